@@ -5,7 +5,7 @@ cd "$(dirname "$0")"
 BUILD=${CALBRIX_BUILD:-build}
 
 PACKAGES=(g++ cmake ninja-build pkg-config googletest libgtest-dev
-  libcairo2-dev libwxgtk3.2-dev libwxgtk-gl3.2-dev libegl-dev libgl-dev libglu1-mesa-dev
+  libcairo2-dev libwxgtk3.2-dev libegl-dev libgl-dev libglu1-mesa-dev
   libgl1-mesa-dri fonts-liberation2 fontconfig xvfb xauth python3-ezdxf locales)
 
 setup() {

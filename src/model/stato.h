@@ -1,0 +1,204 @@
+// The project state: every variable of one project, its records and the routines that set defaults.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/materiali.h"
+
+// Section and reinforcement of one trimmer or beam.
+struct DatiCordolo {
+  float Base = 0;        // cm
+  float Altezza = 0;     // cm
+  int DiamFerri = 0;     // mm (a diameter, not an index)
+  float Copriferro = 0;  // cm
+  int DiamStaffe = 0;    // mm
+  float PassoStaffe = 0; // cm
+  int NFerriSup = 0;
+  int NFerriInf = 0;
+  float CaricoG2 = 0;    // daN/m, additional permanent line load
+};
+
+// Reinforcement of one family of joists; rows 0, 1, 2 = continuous, start, end.
+struct ArmaturaTravetti {
+  std::array<int, 3> NSup{};
+  std::array<int, 3> DiamSup{};    // diameter index (DiametroDaIndice)
+  std::array<float, 3> LungSup{};  // cm
+  std::array<int, 3> NInf{};
+  std::array<int, 3> DiamInf{};    // diameter index
+  std::array<float, 3> LungInf{};  // cm
+  int Traliccio = 0;               // lattice girders: 0, 1 or 2
+  int VincMaxIni = 0;              // restraint codes 0..4 (NomeVincolo / CoeffVincolo)
+  int VincMaxFin = 0;
+  int VincMinIni = 0;
+  int VincMinFin = 0;
+  int IndRete = 0;                 // welded mesh 0..6
+  float CoprSup = 0;               // cm
+  float CoprInf = 0;               // cm
+};
+
+// One state of the slab: 0 ante-operam, 1 post-operam.
+struct StatoSolaio {
+  int Foro = 0;                    // 0 no opening, nonzero an opening
+  float DimXForo = 0;              // cm
+  float DimYForo = 0;              // cm
+  float DistXForo = 0;             // cm, corner nearest the slab origin
+  float DistYForo = 0;             // cm
+  int IndClsCordoli = 0;           // concrete class 0..22
+  int IndAcciaioCordoli = 0;       // steel 0..4
+  int LivConoscenzaCordoli = 0;    // 0 LC3, 1 LC2, 2 LC1
+  DatiCordolo CordX;               // member along X at the two Y edges of the opening
+  DatiCordolo CordY;               // member along Y at the two X edges of the opening
+  ArmaturaTravetti ArmTravSec;     // secondary joists (method C)
+  float BaseTravSec = 0;           // cm
+  float IntTravSec = 0;            // cm
+};
+
+// Joist count of one state.
+struct ConteggioTravetti {
+  int Totale = 0;
+  int Prima = 0;
+  int Dopo = 0;
+  int Tagliati = 0;
+};
+
+// The whole project. Routines take it by reference; there is no hidden global.
+struct Progetto {
+  // --- Slab geometry and materials ---
+  float LatoX = 0;              // cm, joists are spaced along X
+  float LatoY = 0;              // cm, joists span along Y
+  float BaseTravetti = 0;       // cm, web width
+  float AltezzaTravetti = 0;    // cm, topping included
+  float InterasseTravetti = 0;  // cm
+  float SpessoreCappa = 0;      // cm
+  float ProfInnesto = 0;        // cm, embedment of the new beams
+  float AngoloFalda = 0;        // degrees, roof pitch when Tipologia = 1
+  int IndCls = 0;               // 0..22
+  int IndAcciaio = 0;           // 0..4
+  int LivConoscenza = 0;        // 0 LC3, 1 LC2, 2 LC1
+
+  // Loaded material records: current (loader output) and the six slots.
+  RecCalcestruzzo ClsCorrente, ClsSolaio, ClsAnte, ClsPost;
+  RecAcciaio AccCorrente, AccSolaio, AccAnte, AccPost;
+  std::array<std::string, 23> NomiCls;
+  std::array<std::string, 9> NomiAcciai;  // entries 0..4 used
+
+  // --- Main-joist reinforcement (the fields of ArmaturaTravetti as separate variables) ---
+  std::array<int, 3> ArmTravNSup{};
+  std::array<int, 3> ArmTravDiamSup{};     // index
+  std::array<float, 3> ArmTravLungSup{};   // cm
+  std::array<int, 3> ArmTravNInf{};
+  std::array<int, 3> ArmTravDiamInf{};     // index
+  std::array<float, 3> ArmTravLungInf{};   // cm
+  int ArmTravTraliccio = 0;
+  int ArmTravVincMaxIni = 0;
+  int ArmTravVincMaxFin = 0;
+  int ArmTravVincMinIni = 0;
+  int ArmTravVincMinFin = 0;
+  int ArmTravIndRete = 0;
+  float ArmTravCoprSup = 0;  // cm
+  float ArmTravCoprInf = 0;  // cm
+
+  // --- The two states of the slab ---
+  std::array<StatoSolaio, 2> Stato;
+
+  // --- Loads and combination coefficients ---
+  int Tipologia = 0;  // 0 slab, 1 pitched roof, 2 flat roof
+  float G1 = 0, G2 = 0, Q = 0, QNeve = 0;  // daN/m2
+  float Psi0Q = 0, Psi1Q = 0, Psi2Q = 0;
+  float Psi0Neve = 0, Psi1Neve = 0, Psi2Neve = 0;
+  int CatQ = 0;
+  int CatNeve = 0;
+  float G1Sec = 0, G2Sec = 0, QSec = 0, QNeveSec = 0, QCombSec = 0;  // daN/m2
+  float G1Perp = 0, G1Par = 0, G2Perp = 0, G2Par = 0, QPerp = 0, QPar = 0;  // daN/cm2
+  int CarI1 = 0, CarI2 = 0, CarI3 = 0, CarI4 = 0, CarI5 = 0, CarI6 = 0, CarI7 = 0;
+  float CarF1 = 0, CarF2 = 0, CarF3 = 0, CarF4 = 0, CarF5 = 0, CarF6 = 0, CarF7 = 0, CarF8 = 0;
+  double CarD1 = 0, CarD2 = 0, CarD3 = 0, CarD4 = 0, CarD5 = 0;
+  int32_t CarL1 = 0, CarL2 = 0, CarL3 = 0;
+
+  // --- Locality (lists and lookup belong to the locality archive) ---
+  int32_t CodComune = 0;
+  double Altitudine = 0;  // m
+  int32_t TrNeve = 0;     // years
+  int IndLocalita = 0;
+  int CodZonaNeve = 0;
+
+  // --- Design criteria ---
+  int ClasseForo = 0;  // 0 = A, 1 = B, 2 = C
+  float GammaG1 = 0, GammaG2 = 0, GammaQ = 0;
+  int VerifRigAssiale = 0;      // flag 0/1
+  int VerifRigTangenziale = 0;  // flag 0/1
+  int ContributoTravetti = 0;   // flag 0/1
+  int ApplicaFCModuli = 0;      // flag 0/1
+  float LungMaxPiega = 0;       // cm
+  float LimiteVarRigidezza = 0; // %
+  float ValoreIni1 = 0;
+  float ValoreIni2 = 0;
+
+  // --- Drawing layers and screen colours (RGB values as 0x00BBGGRR, the platform's order) ---
+  std::array<std::string, 12> NomiLayer;
+  std::array<int, 12> ColoriLayer{};       // AutoCAD colour index
+  std::array<int32_t, 12> RGBLayer{};
+  int SfondoChiaro = 0;                    // 1 white background, 0 black
+  int32_t ColoreFerri = 0, ColoreQuote = 0, ColoreTesti = 0, ColoreBordo = 0;
+  int32_t ColoreSezioni = 0, ColoreGrigio = 0;
+
+  // --- Files, folders and images ---
+  std::string NomeFile;
+  int VersioneFile = 0;
+  std::string CartellaProgetto;
+  std::string CartellaDati;  // "\<title>_Data", backslash kept as stored
+  int NumImmagini = 0;       // at most 20
+  std::vector<std::string> NomiImmagini;
+  std::string NomeRelazione;
+  std::string DataOggi;      // yyyymmdd
+  std::string CartellaProgramma;
+  std::string CartellaUtente;
+
+  // --- DXF export ---
+  float MmStampa = 0, UnitaStampa = 0, FattoreDXF = 0;
+  std::string CartellaDXF, NomeFileDXF;
+  int NumFileDXF = 0;
+  std::vector<std::string> ElencoFileDXF;
+
+  // --- 3D view ---
+  int Stato3D = 0;            // 0 ante-operam, 1 post-operam
+  int QuotaEvidenziata = 0;   // -1 none
+  int Mostra3DStruttura = 0;  // flag
+  int Mostra3DLaterizi = 0;   // flag
+  int Azimut3D = 0;           // degrees
+  float SpessoreFerri3D = 0;  // pixels
+
+  // --- Plan view: drawing extents and world window (cm), picture size (pixels) ---
+  float EstXMin = 0, EstYMin = 0, EstXMax = 0, EstYMax = 0;
+  float FinXMin = 0, FinYMin = 0, FinXMax = 0, FinYMax = 0;
+  float ScalaVista = 0;       // pixels per cm
+  float OrigineVistaX = 0;    // pixels: screen x of world x = FinXMin
+  float OrigineVistaY = 0;    // pixels: screen y of world y = FinYMin
+  int LarghezzaPianta = 800;  // pixels of the plan picture
+  int AltezzaPianta = 600;
+
+  // --- Selection and view state of the windows ---
+  int CordSel = 0;
+  int ArmSel = 0;
+  int SchedaAttiva = 0;
+  int ModoRelazione = 0;
+
+  // --- Derived per-state geometry (filled on demand by the geometry routines) ---
+  std::array<float, 2> ZonaForoXIni{}, ZonaForoXFin{}, ZonaForoYIni{}, ZonaForoYFin{};
+  std::array<int, 2> SolaioPrimaX{}, SolaioDopoX{}, SolaioPrimaY{}, SolaioDopoY{};
+  std::array<ConteggioTravetti, 2> NumTravetti{};
+
+  // Set by the GUI so that a new project also resets the 3D view's scale; a no-op otherwise.
+  std::function<void()> ResetScala3D;
+};
+
+void NuovoProgetto(Progetto& p);
+void DefaultPostOperam(Progetto& p);
+void ImpostaColori(Progetto& p);
+
+// The platform's colour value: red in the low byte.
+constexpr int32_t RGBColore(int r, int g, int b) { return r | (g << 8) | (b << 16); }
