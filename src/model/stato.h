@@ -57,6 +57,11 @@ struct StatoSolaio {
   float IntTravSec = 0;            // cm
 };
 
+// A world window of the plan, fields in the order the program has always kept them.
+struct FinestraVista {
+  float YMin = 0, YMax = 0, XMin = 0, XMax = 0;  // drawing units (cm)
+};
+
 // Joist count of one state.
 struct ConteggioTravetti {
   int Totale = 0;
@@ -172,14 +177,13 @@ struct Progetto {
   int Azimut3D = 0;           // degrees
   float SpessoreFerri3D = 0;  // pixels
 
-  // --- Plan view: drawing extents and world window (cm), picture size (pixels) ---
+  // --- Plan view: drawing extents and world window (drawing units = cm) ---
   float EstXMin = 0, EstYMin = 0, EstXMax = 0, EstYMax = 0;
-  float FinXMin = 0, FinYMin = 0, FinXMax = 0, FinYMax = 0;
-  float ScalaVista = 0;       // pixels per cm
-  float OrigineVistaX = 0;    // pixels: screen x of world x = FinXMin
-  float OrigineVistaY = 0;    // pixels: screen y of world y = FinYMin
-  int LarghezzaPianta = 800;  // pixels of the plan picture
-  int AltezzaPianta = 600;
+  FinestraVista Vista;      // the world window shown
+  FinestraVista VistaPrec;  // the window of "Vista precedente"
+  float ScalaVista = 0;     // picture pixels per drawing unit
+  int LarghezzaPianta = 640;  // pixels of the plan picture
+  int AltezzaPianta = 400;
 
   // --- Selection and view state of the windows ---
   int CordSel = 0;

@@ -1,0 +1,214 @@
+// Defaults of a new project, of the post-operam state per design method, and the screen colours.
+#include "model/stato.h"
+
+#include "drawing/vista_piano.h"
+#include "model/materiali.h"
+
+namespace {
+
+struct DifettiLayer {
+  const char* nome;
+  int colore;  // AutoCAD colour index
+};
+
+constexpr DifettiLayer kLayer[12] = {
+    {"ACCIAIO_SEZ", 6}, {"BORDO", 1},           {"SEZIONI", 3},     {"TRATTEGGIO", 8},
+    {"QUOTE", 4},       {"TESTO_QUOTE", 3},     {"TESTO_TITOLI", 3}, {"TESTO_POSIZIONI", 3},
+    {"TESTO_FERRI", 3}, {"TESTO_COMPUTI", 3},   {"TRAVETTI", 8},    {"FERRI", 5},
+};
+
+DatiCordolo Cordolo(float base) {
+  DatiCordolo c;
+  c.Base = base;
+  c.Altezza = 24;
+  c.DiamFerri = 12;
+  c.Copriferro = 2.5f;
+  c.DiamStaffe = 8;
+  c.PassoStaffe = 15;
+  c.NFerriSup = 3;
+  c.NFerriInf = 3;
+  c.CaricoG2 = 0;
+  return c;
+}
+
+// Secondary-joist reinforcement; the two states differ only in the bottom bars and the
+// minimum restraint.
+ArmaturaTravetti ArmaturaSecondaria(int nInfContinui, int vincMin) {
+  ArmaturaTravetti a;
+  a.NSup = {1, 0, 0};
+  a.DiamSup = {1, 1, 1};
+  a.LungSup = {120, 70, 70};
+  a.NInf = {nInfContinui, 0, 0};
+  a.DiamInf = {1, 1, 1};
+  a.LungInf = {120, 70, 70};
+  a.Traliccio = 0;
+  a.VincMaxIni = 4;
+  a.VincMaxFin = 4;
+  a.VincMinIni = vincMin;
+  a.VincMinFin = vincMin;
+  a.IndRete = 2;
+  a.CoprSup = 2;
+  a.CoprInf = 2.5f;
+  return a;
+}
+
+StatoSolaio StatoConForo(float dimX, float dimY, float distX, float distY, float baseX,
+                         float baseY, int livConoscenza, const ArmaturaTravetti& arm) {
+  StatoSolaio s;
+  s.Foro = 1;
+  s.DimXForo = dimX;
+  s.DimYForo = dimY;
+  s.DistXForo = distX;
+  s.DistYForo = distY;
+  s.IndClsCordoli = 4;
+  s.IndAcciaioCordoli = 4;
+  s.LivConoscenzaCordoli = livConoscenza;
+  s.CordX = Cordolo(baseX);
+  s.CordY = Cordolo(baseY);
+  s.ArmTravSec = arm;
+  s.BaseTravSec = 12;
+  s.IntTravSec = 62;
+  return s;
+}
+
+}  // namespace
+
+void NuovoProgetto(Progetto& p) {
+  for (int i = 0; i < 12; ++i) {
+    p.NomiLayer[i] = kLayer[i].nome;
+    p.ColoriLayer[i] = kLayer[i].colore;
+  }
+
+  p.LungMaxPiega = 15;
+  p.IndCls = 4;
+  p.IndAcciaio = 4;
+  p.LimiteVarRigidezza = 15;
+  p.LatoX = 510;
+  p.LatoY = 430;
+  p.BaseTravetti = 12;
+  p.AltezzaTravetti = 24;
+  p.InterasseTravetti = 62;
+  p.SpessoreCappa = 4;
+  p.LivConoscenza = 2;
+  p.ProfInnesto = 20;
+
+  // Main joists: the continuous rows run the whole span, so they follow the new LatoY.
+  p.ArmTravNSup = {0, 1, 1};
+  p.ArmTravDiamSup = {2, 2, 2};
+  p.ArmTravLungSup = {p.LatoY, 120, 120};
+  p.ArmTravNInf = {2, 0, 0};
+  p.ArmTravDiamInf = {2, 2, 2};
+  p.ArmTravLungInf = {p.LatoY, 120, 120};
+  p.ArmTravTraliccio = 0;
+  p.ArmTravVincMaxIni = 3;
+  p.ArmTravVincMaxFin = 3;
+  p.ArmTravVincMinIni = 1;
+  p.ArmTravVincMinFin = 1;
+  p.ArmTravIndRete = 2;
+  p.ArmTravCoprSup = 2;
+  p.ArmTravCoprInf = 2.5f;
+
+  p.ClasseForo = 1;
+
+  StatoSolaio& ante = p.Stato[0];
+  ante = StatoConForo(100, 130, 120, 120, 30, 20, 2, ArmaturaSecondaria(1, 3));
+  ante.Foro = 0;
+
+  DefaultPostOperam(p);
+
+  p.CodComune = 38008;
+  p.TrNeve = 50;
+  p.CarL1 = 0;
+  p.Altitudine = 9.0;
+  p.CarL3 = 1;
+  p.CarL2 = 0;
+  p.CarI1 = p.CarI2 = p.CarI3 = p.CarI4 = p.CarI6 = p.CarI7 = 0;
+  p.CarI5 = 2;
+  p.CarF4 = 7;
+  p.CarF1 = 120;
+  p.CarF3 = 1.5f;
+  p.CarF6 = 15;
+  p.CarF8 = 500;
+  p.CarD1 = 19.0;
+  p.CarD2 = p.CarD3 = p.CarD4 = p.CarD5 = 0;
+
+  p.Stato3D = 1;
+  p.QuotaEvidenziata = -1;
+  p.Mostra3DStruttura = 0;
+  p.Mostra3DLaterizi = 1;
+  p.Azimut3D = 120;
+
+  CaricaCalcestruzzo(p, p.IndCls);
+  p.ClsSolaio = p.ClsCorrente;
+  CaricaCalcestruzzo(p, p.Stato[0].IndClsCordoli);
+  p.ClsAnte = p.ClsCorrente;
+  CaricaCalcestruzzo(p, p.Stato[1].IndClsCordoli);
+  p.ClsPost = p.ClsCorrente;
+  CaricaAcciaio(p, p.IndAcciaio);
+  p.AccSolaio = p.AccCorrente;
+  CaricaAcciaio(p, p.Stato[0].IndAcciaioCordoli);
+  p.AccAnte = p.AccCorrente;
+  CaricaAcciaio(p, p.Stato[1].IndAcciaioCordoli);
+  p.AccPost = p.AccCorrente;
+
+  EstensioneDisegno(p);
+  ZoomEstensione(p);
+
+  p.MmStampa = 1;
+  p.UnitaStampa = 10;
+  p.FattoreDXF = 1;
+  p.ValoreIni1 = 1;
+  p.ValoreIni2 = 25;
+  p.SpessoreFerri3D = 3;
+
+  p.NomiImmagini.clear();
+  p.CartellaDati.clear();
+  p.NumImmagini = 0;
+
+  p.VerifRigAssiale = 1;
+  p.VerifRigTangenziale = 1;
+  p.GammaG1 = 1.3f;
+  p.GammaG2 = 1.5f;
+  p.GammaQ = 1.5f;
+}
+
+void DefaultPostOperam(Progetto& p) {
+  const ArmaturaTravetti arm = ArmaturaSecondaria(2, 2);
+  switch (p.ClasseForo) {
+    case 0:  // A: beams along X
+      p.Stato[1] = StatoConForo(90, 150, 150, 150, 20, 20, 0, arm);
+      break;
+    case 1:  // B: trimmers on all four sides
+      p.Stato[1] = StatoConForo(150, 150, 120, 130, 35, 25, 0, arm);
+      break;
+    case 2:  // C: beams along Y with secondary joists
+      p.Stato[1] = StatoConForo(150, 150, 120, 130, 20, 20, 0, arm);
+      break;
+    default:
+      break;  // an unknown method keeps the state as it is
+  }
+}
+
+void ImpostaColori(Progetto& p) {
+  if (p.SfondoChiaro == 0) {
+    p.ColoreFerri = RGBColore(0, 255, 0);
+    p.ColoreQuote = RGBColore(0, 255, 255);
+    p.ColoreTesti = RGBColore(255, 255, 0);
+    p.ColoreBordo = RGBColore(255, 0, 0);
+    p.ColoreSezioni = RGBColore(255, 0, 255);
+    p.ColoreGrigio = RGBColore(192, 192, 192);
+  } else {
+    p.ColoreFerri = RGBColore(0, 128, 0);
+    p.ColoreQuote = RGBColore(0, 0, 128);
+    p.ColoreTesti = RGBColore(0, 0, 255);
+    p.ColoreBordo = RGBColore(0, 0, 0);
+    p.ColoreSezioni = RGBColore(128, 0, 128);
+    p.ColoreGrigio = RGBColore(128, 128, 128);
+  }
+  p.RGBLayer[0] = p.RGBLayer[11] = p.ColoreFerri;
+  p.RGBLayer[1] = p.ColoreBordo;
+  p.RGBLayer[2] = p.ColoreSezioni;
+  p.RGBLayer[3] = p.RGBLayer[10] = p.ColoreGrigio;
+  p.RGBLayer[4] = p.RGBLayer[5] = p.ColoreQuote;
+  for (int i = 6; i <= 9; ++i) p.RGBLayer[i] = p.ColoreTesti;
+}

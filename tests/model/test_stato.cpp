@@ -1,0 +1,154 @@
+// Defaults of a new project, of the post-operam state per design method, and the colour sets.
+#include <gtest/gtest.h>
+
+#include "model/stato.h"
+
+namespace {
+
+Progetto NuovoDefault() {
+  Progetto p;
+  NuovoProgetto(p);
+  return p;
+}
+
+}  // namespace
+
+TEST(NuovoProgetto, SlabAndPostOperamDefaults) {
+  const Progetto p = NuovoDefault();
+  EXPECT_FLOAT_EQ(p.LatoX, 510);
+  EXPECT_FLOAT_EQ(p.LatoY, 430);
+  EXPECT_FLOAT_EQ(p.InterasseTravetti, 62);
+  EXPECT_EQ(p.ClasseForo, 1);
+  EXPECT_EQ(p.IndCls, 4);
+  EXPECT_EQ(p.LivConoscenza, 2);
+
+  const StatoSolaio& ante = p.Stato[0];
+  EXPECT_EQ(ante.Foro, 0);
+  EXPECT_FLOAT_EQ(ante.DimXForo, 100);
+  EXPECT_FLOAT_EQ(ante.DimYForo, 130);
+  EXPECT_FLOAT_EQ(ante.CordX.Base, 30);
+  EXPECT_EQ(ante.LivConoscenzaCordoli, 2);
+  EXPECT_EQ(ante.ArmTravSec.NInf[0], 1);
+  EXPECT_EQ(ante.ArmTravSec.VincMinIni, 3);
+
+  // Method B: 150 x 150 opening at (120, 130), trimmers 35 along X and 25 along Y.
+  const StatoSolaio& post = p.Stato[1];
+  EXPECT_NE(post.Foro, 0);
+  EXPECT_FLOAT_EQ(post.DimXForo, 150);
+  EXPECT_FLOAT_EQ(post.DimYForo, 150);
+  EXPECT_FLOAT_EQ(post.DistXForo, 120);
+  EXPECT_FLOAT_EQ(post.DistYForo, 130);
+  EXPECT_FLOAT_EQ(post.CordX.Base, 35);
+  EXPECT_FLOAT_EQ(post.CordY.Base, 25);
+  EXPECT_FLOAT_EQ(post.CordX.Altezza, 24);
+  EXPECT_EQ(post.CordY.DiamFerri, 12);
+  EXPECT_FLOAT_EQ(post.CordY.PassoStaffe, 15);
+  EXPECT_EQ(post.LivConoscenzaCordoli, 0);
+  EXPECT_EQ(post.ArmTravSec.NInf[0], 2);
+  EXPECT_EQ(post.ArmTravSec.VincMinFin, 2);
+
+  EXPECT_EQ(p.CodComune, 38008);
+  EXPECT_DOUBLE_EQ(p.Altitudine, 9.0);
+  EXPECT_EQ(p.CarI5, 2);
+  EXPECT_FLOAT_EQ(p.GammaG1, 1.3f);
+  EXPECT_FLOAT_EQ(p.GammaQ, 1.5f);
+  EXPECT_EQ(p.Stato3D, 1);
+  EXPECT_EQ(p.QuotaEvidenziata, -1);
+  EXPECT_EQ(p.Azimut3D, 120);
+  EXPECT_FLOAT_EQ(p.FattoreDXF, 1);
+  EXPECT_EQ(p.NomiLayer[0], "ACCIAIO_SEZ");
+  EXPECT_EQ(p.ColoriLayer[11], 5);
+}
+
+TEST(NuovoProgetto, MaterialSlotsAreLoaded) {
+  const Progetto p = NuovoDefault();
+  EXPECT_EQ(p.ClsSolaio.Nome, "C25/30");
+  EXPECT_EQ(p.ClsPost.Nome, "C25/30");
+  EXPECT_EQ(p.AccSolaio.Nome, "B450C");
+  EXPECT_FLOAT_EQ(p.AccAnte.Fyk, 4500);
+}
+
+TEST(NuovoProgetto, ResetsWhatItOwnsAndKeepsTheRest) {
+  Progetto p;
+  p.LatoY = 999;
+  p.ClasseForo = 2;
+  p.Tipologia = 1;
+  p.AngoloFalda = 30;
+  p.SfondoChiaro = 1;
+  p.ContributoTravetti = 1;
+  p.NomeFile = "/tmp/a.QFS";
+  p.NumImmagini = 3;
+  p.NomiImmagini = {"a.bmp", "b.bmp", "c.bmp"};
+  p.CartellaDati = "\\a_Data";
+  NuovoProgetto(p);
+
+  // The continuous rows follow the new span, whatever it was before.
+  EXPECT_FLOAT_EQ(p.ArmTravLungSup[0], 430);
+  EXPECT_FLOAT_EQ(p.ArmTravLungInf[0], 430);
+  // Method B defaults even though C was active.
+  EXPECT_EQ(p.ClasseForo, 1);
+  EXPECT_FLOAT_EQ(p.Stato[1].CordX.Base, 35);
+  // A pitched roof stays a pitched roof.
+  EXPECT_EQ(p.Tipologia, 1);
+  EXPECT_FLOAT_EQ(p.AngoloFalda, 30);
+  EXPECT_EQ(p.SfondoChiaro, 1);
+  EXPECT_EQ(p.ContributoTravetti, 1);
+  EXPECT_EQ(p.NomeFile, "/tmp/a.QFS");
+  // The image list is emptied.
+  EXPECT_EQ(p.NumImmagini, 0);
+  EXPECT_TRUE(p.NomiImmagini.empty());
+  EXPECT_TRUE(p.CartellaDati.empty());
+}
+
+TEST(DefaultPostOperam, ByDesignMethod) {
+  struct Caso {
+    int classe;
+    float dimX, dimY, distX, distY, baseX, baseY;
+  };
+  const Caso casi[] = {
+      {0, 90, 150, 150, 150, 20, 20},   // A: beams along X
+      {1, 150, 150, 120, 130, 35, 25},  // B: trimmers
+      {2, 150, 150, 120, 130, 20, 20},  // C: beams along Y
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.classe);
+    Progetto p = NuovoDefault();
+    p.ClasseForo = c.classe;
+    DefaultPostOperam(p);
+    const StatoSolaio& s = p.Stato[1];
+    EXPECT_NE(s.Foro, 0);
+    EXPECT_FLOAT_EQ(s.DimXForo, c.dimX);
+    EXPECT_FLOAT_EQ(s.DimYForo, c.dimY);
+    EXPECT_FLOAT_EQ(s.DistXForo, c.distX);
+    EXPECT_FLOAT_EQ(s.DistYForo, c.distY);
+    EXPECT_FLOAT_EQ(s.CordX.Base, c.baseX);
+    EXPECT_FLOAT_EQ(s.CordY.Base, c.baseY);
+    EXPECT_FLOAT_EQ(s.BaseTravSec, 12);
+    EXPECT_FLOAT_EQ(s.IntTravSec, 62);
+  }
+}
+
+TEST(DefaultPostOperam, UnknownMethodLeavesTheStateAlone) {
+  Progetto p = NuovoDefault();
+  p.Stato[1].DimXForo = 77;
+  p.ClasseForo = 5;
+  DefaultPostOperam(p);
+  EXPECT_FLOAT_EQ(p.Stato[1].DimXForo, 77);
+}
+
+TEST(ImpostaColori, DarkAndLightSets) {
+  Progetto p = NuovoDefault();
+  p.SfondoChiaro = 1;
+  ImpostaColori(p);
+  for (int i = 6; i <= 9; ++i) EXPECT_EQ(p.RGBLayer[i], RGBColore(0, 0, 255)) << i;
+  EXPECT_EQ(p.RGBLayer[3], RGBColore(128, 128, 128));
+  EXPECT_EQ(p.RGBLayer[10], RGBColore(128, 128, 128));
+  EXPECT_EQ(p.RGBLayer[1], RGBColore(0, 0, 0));
+
+  p.SfondoChiaro = 0;
+  ImpostaColori(p);
+  for (int i = 6; i <= 9; ++i) EXPECT_EQ(p.RGBLayer[i], RGBColore(255, 255, 0)) << i;
+  EXPECT_EQ(p.RGBLayer[3], RGBColore(192, 192, 192));
+  EXPECT_EQ(p.RGBLayer[0], p.RGBLayer[11]);
+  EXPECT_EQ(p.RGBLayer[4], RGBColore(0, 255, 255));
+}
