@@ -1,6 +1,8 @@
 // The plan view's extents, fit-to-picture scale and transforms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "drawing/vista_piano.h"
 #include "model/stato.h"
 
