@@ -1,6 +1,7 @@
 // Material catalogues: concrete classes, reinforcing steels, knowledge levels, bars, meshes, restraints.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 struct Progetto;
