@@ -1,0 +1,167 @@
+// Derived per-state geometry shared by the report, the frame models, the bill of materials and the views.
+#include "model/geometria.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+
+#include "model/stato.h"
+
+namespace {
+
+bool StatoValido(int s) { return s == 0 || s == 1; }
+
+// A length rounded to a whole cm, halves to even, kept inside the int range.
+int64_t CmInteri(float x) {
+  const double r = std::nearbyint(static_cast<double>(x));
+  return static_cast<int64_t>(std::clamp(r, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+}
+
+}  // namespace
+
+void CalcolaLimitiForo(Progetto& p, int s) {
+  if (!StatoValido(s)) return;
+  const StatoSolaio& d = p.Stato[s];
+  p.SolaioPrimaX[s] = p.SolaioDopoX[s] = p.SolaioPrimaY[s] = p.SolaioDopoY[s] = 0;
+
+  // Method A has no trimmers at the X edges of the opening, method C none at the Y edges.
+  float xIni = d.DistXForo, xFin = d.DistXForo + d.DimXForo;
+  if (p.ClasseForo != 0) {
+    xIni -= d.CordY.Base;
+    xFin += d.CordY.Base;
+  }
+  p.ZonaForoXIni[s] = std::max(xIni, 0.0f);
+  p.ZonaForoXFin[s] = std::min(xFin, p.LatoX);
+  // Before the zone the clamped zone decides; after it, the opening itself (a trimmer may run
+  // into the support while slab still remains beside the opening).
+  if (p.ZonaForoXIni[s] > 0) p.SolaioPrimaX[s] = -1;
+  if (d.DistXForo + d.DimXForo < p.LatoX) p.SolaioDopoX[s] = -1;
+
+  float yIni = d.DistYForo, yFin = d.DistYForo + d.DimYForo;
+  if (p.ClasseForo < 2) {
+    yIni -= d.CordX.Base;
+    yFin += d.CordX.Base;
+  }
+  p.ZonaForoYIni[s] = std::max(yIni, 0.0f);
+  p.ZonaForoYFin[s] = std::min(yFin, p.LatoY);
+  if (p.ZonaForoYIni[s] > 0) p.SolaioPrimaY[s] = -1;
+  if (d.DistYForo + d.DimYForo < p.LatoY) p.SolaioDopoY[s] = -1;
+}
+
+RettangoliForo GeometriaForo(Progetto& p, int s, float x0, float y0) {
+  RettangoliForo r;
+  if (!StatoValido(s)) return r;
+  CalcolaLimitiForo(p, s);
+  const StatoSolaio& d = p.Stato[s];
+  r.x1 = p.ZonaForoXIni[s] + x0;
+  r.x2 = p.ZonaForoXFin[s] + x0;
+  r.y1 = p.ZonaForoYIni[s] + y0;
+  r.y2 = p.ZonaForoYFin[s] + y0;
+
+  // The opening is the zone less the member widths on the sides where slab remains.
+  r.xf1 = r.x1;
+  r.xf2 = r.x2;
+  if (p.ClasseForo != 0) {
+    if (p.SolaioPrimaX[s]) r.xf1 = r.x1 + d.CordY.Base;
+    if (p.SolaioDopoX[s]) r.xf2 = r.x2 - d.CordY.Base;
+  }
+  r.yf1 = r.y1;
+  r.yf2 = r.y2;
+  if (p.ClasseForo == 0 || p.ClasseForo == 1) {
+    if (p.SolaioPrimaY[s]) r.yf1 = r.y1 + d.CordX.Base;
+    if (p.SolaioDopoY[s]) r.yf2 = r.y2 - d.CordX.Base;
+  }
+  return r;
+}
+
+PosizioniTravetti ContaTravetti(Progetto& p, int s) {
+  PosizioniTravetti t;
+  if (!StatoValido(s)) return t;
+  ConteggioTravetti& c = p.NumTravetti[s];
+  c = ConteggioTravetti{};
+  t.xPrima = 0;
+  t.xDopo = p.LatoX;
+
+  // The count divides by the spacing taken to a whole cm: a spacing under half a cm has no
+  // joists to count rather than a division by zero.
+  const int64_t interasse = CmInteri(p.InterasseTravetti);
+  if (p.InterasseTravetti <= 0 || interasse <= 0) return t;
+  const int64_t luce = CmInteri(p.LatoX - p.BaseTravetti);
+  // A slab narrower than one joist would give a negative count: no joist instead.
+  t.n = static_cast<int>(std::clamp<int64_t>(luce / interasse, -1, INT_MAX - 1));
+  t.margine = (p.LatoX - static_cast<float>(t.n) * p.InterasseTravetti) / 2.0f;
+  c.Totale = t.n + 1;
+
+  if (p.Stato[s].Foro == 0) return t;
+  CalcolaLimitiForo(p, s);
+
+  const double semiBase = p.BaseTravetti * 0.5;
+  auto asse = [&](int i) { return t.margine + static_cast<float>(i) * p.InterasseTravetti; };
+  // A joist whose edge lies exactly on the zone limit is whole, not cut.
+  if (p.ZonaForoXIni[s] > 0) {
+    for (int i = 0; i <= t.n; ++i) {
+      const double bordo = asse(i) + semiBase;
+      if (bordo > p.ZonaForoXIni[s]) break;
+      t.xPrima = static_cast<float>(bordo);
+      ++c.Prima;
+    }
+  }
+  if (p.ZonaForoXFin[s] < p.LatoX) {
+    for (int i = t.n; i >= 0; --i) {
+      const double bordo = asse(i) - semiBase;
+      if (bordo < p.ZonaForoXFin[s]) break;
+      t.xDopo = static_cast<float>(bordo);
+      ++c.Dopo;
+    }
+  }
+  c.Tagliati = c.Totale - c.Prima - c.Dopo;
+  return t;
+}
+
+float LunghezzaPiega(const Progetto& p, int s, int dir) {
+  if (!StatoValido(s)) return 0;
+  const DatiCordolo& t = dir != 0 ? p.Stato[s].CordY : p.Stato[s].CordX;
+  const float utile = t.Altezza - 2 * t.Copriferro;
+  return utile <= p.LungMaxPiega ? utile : p.LungMaxPiega;
+}
+
+FerroPiegato CoordTrAinf(Progetto& p, int s, float x1, float x2) {
+  FerroPiegato f;
+  if (!StatoValido(s)) return f;
+  CalcolaLimitiForo(p, s);
+  const float c = p.Stato[s].CordX.Copriferro;
+  const float piega = LunghezzaPiega(p, s, 0);
+  const float xa = x1 + c, xb = x2 - c;
+  const float yb = -p.AltezzaTravetti + c + 1;  // bottom run
+  const float yt = -c - 1;                      // top run
+  // Where the bend reaches the bottom run: a 45-degree rise beside a top piece one joist wide.
+  const float d = yt - yb + p.BaseTravetti;
+
+  int k = 0;
+  auto punto = [&](float x, float y) {
+    f.X[k] = x;
+    f.Y[k] = y;
+    ++k;
+  };
+  if (p.SolaioPrimaX[s]) {
+    punto(xa, yt - piega);
+    punto(xa, yt);
+    punto(x1 + p.BaseTravetti, yt);
+    punto(x1 + d, yb);
+  } else {
+    punto(xa, yb + piega);
+    punto(xa, yb);
+  }
+  if (p.SolaioDopoX[s]) {
+    punto(x2 - d, yb);
+    punto(x2 - p.BaseTravetti, yt);
+    punto(xb, yt);
+    punto(xb, yt - piega);
+  } else {
+    punto(xb, yb);
+    punto(xb, yb + piega);
+  }
+  f.n = k - 1;
+  return f;
+}

@@ -1,0 +1,43 @@
+// Derived per-state geometry: opening zone and its edge flags, opening rectangles, joist counts, bent trimmer bar.
+#pragma once
+
+#include <array>
+
+struct Progetto;
+
+// Each routine takes the state s (0 ante-operam, 1 post-operam) and recomputes the zone limits
+// it needs, so that none depends on a drawing having run first. Any other s writes nothing and
+// gives the empty result.
+
+// Fills ZonaForoXIni..ZonaForoYFin and SolaioPrimaX..SolaioDopoY of state s.
+void CalcolaLimitiForo(Progetto& p, int stato);
+
+// The opening zone (opening plus its trimmers or beams) and the opening inside it, moved by the
+// position (x0, y0) of the state's slab origin in the caller's plan.
+struct RettangoliForo {
+  float x1 = 0, x2 = 0, y1 = 0, y2 = 0;      // cm, zone
+  float xf1 = 0, xf2 = 0, yf1 = 0, yf2 = 0;  // cm, opening
+};
+RettangoliForo GeometriaForo(Progetto& p, int stato, float x0, float y0);
+
+// Joist positions of a state: axis i (0..n) at margine + i * InterasseTravetti.
+struct PosizioniTravetti {
+  int n = -1;          // number of joist spacings; -1 when no joist can be placed
+  float margine = 0;   // cm, X of the first joist's axis
+  float xPrima = 0;    // cm, right edge of the last joist before the zone; 0 when none
+  float xDopo = 0;     // cm, left edge of the first joist after the zone; LatoX when none
+};
+// Also fills NumTravetti of state s (Totale, Prima, Dopo, Tagliati).
+PosizioniTravetti ContaTravetti(Progetto& p, int stato);
+
+// Length of the bent legs of the bars of CordX (dir 0) or CordY (any other dir), cm.
+float LunghezzaPiega(const Progetto& p, int stato, int dir);
+
+// Polyline of the bottom bar of CordX in the trimmer's vertical plane: X along the trimmer,
+// Y height from the slab's top face (negative below). Points 0..n, n = 3, 5 or 7.
+struct FerroPiegato {
+  int n = -1;
+  std::array<float, 8> X{};  // cm
+  std::array<float, 8> Y{};  // cm
+};
+FerroPiegato CoordTrAinf(Progetto& p, int stato, float x1, float x2);
