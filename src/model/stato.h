@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/localita_tipi.h"
 #include "model/materiali.h"
 
 // Section and reinforcement of one trimmer or beam.
@@ -129,7 +130,12 @@ struct Progetto {
   double Altitudine = 0;  // m
   int32_t TrNeve = 0;     // years
   int IndLocalita = 0;
-  int CodZonaNeve = 0;
+  int CodZonaNeve = 0;  // ZonaNeve of the selected comune (model/localita.h)
+  // The archive rows and the three choice lists; their sizes are NumLocalita, NumRegioni,
+  // NumProvince and NumComuni. The archive is loaded once and never changes afterwards.
+  std::vector<RecLocalita> Localita;
+  std::vector<VoceElenco> Regioni, Province, Comuni;
+  int IndRegione = 0, IndProvincia = 0, IndComune = 0;
 
   // --- Design criteria ---
   int ClasseForo = 0;  // 0 = A, 1 = B, 2 = C

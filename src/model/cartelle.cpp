@@ -1,0 +1,90 @@
+// Program and user folders, and the small file-system questions the program asks.
+#include "model/cartelle.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "model/interfaccia.h"
+#include "model/stato.h"
+
+namespace {
+
+std::string SenzaSeparatoreFinale(std::string s) {
+  while (s.size() > 1 && (s.back() == '/' || s.back() == '\\')) s.pop_back();
+  return s;
+}
+
+size_t UltimoSeparatore(const std::string& s) { return s.find_last_of("/\\"); }
+
+}  // namespace
+
+bool InIDE() { return false; }
+
+std::string PercorsoSistema(const std::string& percorso) {
+  std::string s = percorso;
+  for (char& c : s)
+    if (c == '\\') c = '/';
+  return s;
+}
+
+void ImpostaCartelle(Progetto& p) {
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  // Linux file names are case-sensitive: the folder keeps its case.
+  p.CartellaProgramma = ec ? std::filesystem::current_path(ec).string()
+                           : exe.parent_path().string();
+  p.CartellaProgramma = SenzaSeparatoreFinale(p.CartellaProgramma);
+  const char* home = std::getenv("HOME");
+  p.CartellaUtente = (home && *home) ? SenzaSeparatoreFinale(home) : p.CartellaProgramma;
+}
+
+bool EsisteFile(const std::string& percorso, Interfaccia* ui) {
+  // An empty path names no file (the old directory listing would have answered with the
+  // first file of the current folder).
+  if (percorso.empty()) return false;
+  struct stat st {};
+  if (stat(PercorsoSistema(percorso).c_str(), &st) == 0) return S_ISREG(st.st_mode);
+  const int errore = errno;
+  if (ui) {
+    if (errore == EACCES || errore == EPERM) {
+      ui->Messaggio(
+          "Il programma sta cercando di operare su una cartella per la quale l'utente non "
+          "dispone di autorizzazione.\n" +
+              percorso + "\nOperazione annullata!\nContattare l'amministratore di rete.",
+          "Attenzione!", IconaMessaggio::Esclamazione);
+    } else if (errore == ENAMETOOLONG || errore == ELOOP) {
+      ui->Messaggio("Drive o percorso non trovato.", "Attenzione!", IconaMessaggio::Esclamazione);
+    }
+  }
+  return false;
+}
+
+bool EsisteCartella(const std::string& percorso) {
+  if (percorso.empty()) return false;
+  struct stat st {};
+  return stat(PercorsoSistema(percorso).c_str(), &st) == 0;
+}
+
+std::string TitoloFile(const std::string& nome) {
+  if (nome.empty()) return "Anonimo";
+  const size_t p = UltimoSeparatore(nome);
+  return p == std::string::npos ? nome : nome.substr(p + 1);
+}
+
+std::string CartellaDisegniRecenti() { return {}; }
+
+std::string CartellaDiFile(const std::string& percorso) {
+  const size_t p = UltimoSeparatore(percorso);
+  if (p != std::string::npos && p >= 1) return percorso.substr(0, p);
+  // A Linux path directly under the root keeps the root as its folder.
+  if (p == 0 && percorso[0] == '/') return "/";
+  std::string recenti = CartellaDisegniRecenti();
+  if (!recenti.empty()) return recenti;
+  std::error_code ec;
+  return std::filesystem::current_path(ec).string();
+}

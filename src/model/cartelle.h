@@ -1,0 +1,36 @@
+// Program and user folders, and the small file-system questions the program asks.
+#pragma once
+
+#include <string>
+
+struct Progetto;
+struct Interfaccia;
+
+// Tells whether the program runs inside a development environment: never, in a built program.
+bool InIDE();
+
+// Sets CartellaProgramma (the executable's folder) and CartellaUtente ($HOME, or the program
+// folder when there is none), both without a trailing separator.
+void ImpostaCartelle(Progetto& p);
+
+// True when an ordinary file exists at the path. A path that cannot be examined answers false;
+// an access error or a malformed path is also reported through ui (when given).
+bool EsisteFile(const std::string& percorso, Interfaccia* ui = nullptr);
+
+// True when the path names an existing item of any kind (folder or file); false for "".
+bool EsisteCartella(const std::string& percorso);
+
+// The part of a path after its last separator ("\" or "/"); "Anonimo" for an empty path.
+std::string TitoloFile(const std::string& nome);
+
+// The folder part of a path, without the trailing separator; for a bare name (or a name whose
+// only separator is the first character), the default folder: the sibling product's recent
+// folder, which does not exist here, so the current folder.
+std::string CartellaDiFile(const std::string& percorso);
+
+// The sibling product's recent project folder; that product is not installed on this system.
+std::string CartellaDisegniRecenti();
+
+// A path as the program keeps it ("\" may separate folders, as in CartellaDati) turned into the
+// form the file system uses: every "\" becomes "/".
+std::string PercorsoSistema(const std::string& percorso);

@@ -1,0 +1,245 @@
+// Locality archive: comuni with province and region, the cascade of choice lists, altitudes, snow zone.
+#include "model/localita.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <vector>
+
+#include "model/cartelle.h"
+#include "model/codifica.h"
+#include "model/interfaccia.h"
+#include "model/numeri_file.h"
+#include "model/stato.h"
+
+namespace {
+
+constexpr int kItemPerRiga = 11;
+
+// The items of a comma-separated file: commas and line ends both separate items, a text item
+// may stand in double quotes, blank lines carry nothing.
+std::vector<std::string> ItemFile(const std::string& testo) {
+  std::vector<std::string> item;
+  size_t i = 0;
+  const size_t n = testo.size();
+  while (i < n) {
+    // One line.
+    size_t fineRiga = testo.find_first_of("\r\n", i);
+    if (fineRiga == std::string::npos) fineRiga = n;
+    const std::string_view riga(testo.data() + i, fineRiga - i);
+    if (!SenzaSpazi(riga).empty()) {
+      size_t k = 0;
+      while (true) {
+        while (k < riga.size() && (riga[k] == ' ' || riga[k] == '\t')) ++k;
+        std::string valore;
+        if (k < riga.size() && riga[k] == '"') {
+          const size_t chiusa = riga.find('"', k + 1);
+          const size_t fine = chiusa == std::string_view::npos ? riga.size() : chiusa;
+          valore = std::string(riga.substr(k + 1, fine - k - 1));
+          k = riga.find(',', fine);
+        } else {
+          const size_t virgola = riga.find(',', k);
+          valore = std::string(SenzaSpazi(riga.substr(k, virgola == std::string_view::npos
+                                                              ? std::string_view::npos
+                                                              : virgola - k)));
+          k = virgola;
+        }
+        item.push_back(std::move(valore));
+        if (k == std::string_view::npos) break;
+        ++k;  // past the comma
+      }
+    }
+    i = fineRiga;
+    while (i < n && (testo[i] == '\r' || testo[i] == '\n')) ++i;
+  }
+  return item;
+}
+
+bool LeggiTesto(const std::string& percorso, std::string& testo) {
+  std::ifstream f(PercorsoSistema(percorso), std::ios::binary);
+  if (!f) return false;
+  testo.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  return !f.bad();
+}
+
+// A code item: the number its text begins with, rounded to a whole number; 0 without one.
+int32_t Codice(const std::string& s) {
+  const auto v = NumeroIniziale(s);
+  if (!v || std::fabs(*v) > 2147483647.0) return 0;
+  return static_cast<int32_t>(std::nearbyint(*v));
+}
+
+bool Numero(const std::string& s, float& out) {
+  const auto v = NumeroTesto(s);
+  if (!v || std::fabs(*v) > 3.4028234663852886e38) return false;
+  out = static_cast<float>(*v);
+  return true;
+}
+
+const RecLocalita* RigaSelezionata(const Progetto& p) {
+  if (p.IndLocalita < 0 || p.IndLocalita >= static_cast<int>(p.Localita.size())) return nullptr;
+  return &p.Localita[p.IndLocalita];
+}
+
+template <class Pred>
+void Trova(const std::vector<VoceElenco>& elenco, int& indice, Pred uguale) {
+  const auto it = std::find_if(elenco.begin(), elenco.end(), uguale);
+  if (it != elenco.end()) indice = static_cast<int>(it - elenco.begin());
+}
+
+}  // namespace
+
+std::string FileArchivioLocalita(const Progetto& p) {
+  return p.CartellaProgramma + "/data/CLL5.csv";
+}
+
+std::string FileAltitudini(const Progetto& p) { return p.CartellaProgramma + "/data/CA2008.dat"; }
+
+bool LeggiArchivioLocalita(Progetto& p, Interfaccia* ui) {
+  const std::string percorso = FileArchivioLocalita(p);
+  std::string testo;
+  if (!EsisteFile(percorso, ui) || !LeggiTesto(percorso, testo)) {
+    if (ui)
+      ui->Messaggio("Archivio località non trovato!\nImpossibile continuare.", "Attenzione!",
+                    IconaMessaggio::Esclamazione);
+    return false;
+  }
+  const std::vector<std::string> item = ItemFile(testo);
+  std::vector<RecLocalita> righe;
+  righe.reserve(item.size() / kItemPerRiga);
+  bool integro = item.size() % kItemPerRiga == 0;
+  for (size_t r = 0; r + kItemPerRiga <= item.size(); r += kItemPerRiga) {
+    const std::string* v = &item[r];
+    RecLocalita l;
+    l.Comune = v[0];
+    // Items 2 and 3 (province abbreviation, geographical area) are not used.
+    if (!Numero(v[3], l.NumCol4) || !Numero(v[4], l.NumCol5) || !Numero(v[5], l.NumCol6)) {
+      integro = false;
+      break;
+    }
+    l.CodiceComune = Codice(v[6]);
+    l.CodiceProvincia = Codice(v[7]);
+    l.CodiceRegione = Codice(v[8]);
+    l.Provincia = MaiuscoloUtf8(v[9]);
+    l.Regione = v[10];
+    righe.push_back(std::move(l));
+  }
+  p.Localita = std::move(righe);
+  if (!integro) {
+    if (ui)
+      ui->Messaggio("Archivio località danneggiato: sono state lette " +
+                        std::to_string(p.Localita.size()) + " località.",
+                    "Attenzione!", IconaMessaggio::Esclamazione);
+    return false;
+  }
+  return true;
+}
+
+void CreaListaRegioni(Progetto& p) {
+  p.Regioni.assign(1, VoceElenco{"PIEMONTE", 1});
+  for (const RecLocalita& l : p.Localita) {
+    const bool presente = std::any_of(p.Regioni.begin(), p.Regioni.end(), [&](const VoceElenco& v) {
+      return v.Codice == l.CodiceRegione;
+    });
+    if (!presente) p.Regioni.push_back({l.Regione, l.CodiceRegione});
+  }
+  // Codes are unique here, so any sort by code gives the same list.
+  std::stable_sort(p.Regioni.begin(), p.Regioni.end(),
+                   [](const VoceElenco& a, const VoceElenco& b) { return a.Codice < b.Codice; });
+}
+
+void CreaListaProvince(Progetto& p, int32_t codRegione) {
+  p.Province.clear();
+  for (const RecLocalita& l : p.Localita) {
+    if (l.CodiceRegione != codRegione) continue;
+    const bool presente = std::any_of(p.Province.begin(), p.Province.end(), [&](const VoceElenco& v) {
+      return v.Codice == l.CodiceProvincia;
+    });
+    if (!presente) p.Province.push_back({l.Provincia, l.CodiceProvincia});
+  }
+}
+
+void CreaListaComuni(Progetto& p, int32_t codProvincia) {
+  p.Comuni.clear();
+  for (const RecLocalita& l : p.Localita)
+    if (l.CodiceProvincia == codProvincia) p.Comuni.push_back({l.Comune, l.CodiceComune});
+}
+
+void TrovaRegione(Progetto& p, int32_t codice) {
+  Trova(p.Regioni, p.IndRegione, [&](const VoceElenco& v) { return v.Codice == codice; });
+}
+
+void TrovaProvincia(Progetto& p, int32_t codice) {
+  Trova(p.Province, p.IndProvincia, [&](const VoceElenco& v) { return v.Codice == codice; });
+}
+
+void TrovaComune(Progetto& p, int32_t codice) {
+  Trova(p.Comuni, p.IndComune, [&](const VoceElenco& v) { return v.Codice == codice; });
+}
+
+bool LeggiAltitudine(Progetto& p, int32_t codice) {
+  const auto riga = std::find_if(p.Localita.begin(), p.Localita.end(),
+                                 [&](const RecLocalita& l) { return l.CodiceComune == codice; });
+  if (riga != p.Localita.end()) p.IndLocalita = static_cast<int>(riga - p.Localita.begin());
+  p.Altitudine = 0;
+  std::string testo;
+  if (!LeggiTesto(FileAltitudini(p), testo)) return false;
+  const std::vector<std::string> item = ItemFile(testo);
+  for (size_t k = 0; k + 1 < item.size(); k += 2) {
+    const auto cod = NumeroTesto(item[k]);
+    const auto alt = NumeroTesto(item[k + 1]);
+    if (!cod || !alt) return false;  // a damaged pair ends the table
+    if (*cod == codice) {
+      p.Altitudine = *alt;
+      return true;
+    }
+  }
+  return false;
+}
+
+void SelezionaLocalita(Progetto& p) {
+  LeggiAltitudine(p, p.CodComune);
+  const RecLocalita* r = RigaSelezionata(p);
+  if (!r) {
+    // No archive row to select: the lists of an empty archive are empty.
+    p.Province.clear();
+    p.Comuni.clear();
+    return;
+  }
+  const RecLocalita riga = *r;
+  TrovaRegione(p, riga.CodiceRegione);
+  CreaListaProvince(p, riga.CodiceRegione);
+  TrovaProvincia(p, riga.CodiceProvincia);
+  CreaListaComuni(p, riga.CodiceProvincia);
+  TrovaComune(p, riga.CodiceComune);
+}
+
+void CalcolaZonaNeve(Progetto& p) {
+  const RecLocalita* r = RigaSelezionata(p);
+  p.CodZonaNeve = r ? ZonaNevePerProvincia(r->CodiceProvincia) : ZonaNeveIgnota;
+}
+
+ZonaNeve ZonaNevePerProvincia(int32_t codProvincia) {
+  // NTC 2018 3.4.2 lists the provinces by name; these are their ISTAT codes. Sardinia's
+  // provinces of every reform (104-107, 111) all lie in zone III.
+  static constexpr int32_t kAlpina[] = {1,  2,  4,  7,  13, 14, 16, 17, 21,
+                                        22, 24, 25, 30, 93, 96, 97, 103};
+  static constexpr int32_t kMediterranea[] = {3,  5,  6,  12, 15, 18, 19, 26, 33, 34,
+                                              35, 36, 37, 39, 40, 41, 42, 98, 99, 108};
+  static constexpr int32_t kII[] = {8,  9,  10, 11, 20, 23, 27, 28, 29, 31, 32, 38,
+                                    43, 44, 45, 46, 47, 48, 51, 54, 57, 60, 62, 64,
+                                    66, 67, 68, 69, 70, 71, 72, 94, 100, 109, 110};
+  static constexpr int32_t kIII[] = {49, 50, 52, 53, 55, 56, 58, 59, 61, 63, 65, 73, 74,
+                                     75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87,
+                                     88, 89, 90, 91, 92, 95, 101, 102, 104, 105, 106, 107, 111};
+  const auto in = [&](const auto& elenco) {
+    return std::find(std::begin(elenco), std::end(elenco), codProvincia) != std::end(elenco);
+  };
+  if (in(kAlpina)) return ZonaNeveIAlpina;
+  if (in(kMediterranea)) return ZonaNeveIMediterranea;
+  if (in(kII)) return ZonaNeveII;
+  if (in(kIII)) return ZonaNeveIII;
+  return ZonaNeveIgnota;
+}

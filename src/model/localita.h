@@ -1,0 +1,54 @@
+// Locality archive: comuni with province and region, the cascade of choice lists, altitudes, snow zone.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct Progetto;
+struct Interfaccia;
+
+// Snow zones of NTC 2018 3.4.2, by province; the values are the codes kept in CodZonaNeve.
+enum ZonaNeve : int {
+  ZonaNeveIgnota = 0,
+  ZonaNeveIAlpina = 1,
+  ZonaNeveIMediterranea = 2,
+  ZonaNeveII = 3,
+  ZonaNeveIII = 4,
+};
+
+// Paths of the two data files under the program folder.
+std::string FileArchivioLocalita(const Progetto& p);  // <program>/data/CLL5.csv
+std::string FileAltitudini(const Progetto& p);        // <program>/data/CA2008.dat
+
+// Loads the archive into p.Localita. A missing archive is reported through ui and leaves the
+// rows untouched; a damaged one keeps its complete rows and is reported. False on either.
+bool LeggiArchivioLocalita(Progetto& p, Interfaccia* ui = nullptr);
+
+// The region list: ("PIEMONTE", 1) always first in place, then every region of the archive,
+// sorted by code. IndRegione is left alone.
+void CreaListaRegioni(Progetto& p);
+
+// The provinces of one region, in the order of their first row in the archive.
+void CreaListaProvince(Progetto& p, int32_t codRegione);
+
+// The comuni of one province, in archive order.
+void CreaListaComuni(Progetto& p, int32_t codProvincia);
+
+// Set IndRegione, IndProvincia or IndComune to the first item with that code (unchanged if none).
+void TrovaRegione(Progetto& p, int32_t codice);
+void TrovaProvincia(Progetto& p, int32_t codice);
+void TrovaComune(Progetto& p, int32_t codice);
+
+// IndLocalita = the first archive row of that comune (unchanged if none); Altitudine = the
+// altitude table's value (0 when the table lacks the code or cannot be read). True when the
+// table gave the altitude.
+bool LeggiAltitudine(Progetto& p, int32_t codice);
+
+// Makes the lists, the indices and Altitudine agree with CodComune.
+void SelezionaLocalita(Progetto& p);
+
+// CodZonaNeve = the snow zone of the selected comune's province.
+void CalcolaZonaNeve(Progetto& p);
+
+// The snow zone of an ISTAT province code; ZonaNeveIgnota for a code that names no province.
+ZonaNeve ZonaNevePerProvincia(int32_t codProvincia);

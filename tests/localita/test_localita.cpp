@@ -1,0 +1,250 @@
+// Tests of the locality archive: lists, lookups, altitudes and snow zones, on fixtures and on the real data.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/interfaccia.h"
+#include "model/localita.h"
+#include "model/stato.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Records every message; the answers to questions and dialogs are not used here.
+struct InterfacciaFinta : Interfaccia {
+  std::vector<std::string> messaggi;
+  void Messaggio(const std::string& testo, const std::string&, IconaMessaggio) override {
+    messaggi.push_back(testo);
+  }
+  bool Domanda(const std::string&, const std::string&) override { return false; }
+  std::optional<std::string> ScegliFile(const DialogoFile&) override { return std::nullopt; }
+  void ImpostaTitolo(const std::string&) override {}
+  void ColoreSfondoPianta(int32_t) override {}
+};
+
+// A program folder of its own with the two data files written from text.
+class ArchivioDiProva : public ::testing::Test {
+ protected:
+  void Prepara(const std::string& archivio, const std::string& altitudini) {
+    cartella = fs::path(CALBRIX_ARTIFACTS) / "localita" /
+               ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(cartella);
+    fs::create_directories(cartella / "data");
+    std::ofstream(cartella / "data" / "CLL5.csv", std::ios::binary) << archivio;
+    std::ofstream(cartella / "data" / "CA2008.dat", std::ios::binary) << altitudini;
+    p.CartellaProgramma = cartella.string();
+    ASSERT_TRUE(LeggiArchivioLocalita(p, &ui));
+  }
+  static std::vector<std::string> Nomi(const std::vector<VoceElenco>& v) {
+    std::vector<std::string> n;
+    for (const auto& x : v) n.push_back(x.Nome);
+    return n;
+  }
+  fs::path cartella;
+  Progetto p;
+  InterfacciaFinta ui;
+};
+
+// Region 5 and 3 come first in the file; a comma inside quotes belongs to the name; line ends
+// carry no meaning (the second row is split over two lines).
+const char* const kArchivio =
+    "\"Verona\",\"VR\",2,45.4,11.0,250000,\"023091\",\"023\",\"05\",\"verona\",\"VENETO\"\r\n"
+    "\"Albenga, Marina\",\"SV\",1,44.0,8.2,24000,\"009002\",\"009\",\"07\",\"savona\"\r\n"
+    "\"LIGURIA\"\r\n"
+    "\"Legnago\",\"VR\",2,45.2,11.3,25000,\"023044\",\"023\",\"05\",\"verona\",\"VENETO\"\n"
+    "\"Rovigo\",\"RO\",2,45.1,11.8,50000,\"029041\",\"029\",\"05\",\"Rovigo\",\"VENETO\"\n"
+    "\"Doppione\",\"RO\",2,45.1,11.8,10,\"029041\",\"029\",\"05\",\"Rovigo\",\"VENETO\"\n"
+    "\"Alba\",\"CN\",1,44.7,8.0,31000,\"004003\",\"004\",\"01\",\"Cuneo\",\"PIEMONTE\"\n"
+    "\"Forlì\",\"FC\",2,44.2,12.0,118000,\"040012\",\"040\",\"08\",\"forlì-cesena\",\"EMILIA-ROMAGNA\"\n";
+
+TEST_F(ArchivioDiProva, ListeDelleRegioniProvinceComuni) {
+  Prepara(kArchivio, "");
+  ASSERT_EQ(p.Localita.size(), 7u);
+  EXPECT_EQ(p.Localita[1].Comune, "Albenga, Marina");
+  EXPECT_EQ(p.Localita[1].Regione, "LIGURIA");
+  EXPECT_EQ(p.Localita[0].CodiceComune, 23091);  // leading zeros of the ISTAT code dropped
+  EXPECT_FLOAT_EQ(p.Localita[0].NumCol4, 45.4f);
+  EXPECT_FLOAT_EQ(p.Localita[0].NumCol6, 250000.0f);
+
+  // Sorted by code, whatever the file order; PIEMONTE (code 1) once, the fixed first item.
+  CreaListaRegioni(p);
+  EXPECT_EQ(Nomi(p.Regioni),
+            (std::vector<std::string>{"PIEMONTE", "VENETO", "LIGURIA", "EMILIA-ROMAGNA"}));
+  EXPECT_EQ(p.Regioni[1].Codice, 5);
+
+  // Provinces in the order of their first row, once each, in capitals.
+  CreaListaProvince(p, 5);
+  EXPECT_EQ(Nomi(p.Province), (std::vector<std::string>{"VERONA", "ROVIGO"}));
+  CreaListaProvince(p, 8);
+  EXPECT_EQ(Nomi(p.Province), (std::vector<std::string>{"FORLÌ-CESENA"}));
+
+  // Comuni in archive order; a repeated code gives two items and the first is found.
+  CreaListaComuni(p, 29);
+  EXPECT_EQ(Nomi(p.Comuni), (std::vector<std::string>{"Rovigo", "Doppione"}));
+  p.IndComune = 5;
+  TrovaComune(p, 29041);
+  EXPECT_EQ(p.IndComune, 0);
+  TrovaComune(p, 99999);  // no such code: the index keeps its value
+  EXPECT_EQ(p.IndComune, 0);
+}
+
+TEST_F(ArchivioDiProva, AltitudineDallaTabella) {
+  // The first pair of a code wins; a code the table lacks gives 0 m.
+  Prepara(kArchivio, "23091,59\r\n23044,16\r\n23091,999\r\n");
+  EXPECT_TRUE(LeggiAltitudine(p, 23091));
+  EXPECT_DOUBLE_EQ(p.Altitudine, 59.0);
+  EXPECT_EQ(p.IndLocalita, 0);
+  EXPECT_TRUE(LeggiAltitudine(p, 23044));
+  EXPECT_EQ(p.IndLocalita, 2);
+  EXPECT_FALSE(LeggiAltitudine(p, 4003));
+  EXPECT_DOUBLE_EQ(p.Altitudine, 0.0);
+  EXPECT_EQ(p.IndLocalita, 5);
+}
+
+TEST_F(ArchivioDiProva, SelezioneDaCodiceComune) {
+  Prepara(kArchivio, "23044,16\n");
+  CreaListaRegioni(p);
+  p.CodComune = 23044;
+  SelezionaLocalita(p);
+  EXPECT_EQ(p.Regioni[p.IndRegione].Nome, "VENETO");
+  EXPECT_EQ(p.Province[p.IndProvincia].Nome, "VERONA");
+  EXPECT_EQ(p.Comuni[p.IndComune].Nome, "Legnago");
+  EXPECT_DOUBLE_EQ(p.Altitudine, 16.0);
+
+  // A code the archive lacks keeps the previous row; CodComune keeps the unknown code.
+  p.CodComune = 77777;
+  SelezionaLocalita(p);
+  EXPECT_EQ(p.Comuni[p.IndComune].Nome, "Legnago");
+  EXPECT_EQ(p.CodComune, 77777);
+  EXPECT_DOUBLE_EQ(p.Altitudine, 0.0);
+}
+
+TEST(Archivio, MancanteSegnalatoERigheIntatte) {
+  Progetto p;
+  InterfacciaFinta ui;
+  p.CartellaProgramma = (fs::path(CALBRIX_ARTIFACTS) / "localita" / "nessuna").string();
+  p.Localita.push_back({"Resto", "X", "Y", 0, 0, 0, 1, 2, 3});
+  EXPECT_FALSE(LeggiArchivioLocalita(p, &ui));
+  ASSERT_EQ(ui.messaggi.size(), 1u);
+  EXPECT_EQ(ui.messaggi[0], "Archivio località non trovato!\nImpossibile continuare.");
+  EXPECT_EQ(p.Localita.size(), 1u);
+
+  // With no archive the region list holds only the fixed item and the lists come out empty.
+  p.Localita.clear();
+  CreaListaRegioni(p);
+  SelezionaLocalita(p);
+  EXPECT_EQ(p.Regioni.size(), 1u);
+  EXPECT_TRUE(p.Province.empty());
+  EXPECT_TRUE(p.Comuni.empty());
+}
+
+TEST_F(ArchivioDiProva, RigaTroncataSegnalata) {
+  const std::string archivio = std::string(kArchivio) + "\"Mezza\",\"XX\",1,0,0\n";
+  cartella = fs::path(CALBRIX_ARTIFACTS) / "localita" / "troncato";
+  fs::create_directories(cartella / "data");
+  std::ofstream(cartella / "data" / "CLL5.csv", std::ios::binary) << archivio;
+  p.CartellaProgramma = cartella.string();
+  EXPECT_FALSE(LeggiArchivioLocalita(p, &ui));
+  EXPECT_EQ(p.Localita.size(), 7u);  // the complete rows stay usable
+  ASSERT_EQ(ui.messaggi.size(), 1u);
+  EXPECT_NE(ui.messaggi[0].find("danneggiato"), std::string::npos);
+}
+
+// The archive shipped in data/, generated from ISTAT codes and GeoNames altitudes.
+class ArchivioReale : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    base = new Progetto;
+    base->CartellaProgramma = CALBRIX_SOURCE_DIR;
+    ASSERT_TRUE(LeggiArchivioLocalita(*base));
+    CreaListaRegioni(*base);
+  }
+  static void TearDownTestSuite() { delete base; }
+  static Progetto* base;
+};
+Progetto* ArchivioReale::base = nullptr;
+
+TEST_F(ArchivioReale, TutteLeRegioniDaPiemonte) {
+  EXPECT_EQ(base->Localita.size(), 7904u);
+  ASSERT_EQ(base->Regioni.size(), 20u);
+  EXPECT_EQ(base->Regioni.front().Nome, "PIEMONTE");
+  EXPECT_EQ(base->Regioni.front().Codice, 1);
+  EXPECT_EQ(base->Regioni.back().Nome, "SARDEGNA");
+}
+
+TEST_F(ArchivioReale, ComuneDiPredefinitoEFerraraA9Metri) {
+  // The default project's comune 38008 is Ferrara, 9 m above sea level.
+  Progetto p = *base;
+  p.CodComune = 38008;
+  SelezionaLocalita(p);
+  EXPECT_EQ(p.Comuni[p.IndComune].Nome, "Ferrara");
+  EXPECT_EQ(p.Province[p.IndProvincia].Nome, "FERRARA");
+  EXPECT_EQ(p.Regioni[p.IndRegione].Nome, "EMILIA-ROMAGNA");
+  EXPECT_DOUBLE_EQ(p.Altitudine, 9.0);
+}
+
+TEST_F(ArchivioReale, ComuniDiTreRegioni) {
+  struct Caso {
+    int32_t codice;
+    const char* comune;
+    const char* provincia;
+    const char* regione;
+  };
+  const std::vector<Caso> casi = {
+      {1272, "Torino", "TORINO", "PIEMONTE"},
+      {58091, "Roma", "ROMA", "LAZIO"},
+      {40012, "Forlì", "FORLÌ-CESENA", "EMILIA-ROMAGNA"},
+      {82053, "Palermo", "PALERMO", "SICILIA"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.comune);
+    Progetto p = *base;
+    p.CodComune = c.codice;
+    SelezionaLocalita(p);
+    EXPECT_EQ(p.Comuni[p.IndComune].Nome, c.comune);
+    EXPECT_EQ(p.Province[p.IndProvincia].Nome, c.provincia);
+    EXPECT_EQ(p.Regioni[p.IndRegione].Nome, c.regione);
+    EXPECT_GT(p.Altitudine, 0.0);
+  }
+}
+
+TEST_F(ArchivioReale, OgniComuneHaAltitudineEOgniProvinciaUnaZonaNeve) {
+  std::ifstream f(std::string(CALBRIX_SOURCE_DIR) + "/data/CA2008.dat");
+  std::set<int32_t> conAltitudine;
+  std::string riga;
+  while (std::getline(f, riga)) conAltitudine.insert(std::stoi(riga.substr(0, riga.find(','))));
+  for (const RecLocalita& l : base->Localita) {
+    SCOPED_TRACE(l.Comune);
+    EXPECT_TRUE(conAltitudine.count(l.CodiceComune));
+    EXPECT_NE(ZonaNevePerProvincia(l.CodiceProvincia), ZonaNeveIgnota);
+  }
+}
+
+TEST_F(ArchivioReale, ZonaNeveDiComuniNoti) {
+  // NTC 2018 3.4.2, zones by province: Torino and Aosta I-Alpina, Milano I-Mediterranea,
+  // Ferrara and Genova II, Roma, Napoli and Carbonia (Sud Sardegna) III.
+  struct Caso {
+    int32_t codice;
+    ZonaNeve zona;
+  };
+  const std::vector<Caso> casi = {{1272, ZonaNeveIAlpina},        {7003, ZonaNeveIAlpina},
+                                  {15146, ZonaNeveIMediterranea}, {38008, ZonaNeveII},
+                                  {10025, ZonaNeveII},            {58091, ZonaNeveIII},
+                                  {63049, ZonaNeveIII},           {111009, ZonaNeveIII}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.codice);
+    Progetto p = *base;
+    p.CodComune = c.codice;
+    SelezionaLocalita(p);
+    ASSERT_EQ(p.Localita[p.IndLocalita].CodiceComune, c.codice);
+    CalcolaZonaNeve(p);
+    EXPECT_EQ(p.CodZonaNeve, c.zona);
+  }
+}
+
+}  // namespace
