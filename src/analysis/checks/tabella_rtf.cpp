@@ -1,0 +1,24 @@
+// Table pieces shared by the check tables: row definition, header row, verdict cells.
+#include "analysis/checks/tabella_rtf.h"
+
+#include "model/formato.h"
+#include "model/rtf.h"
+
+std::string DefinizioneTabella(int n, int passo) {
+  std::string t = "\\fs16" + InizioRiga();
+  for (int i = 1; i <= n; ++i) t += Cella(i * passo);
+  return t;
+}
+
+std::string RigaIntestazione(const std::vector<std::string>& titoli) {
+  std::string t = "\\intbl\\nowidctlpar ";
+  for (size_t i = 0; i < titoli.size(); ++i) t += (i ? "\\cell " : "") + titoli[i];
+  // Every row closes its last cell, so that readers keep the last value in its column.
+  return t + "\\cell\\row ";
+}
+
+std::string CelleEsito(float rapporto) {
+  if (rapporto > 1)
+    return "\\cell  " + Rosso(FormatoNum(rapporto, 3)) + "\\cell  " + Rosso("N.V.") + "\\cell\\row ";
+  return "\\cell  " + FormatoNum(rapporto, 3) + "\\cell  Ok\\cell\\row ";
+}

@@ -1,0 +1,130 @@
+// Shear resistances of joists without stirrups and of members with stirrups, and their tables.
+#include "analysis/checks/taglio.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/checks/parametri_verif.h"
+#include "analysis/checks/tabella_rtf.h"
+#include "model/formato.h"
+#include "model/materiali.h"
+#include "model/rtf.h"
+#include "model/stato.h"
+
+namespace {
+
+// Ratio printed for a member that has no resistance to compare with.
+constexpr float RapportoNonVerificabile = 99999;
+
+// Steel on one side of the joist section and the effective depth to its centroid (cm).
+struct Tesa {
+  float As = 0;  // cm2
+  float d = 0;   // cm
+};
+
+Tesa AcciaioTeso(const sezioni::SezionePoligonale& s, float H, bool inferiore, float copriferro) {
+  double area = 0, momento = 0;
+  for (const sezioni::Barra& b : s.barre) {
+    if ((b.y < 0) != inferiore) continue;
+    area += b.area;
+    momento += b.area * b.y;
+  }
+  Tesa t;
+  t.As = static_cast<float>(area);
+  // Without bars on that side only the face's cover is known.
+  if (area <= 0) t.d = H - copriferro;
+  else t.d = static_cast<float>(H / 2.0 + (inferiore ? -1 : 1) * momento / area);
+  return t;
+}
+
+}  // namespace
+
+float VRdSenzaStaffe(const ModuloVerif& v, float bw, float d, float Asl) {
+  if (!(bw > 0) || !(d > 0) || !(v.FckVerif > 0) || !(v.GammaC > 0)) return 0;
+  const double fck = v.FckVerif;          // N/mm2
+  const double bwmm = bw * 10.0, dmm = d * 10.0;
+  const double rho = std::min(0.02, std::max(0.0, static_cast<double>(Asl)) / (bw * d));
+  const double k = std::min(2.0, 1 + std::sqrt(200 / dmm));
+  const double vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(fck);
+  const double vrd = 0.18 * k * std::cbrt(100 * rho * fck) / v.GammaC;
+  return static_cast<float>(std::max(vrd, vmin) * bwmm * dmm / 10.0);  // N to daN
+}
+
+float VRdTravetto(const Progetto& p, const ModuloVerif& v, int sel, float x, std::optional<float> Med) {
+  FamigliaTravetti f;
+  if (!FamigliaDaSelettore(p, sel, f)) return 0;
+  const sezioni::SezionePoligonale s = SezioneTravettoIn(p, sel, x);
+  const Tesa inf = AcciaioTeso(s, f.H, true, f.CoprInf);
+  const Tesa sup = AcciaioTeso(s, f.H, false, f.CoprSup);
+  const float vInf = VRdSenzaStaffe(v, f.B, inf.d, inf.As);
+  const float vSup = VRdSenzaStaffe(v, f.B, sup.d, sup.As);
+  if (!Med) return std::min(vInf, vSup);
+  return *Med >= 0 ? vInf : vSup;
+}
+
+float AlfaC(float N, float Ac, float fcd) {
+  if (N < 0.000001f) return 1;
+  if (!(Ac > 0) || !(fcd > 0)) return 0;
+  const float s = std::abs(N / Ac) / fcd;
+  if (s < 0.25f) return 1 + s;
+  if (s < 0.5f) return 1.25f;
+  if (s < 1) return 2.5f * (1 - s);
+  return 0;
+}
+
+RisultatoTaglio ResTaglioStaffe(Progetto& p, ModuloVerif& v, int stato, int dir, float Ved, float Ned) {
+  RisultatoTaglio r;
+  r.rapporto = RapportoNonVerificabile;
+  if (stato != 0 && stato != 1) {
+    r.esito = {false, "Stato non valido."};
+    return r;
+  }
+  ImpostaMatVerif(p, v, stato);
+  const DatiCordolo& T = dir == 0 ? p.Stato[stato].CordX : p.Stato[stato].CordY;
+  const float s = T.PassoStaffe;  // cm, as printed in the section table
+  if (!(s > 0)) {
+    r.esito = {false, "Passo delle staffe non valido!"};
+    return r;
+  }
+  const float fcd = static_cast<float>(FcdVerif(v));
+  const float fyd = static_cast<float>(FydVerif(v));
+  const float Ac = T.Altezza * T.Base;
+  const float Asw = AreaFerro(T.DiamStaffe);  // one leg
+  const float d = T.Altezza - T.Copriferro - T.DiamStaffe / 10.0f - T.DiamFerri / 20.0f;
+  const float ac = AlfaC(Ned, Ac, fcd);
+  if (!(d > 0) || !(T.Base > 0) || !(fcd > 0) || !(fyd > 0) || !(ac > 0)) {
+    r.esito = {false, "Sezione non valida per la verifica a taglio."};
+    return r;
+  }
+  // Balance VRsd = VRcd: 2 Asw/s fyd = B ac 0.5 fcd / (1 + cot^2).
+  const double q = (2.0 * Asw * fyd) / (0.5 * ac * fcd * T.Base * s);
+  const double cot = q >= 1 ? 1.0 : std::clamp(std::sqrt((1 - q) / q), 1.0, 2.5);
+  r.cot = static_cast<float>(cot);
+  r.VRsd = static_cast<float>(0.9 * d * (2.0 * Asw / s) * fyd * cot);
+  r.VRcd = static_cast<float>(0.9 * d * T.Base * ac * 0.5 * fcd / (1 / cot + cot));
+  r.rapporto = std::abs(Ved / std::min(r.VRsd, r.VRcd));
+  return r;
+}
+
+std::string TabTaglioSenzaStaffe(const Progetto& p, const ModuloVerif& v, int sel, float Ved, float x,
+                                 std::optional<float> Med) {
+  const float VRcd = VRdTravetto(p, v, sel, x, Med);
+  const float rapporto = VRcd > 0 ? std::abs(Ved / VRcd) : RapportoNonVerificabile;
+  return "\\fs20 Verifica a taglio NTC 2018 - 4.1.2.3.5.1:\\par " + DefinizioneTabella(5) +
+         RigaIntestazione({" X sez. [cm]", " Ved [daN]", " VRcd [daN]", " Ved/VRcd", " Stato"}) +
+         "\\intbl  " + FormatoNumInt(x, 1) + "\\cell  " + FormatoNumV(Ved, 0) + "\\cell  " +
+         FormatoNumV(VRcd, 0) + CelleEsito(rapporto) + "\\fs20\\pard\\par ";
+}
+
+std::string TabTaglioConStaffe(Progetto& p, ModuloVerif& v, int stato, int dir, float Ved, float x) {
+  const RisultatoTaglio r = ResTaglioStaffe(p, v, stato, dir, Ved, 0);
+  auto valore = [](float f) { return f > 0 ? FormatoNumV(f, 0) : std::string("- - -"); };
+  std::string t = "\\fs20 Verifica a taglio NTC 2018 - 4.1.2.3.5.2:\\par " + DefinizioneTabella(7) +
+                  RigaIntestazione({" X sez. [cm]", " Cotg" + Simbolo2("q"), " Ved [daN]", " VRcd [daN]",
+                                    " VRsd [daN]", " Ved/VRd", " Stato"}) +
+                  "\\intbl  " + FormatoNumInt(x, 1) + "\\cell  " + FormatoNumV(r.cot, 2) + "\\cell  " +
+                  FormatoNumV(Ved, 0) + "\\cell  " + valore(r.VRcd) + "\\cell  " + valore(r.VRsd) +
+                  CelleEsito(r.rapporto) + "\\fs20\\pard\\par ";
+  if (!r.esito.ok) t += Rosso(r.esito.messaggio) + "\\par ";
+  return t;
+}

@@ -1,0 +1,45 @@
+// Shear checks: joists without shear reinforcement and trimmers or beams with stirrups, as RTF tables.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "analysis/checks/sezione_verif.h"
+
+struct Progetto;
+struct ModuloVerif;
+
+// NTC 2018 (4.1.23) without axial force: VRd = max(0.18 k (100 rho1 fck)^(1/3) / gamma_c, vmin) bw d,
+// k = 1 + sqrt(200/d) <= 2 (d in mm), vmin = 0.035 k^1.5 fck^0.5, rho1 = Asl/(bw d) <= 0.02, with fck
+// of the selected set. bw and d in cm, Asl the tension steel in cm2; result in daN (0 for a section
+// without width or depth).
+float VRdSenzaStaffe(const ModuloVerif& v, float bw, float d, float Asl);
+
+// The same for the joist of family sel at abscissa x: its own web width and depth, the tension steel
+// being the bottom bars where Med sags (>= 0) and the top bars where it hogs; without Med, the
+// smaller resistance of the two.
+float VRdTravetto(const Progetto& p, const ModuloVerif& v, int sel, float x,
+                  std::optional<float> Med = std::nullopt);
+
+// Coefficient alpha_c of the compression level (NTC 2018 4.1.2.3.5.2); N daN compression positive,
+// Ac cm2, fcd daN/cm2.
+float AlfaC(float N, float Ac, float fcd);
+
+// Shear resistance of a trimmer or beam with two-leg stirrups.
+struct RisultatoTaglio {
+  EsitoVerif esito;
+  float cot = 0;       // cot theta used, within 1 .. 2.5
+  float VRsd = 0;      // daN, stirrups
+  float VRcd = 0;      // daN, concrete struts
+  float rapporto = 0;  // |Ved| / min(VRsd, VRcd); 99999 when the member cannot be checked
+};
+
+// cot theta balances VRsd and VRcd, limited to 1 .. 2.5 (NTC 2018 (4.1.25) to (4.1.27)); dir 0 is
+// CordX of Stato(stato), any other value CordY. Ned daN, compression positive.
+RisultatoTaglio ResTaglioStaffe(Progetto& p, ModuloVerif& v, int stato, int dir, float Ved, float Ned);
+
+// One-row tables. The joist table uses the material set selected last (the member's bending check
+// runs first); Med, the moment at x, picks the tension steel.
+std::string TabTaglioSenzaStaffe(const Progetto& p, const ModuloVerif& v, int sel, float Ved, float x,
+                                 std::optional<float> Med = std::nullopt);
+std::string TabTaglioConStaffe(Progetto& p, ModuloVerif& v, int stato, int dir, float Ved, float x);

@@ -1,0 +1,140 @@
+// Shear with torsion: equivalent hollow section, concrete side from the engine, stirrups, tables.
+#include "analysis/checks/torsione.h"
+
+#include <cmath>
+
+#include "analysis/checks/parametri_verif.h"
+#include "analysis/checks/tabella_rtf.h"
+#include "analysis/sezioni/taglio_torsione.h"
+#include "model/formato.h"
+#include "model/materiali.h"
+#include "model/rtf.h"
+#include "model/stato.h"
+
+namespace {
+
+constexpr double RapportoNonVerificabile = 99999;
+
+// Distance from a face to the centre of the longitudinal bars (cm).
+double DistanzaBarre(const DatiCordolo& T) {
+  return T.DiamStaffe * 0.1 + T.Copriferro + T.DiamFerri * 0.05;
+}
+
+RisultatoTorsione NonVerificabile(RisultatoTorsione r, const std::string& messaggio) {
+  r.esito = {false, messaggio};
+  r.rTRsd = r.rVRsd = r.rTRcd = r.rVRcd = RapportoNonVerificabile;
+  r.sommaFerri = r.sommaCls = r.sommaMax = RapportoNonVerificabile;
+  return r;
+}
+
+std::string Rapporto(double r) {
+  const std::string t = FormatoNumV(r, 3);
+  return r > 1 ? Rosso(t) : t;
+}
+
+}  // namespace
+
+double SpessoreTorsione(const Progetto& p, double A, double u, int stato) {
+  const double t1 = u > 0 ? std::nearbyint(std::abs(A / u) * 100) / 100 : 0;  // halves to even
+  const double t2 = 2 * DistanzaBarre(p.Stato[stato].CordX);
+  return t1 >= t2 ? t1 : t2;
+}
+
+void GeoTorsione(const Progetto& p, ModuloVerif& v, int stato) {
+  if (stato != 0 && stato != 1) return;
+  const DatiCordolo& T = p.Stato[stato].CordX;
+  const double H = T.Altezza, B = T.Base;
+  v.TorsT = SpessoreTorsione(p, H * B, 2 * (H + B), stato);
+  v.TorsAk = (H - v.TorsT) * (B - v.TorsT);
+  v.TorsUk = 2 * ((H - v.TorsT) + (B - v.TorsT));
+}
+
+RisultatoTorsione VerifTaglioTorsione(Progetto& p, ModuloVerif& v, int stato, double Ved, double Ted) {
+  RisultatoTorsione r;
+  if (stato != 0 && stato != 1) return NonVerificabile(r, "Stato non valido.");
+  ImpostaMatVerif(p, v, stato);
+  const DatiCordolo& T = p.Stato[stato].CordX;
+  const double V = std::abs(Ved), Tt = std::abs(Ted);
+  const double fyd = FydVerif(v);
+  const double Asw = AreaFerro(T.DiamStaffe);  // one leg
+  const double d = T.Altezza - DistanzaBarre(T);
+  // The wall must leave a hollow core: a thicker wall would give a negative Ak.
+  if (!(v.TorsT > 0) || !(T.Altezza > v.TorsT) || !(T.Base > v.TorsT))
+    return NonVerificabile(r, "Sezione troppo piccola per la verifica a torsione.");
+
+  sezioni::DatiTaglioTorsione in;
+  in.Ved = V;
+  in.Ted = Tt;
+  in.fcd = FcdVerif(v);
+  in.alfaC = 1;  // no axial force in the trimmer
+  in.d = d;
+  in.b = T.Base;
+  in.Ak = v.TorsAk;
+  in.t = v.TorsT;
+  const sezioni::RisultatoTaglioTorsione cls = sezioni::TaglioTorsione(in);
+  if (!cls.valido) return NonVerificabile(r, cls.messaggio);
+  r.cot = cls.cotTheta;
+  r.alfaC = in.alfaC;
+  r.VRcd = cls.VRcd;
+  r.TRcd = cls.TRcd;
+  r.rVRcd = cls.rapportoV;
+  r.rTRcd = cls.rapportoT;
+  r.sommaCls = cls.somma;
+
+  const double s = T.PassoStaffe;  // cm
+  if (!(s > 0)) return NonVerificabile(r, "Passo delle staffe non valido!");
+  if (!(fyd > 0)) return NonVerificabile(r, "Sezione non valida per la verifica a taglio-torsione.");
+  // NTC 2018 (4.1.19) with two legs and (4.1.28), at the concrete side's strut angle.
+  r.VRsd = 2 * Asw * r.cot * fyd * 0.9 * d / s;
+  r.TRsd = 2 * Asw * r.cot * fyd * v.TorsAk / s;
+  r.rVRsd = V / r.VRsd;
+  r.rTRsd = Tt / r.TRsd;
+  r.sommaFerri = r.rTRsd + r.rVRsd;
+  r.sommaMax = r.sommaCls < r.sommaFerri ? r.sommaFerri : r.sommaCls;
+  return r;
+}
+
+std::string TbTorsione(Progetto& p, ModuloVerif& v, int stato, double Ted, double Ved) {
+  if (stato != 0 && stato != 1) return "";
+  GeoTorsione(p, v, stato);
+  const RisultatoTorsione r = VerifTaglioTorsione(p, v, stato, Ved, Ted);
+  const DatiCordolo& T = p.Stato[stato].CordX;
+
+  std::string t = "\\fs20 Sezione rettangolare:\\par " + DefinizioneTabella(8) +
+                  RigaIntestazione({" B [cm]", " H [cm]", " Area [cm" + Apice(2) + "]",
+                                    " Ak [cm" + Apice(2) + "]", "Perim. uk [cm]", " T eff. [cm]",
+                                    " Cotg" + Simbolo2("q"), " " + Simbolo2("a") + "c"});
+  // The strut angle and alpha_c printed are those the check used.
+  t += "\\intbl  " + FormatoNumInt(T.Base, 1) + "\\cell  " + FormatoNumInt(T.Altezza, 1) + "\\cell  " +
+       FormatoNumInt(T.Base * T.Altezza, 1) + "\\cell  " + FormatoNum(static_cast<float>(v.TorsAk), 1) +
+       "\\cell  " + FormatoNum(static_cast<float>(v.TorsUk), 1) + "\\cell  " +
+       FormatoNum(static_cast<float>(v.TorsT), 2) + "\\cell  " + FormatoNumInt(static_cast<float>(r.cot), 2) +
+       "\\cell  " + FormatoNumInt(static_cast<float>(r.alfaC), 2) + "\\cell\\row \\pard \\par ";
+
+  t += DefinizioneTabella(4, 2200) +
+       RigaIntestazione({" Resistenze acciaio", " Resistenze CLS", " Verifica acciaio", " Verifica CLS"}) +
+       "\\pard ";
+  t += DefinizioneTabella(8) +
+       RigaIntestazione({" VRsd [daN]", "TRsd [daNcm]", " VRcd [daN]", "TRcd [daNcm]", " Ved/VRsd",
+                         " Ted/Trsd", " Ved/VRcd", " Ted/TRcd"});
+  t += "\\intbl  " + FormatoNumV(r.VRsd, 0) + "\\cell  " + FormatoNumV(r.TRsd, 0) + "\\cell  " +
+       FormatoNumV(r.VRcd, 0) + "\\cell  " + FormatoNumV(r.TRcd, 0) + "\\cell  " + Rapporto(r.rVRsd) +
+       "\\cell  " + Rapporto(r.rTRsd) + "\\cell  " + Rapporto(r.rVRcd) + "\\cell  " + Rapporto(r.rTRcd) +
+       "\\cell\\row\\fs20\\pard\\par ";
+
+  t += "Ved/VRsd + Ted/TRsd = ";
+  if (r.sommaFerri <= 1)
+    t += FormatoNum(static_cast<float>(r.sommaFerri), 3) + "  Ok (acciaio)\\par ";
+  else
+    t += TestoRosso(FormatoNum(static_cast<float>(r.sommaFerri), 4) + "  N.V. (acciaio)", 16, 0, 1) +
+         TestoNero("\\par ", 16, 0, 0);
+  t += "Ved/VRcd + Ted/TRcd = ";
+  if (r.sommaCls <= 1)
+    t += FormatoNum(static_cast<float>(r.sommaCls), 4) + "  Ok (cls)\\par ";
+  else
+    t += TestoRosso(FormatoNum(static_cast<float>(r.sommaCls), 4) + "  N.V. (cls)", 16, 0, 1) +
+         TestoNero("\\par ", 16, 0, 0);
+  t += "\\par ";
+  if (!r.esito.ok) t += Rosso(r.esito.messaggio) + "\\par ";
+  return t;
+}
