@@ -13,12 +13,11 @@ std::string DefinizioneTabella(int n, int passo) {
 std::string RigaIntestazione(const std::vector<std::string>& titoli) {
   std::string t = "\\intbl\\nowidctlpar ";
   for (size_t i = 0; i < titoli.size(); ++i) t += (i ? "\\cell " : "") + titoli[i];
-  // Every row closes its last cell, so that readers keep the last value in its column.
-  return t + "\\cell\\row ";
+  return t + FineRiga();
 }
 
 std::string CelleEsito(float rapporto) {
   if (rapporto > 1)
-    return "\\cell  " + Rosso(FormatoNum(rapporto, 3)) + "\\cell  " + Rosso("N.V.") + "\\cell\\row ";
-  return "\\cell  " + FormatoNum(rapporto, 3) + "\\cell  Ok\\cell\\row ";
+    return "\\cell  " + Rosso(FormatoNum(rapporto, 3)) + "\\cell  " + Rosso("N.V.") + FineRiga();
+  return "\\cell  " + FormatoNum(rapporto, 3) + "\\cell  Ok" + FineRiga();
 }

@@ -19,7 +19,7 @@ std::string TabSezRett(const Progetto& p, int stato, int dir) {
                            " Af inf [cm" + Apice(2) + "]", " Af st / passo"}) +
          "\\intbl  " + FormatoNumInt(T.Base, 1) + "\\cell  " + FormatoNumInt(T.Altezza, 1) + "\\cell  " +
          FormatoNumInt(AfSup, 1) + "\\cell  " + FormatoNumInt(AfInf, 1) + "\\cell  " + FormatoNum(Ast, 1) +
-         " / " + FormatoNumInt(T.PassoStaffe, 1) + "\\cell\\row\\fs20\\pard\\par ";
+         " / " + FormatoNumInt(T.PassoStaffe, 1) + FineRiga() + "\\fs20\\pard\\par ";
 }
 
 std::string TabSezTravetto(const Progetto& p, int sel, int lato) {
@@ -51,5 +51,5 @@ std::string TabSezTravetto(const Progetto& p, int sel, int lato) {
   const std::string mezzeria = "\\cell  " + FormatoNumInt(AfSupM, 1) + "\\cell  " + FormatoNumInt(AfInfM, 1);
   t += lato == 0 ? estremo + mezzeria : mezzeria + estremo;
   return t + "\\cell  " + FormatoNumInt(f.CoprSup, 1) + "  ;  " + FormatoNumInt(f.CoprInf, 1) +
-         "\\cell\\row\\fs20\\pard\\par ";
+         FineRiga() + "\\fs20\\pard\\par ";
 }

@@ -109,7 +109,7 @@ std::string TbTorsione(Progetto& p, ModuloVerif& v, int stato, double Ted, doubl
        FormatoNumInt(T.Base * T.Altezza, 1) + "\\cell  " + FormatoNum(static_cast<float>(v.TorsAk), 1) +
        "\\cell  " + FormatoNum(static_cast<float>(v.TorsUk), 1) + "\\cell  " +
        FormatoNum(static_cast<float>(v.TorsT), 2) + "\\cell  " + FormatoNumInt(static_cast<float>(r.cot), 2) +
-       "\\cell  " + FormatoNumInt(static_cast<float>(r.alfaC), 2) + "\\cell\\row \\pard \\par ";
+       "\\cell  " + FormatoNumInt(static_cast<float>(r.alfaC), 2) + FineRiga() + "\\pard \\par ";
 
   t += DefinizioneTabella(4, 2200) +
        RigaIntestazione({" Resistenze acciaio", " Resistenze CLS", " Verifica acciaio", " Verifica CLS"}) +
@@ -120,7 +120,7 @@ std::string TbTorsione(Progetto& p, ModuloVerif& v, int stato, double Ted, doubl
   t += "\\intbl  " + FormatoNumV(r.VRsd, 0) + "\\cell  " + FormatoNumV(r.TRsd, 0) + "\\cell  " +
        FormatoNumV(r.VRcd, 0) + "\\cell  " + FormatoNumV(r.TRcd, 0) + "\\cell  " + Rapporto(r.rVRsd) +
        "\\cell  " + Rapporto(r.rTRsd) + "\\cell  " + Rapporto(r.rVRcd) + "\\cell  " + Rapporto(r.rTRcd) +
-       "\\cell\\row\\fs20\\pard\\par ";
+       FineRiga() + "\\fs20\\pard\\par ";
 
   t += "Ved/VRsd + Ted/TRsd = ";
   if (r.sommaFerri <= 1)

@@ -1,0 +1,35 @@
+// Test project for the checks: defaults, C25/30 and B450C everywhere, knowledge level LC3 (FC 1).
+#pragma once
+
+#include "analysis/checks/parametri_verif.h"
+#include "model/stato.h"
+
+inline Progetto ProgettoProva() {
+  Progetto p;
+  NuovoProgetto(p);
+  p.LivConoscenza = 0;
+  p.Stato[0].LivConoscenzaCordoli = 0;
+  p.Stato[1].LivConoscenzaCordoli = 0;
+  return p;
+}
+
+// Trimmer 30 x 40, cover 3, 3 + 3 bars of 16 mm, stirrups of 8 mm at 15 cm (d = 35.4 cm).
+inline DatiCordolo Cordolo30x40() {
+  DatiCordolo c;
+  c.Base = 30;
+  c.Altezza = 40;
+  c.DiamFerri = 16;
+  c.Copriferro = 3;
+  c.DiamStaffe = 8;
+  c.PassoStaffe = 15;
+  c.NFerriSup = 3;
+  c.NFerriInf = 3;
+  return c;
+}
+
+// Number of occurrences of a text.
+inline int Conta(const std::string& testo, const std::string& cosa) {
+  int n = 0;
+  for (size_t i = testo.find(cosa); i != std::string::npos; i = testo.find(cosa, i + cosa.size())) ++n;
+  return n;
+}

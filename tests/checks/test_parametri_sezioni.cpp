@@ -1,0 +1,158 @@
+// Design strengths of the selected material set and the section builders.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "analysis/checks/parametri_verif.h"
+#include "analysis/checks/sezione_verif.h"
+#include "model/materiali.h"
+#include "progetto_prova.h"
+
+TEST(ImpostaMatVerif, ResistenzeDiProgetto) {
+  Progetto p = ProgettoProva();
+  ModuloVerif v;
+  InitVerif(v);
+  EXPECT_FLOAT_EQ(v.TensioneSecRid, 1660);  // before any check
+
+  // Slab, C25/30 (Fck 249 kg/cm2) and B450C (Fyk 4500), FC 1.
+  ASSERT_TRUE(ImpostaMatVerif(p, v, 2));
+  EXPECT_NEAR(v.FckVerif, 24.9, 1e-5);
+  EXPECT_NEAR(v.ResistenzeVerif[0], 24.9 / 1.5, 1e-5);  // 16.6
+  EXPECT_NEAR(v.ResistenzeVerif[1], 450 / 1.15, 1e-4);  // 391.30
+  EXPECT_FLOAT_EQ(v.TensioneSecRid, 1683);
+  EXPECT_NEAR(v.ResistenzeVerif[2], 0.9 * 1870 / 1.15, 1e-3);
+  EXPECT_NEAR(v.ResistenzeVerif[3], 1870 / 1.15, 1e-3);
+  EXPECT_EQ(p.ClsCorrente.Nome, "C25/30");
+  EXPECT_EQ(p.AccCorrente.Nome, "B450C");
+
+  // LC1: the strengths are divided by FC 1.35.
+  p.LivConoscenza = 2;
+  ImpostaMatVerif(p, v, 2);
+  EXPECT_NEAR(v.FckVerif, 24.9 / 1.35, 1e-5);  // 18.444
+  EXPECT_NEAR(v.FykVerif, 450 / 1.35, 1e-4);
+
+  // alpha_cc of the set: new members 0.85, existing ones 1.0; the N-M engine gets the same.
+  ImpostaMatVerif(p, v, 1);
+  EXPECT_DOUBLE_EQ(v.CoeffAlfaCC, 0.85);
+  EXPECT_NEAR(LeggiVerif(v).fcd, 0.85 * 24.9 / 1.5, 1e-5);
+  EXPECT_NEAR(FcdVerif(v), 0.85 * 249 / 1.5, 1e-4);  // daN/cm2
+  ImpostaMatVerif(p, v, 0);
+  EXPECT_DOUBLE_EQ(v.CoeffAlfaCC, 1.0);
+  EXPECT_NEAR(LeggiVerif(v).fcd, 24.9 / 1.5, 1e-5);
+  EXPECT_NEAR(LeggiVerif(v).epsUd, 0.9 * 0.075, 1e-12);  // class C, eps_uk 7.5 %
+}
+
+TEST(ImpostaMatVerif, SelettoreOLivelloFuoriTabellaAzzeraLeResistenze) {
+  Progetto p = ProgettoProva();
+  ModuloVerif v;
+  ImpostaMatVerif(p, v, 2);
+  EXPECT_FALSE(ImpostaMatVerif(p, v, 7));
+  EXPECT_EQ(v.FckVerif, 0);
+  p.Stato[1].LivConoscenzaCordoli = 5;
+  EXPECT_FALSE(ImpostaMatVerif(p, v, 1));
+  EXPECT_EQ(v.FykVerif, 0);
+}
+
+TEST(DisponiBarre, PosizioniDelleBarre) {
+  ModuloVerif v;
+  const double area = 3.14159265359 * 16 * 16 / 400;
+  // c' = 0.8 + 3 + 0.8 = 4.6; spacing (30 - 9.2) / 2 = 10.4.
+  ASSERT_TRUE(DisponiBarre(v, 30, 40, 3, 3, 3, 16, 8).ok);
+  ASSERT_EQ(v.Sez.barre.size(), 6u);
+  ASSERT_EQ(v.Sez.vertici.size(), 4u);
+  const double xs[] = {-10.4, 0, 10.4};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(v.Sez.barre[i].x, xs[i], 1e-5);
+    EXPECT_NEAR(v.Sez.barre[i].y, 15.4, 1e-5);
+    EXPECT_NEAR(v.Sez.barre[3 + i].x, xs[i], 1e-5);
+    EXPECT_NEAR(v.Sez.barre[3 + i].y, -15.4, 1e-5);
+    EXPECT_NEAR(v.Sez.barre[i].area, area, 1e-6);
+  }
+  ASSERT_TRUE(DisponiBarre(v, 30, 40, 3, 2, 4, 16, 8).ok);
+  const double inf[] = {-10.4, -10.4 + 20.8 / 3, 10.4 - 20.8 / 3, 10.4};
+  EXPECT_NEAR(v.Sez.barre[1].x, 10.4, 1e-5);
+  for (int j = 0; j < 4; ++j) EXPECT_NEAR(v.Sez.barre[2 + j].x, inf[j], 1e-5);
+}
+
+TEST(DisponiBarre, RifiutiLascianoLaSezioneVuota) {
+  struct Caso {
+    const char* nome;
+    int sup, inf;
+    float copriferro;
+  };
+  const std::vector<Caso> casi = {
+      {"una barra sopra", 1, 3, 3},
+      {"nessuna barra sotto", 3, 0, 3},
+      {"42 barre", 21, 21, 3},
+      {"copriferro maggiore della sezione", 3, 3, 14},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    ModuloVerif v;
+    DisponiBarre(v, 30, 40, 3, 3, 3, 16, 8);  // a previous member
+    const EsitoVerif e = DisponiBarre(v, 30, 40, c.copriferro, c.sup, c.inf, 16, 8);
+    EXPECT_FALSE(e.ok);
+    EXPECT_FALSE(e.messaggio.empty());
+    EXPECT_TRUE(v.Sez.vertici.empty());
+    EXPECT_TRUE(v.Sez.barre.empty());
+  }
+  ModuloVerif v;
+  EXPECT_TRUE(DisponiBarre(v, 30, 40, 3, 20, 21, 12, 8).ok);  // 41 fit
+}
+
+TEST(SezioneTravetto, AncoraggioDelleFile) {
+  Progetto p = ProgettoProva();
+  // Start row of 150 cm with 12 mm bars: anchored up to 150 - 48 = 102 cm.
+  p.ArmTravNSup = {0, 2, 0};
+  p.ArmTravDiamSup = {2, 2, 2};
+  p.ArmTravLungSup = {430, 150, 120};
+  p.ArmTravNInf = {0, 0, 1};
+  p.ArmTravDiamInf = {2, 2, 2};
+  p.ArmTravLungInf = {430, 120, 100};  // end row: from 430 - 100 + 48 = 378 cm
+  p.ArmTravIndRete = 0;
+  float sup = 0, inf = 0;
+  ArmatureTravetto(p, 2, 102, sup, inf);
+  EXPECT_NEAR(sup, 2 * AreaFerro(12), 1e-6);
+  ArmatureTravetto(p, 2, 102.5f, sup, inf);
+  EXPECT_EQ(sup, 0);
+  ArmatureTravetto(p, 2, 377.5f, sup, inf);
+  EXPECT_EQ(inf, 0);
+  ArmatureTravetto(p, 2, 378, sup, inf);
+  EXPECT_NEAR(inf, AreaFerro(12), 1e-6);
+}
+
+TEST(SezioneTravetto, CappaReteETralicci) {
+  Progetto p = ProgettoProva();
+  p.ArmTravIndRete = 2;  // 5 mm at 15 cm
+  // Topping of 3 cm: a rectangle and no mesh.
+  p.SpessoreCappa = 3;
+  sezioni::SezionePoligonale s = SezioneTravettoIn(p, 2, 215);
+  EXPECT_EQ(s.vertici.size(), 4u);
+  for (const sezioni::Barra& b : s.barre) EXPECT_LT(b.y, 0);
+  // Topping of 4 cm: T section, the mesh 2 cm below the top face.
+  p.SpessoreCappa = 4;
+  s = SezioneTravettoIn(p, 2, 215);
+  ASSERT_EQ(s.vertici.size(), 8u);
+  ASSERT_FALSE(s.barre.empty());
+  EXPECT_NEAR(s.barre[0].y, 12 - 2, 1e-6);
+  EXPECT_NEAR(s.barre[0].area, AreaRete(2) * 62 / 100, 1e-6);  // 0.81158
+  // The secondary joists carry the mesh of their own spacing.
+  p.Stato[1].IntTravSec = 50;
+  s = SezioneTravettoIn(p, 1, 10);
+  EXPECT_NEAR(s.barre[0].area, AreaRete(2) * 50 / 100, 1e-6);
+  EXPECT_NEAR(s.vertici[1].x - s.vertici[0].x, 50, 1e-6);
+
+  // One lattice girder: two 5 mm chords, in the section and in the bottom steel.
+  p.ArmTravTraliccio = 1;
+  p.ArmTravNSup = {2, 1, 1};
+  p.ArmTravNInf = {2, 1, 1};
+  p.ArmTravLungSup = {430, 430, 430};
+  p.ArmTravLungInf = {430, 430, 430};
+  s = SezioneTravettoIn(p, 2, 215);
+  EXPECT_EQ(s.barre.size(), 8u);  // mesh, lattice, 3 top rows, 3 bottom rows
+  EXPECT_NEAR(s.barre[1].area, 2 * 3.14159265359 * 25 / 400, 1e-6);  // 0.3926991
+  float sup = 0, inf = 0;
+  ArmatureTravetto(p, 2, 215, sup, inf);
+  EXPECT_NEAR(inf, 4 * AreaFerro(12) + 2 * AreaFerro(5), 1e-5);
+  EXPECT_NEAR(sup, 4 * AreaFerro(12) + AreaRete(2) * 0.62f, 1e-5);
+}

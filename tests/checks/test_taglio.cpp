@@ -1,0 +1,168 @@
+// Shear checks against NTC 2018 (4.1.23) and (4.1.25)-(4.1.27) worked by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "analysis/checks/taglio.h"
+#include "model/materiali.h"
+#include "progetto_prova.h"
+
+namespace {
+
+// (4.1.23) without axial force, in N and mm: max(0.18 k (100 rho fck)^(1/3) / 1.5, vmin) bw d.
+double VRdNTC(double bwmm, double dmm, double Aslmm2, double fck) {
+  const double rho = std::min(Aslmm2 / (bwmm * dmm), 0.02);
+  const double k = std::min(1 + std::sqrt(200 / dmm), 2.0);
+  const double vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(fck);
+  return std::max(0.18 * k * std::cbrt(100 * rho * fck) / 1.5, vmin) * bwmm * dmm;
+}
+
+}  // namespace
+
+TEST(TaglioSenzaStaffe, FormulaNTC) {
+  ModuloVerif v;
+  Progetto p = ProgettoProva();
+  ImpostaMatVerif(p, v, 2);  // fck 24.9 N/mm2
+  // Joist 12 x 24, 2 bars of 12 mm at d = 24 - 2.5 - 0.6 = 20.9 cm:
+  // rho = 226.2 / (120 209) = 0.00902, k = 1.978, v = 0.670 > vmin = 0.486 N/mm2,
+  // VRd = 0.670 120 209 = 16800 N = 1680 daN.
+  const double As = 2 * AreaFerro(12);
+  EXPECT_NEAR(VRdSenzaStaffe(v, 12, 20.9f, static_cast<float>(As)), VRdNTC(120, 209, As * 100, 24.9) / 10, 0.05);
+  EXPECT_NEAR(VRdSenzaStaffe(v, 12, 20.9f, static_cast<float>(As)), 1680, 1);
+  struct Caso {
+    const char* nome;
+    double bw, d, As;  // cm, cm, cm2
+  };
+  const std::vector<Caso> casi = {
+      {"rho oltre 0.02", 12, 20.9, 10},
+      {"d sotto 200 mm: k = 2", 12, 15, 2},
+      {"poca armatura: vmin", 12, 20.9, 0.2},
+      {"senza armatura tesa", 12, 20.9, 0},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    EXPECT_NEAR(VRdSenzaStaffe(v, static_cast<float>(c.bw), static_cast<float>(c.d), static_cast<float>(c.As)),
+                VRdNTC(c.bw * 10, c.d * 10, c.As * 100, 24.9) / 10, 0.05);
+  }
+  EXPECT_EQ(VRdSenzaStaffe(v, 0, 20, 2), 0);
+}
+
+// The tension steel of the joist follows the sign of the moment; the secondary joists use their own web.
+TEST(TaglioSenzaStaffe, AcciaioTesoELarghezzaDellaFamiglia) {
+  Progetto p = ProgettoProva();
+  ModuloVerif v;
+  ImpostaMatVerif(p, v, 2);
+  p.ArmTravIndRete = 0;
+  p.ArmTravNSup = {1, 0, 0};  // 1 bar of 12 mm at the top, cover 2: d = 24 - 2.6 from the bottom
+  p.ArmTravNInf = {2, 0, 0};  // 2 bars at the bottom, cover 2.5: d = 20.9 from the top
+  const double A = AreaFerro(12);
+  const double vInf = VRdNTC(120, 209, 2 * A * 100, 24.9) / 10;
+  const double vSup = VRdNTC(120, 214, A * 100, 24.9) / 10;
+  EXPECT_NEAR(VRdTravetto(p, v, 2, 0, 50000.0f), vInf, 0.05);
+  EXPECT_NEAR(VRdTravetto(p, v, 2, 0, -50000.0f), vSup, 0.05);
+  EXPECT_NEAR(VRdTravetto(p, v, 2, 0), std::min(vInf, vSup), 0.05);
+  p.Stato[1].BaseTravSec = 10;
+  p.Stato[1].ArmTravSec.NInf = {2, 0, 0};
+  p.Stato[1].ArmTravSec.DiamInf = {2, 2, 2};
+  p.Stato[1].ArmTravSec.CoprInf = 2.5;
+  EXPECT_NEAR(VRdTravetto(p, v, 1, 10, 1.0f), VRdNTC(100, 209, 2 * A * 100, 24.9) / 10, 0.05);
+}
+
+TEST(TaglioSenzaStaffe, TabellaEVerdetto) {
+  Progetto p = ProgettoProva();
+  ModuloVerif v;
+  ImpostaMatVerif(p, v, 2);
+  p.ArmTravIndRete = 0;
+  p.ArmTravNSup = {0, 0, 0};
+  const float VRd = VRdTravetto(p, v, 2, 215, 1.0f);
+  struct Caso {
+    const char* nome;
+    float Ved;
+    std::string atteso;
+  };
+  const std::vector<Caso> casi = {
+      {"rapporto 1: Ok", VRd, "\\cell  1.000\\cell  Ok\\cell\\row "},
+      {"taglio negativo per modulo", -0.5f * VRd, "\\cell  0.500\\cell  Ok\\cell\\row "},
+      {"oltre: N.V. in rosso", 1.2f * VRd, "\\cell  \\cf1 1.200\\cf0 \\cell  \\cf1 N.V.\\cf0 \\cell\\row "},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const std::string t = TabTaglioSenzaStaffe(p, v, 2, c.Ved, 215, 1.0f);
+    EXPECT_EQ(t.rfind("\\fs20 Verifica a taglio NTC 2018 - 4.1.2.3.5.1:\\par ", 0), 0u);
+    EXPECT_NE(t.find(c.atteso), std::string::npos);
+    EXPECT_EQ(Conta(t, "\\cell"), 5 + 2 * 5);  // 5 edges, 5 cells in each row
+  }
+}
+
+TEST(AlfaC, LivelliDiCompressione) {
+  const float fcd = 100, Ac = 1;
+  struct Caso {
+    float N, atteso;
+  };
+  for (const Caso& c : std::vector<Caso>{{0, 1}, {10, 1.1f}, {30, 1.25f}, {60, 1.0f}, {120, 0}, {-50, 1}}) {
+    SCOPED_TRACE(c.N);
+    EXPECT_NEAR(AlfaC(c.N, Ac, fcd), c.atteso, 1e-6);
+  }
+}
+
+// Trimmer 30 x 40 of Stato(0), d = 35.4, stirrups of 8 mm (two legs), fcd = 166, fyd = 3913.04
+// daN/cm2. Balance: cot^2 = 1/q - 1 with q = 2 Asw fyd / (0.5 fcd B s).
+TEST(TaglioConStaffe, CotThetaDalBilancio) {
+  Progetto p = ProgettoProva();
+  ModuloVerif v;
+  const double fcd = 249 / 1.5, fyd = 4500 / 1.15, B = 30;
+  struct Caso {
+    const char* nome;
+    int Ds;
+    float s;
+    double d;
+  };
+  const std::vector<Caso> casi = {
+      {"staffe a 5 cm: cot dal bilancio", 8, 5, 35.4},
+      {"staffe a 20 cm: cot limitato a 2.5", 8, 20, 35.4},
+      {"staffe fitte: cot 1, governa VRcd", 12, 5, 35.0},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    DatiCordolo k = Cordolo30x40();
+    k.DiamStaffe = c.Ds;
+    k.PassoStaffe = c.s;
+    p.Stato[0].CordX = k;
+    const double Asw = AreaFerro(c.Ds);
+    const double q = 2 * Asw * fyd / (0.5 * fcd * B * c.s);
+    const double cot = q >= 1 ? 1 : std::clamp(std::sqrt(1 / q - 1), 1.0, 2.5);
+    const double VRsd = 0.9 * c.d * 2 * Asw / c.s * fyd * cot;
+    const double VRcd = 0.9 * c.d * B * 0.5 * fcd * cot / (1 + cot * cot);
+    const RisultatoTaglio r = ResTaglioStaffe(p, v, 0, 0, -20000, 0);
+    ASSERT_TRUE(r.esito.ok);
+    EXPECT_NEAR(r.cot, cot, 1e-5);
+    EXPECT_NEAR(r.VRsd, VRsd, 1e-5 * VRsd);
+    EXPECT_NEAR(r.VRcd, VRcd, 1e-5 * VRcd);
+    EXPECT_NEAR(r.rapporto, 20000 / std::min(VRsd, VRcd), 1e-5);
+  }
+  // At 15 cm the stirrups govern at cot 2.5: 0.9 35.4 (2 0.5027 / 15) 3913.04 2.5 = 20888.6 daN.
+  p.Stato[0].CordX = Cordolo30x40();
+  EXPECT_NEAR(ResTaglioStaffe(p, v, 0, 0, 0, 0).VRsd, 20888.59, 0.1);
+}
+
+TEST(TaglioConStaffe, TabellaEPassoNonValido) {
+  Progetto p = ProgettoProva();
+  ModuloVerif v;
+  p.Stato[0].CordY = Cordolo30x40();
+  p.Stato[0].CordY.PassoStaffe = 5;
+  std::string t = TabTaglioConStaffe(p, v, 0, 1, 10000, 120);
+  EXPECT_EQ(t.rfind("\\fs20 Verifica a taglio NTC 2018 - 4.1.2.3.5.2:\\par ", 0), 0u);
+  // The printed cot theta is the one used: q = 2 0.5027 3913.04 / (0.5 166 30 5) = 0.31597,
+  // cot = sqrt(1/q - 1) = 1.471; both resistances are printed.
+  EXPECT_NE(t.find("\\intbl  120\\cell  1.47\\cell  10000\\cell  "), std::string::npos);
+  EXPECT_EQ(Conta(t, "- - -"), 0);
+  EXPECT_EQ(Conta(t, "\\cellx"), 7);
+
+  p.Stato[0].CordY.PassoStaffe = 0;
+  const RisultatoTaglio bad = ResTaglioStaffe(p, v, 0, 1, 10000, 0);
+  EXPECT_FALSE(bad.esito.ok);
+  EXPECT_EQ(bad.esito.messaggio, "Passo delle staffe non valido!");
+  t = TabTaglioConStaffe(p, v, 0, 1, 10000, 120);
+  EXPECT_NE(t.find("\\cf1 N.V.\\cf0 "), std::string::npos);
+  EXPECT_NE(t.find("Passo delle staffe non valido!"), std::string::npos);
+}
