@@ -3,13 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <vector>
 
 #include "model/cartelle.h"
 #include "model/codifica.h"
+#include "model/file_testo.h"
 #include "model/interfaccia.h"
 #include "model/numeri_file.h"
 #include "model/stato.h"
@@ -58,10 +56,7 @@ std::vector<std::string> ItemFile(const std::string& testo) {
 }
 
 bool LeggiTesto(const std::string& percorso, std::string& testo) {
-  std::ifstream f(PercorsoSistema(percorso), std::ios::binary);
-  if (!f) return false;
-  testo.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  return !f.bad();
+  return LeggiFileIntero(percorso, testo).Ok;
 }
 
 // A code item: the number its text begins with, rounded to a whole number; 0 without one.

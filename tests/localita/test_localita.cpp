@@ -7,25 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "model/interfaccia.h"
+#include "../files/interfaccia_finta.h"
 #include "model/localita.h"
 #include "model/stato.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Records every message; the answers to questions and dialogs are not used here.
-struct InterfacciaFinta : Interfaccia {
-  std::vector<std::string> messaggi;
-  void Messaggio(const std::string& testo, const std::string&, IconaMessaggio) override {
-    messaggi.push_back(testo);
-  }
-  bool Domanda(const std::string&, const std::string&) override { return false; }
-  std::optional<std::string> ScegliFile(const DialogoFile&) override { return std::nullopt; }
-  void ImpostaTitolo(const std::string&) override {}
-  void ColoreSfondoPianta(int32_t) override {}
-};
 
 // A program folder of its own with the two data files written from text.
 class ArchivioDiProva : public ::testing::Test {
@@ -131,7 +119,7 @@ TEST(Archivio, MancanteSegnalatoERigheIntatte) {
   p.Localita.push_back({"Resto", "X", "Y", 0, 0, 0, 1, 2, 3});
   EXPECT_FALSE(LeggiArchivioLocalita(p, &ui));
   ASSERT_EQ(ui.messaggi.size(), 1u);
-  EXPECT_EQ(ui.messaggi[0], "Archivio località non trovato!\nImpossibile continuare.");
+  EXPECT_EQ(ui.messaggi[0].testo, "Archivio località non trovato!\nImpossibile continuare.");
   EXPECT_EQ(p.Localita.size(), 1u);
 
   // With no archive the region list holds only the fixed item and the lists come out empty.
@@ -152,7 +140,7 @@ TEST_F(ArchivioDiProva, RigaTroncataSegnalata) {
   EXPECT_FALSE(LeggiArchivioLocalita(p, &ui));
   EXPECT_EQ(p.Localita.size(), 7u);  // the complete rows stay usable
   ASSERT_EQ(ui.messaggi.size(), 1u);
-  EXPECT_NE(ui.messaggi[0].find("danneggiato"), std::string::npos);
+  EXPECT_NE(ui.messaggi[0].testo.find("danneggiato"), std::string::npos);
 }
 
 // The archive shipped in data/, generated from ISTAT codes and GeoNames altitudes.

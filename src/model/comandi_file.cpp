@@ -1,0 +1,71 @@
+// The open and save-as commands of project files, and the main window's caption.
+#include "model/comandi_file.h"
+
+#include <algorithm>
+
+#include "drawing/vista_piano.h"
+#include "model/cartelle.h"
+#include "model/file_progetto.h"
+#include "model/interfaccia.h"
+#include "model/stato.h"
+
+namespace {
+
+// Linux file names are case-sensitive: the filter shows both spellings of the extension.
+DialogoFile DialogoProgetto(bool salva, const std::string& nomeIniziale) {
+  DialogoFile d;
+  d.Salva = salva;
+  d.Titolo = salva ? "Salva" : "Apri";
+  d.Descrizione = "File Dati (*.QFS)";
+  d.Modello = "*.QFS;*.qfs";
+  d.NomeIniziale = nomeIniziale;
+  d.EstensionePredefinita = "QFS";
+  d.DeveEsistere = !salva;
+  d.ConfermaSovrascrittura = salva;
+  return d;
+}
+
+bool Anonimo(const std::string& nome) { return nome.empty() || nome == "Anonimo"; }
+
+}  // namespace
+
+bool ApriFile(Progetto& p, Interfaccia& ui, const std::function<void(Progetto&)>& ricalcolaCarichi) {
+  const auto scelto = ui.ScegliFile(DialogoProgetto(false, "*.QFS"));
+  if (!scelto || scelto->empty()) return false;
+  Progetto nuovo = p;
+  NuovoProgetto(nuovo);
+  if (!LeggiFile(nuovo, *scelto, &ui).Ok) return false;
+  nuovo.NomeFile = *scelto;
+  p = std::move(nuovo);
+  if (ricalcolaCarichi) ricalcolaCarichi(p);
+  EstensioneDisegno(p);
+  ZoomEstensione(p);
+  AggiornaTitolo(p, ui);
+  return true;
+}
+
+bool SalvaConNome(Progetto& p, Interfaccia& ui) {
+  const auto scelto =
+      ui.ScegliFile(DialogoProgetto(true, Anonimo(p.NomeFile) ? "Solaio001.QFS" : p.NomeFile));
+  if (!scelto || scelto->empty()) return false;
+  if (!SalvaFile(p, *scelto, &ui).Ok) return false;
+  p.NomeFile = *scelto;
+  p.CartellaProgetto = CartellaDiFile(p.NomeFile);
+  AggiornaTitolo(p, ui);
+  return true;
+}
+
+std::string TitoloFinestra(const Progetto& p) {
+  return "CALBRIX Ruruviduri vevide - Verifica solai con fori -  [ " + TitoloFile(p.NomeFile) +
+         " ]";
+}
+
+void AggiornaTitolo(const Progetto& p, Interfaccia& ui) { ui.ImpostaTitolo(TitoloFinestra(p)); }
+
+std::string NomeProgettoRigaComando(const std::string& nome) {
+  std::string maiuscolo = nome;
+  std::transform(maiuscolo.begin(), maiuscolo.end(), maiuscolo.begin(),
+                 [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; });
+  const size_t p = maiuscolo.find(".QFS");
+  return p == std::string::npos ? std::string() : nome.substr(0, p + 4);
+}

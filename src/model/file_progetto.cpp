@@ -1,0 +1,375 @@
+// The project data file (.QFS): writer and reader of versions 1 to 3, and the images' folder.
+#include "model/file_progetto.h"
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+#include "model/cartelle.h"
+#include "model/codifica.h"
+#include "model/formato.h"
+#include "model/interfaccia.h"
+#include "model/localita.h"
+#include "model/stato.h"
+
+namespace {
+
+constexpr int kMaxImmagini = 20;
+
+// The items of the file in order, for one visitor that writes them and one that reads them,
+// so that writer and reader cannot drift apart. I Integer, L Long, S1/S2 Single with 1 or 2
+// decimals, D1/D2 Double written through Single.
+template <class A, class V>
+void CampiArmatura(A& nSup, A& diamSup, auto& lungSup, A& nInf, A& diamInf, auto& lungInf,
+                   V& v) {
+  for (int k = 0; k < 3; ++k) {
+    v.I(nSup[k]);
+    v.I(diamSup[k]);
+    v.S1(lungSup[k]);
+    v.I(nInf[k]);
+    v.I(diamInf[k]);
+    v.S1(lungInf[k]);
+  }
+}
+
+template <class S, class V>
+void CampiStato(S& s, V& v) {
+  v.I(s.Foro);
+  v.S1(s.DimXForo);
+  v.S1(s.DimYForo);
+  v.S1(s.DistXForo);
+  v.S1(s.DistYForo);
+  v.S1(s.CordX.Base);
+  v.S1(s.CordX.Altezza);
+  v.S1(s.CordY.Base);
+  v.S1(s.CordY.Altezza);
+  v.I(s.IndClsCordoli);
+  v.I(s.IndAcciaioCordoli);
+  v.I(s.LivConoscenzaCordoli);
+  v.I(s.CordX.DiamFerri);
+  v.S1(s.CordX.Copriferro);
+  v.I(s.CordX.DiamStaffe);
+  v.S1(s.CordX.PassoStaffe);
+  v.I(s.CordY.DiamFerri);
+  v.S1(s.CordY.Copriferro);
+  v.I(s.CordY.DiamStaffe);
+  v.S1(s.CordY.PassoStaffe);
+  v.S1(s.BaseTravSec);
+  v.S1(s.IntTravSec);
+  v.I(s.CordX.NFerriSup);
+  v.I(s.CordY.NFerriSup);
+  v.I(s.CordX.NFerriInf);
+  v.I(s.CordY.NFerriInf);
+  v.S1(s.CordX.CaricoG2);
+  v.S1(s.CordY.CaricoG2);
+  auto& a = s.ArmTravSec;
+  CampiArmatura(a.NSup, a.DiamSup, a.LungSup, a.NInf, a.DiamInf, a.LungInf, v);
+  v.I(a.Traliccio);
+  v.I(a.VincMaxIni);
+  v.I(a.VincMaxFin);
+  v.I(a.VincMinIni);
+  v.I(a.VincMinFin);
+  v.I(a.IndRete);
+}
+
+// Lines 3 to 172 (the header and the version before, the image list after).
+template <class P, class V>
+void CampiProgetto(P& p, V& v) {
+  v.S1(p.LatoX);
+  v.S1(p.LatoY);
+  v.S1(p.BaseTravetti);
+  v.S1(p.AltezzaTravetti);
+  v.S1(p.InterasseTravetti);
+  v.S1(p.SpessoreCappa);
+  v.I(p.IndCls);
+  v.I(p.IndAcciaio);
+  v.I(p.LivConoscenza);
+  v.S1(p.ProfInnesto);
+  v.I(p.ClasseForo);
+  v.I(p.Tipologia);
+  v.L(p.CodComune);
+  v.L(p.TrNeve);
+  v.L(p.CarL1);
+  v.L(p.CarL3);
+  v.L(p.CarL2);
+  v.D1(p.Altitudine);
+  v.S1(p.CarF3);
+  v.S1(p.CarF4);
+  v.S1(p.CarF1);
+  v.S1(p.CarF6);
+  v.S1(p.CarF8);
+  v.D2(p.CarD1);
+  v.D2(p.CarD2);
+  v.D1(p.CarD3);
+  v.D1(p.CarD4);
+  v.D1(p.CarD5);
+  v.I(p.CarI2);
+  v.I(p.CarI5);
+  v.I(p.CarI3);
+  v.I(p.CarI4);
+  v.I(p.CarI6);
+  v.I(p.CarI7);
+  v.I(p.CarI1);
+  v.I(p.CatQ);
+  CampiArmatura(p.ArmTravNSup, p.ArmTravDiamSup, p.ArmTravLungSup, p.ArmTravNInf,
+                p.ArmTravDiamInf, p.ArmTravLungInf, v);
+  v.I(p.ArmTravTraliccio);
+  v.I(p.ArmTravVincMaxIni);
+  v.I(p.ArmTravVincMaxFin);
+  v.I(p.ArmTravVincMinIni);
+  v.I(p.ArmTravVincMinFin);
+  v.I(p.ArmTravIndRete);
+  CampiStato(p.Stato[0], v);
+  CampiStato(p.Stato[1], v);
+  if (v.versione > 1) {
+    v.I(p.VerifRigAssiale);
+    v.I(p.VerifRigTangenziale);
+    v.S2(p.GammaG1);
+    v.S2(p.GammaG2);
+    v.S2(p.GammaQ);
+  }
+  if (v.versione > 2) v.S2(p.AngoloFalda);
+}
+
+struct Scrittore {
+  int versione = kVersioneFileProgetto;
+  std::string testo;
+  void Riga(const std::string& s) { testo += s + "\r\n"; }
+  void I(int n) { Riga(TestoIntero(n)); }
+  void L(int32_t n) { Riga(TestoIntero(n)); }
+  void S1(float x) { Riga(FormatoNum(x, 1)); }
+  void S2(float x) { Riga(FormatoNum(x, 2)); }
+  void D1(double x) { Riga(FormatoNum(static_cast<float>(x), 1)); }
+  void D2(double x) { Riga(FormatoNum(static_cast<float>(x), 2)); }
+};
+
+// The reader visitor: every item in the file's order from the shared line reader.
+struct Lettore : LettoreRighe {
+  using LettoreRighe::LettoreRighe;
+  int versione = 1;
+  void S2(float& x) { S1(x); }
+  void D2(double& x) { D1(x); }
+};
+
+// --- Bounds: what the input grid, the trimmer dialog and the reinforcement dialog let in. ---
+
+struct Controllo {
+  std::optional<std::string> errore;
+  void Fuori(const std::string& campo, double valore) {
+    if (!errore) errore = "valore fuori dai limiti: " + campo + " = " + FormatoNumInt(static_cast<float>(valore), 2) + ".";
+  }
+  void Minimo(const std::string& campo, double v, double minimo) {
+    if (v < minimo) Fuori(campo, v);
+  }
+  void Tra(const std::string& campo, double v, double minimo, double massimo) {
+    if (v < minimo || v > massimo) Fuori(campo, v);
+  }
+};
+
+// Two values written with one decimal each may, rounded, miss a relation between them by up to
+// a tenth; relations between stored values allow that much.
+constexpr double kTollRel = 0.1 + 1e-4;
+
+void ControllaArmatura(Controllo& c, const std::string& chi, const auto& nSup, const auto& dSup,
+                       const auto& nInf, const auto& dInf, int traliccio, int vMaxI, int vMaxF,
+                       int vMinI, int vMinF, int rete) {
+  for (int k = 0; k < 3; ++k) {
+    c.Tra(chi + ": numero ferri superiori", nSup[k], 0, 4);
+    c.Tra(chi + ": diametro ferri superiori", dSup[k], 0, 4);
+    c.Tra(chi + ": numero ferri inferiori", nInf[k], 0, 4);
+    c.Tra(chi + ": diametro ferri inferiori", dInf[k], 0, 4);
+  }
+  c.Tra(chi + ": tralicci", traliccio, 0, 2);
+  c.Tra(chi + ": vincolo iniziale massimo", vMaxI, 0, 4);
+  c.Tra(chi + ": vincolo finale massimo", vMaxF, 0, 4);
+  c.Tra(chi + ": vincolo iniziale minimo", vMinI, 0, 4);
+  c.Tra(chi + ": vincolo finale minimo", vMinF, 0, 4);
+  c.Tra(chi + ": rete elettrosaldata", rete, 0, 6);
+}
+
+void ControllaCordolo(Controllo& c, const std::string& chi, const DatiCordolo& d) {
+  c.Tra(chi + ": base", d.Base, 5, 100);
+  c.Tra(chi + ": altezza", d.Altezza, 5, 100);
+  c.Tra(chi + ": diametro ferri", d.DiamFerri, 4, 30);
+  c.Tra(chi + ": diametro staffe", d.DiamStaffe, 4, 30);
+  c.Tra(chi + ": passo staffe", d.PassoStaffe, 3, 40);
+  c.Minimo(chi + ": numero ferri superiori", d.NFerriSup, 2);
+  c.Minimo(chi + ": numero ferri inferiori", d.NFerriInf, 2);
+}
+
+void ControllaStato(Controllo& c, const Progetto& p, int i) {
+  const StatoSolaio& s = p.Stato[i];
+  const std::string chi = i == 0 ? "stato ante-operam" : "stato post-operam";
+  if (s.Foro != 0) {
+    // The opening lies inside the slab: the grid's bounds, as the clean-up of the opening
+    // after a change of the slab's sides leaves them.
+    c.Minimo(chi + ": dimensione X del foro", s.DimXForo, 1e-3);
+    c.Minimo(chi + ": dimensione Y del foro", s.DimYForo, 1e-3);
+    c.Minimo(chi + ": distanza X del foro", s.DistXForo, 0);
+    c.Minimo(chi + ": distanza Y del foro", s.DistYForo, 0);
+    if (s.DistXForo + s.DimXForo > p.LatoX + 2 * kTollRel)
+      c.Fuori(chi + ": foro oltre il lato X, distanza + dimensione", s.DistXForo + s.DimXForo);
+    if (s.DistYForo + s.DimYForo > p.LatoY + 2 * kTollRel)
+      c.Fuori(chi + ": foro oltre il lato Y, distanza + dimensione", s.DistYForo + s.DimYForo);
+  }
+  c.Tra(chi + ": calcestruzzo", s.IndClsCordoli, 0, 22);
+  c.Tra(chi + ": acciaio", s.IndAcciaioCordoli, 0, 4);
+  c.Tra(chi + ": livello di conoscenza", s.LivConoscenzaCordoli, 0, 2);
+  ControllaCordolo(c, chi + ", cordolo X", s.CordX);
+  ControllaCordolo(c, chi + ", cordolo Y", s.CordY);
+  c.Minimo(chi + ": base travetti secondari", s.BaseTravSec, 4);
+  c.Minimo(chi + ": interasse travetti secondari", s.IntTravSec, s.BaseTravSec + 1 - kTollRel);
+  const ArmaturaTravetti& a = s.ArmTravSec;
+  ControllaArmatura(c, chi + ", travetti secondari", a.NSup, a.DiamSup, a.NInf, a.DiamInf,
+                    a.Traliccio, a.VincMaxIni, a.VincMaxFin, a.VincMinIni, a.VincMinFin, a.IndRete);
+}
+
+std::optional<std::string> ControllaLimiti(const Progetto& p) {
+  Controllo c;
+  c.Minimo("lato X", p.LatoX, 50);
+  c.Minimo("lato Y", p.LatoY, 50);
+  c.Minimo("base travetti", p.BaseTravetti, 4);
+  c.Minimo("spessore cappa", p.SpessoreCappa, 0);
+  c.Minimo("altezza travetti", p.AltezzaTravetti, p.SpessoreCappa + 1 - kTollRel);
+  c.Minimo("interasse travetti", p.InterasseTravetti, p.BaseTravetti + 1 - kTollRel);
+  c.Minimo("profondità innesto travi", p.ProfInnesto, 0);
+  c.Minimo("angolo inclinazione falda", p.AngoloFalda, 0);
+  c.Tra("calcestruzzo", p.IndCls, 0, 22);
+  c.Tra("acciaio", p.IndAcciaio, 0, 4);
+  c.Tra("livello di conoscenza", p.LivConoscenza, 0, 2);
+  c.Tra("criterio di progetto", p.ClasseForo, 0, 2);
+  c.Tra("tipologia", p.Tipologia, 0, 2);
+  c.Minimo("periodo di ritorno neve", p.TrNeve, 1);
+  ControllaArmatura(c, "travetti", p.ArmTravNSup, p.ArmTravDiamSup, p.ArmTravNInf,
+                    p.ArmTravDiamInf, p.ArmTravTraliccio, p.ArmTravVincMaxIni,
+                    p.ArmTravVincMaxFin, p.ArmTravVincMinIni, p.ArmTravVincMinFin,
+                    p.ArmTravIndRete);
+  ControllaStato(c, p, 0);
+  ControllaStato(c, p, 1);
+  return c.errore;
+}
+
+// A name from the file may not climb out of the project's folder: the images' folder is "\"
+// and one name, an image a bare file name.
+bool NomeAmmesso(const std::string& nome, bool cartella) {
+  if (nome.find("..") != std::string::npos || nome.find('/') != std::string::npos) return false;
+  if (cartella)
+    return nome.size() > 1 && nome[0] == '\\' && nome.find('\\', 1) == std::string::npos;
+  return !nome.empty() && nome.find('\\') == std::string::npos;
+}
+
+void Mostra(Interfaccia* ui, const EsitoFile& e) {
+  if (ui && !e.Ok) ui->Messaggio(e.Messaggio, "Attenzione!", IconaMessaggio::Esclamazione);
+}
+
+EsitoFile Rifiuta(const std::string& nome, const std::string& motivo) {
+  return EsitoFile::Errore("Il file " + TitoloFile(nome) + " non può essere letto: " + motivo +
+                           "\nIl progetto corrente non è stato modificato.");
+}
+
+// Reads the lines of a project file into q; the reason when the file is refused.
+EsitoFile LeggiTesto(Progetto& q, const std::string& nome, const std::vector<std::string>& righe) {
+  Lettore r(righe);
+  std::string intestazione;
+  r.Testo(intestazione);  // the header line is not checked
+  int versione = 0;
+  r.I(versione);
+  if (r.Errore()) return Rifiuta(nome, *r.Errore());
+  if (versione > kVersioneFileProgetto)
+    return EsitoFile::Errore(
+        "Versione del file non compatibile.\nIl file è stato scritto da una versione più recente "
+        "del programma: aggiornare il programma per leggerlo.");
+  // A version of 0 or less is read like version 1.
+  r.versione = versione;
+  CampiProgetto(q, r);
+  if (versione <= 1) {
+    q.VerifRigAssiale = 1;
+    q.VerifRigTangenziale = 1;
+    q.GammaG1 = 1.3f;
+    q.GammaG2 = 1.5f;
+    q.GammaQ = 1.5f;
+  }
+  if (versione <= 2) q.AngoloFalda = 0;
+  int numImmagini = 0;
+  r.I(numImmagini);
+  if (r.Errore()) return Rifiuta(nome, *r.Errore());
+  if (numImmagini < 0 || numImmagini > kMaxImmagini)
+    return Rifiuta(nome, "il numero di immagini (" + std::to_string(numImmagini) +
+                             ") non è tra 0 e " + std::to_string(kMaxImmagini) + ".");
+  std::vector<std::string> immagini(1);  // one empty name when there are none
+  if (numImmagini > 0) {
+    r.Testo(q.CartellaDati);
+    immagini.assign(numImmagini, {});
+    for (std::string& n : immagini) r.Testo(n);
+    if (r.Errore()) return Rifiuta(nome, *r.Errore());
+    if (!NomeAmmesso(q.CartellaDati, true))
+      return Rifiuta(nome, "nome della cartella delle immagini non ammesso (\"" + q.CartellaDati + "\").");
+    for (const std::string& n : immagini)
+      if (!NomeAmmesso(n, false))
+        return Rifiuta(nome, "nome di immagine non ammesso (\"" + n + "\").");
+  }
+  q.NumImmagini = numImmagini;
+  q.NomiImmagini = std::move(immagini);
+  if (const auto fuori = ControllaLimiti(q)) return Rifiuta(nome, *fuori);
+  q.VersioneFile = versione;
+  return {};
+}
+
+}  // namespace
+
+std::string TestoFileProgetto(const Progetto& p) {
+  Scrittore w;
+  w.Riga("/Versione file/");
+  w.I(kVersioneFileProgetto);
+  CampiProgetto(p, w);
+  w.I(p.NumImmagini);
+  if (p.NumImmagini >= 1) {
+    w.Riga(p.CartellaDati);
+    for (int i = 0; i < p.NumImmagini; ++i)
+      w.Riga(i < static_cast<int>(p.NomiImmagini.size()) ? p.NomiImmagini[i] : std::string());
+  }
+  return w.testo;
+}
+
+EsitoFile SalvaFile(const Progetto& p, const std::string& nome, Interfaccia* ui) {
+  const EsitoFile e = ScriviFileSicuro(nome, Cp1252DaUtf8(TestoFileProgetto(p)));
+  Mostra(ui, e);
+  return e;
+}
+
+EsitoFile LeggiFile(Progetto& p, const std::string& nome, Interfaccia* ui) {
+  std::string contenuto;
+  EsitoFile e = LeggiFileIntero(nome, contenuto);
+  if (e.Ok) {
+    Progetto q = p;
+    e = LeggiTesto(q, nome, RigheTesto(Utf8DaCp1252(contenuto)));
+    if (e.Ok) {
+      q.CartellaProgetto = CartellaDiFile(nome);
+      p = std::move(q);
+      SelezionaLocalita(p);
+    }
+  }
+  Mostra(ui, e);
+  return e;
+}
+
+bool CreaCartellaDati(Progetto& p, const std::string& nome, Interfaccia* ui) {
+  const std::string titolo = TitoloFile(nome);
+  // The title less its point and three-letter extension.
+  p.CartellaDati = "\\" + titolo.substr(0, titolo.size() >= 4 ? titolo.size() - 4 : 0) + "_Data";
+  const std::string cartella = p.CartellaProgetto + p.CartellaDati;
+  if (EsisteCartella(cartella)) return true;
+  std::error_code ec;
+  std::filesystem::create_directory(PercorsoSistema(cartella), ec);
+  if (ec) {
+    Mostra(ui, EsitoFile::Errore(ec == std::errc::permission_denied
+                                     ? std::string(kMessaggioAccesso)
+                                     : "Impossibile creare la cartella\n" + PercorsoSistema(cartella)));
+    return false;
+  }
+  return true;
+}

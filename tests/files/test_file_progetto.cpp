@@ -1,0 +1,390 @@
+// Tests of the project data file: layout, round trip, older versions, encodings and refused files.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "interfaccia_finta.h"
+#include "model/cartelle.h"
+#include "model/file_progetto.h"
+#include "model/stato.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Cartella(const std::string& nome) {
+  const fs::path d = fs::path(CALBRIX_ARTIFACTS) / "file_progetto" / nome;
+  fs::create_directories(d);
+  return d;
+}
+
+std::string Leggi(const fs::path& f) {
+  std::ifstream in(f, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Scrivi(const fs::path& f, const std::string& testo) {
+  std::ofstream(f, std::ios::binary) << testo;
+}
+
+std::vector<std::string> Righe(const std::string& testo, const std::string& fine = "\r\n") {
+  std::vector<std::string> r;
+  size_t i = 0;
+  while (i < testo.size()) {
+    size_t j = testo.find(fine, i);
+    if (j == std::string::npos) j = testo.size();
+    r.push_back(testo.substr(i, j - i));
+    i = j + fine.size();
+  }
+  return r;
+}
+
+std::string Unisci(const std::vector<std::string>& righe, const std::string& fine = "\r\n") {
+  std::string t;
+  for (const auto& r : righe) t += r + fine;
+  return t;
+}
+
+// A new project that finds the real altitude table, so that reading selects the locality.
+Progetto Nuovo() {
+  Progetto p;
+  NuovoProgetto(p);
+  p.CartellaProgramma = CALBRIX_SOURCE_DIR;
+  return p;
+}
+
+// Independent formatting for the expected lines; the values used are exact in binary.
+std::string I(int n) { return (n < 0 ? "" : " ") + std::to_string(n) + " "; }
+std::string F(double x, int decimali) {
+  char b[64];
+  std::snprintf(b, sizeof b, "%.*f", decimali, x);
+  return b;
+}
+
+// A state record whose every stored field differs from the others and from the other state.
+void RiempiStato(StatoSolaio& s, int foro, double d) {
+  s.Foro = foro;
+  s.DimXForo = 100.5 + d, s.DimYForo = 130.5 + d, s.DistXForo = 120.5 + d, s.DistYForo = 110.5 + d;
+  s.CordX.Base = 30.5 + d, s.CordX.Altezza = 24.5 + d, s.CordY.Base = 20.5 + d;
+  s.CordY.Altezza = 22.5 + d;
+  s.IndClsCordoli = 5 + d, s.IndAcciaioCordoli = 2 + d / 10, s.LivConoscenzaCordoli = 1;
+  s.CordX.DiamFerri = 14 + d, s.CordX.Copriferro = 2.5 + d, s.CordX.DiamStaffe = 6 + d;
+  s.CordX.PassoStaffe = 12.5 + d;
+  s.CordY.DiamFerri = 16 + d, s.CordY.Copriferro = 3.5 + d, s.CordY.DiamStaffe = 10 + d;
+  s.CordY.PassoStaffe = 20.5 + d;
+  s.BaseTravSec = 11.5 + d, s.IntTravSec = 60.5 + d;
+  s.CordX.NFerriSup = 3 + d, s.CordY.NFerriSup = 4 + d, s.CordX.NFerriInf = 5 + d;
+  s.CordY.NFerriInf = 6 + d;
+  s.CordX.CaricoG2 = 100.5 + d, s.CordY.CaricoG2 = 200.5 + d;
+  ArmaturaTravetti& a = s.ArmTravSec;
+  a.NSup = {1, 2, 4}, a.DiamSup = {2, 3, 0}, a.LungSup = {120.5f, 70.5f, 72.5f};
+  a.NInf = {3, 0, 1}, a.DiamInf = {4, 1, 2}, a.LungInf = {130.5f, 71.5f, 73.5f + float(d)};
+  a.Traliccio = 1, a.VincMaxIni = 4, a.VincMaxFin = 3, a.VincMinIni = 2, a.VincMinFin = 1;
+  a.IndRete = 5;
+}
+
+Progetto Distinto() {
+  Progetto p = Nuovo();
+  p.LatoX = 600.5, p.LatoY = 450.5, p.BaseTravetti = 10.5, p.AltezzaTravetti = 26.5;
+  p.InterasseTravetti = 55.5, p.SpessoreCappa = 5.5;
+  p.IndCls = 7, p.IndAcciaio = 3, p.LivConoscenza = 1, p.ProfInnesto = 18.5;
+  p.ClasseForo = 2, p.Tipologia = 1;
+  p.CodComune = 1272, p.TrNeve = 100, p.CarL1 = 1, p.CarL3 = 2, p.CarL2 = 3;
+  p.Altitudine = 239;  // Torino's altitude in the table, so that reading keeps it
+  p.CarF3 = 1.5, p.CarF4 = 6.5, p.CarF1 = 110.5, p.CarF6 = 14.5, p.CarF8 = 1800.5;
+  p.CarD1 = 18.25, p.CarD2 = 0.75, p.CarD3 = 1.5, p.CarD4 = 2.5, p.CarD5 = -3.5;
+  p.CarI2 = 2, p.CarI5 = 5, p.CarI3 = 3, p.CarI4 = 4, p.CarI6 = 6, p.CarI7 = 7, p.CarI1 = 1;
+  p.CatQ = 18;
+  p.ArmTravNSup = {2, 1, 3}, p.ArmTravDiamSup = {1, 2, 3}, p.ArmTravLungSup = {450.5, 110.5, 115.5};
+  p.ArmTravNInf = {4, 0, 2}, p.ArmTravDiamInf = {3, 4, 0}, p.ArmTravLungInf = {440.5, 100.5, 105.5};
+  p.ArmTravTraliccio = 2, p.ArmTravVincMaxIni = 4, p.ArmTravVincMaxFin = 3;
+  p.ArmTravVincMinIni = 1, p.ArmTravVincMinFin = 0, p.ArmTravIndRete = 6;
+  RiempiStato(p.Stato[0], 0, 0);
+  RiempiStato(p.Stato[1], 1, 10);
+  p.VerifRigAssiale = 0, p.VerifRigTangenziale = 1;
+  p.GammaG1 = 1.25, p.GammaG2 = 1.75, p.GammaQ = 1.5;
+  p.AngoloFalda = 22.5;
+  p.NumImmagini = 2;
+  p.CartellaDati = "\\Distinto_Data";
+  p.NomiImmagini = {"S20260305101010.BMP", "S20260305111111.BMP"};
+  return p;
+}
+
+// The layout of a version-3 file, item by item, written out from the file's table.
+std::vector<std::string> RigheAttese(const Progetto& p) {
+  std::vector<std::string> r = {"/Versione file/", I(3)};
+  auto s1 = [&](double x) { r.push_back(F(x, 1)); };
+  auto s2 = [&](double x) { r.push_back(F(x, 2)); };
+  auto i = [&](int n) { r.push_back(I(n)); };
+  for (double x : {p.LatoX, p.LatoY, p.BaseTravetti, p.AltezzaTravetti, p.InterasseTravetti,
+                   p.SpessoreCappa})
+    s1(x);                                                      // 3-8
+  for (int n : {p.IndCls, p.IndAcciaio, p.LivConoscenza}) i(n);  // 9-11
+  s1(p.ProfInnesto);                                            // 12
+  i(p.ClasseForo), i(p.Tipologia);                              // 13-14
+  for (int n : {p.CodComune, p.TrNeve, p.CarL1, p.CarL3, p.CarL2}) i(n);  // 15-19
+  s1(p.Altitudine);                                                       // 20
+  for (double x : {p.CarF3, p.CarF4, p.CarF1, p.CarF6, p.CarF8}) s1(x);    // 21-25
+  s2(p.CarD1), s2(p.CarD2), s1(p.CarD3), s1(p.CarD4), s1(p.CarD5);        // 26-30
+  for (int n : {p.CarI2, p.CarI5, p.CarI3, p.CarI4, p.CarI6, p.CarI7, p.CarI1, p.CatQ}) i(n);
+  for (int k = 0; k < 3; ++k)                                             // 39-56
+    i(p.ArmTravNSup[k]), i(p.ArmTravDiamSup[k]), s1(p.ArmTravLungSup[k]), i(p.ArmTravNInf[k]),
+        i(p.ArmTravDiamInf[k]), s1(p.ArmTravLungInf[k]);
+  for (int n : {p.ArmTravTraliccio, p.ArmTravVincMaxIni, p.ArmTravVincMaxFin,
+                p.ArmTravVincMinIni, p.ArmTravVincMinFin, p.ArmTravIndRete})
+    i(n);                                                                 // 57-62
+  for (const StatoSolaio& s : p.Stato) {                                  // 63-114, 115-166
+    i(s.Foro);
+    for (double x : {s.DimXForo, s.DimYForo, s.DistXForo, s.DistYForo, s.CordX.Base,
+                     s.CordX.Altezza, s.CordY.Base, s.CordY.Altezza})
+      s1(x);
+    i(s.IndClsCordoli), i(s.IndAcciaioCordoli), i(s.LivConoscenzaCordoli), i(s.CordX.DiamFerri);
+    s1(s.CordX.Copriferro), i(s.CordX.DiamStaffe), s1(s.CordX.PassoStaffe);
+    i(s.CordY.DiamFerri), s1(s.CordY.Copriferro), i(s.CordY.DiamStaffe), s1(s.CordY.PassoStaffe);
+    s1(s.BaseTravSec), s1(s.IntTravSec);
+    i(s.CordX.NFerriSup), i(s.CordY.NFerriSup), i(s.CordX.NFerriInf), i(s.CordY.NFerriInf);
+    s1(s.CordX.CaricoG2), s1(s.CordY.CaricoG2);
+    const ArmaturaTravetti& a = s.ArmTravSec;
+    for (int k = 0; k < 3; ++k)
+      i(a.NSup[k]), i(a.DiamSup[k]), s1(a.LungSup[k]), i(a.NInf[k]), i(a.DiamInf[k]),
+          s1(a.LungInf[k]);
+    for (int n : {a.Traliccio, a.VincMaxIni, a.VincMaxFin, a.VincMinIni, a.VincMinFin, a.IndRete})
+      i(n);
+  }
+  i(p.VerifRigAssiale), i(p.VerifRigTangenziale);                 // 167-168
+  s2(p.GammaG1), s2(p.GammaG2), s2(p.GammaQ);                     // 169-171
+  s2(p.AngoloFalda);                                              // 172
+  i(p.NumImmagini);                                               // 173
+  if (p.NumImmagini > 0) {
+    r.push_back(p.CartellaDati);
+    for (int k = 0; k < p.NumImmagini; ++k) r.push_back(p.NomiImmagini[k]);
+  }
+  return r;
+}
+
+TEST(FileProgetto, ProgettoPredefinitoRiscrittoUgualeByte) {
+  const fs::path f = fs::path(CALBRIX_ARTIFACTS) / "default.QFS";
+  fs::create_directories(f.parent_path());
+  Progetto p = Nuovo();
+  ASSERT_TRUE(SalvaFile(p, f.string()).Ok);
+  const std::string primo = Leggi(f);
+  const auto righe = Righe(primo);
+  ASSERT_EQ(righe.size(), 173u);
+  EXPECT_EQ(primo.size() - primo.find_last_not_of("\r\n") - 1, 2u);  // ends with CRLF
+  EXPECT_EQ(std::count(primo.begin(), primo.end(), '\n'), 173);
+  EXPECT_EQ(std::count(primo.begin(), primo.end(), '\r'), 173);
+  EXPECT_EQ(righe[0], "/Versione file/");
+  EXPECT_EQ(righe[1], " 3 ");
+  EXPECT_EQ(righe[2], "510.0");    // LatoX
+  EXPECT_EQ(righe[14], " 38008 ");  // CodComune
+  EXPECT_EQ(righe[172], " 0 ");    // NumImmagini, last line
+  EXPECT_EQ(righe, RigheAttese(p));
+
+  Progetto q = Nuovo();
+  ASSERT_TRUE(LeggiFile(q, f.string()).Ok);
+  EXPECT_FALSE(fs::exists(f.string() + ".~tmp"));
+  const fs::path g = f.parent_path() / "default-riscritto.QFS";
+  ASSERT_TRUE(SalvaFile(q, g.string()).Ok);
+  EXPECT_EQ(Leggi(g), primo);
+}
+
+TEST(FileProgetto, OgniCampoMemorizzatoAlSuoPostoEDiNuovoLetto) {
+  const fs::path f = Cartella("distinto") / "Distinto.QFS";
+  const Progetto p = Distinto();
+  ASSERT_TRUE(SalvaFile(p, f.string()).Ok);
+  EXPECT_EQ(Righe(Leggi(f)), RigheAttese(p));
+
+  Progetto q = Nuovo();
+  ASSERT_TRUE(LeggiFile(q, f.string()).Ok);
+  EXPECT_EQ(TestoFileProgetto(q), TestoFileProgetto(p));
+  EXPECT_EQ(q.CartellaProgetto, f.parent_path().string());
+  EXPECT_EQ(q.VersioneFile, 3);
+  EXPECT_EQ(q.Stato[1].CordY.NFerriInf, 16);
+  EXPECT_FLOAT_EQ(q.AngoloFalda, 22.5f);
+  // The locality is selected again: the altitude comes from the table, not from the file.
+  EXPECT_DOUBLE_EQ(q.Altitudine, 239.0);
+  // Not stored: the joist covers keep the constructor's values.
+  EXPECT_FLOAT_EQ(q.ArmTravCoprSup, 2.0f);
+  EXPECT_FLOAT_EQ(q.Stato[1].ArmTravSec.CoprInf, 2.5f);
+}
+
+TEST(FileProgetto, ValoriArrotondatiAiDecimaliScritti) {
+  Progetto p = Nuovo();
+  p.Stato[1].DimXForo = 100.04f;
+  p.GammaG1 = 1.333f;
+  p.AngoloFalda = 22.5f;
+  p.Altitudine = 500;  // replaced by Ferrara's 9 m from the table
+  const fs::path f = Cartella("arrotondati") / "Arrotondati.QFS";
+  ASSERT_TRUE(SalvaFile(p, f.string()).Ok);
+  EXPECT_EQ(Righe(Leggi(f))[171], "22.50");
+  Progetto q = Nuovo();
+  ASSERT_TRUE(LeggiFile(q, f.string()).Ok);
+  EXPECT_FLOAT_EQ(q.Stato[1].DimXForo, 100.0f);
+  EXPECT_FLOAT_EQ(q.GammaG1, 1.33f);
+  EXPECT_DOUBLE_EQ(q.Altitudine, 9.0);
+  // No images: the list holds one empty name.
+  EXPECT_EQ(q.NumImmagini, 0);
+  EXPECT_EQ(q.NomiImmagini, std::vector<std::string>{""});
+}
+
+TEST(FileProgetto, Versioni1e2ConIValoriPredefiniti) {
+  const Progetto p = Distinto();
+  const std::vector<std::string> v3 = RigheAttese(p);
+  // Version 2 lacks line 172 (the pitch); version 1 lacks lines 167-172.
+  std::vector<std::string> v2 = v3, v1 = v3;
+  v2[1] = I(2);
+  v2.erase(v2.begin() + 171);
+  v1[1] = I(1);
+  v1.erase(v1.begin() + 166, v1.begin() + 172);
+  const fs::path d = Cartella("versioni");
+  Scrivi(d / "V2.QFS", Unisci(v2));
+  Scrivi(d / "V1.QFS", Unisci(v1));
+
+  Progetto q2 = Nuovo();
+  q2.AngoloFalda = 30;
+  ASSERT_TRUE(LeggiFile(q2, (d / "V2.QFS").string()).Ok);
+  EXPECT_EQ(q2.VersioneFile, 2);
+  EXPECT_EQ(q2.VerifRigAssiale, 0);
+  EXPECT_FLOAT_EQ(q2.GammaG2, 1.75f);
+  EXPECT_FLOAT_EQ(q2.AngoloFalda, 0.0f);
+  EXPECT_EQ(q2.NumImmagini, 2);
+
+  Progetto q1 = Nuovo();
+  q1.VerifRigAssiale = 0, q1.VerifRigTangenziale = 0, q1.GammaG1 = 2, q1.AngoloFalda = 30;
+  ASSERT_TRUE(LeggiFile(q1, (d / "V1.QFS").string()).Ok);
+  EXPECT_EQ(q1.VersioneFile, 1);
+  EXPECT_EQ(q1.VerifRigAssiale, 1);
+  EXPECT_EQ(q1.VerifRigTangenziale, 1);
+  EXPECT_FLOAT_EQ(q1.GammaG1, 1.3f);
+  EXPECT_FLOAT_EQ(q1.GammaG2, 1.5f);
+  EXPECT_FLOAT_EQ(q1.GammaQ, 1.5f);
+  EXPECT_FLOAT_EQ(q1.AngoloFalda, 0.0f);
+  // The image count is the line right after the second state block.
+  EXPECT_EQ(q1.NumImmagini, 2);
+  EXPECT_EQ(q1.NomiImmagini[1], "S20260305111111.BMP");
+  EXPECT_EQ(q1.Stato[1].ArmTravSec.IndRete, 5);
+}
+
+TEST(FileProgetto, FineRigaSoloLFAccettata) {
+  const Progetto p = Distinto();
+  const fs::path f = Cartella("lf") / "Lf.QFS";
+  Scrivi(f, Unisci(RigheAttese(p), "\n"));
+  Progetto q = Nuovo();
+  ASSERT_TRUE(LeggiFile(q, f.string()).Ok);
+  EXPECT_EQ(TestoFileProgetto(q), TestoFileProgetto(p));
+}
+
+TEST(FileProgetto, NomiInWindows1252SuDisco) {
+  Progetto p = Nuovo();
+  p.NumImmagini = 1;
+  p.CartellaDati = "\\Città_Data";
+  p.NomiImmagini = {"Vista più bella.BMP"};
+  const fs::path f = Cartella("cp1252") / "Città.QFS";
+  ASSERT_TRUE(SalvaFile(p, f.string()).Ok);
+  const std::string disco = Leggi(f);
+  EXPECT_NE(disco.find("\\Citt\xE0_Data\r\n"), std::string::npos);  // à is one byte, 0xE0
+  EXPECT_NE(disco.find("Vista pi\xF9 bella.BMP\r\n"), std::string::npos);
+  Progetto q = Nuovo();
+  ASSERT_TRUE(LeggiFile(q, f.string()).Ok);
+  EXPECT_EQ(q.CartellaDati, "\\Città_Data");
+  EXPECT_EQ(q.NomiImmagini, std::vector<std::string>{"Vista più bella.BMP"});
+}
+
+// Each damaged file is refused with its reason and leaves the project as it was.
+TEST(FileProgetto, FileRifiutatiLascianoIlProgetto) {
+  const std::vector<std::string> base = RigheAttese(Distinto());
+  struct Caso {
+    const char* nome;
+    std::function<void(std::vector<std::string>&)> guasta;
+    const char* motivo;  // a part of the message
+  };
+  auto riga = [](int n, const char* testo) {
+    return [=](std::vector<std::string>& r) { r[n - 1] = testo; };
+  };
+  const std::vector<Caso> casi = {
+      {"versione 4", riga(2, " 4 "), "Versione del file non compatibile."},
+      {"troncato", [](auto& r) { r.resize(100); }, "incompleto (termina alla riga 100)"},
+      {"vuoto", [](auto& r) { r.clear(); }, "incompleto"},
+      {"testo al posto di un numero", riga(3, "abc"), "riga 3 non c'è un numero valido"},
+      {"numero oltre la scala dei Single", riga(4, "1e39"), "riga 4"},
+      {"numero non finito", riga(5, "nan"), "riga 5"},
+      {"intero oltre 16 bit", riga(9, " 40000 "), "riga 9"},
+      {"lato X sotto 50", riga(3, "49.9"), "lato X = 49.9"},
+      {"classe di calcestruzzo 23", riga(9, " 23 "), "calcestruzzo = 23"},
+      {"criterio di progetto 3", riga(13, " 3 "), "criterio di progetto = 3"},
+      {"spessore cappa oltre l'altezza", riga(8, "26.0"), "altezza travetti"},
+      {"passo staffe 0 (post-operam X)", riga(114 + 16, "0.0"), "passo staffe = 0"},
+      {"un solo ferro superiore (ante-operam X)", riga(62 + 23, " 1 "), "ferri superiori = 1"},
+      {"foro oltre il lato", riga(114 + 2, "590.0"), "foro oltre il lato X"},
+      {"vincolo 5", riga(58, " 5 "), "vincolo iniziale massimo = 5"},
+      {"periodo di ritorno 0", riga(16, " 0 "), "periodo di ritorno neve = 0"},
+      {"21 immagini", riga(173, " 21 "), "numero di immagini (21)"},
+      {"immagini negative", riga(173, "-1 "), "numero di immagini (-1)"},
+      {"cartella con ..", riga(174, "\\..\\..\\etc"), "cartella delle immagini non ammesso"},
+      {"immagine con ..", riga(176, "../../segreto.BMP"), "immagine non ammesso"},
+      {"immagine con percorso", riga(175, "/etc/passwd"), "immagine non ammesso"},
+  };
+  const fs::path d = Cartella("rifiutati");
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    std::vector<std::string> righe = base;
+    c.guasta(righe);
+    const fs::path f = d / "Guasto.QFS";
+    Scrivi(f, Unisci(righe));
+    Progetto p = Nuovo();
+    p.CartellaProgetto = "/precedente";
+    p.NomeFile = "/precedente/Buono.QFS";
+    const std::string prima = TestoFileProgetto(p);
+    InterfacciaFinta ui;
+    const EsitoFile e = LeggiFile(p, f.string(), &ui);
+    EXPECT_FALSE(e.Ok);
+    EXPECT_NE(e.Messaggio.find(c.motivo), std::string::npos) << e.Messaggio;
+    ASSERT_EQ(ui.messaggi.size(), 1u);
+    EXPECT_EQ(ui.messaggi[0].testo, e.Messaggio);
+    EXPECT_EQ(ui.messaggi[0].titolo, "Attenzione!");
+    EXPECT_EQ(TestoFileProgetto(p), prima);
+    EXPECT_EQ(p.CartellaProgetto, "/precedente");
+    EXPECT_EQ(p.NomeFile, "/precedente/Buono.QFS");
+  }
+}
+
+TEST(FileProgetto, FileMancanteOCartellaInesistente) {
+  Progetto p = Nuovo();
+  InterfacciaFinta ui;
+  EXPECT_FALSE(LeggiFile(p, "/nessuna/cartella/Manca.QFS", &ui).Ok);
+  const EsitoFile e = SalvaFile(p, "/nessuna/cartella/Nuovo.QFS", &ui);
+  EXPECT_FALSE(e.Ok);
+  EXPECT_NE(e.Messaggio.find("Drive o percorso non trovato."), std::string::npos);
+  EXPECT_EQ(ui.messaggi.size(), 2u);
+}
+
+TEST(FileProgetto, SalvataggioNonLasciaFileAMeta) {
+  // A target that cannot be replaced (a folder of that name) keeps what it was, and the
+  // temporary file is removed.
+  const fs::path d = Cartella("sicuro");
+  const fs::path f = d / "Occupato.QFS";
+  fs::create_directories(f / "dentro");
+  Progetto p = Nuovo();
+  EXPECT_FALSE(SalvaFile(p, f.string()).Ok);
+  EXPECT_TRUE(fs::is_directory(f / "dentro"));
+  EXPECT_FALSE(fs::exists(f.string() + ".~tmp"));
+}
+
+TEST(FileProgetto, CartellaDatiDalTitolo) {
+  const fs::path d = Cartella("dati");
+  fs::remove_all(d / "Solaio001_Data");
+  Progetto p = Nuovo();
+  p.CartellaProgetto = d.string();
+  ASSERT_TRUE(CreaCartellaDati(p, (d / "Solaio001.QFS").string()));
+  EXPECT_EQ(p.CartellaDati, "\\Solaio001_Data");
+  EXPECT_TRUE(fs::is_directory(d / "Solaio001_Data"));
+  ASSERT_TRUE(CreaCartellaDati(p, "C:\\Progetti\\Solaio1.QFS"));  // already there: nothing to do
+  EXPECT_EQ(p.CartellaDati, "\\Solaio1_Data");
+}
+
+}  // namespace
