@@ -182,6 +182,8 @@ struct Progetto {
   int Mostra3DLaterizi = 0;   // flag
   int Azimut3D = 0;           // degrees
   float SpessoreFerri3D = 0;  // pixels
+  int PassoRot3D = 0;         // degrees of azimuth per drag step, set at start-up
+  int Elevazione3D = 0;       // eye height parameter (eye at z = 2 x Elevazione3D), set at start-up
 
   // --- Plan view: drawing extents and world window (drawing units = cm) ---
   float EstXMin = 0, EstYMin = 0, EstXMax = 0, EstYMax = 0;

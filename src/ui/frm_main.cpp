@@ -1,0 +1,244 @@
+// The main window: controls and layout, the start-up sequence and the exit question.
+#include "ui/frm_main.h"
+
+#include <algorithm>
+#include <cctype>
+#include <ctime>
+
+#include <wx/checkbox.h>
+#include <wx/display.h>
+#include <wx/fileconf.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/propgrid/propgrid.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+
+#include "drawing/vista_piano.h"
+#include "model/stato.h"
+#include "ui/agganci.h"
+#include "ui/dialoghi.h"
+#include "ui/vista3d_canvas.h"
+
+namespace {
+
+constexpr int kTwipPerPixel = 15;          // fixed at 96 dpi, so pictures do not follow the screen
+constexpr int kLarghezzaFrame1 = 4215 / kTwipPerPixel;  // px, the right panel never changes width
+constexpr int kMinimoSchede = 300 / kTwipPerPixel;      // px, narrowest the view tabs may get
+constexpr int kSopraFrame1 = 270 / kTwipPerPixel;       // px between the bars and the panel
+constexpr int kAltezzaFrame2 = 1035 / kTwipPerPixel;    // px of the 3D display options
+
+bool Anonimo(const std::string& nome) { return nome.empty() || nome == "Anonimo"; }
+
+std::string DataOdierna() {
+  const std::time_t ora = std::time(nullptr);
+  std::tm locale{};
+  localtime_r(&ora, &locale);
+  char testo[16];
+  std::strftime(testo, sizeof testo, "%Y%m%d", &locale);
+  return testo;
+}
+
+std::string Maiuscolo(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
+  return s;
+}
+
+}  // namespace
+
+std::string FiltraApici(std::string& s) {
+  if (!s.empty() && s.front() == '"') s.erase(0, 1);
+  if (!s.empty() && s.find('"') == s.size() - 1) s.pop_back();
+  return s;
+}
+
+std::string TitoloFinestra(const std::string& nomeFile) {
+  return "CALBRIX Ruruviduri vevide - Verifica solai con fori -  [ " +
+         agganci::TitoloFile(Anonimo(nomeFile) ? std::string() : nomeFile) + " ]";
+}
+
+FrmMain::FrmMain(Progetto& p, Dialoghi& d)
+    : wxFrame(nullptr, wxID_ANY, wxString::FromUTF8(TitoloFinestra(std::string()))), p_(p), d_(d) {
+  CostruisciControlli();
+  Bind(wxEVT_CLOSE_WINDOW, &FrmMain::OnChiusura, this);
+  Bind(wxEVT_SIZE, &FrmMain::OnSize, this);
+}
+
+void FrmMain::CostruisciControlli() {
+  auto* radice = new wxPanel(this);
+  SSTab2 = new wxNotebook(radice, wxID_ANY);
+  Picture2 = new Vista3DCanvas(SSTab2, p_);
+  Picture1 = new wxPanel(SSTab2, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxFULL_REPAINT_ON_RESIZE);
+  Picture1->SetBackgroundColour(*wxBLACK);
+  SSTab2->AddPage(Picture2, "Vista 3D", true);
+  SSTab2->AddPage(Picture1, "Anteprima disegno CAD");
+  SSTab2->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &FrmMain::OnScheda, this);
+
+  Frame1 = new wxPanel(radice, wxID_ANY, wxDefaultPosition, wxSize(kLarghezzaFrame1, -1));
+  PropertyGrid1 = new wxPropertyGrid(Frame1, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                     wxPG_SPLITTER_AUTO_CENTER | wxPG_BOLD_MODIFIED);
+  auto* frame2 = new wxStaticBoxSizer(wxVERTICAL, Frame1, "Visualizzazione 3D");
+  wxWindow* box = frame2->GetStaticBox();
+  Option1[0] = new wxRadioButton(box, wxID_ANY, "Ante-operam", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+  Option1[1] = new wxRadioButton(box, wxID_ANY, "Post-operam");
+  Check1[0] = new wxCheckBox(box, wxID_ANY, "Laterizi");
+  Check1[1] = new wxCheckBox(box, wxID_ANY, "Struttura c.a.");
+  auto* griglia = new wxGridSizer(2, 2, 4, 8);
+  griglia->Add(Option1[0]);
+  griglia->Add(Option1[1]);
+  griglia->Add(Check1[0]);
+  griglia->Add(Check1[1]);
+  frame2->Add(griglia, 0, wxLEFT | wxTOP, 8);
+  frame2->SetMinSize(wxSize(-1, kAltezzaFrame2));
+
+  auto* colonna = new wxBoxSizer(wxVERTICAL);
+  colonna->AddSpacer(kSopraFrame1);
+  colonna->Add(PropertyGrid1, 1, wxEXPAND | wxLEFT | wxRIGHT, 4);
+  colonna->AddSpacer(8);
+  colonna->Add(frame2, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
+  Frame1->SetSizer(colonna);
+
+  auto* riga = new wxBoxSizer(wxHORIZONTAL);
+  riga->Add(SSTab2, 1, wxEXPAND | wxLEFT | wxTOP | wxBOTTOM, 4);
+  riga->Add(Frame1, 0, wxEXPAND);
+  radice->SetSizer(riga);
+
+  // The tabs never get narrower than their minimum: the window stops shrinking instead.
+  SetMinClientSize(wxSize(kLarghezzaFrame1 + kMinimoSchede + 8, 320));
+}
+
+bool FrmMain::Avvio(const std::string& argomento) {
+  // Command line: the quotes come off; a name of no existing file is dropped.
+  std::string nome = argomento;
+  p_.NomeFile = FiltraApici(nome);
+  if (!agganci::EsisteFile(p_.NomeFile)) p_.NomeFile.clear();
+  agganci::ImpostaCartelle(p_);
+  p_.DataOggi = DataOdierna();
+  SSTab2->ChangeSelection(0);
+  p_.SchedaAttiva = 0;
+  p_.PassoRot3D = 2;
+  p_.Elevazione3D = 22;
+
+  if (!Picture2->InitOpenGL(d_)) return false;
+
+  // Screen size less 250 twips, centred.
+  const wxRect schermo = wxDisplay(static_cast<unsigned>(0)).GetGeometry();
+  const int margine = 250 / kTwipPerPixel;
+  SetSize(schermo.width - margine, schermo.height - margine);
+  Centre();
+
+  NuovoProgetto(p_);
+  agganci::InizializzaMateriali(p_);
+  agganci::PreparaAnalisiCarichi(p_);
+  agganci::CalcolaCarichi(p_);
+  agganci::InitVerif();
+
+  // Settings come after the constructor so that the saved layers, method and factors hold.
+  if (agganci::EsisteFile(p_.CartellaUtente + "/KRT4.ini")) {
+    agganci::LeggiIni(p_, d_);
+    DefaultPostOperam(p_);
+  }
+  ImpostaColori(p_);
+  Picture1->SetBackgroundColour(p_.SfondoChiaro ? *wxWHITE : *wxBLACK);
+
+  ImpostaFinestra();
+  ComandoLineaProgetto();
+  agganci::LocalitaAvvio(p_, d_);
+  AggiornaTitolo();
+  agganci::SetPropertyGrid1(p_);
+  AggiornaOpzioni3D();
+  EstensioneDisegno(p_);
+  ZoomEstensione(p_);
+  avviato_ = true;
+  DisSCR();
+  return true;
+}
+
+void FrmMain::ComandoLineaProgetto() {
+  if (p_.NomeFile.empty()) return;
+  // The data extension is sought in capitals but the path keeps its own case: Linux names
+  // are case-sensitive.
+  const auto pos = Maiuscolo(p_.NomeFile).find(".QFS");
+  if (pos == std::string::npos) {
+    p_.NomeFile.clear();
+    return;
+  }
+  const std::string nome = p_.NomeFile.substr(0, pos + 4);
+  // Untitled until the file has been read: a refused file must never become the save target.
+  p_.NomeFile.clear();
+  if (agganci::LeggiFile(p_, nome, d_)) {
+    p_.NomeFile = nome;
+    agganci::CalcolaCarichi(p_);
+  }
+}
+
+void FrmMain::LeggiPosizione() {
+  // Read only: the program never writes its placement.
+  wxFileConfig impostazioni("CALBRIX", wxEmptyString, wxEmptyString, wxEmptyString,
+                            wxCONFIG_USE_LOCAL_FILE);
+  wxRect r = GetRect();
+  auto leggi = [&](const char* chiave, int& valore) {
+    wxString testo;
+    double twip = 0;
+    if (impostazioni.Read(wxString("/Settings/") + chiave, &testo) && testo.ToCDouble(&twip))
+      valore = static_cast<int>(static_cast<float>(twip) / kTwipPerPixel);
+  };
+  leggi("MainLeft", r.x);
+  leggi("MainTop", r.y);
+  leggi("MainWidth", r.width);
+  leggi("MainHeight", r.height);
+  SetSize(r);
+}
+
+void FrmMain::AggiornaTitolo() { SetTitle(wxString::FromUTF8(TitoloFinestra(p_.NomeFile))); }
+
+void FrmMain::AggiornaOpzioni3D() {
+  Option1[0]->SetValue(p_.Stato3D == 0);
+  Option1[1]->SetValue(p_.Stato3D != 0);
+  Check1[0]->SetValue(p_.Mostra3DLaterizi != 0);
+  Check1[1]->SetValue(p_.Mostra3DStruttura != 0);
+}
+
+void FrmMain::DisSCR() {
+  if (p_.SchedaAttiva == 0) {
+    Picture2->Render3D();
+  } else {
+    agganci::DisegnaPianta(p_);
+    Picture1->Refresh();
+  }
+}
+
+void FrmMain::OnScheda(wxBookCtrlEvent& e) {
+  p_.SchedaAttiva = e.GetSelection() == 0 ? 0 : 1;
+  if (avviato_) DisSCR();
+}
+
+void FrmMain::OnSize(wxSizeEvent& e) {
+  e.Skip();
+  if (avviato_) CallAfter(&FrmMain::DopoRidimensionamento);
+}
+
+// Once a slab is defined, both views are fitted to their new size and the active one redrawn.
+void FrmMain::DopoRidimensionamento() {
+  if (!(p_.LatoX > 0 && p_.LatoY > 0)) return;
+  const wxSize pianta = Picture1->GetClientSize();
+  if (pianta.x > 0 && pianta.y > 0) {
+    p_.LarghezzaPianta = pianta.x;
+    p_.AltezzaPianta = pianta.y;
+  }
+  EstensioneDisegno(p_);
+  ZoomEstensione(p_);
+  Picture2->Resize3D();
+  DisSCR();
+}
+
+void FrmMain::OnChiusura(wxCloseEvent&) {
+  if (d_.Domanda("Vuoi salvare prima di uscire?", "Uscita dal programma")) {
+    if (Anonimo(p_.NomeFile))
+      agganci::SalvaConNome(p_, d_);
+    else
+      agganci::SalvaFile(p_, d_);
+  }
+  Destroy();
+}

@@ -1,0 +1,71 @@
+// The main window: start-up and shutdown, layout, menus, toolbar and the command dispatcher.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <wx/frame.h>
+
+class wxCheckBox;
+class wxNotebook;
+class wxPanel;
+class wxPropertyGrid;
+class wxRadioButton;
+class wxBookCtrlEvent;
+class Vista3DCanvas;
+struct Progetto;
+struct Dialoghi;
+
+// Removes one pair of enclosing double quotes from a command-line path.
+std::string FiltraApici(std::string& s);
+// The caption of the main window for a project file path (empty when untitled).
+std::string TitoloFinestra(const std::string& nomeFile);
+
+class FrmMain : public wxFrame {
+ public:
+  FrmMain(Progetto& p, Dialoghi& d);
+
+  // The start-up sequence; false when the program cannot run (the message has been shown).
+  bool Avvio(const std::string& argomento);
+  // The single dispatcher of every command number.
+  void Esegui(int comando);
+  // Redraws the active view.
+  void DisSCR();
+  void AggiornaTitolo();
+
+  // The last command number that reached the dispatcher (0 before any).
+  int UltimoComando() const { return ultimoComando_; }
+  wxNotebook* Schede() const { return SSTab2; }
+  Vista3DCanvas* Vista3D() const { return Picture2; }
+  wxPanel* PannelloDestro() const { return Frame1; }
+
+ private:
+  void CostruisciControlli();
+  void ImpostaFinestra();
+  void LeggiPosizione();
+  void AggiornaOpzioni3D();
+  void ComandoLineaProgetto();
+  void SalvaConNomeImmagini();
+  void SalvaImmagine();
+  void MostraRelazione(int modo);
+  void DopoRidimensionamento();
+
+  void OnComando(wxCommandEvent& e);
+  void OnAggiornaComando(wxUpdateUIEvent& e);
+  void OnChiusura(wxCloseEvent& e);
+  void OnScheda(wxBookCtrlEvent& e);
+  void OnSize(wxSizeEvent& e);
+
+  Progetto& p_;
+  Dialoghi& d_;
+  int ultimoComando_ = 0;
+  bool avviato_ = false;
+
+  wxNotebook* SSTab2 = nullptr;
+  Vista3DCanvas* Picture2 = nullptr;  // the 3D view
+  wxPanel* Picture1 = nullptr;        // the plan view
+  wxPanel* Frame1 = nullptr;          // the right panel
+  wxPropertyGrid* PropertyGrid1 = nullptr;
+  wxRadioButton* Option1[2] = {nullptr, nullptr};
+  wxCheckBox* Check1[2] = {nullptr, nullptr};
+};

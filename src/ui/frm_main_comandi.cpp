@@ -1,0 +1,216 @@
+// The main window's menu bar, toolbar and command dispatcher.
+#include <algorithm>
+#include <cctype>
+#include <exception>
+#include <map>
+
+#include <wx/image.h>
+#include <wx/menu.h>
+#include <wx/toolbar.h>
+
+#include "drawing/vista_piano.h"
+#include "model/stato.h"
+#include "ui/agganci.h"
+#include "ui/comandi.h"
+#include "ui/dialoghi.h"
+#include "ui/frm_main.h"
+#include "ui/frm_relazione.h"
+#include "ui/frm_splash.h"
+#include "ui/risorse.h"
+
+namespace {
+
+constexpr int kLatoIcona = 24;  // px
+
+bool Anonimo(const std::string& nome) { return nome.empty() || nome == "Anonimo"; }
+
+std::string Maiuscolo(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
+  return s;
+}
+
+// The icon of a command; a blank square when its file is missing, so the bars still build.
+wxBitmap Icona(const char* chiave) {
+  wxImage immagine;
+  if (chiave && immagine.LoadFile(PercorsoRisorsa(std::string("icone/") + chiave + ".png"),
+                                  wxBITMAP_TYPE_PNG))
+    return wxBitmap(immagine);
+  wxImage vuota(kLatoIcona, kLatoIcona);
+  vuota.InitAlpha();
+  std::fill_n(vuota.GetAlpha(), kLatoIcona * kLatoIcona, 0);
+  return wxBitmap(vuota);
+}
+
+// The toolbar shows captions as tips, without the menu mnemonic.
+wxString SenzaMnemonico(const char* didascalia) {
+  wxString t = wxString::FromUTF8(didascalia);
+  t.Replace("&", "");
+  return t;
+}
+
+}  // namespace
+
+void FrmMain::ImpostaFinestra() {
+  LeggiPosizione();
+
+  std::vector<const VoceComando*> file, barra, attrezzi;
+  for (const VoceComando& v : TabellaComandi()) {
+    if (v.PosFile) file.push_back(&v);
+    if (v.PosBarra) barra.push_back(&v);
+    if (v.PosToolbar) attrezzi.push_back(&v);
+  }
+  auto perPosizione = [](auto campo) {
+    return [campo](const VoceComando* a, const VoceComando* b) { return a->*campo < b->*campo; };
+  };
+  std::sort(file.begin(), file.end(), perPosizione(&VoceComando::PosFile));
+  std::sort(barra.begin(), barra.end(), perPosizione(&VoceComando::PosBarra));
+  std::sort(attrezzi.begin(), attrezzi.end(), perPosizione(&VoceComando::PosToolbar));
+
+  auto* menuBar = new wxMenuBar();
+  auto* menuFile = new wxMenu();
+  for (const VoceComando* v : file) {
+    if (v->GruppoFile) menuFile->AppendSeparator();
+    auto* voce = new wxMenuItem(menuFile, IdWx(v->Id), wxString::FromUTF8(v->Didascalia));
+    voce->SetBitmap(Icona(v->Icona));
+    menuFile->Append(voce);
+  }
+  menuBar->Append(menuFile, "&File");
+  // A wx menu bar holds menus, not commands: each of these commands gets a menu of its own
+  // with the command as its one item, under the same caption.
+  for (const VoceComando* v : barra) {
+    auto* menu = new wxMenu();
+    menu->Append(IdWx(v->Id), wxString::FromUTF8(v->Didascalia));
+    menuBar->Append(menu, wxString::FromUTF8(v->Didascalia));
+  }
+  SetMenuBar(menuBar);
+
+  wxToolBar* barraStrumenti = CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT, wxID_ANY, "Standard");
+  barraStrumenti->SetToolBitmapSize(wxSize(kLatoIcona, kLatoIcona));
+  for (const VoceComando* v : attrezzi) {
+    if (v->GruppoToolbar) barraStrumenti->AddSeparator();
+    barraStrumenti->AddTool(IdWx(v->Id), SenzaMnemonico(v->Didascalia), Icona(v->Icona),
+                            SenzaMnemonico(v->Didascalia));
+  }
+  barraStrumenti->Realize();
+
+  for (const VoceComando& v : TabellaComandi()) {
+    Bind(wxEVT_MENU, &FrmMain::OnComando, this, IdWx(v.Id));
+    if (v.SoloPianta) Bind(wxEVT_UPDATE_UI, &FrmMain::OnAggiornaComando, this, IdWx(v.Id));
+  }
+}
+
+void FrmMain::OnComando(wxCommandEvent& e) { Esegui(ComandoDaIdWx(e.GetId())); }
+
+// The six plan tools work only while the plan tab is shown.
+void FrmMain::OnAggiornaComando(wxUpdateUIEvent& e) { e.Enable(p_.SchedaAttiva != 0); }
+
+void FrmMain::Esegui(int comando) {
+  ultimoComando_ = comando;
+  try {
+    switch (comando) {
+      case CmdNuovo:
+        NuovoProgetto(p_);
+        p_.NomeFile.clear();
+        AggiornaTitolo();
+        agganci::SetPropertyGrid1(p_);
+        DisSCR();
+        break;
+      case CmdApri:
+        agganci::ApriFile(p_, d_);
+        AggiornaTitolo();
+        agganci::SetPropertyGrid1(p_);
+        ZoomEstensione(p_);
+        DisSCR();
+        break;
+      case CmdSalva:
+        if (Anonimo(p_.NomeFile))
+          agganci::SalvaConNome(p_, d_);
+        else
+          agganci::SalvaFile(p_, d_);
+        break;
+      case CmdSalvaConNome:
+        SalvaConNomeImmagini();
+        break;
+      case CmdOpzioniColore:
+        agganci::FinestraModale(p_, d_, comando);
+        DisSCR();
+        break;
+      case CmdEsci:
+        Close();
+        break;
+      case CmdGeneraDXF:
+      case CmdGestioneImmagini:
+        agganci::FinestraModale(p_, d_, comando);
+        break;
+      case CmdInformazioni: {
+        FrmSplash splash(this);
+        d_.Modale(splash);
+        break;
+      }
+      case CmdZoom:
+      case CmdVistaPrecedente:
+      case CmdVistaTotale:
+      case CmdAvvicina:
+      case CmdAllontana:
+      case CmdTrascina:
+        agganci::StrumentoPianta(p_, comando);
+        break;
+      case CmdCriteri:
+        agganci::FinestraModale(p_, d_, comando);
+        agganci::SetPropertyGrid1(p_);
+        DisSCR();
+        break;
+      case CmdRelazione:
+        MostraRelazione(0);
+        break;
+      case CmdComputo:
+        MostraRelazione(1);
+        break;
+      case CmdSalvaImmagine:
+        SalvaImmagine();
+        break;
+      default:
+        break;  // 1044 and every number outside the table do nothing
+    }
+  } catch (const std::exception& errore) {
+    // Nothing thrown below may unwind through the toolkit.
+    d_.Messaggio(errore.what(), "Attenzione!", IconaMessaggio::Attenzione);
+  }
+}
+
+void FrmMain::MostraRelazione(int modo) {
+  p_.ModoRelazione = modo;
+  FrmRelazione relazione(this, p_, d_);
+  relazione.Carica();
+  d_.Modale(relazione);
+}
+
+// Save As: a project saved under another name starts with no images of its own.
+void FrmMain::SalvaConNomeImmagini() {
+  const std::string prima = p_.NomeFile;
+  agganci::SalvaConNome(p_, d_);
+  if (Maiuscolo(p_.NomeFile) != Maiuscolo(prima)) {
+    p_.NumImmagini = 0;
+    p_.NomiImmagini.clear();
+  }
+}
+
+void FrmMain::SalvaImmagine() {
+  if (Anonimo(p_.NomeFile) &&
+      d_.Domanda("Per inserire delle viste tridimensionali nella relazione è prima necessario "
+                 "salvare il modello. Vuoi salvare?",
+                 "Attenzione!"))
+    agganci::SalvaConNome(p_, d_);
+  if (p_.NumImmagini >= 20) {
+    d_.Messaggio("Numero massimo delle immagini memorizzabili = 20. Limite raggiunto. Usare "
+                 "'Gestione immagini' per eliminare eventuali file non più utili.",
+                 "Attenzione!", IconaMessaggio::Attenzione);
+    return;
+  }
+  if (Anonimo(p_.NomeFile)) {
+    d_.Messaggio("Modello non definito. Impossibile salvare l'immagine.", "Attenzione!",
+                 IconaMessaggio::Attenzione);
+    return;
+  }
+  agganci::SalvaImmagine3D(p_, d_);
+}

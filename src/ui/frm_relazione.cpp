@@ -1,0 +1,135 @@
+// The report window: document build, HTML view with in-memory pictures, and saving.
+#include "ui/frm_relazione.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
+#include <wx/button.h>
+#include <wx/filesys.h>
+#include <wx/fs_mem.h>
+#include <wx/html/htmlwin.h>
+#include <wx/sizer.h>
+
+#include "model/stato.h"
+#include "ui/agganci.h"
+#include "ui/dialoghi.h"
+
+namespace {
+
+constexpr int kTwipPerPixel = 15;
+
+// Pictures of open report windows are kept apart by a running number.
+int prossimoDocumento = 0;
+
+const char* kMessaggioAccesso =
+    "Il programma sta cercando di operare su una cartella per la quale l'utente non dispone di "
+    "autorizzazione.\nOperazione annullata!\nContattare l'amministratore di rete.";
+
+void RegistraFileSystemMemoria() {
+  static bool fatto = false;
+  if (!fatto) {
+    wxFileSystem::AddHandler(new wxMemoryFSHandler);
+    fatto = true;
+  }
+}
+
+}  // namespace
+
+std::string ScriviFileIntero(const std::string& percorso, const std::string& contenuto) {
+  const std::string temporaneo = percorso + ".tmp";
+  int errore = 0;
+  {
+    std::ofstream f(temporaneo, std::ios::binary | std::ios::trunc);
+    if (!f) {
+      errore = errno;
+    } else {
+      f.write(contenuto.data(), static_cast<std::streamsize>(contenuto.size()));
+      f.flush();
+      if (!f) errore = errno ? errno : EIO;
+      f.close();
+      if (!errore && f.fail()) errore = EIO;
+    }
+  }
+  if (!errore && std::rename(temporaneo.c_str(), percorso.c_str()) != 0) errore = errno;
+  if (!errore) return {};
+  std::remove(temporaneo.c_str());
+  if (errore == EACCES || errore == EPERM || errore == EROFS) return kMessaggioAccesso;
+  return "Impossibile salvare il file " + percorso + ": " + std::strerror(errore) + ".";
+}
+
+FrmRelazione::FrmRelazione(wxWindow* padre, Progetto& p, Dialoghi& d)
+    : wxDialog(padre, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+      p_(p),
+      d_(d) {
+  RegistraFileSystemMemoria();
+  const bool computo = p_.ModoRelazione != 0;
+  SetTitle(computo ? "Computo materiali" : "Relazione di calcolo");
+
+  RichTextBox1 = new wxHtmlWindow(this, wxID_ANY, wxDefaultPosition,
+                                  wxSize(11475 / kTwipPerPixel, 8955 / kTwipPerPixel));
+  RichTextBox1->SetStandardFonts(10, "Liberation Sans", "Liberation Mono");
+  const wxSize pulsante(2415 / kTwipPerPixel, 495 / kTwipPerPixel);
+  PushButton1 = new wxButton(this, wxID_ANY, computo ? "Salva computo " : "Salva relazione ",
+                             wxDefaultPosition, pulsante);
+  PushButton2 = new wxButton(this, wxID_ANY, "Chiudi ", wxDefaultPosition, pulsante);
+  PushButton1->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Salva(); });
+  PushButton2->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+    if (IsModal()) EndModal(wxID_CANCEL); else Hide();
+  });
+
+  auto* pulsanti = new wxBoxSizer(wxHORIZONTAL);
+  pulsanti->Add(PushButton1, 0, wxRIGHT, 12);
+  pulsanti->Add(PushButton2);
+  auto* colonna = new wxBoxSizer(wxVERTICAL);
+  colonna->Add(RichTextBox1, 1, wxEXPAND | wxALL, 8);
+  colonna->Add(pulsanti, 0, wxALIGN_CENTER | wxBOTTOM, 8);
+  SetSizer(colonna);
+  SetClientSize(12435 / kTwipPerPixel, 9915 / kTwipPerPixel);
+  CentreOnParent();
+}
+
+FrmRelazione::~FrmRelazione() { RilasciaImmagini(); }
+
+void FrmRelazione::Carica() {
+  std::vector<std::string> avvisi;
+  const std::string rtf = agganci::DocumentoRelazione(p_, p_.ModoRelazione != 0 ? 1 : 0, avvisi);
+  for (const std::string& avviso : avvisi) d_.Messaggio(avviso, "Attenzione!", IconaMessaggio::Attenzione);
+  MostraDocumento(rtf);
+}
+
+void FrmRelazione::MostraDocumento(const std::string& rtf) {
+  RilasciaImmagini();
+  documentoRTF_ = rtf;
+  documento_ = LeggiRtf(rtf);
+  const std::string prefisso = "relazione" + std::to_string(++prossimoDocumento) + "_";
+  for (std::size_t k = 0; k < documento_.Immagini.size(); ++k) {
+    const ImmagineRtf& im = documento_.Immagini[k];
+    const std::string nome = prefisso + std::to_string(k) + "." + (im.Formato == "jpeg" ? "jpg" : "png");
+    wxMemoryFSHandler::AddFileWithMimeType(nome, im.Dati.data(), im.Dati.size(),
+                                           im.Formato == "jpeg" ? "image/jpeg" : "image/png");
+    immaginiMemoria_.push_back(nome);
+  }
+  const std::string html = DocumentoHtml(documento_, [&](int k) { return "memory:" + immaginiMemoria_[k]; });
+  RichTextBox1->SetPage(wxString::FromUTF8(html));
+}
+
+void FrmRelazione::RilasciaImmagini() {
+  for (const std::string& nome : immaginiMemoria_) wxMemoryFSHandler::RemoveFile(nome);
+  immaginiMemoria_.clear();
+}
+
+bool FrmRelazione::Salva() {
+  // Every save proposes the same name.
+  if (p_.NomeRelazione.empty()) p_.NomeRelazione = "RelazioneSolaio.rtf";
+  const std::string percorso = d_.SceltaSalva("Salva", "File (*.rtf)|*.rtf", p_.NomeRelazione, "rtf");
+  if (percorso.empty()) return false;  // cancelled: nothing is written
+  const std::string errore = ScriviFileIntero(percorso, documentoRTF_);
+  if (!errore.empty()) {
+    d_.Messaggio(errore, "Attenzione!", IconaMessaggio::Attenzione);
+    return false;
+  }
+  return true;
+}

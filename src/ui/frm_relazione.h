@@ -1,0 +1,47 @@
+// The report window: builds the calculation report or the bill of materials, shows it, saves it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <wx/dialog.h>
+
+#include "ui/lettore_rtf.h"
+
+class wxButton;
+class wxHtmlWindow;
+struct Progetto;
+struct Dialoghi;
+
+class FrmRelazione : public wxDialog {
+ public:
+  FrmRelazione(wxWindow* padre, Progetto& p, Dialoghi& d);
+  ~FrmRelazione() override;
+
+  // Builds the document the project asks for (ModoRelazione) and shows it.
+  void Carica();
+  // Shows a ready document (also used by tests).
+  void MostraDocumento(const std::string& rtf);
+  // The save button: file dialog, then the document's bytes; true when written.
+  bool Salva();
+
+  const std::string& DocumentoRTF() const { return documentoRTF_; }
+  std::string Testo() const { return TestoSemplice(documento_); }
+  wxButton* PulsanteSalva() const { return PushButton1; }
+
+ private:
+  void RilasciaImmagini();
+
+  Progetto& p_;
+  Dialoghi& d_;
+  std::string documentoRTF_;
+  DocumentoRtf documento_;
+  std::vector<std::string> immaginiMemoria_;
+  wxHtmlWindow* RichTextBox1 = nullptr;
+  wxButton* PushButton1 = nullptr;
+  wxButton* PushButton2 = nullptr;
+};
+
+// Writes bytes to a temporary file beside the target and renames it; the Italian message
+// on failure, empty on success. The target is untouched when anything fails.
+std::string ScriviFileIntero(const std::string& percorso, const std::string& contenuto);

@@ -1,0 +1,54 @@
+// The about box window: picture, build label, timer and click to close.
+#include "ui/frm_splash.h"
+
+#include <wx/dcbuffer.h>
+#include <wx/image.h>
+
+#include "ui/risorse.h"
+
+namespace {
+
+constexpr int kLarghezza = 455;  // pixels of the picture
+constexpr int kAltezza = 265;
+// The build label's box over the picture, pixels (3540, 2760, 2970 x 345 twips at 15 twips/px).
+const wxRect kLabel(236, 184, 198, 23);
+
+}  // namespace
+
+FrmSplash::FrmSplash(wxWindow* padre)
+    : wxDialog(padre, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxBORDER_NONE),
+      timer1_(this) {
+  SetBackgroundStyle(wxBG_STYLE_PAINT);
+  wxImage immagine;
+  if (immagine.LoadFile(PercorsoRisorsa("presentazione.png"), wxBITMAP_TYPE_PNG))
+    sfondo_ = wxBitmap(immagine);
+  SetClientSize(kLarghezza, kAltezza);
+  CentreOnScreen();
+  label1_ = wxString("build ") + kBuildProgramma;
+
+  Bind(wxEVT_PAINT, &FrmSplash::OnPaint, this);
+  Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { Chiudi(); });
+  Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Chiudi(); });
+  timer1_.StartOnce(3000);
+}
+
+void FrmSplash::Chiudi() {
+  timer1_.Stop();
+  if (IsModal())
+    EndModal(wxID_OK);
+  else
+    Hide();
+}
+
+void FrmSplash::OnPaint(wxPaintEvent&) {
+  wxAutoBufferedPaintDC dc(this);
+  if (sfondo_.IsOk()) {
+    dc.DrawBitmap(sfondo_, 0, 0);
+  } else {
+    dc.SetBackground(wxBrush(wxColour(230, 240, 242)));
+    dc.Clear();
+  }
+  dc.SetFont(wxFontInfo(14).Bold().FaceName("Carlito"));
+  dc.SetTextForeground(wxColour(57, 113, 119));
+  dc.DrawLabel(label1_, kLabel, wxALIGN_CENTER_VERTICAL | wxALIGN_LEFT);
+}

@@ -1,0 +1,23 @@
+// The about box: the program's picture with the build text, closed by a click or after 3 s.
+#pragma once
+
+#include <wx/bitmap.h>
+#include <wx/dialog.h>
+#include <wx/timer.h>
+
+// The build text of this program version.
+inline constexpr const char* kBuildProgramma = "2024.01.0005";
+
+class FrmSplash : public wxDialog {
+ public:
+  explicit FrmSplash(wxWindow* padre);
+  const wxString& TestoLabel() const { return label1_; }
+  void Chiudi();
+
+ private:
+  void OnPaint(wxPaintEvent& e);
+
+  wxBitmap sfondo_;
+  wxString label1_;
+  wxTimer timer1_;
+};
