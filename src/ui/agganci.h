@@ -6,27 +6,21 @@
 #include <vector>
 
 struct Progetto;
-struct Dialoghi;
+struct Interfaccia;
 
 namespace agganci {
 
-// Project model, files and folders.
-void ImpostaCartelle(Progetto& p);
-void InizializzaMateriali(Progetto& p);
-bool EsisteFile(const std::string& percorso);
+// Project files and settings: reading, saving, the file dialogs behind them.
 // Reads a project; false (project untouched) while no reader exists.
-bool LeggiFile(Progetto& p, const std::string& percorso, Dialoghi& d);
-void LeggiIni(Progetto& p, Dialoghi& d);
-// Save and open through the file dialogs; they report their own failures.
-void SalvaFile(Progetto& p, Dialoghi& d);
-void SalvaConNome(Progetto& p, Dialoghi& d);
-void ApriFile(Progetto& p, Dialoghi& d);
-std::string TitoloFile(const std::string& percorso);
+bool LeggiFile(Progetto& p, const std::string& percorso, Interfaccia& ui);
+void LeggiIni(Progetto& p, Interfaccia& ui);
+void SalvaFile(Progetto& p, Interfaccia& ui);
+void SalvaConNome(Progetto& p, Interfaccia& ui);
+void ApriFile(Progetto& p, Interfaccia& ui);
 
-// Localities and loads.
+// Loads.
 void PreparaAnalisiCarichi(Progetto& p);
 void CalcolaCarichi(Progetto& p);
-void LocalitaAvvio(Progetto& p, Dialoghi& d);
 
 // Section-check defaults.
 void InitVerif();
@@ -37,10 +31,10 @@ void DisegnaPianta(Progetto& p);
 void StrumentoPianta(Progetto& p, int comando);
 
 // Modal windows of later subsystems: colour options, DXF export, criteria, image manager.
-void FinestraModale(Progetto& p, Dialoghi& d, int comando);
+void FinestraModale(Progetto& p, Interfaccia& ui, int comando);
 
 // The rest of the snapshot command, from the image folder onwards.
-void SalvaImmagine3D(Progetto& p, Dialoghi& d);
+void SalvaImmagine3D(Progetto& p, Interfaccia& ui);
 
 // The report or the bill of materials as RTF, and the warnings met while building it.
 std::string DocumentoRelazione(Progetto& p, int modo, std::vector<std::string>& avvisi);

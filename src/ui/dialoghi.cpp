@@ -9,12 +9,12 @@ namespace {
 
 wxString Wx(const std::string& s) { return wxString::FromUTF8(s); }
 
-// A file chosen under a filter gets the default extension when the user typed none.
-std::string ConEstensione(const wxString& percorso, const std::string& estensione) {
-  wxString p = percorso;
-  const wxString nome = p.AfterLast('/');
-  if (!estensione.empty() && !nome.Contains(".")) p += "." + Wx(estensione);
-  return p.utf8_string();
+// The pattern also in lower case: Linux file names are case-sensitive ("*.QFS;*.qfs").
+wxString Filtro(const DialogoFile& d) {
+  wxString modello = Wx(d.Modello);
+  const wxString minuscolo = modello.Lower();
+  if (minuscolo != modello) modello += ";" + minuscolo;
+  return Wx(d.Descrizione) + "|" + modello;
 }
 
 }  // namespace
@@ -23,7 +23,7 @@ void DialoghiWx::Messaggio(const std::string& testo, const std::string& titolo, 
   long stile = wxOK;
   switch (icona) {
     case IconaMessaggio::Informazione: stile |= wxICON_INFORMATION; break;
-    case IconaMessaggio::Attenzione: stile |= wxICON_EXCLAMATION; break;
+    case IconaMessaggio::Esclamazione: stile |= wxICON_EXCLAMATION; break;
     case IconaMessaggio::Errore: stile |= wxICON_ERROR; break;
     case IconaMessaggio::Nessuna: stile |= wxICON_NONE; break;
   }
@@ -37,21 +37,21 @@ bool DialoghiWx::Domanda(const std::string& testo, const std::string& titolo) {
   return d.ShowModal() == wxID_YES;
 }
 
-std::string DialoghiWx::SceltaSalva(const std::string& titolo, const std::string& filtro,
-                                    const std::string& nomeProposto, const std::string& estensione) {
-  const wxString proposto = Wx(nomeProposto);
-  wxFileDialog d(padre_, Wx(titolo), proposto.Contains("/") ? proposto.BeforeLast('/') : wxString(),
-                 proposto.AfterLast('/'), Wx(filtro), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-  if (d.ShowModal() != wxID_OK) return {};
-  return ConEstensione(d.GetPath(), estensione);
-}
-
-std::string DialoghiWx::SceltaApri(const std::string& titolo, const std::string& filtro,
-                                   const std::string& estensione) {
-  wxFileDialog d(padre_, Wx(titolo), wxString(), wxString(), Wx(filtro),
-                 wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-  if (d.ShowModal() != wxID_OK) return {};
-  return d.GetPath().utf8_string();
+std::optional<std::string> DialoghiWx::ScegliFile(const DialogoFile& dialogo) {
+  long stile = dialogo.Salva ? wxFD_SAVE : wxFD_OPEN;
+  if (dialogo.Salva && dialogo.ConfermaSovrascrittura) stile |= wxFD_OVERWRITE_PROMPT;
+  if (!dialogo.Salva && dialogo.DeveEsistere) stile |= wxFD_FILE_MUST_EXIST;
+  const wxString iniziale = Wx(dialogo.NomeIniziale);
+  // A pattern as the initial name ("*.QFS") is the filter's business, not a name to offer.
+  const wxString nome = iniziale.Contains("*") ? wxString() : iniziale.AfterLast('/');
+  const wxString cartella = iniziale.Contains("/") ? iniziale.BeforeLast('/') : wxString();
+  wxFileDialog d(padre_, Wx(dialogo.Titolo), cartella, nome, Filtro(dialogo), stile);
+  if (d.ShowModal() != wxID_OK) return std::nullopt;
+  wxString percorso = d.GetPath();
+  // A name typed without an extension gets the default one, as the old dialog did.
+  if (!dialogo.EstensionePredefinita.empty() && !percorso.AfterLast('/').Contains("."))
+    percorso += "." + Wx(dialogo.EstensionePredefinita);
+  return percorso.utf8_string();
 }
 
 int DialoghiWx::Modale(wxDialog& finestra) { return finestra.ShowModal(); }

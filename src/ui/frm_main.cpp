@@ -16,6 +16,9 @@
 #include <wx/statbox.h>
 
 #include "drawing/vista_piano.h"
+#include "model/cartelle.h"
+#include "model/localita.h"
+#include "model/materiali.h"
 #include "model/stato.h"
 #include "ui/agganci.h"
 #include "ui/dialoghi.h"
@@ -29,8 +32,6 @@ constexpr int kMinimoSchede = 300 / kTwipPerPixel;      // px, narrowest the vie
 constexpr int kSopraFrame1 = 270 / kTwipPerPixel;       // px between the bars and the panel
 constexpr int kAltezzaFrame2 = 1035 / kTwipPerPixel;    // px of the 3D display options
 
-bool Anonimo(const std::string& nome) { return nome.empty() || nome == "Anonimo"; }
-
 std::string DataOdierna() {
   const std::time_t ora = std::time(nullptr);
   std::tm locale{};
@@ -40,12 +41,14 @@ std::string DataOdierna() {
   return testo;
 }
 
+}  // namespace
+
+bool Anonimo(const std::string& nomeFile) { return nomeFile.empty() || nomeFile == "Anonimo"; }
+
 std::string Maiuscolo(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
   return s;
 }
-
-}  // namespace
 
 std::string FiltraApici(std::string& s) {
   if (!s.empty() && s.front() == '"') s.erase(0, 1);
@@ -55,11 +58,35 @@ std::string FiltraApici(std::string& s) {
 
 std::string TitoloFinestra(const std::string& nomeFile) {
   return "CALBRIX Ruruviduri vevide - Verifica solai con fori -  [ " +
-         agganci::TitoloFile(Anonimo(nomeFile) ? std::string() : nomeFile) + " ]";
+         TitoloFile(Anonimo(nomeFile) ? std::string() : nomeFile) + " ]";
+}
+
+void ServiziFinestra::Messaggio(const std::string& testo, const std::string& titolo,
+                                IconaMessaggio icona) {
+  d_.Messaggio(testo, titolo, icona);
+}
+
+bool ServiziFinestra::Domanda(const std::string& testo, const std::string& titolo) {
+  return d_.Domanda(testo, titolo);
+}
+
+std::optional<std::string> ServiziFinestra::ScegliFile(const DialogoFile& dialogo) {
+  return d_.ScegliFile(dialogo);
+}
+
+void ServiziFinestra::ImpostaTitolo(const std::string& titolo) {
+  finestra_.SetTitle(wxString::FromUTF8(titolo));
+}
+
+void ServiziFinestra::ColoreSfondoPianta(int32_t colore) {
+  // The platform's colour value keeps red in the low byte.
+  finestra_.Pianta()->SetBackgroundColour(
+      wxColour(colore & 0xFF, (colore >> 8) & 0xFF, (colore >> 16) & 0xFF));
+  finestra_.Pianta()->Refresh();
 }
 
 FrmMain::FrmMain(Progetto& p, Dialoghi& d)
-    : wxFrame(nullptr, wxID_ANY, wxString::FromUTF8(TitoloFinestra(std::string()))), p_(p), d_(d) {
+    : wxFrame(nullptr, wxID_ANY, wxString::FromUTF8(TitoloFinestra(std::string()))), p_(p), d_(d), servizi_(*this, d) {
   CostruisciControlli();
   Bind(wxEVT_CLOSE_WINDOW, &FrmMain::OnChiusura, this);
   Bind(wxEVT_SIZE, &FrmMain::OnSize, this);
@@ -112,8 +139,8 @@ bool FrmMain::Avvio(const std::string& argomento) {
   // Command line: the quotes come off; a name of no existing file is dropped.
   std::string nome = argomento;
   p_.NomeFile = FiltraApici(nome);
-  if (!agganci::EsisteFile(p_.NomeFile)) p_.NomeFile.clear();
-  agganci::ImpostaCartelle(p_);
+  if (!EsisteFile(p_.NomeFile, &servizi_)) p_.NomeFile.clear();
+  ImpostaCartelle(p_);
   p_.DataOggi = DataOdierna();
   SSTab2->ChangeSelection(0);
   p_.SchedaAttiva = 0;
@@ -129,14 +156,14 @@ bool FrmMain::Avvio(const std::string& argomento) {
   Centre();
 
   NuovoProgetto(p_);
-  agganci::InizializzaMateriali(p_);
+  InizializzaMateriali(p_);
   agganci::PreparaAnalisiCarichi(p_);
   agganci::CalcolaCarichi(p_);
   agganci::InitVerif();
 
   // Settings come after the constructor so that the saved layers, method and factors hold.
-  if (agganci::EsisteFile(p_.CartellaUtente + "/KRT4.ini")) {
-    agganci::LeggiIni(p_, d_);
+  if (EsisteFile(p_.CartellaUtente + "/KRT4.ini", &servizi_)) {
+    agganci::LeggiIni(p_, servizi_);
     DefaultPostOperam(p_);
   }
   ImpostaColori(p_);
@@ -144,7 +171,10 @@ bool FrmMain::Avvio(const std::string& argomento) {
 
   ImpostaFinestra();
   ComandoLineaProgetto();
-  agganci::LocalitaAvvio(p_, d_);
+  LeggiArchivioLocalita(p_, &servizi_);
+  CreaListaRegioni(p_);
+  SelezionaLocalita(p_);
+  CalcolaZonaNeve(p_);
   AggiornaTitolo();
   agganci::SetPropertyGrid1(p_);
   AggiornaOpzioni3D();
@@ -167,7 +197,7 @@ void FrmMain::ComandoLineaProgetto() {
   const std::string nome = p_.NomeFile.substr(0, pos + 4);
   // Untitled until the file has been read: a refused file must never become the save target.
   p_.NomeFile.clear();
-  if (agganci::LeggiFile(p_, nome, d_)) {
+  if (agganci::LeggiFile(p_, nome, servizi_)) {
     p_.NomeFile = nome;
     agganci::CalcolaCarichi(p_);
   }
@@ -236,9 +266,9 @@ void FrmMain::DopoRidimensionamento() {
 void FrmMain::OnChiusura(wxCloseEvent&) {
   if (d_.Domanda("Vuoi salvare prima di uscire?", "Uscita dal programma")) {
     if (Anonimo(p_.NomeFile))
-      agganci::SalvaConNome(p_, d_);
+      agganci::SalvaConNome(p_, servizi_);
     else
-      agganci::SalvaFile(p_, d_);
+      agganci::SalvaFile(p_, servizi_);
   }
   Destroy();
 }

@@ -6,6 +6,8 @@
 
 #include <wx/frame.h>
 
+#include "model/interfaccia.h"
+
 class wxCheckBox;
 class wxNotebook;
 class wxPanel;
@@ -18,8 +20,30 @@ struct Dialoghi;
 
 // Removes one pair of enclosing double quotes from a command-line path.
 std::string FiltraApici(std::string& s);
+// An untitled project has no file name or the name "Anonimo".
+bool Anonimo(const std::string& nomeFile);
+// Text in capitals (ASCII), for the comparisons of file names the program makes in capitals.
+std::string Maiuscolo(std::string s);
 // The caption of the main window for a project file path (empty when untitled).
 std::string TitoloFinestra(const std::string& nomeFile);
+
+class FrmMain;
+
+// The core's services as this window gives them: the user's part goes to the dialogs, the
+// caption and the plan colour to the window.
+class ServiziFinestra : public Interfaccia {
+ public:
+  ServiziFinestra(FrmMain& finestra, Dialoghi& d) : finestra_(finestra), d_(d) {}
+  void Messaggio(const std::string& testo, const std::string& titolo, IconaMessaggio icona) override;
+  bool Domanda(const std::string& testo, const std::string& titolo) override;
+  std::optional<std::string> ScegliFile(const DialogoFile& dialogo) override;
+  void ImpostaTitolo(const std::string& titolo) override;
+  void ColoreSfondoPianta(int32_t colore) override;
+
+ private:
+  FrmMain& finestra_;
+  Dialoghi& d_;
+};
 
 class FrmMain : public wxFrame {
  public:
@@ -38,6 +62,8 @@ class FrmMain : public wxFrame {
   wxNotebook* Schede() const { return SSTab2; }
   Vista3DCanvas* Vista3D() const { return Picture2; }
   wxPanel* PannelloDestro() const { return Frame1; }
+  wxPanel* Pianta() const { return Picture1; }
+  Interfaccia& Servizi() { return servizi_; }
 
  private:
   void CostruisciControlli();
@@ -58,6 +84,7 @@ class FrmMain : public wxFrame {
 
   Progetto& p_;
   Dialoghi& d_;
+  ServiziFinestra servizi_;
   int ultimoComando_ = 0;
   bool avviato_ = false;
 

@@ -22,13 +22,6 @@ namespace {
 
 constexpr int kLatoIcona = 24;  // px
 
-bool Anonimo(const std::string& nome) { return nome.empty() || nome == "Anonimo"; }
-
-std::string Maiuscolo(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
-  return s;
-}
-
 // The icon of a command; a blank square when its file is missing, so the bars still build.
 wxBitmap Icona(const char* chiave) {
   wxImage immagine;
@@ -116,7 +109,7 @@ void FrmMain::Esegui(int comando) {
         DisSCR();
         break;
       case CmdApri:
-        agganci::ApriFile(p_, d_);
+        agganci::ApriFile(p_, servizi_);
         AggiornaTitolo();
         agganci::SetPropertyGrid1(p_);
         ZoomEstensione(p_);
@@ -124,15 +117,15 @@ void FrmMain::Esegui(int comando) {
         break;
       case CmdSalva:
         if (Anonimo(p_.NomeFile))
-          agganci::SalvaConNome(p_, d_);
+          agganci::SalvaConNome(p_, servizi_);
         else
-          agganci::SalvaFile(p_, d_);
+          agganci::SalvaFile(p_, servizi_);
         break;
       case CmdSalvaConNome:
         SalvaConNomeImmagini();
         break;
       case CmdOpzioniColore:
-        agganci::FinestraModale(p_, d_, comando);
+        agganci::FinestraModale(p_, servizi_, comando);
         DisSCR();
         break;
       case CmdEsci:
@@ -140,7 +133,7 @@ void FrmMain::Esegui(int comando) {
         break;
       case CmdGeneraDXF:
       case CmdGestioneImmagini:
-        agganci::FinestraModale(p_, d_, comando);
+        agganci::FinestraModale(p_, servizi_, comando);
         break;
       case CmdInformazioni: {
         FrmSplash splash(this);
@@ -156,7 +149,7 @@ void FrmMain::Esegui(int comando) {
         agganci::StrumentoPianta(p_, comando);
         break;
       case CmdCriteri:
-        agganci::FinestraModale(p_, d_, comando);
+        agganci::FinestraModale(p_, servizi_, comando);
         agganci::SetPropertyGrid1(p_);
         DisSCR();
         break;
@@ -174,7 +167,7 @@ void FrmMain::Esegui(int comando) {
     }
   } catch (const std::exception& errore) {
     // Nothing thrown below may unwind through the toolkit.
-    d_.Messaggio(errore.what(), "Attenzione!", IconaMessaggio::Attenzione);
+    d_.Messaggio(errore.what(), "Attenzione!", IconaMessaggio::Esclamazione);
   }
 }
 
@@ -188,7 +181,7 @@ void FrmMain::MostraRelazione(int modo) {
 // Save As: a project saved under another name starts with no images of its own.
 void FrmMain::SalvaConNomeImmagini() {
   const std::string prima = p_.NomeFile;
-  agganci::SalvaConNome(p_, d_);
+  agganci::SalvaConNome(p_, servizi_);
   if (Maiuscolo(p_.NomeFile) != Maiuscolo(prima)) {
     p_.NumImmagini = 0;
     p_.NomiImmagini.clear();
@@ -200,17 +193,17 @@ void FrmMain::SalvaImmagine() {
       d_.Domanda("Per inserire delle viste tridimensionali nella relazione è prima necessario "
                  "salvare il modello. Vuoi salvare?",
                  "Attenzione!"))
-    agganci::SalvaConNome(p_, d_);
+    agganci::SalvaConNome(p_, servizi_);
   if (p_.NumImmagini >= 20) {
     d_.Messaggio("Numero massimo delle immagini memorizzabili = 20. Limite raggiunto. Usare "
                  "'Gestione immagini' per eliminare eventuali file non più utili.",
-                 "Attenzione!", IconaMessaggio::Attenzione);
+                 "Attenzione!", IconaMessaggio::Esclamazione);
     return;
   }
   if (Anonimo(p_.NomeFile)) {
     d_.Messaggio("Modello non definito. Impossibile salvare l'immagine.", "Attenzione!",
-                 IconaMessaggio::Attenzione);
+                 IconaMessaggio::Esclamazione);
     return;
   }
-  agganci::SalvaImmagine3D(p_, d_);
+  agganci::SalvaImmagine3D(p_, servizi_);
 }

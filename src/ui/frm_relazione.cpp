@@ -96,7 +96,7 @@ FrmRelazione::~FrmRelazione() { RilasciaImmagini(); }
 void FrmRelazione::Carica() {
   std::vector<std::string> avvisi;
   const std::string rtf = agganci::DocumentoRelazione(p_, p_.ModoRelazione != 0 ? 1 : 0, avvisi);
-  for (const std::string& avviso : avvisi) d_.Messaggio(avviso, "Attenzione!", IconaMessaggio::Attenzione);
+  for (const std::string& avviso : avvisi) d_.Messaggio(avviso, "Attenzione!", IconaMessaggio::Esclamazione);
   MostraDocumento(rtf);
 }
 
@@ -124,11 +124,19 @@ void FrmRelazione::RilasciaImmagini() {
 bool FrmRelazione::Salva() {
   // Every save proposes the same name.
   if (p_.NomeRelazione.empty()) p_.NomeRelazione = "RelazioneSolaio.rtf";
-  const std::string percorso = d_.SceltaSalva("Salva", "File (*.rtf)|*.rtf", p_.NomeRelazione, "rtf");
-  if (percorso.empty()) return false;  // cancelled: nothing is written
-  const std::string errore = ScriviFileIntero(percorso, documentoRTF_);
+  DialogoFile dialogo;
+  dialogo.Salva = true;
+  dialogo.Titolo = "Salva";
+  dialogo.Descrizione = "File (*.rtf)";
+  dialogo.Modello = "*.rtf";
+  dialogo.NomeIniziale = p_.NomeRelazione;
+  dialogo.EstensionePredefinita = "rtf";
+  dialogo.ConfermaSovrascrittura = true;
+  const std::optional<std::string> percorso = d_.ScegliFile(dialogo);
+  if (!percorso) return false;  // cancelled: nothing is written
+  const std::string errore = ScriviFileIntero(*percorso, documentoRTF_);
   if (!errore.empty()) {
-    d_.Messaggio(errore, "Attenzione!", IconaMessaggio::Attenzione);
+    d_.Messaggio(errore, "Attenzione!", IconaMessaggio::Esclamazione);
     return false;
   }
   return true;

@@ -212,7 +212,7 @@ class Lettore {
     else if (w == "sub") st_.Posizione = -1;
     else if (w == "nosupersub") st_.Posizione = 0;
     else if (w == "uc") st_.Uc = n;
-    else if (w == "u") { Unicode(static_cast<char32_t>(n < 0 ? n + 65536 : n)); daSaltare_ = st_.Uc; }
+    else if (w == "u") { UnicodeDaParola(n < 0 ? n + 65536 : n); daSaltare_ = st_.Uc; }
     // Paragraph formats.
     else if (w == "pard") { st_.Allineamento = 'l'; st_.Tabulazioni.clear(); }
     else if (w == "ql" || w == "qr" || w == "qc" || w == "qj") st_.Allineamento = w[1];
@@ -284,6 +284,21 @@ class Lettore {
     if (p.Run.empty() || p.Run.back().Tab || p.Run.back().Immagine >= 0 || !StessoFormato(p.Run.back(), f))
       p.Run.push_back(f);
     AggiungiUtf8(p.Run.back().Testo, c);
+  }
+
+  // \uN of a character beyond the BMP comes as two surrogates, joined here.
+  void UnicodeDaParola(int u) {
+    if (u >= 0xD800 && u < 0xDC00) {
+      surrogato_ = u;
+      return;
+    }
+    if (u >= 0xDC00 && u < 0xE000 && surrogato_) {
+      Unicode(0x10000 + ((static_cast<char32_t>(surrogato_) - 0xD800) << 10) + (u - 0xDC00));
+      surrogato_ = 0;
+      return;
+    }
+    surrogato_ = 0;
+    Unicode(static_cast<char32_t>(u));
   }
 
   void Tab() {
@@ -371,6 +386,7 @@ class Lettore {
   int fontCorrente_ = -1;
   std::set<int> fontSimbolo_;
   int daSaltare_ = 0;
+  int surrogato_ = 0;
 
   ImmagineRtf immagine_;
   std::string esadecimale_;

@@ -1,0 +1,57 @@
+// Helpers of the GUI tests: scripted dialogs, event pumping and screenshots.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <wx/dialog.h>
+
+#include "ui/dialoghi.h"
+
+// Answers every request from a script and records what was asked.
+struct DialoghiFinti : Dialoghi {
+  struct Richiesta {
+    std::string Testo, Titolo;
+    IconaMessaggio Icona = IconaMessaggio::Nessuna;
+  };
+  std::vector<Richiesta> Messaggi;
+  std::vector<Richiesta> Domande;
+  std::deque<bool> Risposte;                     // default No
+  std::vector<DialogoFile> DialoghiFile;
+  std::deque<std::optional<std::string>> File;  // default: cancelled
+  std::vector<std::string> Modali;              // titles of the modal windows shown
+  std::function<int(wxDialog&)> SuModale;       // default: closed at once
+
+  void Messaggio(const std::string& testo, const std::string& titolo, IconaMessaggio icona) override {
+    Messaggi.push_back({testo, titolo, icona});
+  }
+  bool Domanda(const std::string& testo, const std::string& titolo) override {
+    Domande.push_back({testo, titolo, IconaMessaggio::Nessuna});
+    if (Risposte.empty()) return false;
+    const bool r = Risposte.front();
+    Risposte.pop_front();
+    return r;
+  }
+  std::optional<std::string> ScegliFile(const DialogoFile& dialogo) override {
+    DialoghiFile.push_back(dialogo);
+    if (File.empty()) return std::nullopt;
+    auto r = File.front();
+    File.pop_front();
+    return r;
+  }
+  int Modale(wxDialog& finestra) override {
+    Modali.push_back(finestra.GetTitle().utf8_string());
+    return SuModale ? SuModale(finestra) : wxID_CANCEL;
+  }
+};
+
+// Runs the toolkit's pending events for about the given time.
+void Attendi(int millisecondi);
+
+// Saves what the screen shows inside a window to build/artifacts/<nome>.png; true on success.
+bool FotografaFinestra(wxWindow* finestra, const std::string& nome);
+
+std::string Artefatto(const std::string& nome);

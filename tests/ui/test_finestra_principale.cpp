@@ -1,0 +1,264 @@
+// The main window: start-up, caption, menus and toolbar, the dispatcher and the exit question.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include <wx/menu.h>
+#include <wx/notebook.h>
+#include <wx/toolbar.h>
+
+#include "aiuti_gui.h"
+#include "model/stato.h"
+#include "ui/comandi.h"
+#include "ui/frm_main.h"
+#include "ui/vista3d_canvas.h"
+
+namespace {
+
+const std::string kTitoloAnonimo = "CALBRIX Ruruviduri vevide - Verifica solai con fori -  [ Anonimo ]";
+
+// A started main window over a home folder of its own, so no settings of the machine leak in.
+class FinestraAvviata : public testing::Test {
+ protected:
+  void SetUp() override {
+    casa_ = Artefatto("casa_ui");
+    std::filesystem::remove_all(casa_);
+    std::filesystem::create_directories(casa_);
+    setenv("HOME", casa_.c_str(), 1);
+  }
+  void TearDown() override {
+    if (f_) f_->Destroy();  // a window already on its way out is left alone
+    Attendi(50);
+  }
+  bool Avvia(const std::string& argomento = "") {
+    f_ = new FrmMain(p_, d_);
+    return f_->Avvio(argomento);
+  }
+  void Esegui(int comando) {
+    wxCommandEvent e(wxEVT_MENU, IdWx(comando));
+    f_->GetEventHandler()->ProcessEvent(e);
+  }
+  std::string File(const std::string& nome) {
+    const std::string percorso = casa_ + "/" + nome;
+    std::ofstream(percorso) << "x\n";
+    return percorso;
+  }
+
+  std::string casa_;
+  Progetto p_;
+  DialoghiFinti d_;
+  FrmMain* f_ = nullptr;
+};
+
+std::string Oggi() {
+  const std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  char s[16];
+  std::strftime(s, sizeof s, "%Y%m%d", &tm);
+  return s;
+}
+
+}  // namespace
+
+TEST(FiltraApici, RemovesOnlyOneEnclosingPair) {
+  const std::vector<std::pair<std::string, std::string>> casi = {
+      {"", ""}, {"\"", ""}, {"\"abc\"", "abc"}, {"ab\"c", "ab\"c"}, {"\"abc", "abc"}, {"abc\"", "abc"},
+      {"\"a\"b\"", "a\"b\""}};
+  for (const auto& [prima, dopo] : casi) {
+    SCOPED_TRACE(prima);
+    std::string s = prima;
+    EXPECT_EQ(FiltraApici(s), dopo);
+    EXPECT_EQ(s, dopo);  // rewritten in place
+  }
+}
+
+TEST(Comandi, EveryNumberMapsBelowTheWxLimitAndBack) {
+  std::set<int> visti;
+  for (const VoceComando& v : TabellaComandi()) {
+    SCOPED_TRACE(v.Id);
+    EXPECT_GT(IdWx(v.Id), 0);
+    EXPECT_LT(IdWx(v.Id), 0x7fff);
+    EXPECT_EQ(ComandoDaIdWx(IdWx(v.Id)), v.Id);
+    EXPECT_TRUE(visti.insert(IdWx(v.Id)).second);
+  }
+  EXPECT_EQ(TabellaComandi().size(), 19u);
+  EXPECT_EQ(ChiaviIcone().size(), 17u);
+}
+
+TEST_F(FinestraAvviata, StartsOnTheDefaultProjectUntitled) {
+  ASSERT_TRUE(Avvia());
+  EXPECT_EQ(f_->GetTitle().utf8_string(), kTitoloAnonimo);
+  EXPECT_EQ(p_.NomeFile, "");
+  EXPECT_EQ(p_.DataOggi, Oggi());
+  EXPECT_EQ(p_.SchedaAttiva, 0);
+  EXPECT_EQ(f_->Schede()->GetSelection(), 0);
+  EXPECT_EQ(p_.PassoRot3D, 2);
+  EXPECT_EQ(p_.Elevazione3D, 22);
+  EXPECT_GT(p_.LatoX, 0);  // the constructor's slab
+  EXPECT_EQ(p_.Azimut3D, 120);
+  EXPECT_TRUE(f_->Vista3D()->ContestoPronto());
+  // The locality archive was found and nothing was reported.
+  EXPECT_TRUE(d_.Messaggi.empty()) << d_.Messaggi[0].Testo;
+  EXPECT_GT(p_.Altitudine, 0);
+  EXPECT_EQ(f_->Schede()->GetPageText(0), "Vista 3D");
+  EXPECT_EQ(f_->Schede()->GetPageText(1), "Anteprima disegno CAD");
+}
+
+TEST_F(FinestraAvviata, CommandLineNamesThatAreNoProjectStartUntitled) {
+  const std::vector<std::string> argomenti = {
+      casa_ + "/manca.QFS",              // no such file
+      File("note.txt"),                  // no data extension
+      "\"" + File("vecchio.QFS.OLD") + "\"",  // cut after ".QFS": that file does not exist
+  };
+  for (const std::string& a : argomenti) {
+    SCOPED_TRACE(a);
+    Progetto p;
+    DialoghiFinti d;
+    auto* f = new FrmMain(p, d);
+    ASSERT_TRUE(f->Avvio(a));
+    EXPECT_EQ(p.NomeFile, "");
+    EXPECT_EQ(f->GetTitle().utf8_string(), kTitoloAnonimo);
+    f->Destroy();
+  }
+}
+
+TEST_F(FinestraAvviata, MenuBarAndToolbarHoldEveryCommandInOrder) {
+  ASSERT_TRUE(Avvia());
+  wxMenuBar* barra = f_->GetMenuBar();
+  ASSERT_EQ(barra->GetMenuCount(), 3u);
+  EXPECT_EQ(barra->GetMenuLabel(0), "&File");
+  EXPECT_EQ(barra->GetMenuLabel(1), "&Genera file DXF");
+  EXPECT_EQ(barra->GetMenuLabel(2), "&Informazioni su...");
+  EXPECT_EQ(barra->GetMenu(1)->FindItemByPosition(0)->GetId(), IdWx(CmdGeneraDXF));
+  EXPECT_EQ(barra->GetMenu(2)->FindItemByPosition(0)->GetId(), IdWx(CmdInformazioni));
+
+  // "&File": six commands, separators before "&Opzioni colore" and "&Esci".
+  const std::vector<std::pair<int, std::string>> file = {
+      {CmdNuovo, "&Nuovo"}, {CmdApri, "&Apri"}, {CmdSalva, "&Salva"}, {CmdSalvaConNome, "Salva con &Nome"},
+      {0, ""}, {CmdOpzioniColore, "&Opzioni colore"}, {0, ""}, {CmdEsci, "&Esci"}};
+  wxMenu* menuFile = barra->GetMenu(0);
+  ASSERT_EQ(menuFile->GetMenuItemCount(), file.size());
+  for (size_t k = 0; k < file.size(); ++k) {
+    SCOPED_TRACE(k);
+    wxMenuItem* voce = menuFile->FindItemByPosition(k);
+    if (file[k].first == 0) {
+      EXPECT_TRUE(voce->IsSeparator());
+      continue;
+    }
+    EXPECT_EQ(voce->GetId(), IdWx(file[k].first));
+    EXPECT_EQ(voce->GetItemLabel(), file[k].second);
+    EXPECT_TRUE(voce->GetBitmap().IsOk());
+  }
+
+  const std::vector<int> strumenti = {CmdNuovo, CmdApri, CmdSalva, 0, CmdZoom, CmdVistaPrecedente,
+      CmdVistaTotale, CmdAvvicina, CmdAllontana, CmdTrascina, 0, CmdCriteri, CmdRelazione, CmdComputo,
+      CmdSalvaImmagine, CmdGestioneImmagini};
+  wxToolBar* tb = f_->GetToolBar();
+  ASSERT_EQ(tb->GetToolsCount(), strumenti.size());
+  for (size_t k = 0; k < strumenti.size(); ++k) {
+    SCOPED_TRACE(k);
+    const wxToolBarToolBase* t = tb->GetToolByPos(static_cast<int>(k));
+    if (strumenti[k] == 0) {
+      EXPECT_TRUE(t->IsSeparator());
+      continue;
+    }
+    EXPECT_EQ(t->GetId(), IdWx(strumenti[k]));
+    wxString didascalia = wxString::FromUTF8(CercaComando(strumenti[k])->Didascalia);
+    didascalia.Replace("&", "");
+    EXPECT_EQ(t->GetShortHelp(), didascalia);
+    // Every icon was drawn, none is the blank stand-in.
+    const wxBitmap bmp = t->GetNormalBitmap();
+    ASSERT_TRUE(bmp.IsOk());
+    EXPECT_EQ(bmp.GetWidth(), 24);
+    const wxImage im = bmp.ConvertToImage();
+    int opachi = 0;
+    for (int y = 0; y < 24; ++y)
+      for (int x = 0; x < 24; ++x) opachi += !im.HasAlpha() || im.GetAlpha(x, y) > 128;
+    EXPECT_GT(opachi, 40);
+  }
+}
+
+TEST_F(FinestraAvviata, EveryCommandReachesTheDispatcher) {
+  ASSERT_TRUE(Avvia());
+  for (const VoceComando& v : TabellaComandi()) {
+    if (v.Id == CmdEsci) continue;  // ends the window: tested on its own
+    SCOPED_TRACE(v.Id);
+    Esegui(v.Id);
+    EXPECT_EQ(f_->UltimoComando(), v.Id);
+  }
+  // The about box and both documents were shown modally, in command order.
+  EXPECT_EQ(d_.Modali, (std::vector<std::string>{"", "Relazione di calcolo", "Computo materiali"}));
+  EXPECT_EQ(p_.ModoRelazione, 1);
+  d_.Messaggi.clear();  // the snapshot of an untitled project has spoken
+  f_->Esegui(1044);     // a number of no command does nothing
+  EXPECT_EQ(d_.Modali.size(), 3u);
+  EXPECT_TRUE(d_.Messaggi.empty());
+  EXPECT_TRUE(d_.DialoghiFile.empty());
+}
+
+TEST_F(FinestraAvviata, PlanToolsAreEnabledOnlyOnThePlanTab) {
+  ASSERT_TRUE(Avvia());
+  f_->Show();
+  wxToolBar* tb = f_->GetToolBar();
+  const int strumenti[] = {CmdZoom, CmdVistaPrecedente, CmdVistaTotale, CmdAvvicina, CmdAllontana, CmdTrascina};
+  f_->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  for (int id : strumenti) EXPECT_FALSE(tb->GetToolEnabled(IdWx(id))) << id;
+  EXPECT_TRUE(tb->GetToolEnabled(IdWx(CmdRelazione)));
+  f_->Schede()->SetSelection(1);
+  EXPECT_EQ(p_.SchedaAttiva, 1);
+  f_->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  for (int id : strumenti) EXPECT_TRUE(tb->GetToolEnabled(IdWx(id))) << id;
+}
+
+TEST_F(FinestraAvviata, NewProjectResetsTheStateAndTheCaption) {
+  ASSERT_TRUE(Avvia());
+  const float latoX = p_.LatoX;
+  p_.LatoX = 123;
+  p_.NomeFile = "/tmp/Tetto.QFS";
+  f_->AggiornaTitolo();
+  EXPECT_EQ(f_->GetTitle().utf8_string(), "CALBRIX Ruruviduri vevide - Verifica solai con fori -  [ Tetto.QFS ]");
+  Esegui(CmdNuovo);
+  EXPECT_EQ(p_.LatoX, latoX);
+  EXPECT_EQ(p_.NomeFile, "");
+  EXPECT_EQ(f_->GetTitle().utf8_string(), kTitoloAnonimo);
+}
+
+TEST_F(FinestraAvviata, SnapshotOfAnUntitledProjectAsksAndRefuses) {
+  ASSERT_TRUE(Avvia());
+  Esegui(CmdSalvaImmagine);  // answered No
+  ASSERT_EQ(d_.Domande.size(), 1u);
+  EXPECT_EQ(d_.Domande[0].Testo,
+            "Per inserire delle viste tridimensionali nella relazione è prima necessario salvare il "
+            "modello. Vuoi salvare?");
+  ASSERT_EQ(d_.Messaggi.size(), 1u);
+  EXPECT_EQ(d_.Messaggi[0].Testo, "Modello non definito. Impossibile salvare l'immagine.");
+  EXPECT_EQ(p_.NumImmagini, 0);
+
+  // A titled project with 20 images gets the limit message and nothing more.
+  d_.Messaggi.clear();
+  p_.NomeFile = casa_ + "/Tetto.QFS";
+  p_.NumImmagini = 20;
+  Esegui(CmdSalvaImmagine);
+  ASSERT_EQ(d_.Messaggi.size(), 1u);
+  EXPECT_EQ(d_.Messaggi[0].Testo.rfind("Numero massimo delle immagini memorizzabili = 20.", 0), 0u);
+  EXPECT_EQ(d_.Domande.size(), 1u);
+  EXPECT_EQ(p_.NumImmagini, 20);
+}
+
+TEST_F(FinestraAvviata, ExitAsksOnceAndAnswerNoWritesNothing) {
+  ASSERT_TRUE(Avvia());
+  Esegui(CmdEsci);
+  ASSERT_EQ(d_.Domande.size(), 1u);
+  EXPECT_EQ(d_.Domande[0].Testo, "Vuoi salvare prima di uscire?");
+  EXPECT_EQ(d_.Domande[0].Titolo, "Uscita dal programma");
+  EXPECT_TRUE(d_.DialoghiFile.empty());
+  EXPECT_TRUE(wxPendingDelete.Member(f_));  // the window goes
+  std::size_t file = 0;
+  for (auto& voce : std::filesystem::directory_iterator(casa_)) file += voce.is_regular_file();
+  EXPECT_EQ(file, 0u);
+}
