@@ -6,12 +6,6 @@
 
 namespace agganci {
 
-bool LeggiFile(Progetto&, const std::string&, Interfaccia&) { return false; }
-void LeggiIni(Progetto&, Interfaccia&) {}
-void SalvaFile(Progetto&, Interfaccia&) {}
-void SalvaConNome(Progetto&, Interfaccia&) {}
-void ApriFile(Progetto&, Interfaccia&) {}
-
 void PreparaAnalisiCarichi(Progetto&) {}
 void CalcolaCarichi(Progetto&) {}
 void InitVerif() {}

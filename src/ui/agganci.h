@@ -10,14 +10,6 @@ struct Interfaccia;
 
 namespace agganci {
 
-// Project files and settings: reading, saving, the file dialogs behind them.
-// Reads a project; false (project untouched) while no reader exists.
-bool LeggiFile(Progetto& p, const std::string& percorso, Interfaccia& ui);
-void LeggiIni(Progetto& p, Interfaccia& ui);
-void SalvaFile(Progetto& p, Interfaccia& ui);
-void SalvaConNome(Progetto& p, Interfaccia& ui);
-void ApriFile(Progetto& p, Interfaccia& ui);
-
 // Loads.
 void PreparaAnalisiCarichi(Progetto& p);
 void CalcolaCarichi(Progetto& p);

@@ -17,6 +17,9 @@
 
 #include "drawing/vista_piano.h"
 #include "model/cartelle.h"
+#include "model/comandi_file.h"
+#include "model/file_progetto.h"
+#include "model/impostazioni.h"
 #include "model/localita.h"
 #include "model/materiali.h"
 #include "model/stato.h"
@@ -56,10 +59,6 @@ std::string FiltraApici(std::string& s) {
   return s;
 }
 
-std::string TitoloFinestra(const std::string& nomeFile) {
-  return "CALBRIX Ruruviduri vevide - Verifica solai con fori -  [ " +
-         TitoloFile(Anonimo(nomeFile) ? std::string() : nomeFile) + " ]";
-}
 
 void ServiziFinestra::Messaggio(const std::string& testo, const std::string& titolo,
                                 IconaMessaggio icona) {
@@ -86,7 +85,7 @@ void ServiziFinestra::ColoreSfondoPianta(int32_t colore) {
 }
 
 FrmMain::FrmMain(Progetto& p, Dialoghi& d)
-    : wxFrame(nullptr, wxID_ANY, wxString::FromUTF8(TitoloFinestra(std::string()))), p_(p), d_(d), servizi_(*this, d) {
+    : wxFrame(nullptr, wxID_ANY, wxString::FromUTF8(TitoloFinestra(p))), p_(p), d_(d), servizi_(*this, d) {
   CostruisciControlli();
   Bind(wxEVT_CLOSE_WINDOW, &FrmMain::OnChiusura, this);
   Bind(wxEVT_SIZE, &FrmMain::OnSize, this);
@@ -162,10 +161,7 @@ bool FrmMain::Avvio(const std::string& argomento) {
   agganci::InitVerif();
 
   // Settings come after the constructor so that the saved layers, method and factors hold.
-  if (EsisteFile(p_.CartellaUtente + "/KRT4.ini", &servizi_)) {
-    agganci::LeggiIni(p_, servizi_);
-    DefaultPostOperam(p_);
-  }
+  ApplicaImpostazioni(p_, &servizi_);
   ImpostaColori(p_);
   Picture1->SetBackgroundColour(p_.SfondoChiaro ? *wxWHITE : *wxBLACK);
 
@@ -189,15 +185,10 @@ void FrmMain::ComandoLineaProgetto() {
   if (p_.NomeFile.empty()) return;
   // The data extension is sought in capitals but the path keeps its own case: Linux names
   // are case-sensitive.
-  const auto pos = Maiuscolo(p_.NomeFile).find(".QFS");
-  if (pos == std::string::npos) {
-    p_.NomeFile.clear();
-    return;
-  }
-  const std::string nome = p_.NomeFile.substr(0, pos + 4);
+  const std::string nome = NomeProgettoRigaComando(p_.NomeFile);
   // Untitled until the file has been read: a refused file must never become the save target.
   p_.NomeFile.clear();
-  if (agganci::LeggiFile(p_, nome, servizi_)) {
+  if (!nome.empty() && LeggiFile(p_, nome, &servizi_).Ok) {
     p_.NomeFile = nome;
     agganci::CalcolaCarichi(p_);
   }
@@ -221,7 +212,7 @@ void FrmMain::LeggiPosizione() {
   SetSize(r);
 }
 
-void FrmMain::AggiornaTitolo() { SetTitle(wxString::FromUTF8(TitoloFinestra(p_.NomeFile))); }
+void FrmMain::AggiornaTitolo() { ::AggiornaTitolo(p_, servizi_); }
 
 void FrmMain::AggiornaOpzioni3D() {
   Option1[0]->SetValue(p_.Stato3D == 0);
@@ -266,9 +257,9 @@ void FrmMain::DopoRidimensionamento() {
 void FrmMain::OnChiusura(wxCloseEvent&) {
   if (d_.Domanda("Vuoi salvare prima di uscire?", "Uscita dal programma")) {
     if (Anonimo(p_.NomeFile))
-      agganci::SalvaConNome(p_, servizi_);
+      SalvaConNome(p_, servizi_);
     else
-      agganci::SalvaFile(p_, servizi_);
+      SalvaFile(p_, p_.NomeFile, &servizi_);
   }
   Destroy();
 }

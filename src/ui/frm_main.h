@@ -24,8 +24,6 @@ std::string FiltraApici(std::string& s);
 bool Anonimo(const std::string& nomeFile);
 // Text in capitals (ASCII), for the comparisons of file names the program makes in capitals.
 std::string Maiuscolo(std::string s);
-// The caption of the main window for a project file path (empty when untitled).
-std::string TitoloFinestra(const std::string& nomeFile);
 
 class FrmMain;
 

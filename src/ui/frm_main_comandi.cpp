@@ -2,13 +2,16 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
-#include <map>
+#include <functional>
+#include <optional>
 
 #include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/toolbar.h>
 
 #include "drawing/vista_piano.h"
+#include "model/comandi_file.h"
+#include "model/file_progetto.h"
 #include "model/stato.h"
 #include "ui/agganci.h"
 #include "ui/comandi.h"
@@ -109,7 +112,7 @@ void FrmMain::Esegui(int comando) {
         DisSCR();
         break;
       case CmdApri:
-        agganci::ApriFile(p_, servizi_);
+        ApriFile(p_, servizi_, [](Progetto& q) { agganci::CalcolaCarichi(q); });
         AggiornaTitolo();
         agganci::SetPropertyGrid1(p_);
         ZoomEstensione(p_);
@@ -117,9 +120,9 @@ void FrmMain::Esegui(int comando) {
         break;
       case CmdSalva:
         if (Anonimo(p_.NomeFile))
-          agganci::SalvaConNome(p_, servizi_);
+          ::SalvaConNome(p_, servizi_);
         else
-          agganci::SalvaFile(p_, servizi_);
+          SalvaFile(p_, p_.NomeFile, &servizi_);
         break;
       case CmdSalvaConNome:
         SalvaConNomeImmagini();
@@ -178,13 +181,47 @@ void FrmMain::MostraRelazione(int modo) {
   d_.Modale(relazione);
 }
 
-// Save As: a project saved under another name starts with no images of its own.
+namespace {
+
+// The window's services, with a look at the name chosen in the save dialog before anything is
+// written under it.
+class SceltaOsservata : public Interfaccia {
+ public:
+  SceltaOsservata(Interfaccia& base, std::function<void(const std::string&)> suScelta)
+      : base_(base), suScelta_(std::move(suScelta)) {}
+  void Messaggio(const std::string& t, const std::string& ti, IconaMessaggio i) override { base_.Messaggio(t, ti, i); }
+  bool Domanda(const std::string& t, const std::string& ti) override { return base_.Domanda(t, ti); }
+  std::optional<std::string> ScegliFile(const DialogoFile& d) override {
+    auto scelto = base_.ScegliFile(d);
+    if (scelto && !scelto->empty()) suScelta_(*scelto);
+    return scelto;
+  }
+  void ImpostaTitolo(const std::string& t) override { base_.ImpostaTitolo(t); }
+  void ColoreSfondoPianta(int32_t c) override { base_.ColoreSfondoPianta(c); }
+
+ private:
+  Interfaccia& base_;
+  std::function<void(const std::string&)> suScelta_;
+};
+
+}  // namespace
+
+// Save As: a project saved under another name starts with no images of its own, and its new
+// file is written without the old list (the images stay with the file they were taken for).
 void FrmMain::SalvaConNomeImmagini() {
-  const std::string prima = p_.NomeFile;
-  agganci::SalvaConNome(p_, servizi_);
-  if (Maiuscolo(p_.NomeFile) != Maiuscolo(prima)) {
-    p_.NumImmagini = 0;
-    p_.NomiImmagini.clear();
+  const int numPrima = p_.NumImmagini;
+  const std::vector<std::string> nomiPrima = p_.NomiImmagini;
+  const std::string nomePrima = p_.NomeFile;
+  SceltaOsservata ui(servizi_, [&](const std::string& scelto) {
+    if (Maiuscolo(scelto) != Maiuscolo(nomePrima)) {
+      p_.NumImmagini = 0;
+      p_.NomiImmagini.clear();
+    }
+  });
+  if (!::SalvaConNome(p_, ui)) {
+    // Cancelled or not written: the project keeps its name and its images.
+    p_.NumImmagini = numPrima;
+    p_.NomiImmagini = nomiPrima;
   }
 }
 
@@ -193,7 +230,7 @@ void FrmMain::SalvaImmagine() {
       d_.Domanda("Per inserire delle viste tridimensionali nella relazione è prima necessario "
                  "salvare il modello. Vuoi salvare?",
                  "Attenzione!"))
-    agganci::SalvaConNome(p_, servizi_);
+    ::SalvaConNome(p_, servizi_);
   if (p_.NumImmagini >= 20) {
     d_.Messaggio("Numero massimo delle immagini memorizzabili = 20. Limite raggiunto. Usare "
                  "'Gestione immagini' per eliminare eventuali file non più utili.",

@@ -1,17 +1,13 @@
 // The report window: document build, HTML view with in-memory pictures, and saving.
 #include "ui/frm_relazione.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
-
 #include <wx/button.h>
 #include <wx/filesys.h>
 #include <wx/fs_mem.h>
 #include <wx/html/htmlwin.h>
 #include <wx/sizer.h>
 
+#include "model/file_testo.h"
 #include "model/stato.h"
 #include "ui/agganci.h"
 #include "ui/dialoghi.h"
@@ -23,10 +19,6 @@ constexpr int kTwipPerPixel = 15;
 // Pictures of open report windows are kept apart by a running number.
 int prossimoDocumento = 0;
 
-const char* kMessaggioAccesso =
-    "Il programma sta cercando di operare su una cartella per la quale l'utente non dispone di "
-    "autorizzazione.\nOperazione annullata!\nContattare l'amministratore di rete.";
-
 void RegistraFileSystemMemoria() {
   static bool fatto = false;
   if (!fatto) {
@@ -36,28 +28,6 @@ void RegistraFileSystemMemoria() {
 }
 
 }  // namespace
-
-std::string ScriviFileIntero(const std::string& percorso, const std::string& contenuto) {
-  const std::string temporaneo = percorso + ".tmp";
-  int errore = 0;
-  {
-    std::ofstream f(temporaneo, std::ios::binary | std::ios::trunc);
-    if (!f) {
-      errore = errno;
-    } else {
-      f.write(contenuto.data(), static_cast<std::streamsize>(contenuto.size()));
-      f.flush();
-      if (!f) errore = errno ? errno : EIO;
-      f.close();
-      if (!errore && f.fail()) errore = EIO;
-    }
-  }
-  if (!errore && std::rename(temporaneo.c_str(), percorso.c_str()) != 0) errore = errno;
-  if (!errore) return {};
-  std::remove(temporaneo.c_str());
-  if (errore == EACCES || errore == EPERM || errore == EROFS) return kMessaggioAccesso;
-  return "Impossibile salvare il file " + percorso + ": " + std::strerror(errore) + ".";
-}
 
 FrmRelazione::FrmRelazione(wxWindow* padre, Progetto& p, Dialoghi& d)
     : wxDialog(padre, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
@@ -134,9 +104,10 @@ bool FrmRelazione::Salva() {
   dialogo.ConfermaSovrascrittura = true;
   const std::optional<std::string> percorso = d_.ScegliFile(dialogo);
   if (!percorso) return false;  // cancelled: nothing is written
-  const std::string errore = ScriviFileIntero(*percorso, documentoRTF_);
-  if (!errore.empty()) {
-    d_.Messaggio(errore, "Attenzione!", IconaMessaggio::Esclamazione);
+  const EsitoFile esito = ScriviFileSicuro(*percorso, documentoRTF_);
+  if (!esito.Ok) {
+    // The document stays in the window; the user may try another place.
+    d_.Messaggio(esito.Messaggio, "Attenzione!", IconaMessaggio::Esclamazione);
     return false;
   }
   return true;

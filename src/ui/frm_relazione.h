@@ -41,7 +41,3 @@ class FrmRelazione : public wxDialog {
   wxButton* PushButton1 = nullptr;
   wxButton* PushButton2 = nullptr;
 };
-
-// Writes bytes to a temporary file beside the target and renames it; the Italian message
-// on failure, empty on success. The target is untouched when anything fails.
-std::string ScriviFileIntero(const std::string& percorso, const std::string& contenuto);

@@ -12,6 +12,9 @@
 #include <wx/toolbar.h>
 
 #include "aiuti_gui.h"
+#include "model/file_progetto.h"
+#include "model/file_testo.h"
+#include "model/impostazioni.h"
 #include "model/stato.h"
 #include "ui/comandi.h"
 #include "ui/frm_main.h"
@@ -194,11 +197,17 @@ TEST_F(FinestraAvviata, EveryCommandReachesTheDispatcher) {
   // The about box and both documents were shown modally, in command order.
   EXPECT_EQ(d_.Modali, (std::vector<std::string>{"", "Relazione di calcolo", "Computo materiali"}));
   EXPECT_EQ(p_.ModoRelazione, 1);
-  d_.Messaggi.clear();  // the snapshot of an untitled project has spoken
-  f_->Esegui(1044);     // a number of no command does nothing
+  // Open, Save and Save As asked for files with their titles.
+  std::vector<std::string> titoli;
+  for (const DialogoFile& df : d_.DialoghiFile) titoli.push_back(df.Titolo);
+  EXPECT_EQ(titoli, (std::vector<std::string>{"Apri", "Salva", "Salva"}));
+
+  const auto messaggi = d_.Messaggi.size(), file = d_.DialoghiFile.size(), domande = d_.Domande.size();
+  f_->Esegui(1044);  // a number of no command does nothing
   EXPECT_EQ(d_.Modali.size(), 3u);
-  EXPECT_TRUE(d_.Messaggi.empty());
-  EXPECT_TRUE(d_.DialoghiFile.empty());
+  EXPECT_EQ(d_.Messaggi.size(), messaggi);
+  EXPECT_EQ(d_.DialoghiFile.size(), file);
+  EXPECT_EQ(d_.Domande.size(), domande);
 }
 
 TEST_F(FinestraAvviata, PlanToolsAreEnabledOnlyOnThePlanTab) {
@@ -261,4 +270,137 @@ TEST_F(FinestraAvviata, ExitAsksOnceAndAnswerNoWritesNothing) {
   std::size_t file = 0;
   for (auto& voce : std::filesystem::directory_iterator(casa_)) file += voce.is_regular_file();
   EXPECT_EQ(file, 0u);
+}
+
+// ---- project files through the window ----
+
+namespace {
+
+// A project different from the defaults, written where the tests want it.
+void ScriviProgetto(const std::string& percorso, float latoX, int immagini) {
+  Progetto q;
+  NuovoProgetto(q);
+  q.LatoX = latoX;
+  q.NumImmagini = immagini;
+  q.NomiImmagini.clear();
+  for (int k = 0; k < immagini; ++k) q.NomiImmagini.push_back("S20260101" + std::to_string(100000 + k) + ".BMP");
+  q.CartellaDati = "\\Solaio_Data";
+  ASSERT_TRUE(SalvaFile(q, percorso).Ok);
+}
+
+}  // namespace
+
+TEST_F(FinestraAvviata, StartsOnAProjectGivenOnTheCommandLine) {
+  // Quotes come off, the lower-case extension is a project, the path keeps its case.
+  const std::string percorso = casa_ + "/Solaio.qfs";
+  ScriviProgetto(percorso, 512, 0);
+  ASSERT_TRUE(Avvia("\"" + percorso + "\""));
+  EXPECT_EQ(p_.NomeFile, percorso);
+  EXPECT_FLOAT_EQ(p_.LatoX, 512);
+  EXPECT_EQ(f_->GetTitle().utf8_string(),
+            "CALBRIX Ruruviduri vevide - Verifica solai con fori -  [ Solaio.qfs ]");
+  EXPECT_TRUE(d_.Messaggi.empty());
+}
+
+TEST_F(FinestraAvviata, ARefusedProjectOnTheCommandLineLeavesTheProgramUntitled) {
+  const std::string percorso = casa_ + "/Futuro.QFS";
+  ScriviProgetto(percorso, 512, 0);
+  // A later format version: the reader refuses it.
+  std::string testo;
+  ASSERT_TRUE(LeggiFileIntero(percorso, testo).Ok);
+  testo.replace(testo.find(" 3 "), 3, " 4 ");
+  ASSERT_TRUE(ScriviFileSicuro(percorso, testo).Ok);
+  ASSERT_TRUE(Avvia(percorso));
+  EXPECT_EQ(p_.NomeFile, "");  // a later Save cannot overwrite the refused file
+  EXPECT_EQ(f_->GetTitle().utf8_string(), kTitoloAnonimo);
+  ASSERT_EQ(d_.Messaggi.size(), 1u);
+  EXPECT_NE(d_.Messaggi[0].Testo.find("Versione del file non compatibile."), std::string::npos);
+}
+
+TEST_F(FinestraAvviata, SettingsApplyAfterTheConstructor) {
+  Progetto impostazioni;
+  NuovoProgetto(impostazioni);
+  impostazioni.CartellaUtente = casa_;
+  impostazioni.ClasseForo = 2;
+  impostazioni.GammaG1 = 1.4f;
+  impostazioni.GammaQ = 1.35f;
+  ASSERT_TRUE(ScriviIni(impostazioni).Ok);
+  ASSERT_TRUE(Avvia());
+  EXPECT_EQ(p_.ClasseForo, 2);
+  EXPECT_FLOAT_EQ(p_.GammaG1, 1.4f);
+  EXPECT_FLOAT_EQ(p_.GammaQ, 1.35f);
+  // The post-operam state carries the defaults of method C, not those of the constructor's B.
+  Progetto atteso;
+  NuovoProgetto(atteso);
+  atteso.ClasseForo = 2;
+  DefaultPostOperam(atteso);
+  EXPECT_FLOAT_EQ(p_.Stato[1].BaseTravSec, atteso.Stato[1].BaseTravSec);
+  EXPECT_FLOAT_EQ(p_.Stato[1].IntTravSec, atteso.Stato[1].IntTravSec);
+  EXPECT_FLOAT_EQ(p_.Stato[1].CordY.Base, atteso.Stato[1].CordY.Base);
+  EXPECT_FLOAT_EQ(p_.Stato[1].DimXForo, atteso.Stato[1].DimXForo);
+}
+
+TEST_F(FinestraAvviata, SaveAsUnderAnotherNameLeavesTheImagesBehind) {
+  const std::string vecchio = casa_ + "/Solaio.QFS";
+  ScriviProgetto(vecchio, 400, 3);
+  ASSERT_TRUE(Avvia(vecchio));
+  ASSERT_EQ(p_.NumImmagini, 3);
+
+  // Cancelled: name and images stay.
+  Esegui(CmdSalvaConNome);
+  EXPECT_EQ(p_.NomeFile, vecchio);
+  EXPECT_EQ(p_.NumImmagini, 3);
+  ASSERT_EQ(d_.DialoghiFile.size(), 1u);
+  EXPECT_EQ(d_.DialoghiFile[0].Titolo, "Salva");
+  EXPECT_EQ(d_.DialoghiFile[0].NomeIniziale, vecchio);
+
+  // The same name in other capitals keeps them.
+  d_.File.push_back(casa_ + "/SOLAIO.QFS");
+  Esegui(CmdSalvaConNome);
+  EXPECT_EQ(p_.NumImmagini, 3);
+
+  // Another name: the new file is written without the old list, the old file keeps it.
+  const std::string nuovo = casa_ + "/Copia.QFS";
+  d_.File.push_back(nuovo);
+  Esegui(CmdSalvaConNome);
+  EXPECT_EQ(p_.NomeFile, nuovo);
+  EXPECT_EQ(p_.NumImmagini, 0);
+  Progetto letto;
+  NuovoProgetto(letto);
+  ASSERT_TRUE(LeggiFile(letto, nuovo).Ok);
+  EXPECT_EQ(letto.NumImmagini, 0);
+  NuovoProgetto(letto);
+  ASSERT_TRUE(LeggiFile(letto, vecchio).Ok);
+  EXPECT_EQ(letto.NumImmagini, 3);
+  EXPECT_EQ(f_->GetTitle().utf8_string(), "CALBRIX Ruruviduri vevide - Verifica solai con fori -  [ Copia.QFS ]");
+}
+
+TEST_F(FinestraAvviata, OpenReplacesTheProjectOrLeavesItOnCancel) {
+  ASSERT_TRUE(Avvia());
+  Esegui(CmdApri);  // cancelled
+  EXPECT_EQ(p_.NomeFile, "");
+  EXPECT_EQ(f_->GetTitle().utf8_string(), kTitoloAnonimo);
+  ASSERT_EQ(d_.DialoghiFile.size(), 1u);
+  EXPECT_EQ(d_.DialoghiFile[0].Titolo, "Apri");
+
+  const std::string percorso = casa_ + "/Tetto.QFS";
+  ScriviProgetto(percorso, 640, 0);
+  d_.File.push_back(percorso);
+  Esegui(CmdApri);
+  EXPECT_EQ(p_.NomeFile, percorso);
+  EXPECT_FLOAT_EQ(p_.LatoX, 640);
+  EXPECT_EQ(f_->GetTitle().utf8_string(), "CALBRIX Ruruviduri vevide - Verifica solai con fori -  [ Tetto.QFS ]");
+}
+
+TEST_F(FinestraAvviata, ExitAnsweredYesSavesAnUntitledProjectThroughTheDialog) {
+  ASSERT_TRUE(Avvia());
+  d_.Risposte.push_back(true);
+  const std::string percorso = casa_ + "/Uscita.QFS";
+  d_.File.push_back(percorso);
+  Esegui(CmdEsci);
+  ASSERT_EQ(d_.DialoghiFile.size(), 1u);
+  EXPECT_EQ(d_.DialoghiFile[0].Titolo, "Salva");
+  EXPECT_EQ(d_.DialoghiFile[0].NomeIniziale, "Solaio001.QFS");
+  EXPECT_TRUE(std::filesystem::exists(percorso));
+  EXPECT_TRUE(wxPendingDelete.Member(f_));
 }
