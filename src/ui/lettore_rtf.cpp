@@ -412,7 +412,14 @@ std::string TestoParagrafo(const ParagrafoRtf& p) {
 
 std::string Escape(const std::string& s) {
   std::string h;
+  char precedente = 0;
   for (char c : s) {
+    // HTML folds runs of blanks into one; RTF keeps every blank ("12%  Ok").
+    if (c == ' ' && precedente == ' ') {
+      h += "&nbsp;";
+      continue;
+    }
+    precedente = c;
     switch (c) {
       case '&': h += "&amp;"; break;
       case '<': h += "&lt;"; break;

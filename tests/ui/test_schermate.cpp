@@ -11,6 +11,8 @@ TEST(Schermate, FinestraPrincipale) {
   DialoghiFinti d;
   auto* f = new FrmMain(p, d);
   ASSERT_TRUE(f->Avvio(""));
+  // The virtual display has no window manager: a size that fits the screen whole.
+  f->SetSize(40, 40, 1360, 860);
   f->Show();
   Attendi(800);
   EXPECT_TRUE(FotografaFinestra(f, "finestra_principale"));

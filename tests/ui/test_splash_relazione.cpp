@@ -1,0 +1,160 @@
+// The about box and the report window: closing rules, document view, saving.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <wx/button.h>
+#include <wx/stopwatch.h>
+
+#include "aiuti_gui.h"
+#include "model/file_testo.h"
+#include "model/rtf.h"
+#include "model/stato.h"
+#include "ui/frm_relazione.h"
+#include "ui/frm_splash.h"
+
+TEST(FrmSplash, ShowsTheBuildOverThePicture) {
+  FrmSplash s(nullptr);
+  EXPECT_EQ(s.TestoLabel(), "build 2024.01.0005");
+  EXPECT_EQ(s.GetClientSize(), wxSize(455, 265));
+  s.Show();
+  Attendi(300);
+  EXPECT_TRUE(FotografaFinestra(&s, "informazioni"));
+}
+
+TEST(FrmSplash, ClosesByItselfAfterThreeSeconds) {
+  FrmSplash s(nullptr);
+  wxStopWatch orologio;
+  s.ShowModal();
+  EXPECT_GE(orologio.Time(), 2900);
+  EXPECT_LT(orologio.Time(), 6000);
+}
+
+TEST(FrmSplash, ClosesAtOnceOnAClick) {
+  FrmSplash s(nullptr);
+  s.CallAfter([&s] {
+    wxMouseEvent clic(wxEVT_LEFT_DOWN);
+    clic.SetEventObject(&s);
+    s.GetEventHandler()->ProcessEvent(clic);
+  });
+  wxStopWatch orologio;
+  s.ShowModal();
+  EXPECT_LT(orologio.Time(), 1500);
+}
+
+namespace {
+
+// A document as the report writes it: chapter titles, a table, a picture.
+std::string DocumentoProva() {
+  std::string png;
+  EXPECT_TRUE(LeggiFileIntero(std::string(CALBRIX_SOURCE_DIR) + "/data/presentazione.png", png).Ok);
+  std::string esadecimale;
+  char cifre[3];
+  for (unsigned char c : png) {
+    std::snprintf(cifre, sizeof cifre, "%02x", c);
+    esadecimale += cifre;
+  }
+  std::string d = IntestazioneRTF();
+  d += TestoNero("RELAZIONE DI CALCOLO", 32, false, true) + "\\par \\par ";
+  d += TestoNero("6. MATERIALI", 24, false, true) + "\\par ";
+  d += TestoNero("Calcestruzzo esistente: f", 20, false, false) + Pedice("ck") +
+       TestoNero(" = 250 daN/cm", 20, false, false) + Apice(2) + "\\par ";
+  d += "\\pard" + TabRTF(1) + TabRTF(6) + TestoNero("\\tab " + std::string("Coefficiente ") , 20, false, false) +
+       Simbolo("g") + Pedice("c") + "\\tab = 1.50\\par \\pard ";
+  d += TestoNero("12. VARIAZIONE DELLA RIGIDEZZA ASSIALE", 24, false, true) + "\\par ";
+  d += InizioRiga() + Cella(2272) + Cella(4544) + Cella(6816) + TestoNero(" Stato", 20, false, true) +
+       "\\cell  Rigidezza [daN/cm]\\cell  Variazione" + FineRiga();
+  d += InizioRiga() + Cella(2272) + Cella(4544) + Cella(6816) +
+       TestoNero(" Ante-operam\\cell  1250000\\cell  -", 20, false, false) + FineRiga();
+  d += InizioRiga() + Cella(2272) + Cella(4544) + Cella(6816) +
+       TestoNero(" Post-operam\\cell  1187500\\cell  ", 20, false, false) + PercNV(5, 1) + FineRiga();
+  d += "\\par " + TestoNero("Figura 1", 20, false, false) + "\\par ";
+  d += "{\\pict\\pngblip\\picw455\\pich265\\picwgoal6825\\pichgoal3975 " + esadecimale + "}\\par ";
+  d += ChiusuraRTF();
+  return d;
+}
+
+struct RelazioneProva : testing::Test {
+  void SetUp() override {
+    NuovoProgetto(p);
+    cartella = Artefatto("relazione_ui");
+    std::filesystem::remove_all(cartella);
+    std::filesystem::create_directories(cartella);
+  }
+  Progetto p;
+  DialoghiFinti d;
+  std::string cartella;
+};
+
+}  // namespace
+
+TEST_F(RelazioneProva, CaptionsFollowTheDocumentKind) {
+  struct Caso {
+    int modo;
+    const char* titolo;
+    const char* pulsante;
+    const char* testo;
+  };
+  const Caso casi[] = {{0, "Relazione di calcolo", "Salva relazione ", "RELAZIONE DI CALCOLO"},
+                       {1, "Computo materiali", "Salva computo ", "COMPUTO MATERIALI"},
+                       {7, "Computo materiali", "Salva computo ", "COMPUTO MATERIALI"}};  // any nonzero
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.modo);
+    p.ModoRelazione = c.modo;
+    FrmRelazione r(nullptr, p, d);
+    r.Carica();
+    EXPECT_EQ(r.GetTitle(), c.titolo);
+    EXPECT_EQ(r.PulsanteSalva()->GetLabel(), c.pulsante);
+    EXPECT_NE(r.Testo().find(c.testo), std::string::npos);
+  }
+}
+
+TEST_F(RelazioneProva, SavingWritesTheDocumentsBytesAndProposesTheSameName) {
+  FrmRelazione r(nullptr, p, d);
+  r.MostraDocumento(DocumentoProva());
+  const std::string primo = cartella + "/Prima.rtf", secondo = cartella + "/Seconda.rtf";
+  d.File = {primo, secondo};
+  ASSERT_TRUE(r.Salva());
+  ASSERT_TRUE(r.Salva());
+  for (const std::string& f : {primo, secondo}) {
+    std::string scritto;
+    ASSERT_TRUE(LeggiFileIntero(f, scritto).Ok);
+    EXPECT_EQ(scritto, r.DocumentoRTF());
+  }
+  ASSERT_EQ(d.DialoghiFile.size(), 2u);
+  for (const DialogoFile& df : d.DialoghiFile) {
+    EXPECT_TRUE(df.Salva);
+    EXPECT_EQ(df.NomeIniziale, "RelazioneSolaio.rtf");
+    EXPECT_EQ(df.Modello, "*.rtf");
+    EXPECT_EQ(df.EstensionePredefinita, "rtf");
+    EXPECT_TRUE(df.ConfermaSovrascrittura);
+  }
+}
+
+TEST_F(RelazioneProva, CancelWritesNothingAndAWriteErrorKeepsTheDocument) {
+  FrmRelazione r(nullptr, p, d);
+  r.MostraDocumento(DocumentoProva());
+  const std::string documento = r.DocumentoRTF();
+  EXPECT_FALSE(r.Salva());  // cancelled
+  EXPECT_TRUE(std::filesystem::is_empty(cartella));
+  EXPECT_TRUE(d.Messaggi.empty());
+
+  d.File.push_back(cartella + "/manca/Relazione.rtf");
+  EXPECT_FALSE(r.Salva());
+  ASSERT_EQ(d.Messaggi.size(), 1u);
+  EXPECT_EQ(d.Messaggi[0].Titolo, "Attenzione!");
+  EXPECT_EQ(r.DocumentoRTF(), documento);
+  EXPECT_TRUE(std::filesystem::is_empty(cartella));
+}
+
+TEST_F(RelazioneProva, TheViewHoldsTheTablesAndThePicture) {
+  FrmRelazione r(nullptr, p, d);
+  r.MostraDocumento(DocumentoProva());
+  const std::string testo = r.Testo();
+  EXPECT_NE(testo.find("6. MATERIALI\n"), std::string::npos);
+  EXPECT_NE(testo.find("\tCoefficiente \u03b3c\t= 1.50\n"), std::string::npos);
+  EXPECT_NE(testo.find("Post-operam\t 1187500\t 5%  N.V.\n"), std::string::npos);
+  r.Show();
+  Attendi(500);
+  EXPECT_TRUE(FotografaFinestra(&r, "finestra_relazione"));
+}
