@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/carichi/dati.h"
 #include "model/localita_tipi.h"
 #include "model/materiali.h"
 
@@ -124,6 +125,15 @@ struct Progetto {
   float CarF1 = 0, CarF2 = 0, CarF3 = 0, CarF4 = 0, CarF5 = 0, CarF6 = 0, CarF7 = 0, CarF8 = 0;
   double CarD1 = 0, CarD2 = 0, CarD3 = 0, CarD4 = 0, CarD5 = 0;
   int32_t CarL1 = 0, CarL2 = 0, CarL3 = 0;
+  // Exchange arrays of the load-analysis engine; never stored in a file, they keep what the
+  // last call left in them.
+  carichi::ArrayCarichi CarIn1{};
+  carichi::ArraySolaio CarIn2{};
+  carichi::ArraySito CarLoc{};
+  carichi::ArrayCodici CarCodici{};
+  std::string TitoloCarichi;
+  int32_t EsitoAnalisi = 0;  // 0 when the interactive analysis is to be taken over
+  int CodClsCarichi = 0;     // weight class of the slab's concrete sent to the engine
 
   // --- Locality (lists and lookup belong to the locality archive) ---
   int32_t CodComune = 0;

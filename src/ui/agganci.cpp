@@ -1,13 +1,14 @@
 // Stand-ins for the calls of subsystems not yet part of the program.
 #include "ui/agganci.h"
 
+#include "model/cliente_carichi.h"
 #include "model/rtf.h"
 #include "model/stato.h"
 
 namespace agganci {
 
-void PreparaAnalisiCarichi(Progetto&) {}
-void CalcolaCarichi(Progetto&) {}
+void PreparaAnalisiCarichi(Progetto& p) { ::PreparaAnalisiCarichi(p); }
+void CalcolaCarichi(Progetto& p) { ::CalcolaCarichi(p); }
 void InitVerif() {}
 void SetPropertyGrid1(Progetto&) {}
 void DisegnaPianta(Progetto&) {}

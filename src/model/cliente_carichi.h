@@ -1,0 +1,32 @@
+// The program's side of the load analysis: packs the project into the engine's exchange arrays,
+// calls its members and takes the loads and the combination coefficients back.
+#pragma once
+
+#include <string>
+
+#include "model/carichi/server.h"
+
+struct Progetto;
+
+// Weight class of the slab's concrete for the engine, from the concrete class index: normal
+// weight below 11, then the lightweight classes D1,4 (11-14, code 3), D1,6 (15-18, code 2) and
+// D1,8 (19-22, code 1).
+int ClasseCarichiDaCls(int indCls);
+
+// Combination coefficients of NTC 2018 by load category (0 floor, 18 roof, 19 snow ...);
+// categories outside 0..20 give 0.
+float Psi0(int categoria);
+float Psi1(int categoria);
+float Psi2(int categoria);
+
+// Start-up defaults of the loads and coefficients, and the first filling of the arrays.
+void PreparaAnalisiCarichi(Progetto& p);
+// Silent computation of G1, G2, Q, QNeve, the secondary-slab loads and the coefficients.
+// False (loads unchanged) when the engine refuses the data; `messaggio` then says why.
+bool CalcolaCarichi(Progetto& p, std::string* messaggio = nullptr);
+// Interactive analysis through `dialogo`; the results replace the project's values only when
+// the user confirms them (EsitoAnalisi 0).
+void AnalisiCarichiDialogo(Progetto& p, carichi::DialogoCarichi* dialogo);
+// The analysis as an RTF document: `solaio` above 1 the main slab, 0 or 1 the secondary joists
+// of that state.
+std::string RTFCarichi(Progetto& p, int solaio);
