@@ -1,0 +1,311 @@
+// The model builder: sections, concretes, segments, loads and end restraints of one state's member.
+#include "analysis/frame/costruzione_modello.h"
+
+#include <cmath>
+#include <vector>
+
+#include "model/formato.h"
+#include "model/materiali.h"
+#include "model/stato.h"
+
+namespace {
+
+// Where a segment lies along the member: the slab before the opening zone, the stretch along
+// the opening, the slab after it, or the whole member.
+enum class Tratto { Prima, Foro, Dopo, Intero };
+
+struct Segmento {
+  Tratto Posizione;
+  int SlotMat;  // IndMatTelaio slot
+  int SlotSez;  // IndSezTelaio slot
+  float L;      // cm
+};
+
+// Shorter segments would be dropped by AggiungiAsta and the loads of the following segments
+// would land on the wrong element.
+constexpr float LunghezzaMinima = 1e-5f;
+
+const char* NomeTratto(Tratto t) {
+  switch (t) {
+    case Tratto::Prima: return "prima del foro";
+    case Tratto::Foro: return "lungo il foro";
+    case Tratto::Dopo: return "dopo il foro";
+    default: return "della trave";
+  }
+}
+
+std::vector<Segmento> Segmenti(const Progetto& p, int stato, int modello) {
+  const StatoSolaio& d = p.Stato[static_cast<size_t>(stato)];
+  const bool prima = p.SolaioPrimaY[static_cast<size_t>(stato)] != 0;
+  const bool dopo = p.SolaioDopoY[static_cast<size_t>(stato)] != 0;
+  const float ln = p.ZonaForoYIni[static_cast<size_t>(stato)];
+  const float lf = p.LatoY - d.DistYForo - d.DimYForo;
+  const float bX = d.CordX.Base;
+  std::vector<Segmento> s;
+  switch (modello) {
+    case 0: s.push_back({Tratto::Intero, 1, 2, p.LatoY}); break;
+    case 1: s.push_back({Tratto::Intero, 0, 0, d.DimXForo}); break;
+    case 6: s.push_back({Tratto::Intero, 0, 3, d.DimXForo}); break;
+    case 2:
+    case 3: {
+      const int sezSolaio = modello == 2 ? 2 : 4;
+      if (prima) s.push_back({Tratto::Prima, 1, sezSolaio, bX / 2 + ln});
+      if (modello == 2)
+        s.push_back({Tratto::Foro, 1, 2, bX + d.DimYForo});
+      else
+        s.push_back({Tratto::Foro, 0, 1, bX + d.DimYForo});
+      if (dopo) s.push_back({Tratto::Dopo, 1, sezSolaio, lf - bX / 2});
+      break;
+    }
+    case 5:
+      if (prima) s.push_back({Tratto::Prima, 0, 1, ln});
+      s.push_back({Tratto::Foro, 0, 1, d.DimYForo});
+      if (dopo) s.push_back({Tratto::Dopo, 0, 1, lf});
+      break;
+    default: break;
+  }
+  return s;
+}
+
+}  // namespace
+
+bool ModelloValido(int modello) {
+  return modello == 0 || modello == 1 || modello == 2 || modello == 3 || modello == 5 ||
+         modello == 6;
+}
+
+void PreparaModello(ModelloTelaio& m, Progetto& p, int stato) {
+  CreaSezioni(m, p, stato);
+  CreaMateriali(m, p, stato);
+}
+
+void CreaSezioni(ModelloTelaio& m, const Progetto& p, int stato) {
+  const StatoSolaio& d = p.Stato.at(static_cast<size_t>(stato));
+  const bool cappa = p.SpessoreCappa > 0;
+  // A joist family of web bw and spacing i: a T-section with the topping as flange, or the bare
+  // web without topping.
+  auto travetto = [&](float bw, float interasse) {
+    return cappa ? TrovaSezione(m, 2, {bw, interasse, p.AltezzaTravetti, p.SpessoreCappa, 0, 0})
+                 : TrovaSezione(m, 1, {bw, p.AltezzaTravetti, 0, 0, 0, 0});
+  };
+  m.IndSezTelaio[0] = TrovaSezione(m, 1, {d.CordX.Base, d.CordX.Altezza, 0, 0, 0, 0});
+  m.IndSezTelaio[1] = TrovaSezione(m, 1, {d.CordY.Base, d.CordY.Altezza, 0, 0, 0, 0});
+  m.IndSezTelaio[2] = travetto(p.BaseTravetti, p.InterasseTravetti);
+  m.IndSezTelaio[3] = travetto(d.BaseTravSec, d.IntTravSec);
+  const int tagliati = p.NumTravetti.at(static_cast<size_t>(stato)).Tagliati;
+  const float n = static_cast<float>(tagliati < 1 ? 1 : tagliati);
+  m.IndSezTelaio[4] = travetto(n * p.BaseTravetti / 2, n * p.InterasseTravetti / 2);
+}
+
+void CreaMateriali(ModelloTelaio& m, Progetto& p, int stato) {
+  // The catalogue loads into the project's current record; the caller's record is put back.
+  const RecCalcestruzzo salvato = p.ClsCorrente;
+  auto materiale = [&](int indice) {
+    CaricaCalcestruzzo(p, indice);
+    const RecCalcestruzzo& c = p.ClsCorrente;
+    return TrovaMateriale(m, c.Ecm, c.G, c.Peso, c.Nome);
+  };
+  m.IndMatTelaio[0] = materiale(p.Stato.at(static_cast<size_t>(stato)).IndClsCordoli);
+  m.IndMatTelaio[1] = materiale(p.IndCls);
+  p.ClsCorrente = salvato;
+}
+
+RisultatoModello CostruisciModello(ModelloTelaio& m, const Progetto& p, int stato, int modello) {
+  RisultatoModello ris;
+  if (stato < 0 || stato > 1 || !ModelloValido(modello)) {
+    ris.Valido = false;
+    ris.Messaggio = "Modello di calcolo non previsto per questa configurazione del solaio.";
+    return ris;
+  }
+  const std::vector<Segmento> segmenti = Segmenti(p, stato, modello);
+  // Refused before anything is laid, so that the store stays as it was.
+  for (const Segmento& s : segmenti) {
+    if (!(s.L > LunghezzaMinima) || !std::isfinite(s.L)) {
+      ris.Valido = false;
+      ris.Messaggio = std::string("Impossibile costruire il modello di calcolo: il tratto ") +
+                      NomeTratto(s.Posizione) + " ha lunghezza nulla o negativa (" +
+                      FormatoNum(s.L, 2) +
+                      " cm). Controllare la posizione e le dimensioni del foro e la larghezza "
+                      "dei cordoli.";
+      return ris;
+    }
+  }
+
+  const StatoSolaio& d = p.Stato[static_cast<size_t>(stato)];
+  m.LunghezzaModello = 0;
+  m.QuotaMediaModello = 0;
+  float c = 1, s = 0;
+  const bool piano =
+      std::fabs(p.AngoloFalda) < 0.01f || modello == 1 || modello == 6;
+  if (!piano) SenCosFalda(p, c, s);
+  for (const Segmento& seg : segmenti) {
+    const float x1 = m.LunghezzaModello, x2 = x1 + seg.L;
+    AggiungiAsta(m, x1 * c, x1 * s, x2 * c, x2 * s,
+                 m.IndMatTelaio[static_cast<size_t>(seg.SlotMat)],
+                 m.IndSezTelaio[static_cast<size_t>(seg.SlotSez)]);
+    m.LunghezzaModello = x2;
+  }
+  if (!piano) m.QuotaMediaModello = m.LunghezzaModello * s * 0.5f;
+
+  DimensionaCasi(m, 3);
+  const float g1 = p.G1 / 10000, g2 = p.G2 / 10000, qG = CaricoVariabileGoverno(p);
+  if (modello == 2 || modello == 3 || modello == 5)
+    for (int n = 0; n < m.NumNodi(); ++n) ImpostaVincoli(m, n, 0, 0, 0);
+
+  const float i = p.InterasseTravetti;
+  const int n = p.NumTravetti[static_cast<size_t>(stato)].Tagliati;
+  const float bX = d.CordX.Base, bY = d.CordY.Base, pY = d.CordY.CaricoG2 / 100;
+  // A slab strip of width w carries the normal and axial components of the slab loads.
+  auto striscia = [&](int e, float w) {
+    CarichiAsta(m, e, p.G1Perp * w, p.G1Par * w, p.G2Perp * w, p.G2Par * w, p.QPerp * w,
+                p.QPar * w);
+  };
+  // The trimmer or beam along Y: its own weight, the slab's G2 and live load on its width and
+  // its additional line load, split along and across the member.
+  auto traveY = [&](int e) {
+    const float S = PesoProprioSezione(m, m.IndMatTelaio[0], m.IndSezTelaio[1]);
+    const float g2Y = g2 * bY + pY;
+    CarichiAsta(m, e, S * c, S * s, g2Y * c, g2Y * s, p.QPerp * bY, p.QPar * bY);
+  };
+  for (size_t e = 0; e < segmenti.size(); ++e) {
+    const int k = static_cast<int>(e);
+    const Tratto t = segmenti[e].Posizione;
+    switch (modello) {
+      case 0: striscia(k, i); break;
+      case 1: {
+        const float w = (LuceTravettiTagliati(p, stato) + bX) / 2;
+        CarichiAsta(m, k, g1 * w, 0, g2 * w, 0, qG * w, 0);
+        break;
+      }
+      case 2: striscia(k, t == Tratto::Foro ? i / 2 : i); break;
+      case 3:
+        if (t == Tratto::Foro)
+          traveY(k);
+        else
+          striscia(k, n * i / 2);
+        break;
+      case 5:
+        if (t == Tratto::Foro) {
+          traveY(k);
+        } else {
+          const float w = d.DimXForo / 2;
+          const float g1s = p.G1Sec / 10000 * w, g2s = p.G2Sec / 10000 * w + pY,
+                      qs = p.QCombSec / 10000 * w;
+          CarichiAsta(m, k, g1s * c, g1s * s, g2s * c, g2s * s, qs * c, qs * s);
+        }
+        break;
+      case 6: {
+        const float w = d.IntTravSec;
+        CarichiAsta(m, k, p.G1Sec / 10000 * w, 0, p.G2Sec / 10000 * w, 0, p.QCombSec / 10000 * w,
+                    0);
+        break;
+      }
+      default: break;
+    }
+  }
+
+  // The beams along X that meet the member rest on it: their reactions are point loads, as
+  // nodal values of the opposite sign to the action, on the nodes bounding the stretch.
+  const bool prima = p.SolaioPrimaY[static_cast<size_t>(stato)] != 0;
+  const bool dopo = p.SolaioDopoY[static_cast<size_t>(stato)] != 0;
+  auto puntuale = [&](int nodo, float v0, float v1, float v2) {
+    if (nodo >= m.NumNodi()) return;
+    m.CasiCarico[0].Nodali3[static_cast<size_t>(nodo)] = -v0;
+    m.CasiCarico[1].Nodali3[static_cast<size_t>(nodo)] = -v1;
+    m.CasiCarico[2].Nodali3[static_cast<size_t>(nodo)] = -v2;
+  };
+  if (modello == 2) {
+    const float W = PesoProprioSezione(m, m.IndMatTelaio[0], m.IndSezTelaio[0]) * d.DimXForo * 0.5f;
+    const float ln = p.ZonaForoYIni[static_cast<size_t>(stato)];
+    const float lf = p.LatoY - d.DistYForo - d.DimYForo;
+    const float p1 = prima ? n * i * ln / 4 : n * i * lf / 4;
+    puntuale(1, p1 * g1 + W, p1 * g2, p1 * qG);
+    if (prima && dopo) {
+      const float p2 = n * i * lf / 4;
+      puntuale(2, p2 * g1 + W, p2 * g2, p2 * qG);
+    }
+  } else if (modello == 3) {
+    const float W =
+        PesoProprioSezione(m, m.IndMatTelaio[0], m.IndSezTelaio[0]) * (d.DimXForo - bY) * 0.5f;
+    puntuale(1, W, 0, 0);
+    if (prima && dopo) puntuale(2, W, 0, 0);
+  }
+  ris.NumSegmenti = m.NumAste();
+  return ris;
+}
+
+void CarichiAsta(ModelloTelaio& m, int asta, float g1Perp, float g1Par, float g2Perp,
+                 float g2Par, float qPerp, float qPar) {
+  // The frame's loads are positive towards -y' and towards the start node: the slab's loads
+  // go in with reversed sign, so that a sagging moment comes out positive in the tables.
+  const size_t e = static_cast<size_t>(asta);
+  m.CasiCarico.at(0).Q2.at(e) = -g1Perp;
+  m.CasiCarico.at(1).Q2.at(e) = -g2Perp;
+  m.CasiCarico.at(2).Q2.at(e) = -qPerp;
+  m.CasiCarico.at(0).Q1.at(e) = -g1Par;
+  m.CasiCarico.at(1).Q1.at(e) = -g2Par;
+  m.CasiCarico.at(2).Q1.at(e) = -qPar;
+}
+
+float CaricoVariabileGoverno(const Progetto& p) {
+  const float a = p.Q + p.Psi0Neve * p.QNeve;
+  const float b = p.QNeve + p.Psi0Q * p.Q;
+  return b < a ? a / 10000 : b / 10000;
+}
+
+float LuceTravettiTagliati(const Progetto& p, int stato) {
+  const StatoSolaio& d = p.Stato.at(static_cast<size_t>(stato));
+  const float r = p.LatoY - d.DistYForo - d.DimYForo;
+  return r > d.DistYForo ? r : d.DistYForo;
+}
+
+float PesoProprioSezione(const ModelloTelaio& m, int mat, int sez) {
+  // cm2 times kg/m3 gives kg/cm after dividing by 1e6, taken as daN/cm.
+  return static_cast<float>(static_cast<double>(m.Sezioni.at(static_cast<size_t>(sez)).Area) *
+                            m.Materiali.at(static_cast<size_t>(mat)).Peso / 1000000.0);
+}
+
+void CodiciVincolo(const Progetto& p, int stato, int modello, int variante, int& codIni,
+                   int& codFin) {
+  const bool massimo = variante != 0;
+  switch (modello) {
+    case 0:
+    case 2:
+    case 3:
+    case 5:
+      codIni = massimo ? p.ArmTravVincMaxIni : p.ArmTravVincMinIni;
+      codFin = massimo ? p.ArmTravVincMaxFin : p.ArmTravVincMinFin;
+      break;
+    case 1:
+      codIni = codFin = massimo ? 1 : 0;
+      break;
+    case 6: {
+      const ArmaturaTravetti& a = p.Stato.at(static_cast<size_t>(stato)).ArmTravSec;
+      codIni = massimo ? a.VincMaxIni : a.VincMinIni;
+      codFin = massimo ? a.VincMaxFin : a.VincMinFin;
+      break;
+    }
+    default:
+      codIni = codFin = 0;
+      break;
+  }
+}
+
+void VincoliEstremi(ModelloTelaio& m, int codIni, int codFin) {
+  if (m.NumNodi() == 0) return;
+  ImpostaVincoli(m, 0, codIni == 4 ? 1 : 0, 1, 1);
+  ImpostaVincoli(m, m.NumNodi() - 1, codFin == 4 ? 1 : 0, 1, 0);
+}
+
+void SenCosFalda(const Progetto& p, float& c, float& s) {
+  if (std::fabs(p.AngoloFalda) < 0.01f) {
+    c = 1;
+    s = 0;
+    return;
+  }
+  const float r = GradiRad(p.AngoloFalda);
+  s = static_cast<float>(std::sin(r));
+  if (std::fabs(s) < 0.0001f) s = 0;
+  c = static_cast<float>(std::cos(r));
+  if (std::fabs(c - 1) < 0.0001f) c = 1;
+}

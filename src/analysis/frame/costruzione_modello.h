@@ -1,0 +1,51 @@
+// The model builder: sections, concretes, segments, loads and end restraints of one state's member.
+#pragma once
+
+#include <string>
+
+#include "analysis/frame/modello_telaio.h"
+
+struct Progetto;
+
+// Model types that the builder knows: 0 joist of a slab without opening, 1 transverse beam along
+// X, 2 edge joist carrying the beams across the opening (method A), 3 half the cut joists with
+// the trimmer along Y (method B), 5 beam along Y carrying the secondary joists (method C),
+// 6 secondary joist.
+bool ModelloValido(int modello);
+
+// Outcome of building a model; when Valido is false the store is left as it was.
+struct RisultatoModello {
+  bool Valido = true;
+  std::string Messaggio;  // Italian explanation when the model cannot be built
+  int NumSegmenti = 0;    // elements laid
+};
+
+// CreaSezioni, then CreaMateriali. The project's current concrete record is left as it was.
+void PreparaModello(ModelloTelaio& m, Progetto& p, int stato);
+// Sections of beam X, beam Y, joist, secondary joist and half the cut joists into IndSezTelaio.
+void CreaSezioni(ModelloTelaio& m, const Progetto& p, int stato);
+// Concrete of the state's trimmers/beams (slot 0) and of the slab (slot 1) into IndMatTelaio.
+void CreaMateriali(ModelloTelaio& m, Progetto& p, int stato);
+// Lays the segments of model `modello` of state `stato`, dimensions the three load cases
+// (0 g1, 1 g2, 2 q) and fills their element and point loads; sets no restraint. Needs the
+// state's derived geometry (CalcolaLimitiForo, ContaTravetti) and the load components
+// G1Perp..QPar. A segment of zero or negative length refuses the whole model.
+RisultatoModello CostruisciModello(ModelloTelaio& m, const Progetto& p, int stato, int modello);
+// Element loads of element `asta` in the three cases (daN/cm, normal and along the member).
+void CarichiAsta(ModelloTelaio& m, int asta, float g1Perp, float g1Par, float g2Perp,
+                 float g2Par, float qPerp, float qPar);
+// Governing variable load qG (daN/cm2): the larger of Q + psi0 QNeve and QNeve + psi0 Q.
+float CaricoVariabileGoverno(const Progetto& p);
+// Span of the cut joists that a transverse beam carries (cm): the longer slab strip beside the
+// opening along Y.
+float LuceTravettiTagliati(const Progetto& p, int stato);
+// Self-weight per unit length of section `sez` in material `mat` (daN/cm).
+float PesoProprioSezione(const ModelloTelaio& m, int mat, int sez);
+// Start and end restraint codes (0..4) of the model for variant 1 ("Massimo", variante nonzero)
+// or variant 0 ("Minimo").
+void CodiciVincolo(const Progetto& p, int stato, int modello, int variante, int& codIni,
+                   int& codFin);
+// First node fixed in X and Y, last node in Y; an end rotation fixed only for code 4.
+void VincoliEstremi(ModelloTelaio& m, int codIni, int codFin);
+// Cosine and sine of the roof pitch AngoloFalda; (1, 0) below 0.01 degrees.
+void SenCosFalda(const Progetto& p, float& c, float& s);
