@@ -13,9 +13,12 @@
 #include "model/geometria.h"
 #include "model/stato.h"
 #include "report/risolvi_cmb.h"
+#include "../frame/progetto_prova.h"
 #ifdef CALBRIX_HAVE_CAIRO
 #include "drawing/canvas_cairo.h"
 #endif
+
+using namespace prova;
 
 namespace {
 
@@ -30,27 +33,6 @@ ValoriGoverno Valori(float mMax, float nMMax, float mMin, float nMMin, float v) 
   g.V = v;
   g.xV = 30;
   return g;
-}
-
-// Slab loads (daN/m2) of the default project in these tests, flat slab.
-constexpr float G1 = 300, G2 = 200, Q = 200;
-
-// The default project with loads and the derived geometry of both states.
-Progetto ProgettoDiProva() {
-  Progetto p;
-  NuovoProgetto(p);
-  p.G1 = G1;
-  p.G2 = G2;
-  p.Q = Q;
-  p.Psi0Q = 0.7f;
-  p.G1Perp = G1 / 10000;
-  p.G2Perp = G2 / 10000;
-  p.QPerp = Q / 10000;
-  for (int s = 0; s < 2; ++s) {
-    CalcolaLimitiForo(p, s);
-    ContaTravetti(p, s);
-  }
-  return p;
 }
 
 ModelloTelaio Modello(Progetto& p, int stato, int modello) {
