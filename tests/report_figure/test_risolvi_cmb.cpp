@@ -9,11 +9,13 @@
 
 #include "analysis/frame/costruzione_modello.h"
 #include "analysis/frame/interrogazioni.h"
+#include "analysis/frame/soluzione.h"
 #include "drawing/canvas_registra.h"
 #include "model/geometria.h"
 #include "model/stato.h"
 #include "report/risolvi_cmb.h"
 #include "../frame/progetto_prova.h"
+#include "../frame/telaio_prova.h"
 #ifdef CALBRIX_HAVE_CAIRO
 #include "drawing/canvas_cairo.h"
 #endif
@@ -263,4 +265,49 @@ TEST(RisolviCMB, ReportsWhatCannotBeSolved) {
   EXPECT_NE(s.Messaggio.find("non converge"), std::string::npos) << s.Messaggio;
   EXPECT_FALSE(CombinazioneConvergente(m, 0));
   EXPECT_FALSE(CombinazioneConvergente(m, 1));
+}
+
+TEST(RisolviCMB, PitchedRoofWithHalfCentimetreSegmentsMatchesADirectSolution) {
+  // Method C on a 30-degree roof whose opening leaves 0.5 cm of slab at each end: the beam along
+  // Y is laid as 0.5, 400, 0.5 cm, with partial fixity in both variants. Every case of the last
+  // variant solved must converge and agree with an eliminated dense solution of the same model.
+  Progetto p = ProgettoDiProva();
+  p.ClasseForo = 2;
+  DefaultPostOperam(p);
+  p.LatoY = 401;
+  p.AngoloFalda = 30;
+  p.Stato[1].DimYForo = 400;
+  p.Stato[1].DistYForo = 0.5f;
+  p.G1Sec = 250;
+  p.G2Sec = 150;
+  p.QCombSec = 180;
+  float c = 1, s = 0;
+  SenCosFalda(p, c, s);
+  p.QPerp = Q / 10000 * c;
+  p.QPar = Q / 10000 * s;
+  CalcolaLimitiForo(p, 1);
+  ContaTravetti(p, 1);
+  ModelloTelaio m = Modello(p, 1, 5);
+  ASSERT_EQ(m.NumAste(), 3);
+  EXPECT_NEAR(m.Aste[0].L, 0.5, 1e-4);  // from the sloped end points
+  EXPECT_NEAR(m.Aste[2].L, 0.5, 1e-4);
+  const RisultatoCMB r = RisolviCMB(m, p, 1, 5);
+  ASSERT_TRUE(r.Convergente) << r.Messaggio;
+  EXPECT_EQ(r.VincIniMin, 1);  // partial fixity 0.25 at both ends in variant 0
+
+  // The working arrays hold the last case solved (q, variant 0) with its loads and restraints.
+  const CasoCarico& caso = m.CasiCarico[2];
+  std::vector<double> b(m.Spostamenti.size(), 0.0);
+  const int ultimo = m.NumNodi() - 1;
+  b[1] = caso.Nodali1[0];
+  b[static_cast<size_t>(3 * ultimo + 1)] = caso.Nodali1[static_cast<size_t>(ultimo)];
+  EXPECT_NE(b[1], 0);
+  const std::vector<double> diretta = prova::SoluzioneDiretta(m, b);
+  double umax = 0;
+  for (double u : diretta) umax = std::max(umax, std::fabs(u));
+  ASSERT_GT(umax, 0);
+  for (size_t d = 1; d < diretta.size(); ++d) {
+    SCOPED_TRACE(d);
+    EXPECT_NEAR(caso.SpostMin[d], diretta[d], 1e-6 * umax);
+  }
 }
