@@ -497,3 +497,37 @@ TEST(ScriviTrave, NonConvergenceIsSaidInTheText) {
   EXPECT_EQ(c.rtf.find("Travetto tratto"), std::string::npos);
   EXPECT_TRUE(c.png.empty());
 }
+
+// Method B edge cases: the trimmer spanning the whole slab hands nothing to the transverse
+// trimmers; an opening that cuts no joist still divides by the half joist the model gives it.
+TEST(ScriviTrave, MethodBTrimmerEdgeToEdgeAndNoCutJoist) {
+  {
+    Progetto p = ProgettoDefault();
+    p.Stato[1].DistYForo = p.Stato[1].CordX.Base;
+    p.Stato[1].DimYForo = p.LatoY - p.Stato[1].CordX.Base;  // up to the far edge
+    const Capitolo c = Scrivi(p, 1);
+    StrutturaCapitolo(c.rtf, 1);
+    ASSERT_EQ(p.SolaioPrimaY[1], 0);
+    ASSERT_EQ(p.SolaioDopoY[1], 0);
+    EXPECT_NE(c.rtf.find("\\fs22 Cordolo tratto A - B"), std::string::npos);
+    EXPECT_NE(c.rtf.find("il cordolo trasversale non riceve momento torcente"), std::string::npos);
+    EXPECT_EQ(c.rtf.find("Momento torcente sollecitante"), std::string::npos);
+    EXPECT_EQ(c.rtf.find("Travetto tratto"), std::string::npos);
+  }
+  {
+    Progetto p = ProgettoDefault();
+    p.Stato[1].DimXForo = 20;  // between two joists
+    p.Stato[1].DistXForo = 20;
+    p.Stato[1].CordY.Base = 5;
+    ContaTravetti(p, 1);
+    ASSERT_EQ(p.NumTravetti[1].Tagliati, 0);
+    const Capitolo c = Scrivi(p, 1);
+    StrutturaCapitolo(c.rtf, 1);
+    EXPECT_NE(c.rtf.find("sezione equivalente a 0.5 travetti"), std::string::npos);
+    const double mA = std::min(Numero(Tabella(c.rtf, "Sollecitazioni SLU con vincoli:", 0)[1][2]),
+                               Numero(Tabella(c.rtf, "Sollecitazioni SLU con vincoli:", 1)[1][2]));
+    const Righe tabA = Tabella(Tratto(c.rtf, "Travetto tratto A - B", "Cordolo tratto"), "Verifica a flessione:");
+    ASSERT_FALSE(Riga(tabA, "0").empty());
+    EXPECT_NEAR(Numero(Riga(tabA, "0")[1]), mA / 0.5, 2);
+  }
+}
