@@ -8,30 +8,11 @@
 #include "analysis/frame/costruzione_modello.h"
 #include "model/geometria.h"
 #include "model/stato.h"
+#include "progetto_prova.h"
+
+using namespace prova;
 
 namespace {
-
-// Slab loads of the tests (daN/m2) and their components on a flat slab (daN/cm2).
-constexpr float G1 = 300, G2 = 200, Q = 200;
-
-// The default project with loads, its derived geometry for both states and the load components
-// the report driver would write for a flat slab.
-Progetto ProgettoDiProva() {
-  Progetto p;
-  NuovoProgetto(p);
-  p.G1 = G1;
-  p.G2 = G2;
-  p.Q = Q;
-  p.Psi0Q = 0.7f;
-  p.G1Perp = G1 / 10000;
-  p.G2Perp = G2 / 10000;
-  p.QPerp = Q / 10000;
-  for (int s = 0; s < 2; ++s) {
-    CalcolaLimitiForo(p, s);
-    ContaTravetti(p, s);
-  }
-  return p;
-}
 
 std::vector<float> Lunghezze(const ModelloTelaio& m) {
   std::vector<float> l;

@@ -114,11 +114,14 @@ TEST(Interrogazioni, WithoutTransverseLoadNoInteriorPointAndNoNaN) {
 }
 
 TEST(Interrogazioni, InclinedMemberUnderGravity) {
-  // 30 degrees, gravity q split into q_perp = q and q_par = q tan30; pin at the upper end (node
-  // 0, as the model stands), vertical roller at the lower one. M = q_perp L^2 / 8 at midspan;
-  // the roller's vertical reaction q_perp L / (2 cos) has the axial part q_perp L tan / 2 =
-  // q_par L / 2, so N(x) = q_par (x - L/2), compression positive: from tension q_par L / 2 at
-  // the pin to compression q_par L / 2 at the roller.
+  // 30 degrees, gravity q split into q_perp = q and q_par = q tan30, pin at node 0 and vertical
+  // roller at the far end. The builder's loads act towards +Y (sagging comes out positive), so
+  // every internal force is that of the real rafter, eaves at node 0, with its sign reversed.
+  // Real rafter: the roller's vertical reaction q_perp L / (2 cos) has the axial part
+  // q_perp L tan / 2 = q_par L / 2, so the compression runs linearly from q_par L / 2 at the
+  // eaves to -q_par L / 2 (tension) at the top: N(x) of the frame = q_par (x - L/2), and -N,
+  // what the report prints as compression, goes from +q_par L / 2 to -q_par L / 2.
+  // Midspan M = q_perp L^2 / 8.
   const double qPar = q * std::tan(30 * Pi / 180);
   ModelloTelaio m = TraveCaricata({250, 250}, 30, qPar);
   Risolvi(m);
