@@ -1,0 +1,146 @@
+// Test projects for the beam chapter: the default project with its loads, and RTF helpers.
+#pragma once
+
+#include <cctype>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "model/stato.h"
+
+namespace prova_trave {
+
+// Loads of a floor (daN/m2) as the load analysis would give them, with the components normal to
+// a level slab in daN/cm2 that the report driver writes before any chapter.
+inline void CarichiSolaio(Progetto& p, float g1, float g2, float q) {
+  p.Tipologia = 0;
+  p.AngoloFalda = 0;
+  p.G1 = g1;
+  p.G2 = g2;
+  p.Q = q;
+  p.QNeve = 0;
+  p.Psi0Q = 0.7f;
+  p.G1Perp = g1 / 10000;
+  p.G2Perp = g2 / 10000;
+  p.QPerp = q / 10000;
+  p.G1Par = p.G2Par = p.QPar = 0;
+}
+
+// The default project with G1 260, G2 320, Q 200 daN/m2.
+inline Progetto ProgettoDefault() {
+  Progetto p;
+  NuovoProgetto(p);
+  CarichiSolaio(p, 260, 320, 200);
+  return p;
+}
+
+// The default project with the design method changed, its post-operam state reset to that
+// method's defaults as the criteria dialog does.
+inline Progetto ProgettoMetodo(int metodo) {
+  Progetto p = ProgettoDefault();
+  p.ClasseForo = metodo;
+  DefaultPostOperam(p);
+  return p;
+}
+
+// Occurrences of a text.
+inline int Conta(const std::string& testo, const std::string& cosa) {
+  int n = 0;
+  for (size_t i = testo.find(cosa); i != std::string::npos; i = testo.find(cosa, i + cosa.size())) ++n;
+  return n;
+}
+
+// Braces balance and never close more than they opened (escaped braces excluded).
+inline bool GraffeBilanciate(const std::string& rtf) {
+  int livello = 0;
+  for (size_t i = 0; i < rtf.size(); ++i) {
+    if (rtf[i] == '\\') {
+      ++i;
+      continue;
+    }
+    if (rtf[i] == '{') ++livello;
+    if (rtf[i] == '}' && --livello < 0) return false;
+  }
+  return livello == 0;
+}
+
+// A PNG as the RTF picture the report window inserts: 465 x 333 pixels, 6975 x 5000 twips.
+inline std::string ImmaginePng(const std::vector<unsigned char>& png) {
+  std::string t = "{\\pict\\pngblip\\picw465\\pich333\\picwgoal6975\\pichgoal5000 ";
+  char buf[3];
+  for (size_t i = 0; i < png.size(); ++i) {
+    std::snprintf(buf, sizeof buf, "%02x", png[i]);
+    t += buf;
+    if (i % 64 == 63) t += "\n";
+  }
+  return t + "}";
+}
+
+}  // namespace prova_trave
+
+namespace prova_trave {
+
+// Plain text of an RTF fragment: control words, \'xx escapes and braces dropped, blanks trimmed.
+inline std::string TestoSemplice(const std::string& rtf) {
+  std::string t;
+  for (size_t i = 0; i < rtf.size(); ++i) {
+    const char c = rtf[i];
+    if (c == '{' || c == '}') continue;
+    if (c != '\\') {
+      t += c;
+      continue;
+    }
+    if (i + 1 < rtf.size() && rtf[i + 1] == '\'') {
+      i += 3;
+      t += '?';
+      continue;
+    }
+    size_t j = i + 1;
+    while (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j]))) ++j;
+    if (j < rtf.size() && rtf[j] == '-') ++j;
+    while (j < rtf.size() && std::isdigit(static_cast<unsigned char>(rtf[j]))) ++j;
+    if (j < rtf.size() && rtf[j] == ' ') ++j;
+    i = j - 1;
+  }
+  const size_t a = t.find_first_not_of(' '), b = t.find_last_not_of(' ');
+  return a == std::string::npos ? "" : t.substr(a, b - a + 1);
+}
+
+// The rows of the table that follows the n-th occurrence of `titolo` (its header row first),
+// each row as its cells' plain text. A row closed by its last \cell has no empty cell after it.
+inline std::vector<std::vector<std::string>> Tabella(const std::string& rtf, const std::string& titolo,
+                                                     int n = 0) {
+  size_t i = rtf.find(titolo);
+  for (int k = 0; k < n && i != std::string::npos; ++k) i = rtf.find(titolo, i + titolo.size());
+  std::vector<std::vector<std::string>> righe;
+  if (i == std::string::npos) return righe;
+  i = rtf.find("\\intbl", i);
+  const size_t fine = rtf.find("\\pard", i);
+  if (i == std::string::npos || fine == std::string::npos) return righe;
+  const std::string corpo = rtf.substr(i, fine - i);
+  size_t inizio = 0;
+  for (size_t r = corpo.find("\\row", 0); r != std::string::npos; r = corpo.find("\\row", inizio)) {
+    const std::string riga = corpo.substr(inizio, r - inizio);
+    std::vector<std::string> celle;
+    size_t c0 = 0;
+    for (size_t c = riga.find("\\cell", 0); c != std::string::npos; c = riga.find("\\cell", c0)) {
+      // \cellx belongs to a row definition, not to a cell mark.
+      if (riga.compare(c, 6, "\\cellx") == 0) {
+        c0 = c + 6;
+        continue;
+      }
+      celle.push_back(TestoSemplice(riga.substr(c0, c - c0)));
+      c0 = c + 5;
+    }
+    const std::string resto = TestoSemplice(riga.substr(c0));
+    if (!resto.empty()) celle.push_back(resto);
+    righe.push_back(celle);
+    inizio = r + 4;
+  }
+  return righe;
+}
+
+// The number at the start of a cell ("215.0  ( nodo B )" gives 215).
+inline double Numero(const std::string& cella) { return std::stod(cella); }
+
+}  // namespace prova_trave
