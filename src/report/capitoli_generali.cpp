@@ -1,0 +1,79 @@
+// Title block and chapters 1 to 5 of the report, with the heading writer the other chapters share.
+#include "report/capitoli_generali.h"
+
+#include <vector>
+
+#include "model/rtf.h"
+#include "model/stato.h"
+
+std::string Titoli(const std::string& titolo, int dimensione) {
+  return TestoNero(titolo, 24, false, true) + TestoNero("", dimensione, false, false);
+}
+
+std::string StrIntero(int n) { return (n < 0 ? "" : " ") + std::to_string(n); }
+
+namespace {
+
+// The name of a choice-list item; an index outside the list (no archive loaded) leaves it blank
+// rather than reading past the list.
+std::string NomeVoce(const std::vector<VoceElenco>& elenco, int indice) {
+  if (indice < 0 || static_cast<size_t>(indice) >= elenco.size()) return std::string();
+  return TestoRTF(elenco[static_cast<size_t>(indice)].Nome);
+}
+
+}  // namespace
+
+std::string ScriviCODICIdiCALCOLO(Progetto& p) {
+  std::string t = TabRTF(4.5f) + " \\par\\par\\par ";
+  t += Titoli("Relazione di calcolo strutturale impostata e redatta secondo le modalità previste nel "
+              "D.M. 17 Gennaio 2018 cap. 10 - Redazione dei progetti strutturali esecutivi e delle "
+              "relazioni di calcolo.",
+              22) +
+       " \\par\\par\\par ";
+
+  t += Titoli("1. ORIGINE E CARATTERISTICHE DEI CODICI DI CALCOLO", 22) + "\\par ";
+  t += "Codice di calcolo:\\tab CALBRIX Ruruviduri vevide.\\par ";
+  t += "\\tab software per verifica e progetto di aperture di fori in solai in c.a.\\par ";
+  t += "Versione:\\tab 2024.01.0005\\par ";
+  t += "Produttore:\\tab Calbrix Software\\par ";
+  t += "Distributore:\\tab Calbrix Software\\par ";
+  t += "Indirizzo:\\tab Via dell'Ingegneria 1, 00100 Roma (RM)\\par ";
+  t += "Telefono:\\tab +39 06 0000000\\par ";
+  t += "Sito web:\\tab www.calbrix.example\\par ";
+  t += "Licenza d'uso n.:\\tab ............\\par\\par ";
+  t += TestoNero(
+      "Affidabilità dei codici utilizzati (NTC 2018, punto 10.2): il produttore ha verificato "
+      "l'affidabilità del codice di calcolo confrontandone i risultati con soluzioni teoriche e "
+      "con casi prova interamente risolti e commentati; la documentazione di validazione può "
+      "essere scaricata dal sito www.calbrix.example, nella sezione dedicata alla documentazione "
+      "del programma.",
+      18, false, false);
+  t += TestoNero("\\par\\par ", 22, false, false);
+
+  t += Titoli("2. INFORMAZIONI SUL PROGETTO", 22) + "\\pard\\par " + TabRTF(3);
+  t += "Progetto:\\tab Intervento locale - Verifiche di un solaio con foro.\\par ";
+  t += "Progettista:\\tab ............\\par\\par ";
+
+  t += Titoli("3. ILLUSTRAZIONE SINTETICA DEGLI ELEMENTI ESSENZIALI DEL PROGETTO STRUTTURALE", 22) +
+       "\\par ";
+  // The end of this placeholder is where the designer's pictures are inserted.
+  t += TestoBlu("** da completare a cura del progettista con descrizioni, schemi e fotografie **", 22,
+                false, false);
+  t += TestoNero("\\par\\par ", 22, false, false);
+
+  t += Titoli("4. LOCALIZZAZIONE DELL'INTERVENTO", 22) + "\\par ";
+  t += "Comune:\\tab " + NomeVoce(p.Comuni, p.IndComune) + "\\par ";
+  t += "Provincia:\\tab " + NomeVoce(p.Province, p.IndProvincia) + "\\par ";
+  t += "Regione:\\tab " + NomeVoce(p.Regioni, p.IndRegione) + "\\par\\par ";
+  return CodificaRTF(t);
+}
+
+std::string ScriviNorme(Progetto&) {
+  std::string t = Titoli("5. NORMATIVA DI RIFERIMENTO", 20) + "\\par ";
+  t += "1. D.M. 17 Gennaio 2018 e allegate 'Norme tecniche per le costruzioni'.\\par ";
+  t += "2. Circolare 21/01/2019 n. 7 / CSLLPP Istruzioni per l\u2019applicazione "
+       "dell\u2019aggiornamento delle 'Norme tecniche per le costruzioni' di cui al decreto "
+       "ministeriale 17 gennaio 2018";
+  t += "\\par\\par ";
+  return CodificaRTF(t);
+}

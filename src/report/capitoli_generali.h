@@ -1,0 +1,35 @@
+// The report's general chapters: title block, code, project, locality, standards, materials, actions, combinations.
+#pragma once
+
+#include <string>
+
+struct Progetto;
+
+// A heading at 12 pt bold, then the body size restored (dimensione in half points: 22 for
+// chapters 1 to 4, 20 afterwards).
+std::string Titoli(const std::string& titolo, int dimensione);
+
+// An integer as the report prints counts and diameters: a blank in place of the sign when it
+// is not negative (2 -> " 2", -2 -> "-2").
+std::string StrIntero(int n);
+
+// Title block and chapters 1 to 4 (calculation code, project, description placeholder, locality).
+std::string ScriviCODICIdiCALCOLO(Progetto& p);
+// Chapter 5: reference standards.
+std::string ScriviNorme(Progetto& p);
+// Chapter 6: concrete and steel of the slab and of the trimmers, confidence factors. Refreshes
+// the six material records of the project (ClsSolaio .. AccPost) from their indices.
+std::string ScriviMate(Progetto& p);
+// One concrete table: strengths and moduli in daN/cm2, unit weight in kg/m3.
+std::string TabeCLS(const std::string& nome, float Rck, float fck, float E, float G, float peso);
+// One reinforcing-steel table: strengths in daN/cm2, unit weight in kg/m3.
+std::string TabeBAR(const std::string& nome, float fyk, float ftk, float peso);
+// Chapter 7: actions. flag nonzero when no load analysis goes into the document, so that the
+// chapter lists the loads itself.
+std::string ScriviCarichi(Progetto& p, int flag);
+// Chapter 8: the ultimate-limit-state combination and its partial factors.
+std::string ScriviCMB(Progetto& p);
+
+// True when snow leads the roof combination (psi0Q Q + Qneve >= psi0neve Qneve + Q, both in
+// single precision); the report text and the frame loads take the same branch.
+bool NeveDominante(const Progetto& p);

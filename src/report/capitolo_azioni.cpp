@@ -1,0 +1,90 @@
+// Chapters 7 and 8 of the report: the actions on the slab and their ultimate-limit-state combination.
+#include "model/formato.h"
+#include "model/rtf.h"
+#include "model/stato.h"
+#include "report/capitoli_generali.h"
+
+bool NeveDominante(const Progetto& p) {
+  // Each side rounded to single precision, as the values are stored, so that ties go to snow.
+  const float variabile = p.QNeve * p.Psi0Neve + p.Q;
+  const float neve = p.Psi0Q * p.Q + p.QNeve;
+  return !(neve < variabile);
+}
+
+namespace {
+
+// The permanent line load of a post-operam member, when there is one.
+std::string BloccoCaricoG2(const std::string& didascalia, float carico) {
+  if (!(carico > 0)) return std::string();
+  return "\\fs22\\b " + didascalia + "\\fs20\\b0    [daN/m]\\par " + InizioRiga() + Cella(6600) +
+         Cella(7700) + "\\intbl   - strutture secondarie\\cell  \\b " + FormatoNum(carico, 1) + "\\b0" +
+         FineRiga() + "\\pard\\par ";
+}
+
+std::string Gamma() { return SimboloGrande("g"); }
+std::string Psi() { return SimboloGrande("y"); }
+
+}  // namespace
+
+std::string ScriviCarichi(Progetto& p, int flag) {
+  // "AZIONI" in capitals here is the place where the load analysis goes; the chapters before
+  // must not write it.
+  std::string t = Titoli("7. AZIONI", 20) + "\\par ";
+  if (flag != 0) {
+    const bool copertura = p.Tipologia > 0;
+    t += "Valori in daN/mq\\par " + InizioRiga() + Cella(2000) + Cella(4000) + Cella(6000);
+    if (copertura) {
+      t += Cella(8000) +
+           "\\intbl\\nowidctlpar  Permanente G1\\cell  Permanente G2\\cell  Variabile Q\\cell  Neve" +
+           FineRiga();
+      t += "\\intbl  " + FormatoNum(p.G1, 1) + "\\cell  " + FormatoNum(p.G2, 1) + "\\cell  " +
+           FormatoNum(p.Q, 1) + "\\cell  " + FormatoNum(p.QNeve, 1) + FineRiga();
+    } else {
+      t += "\\intbl\\nowidctlpar  Permanente G1\\cell  Permanente G2\\cell  Variabile Q" + FineRiga();
+      t += "\\intbl  " + FormatoNum(p.G1, 1) + "\\cell  " + FormatoNum(p.G2, 1) + "\\cell  " +
+           FormatoNum(p.Q, 1) + FineRiga();
+    }
+    t += "\\pard \\par ";
+    // The blank after each symbol run ends its font switch before the index digit.
+    t += "Coefficienti di combinazione: " + Psi() + " 0 = " + FormatoNum(p.Psi0Q, 2) + ",   " + Psi() +
+         " 1 = " + FormatoNum(p.Psi1Q, 2) + ",   " + Psi() + " 2 = " + FormatoNum(p.Psi2Q, 2);
+  }
+  const StatoSolaio& post = p.Stato[1];
+  switch (p.ClasseForo) {
+    case 0:
+      t += BloccoCaricoG2("Carico permanente G2 applicato alla trave trasversale", post.CordX.CaricoG2);
+      break;
+    case 1:
+      t += BloccoCaricoG2("Carico permanente G2 applicato al cordolo dir. X", post.CordX.CaricoG2);
+      t += BloccoCaricoG2("Carico permanente G2 applicato al cordolo dir. Y", post.CordY.CaricoG2);
+      break;
+    case 2:
+      t += BloccoCaricoG2("Carico permanente G2 applicato alla trave Y", post.CordY.CaricoG2);
+      break;
+    default:
+      break;
+  }
+  t += "\\par ";
+  return CodificaRTF(t);
+}
+
+std::string ScriviCMB(Progetto& p) {
+  std::string t = Titoli("8. COMBINAZIONI DELLE AZIONI", 20) + "\\par Cmb SLU = ";
+  t += Gamma() + Pedice("G1") + " G1 + " + Gamma() + Pedice("G2") + " G2 + " + Gamma() + Pedice("Q");
+  if (p.Tipologia <= 0)
+    t += " Q\\par ";
+  else if (!NeveDominante(p))
+    t += " Q + " + Gamma() + Pedice("Q") + " " + Psi() + " 0" + Pedice("neve") + " Qneve\\par ";
+  else
+    t += " Qneve + " + Gamma() + Pedice("Q") + " " + Psi() + " 0 Q\\par ";
+  t += "\\par ";
+  t += Gamma() + Pedice("G1") + " - coefficiente parziale dei carichi permanenti G1 = " +
+       FormatoNumInt(p.GammaG1, 2) + "\\par ";
+  t += Gamma() + Pedice("G2") +
+       " - coefficiente parziale dei carichi permanenti non strutturali G2 = " +
+       FormatoNumInt(p.GammaG2, 2) + "\\par ";
+  t += Gamma() + Pedice("Q") + " - coefficiente parziale delle azioni variabili Q = " +
+       FormatoNumInt(p.GammaQ, 2) + "\\par ";
+  t += "\\par ";
+  return CodificaRTF(t);
+}
