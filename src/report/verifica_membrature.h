@@ -1,0 +1,20 @@
+// The member verifications of a state with an opening: governing values and section checks of
+// every member that the opening's design method puts to work.
+#pragma once
+
+#include <string>
+
+#include "analysis/frame/modello_telaio.h"
+
+struct Progetto;
+struct ModuloVerif;
+
+// Verifications of the main model `modello` (2 method A, 3 method B, 5 method C) of state `stato`,
+// which must be built, solved and combined in `m`. For methods A and C a second model (the
+// transverse beam, code 1, or a secondary joist, code 6) replaces the main one in `m`, and its code
+// is left in `modello`. Any other code gives the empty string.
+std::string VerifTr3(Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato, int& modello);
+
+// The red paragraph that takes the place of figures a model could not give: the reason, and that
+// its internal forces and checks are not reported.
+std::string AvvisoModello(const std::string& messaggio);
