@@ -4,18 +4,8 @@
 
 #include "analysis/frame/costruzione_modello.h"
 #include "model/stato.h"
+#include "report/capitoli_generali.h"
 
-namespace {
-
-// Snow leads the roof combination unless psi0Q Q + QNeve is below QNeve psi0Neve + Q (both
-// rounded to float); ties go to the snow.
-bool NeveGuida(float q, float qNeve, float psi0Q, float psi0Neve) {
-  const float variabileDominante = qNeve * psi0Neve + q;
-  const float neveDominante = psi0Q * q + qNeve;
-  return !(neveDominante < variabileDominante);
-}
-
-}  // namespace
 
 void ComponentiCarico(Progetto& p) {
   if (p.Tipologia != 1) p.AngoloFalda = 0;
@@ -33,7 +23,7 @@ void ComponentiCarico(Progetto& p) {
   }
   // On a pitched roof the snow lies on the horizontal projection: per unit of slab it is
   // QNeve c, of which c is across the slab and s along it.
-  if (!NeveGuida(p.Q, p.QNeve, p.Psi0Q, p.Psi0Neve)) {
+  if (!NeveDominante(p)) {
     if (p.Tipologia == 1) {
       p.QPerp = (p.QNeve * p.Psi0Neve * c * c + p.Q * c) / 10000;
       p.QPar = (p.QNeve * p.Psi0Neve * s * c + p.Q * s) / 10000;
