@@ -95,6 +95,15 @@ std::string Scrivi(Progetto& p, bool tangenziale) {
   const float dopoXForo = p.LatoX - st.DistXForo - st.DimXForo;  // cm of slab after the opening
   const float dopoYForo = p.LatoY - st.DistYForo - st.DimYForo;
   const ConteggioTravetti& n1 = p.NumTravetti[1];
+  // A strip of the existing slab along Y: n joists as T sections with their share of topping
+  // when the joists take part, otherwise the topping alone, `larghezza` wide.
+  const auto parteSolaio = [&](Tabella& t, const char* dove, int n, float larghezza, float l) {
+    if (travetti)
+      t.T(std::string("Solaio ") + dove, n, p.InterasseTravetti, p.BaseTravetti,
+          p.AltezzaTravetti, s, l, Es);
+    else
+      t.R(std::string("Cappa ") + dove, 1, larghezza, s, l, Es);
+  };
 
   std::string out;
   if (!tangenziale) {
@@ -135,21 +144,9 @@ std::string Scrivi(Progetto& p, bool tangenziale) {
     out += c.Testa();
     Tabella serie{c, out};
     serie.InSerie = true;
-    if (primaY) {
-      if (travetti)
-        serie.T("Solaio prima del foro", n1.Tagliati, p.InterasseTravetti, p.BaseTravetti,
-                p.AltezzaTravetti, s, st.DistYForo, Es);
-      else
-        serie.R("Cappa prima del foro", 1, st.DimXForo, s, st.DistYForo, Es);
-    }
+    if (primaY) parteSolaio(serie, "prima del foro", n1.Tagliati, st.DimXForo, st.DistYForo);
     serie.R("Cordoli", primaX && dopoX ? 2 : 1, st.CordY.Base, st.CordY.Altezza, st.DimYForo, En);
-    if (dopoY) {
-      if (travetti)
-        serie.T("Solaio dopo il foro", n1.Tagliati, p.InterasseTravetti, p.BaseTravetti,
-                p.AltezzaTravetti, s, dopoYForo, Es);
-      else
-        serie.R("Cappa dopo il foro", 1, st.DimXForo, s, dopoYForo, Es);
-    }
+    if (dopoY) parteSolaio(serie, "dopo il foro", n1.Tagliati, st.DimXForo, dopoYForo);
     KeqY = serie.Equivalente();
     out += ChiusuraSerie() + "Rigidezza equivalente dei tratti in serie: " + Totale("Keq", KeqY) +
            "\\par\\par ";
@@ -157,22 +154,10 @@ std::string Scrivi(Progetto& p, bool tangenziale) {
   out += c.Testa();
   Tabella postY{c, out};
   postY.Somma = KeqY;
-  if (primaX) {
-    if (travetti)
-      postY.T("Solaio a sinistra foro", n1.Prima, p.InterasseTravetti, p.BaseTravetti,
-              p.AltezzaTravetti, s, p.LatoY, Es);
-    else
-      postY.R("Cappa a sinistra foro", 1, st.DistXForo, s, p.LatoY, Es);
-  }
+  if (primaX) parteSolaio(postY, "a sinistra foro", n1.Prima, st.DistXForo, p.LatoY);
   if (metodo == 2) postY.R("Travi dir. Y", 2, st.CordY.Base, st.CordY.Altezza, p.LatoY, En);
   if (metodo == 1) out += RigaZonaForata(KeqY);
-  if (dopoX) {
-    if (travetti)
-      postY.T("Solaio a destra foro", n1.Dopo, p.InterasseTravetti, p.BaseTravetti,
-              p.AltezzaTravetti, s, p.LatoY, Es);
-    else
-      postY.R("Cappa a destra foro", 1, dopoXForo, s, p.LatoY, Es);
-  }
+  if (dopoX) parteSolaio(postY, "a destra foro", n1.Dopo, dopoXForo, p.LatoY);
   const float KpY = postY.Somma;
   out += Chiusura() + Totale("Kp", KpY) + "\\par ";
   out += Variazione(KaY, KpY, p.LimiteVarRigidezza);
