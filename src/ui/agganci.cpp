@@ -1,8 +1,10 @@
 // Stand-ins for the calls of subsystems not yet part of the program.
 #include "ui/agganci.h"
 
-#include "model/rtf.h"
+#include <utility>
+
 #include "model/stato.h"
+#include "report/relazione.h"
 
 namespace agganci {
 
@@ -15,9 +17,10 @@ void StrumentoPianta(Progetto&, int) {}
 void FinestraModale(Progetto&, Interfaccia&, int) {}
 void SalvaImmagine3D(Progetto&, Interfaccia&) {}
 
-std::string DocumentoRelazione(Progetto&, int modo, std::vector<std::string>&) {
-  return IntestazioneRTF() + TestoNero(modo == 0 ? "RELAZIONE DI CALCOLO" : "COMPUTO MATERIALI", 28, false, true) +
-         "\\par " + TestoBlu("Documento in preparazione.", 20, false, false) + ChiusuraRTF();
+std::string DocumentoRelazione(Progetto& p, int modo, std::vector<std::string>& avvisi) {
+  ::DocumentoRelazione d = DocumentoRelazioneOComputo(p, modo);
+  avvisi.insert(avvisi.end(), d.Avvisi.begin(), d.Avvisi.end());
+  return std::move(d.Rtf);
 }
 
 }  // namespace agganci

@@ -95,9 +95,10 @@ TEST_F(RelazioneProva, CaptionsFollowTheDocumentKind) {
     const char* pulsante;
     const char* testo;
   };
-  const Caso casi[] = {{0, "Relazione di calcolo", "Salva relazione ", "RELAZIONE DI CALCOLO"},
-                       {1, "Computo materiali", "Salva computo ", "COMPUTO MATERIALI"},
-                       {7, "Computo materiali", "Salva computo ", "COMPUTO MATERIALI"}};  // any nonzero
+  const Caso casi[] = {
+      {0, "Relazione di calcolo", "Salva relazione ", "1. ORIGINE E CARATTERISTICHE DEI CODICI DI CALCOLO"},
+      {1, "Computo materiali", "Salva computo ", "COMPUTO DEI MATERIALI"},
+      {7, "Computo materiali", "Salva computo ", "COMPUTO DEI MATERIALI"}};  // any nonzero
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.modo);
     p.ModoRelazione = c.modo;
