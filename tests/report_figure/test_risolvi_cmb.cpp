@@ -1,10 +1,26 @@
 // The beam model solution of the report: merging governing values and solving both variants.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "analysis/frame/costruzione_modello.h"
+#include "analysis/frame/interrogazioni.h"
+#include "analysis/frame/soluzione.h"
+#include "drawing/canvas_registra.h"
+#include "model/geometria.h"
+#include "model/stato.h"
 #include "report/risolvi_cmb.h"
+#include "../frame/progetto_prova.h"
+#include "../frame/telaio_prova.h"
+#ifdef CALBRIX_HAVE_CAIRO
+#include "drawing/canvas_cairo.h"
+#endif
+
+using namespace prova;
 
 namespace {
 
@@ -19,6 +35,23 @@ ValoriGoverno Valori(float mMax, float nMMax, float mMin, float nMMin, float v) 
   g.V = v;
   g.xV = 30;
   return g;
+}
+
+ModelloTelaio Modello(Progetto& p, int stato, int modello) {
+  ModelloTelaio m;
+  PreparaModello(m, p, stato);
+  const RisultatoModello r = CostruisciModello(m, p, stato, modello);
+  EXPECT_TRUE(r.Valido) << r.Messaggio;
+  return m;
+}
+
+// Governing values of one element over both combinations, as the report forms them.
+ValoriGoverno Governo(ModelloTelaio& m, int asta) {
+  EXPECT_TRUE(CaricaCombinazione(m, 0));
+  ValoriGoverno corrente = InviluppoAsta(m, asta);
+  EXPECT_TRUE(CaricaCombinazione(m, 1));
+  MaxVerif(InviluppoAsta(m, asta), corrente);
+  return corrente;
 }
 
 }  // namespace
@@ -74,4 +107,207 @@ TEST(MaxVerif, AbscissaeTravelWithTheirValues) {
   EXPECT_FLOAT_EQ(r2.xMMax, 10);
   EXPECT_FLOAT_EQ(r2.xMMin, 20);
   EXPECT_FLOAT_EQ(r2.xV, 30);
+}
+
+TEST(RisolviCMB, DefaultAnteOperamJoistGovernedByBothVariants) {
+  Progetto p = ProgettoDiProva();
+  ModelloTelaio m = Modello(p, 0, 0);
+  const RisultatoCMB r = RisolviCMB(m, p, 0, 0);
+  ASSERT_TRUE(r.Convergente) << r.Messaggio;
+  // Default joist restraints: "Minimo" 0.25 at both ends, "Massimo" 0.75 at both ends.
+  EXPECT_EQ(r.VincIniMin, 1);
+  EXPECT_EQ(r.VincFinMin, 1);
+  EXPECT_EQ(r.VincIniMax, 3);
+  EXPECT_EQ(r.VincFinMax, 3);
+
+  // One span L = 430 cm under qd = (1.3 g1 + 1.5 g2 + 1.5 q) i, i = 62 cm. A partial fixity k
+  // at both ends gives end moments -k qd L^2/12 and midspan qd L^2/8 - k qd L^2/12: the sagging
+  // moment governs with k = 0.25, the hogging one with k = 0.75; the end shear is qd L/2.
+  const double L = 430, i = 62;
+  const double qd = (1.3 * G1 + 1.5 * G2 + 1.5 * Q) / 10000 * i;
+  const ValoriGoverno g = Governo(m, 0);
+  const double tol = 1e-5 * qd * L * L / 8;
+  EXPECT_NEAR(g.MMax, qd * L * L / 8 - 0.25 * qd * L * L / 12, tol);
+  EXPECT_NEAR(g.xMMax, L / 2, 1e-3);
+  EXPECT_NEAR(g.MMin, -0.75 * qd * L * L / 12, tol);
+  EXPECT_NEAR(std::fabs(g.V), qd * L / 2, 1e-5 * qd * L);
+  EXPECT_NEAR(g.NMMax, 0, 1e-3);
+}
+
+TEST(RisolviCMB, CombinationsAreTheFactoredCasesWithDefaultFactors) {
+  Progetto p = ProgettoDiProva();
+  p.ArmTravVincMinIni = p.ArmTravVincMinFin = 0;
+  p.ArmTravVincMaxIni = p.ArmTravVincMaxFin = 0;
+  ModelloTelaio m = Modello(p, 0, 0);
+  ASSERT_TRUE(RisolviCMB(m, p, 0, 0).Convergente);
+  ASSERT_EQ(m.NumCombinazioni(), 2);
+  const double L = 430, i = 62;
+  const double g1 = G1 / 10000 * i, g2 = G2 / 10000 * i, q = Q / 10000 * i;  // daN/cm
+  const double E = m.Materiali[static_cast<size_t>(m.Aste[0].IndMat)].Ecm;
+  const double J = m.Sezioni[static_cast<size_t>(m.Aste[0].IndSez)].Inerzia;
+  // Simply supported: end rotation w L^3 / (24 E J) of each case, factored 1.3, 1.5, 1.5.
+  const double rot = (1.3 * g1 + 1.5 * g2 + 1.5 * q) * L * L * L / (24 * E * J);
+  for (int cmb = 0; cmb < 2; ++cmb) {
+    SCOPED_TRACE(cmb);
+    const CombinazioneCarico& c = m.Combinazioni[static_cast<size_t>(cmb)];
+    EXPECT_EQ(c.Nome, "SLU");
+    EXPECT_NEAR(c.Q2[0], -(1.3 * g1 + 1.5 * g2 + 1.5 * q), 1e-5);
+    EXPECT_NEAR(std::fabs(c.SpostComb[1]), rot, rot * 1e-5);
+    EXPECT_NEAR(c.SpostComb[4], -c.SpostComb[1], rot * 1e-5);
+    // Each case's own solution is kept with the variant.
+    const double rot0 = g1 * L * L * L / (24 * E * J);
+    EXPECT_NEAR(std::fabs(m.CasiCarico[0].SpostMin[1]), rot0, rot0 * 1e-5);
+    EXPECT_NEAR(std::fabs(m.CasiCarico[0].SpostMax[1]), rot0, rot0 * 1e-5);
+  }
+  // Equal codes in both variants: equal combinations.
+  EXPECT_EQ(m.Combinazioni[0].SpostComb, m.Combinazioni[1].SpostComb);
+}
+
+TEST(RisolviCMB, DefaultPostOperamMethodBMatchesTheStaticsOfTheSpans) {
+  // With simple supports in both variants the model is statically determinate, so its moments
+  // follow from the loads alone. By hand from the default method-B state (see the builder's
+  // tests): segments 112.5, 185, 132.5 cm; strips of 93 cm (3 cut joists x 62 / 2) outside,
+  // the 25 x 24 trimmer along the opening (own weight 1.5 daN/cm, G2 and Q on 25 cm); half a
+  // 35 x 24 trimmer over 150 - 25 cm on each junction (2.1 x 62.5 = 131.25 daN, g1 only).
+  Progetto p = ProgettoDiProva();
+  p.ArmTravVincMinIni = p.ArmTravVincMinFin = 0;
+  p.ArmTravVincMaxIni = p.ArmTravVincMaxFin = 0;
+  ModelloTelaio m = Modello(p, 1, 3);
+  ASSERT_EQ(m.NumAste(), 3);
+  const RisultatoCMB r = RisolviCMB(m, p, 1, 3);
+  ASSERT_TRUE(r.Convergente) << r.Messaggio;
+
+  const double a[3] = {112.5, 185, 132.5};
+  const double Lt = a[0] + a[1] + a[2];
+  const double x1 = a[0], x2 = a[0] + a[1];
+  auto fattorizzato = [](double g1, double g2, double q) { return 1.3 * g1 + 1.5 * g2 + 1.5 * q; };
+  const double wS = fattorizzato(0.03 * 93, 0.02 * 93, 0.02 * 93);  // daN/cm, slab strips
+  const double wF = fattorizzato(1.5, 0.02 * 25, 0.02 * 25);        // daN/cm, trimmer
+  const double P = 1.3 * 131.25;                                    // daN at x1 and x2
+  // Left reaction by moments about the right support.
+  const double R0 = (wS * a[0] * (Lt - a[0] / 2) + wF * a[1] * (Lt - x1 - a[1] / 2) +
+                     wS * a[2] * (a[2] / 2) + P * (Lt - x1) + P * (Lt - x2)) /
+                    Lt;
+  auto M = [&](double x) {  // sagging positive
+    double m = R0 * x;
+    m -= wS * std::min(x, x1) * (x - std::min(x, x1) / 2);
+    if (x > x1) m -= wF * (std::min(x, x2) - x1) * (x - (x1 + std::min(x, x2)) / 2) + P * (x - x1);
+    if (x > x2) m -= wS * (x - x2) * (x - x2) / 2 + P * (x - x2);
+    return m;
+  };
+  for (int cmb = 0; cmb < 2; ++cmb) {
+    SCOPED_TRACE(cmb);
+    ASSERT_TRUE(CaricaCombinazione(m, cmb));
+    struct Punto {
+      int asta;
+      double x;  // from the element's start
+      double X;  // from the model's start
+    };
+    const std::vector<Punto> punti = {{0, 0, 0},          {0, 60, 60},   {0, a[0], x1},
+                                      {1, 90, x1 + 90}, {1, a[1], x2}, {2, 70, x2 + 70},
+                                      {2, a[2], Lt}};
+    for (const Punto& k : punti) {
+      SCOPED_TRACE(k.X);
+      EXPECT_NEAR(SollecitazioniInX(m, k.asta, static_cast<float>(k.x)).M, M(k.X), 1e-5 * M(Lt / 2));
+    }
+  }
+  // The largest moment lies inside the stretch along the opening, where the shear
+  // R0 - wS x1 - P - wF (x - x1) vanishes.
+  const double xs = x1 + (R0 - wS * x1 - P) / wF;
+  ASSERT_GT(xs, x1);
+  ASSERT_LT(xs, x2);
+  const ValoriGoverno g = Governo(m, 1);
+  EXPECT_NEAR(g.xMMax, xs - x1, 1e-3);
+  EXPECT_NEAR(g.MMax, M(xs), 1e-5 * M(xs));
+}
+
+TEST(RisolviCMB, DrawsBothCombinationsOnlyWhenAsked) {
+  Progetto p = ProgettoDiProva();
+  ModelloTelaio m = Modello(p, 1, 3);
+  CanvasRegistra tela(LarghezzaDiagrammi, AltezzaDiagrammi);
+  ASSERT_TRUE(RisolviCMB(m, p, 1, 3, &tela).Convergente);
+  std::vector<std::string> testi;
+  for (const auto& op : tela.DiTipo(TipoOperazione::Testo)) testi.push_back(op.Testo);
+  EXPECT_NE(std::find(testi.begin(), testi.end(), "Momento flettente"), testi.end());
+  EXPECT_NE(std::find(testi.begin(), testi.end(), "Taglio"), testi.end());
+  // Two curves per diagram, each segment hatched down to the axis in light grey.
+  EXPECT_FALSE(tela.DiTipo(TipoOperazione::Linea).empty());
+  ASSERT_FALSE(tela.Operazioni.empty());
+  EXPECT_EQ(tela.Operazioni.front().Tipo, TipoOperazione::Pulisci);
+  for (const auto& op : tela.Operazioni) {
+    EXPECT_TRUE(std::isfinite(op.X1) && std::isfinite(op.Y1));
+    EXPECT_TRUE(std::isfinite(op.X2) && std::isfinite(op.Y2));
+  }
+#ifdef CALBRIX_HAVE_CAIRO
+  CanvasCairo png(LarghezzaDiagrammi, AltezzaDiagrammi);
+  ModelloTelaio m2 = Modello(p, 1, 3);
+  ASSERT_TRUE(RisolviCMB(m2, p, 1, 3, &png).Convergente);
+  std::filesystem::create_directories(CALBRIX_ARTIFACTS);
+  std::string errore;
+  EXPECT_TRUE(png.SalvaPng(std::string(CALBRIX_ARTIFACTS) + "/diagrammi_post_metodo_B.png", errore))
+      << errore;
+#endif
+}
+
+TEST(RisolviCMB, ReportsWhatCannotBeSolved) {
+  Progetto p = ProgettoDiProva();
+  ModelloTelaio vuoto;
+  const RisultatoCMB r = RisolviCMB(vuoto, p, 0, 0);
+  EXPECT_FALSE(r.Convergente);
+  EXPECT_FALSE(r.Messaggio.empty());
+
+  // A joist without section has no stiffness: the solution cannot balance the loads.
+  p.AltezzaTravetti = 0;
+  p.SpessoreCappa = 0;
+  ModelloTelaio m = Modello(p, 0, 0);
+  const RisultatoCMB s = RisolviCMB(m, p, 0, 0);
+  EXPECT_FALSE(s.Convergente);
+  EXPECT_NE(s.Messaggio.find("non converge"), std::string::npos) << s.Messaggio;
+  EXPECT_FALSE(CombinazioneConvergente(m, 0));
+  EXPECT_FALSE(CombinazioneConvergente(m, 1));
+}
+
+TEST(RisolviCMB, PitchedRoofWithHalfCentimetreSegmentsMatchesADirectSolution) {
+  // Method C on a 30-degree roof whose opening leaves 0.5 cm of slab at each end: the beam along
+  // Y is laid as 0.5, 400, 0.5 cm, with partial fixity in both variants. Every case of the last
+  // variant solved must converge and agree with an eliminated dense solution of the same model.
+  Progetto p = ProgettoDiProva();
+  p.ClasseForo = 2;
+  DefaultPostOperam(p);
+  p.LatoY = 401;
+  p.AngoloFalda = 30;
+  p.Stato[1].DimYForo = 400;
+  p.Stato[1].DistYForo = 0.5f;
+  p.G1Sec = 250;
+  p.G2Sec = 150;
+  p.QCombSec = 180;
+  float c = 1, s = 0;
+  SenCosFalda(p, c, s);
+  p.QPerp = Q / 10000 * c;
+  p.QPar = Q / 10000 * s;
+  CalcolaLimitiForo(p, 1);
+  ContaTravetti(p, 1);
+  ModelloTelaio m = Modello(p, 1, 5);
+  ASSERT_EQ(m.NumAste(), 3);
+  EXPECT_NEAR(m.Aste[0].L, 0.5, 1e-4);  // from the sloped end points
+  EXPECT_NEAR(m.Aste[2].L, 0.5, 1e-4);
+  const RisultatoCMB r = RisolviCMB(m, p, 1, 5);
+  ASSERT_TRUE(r.Convergente) << r.Messaggio;
+  EXPECT_EQ(r.VincIniMin, 1);  // partial fixity 0.25 at both ends in variant 0
+
+  // The working arrays hold the last case solved (q, variant 0) with its loads and restraints.
+  const CasoCarico& caso = m.CasiCarico[2];
+  std::vector<double> b(m.Spostamenti.size(), 0.0);
+  const int ultimo = m.NumNodi() - 1;
+  b[1] = caso.Nodali1[0];
+  b[static_cast<size_t>(3 * ultimo + 1)] = caso.Nodali1[static_cast<size_t>(ultimo)];
+  EXPECT_NE(b[1], 0);
+  const std::vector<double> diretta = prova::SoluzioneDiretta(m, b);
+  double umax = 0;
+  for (double u : diretta) umax = std::max(umax, std::fabs(u));
+  ASSERT_GT(umax, 0);
+  for (size_t d = 1; d < diretta.size(); ++d) {
+    SCOPED_TRACE(d);
+    EXPECT_NEAR(caso.SpostMin[d], diretta[d], 1e-6 * umax);
+  }
 }

@@ -1,0 +1,382 @@
+// Model builder: sections, concretes, segments, loads, point loads and restraint codes of each model.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "analysis/frame/costruzione_modello.h"
+#include "model/geometria.h"
+#include "model/stato.h"
+#include "progetto_prova.h"
+
+using namespace prova;
+
+namespace {
+
+std::vector<float> Lunghezze(const ModelloTelaio& m) {
+  std::vector<float> l;
+  for (const AstaTelaio& a : m.Aste) l.push_back(a.L);
+  return l;
+}
+
+}  // namespace
+
+TEST(CostruisciModello, DefaultAnteOperamIsOneJoistOverTheSpan) {
+  Progetto p = ProgettoDiProva();
+  ModelloTelaio m;
+  PreparaModello(m, p, 0);
+  const RisultatoModello r = CostruisciModello(m, p, 0, 0);
+  ASSERT_TRUE(r.Valido) << r.Messaggio;
+  ASSERT_EQ(m.NumAste(), 1);
+  EXPECT_FLOAT_EQ(m.Aste[0].L, p.LatoY);  // 430 cm
+  EXPECT_FLOAT_EQ(m.Nodi[1].X, 430);
+  EXPECT_FLOAT_EQ(m.Nodi[1].Y, 0);
+  EXPECT_FLOAT_EQ(m.LunghezzaModello, 430);
+  EXPECT_FLOAT_EQ(m.QuotaMediaModello, 0);
+
+  // Joist: T-section web 12, flange 62 (the spacing), depth 24, topping 4:
+  // A = 4*62 + 20*12 = 488 cm2.
+  const SezioneTelaio& sez = m.Sezioni[static_cast<size_t>(m.Aste[0].IndSez)];
+  EXPECT_EQ(sez.Forma, 2);
+  EXPECT_FLOAT_EQ(sez.Area, 4 * 62 + 20 * 12);
+  EXPECT_EQ(m.Aste[0].IndMat, m.IndMatTelaio[1]);
+  // Trimmers and slab of the same class share one material.
+  EXPECT_EQ(m.IndMatTelaio[0], m.IndMatTelaio[1]);
+
+  // A strip of one joist spacing (62 cm), with the sign reversed into the frame's convention.
+  ASSERT_EQ(m.NumCasiCarico(), 3);
+  const float i = p.InterasseTravetti;
+  EXPECT_FLOAT_EQ(m.CasiCarico[0].Q2[0], -G1 / 10000 * i);
+  EXPECT_FLOAT_EQ(m.CasiCarico[1].Q2[0], -G2 / 10000 * i);
+  EXPECT_FLOAT_EQ(m.CasiCarico[2].Q2[0], -Q / 10000 * i);
+  for (int c = 0; c < 3; ++c) EXPECT_EQ(m.CasiCarico[static_cast<size_t>(c)].Q1[0], 0);
+  // No restraint is set by the builder.
+  for (const NodoTelaio& n : m.Nodi) EXPECT_EQ(n.Vinc, (std::array<int, 3>{0, 0, 0}));
+}
+
+TEST(CostruisciModello, DefaultPostOperamMethodBHasThreeSegmentsAndTheBeamsReactions) {
+  Progetto p = ProgettoDiProva();
+  ASSERT_EQ(p.ClasseForo, 1);
+  const StatoSolaio& d = p.Stato[1];
+  // By hand from the default post-operam state of method B: opening 150 x 150 at (120, 130),
+  // CordX 35 wide, CordY 25 wide, LatoY 430, LatoX 510.
+  //   zone along Y starts at 130 - 35 = 95 (slab before), the opening ends at 280 < 430 (after);
+  //   joists: (510 - 12) \ 62 = 8 spacings, margin (510 - 496)/2 = 7, zone along X 95..295:
+  //   2 joists before (right edges 13, 75), 4 after (left edges 311..497), 9 - 2 - 4 = 3 cut.
+  ASSERT_EQ(p.NumTravetti[1].Tagliati, 3);
+  const float ln = 95, lf = 430 - 130 - 150, bX = 35, bY = 25, i = 62, n = 3;
+
+  ModelloTelaio m;
+  PreparaModello(m, p, 1);
+  ASSERT_TRUE(CostruisciModello(m, p, 1, 3).Valido);
+  ASSERT_EQ(m.NumAste(), 3);
+  const std::vector<float> attese = {bX / 2 + ln, bX + d.DimYForo, lf - bX / 2};
+  for (size_t e = 0; e < 3; ++e) EXPECT_FLOAT_EQ(Lunghezze(m)[e], attese[e]);
+  EXPECT_FLOAT_EQ(m.LunghezzaModello, 430);
+
+  // Sections: half the cut joists (T 18/93/24/4) outside, CordY (25 x 24) along the opening.
+  const SezioneTelaio& meta = m.Sezioni[static_cast<size_t>(m.Aste[0].IndSez)];
+  EXPECT_EQ(meta.Dimensioni, (std::array<float, 6>{n * 12 / 2, n * i / 2, 24, 4, 0, 0}));
+  EXPECT_EQ(m.Aste[2].IndSez, m.Aste[0].IndSez);
+  EXPECT_EQ(m.Aste[1].IndSez, m.IndSezTelaio[1]);
+  EXPECT_FLOAT_EQ(m.Sezioni[static_cast<size_t>(m.Aste[1].IndSez)].Area, bY * 24);
+  EXPECT_EQ(m.Aste[1].IndMat, m.IndMatTelaio[0]);
+
+  // Slab strips of n*i/2 = 93 cm before and after.
+  for (size_t e : {0u, 2u}) {
+    EXPECT_FLOAT_EQ(m.CasiCarico[0].Q2[e], -G1 / 10000 * n * i / 2);
+    EXPECT_FLOAT_EQ(m.CasiCarico[2].Q2[e], -Q / 10000 * n * i / 2);
+  }
+  // Along the opening the trimmer carries its own weight (25*24 cm2 * 2500 kg/m3 = 1.5 daN/cm),
+  // the slab's G2 and live load over its width, and no CaricoG2 by default.
+  EXPECT_FLOAT_EQ(m.CasiCarico[0].Q2[1], -(bY * 24 * 2500 / 1e6f));
+  EXPECT_FLOAT_EQ(m.CasiCarico[1].Q2[1], -(G2 / 10000 * bY));
+  EXPECT_FLOAT_EQ(m.CasiCarico[2].Q2[1], -(Q / 10000 * bY));
+
+  // Half the weight of a CordX (35*24 cm2 * 2500 kg/m3 = 2.1 daN/cm) over DimXForo - bY, on the
+  // two nodes bounding the stretch, in the g1 case only.
+  const float W = 35 * 24 * 2500 / 1e6f * (d.DimXForo - bY) * 0.5f;
+  for (int nodo : {1, 2}) {
+    EXPECT_FLOAT_EQ(m.CasiCarico[0].Nodali3[static_cast<size_t>(nodo)], -W);
+    EXPECT_EQ(m.CasiCarico[1].Nodali3[static_cast<size_t>(nodo)], 0);
+    EXPECT_EQ(m.CasiCarico[2].Nodali3[static_cast<size_t>(nodo)], 0);
+  }
+  EXPECT_EQ(m.CasiCarico[0].Nodali3[0], 0);
+  EXPECT_EQ(m.CasiCarico[0].Nodali3[3], 0);
+}
+
+TEST(CostruisciModello, MethodAWithoutSlabBeforeLoadsTheFarBeamOnNodeOne) {
+  Progetto p = ProgettoDiProva();
+  p.ClasseForo = 0;
+  DefaultPostOperam(p);
+  StatoSolaio& d = p.Stato[1];
+  d.DistYForo = 10;  // the zone starts at 10 - 20 < 0: no slab before
+  CalcolaLimitiForo(p, 1);
+  ContaTravetti(p, 1);
+  ASSERT_EQ(p.SolaioPrimaY[1], 0);
+  ASSERT_NE(p.SolaioDopoY[1], 0);
+  const int n = p.NumTravetti[1].Tagliati;
+  ASSERT_GT(n, 0);
+  const float bX = d.CordX.Base, i = p.InterasseTravetti;
+  const float lf = p.LatoY - d.DistYForo - d.DimYForo;
+
+  ModelloTelaio m;
+  PreparaModello(m, p, 1);
+  ASSERT_TRUE(CostruisciModello(m, p, 1, 2).Valido);
+  ASSERT_EQ(m.NumAste(), 2);
+  EXPECT_FLOAT_EQ(m.Aste[0].L, bX + d.DimYForo);
+  EXPECT_FLOAT_EQ(m.Aste[1].L, lf - bX / 2);
+  // Half a strip along the opening, a whole strip after it.
+  EXPECT_FLOAT_EQ(m.CasiCarico[0].Q2[0], -G1 / 10000 * i / 2);
+  EXPECT_FLOAT_EQ(m.CasiCarico[0].Q2[1], -G1 / 10000 * i);
+  // The beam beyond the opening carries the cut joists over a quarter of Lf each side, plus
+  // half its own weight; node 0 is the support.
+  const float p1 = n * i * lf / 4;
+  const float W = d.CordX.Base * d.CordX.Altezza * 2500 / 1e6f * d.DimXForo * 0.5f;
+  EXPECT_FLOAT_EQ(m.CasiCarico[0].Nodali3[1], -(p1 * G1 / 10000 + W));
+  EXPECT_FLOAT_EQ(m.CasiCarico[1].Nodali3[1], -(p1 * G2 / 10000));
+  EXPECT_FLOAT_EQ(m.CasiCarico[2].Nodali3[1], -(p1 * Q / 10000));
+  EXPECT_EQ(m.CasiCarico[0].Nodali3[0], 0);
+  EXPECT_EQ(m.CasiCarico[0].Nodali3[2], 0);
+}
+
+TEST(CostruisciModello, TransverseBeamAndSecondaryJoistCarryTheirStrips) {
+  Progetto p = ProgettoDiProva();
+  p.G1Sec = 250;
+  p.G2Sec = 150;
+  p.QCombSec = 180;
+  const StatoSolaio& d = p.Stato[1];
+  {
+    ModelloTelaio m;
+    PreparaModello(m, p, 1);
+    ASSERT_TRUE(CostruisciModello(m, p, 1, 1).Valido);
+    ASSERT_EQ(m.NumAste(), 1);
+    EXPECT_FLOAT_EQ(m.Aste[0].L, d.DimXForo);
+    // Cut joists span the longer strip beside the opening: max(430 - 280, 130) = 150 cm.
+    const float w = (150 + d.CordX.Base) / 2;
+    EXPECT_FLOAT_EQ(m.CasiCarico[0].Q2[0], -G1 / 10000 * w);
+    EXPECT_FLOAT_EQ(m.CasiCarico[2].Q2[0], -(Q / 10000 * w));  // floor: qG = Q
+    EXPECT_EQ(m.Aste[0].IndSez, m.IndSezTelaio[0]);
+  }
+  {
+    ModelloTelaio m;
+    PreparaModello(m, p, 1);
+    ASSERT_TRUE(CostruisciModello(m, p, 1, 6).Valido);
+    ASSERT_EQ(m.NumAste(), 1);
+    EXPECT_FLOAT_EQ(m.CasiCarico[0].Q2[0], -250.0f / 10000 * d.IntTravSec);
+    EXPECT_FLOAT_EQ(m.CasiCarico[1].Q2[0], -150.0f / 10000 * d.IntTravSec);
+    EXPECT_FLOAT_EQ(m.CasiCarico[2].Q2[0], -180.0f / 10000 * d.IntTravSec);
+    EXPECT_EQ(m.Aste[0].IndSez, m.IndSezTelaio[3]);
+  }
+}
+
+TEST(CostruisciModello, MethodCBeamAlongYCarriesHalfTheSecondaryJoists) {
+  Progetto p = ProgettoDiProva();
+  p.ClasseForo = 2;
+  DefaultPostOperam(p);
+  p.Stato[1].CordY.CaricoG2 = 300;  // daN/m
+  p.G1Sec = 250;
+  p.G2Sec = 150;
+  p.QCombSec = 180;
+  CalcolaLimitiForo(p, 1);
+  ContaTravetti(p, 1);
+  const StatoSolaio& d = p.Stato[1];
+  ModelloTelaio m;
+  PreparaModello(m, p, 1);
+  ASSERT_TRUE(CostruisciModello(m, p, 1, 5).Valido);
+  ASSERT_EQ(m.NumAste(), 3);  // slab before (Ln = 130), the opening, slab after (Lf = 150)
+  EXPECT_FLOAT_EQ(m.Aste[0].L, 130);
+  EXPECT_FLOAT_EQ(m.Aste[1].L, d.DimYForo);
+  EXPECT_FLOAT_EQ(m.Aste[2].L, 150);
+  const float w = d.DimXForo / 2, pY = 3;  // cm, daN/cm
+  EXPECT_FLOAT_EQ(m.CasiCarico[0].Q2[0], -(250.0f / 10000 * w));
+  EXPECT_FLOAT_EQ(m.CasiCarico[1].Q2[2], -(150.0f / 10000 * w + pY));
+  EXPECT_FLOAT_EQ(m.CasiCarico[2].Q2[2], -(180.0f / 10000 * w));
+  // The stretch along the opening: its own weight and CaricoG2.
+  const float S = d.CordY.Base * d.CordY.Altezza * 2500 / 1e6f;
+  EXPECT_FLOAT_EQ(m.CasiCarico[0].Q2[1], -S);
+  EXPECT_FLOAT_EQ(m.CasiCarico[1].Q2[1], -(G2 / 10000 * d.CordY.Base + pY));
+  for (const CasoCarico& c : m.CasiCarico)
+    for (float v : c.Nodali3) EXPECT_EQ(v, 0);
+}
+
+TEST(CostruisciModello, PitchedRoofIsLaidAlongTheSlope) {
+  Progetto p = ProgettoDiProva();
+  p.LatoY = 500;
+  p.AngoloFalda = 30;
+  CalcolaLimitiForo(p, 0);
+  float c = 0, s = 0;
+  SenCosFalda(p, c, s);
+  // Gravity components of G1 on the slope.
+  p.G1Perp = G1 / 10000 * c;
+  p.G1Par = G1 / 10000 * s;
+  ModelloTelaio m;
+  PreparaModello(m, p, 0);
+  ASSERT_TRUE(CostruisciModello(m, p, 0, 0).Valido);
+  ASSERT_EQ(m.NumNodi(), 2);
+  EXPECT_NEAR(m.Nodi[1].X, 500 * std::sqrt(3.0) / 2, 1e-3);
+  EXPECT_NEAR(m.Nodi[1].Y, 250, 1e-3);
+  EXPECT_NEAR(m.Aste[0].L, 500, 1e-3);
+  EXPECT_NEAR(m.QuotaMediaModello, 125, 1e-3);
+  EXPECT_FLOAT_EQ(m.CasiCarico[0].Q1[0], -G1 / 10000 * s * 62);
+  EXPECT_FLOAT_EQ(m.CasiCarico[0].Q2[0], -G1 / 10000 * c * 62);
+
+  // A transverse beam stays on the X axis whatever the pitch; a pitch of 0.005 degrees is flat.
+  ModelloTelaio t;
+  PreparaModello(t, p, 1);
+  ASSERT_TRUE(CostruisciModello(t, p, 1, 1).Valido);
+  EXPECT_EQ(t.Nodi[1].Y, 0);
+  p.AngoloFalda = 0.005f;
+  ModelloTelaio f;
+  PreparaModello(f, p, 0);
+  ASSERT_TRUE(CostruisciModello(f, p, 0, 0).Valido);
+  EXPECT_EQ(f.Nodi[1].Y, 0);
+  EXPECT_EQ(f.QuotaMediaModello, 0);
+}
+
+TEST(CostruisciModello, SegmentsOfNoLengthRefuseTheModelAndLeaveTheStoreAsItWas) {
+  Progetto p = ProgettoDiProva();
+  // The opening ends 10 cm before the slab edge while CordX is 35 wide: the slab after the
+  // trimmer would be 10 - 17.5 cm long.
+  p.Stato[1].DistYForo = p.LatoY - p.Stato[1].DimYForo - 10;
+  CalcolaLimitiForo(p, 1);
+  ContaTravetti(p, 1);
+  ModelloTelaio m;
+  PreparaModello(m, p, 1);
+  const int sezioni = m.NumSezioni();
+  const RisultatoModello r = CostruisciModello(m, p, 1, 3);
+  EXPECT_FALSE(r.Valido);
+  EXPECT_NE(r.Messaggio.find("dopo il foro ha lunghezza nulla o negativa (-7.50 cm)"),
+            std::string::npos)
+      << r.Messaggio;
+  EXPECT_EQ(m.NumAste(), 0);
+  EXPECT_EQ(m.NumNodi(), 0);
+  EXPECT_EQ(m.NumCasiCarico(), 0);
+  EXPECT_EQ(m.NumSezioni(), sezioni);
+
+  // A zero-size opening gives a zero-length transverse beam; an unknown model is refused.
+  p.Stato[1].DimXForo = 0;
+  EXPECT_FALSE(CostruisciModello(m, p, 1, 1).Valido);
+  EXPECT_FALSE(CostruisciModello(m, p, 1, 4).Valido);
+  EXPECT_FALSE(CostruisciModello(m, p, 2, 0).Valido);
+  EXPECT_EQ(m.NumAste(), 0);
+}
+
+TEST(CostruisciModello, SectionsWithoutToppingAreRectangles) {
+  Progetto p = ProgettoDiProva();
+  p.SpessoreCappa = 0;
+  p.NumTravetti[1].Tagliati = 0;  // taken as one joist
+  ModelloTelaio m;
+  CreaSezioni(m, p, 1);
+  const SezioneTelaio& trav = m.Sezioni[static_cast<size_t>(m.IndSezTelaio[2])];
+  EXPECT_EQ(trav.Forma, 1);
+  EXPECT_FLOAT_EQ(trav.Area, 12 * 24);
+  const SezioneTelaio& meta = m.Sezioni[static_cast<size_t>(m.IndSezTelaio[4])];
+  EXPECT_EQ(meta.Forma, 1);
+  EXPECT_FLOAT_EQ(meta.Dimensioni[0], 6);
+  // Same shape and size: one section (secondary joists 12 wide like the main ones).
+  EXPECT_EQ(m.IndSezTelaio[3], m.IndSezTelaio[2]);
+}
+
+TEST(CostruisciModello, MaterialsComeFromTheCatalogueAndLeaveTheCurrentRecord) {
+  Progetto p = ProgettoDiProva();
+  p.Stato[1].IndClsCordoli = 8;
+  p.ClsCorrente.Nome = "in uso";
+  ModelloTelaio m;
+  CreaMateriali(m, p, 1);
+  EXPECT_EQ(p.ClsCorrente.Nome, "in uso");
+  ASSERT_EQ(m.NumMateriali(), 2);
+  Progetto q;
+  CaricaCalcestruzzo(q, 8);
+  EXPECT_EQ(m.Materiali[static_cast<size_t>(m.IndMatTelaio[0])].Ecm, q.ClsCorrente.Ecm);
+  CaricaCalcestruzzo(q, p.IndCls);
+  EXPECT_EQ(m.Materiali[static_cast<size_t>(m.IndMatTelaio[1])].Ecm, q.ClsCorrente.Ecm);
+}
+
+TEST(CostruisciModello, HelperValues) {
+  Progetto p;
+  p.LatoY = 600;
+  p.Stato[0].DistYForo = 300;
+  p.Stato[0].DimYForo = 100;
+  EXPECT_FLOAT_EQ(LuceTravettiTagliati(p, 0), 300);
+  p.Stato[0].DistYForo = 150;
+  EXPECT_FLOAT_EQ(LuceTravettiTagliati(p, 0), 350);
+
+  struct Caso {
+    const char* nome;
+    float Q, QNeve, psi0Q, psi0Neve, atteso;  // daN/m2 in, daN/cm2 out
+  };
+  const std::vector<Caso> casi = {
+      {"floor", 200, 0, 0.7f, 0.5f, 200.0f / 10000},
+      {"snow governs", 50, 120, 0, 0.5f, 120.0f / 10000},
+      {"live load governs", 200, 120, 0, 0.5f, (200 + 0.5f * 120) / 10000},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    p.Q = c.Q;
+    p.QNeve = c.QNeve;
+    p.Psi0Q = c.psi0Q;
+    p.Psi0Neve = c.psi0Neve;
+    EXPECT_FLOAT_EQ(CaricoVariabileGoverno(p), c.atteso);
+  }
+
+  ModelloTelaio m;
+  const int mat = TrovaMateriale(m, 300000, 130000, 2500, "C25/30");
+  const int sez = TrovaSezione(m, 1, {20, 40, 0, 0, 0, 0});
+  EXPECT_FLOAT_EQ(PesoProprioSezione(m, mat, sez), 20 * 40 * 2500 / 1e6f);  // daN/cm
+}
+
+TEST(SenCosFalda, SnapsSmallPitchesAndKeepsTheSign) {
+  struct Caso {
+    float angolo, c, s;
+  };
+  const std::vector<Caso> casi = {{0, 1, 0},
+                                  {0.0057f, 1, 0},
+                                  {0.01f, 1, 0.000174533f},
+                                  {30, 0.866025f, 0.5f},
+                                  {-30, 0.866025f, -0.5f}};
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(k.angolo);
+    Progetto p;
+    p.AngoloFalda = k.angolo;
+    float c = -9, s = -9;
+    SenCosFalda(p, c, s);
+    EXPECT_NEAR(c, k.c, 1e-6);
+    EXPECT_NEAR(s, k.s, 1e-6);
+  }
+}
+
+TEST(CodiciVincolo, VariantsOfEachModel) {
+  Progetto p;
+  p.ArmTravVincMaxIni = 3;
+  p.ArmTravVincMaxFin = 2;
+  p.ArmTravVincMinIni = 1;
+  p.ArmTravVincMinFin = 0;
+  p.Stato[1].ArmTravSec.VincMaxIni = 4;
+  p.Stato[1].ArmTravSec.VincMaxFin = 4;
+  p.Stato[1].ArmTravSec.VincMinIni = 2;
+  p.Stato[1].ArmTravSec.VincMinFin = 1;
+  struct Caso {
+    int modello, variante, ini, fin;
+  };
+  const std::vector<Caso> casi = {{0, 1, 3, 2}, {3, 0, 1, 0}, {5, 1, 3, 2}, {1, 1, 1, 1},
+                                  {1, 0, 0, 0}, {6, 1, 4, 4}, {6, 0, 2, 1}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(testing::Message() << "modello " << c.modello << " variante " << c.variante);
+    int a = -1, b = -1;
+    CodiciVincolo(p, 1, c.modello, c.variante, a, b);
+    EXPECT_EQ(a, c.ini);
+    EXPECT_EQ(b, c.fin);
+  }
+
+  ModelloTelaio m;
+  const int mat = TrovaMateriale(m, 300000, 0, 2500, "C");
+  const int sez = TrovaSezione(m, 1, {20, 40, 0, 0, 0, 0});
+  AggiungiAsta(m, 0, 0, 100, 0, mat, sez);
+  AggiungiAsta(m, 100, 0, 200, 0, mat, sez);
+  VincoliEstremi(m, 4, 2);
+  EXPECT_EQ(m.Nodi[0].Vinc, (std::array<int, 3>{1, 1, 1}));
+  EXPECT_EQ(m.Nodi[1].Vinc, (std::array<int, 3>{0, 0, 0}));
+  EXPECT_EQ(m.Nodi[2].Vinc, (std::array<int, 3>{0, 1, 0}));
+}
