@@ -1,4 +1,4 @@
-// The report's general chapters: title block, code, project, locality, standards, materials, actions, combinations.
+// The report's general chapters 1 to 8, from the title block to the load combinations.
 #pragma once
 
 #include <string>

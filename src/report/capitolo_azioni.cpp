@@ -45,9 +45,10 @@ std::string ScriviCarichi(Progetto& p, int flag) {
            FormatoNum(p.Q, 1) + FineRiga();
     }
     t += "\\pard \\par ";
-    // The blank after each symbol run ends its font switch before the index digit.
+    // The blank after each symbol run ends its font switch before the index digit. The line
+    // ends its paragraph, so that a beam-load caption does not run on after the last value.
     t += "Coefficienti di combinazione: " + Psi() + " 0 = " + FormatoNum(p.Psi0Q, 2) + ",   " + Psi() +
-         " 1 = " + FormatoNum(p.Psi1Q, 2) + ",   " + Psi() + " 2 = " + FormatoNum(p.Psi2Q, 2);
+         " 1 = " + FormatoNum(p.Psi1Q, 2) + ",   " + Psi() + " 2 = " + FormatoNum(p.Psi2Q, 2) + "\\par ";
   }
   const StatoSolaio& post = p.Stato[1];
   switch (p.ClasseForo) {

@@ -79,18 +79,20 @@ std::string ScriviMate(Progetto& p) {
   const StatoSolaio& s0 = p.Stato[0];
   const StatoSolaio& s1 = p.Stato[1];
   // The records follow their indices as they stand now, whatever was loaded before.
-  CaricaCalcestruzzo(p, p.IndCls);
-  p.ClsSolaio = p.ClsCorrente;
-  CaricaCalcestruzzo(p, s0.IndClsCordoli);
-  p.ClsAnte = p.ClsCorrente;
-  CaricaCalcestruzzo(p, s1.IndClsCordoli);
-  p.ClsPost = p.ClsCorrente;
-  CaricaAcciaio(p, p.IndAcciaio);
-  p.AccSolaio = p.AccCorrente;
-  CaricaAcciaio(p, s0.IndAcciaioCordoli);
-  p.AccAnte = p.AccCorrente;
-  CaricaAcciaio(p, s1.IndAcciaioCordoli);
-  p.AccPost = p.AccCorrente;
+  auto cls = [&p](int indice) {
+    CaricaCalcestruzzo(p, indice);
+    return p.ClsCorrente;
+  };
+  auto acciaio = [&p](int indice) {
+    CaricaAcciaio(p, indice);
+    return p.AccCorrente;
+  };
+  p.ClsSolaio = cls(p.IndCls);
+  p.ClsAnte = cls(s0.IndClsCordoli);
+  p.ClsPost = cls(s1.IndClsCordoli);
+  p.AccSolaio = acciaio(p.IndAcciaio);
+  p.AccAnte = acciaio(s0.IndAcciaioCordoli);
+  p.AccPost = acciaio(s1.IndAcciaioCordoli);
 
   const bool ante = s0.Foro == 1;
   const bool post = s1.Foro == 1;

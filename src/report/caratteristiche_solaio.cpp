@@ -61,12 +61,14 @@ std::string TbTr(const Progetto& p, int sel) {
   static const char* const etichette[3] = {"Correnti", "Spezz. tratto iniziale", "Spezz. tratto finale"};
 
   std::string t = InizioRiga() + Cella(2200) + Cella(4400) + Cella(6600) + Cella(7700);
-  t += "\\fs16\\intbl\\nowidctlpar  Tipo armatura\\cell  Armatura sup.\\cell  Armatura inf.\\cell  Traliccio" +
+  t += "\\fs16\\intbl\\nowidctlpar  Tipo armatura\\cell  Armatura sup.\\cell  Armatura inf."
+       "\\cell  Traliccio" +
        FineRiga();
   for (int k = 0; k < 3; ++k) {
     if (f.NSup[k] == 0 && f.NInf[k] == 0) continue;
-    t += std::string("\\intbl  ") + etichette[k] + "\\cell " + TestoBarre(k, f.NSup[k], f.DiamSup[k], f.LungSup[k]) +
-         "\\cell " + TestoBarre(k, f.NInf[k], f.DiamInf[k], f.LungInf[k]) + "\\cell  " +
+    t += std::string("\\intbl  ") + etichette[k] + "\\cell " +
+         TestoBarre(k, f.NSup[k], f.DiamSup[k], f.LungSup[k]) + "\\cell " +
+         TestoBarre(k, f.NInf[k], f.DiamInf[k], f.LungInf[k]) + "\\cell  " +
          (k == 0 ? TestoTraliccio(f.Traliccio) : std::string(" - - - -")) + FineRiga();
   }
   t += "\\fs20\\pard \\par ";

@@ -217,6 +217,10 @@ TEST(Capitoli, AzioniTabellaDeiCarichi) {
   ControllaStruttura(t);
   EXPECT_NE(t.find("\\cell  Variabile Q\\cell  Neve\\cell\\row "), std::string::npos);
   EXPECT_NE(t.find("\\intbl  250.0\\cell  150.5\\cell  200.0\\cell  120.0\\cell\\row "), std::string::npos);
+  // A beam-load caption starts its own paragraph after the coefficients.
+  p.Stato[1].CordX.CaricoG2 = 100;
+  t = ScriviCarichi(p, 1);
+  EXPECT_NE(t.find("2 = 0.30\\par \\fs22\\b Carico permanente G2 applicato al cordolo dir. X"), std::string::npos);
 }
 
 TEST(Capitoli, AzioniCarichiG2DelleTravi) {

@@ -1,0 +1,242 @@
+// The bill of materials: bar and stirrup quantities, weights and concrete against hand values.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "model/formato.h"
+#include "model/geometria.h"
+#include "model/rtf.h"
+#include "report/computo.h"
+#include "rtf_prova.h"
+
+namespace {
+
+// Steel weight of n bars of d mm, L cm long: 7850 kg/m3 x (pi d^2 / 400) cm2 x L cm x 1e-6 m3/cm3,
+// printed to 0.1 kg (halves to even), times the member count.
+float PesoAMano(int molt, int n, int d, float L) {
+  const double kg = 7850e-6 * std::numbers::pi * d * d / 400.0 * L * n;
+  return static_cast<float>(std::nearbyint(kg * 10) / 10 * molt);
+}
+
+std::string Riga(const std::string& dir, const std::string& pos, int molt, int n, int d, float L) {
+  return "\\intbl  dir. " + dir + (pos.empty() ? "" : "\\cell  " + pos) +
+         (molt == 2 ? "\\cell  2 x " : "\\cell  ") + std::to_string(n) + "\\cell  \\'d8 " + std::to_string(d) +
+         "\\cell  " + FormatoNum(L, 1) + "\\cell  " + FormatoNum(PesoAMano(molt, n, d, L), 1) + "\\cell\\row ";
+}
+
+std::string Riepilogo(float peso, double volume) {
+  return "Peso totale dell'acciaio = " + FormatoNum(peso, 1) + " kg\\par Volume calcestruzzo = " +
+         FormatoNum(static_cast<float>(volume), 2) + " mc\\par Incidenza acciaio = " +
+         FormatoNum(static_cast<float>(peso / volume), 2) + " kg/mc\\par }";
+}
+
+}  // namespace
+
+TEST(Computo, FormuleElementari) {
+  EXPECT_FLOAT_EQ(CompuTr(95, 295, 3, 15), 224);  // 200 - 2 x 3 + 2 x 15
+  Progetto p = ProgettoMetodo(1);
+  DatiCordolo& y = p.Stato[1].CordY;
+  y.Base = 30;
+  y.Altezza = 40;
+  y.Copriferro = 3;
+  y.DiamStaffe = 8;
+  y.PassoStaffe = 15;
+  const StaffeComputo s = CompuSt(p, 0, 300, 1);
+  EXPECT_EQ(s.Numero, 300 / 15 + 1);
+  // Perimeter inside the covers plus two hooks of ten diameters: 2 x (0.8 x 10 + 34 + 24).
+  EXPECT_FLOAT_EQ(s.Lunghezza, 2 * (8 + (40 - 2 * 3) + (30 - 2 * 3)));
+  EXPECT_FLOAT_EQ(s.Copriferro, 3);
+  // The count takes both lengths to whole cm first: 299.6 -> 300, spacing 14.6 -> 15.
+  y.PassoStaffe = 14.6f;
+  EXPECT_EQ(CompuSt(p, 0.2f, 299.8f, 1).Numero, 21);
+
+  EXPECT_FLOAT_EQ(PesoBarre(1, 3, 16, 300), 14.2f);  // 14.205 kg
+  EXPECT_FLOAT_EQ(PesoBarre(1, 3, 16, 300), PesoAMano(1, 3, 16, 300));
+  EXPECT_FLOAT_EQ(PesoBarre(2, 3, 16, 300), 28.4f);
+  EXPECT_FLOAT_EQ(PesoBarre(1, 21, 8, 132), 10.9f);  // 10.94 kg
+
+  PesoComputo peso;
+  EXPECT_EQ(RigaLongi(peso, "X", "sup.", 2, 3, 16, 300),
+            "\\intbl  dir. X\\cell  sup.\\cell  2 x 3\\cell  \xC3\x98 16\\cell  300.0\\cell  28.4\\cell\\row ");
+  EXPECT_FLOAT_EQ(peso.PesoFerri, 28.4f);
+  RigaLongi(peso, "Y", "inf.", 1, 3, 16, 300);
+  EXPECT_FLOAT_EQ(peso.PesoFerri, 28.4f + 14.2f);
+}
+
+// Default project, method B: a ring of trimmers around the opening 150 x 150 at (120, 130); CordX
+// 35 x 24 and CordY 25 x 24, cover 2.5, 3 + 3 bars of 12 mm, stirrups of 8 mm every 15 cm, bends
+// of 15 cm (24 - 2 x 2.5 = 19 is more than LungMaxPiega 15).
+TEST(Computo, MetodoBProgettoNuovo) {
+  Progetto p = ProgettoMetodo(1);
+  const std::string doc = Computo(p);
+  ControllaStruttura(doc);
+  EXPECT_EQ(doc.rfind(IntestazioneRTF(), 0), 0u);
+  EXPECT_NE(doc.find("COMPUTO DEI MATERIALI"), std::string::npos);
+
+  // The zone runs X 95..295 (150 + 2 x 25) and Y 95..315 (150 + 2 x 35); slab on all sides, so
+  // two members each way.
+  const float c = 2.5f, u = 15;
+  const float LX = (295 - 95) - 2 * c + 2 * u;  // 225
+  const float LY = (315 - 95) - 2 * c + 2 * u;  // 245
+  EXPECT_NE(doc.find(Riga("X", "sup.", 2, 3, 12, LX)), std::string::npos);
+  EXPECT_NE(doc.find(Riga("X", "inf.", 2, 3, 12, LX)), std::string::npos);
+  EXPECT_NE(doc.find(Riga("Y", "sup.", 2, 3, 12, LY)), std::string::npos);
+  EXPECT_NE(doc.find(Riga("Y", "inf.", 2, 3, 12, LY)), std::string::npos);
+  // Stirrups over the clear spans of 150 cm: 150 / 15 + 1 = 11 each.
+  const int n = 150 / 15 + 1;
+  const float stX = 2 * (8 + (24 - 2 * c) + (35 - 2 * c));  // 114
+  const float stY = 2 * (8 + (24 - 2 * c) + (25 - 2 * c));  // 94
+  EXPECT_NE(doc.find(Riga("X", "", 2, n, 8, stX)), std::string::npos);
+  EXPECT_NE(doc.find(Riga("Y", "", 2, n, 8, stY)), std::string::npos);
+
+  const float peso = 2 * PesoAMano(2, 3, 12, LX) + 2 * PesoAMano(2, 3, 12, LY) + PesoAMano(2, n, 8, stX) +
+                     PesoAMano(2, n, 8, stY);
+  // Concrete: the two trimmers along Y over the whole zone (corners included), the two along X
+  // between them, m3.
+  const double volume = (2 * 220.0 * 25 * 24 + 2 * 150.0 * 35 * 24) * 1e-6;
+  EXPECT_TRUE(doc.ends_with(Riepilogo(peso, volume))) << doc.substr(doc.size() - 200);
+}
+
+TEST(Computo, MetodoA) {
+  // Opening 90 x 150 at (150, 150), beams along X 20 x 24. Joists (axes 7 + 62 i, 12 wide):
+  // the last whole one before X 150 ends at 137, the first after X 240 starts at 249.
+  Progetto p = ProgettoMetodo(0);
+  const std::string doc = Computo(p);
+  ControllaStruttura(doc);
+  const float xPrev = 137 - 12 - 5, xNext = 249 + 12 + 5;  // 120, 266
+  const float c = 2.5f, u = 15;
+  const float LS = (xNext - xPrev) - 2 * c + 2 * u;  // 171
+  // Bottom bar bent up over the joists: legs 15, top pieces 9.5 (taken to 10), 45-degree bends of
+  // 17 x sqrt(2) = 24.04 (24), bottom run from 120 + 29 to 266 - 29.
+  const float d = 17 + 12;
+  const float LI = 15 + 10 + 24 + ((xNext - d) - (xPrev + d)) + 24 + 10 + 15;  // 186
+  EXPECT_FLOAT_EQ(CompuTrAinf(p, 1, xPrev, xNext), LI);
+  EXPECT_NE(doc.find(Riga("X", "sup.", 2, 3, 12, LS)), std::string::npos);
+  EXPECT_NE(doc.find(Riga("X", "inf.", 2, 3, 12, LI)), std::string::npos);
+  EXPECT_EQ(Conta(doc, "dir. Y"), 0);
+  // Stirrups from 120 + 12 + 24 - 8 = 148 to 266 - 12 - 24 + 8 = 238.
+  const int n = (238 - 148) / 15 + 1;
+  const float st = 2 * (8 + (24 - 2 * c) + (20 - 2 * c));
+  EXPECT_NE(doc.find(Riga("X", "", 2, n, 8, st)), std::string::npos);
+  const float peso = PesoAMano(2, 3, 12, LS) + PesoAMano(2, 3, 12, LI) + PesoAMano(2, n, 8, st);
+  const double volume = 2 * double{xNext - xPrev} * 20 * 24 * 1e-6;
+  EXPECT_TRUE(doc.ends_with(Riepilogo(peso, volume))) << doc.substr(doc.size() - 200);
+}
+
+TEST(Computo, MetodoC) {
+  // Beams along Y 20 x 24 over the span 430 embedded 20 cm at each end.
+  Progetto p = ProgettoMetodo(2);
+  const std::string doc = Computo(p);
+  ControllaStruttura(doc);
+  const float c = 2.5f, u = 15;
+  const float LY = (430 + 2 * 20) - 2 * c + 2 * u;  // 495
+  EXPECT_NE(doc.find(Riga("Y", "sup.", 2, 3, 12, LY)), std::string::npos);
+  EXPECT_NE(doc.find(Riga("Y", "inf.", 2, 3, 12, LY)), std::string::npos);
+  const int n = (429 - 1) / 15 + 1;  // 29
+  const float st = 2 * (8 + (24 - 2 * c) + (20 - 2 * c));
+  EXPECT_NE(doc.find(Riga("Y", "", 2, n, 8, st)), std::string::npos);
+  const float peso = 2 * PesoAMano(2, 3, 12, LY) + PesoAMano(2, n, 8, st);
+  const double volume = 2 * 470.0 * 20 * 24 * 1e-6;
+  EXPECT_TRUE(doc.ends_with(Riepilogo(peso, volume))) << doc.substr(doc.size() - 200);
+}
+
+// Where the opening reaches a side of the slab only one member stands there: its bars and its
+// concrete are counted once, and the incidence is their ratio.
+TEST(Computo, UnSoloMembroAlBordo) {
+  struct Caso {
+    const char* nome;
+    int metodo;
+    float distX, distY;
+  };
+  for (const Caso& k : std::vector<Caso>{{"C al bordo X = 0", 2, 0, 130}, {"A al bordo Y = 0", 0, 150, 0}}) {
+    SCOPED_TRACE(k.nome);
+    Progetto p = ProgettoMetodo(k.metodo);
+    p.Stato[1].DistXForo = k.distX;
+    p.Stato[1].DistYForo = k.distY;
+    const std::string doc = Computo(p);
+    ControllaStruttura(doc);
+    EXPECT_EQ(Conta(doc, "2 x"), 0);
+    if (k.metodo == 2) {
+      const float LY = 470 - 5 + 30;
+      const int n = 29;
+      const float st = 2 * (8 + 19 + 15);
+      const float peso = 2 * PesoAMano(1, 3, 12, LY) + PesoAMano(1, n, 8, st);
+      EXPECT_TRUE(doc.ends_with(Riepilogo(peso, 470.0 * 20 * 24 * 1e-6))) << doc.substr(doc.size() - 200);
+    } else {
+      // The beam along X at Y = 0 is gone; the other one spans 120..266 as before.
+      const double volume = 1 * (266.0 - 120) * 20 * 24 * 1e-6;
+      EXPECT_NE(doc.find("Volume calcestruzzo = " + FormatoNum(static_cast<float>(volume), 2) + " mc"),
+                std::string::npos);
+    }
+  }
+  // Method A whose opening (90 wide) starts at X = 0: the bars start in the support, at
+  // -ProfInnesto, and end 5 cm past the first whole joist after X 90 (axis 131, left edge 125).
+  Progetto p = ProgettoMetodo(0);
+  p.Stato[1].DistXForo = 0;
+  const std::string doc = Computo(p);
+  const float x2 = 125 + 12 + 5;
+  const float LS = (x2 - (-20)) - 5 + 30;
+  EXPECT_NE(doc.find(Riga("X", "sup.", 2, 3, 12, LS)), std::string::npos);
+  // The concrete runs where the bars run, into the support too.
+  const double volume = 2 * double{x2 - (-20)} * 20 * 24 * 1e-6;
+  EXPECT_NE(doc.find("Volume calcestruzzo = " + FormatoNum(static_cast<float>(volume), 2) + " mc"),
+            std::string::npos);
+}
+
+TEST(Computo, SenzaCorpo) {
+  struct Caso {
+    const char* nome;
+    int foroAnte, foroPost, metodo;
+  };
+  for (const Caso& k : std::vector<Caso>{{"foro gia' presente", 1, 1, 1}, {"nessun foro nuovo", 0, 0, 1},
+                                          {"metodo ignoto", 0, 1, 5}}) {
+    SCOPED_TRACE(k.nome);
+    Progetto p = ProgettoMetodo(1);
+    p.Stato[0].Foro = k.foroAnte;
+    p.Stato[1].Foro = k.foroPost;
+    p.ClasseForo = k.metodo;
+    const std::string doc = Computo(p);
+    ControllaStruttura(doc);
+    EXPECT_EQ(Conta(doc, "Armature longitudinali"), 0);
+    // No volume to divide by: the incidence is not a number to print.
+    EXPECT_TRUE(doc.ends_with("Peso totale dell'acciaio = 0.0 kg\\par Volume calcestruzzo = 0.00 mc\\par "
+                              "Incidenza acciaio = -\\par }"));
+    EXPECT_EQ(Conta(doc, "nan"), 0);
+    EXPECT_EQ(Conta(doc, "inf"), 0);
+  }
+  Progetto p = ProgettoMetodo(1);
+  p.InterasseTravetti = 0;
+  EXPECT_EQ(Computo(p), "");
+}
+
+TEST(Computo, PassoStaffeNonValido) {
+  Progetto p = ProgettoMetodo(1);
+  p.Stato[1].CordY.PassoStaffe = 0.3f;
+  const std::string doc = Computo(p);
+  ControllaStruttura(doc);
+  EXPECT_EQ(Conta(doc, "\\intbl  dir. Y\\cell  "), 2);  // its bars, no stirrups
+  EXPECT_EQ(Conta(doc, "\\intbl  dir. X\\cell  2 x 11"), 1);
+  EXPECT_NE(doc.find("\\cf1 Passo delle staffe non valido!\\cf0 "), std::string::npos);
+}
+
+// The bill depends on the project only: zone limits left behind by a drawing of another state
+// or of an older geometry do not change it.
+TEST(Computo, IndipendenteDaGeometriaPrecedente) {
+  Progetto p = ProgettoMetodo(0);
+  const std::string atteso = Computo(p);
+  p.ZonaForoXIni = {0, 0};
+  p.ZonaForoXFin = {510, 510};
+  p.SolaioPrimaX = p.SolaioDopoX = p.SolaioPrimaY = p.SolaioDopoY = {0, 0};
+  p.NumTravetti = {};
+  EXPECT_EQ(Computo(p), atteso);
+}
+
+TEST(Computo, DocumentoMetodoB) {
+  Progetto p = ProgettoMetodo(1);
+  const std::string doc = Computo(p);
+  EXPECT_EQ(Computo(p), doc);  // byte for byte
+  EXPECT_NE(doc.find("\\'d8 12"), std::string::npos);
+  ScriviArtefatto("computo-B.rtf", doc);
+}
