@@ -82,10 +82,7 @@ std::string TabelleSollecitazioni(ModelloTelaio& m, const RisultatoCMB& r) {
 
 // The joist of a slab without opening: segment A - B over the whole span.
 std::string VerificaTravettoSolaio(Progetto& p, ModelloTelaio& m, ModuloVerif& v) {
-  CaricaCombinazione(m, 0);
-  ValoriGoverno g = InviluppoAsta(m, 0);
-  CaricaCombinazione(m, 1);
-  MaxVerif(InviluppoAsta(m, 0), g);
+  const ValoriGoverno g = ValoriGovernoAste(m).at(0);
   // The section table shows the end where the hogging moment governs.
   const int lato = g.xMMin > 1 ? 1 : 0;
   // One statement per table: the shear table uses the material set the bending check selects.

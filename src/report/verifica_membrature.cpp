@@ -21,17 +21,6 @@
 
 namespace {
 
-// Governing values of every element of the model: the envelope of combination 0 merged with
-// that of combination 1.
-std::vector<ValoriGoverno> ValoriAste(ModelloTelaio& m) {
-  std::vector<ValoriGoverno> slot(static_cast<size_t>(m.NumAste()));
-  CaricaCombinazione(m, 0);
-  for (int i = 0; i < m.NumAste(); ++i) slot[static_cast<size_t>(i)] = InviluppoAsta(m, i);
-  CaricaCombinazione(m, 1);
-  for (int i = 0; i < m.NumAste(); ++i) MaxVerif(InviluppoAsta(m, i), slot[static_cast<size_t>(i)]);
-  return slot;
-}
-
 // Abscissa of an element's start along the developed member (cm). On a level member this is the
 // start node's X; along a roof pitch it is the length laid so far, the measure in which the joist
 // reinforcement and the internal-force tables are given.
@@ -97,7 +86,7 @@ bool SecondoModello(Progetto& p, ModelloTelaio& m, int stato, int modello, std::
 }
 
 std::string MetodoA(Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato, int& modello) {
-  const std::vector<ValoriGoverno> slot = ValoriAste(m);
+  const std::vector<ValoriGoverno> slot = ValoriGovernoAste(m);
   std::string t;
   for (int i = 0; i < m.NumAste(); ++i) {
     t += "\\fs22 Travetto tratto " + DescrTratto(m, i) + "\\fs20\\par ";
@@ -106,12 +95,12 @@ std::string MetodoA(Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato, in
   }
   t += "\\fs20\\b Verifica della trave trasversale\\b0\\par\\par ";
   modello = 1;
-  if (SecondoModello(p, m, stato, modello, t)) t += VerificaCordolo(p, m, v, stato, 0, 0, ValoriAste(m)[0]);
+  if (SecondoModello(p, m, stato, modello, t)) t += VerificaCordolo(p, m, v, stato, 0, 0, ValoriGovernoAste(m)[0]);
   return t;
 }
 
 std::string MetodoC(Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato, int& modello) {
-  const std::vector<ValoriGoverno> slot = ValoriAste(m);
+  const std::vector<ValoriGoverno> slot = ValoriGovernoAste(m);
   std::string t;
   for (int i = 0; i < m.NumAste(); ++i) {
     t += "\\fs22 Cordolo tratto " + DescrTratto(m, i) + "\\fs20\\par\\par ";
@@ -121,7 +110,7 @@ std::string MetodoC(Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato, in
   modello = 6;
   if (SecondoModello(p, m, stato, modello, t)) {
     t += TabSezTravetto(p, stato, 0);
-    t += VerificaTravetto(p, m, v, stato, 0, ValoriAste(m)[0]);
+    t += VerificaTravetto(p, m, v, stato, 0, ValoriGovernoAste(m)[0]);
   }
   return t;
 }
@@ -150,7 +139,7 @@ std::string MetodoB(Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato) {
     Maggiore(TorsioneCordolo(m, prima, dopo), Ted);
     Maggiore(TaglioCordoloTrasversale(m, p, stato), Ved);
   }
-  const std::vector<ValoriGoverno> slot = ValoriAste(m);
+  const std::vector<ValoriGoverno> slot = ValoriGovernoAste(m);
 
   // The joist segments stand for half the cut joists; the model gives them at least half a
   // joist, so the equivalent count never falls to zero.
@@ -197,6 +186,21 @@ std::string MetodoB(Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato) {
 }
 
 }  // namespace
+
+std::vector<ValoriGoverno> ValoriGovernoAste(ModelloTelaio& m) {
+  std::vector<ValoriGoverno> slot(static_cast<size_t>(m.NumAste()));
+  CaricaCombinazione(m, 0);
+  for (int i = 0; i < m.NumAste(); ++i) slot[static_cast<size_t>(i)] = InviluppoAsta(m, i);
+  CaricaCombinazione(m, 1);
+  for (int i = 0; i < m.NumAste(); ++i) MaxVerif(InviluppoAsta(m, i), slot[static_cast<size_t>(i)]);
+  // The solution leaves residues of a thousandth of daN cm where a moment is nil (a simple
+  // support): they would be checked, and steer the section table, as if they were moments.
+  for (ValoriGoverno& g : slot) {
+    if (std::fabs(g.MMax) < ResiduoMomento) g.MMax = g.NMMax = g.xMMax = 0;
+    if (std::fabs(g.MMin) < ResiduoMomento) g.MMin = g.NMMin = g.xMMin = 0;
+  }
+  return slot;
+}
 
 std::string AvvisoModello(const std::string& messaggio) {
   return TestoRosso(messaggio + " Le sollecitazioni e le verifiche di questo modello non sono riportate.", 20,

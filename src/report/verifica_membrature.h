@@ -3,7 +3,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "analysis/frame/interrogazioni.h"
 #include "analysis/frame/modello_telaio.h"
 
 struct Progetto;
@@ -14,6 +16,13 @@ struct ModuloVerif;
 // transverse beam, code 1, or a secondary joist, code 6) replaces the main one in `m`, and its code
 // is left in `modello`. Any other code gives the empty string.
 std::string VerifTr3(Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato, int& modello);
+
+// Moments below this magnitude (daN cm) print as 0 and are solution residues, not demands.
+inline constexpr float ResiduoMomento = 0.5f;
+
+// Governing values of every element of the solved model: the envelope of combination 0 merged
+// with that of combination 1 (MaxVerif). Leaves combination 1 loaded.
+std::vector<ValoriGoverno> ValoriGovernoAste(ModelloTelaio& m);
 
 // The red paragraph that takes the place of figures a model could not give: the reason, and that
 // its internal forces and checks are not reported.

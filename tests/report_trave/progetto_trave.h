@@ -1,6 +1,7 @@
 // Test projects for the beam chapter: the default project with its loads, and RTF helpers.
 #pragma once
 
+#include <cctype>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -74,5 +75,72 @@ inline std::string ImmaginePng(const std::vector<unsigned char>& png) {
   }
   return t + "}";
 }
+
+}  // namespace prova_trave
+
+namespace prova_trave {
+
+// Plain text of an RTF fragment: control words, \'xx escapes and braces dropped, blanks trimmed.
+inline std::string TestoSemplice(const std::string& rtf) {
+  std::string t;
+  for (size_t i = 0; i < rtf.size(); ++i) {
+    const char c = rtf[i];
+    if (c == '{' || c == '}') continue;
+    if (c != '\\') {
+      t += c;
+      continue;
+    }
+    if (i + 1 < rtf.size() && rtf[i + 1] == '\'') {
+      i += 3;
+      t += '?';
+      continue;
+    }
+    size_t j = i + 1;
+    while (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j]))) ++j;
+    if (j < rtf.size() && rtf[j] == '-') ++j;
+    while (j < rtf.size() && std::isdigit(static_cast<unsigned char>(rtf[j]))) ++j;
+    if (j < rtf.size() && rtf[j] == ' ') ++j;
+    i = j - 1;
+  }
+  const size_t a = t.find_first_not_of(' '), b = t.find_last_not_of(' ');
+  return a == std::string::npos ? "" : t.substr(a, b - a + 1);
+}
+
+// The rows of the table that follows the n-th occurrence of `titolo` (its header row first),
+// each row as its cells' plain text. A row closed by its last \cell has no empty cell after it.
+inline std::vector<std::vector<std::string>> Tabella(const std::string& rtf, const std::string& titolo,
+                                                     int n = 0) {
+  size_t i = rtf.find(titolo);
+  for (int k = 0; k < n && i != std::string::npos; ++k) i = rtf.find(titolo, i + titolo.size());
+  std::vector<std::vector<std::string>> righe;
+  if (i == std::string::npos) return righe;
+  i = rtf.find("\\intbl", i);
+  const size_t fine = rtf.find("\\pard", i);
+  if (i == std::string::npos || fine == std::string::npos) return righe;
+  const std::string corpo = rtf.substr(i, fine - i);
+  size_t inizio = 0;
+  for (size_t r = corpo.find("\\row", 0); r != std::string::npos; r = corpo.find("\\row", inizio)) {
+    const std::string riga = corpo.substr(inizio, r - inizio);
+    std::vector<std::string> celle;
+    size_t c0 = 0;
+    for (size_t c = riga.find("\\cell", 0); c != std::string::npos; c = riga.find("\\cell", c0)) {
+      // \cellx belongs to a row definition, not to a cell mark.
+      if (riga.compare(c, 6, "\\cellx") == 0) {
+        c0 = c + 6;
+        continue;
+      }
+      celle.push_back(TestoSemplice(riga.substr(c0, c - c0)));
+      c0 = c + 5;
+    }
+    const std::string resto = TestoSemplice(riga.substr(c0));
+    if (!resto.empty()) celle.push_back(resto);
+    righe.push_back(celle);
+    inizio = r + 4;
+  }
+  return righe;
+}
+
+// The number at the start of a cell ("215.0  ( nodo B )" gives 215).
+inline double Numero(const std::string& cella) { return std::stod(cella); }
 
 }  // namespace prova_trave

@@ -51,3 +51,18 @@ TEST(DocumentoTrave, DefaultProjectBothStatesWrittenAsDocuments) {
     Scrivi("capitolo-trave-" + std::to_string(stato) + ".rtf", doc);
   }
 }
+
+// The post-operam chapters of methods A and C, for a person to look at beside method B.
+TEST(DocumentoTrave, MethodsAAndCWrittenAsDocuments) {
+  for (int metodo : {0, 2}) {
+    SCOPED_TRACE(metodo);
+    Progetto p = ProgettoMetodo(metodo);
+    p.G1Sec = p.G1;
+    p.G2Sec = p.G2;
+    p.QSec = p.QCombSec = p.Q;
+    std::vector<unsigned char> png;
+    const std::string doc = Documento(ScriviTrave(p, 1, png), png, 1);
+    EXPECT_TRUE(GraffeBilanciate(doc));
+    Scrivi(std::string("capitolo-trave-1-metodo-") + (metodo == 0 ? "A" : "C") + ".rtf", doc);
+  }
+}
