@@ -60,8 +60,9 @@ std::string FiguraPianta(Progetto& p, int stato) {
 }
 
 std::string Logo(const Progetto& p) {
+  const std::string file = FileLogo(p);
   std::string dati;
-  if (!EsisteFile(FileLogo(p)) || !LeggiFileIntero(FileLogo(p), dati).Ok) return {};
+  if (!EsisteFile(file) || !LeggiFileIntero(file, dati).Ok) return {};
   return GruppoPng(Byte(dati), LarghezzaLogo, AltezzaLogo);
 }
 
@@ -86,7 +87,10 @@ std::string ImmaginiUtente(const Progetto& p) {
 
 }  // namespace
 
-std::string FileLogo(const Progetto& p) { return p.CartellaProgramma + "/data/logo.png"; }
+std::string FileLogo(const Progetto& p) {
+  // Without a program folder there is no logo to look for (not one at the root).
+  return p.CartellaProgramma.empty() ? std::string() : p.CartellaProgramma + "/data/logo.png";
+}
 
 DocumentoRelazione Relazione(Progetto& p) {
   DocumentoRelazione r;

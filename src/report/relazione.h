@@ -21,5 +21,5 @@ DocumentoRelazione Relazione(Progetto& p);
 // The bill of materials (modo nonzero) or the calculation report (modo 0).
 DocumentoRelazione DocumentoRelazioneOComputo(Progetto& p, int modo);
 
-// The logo at the top of the report: data/logo.png in the program folder.
+// The logo at the top of the report: data/logo.png in the program folder; "" without one.
 std::string FileLogo(const Progetto& p);

@@ -246,3 +246,13 @@ TEST(Relazione, ComputoPerOgniModoDiverso) {
   }
   EXPECT_NE(InRtf(DocumentoRelazioneOComputo(p, 0).Rtf, "1. ORIGINE"), std::string::npos);
 }
+
+TEST(Relazione, SenzaLogoLeAltreImmaginiRestanoAlLoroPosto) {
+  Progetto p = ProgettoConCarichi(1, 0, 0);
+  p.CartellaProgramma.clear();  // no program folder: no logo file to read
+  const std::string rtf = Relazione(p).Rtf;
+  const std::vector<size_t> pict = Posizioni(rtf, "{\\pict");
+  ASSERT_EQ(pict.size(), 4u);
+  EXPECT_EQ(pict[0], TrovaMarcatore(rtf, "ANTE-OPERAM", 0, PosizioneMarcatore::ParagrafoSeguente));
+  EXPECT_TRUE(GraffeBilanciate(rtf));
+}
