@@ -6,7 +6,6 @@
 #include "model/stato.h"
 #include "report/capitoli_generali.h"
 
-
 void ComponentiCarico(Progetto& p) {
   if (p.Tipologia != 1) p.AngoloFalda = 0;
   // Loads are typed in daN/m2, the frame models take daN/cm2: 1 m2 = 10000 cm2.
@@ -48,6 +47,7 @@ void CaricoCombinatoSecondario(Progetto& p) {
     p.QCombSec = p.QSec;
     return;
   }
+  // The same choice of leading action as the main slab's, with the secondary slab's loads.
   const float variabileDominante = p.QNeveSec * p.Psi0Neve + p.QSec;
   const float neveDominante = p.QSec * p.Psi0Q + p.QNeveSec;
   p.QCombSec = neveDominante < variabileDominante ? variabileDominante : neveDominante;

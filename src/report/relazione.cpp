@@ -2,6 +2,7 @@
 // the load analysis, or the bill of materials.
 #include "report/relazione.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "model/cartelle.h"
