@@ -482,6 +482,15 @@ TEST(ScriviTrave, RefusedModelIsSaidInTheText) {
   EXPECT_EQ(c.rtf.find("Sollecitazioni SLU"), std::string::npos);
   EXPECT_EQ(c.rtf.find("Verifica a flessione"), std::string::npos);
   EXPECT_TRUE(c.png.empty());
+
+  // A design method the program does not know: said, nothing computed.
+  Progetto q = ProgettoDefault();
+  q.ClasseForo = 3;
+  const Capitolo d = Scrivi(q, 1);
+  EXPECT_TRUE(GraffeBilanciate(d.rtf));
+  EXPECT_NE(TestoSemplice(d.rtf).find("Metodo di progetto del foro non riconosciuto"), std::string::npos);
+  EXPECT_EQ(d.rtf.find("Modello di calcolo"), std::string::npos);
+  EXPECT_TRUE(d.png.empty());
 }
 
 // A solution that does not converge (here a load that is not a number) gives a clear line in
