@@ -1,4 +1,5 @@
-// Draws the command icons (24 x 24) and the about-box picture (455 x 265) into data/ with Cairo.
+// Draws the command icons (24 x 24), the about-box picture (455 x 265) and the report's logo
+// (638 x 162 at twice the resolution) into data/ with Cairo.
 //
 // Build and run from the repository root:
 //   g++ -std=c++20 -O1 tools/disegna_grafica.cpp $(pkg-config --cflags --libs cairo) -o /tmp/disegna_grafica
@@ -280,6 +281,42 @@ void Presentazione(cairo_t* cr) {
   cairo_fill(cr);
 }
 
+// The logo at the head of the calculation report, 638 x 162 pixels of layout (9570 x 2430
+// twips): the slab pictogram and the program's name on white, a rule underneath.
+void Logo(cairo_t* cr) {
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  const double x0 = 20, y0 = 22, w = 104, h = 112;
+  cairo_rectangle(cr, x0, y0, w, h);
+  Tinta(cr, {0.86, 0.84, 0.80});
+  cairo_fill(cr);
+  for (double x = x0 + 6; x < x0 + w - 4; x += 14) {
+    cairo_rectangle(cr, x, y0, 5, h);
+    Tinta(cr, {0.62, 0.60, 0.57});
+    cairo_fill(cr);
+  }
+  const double fx = x0 + 34, fy = y0 + 38, fw = 38, fh = 36;
+  cairo_rectangle(cr, fx - 5, fy - 5, fw + 10, fh + 10);
+  Tinta(cr, {0.36, 0.44, 0.48});
+  cairo_fill(cr);
+  cairo_rectangle(cr, fx, fy, fw, fh);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_fill(cr);
+  cairo_rectangle(cr, x0 + 0.5, y0 + 0.5, w - 1, h - 1);
+  cairo_set_line_width(cr, 1.5);
+  Tinta(cr, {0.22, 0.44, 0.47});
+  cairo_stroke(cr);
+
+  const Colore titolo{57 / 255.0, 113 / 255.0, 119 / 255.0};
+  Testo(cr, "CALBRIX", 150, 78, 52, true, titolo);
+  Testo(cr, "Verifica di solai a travetti in c.a. con foro", 152, 108, 18, false, {0.20, 0.25, 0.28});
+  Testo(cr, "Relazione di calcolo secondo D.M. 17 gennaio 2018 (NTC 2018)", 152, 130, 14, false,
+        {0.30, 0.35, 0.38});
+  cairo_rectangle(cr, 20, 148, 598, 2.5);
+  Tinta(cr, titolo);
+  cairo_fill(cr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -300,6 +337,13 @@ int main(int argc, char** argv) {
   Presentazione(cr);
   cairo_destroy(cr);
   ok = Scrivi(s, cartella + "/presentazione.png") && ok;
+  cairo_surface_destroy(s);
+  s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 2 * 638, 2 * 162);
+  cr = cairo_create(s);
+  cairo_scale(cr, 2, 2);  // printed sharp at its place on the page
+  Logo(cr);
+  cairo_destroy(cr);
+  ok = Scrivi(s, cartella + "/logo.png") && ok;
   cairo_surface_destroy(s);
   return ok ? 0 : 1;
 }

@@ -1,9 +1,11 @@
 // Stand-ins for the calls of subsystems not yet part of the program.
 #include "ui/agganci.h"
 
+#include <utility>
+
 #include "model/cliente_carichi.h"
-#include "model/rtf.h"
 #include "model/stato.h"
+#include "report/relazione.h"
 
 namespace agganci {
 
@@ -16,9 +18,10 @@ void StrumentoPianta(Progetto&, int) {}
 void FinestraModale(Progetto&, Interfaccia&, int) {}
 void SalvaImmagine3D(Progetto&, Interfaccia&) {}
 
-std::string DocumentoRelazione(Progetto&, int modo, std::vector<std::string>&) {
-  return IntestazioneRTF() + TestoNero(modo == 0 ? "RELAZIONE DI CALCOLO" : "COMPUTO MATERIALI", 28, false, true) +
-         "\\par " + TestoBlu("Documento in preparazione.", 20, false, false) + ChiusuraRTF();
+std::string DocumentoRelazione(Progetto& p, int modo, std::vector<std::string>& avvisi) {
+  ::DocumentoRelazione d = DocumentoRelazioneOComputo(p, modo);
+  avvisi.insert(avvisi.end(), d.Avvisi.begin(), d.Avvisi.end());
+  return std::move(d.Rtf);
 }
 
 }  // namespace agganci

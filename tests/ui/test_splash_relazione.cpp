@@ -95,9 +95,10 @@ TEST_F(RelazioneProva, CaptionsFollowTheDocumentKind) {
     const char* pulsante;
     const char* testo;
   };
-  const Caso casi[] = {{0, "Relazione di calcolo", "Salva relazione ", "RELAZIONE DI CALCOLO"},
-                       {1, "Computo materiali", "Salva computo ", "COMPUTO MATERIALI"},
-                       {7, "Computo materiali", "Salva computo ", "COMPUTO MATERIALI"}};  // any nonzero
+  const Caso casi[] = {
+      {0, "Relazione di calcolo", "Salva relazione ", "1. ORIGINE E CARATTERISTICHE DEI CODICI DI CALCOLO"},
+      {1, "Computo materiali", "Salva computo ", "COMPUTO DEI MATERIALI"},
+      {7, "Computo materiali", "Salva computo ", "COMPUTO DEI MATERIALI"}};  // any nonzero
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.modo);
     p.ModoRelazione = c.modo;
@@ -157,4 +158,27 @@ TEST_F(RelazioneProva, TheViewHoldsTheTablesAndThePicture) {
   r.Show();
   Attendi(500);
   EXPECT_TRUE(FotografaFinestra(&r, "finestra_relazione"));
+}
+
+TEST_F(RelazioneProva, TheRealReportWithItsWarning) {
+  p.ModoRelazione = 0;
+  p.CartellaProgramma = CALBRIX_SOURCE_DIR;
+  p.G1 = 277.4f;
+  p.G2 = 263.5f;
+  p.Q = 200;
+  p.Psi0Q = 0.7f;
+  p.SpessoreCappa = 3.9f;  // too thin for the stiffness chapters: the window says so
+  FrmRelazione r(nullptr, p, d);
+  r.Carica();
+  ASSERT_EQ(d.Messaggi.size(), 1u);
+  EXPECT_EQ(d.Messaggi[0].Titolo, "Attenzione!");
+  EXPECT_NE(d.Messaggi[0].Testo.find("almeno 4 cm"), std::string::npos);
+  const std::string testo = r.Testo();
+  const size_t azioni = testo.find("7. AZIONI"), analisi = testo.find("Dati del solaio");
+  ASSERT_NE(analisi, std::string::npos);
+  EXPECT_LT(azioni, analisi);
+  EXPECT_LT(analisi, testo.find("8. COMBINAZIONI DELLE AZIONI"));
+  r.Show();
+  Attendi(500);
+  EXPECT_TRUE(FotografaFinestra(&r, "finestra_relazione_completa"));
 }

@@ -1,0 +1,54 @@
+// The loads the report's frame models use: components along and across the slab, the
+// governing variable load of the secondary slab.
+#include "report/carichi_relazione.h"
+
+#include "analysis/frame/costruzione_modello.h"
+#include "model/stato.h"
+#include "report/capitoli_generali.h"
+
+void ComponentiCarico(Progetto& p) {
+  if (p.Tipologia != 1) p.AngoloFalda = 0;
+  // Loads are typed in daN/m2, the frame models take daN/cm2: 1 m2 = 10000 cm2.
+  float c = 1, s = 0;
+  SenCosFalda(p, c, s);
+  p.G1Perp = p.G1 * c / 10000;
+  p.G1Par = p.G1 * s / 10000;
+  p.G2Perp = p.G2 * c / 10000;
+  p.G2Par = p.G2 * s / 10000;
+  if (p.Tipologia <= 0) {
+    p.QPerp = p.Q / 10000;
+    p.QPar = 0;
+    return;
+  }
+  // On a pitched roof the snow lies on the horizontal projection: per unit of slab it is
+  // QNeve c, of which c is across the slab and s along it.
+  if (!NeveDominante(p)) {
+    if (p.Tipologia == 1) {
+      p.QPerp = (p.QNeve * p.Psi0Neve * c * c + p.Q * c) / 10000;
+      p.QPar = (p.QNeve * p.Psi0Neve * s * c + p.Q * s) / 10000;
+    } else {
+      p.QPerp = (p.QNeve * p.Psi0Neve + p.Q) / 10000;
+      p.QPar = 0;
+    }
+  } else {
+    if (p.Tipologia == 1) {
+      p.QPerp = (p.Psi0Q * p.Q * c + p.QNeve * c * c) / 10000;
+      p.QPar = (p.Psi0Q * p.Q * s + p.QNeve * s * c) / 10000;
+    } else {
+      p.QPerp = (p.Psi0Q * p.Q + p.QNeve) / 10000;
+      p.QPar = 0;
+    }
+  }
+}
+
+void CaricoCombinatoSecondario(Progetto& p) {
+  if (p.ClasseForo != 2) return;
+  if (p.Tipologia <= 0) {
+    p.QCombSec = p.QSec;
+    return;
+  }
+  // The same choice of leading action as the main slab's, with the secondary slab's loads.
+  const float variabileDominante = p.QNeveSec * p.Psi0Neve + p.QSec;
+  const float neveDominante = p.QSec * p.Psi0Q + p.QNeveSec;
+  p.QCombSec = neveDominante < variabileDominante ? variabileDominante : neveDominante;
+}

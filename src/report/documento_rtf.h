@@ -1,0 +1,41 @@
+// Work on a whole RTF document held as one string: its plain text, markers, insertions, splices.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The plain text a reader shows, with the place in the RTF of every character.
+struct TestoRtf {
+  std::string Testo;                 // paragraphs and rows end in '\n', tabs and cells are '\t'
+  std::vector<size_t> Origine;       // byte offset in the RTF of the token of each character
+  std::vector<size_t> FineParagrafo; // byte offsets just after each \par (delimiter included)
+  bool Bilanciato = false;           // the groups open and close in order, none left open
+};
+
+TestoRtf TestoDiRtf(std::string_view rtf);
+
+// True when every group closes and none closes before it opens (escaped braces not counted).
+bool GraffeBilanciate(std::string_view rtf);
+
+// Where an item goes relative to the first occurrence of a marker text found at or after the
+// byte offset `da` of the RTF (exact, case-sensitive comparison of the plain text).
+enum class PosizioneMarcatore {
+  ParagrafoSeguente,  // at the start of the paragraph after the marker's paragraph
+  InizioParagrafo,    // at the start of the marker's own paragraph
+};
+constexpr size_t NonTrovato = std::string::npos;
+// The byte offset of the insertion point, or NonTrovato when the marker is not there.
+size_t TrovaMarcatore(const std::string& rtf, std::string_view marcatore, size_t da,
+                      PosizioneMarcatore dove);
+
+// The body of a complete RTF document: the outer braces, "\rtf1" and the header words, the
+// font, colour, style and information tables taken away, so that it can stand inside another
+// document that declares the same fonts and colours. A document nested inside it loses its own
+// header as well. Empty when the text is not a balanced RTF document.
+std::string CorpoRtf(std::string_view documento);
+
+// Every table row gets the \cell that closes its last cell when the row definition has more
+// cells than the row closes; the header declares font f3 when it does not.
+std::string NormalizzaRtf(std::string rtf);

@@ -1,0 +1,173 @@
+// The report driver: the calculation report assembled chapter by chapter with its pictures and
+// the load analysis, or the bill of materials.
+#include "report/relazione.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "model/cartelle.h"
+#include "model/cliente_carichi.h"
+#include "model/file_testo.h"
+#include "model/rtf.h"
+#include "model/stato.h"
+#include "report/capitoli_generali.h"
+#include "report/capitolo_trave.h"
+#include "report/caratteristiche_solaio.h"
+#include "report/carichi_relazione.h"
+#include "report/computo.h"
+#include "report/documento_rtf.h"
+#include "report/figure_solaio.h"
+#include "report/immagini_rtf.h"
+#include "report/rigidezze.h"
+
+namespace {
+
+// The report's pictures are drawn at twice the screen resolution so that they print sharp;
+// their place on the page is the goal size.
+constexpr double kRisoluzionePiante = 2.0;
+
+constexpr const char* kAvvisoCappa =
+    "Le verifiche sulla variazione di rigidezza sono effettuate solo se presente una cappa di "
+    "almeno 4 cm.";
+
+std::vector<unsigned char> Byte(const std::string& s) { return {s.begin(), s.end()}; }
+
+// Inserts the item at the place of the marker searched from `da` and returns where the next
+// search starts. A marker that is missing puts the item at the end of the document, so that
+// nothing is lost.
+size_t Inserisci(std::string& doc, const std::string& marcatore, size_t da,
+                 PosizioneMarcatore dove, const std::string& elemento) {
+  const size_t pos = TrovaMarcatore(doc, marcatore, da, dove);
+  if (pos == NonTrovato) {
+    const size_t chiusa = doc.find_last_of('}');
+    doc.insert(chiusa == std::string::npos ? doc.size() : chiusa, elemento);
+    return da;  // the markers that follow are still searched where they stand
+  }
+  doc.insert(pos, elemento);
+  return pos + elemento.size();
+}
+
+// A picture as its own paragraph; nothing for a picture that could not be made.
+std::string Paragrafo(const std::string& gruppo) { return gruppo.empty() ? gruppo : gruppo + "\\par "; }
+
+std::string FiguraPianta(Progetto& p, int stato) {
+#ifdef CALBRIX_HAVE_CAIRO
+  return GruppoPng(FiguraSolaioPng(p, stato, kRisoluzionePiante), LarghezzaPianta, AltezzaPianta);
+#else
+  (void)p;
+  (void)stato;
+  return {};
+#endif
+}
+
+std::string Logo(const Progetto& p) {
+  const std::string file = FileLogo(p);
+  std::string dati;
+  if (!EsisteFile(file) || !LeggiFileIntero(file, dati).Ok) return {};
+  return GruppoPng(Byte(dati), LarghezzaLogo, AltezzaLogo);
+}
+
+// The user's snapshots in list order; a file that is missing or not a 24-bit BMP is left out.
+std::string ImmaginiUtente(const Progetto& p) {
+  std::string out;
+  const int n = std::min<int>(p.NumImmagini, static_cast<int>(p.NomiImmagini.size()));
+  for (int i = 0; i < n; ++i) {
+    const std::string percorso =
+        PercorsoSistema(p.CartellaProgetto + p.CartellaDati + "\\" + p.NomiImmagini[static_cast<size_t>(i)]);
+    std::string dati;
+    if (!EsisteFile(percorso) || !LeggiFileIntero(percorso, dati).Ok) continue;
+    const EsitoBmp bmp = LeggiBmp24(Byte(dati));
+    if (!bmp.Ok) continue;
+    int l = 0, h = 0;
+    AdattaAlRiquadro(bmp.Immagine.Larghezza, bmp.Immagine.Altezza, LarghezzaImmagineUtente,
+                     AltezzaImmagineUtente, l, h);
+    out += Paragrafo(GruppoPng(PngDaRgb(bmp.Immagine), l, h));
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string FileLogo(const Progetto& p) {
+  // Without a program folder there is no logo to look for (not one at the root).
+  return p.CartellaProgramma.empty() ? std::string() : p.CartellaProgramma + "/data/logo.png";
+}
+
+DocumentoRelazione Relazione(Progetto& p) {
+  DocumentoRelazione r;
+  ComponentiCarico(p);
+
+  // The load analysis goes in as the body of its document; one that cannot be spliced counts
+  // as none, and chapter 7 then lists the loads itself.
+  const std::string analisi = CorpoRtf(RTFCarichi(p, 2));
+  std::string analisiSecondaria;
+  if (p.ClasseForo == 2) {
+    const StatoSolaio& st = p.Stato[1];
+    if (st.Foro > 0 && (st.BaseTravSec != p.BaseTravetti || st.IntTravSec != p.InterasseTravetti))
+      analisiSecondaria = CorpoRtf(RTFCarichi(p, 1));
+    CaricoCombinatoSecondario(p);
+  }
+
+  std::string doc = IntestazioneRTF();
+  const size_t inizioCorpo = doc.size();
+  doc += ScriviCODICIdiCALCOLO(p);
+  doc += ScriviNorme(p);
+  doc += ScriviMate(p);
+  doc += ScriviCarichi(p, analisi.empty() ? 1 : 0);
+  doc += ScriviCMB(p);
+  const std::string pianta0 = FiguraPianta(p, 0);
+  doc += ScriviGeo(p, 0);
+  std::vector<unsigned char> diagrammi0, diagrammi1;
+  doc += ScriviTrave(p, 0, diagrammi0);
+  const std::string pianta1 = FiguraPianta(p, 1);
+  doc += ScriviGeo(p, 1);
+  doc += ScriviTrave(p, 1, diagrammi1);
+  const bool rigidezze = p.VerifRigAssiale != 0 || p.VerifRigTangenziale != 0;
+  if (p.SpessoreCappa >= 4) {
+    if (p.VerifRigAssiale != 0) doc += ScriviRigidezzeAs(p);
+    if (p.VerifRigTangenziale != 0) doc += ScriviRigidezzeTg(p);
+  } else if (rigidezze) {
+    r.Avvisi.push_back(kAvvisoCappa);
+  }
+  doc += ChiusuraRTF();
+
+  // The logo heads the document in a paragraph of its own.
+  const std::string logo = Paragrafo(Logo(p));
+  doc.insert(inizioCorpo, logo);
+  size_t da = inizioCorpo + logo.size();
+
+  da = Inserisci(doc, "schemi e fotografie **", da, PosizioneMarcatore::ParagrafoSeguente,
+                 ImmaginiUtente(p));
+
+  // The load analysis closes chapter 7: it follows the chapter's own text and precedes the
+  // heading of chapter 8.
+  const size_t azioni = TrovaMarcatore(doc, "AZIONI", da, PosizioneMarcatore::ParagrafoSeguente);
+  if (azioni != NonTrovato) da = azioni;
+  std::string testoAnalisi;
+  if (!analisi.empty()) testoAnalisi += "{" + analisi + "}";
+  if (!analisiSecondaria.empty()) testoAnalisi += "{" + analisiSecondaria + "}";
+  if (!testoAnalisi.empty())
+    da = Inserisci(doc, "8. COMBINAZIONI DELLE AZIONI", da, PosizioneMarcatore::InizioParagrafo,
+                   testoAnalisi);
+
+  const std::string diagramma0 = GruppoPng(diagrammi0, LarghezzaDiagrammi, AltezzaDiagrammi);
+  const std::string diagramma1 = GruppoPng(diagrammi1, LarghezzaDiagrammi, AltezzaDiagrammi);
+  da = Inserisci(doc, "ANTE-OPERAM", da, PosizioneMarcatore::ParagrafoSeguente, Paragrafo(pianta0));
+  da = Inserisci(doc, "sollecitazioni ante-operam:", da, PosizioneMarcatore::ParagrafoSeguente,
+                 Paragrafo(diagramma0));
+  da = Inserisci(doc, "POST-OPERAM", da, PosizioneMarcatore::ParagrafoSeguente, Paragrafo(pianta1));
+  Inserisci(doc, "sollecitazioni post-operam:", da, PosizioneMarcatore::ParagrafoSeguente,
+            Paragrafo(diagramma1));
+
+  r.Rtf = NormalizzaRtf(std::move(doc));
+  return r;
+}
+
+DocumentoRelazione DocumentoRelazioneOComputo(Progetto& p, int modo) {
+  if (modo == 0) return Relazione(p);
+  DocumentoRelazione r;
+  r.Rtf = NormalizzaRtf(Computo(p));
+  if (r.Rtf.empty())
+    r.Avvisi.push_back("Il computo dei materiali non può essere redatto con i dati del progetto.");
+  return r;
+}

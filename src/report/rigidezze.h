@@ -1,0 +1,32 @@
+// The report's chapters on the change of in-plane stiffness of the slab, axial and tangential.
+#pragma once
+
+#include <string>
+
+struct Progetto;
+
+// The axial chapter ("12. VARIAZIONE DELLA RIGIDEZZA ASSIALE") and the tangential one ("13." or
+// "12." when the axial one is not written), complete as RTF text. Both recompute the opening
+// zone and the joist counts they read; nothing else of the project changes.
+std::string ScriviRigidezzeAs(Progetto& p);
+std::string ScriviRigidezzeTg(Progetto& p);
+
+// Heads of the stiffness tables: part, count, section, length, modulus, stiffness.
+std::string TabeRigidAs();
+std::string TabeRigidTg();
+
+// One row for `n` equal rectangular parts b x h (cm) of length L (cm) and modulus (daN/cmq);
+// K = n b h modulus / L (daN/cm). A part without length has no stiffness to show: K = 0, "-".
+std::string RigaRigid(const std::string& descrizione, int n, float b, float h, float L,
+                      float modulo, float& K);
+// As RigaRigid for T parts: area (altezza - spessoreAli) anima + spessoreAli ali.
+std::string RigaRigidT(const std::string& descrizione, int n, float ali, float anima,
+                       float altezza, float spessoreAli, float L, float modulo, float& K);
+
+// The verdict of a percentage change P = (Kp - Ka) 100 / Ka against the limit (%): "%  Ok" when
+// |P| is within it, red "%  N.V." otherwise, and a red note when Ka is not positive.
+std::string VerdettoRigidezza(float Ka, float Kp, float limite);
+
+// Secondary joists across a band of width w (cm) at spacing IntTravSec, web BaseTravSec (cm);
+// 0 when the spacing is not positive.
+int TravettiSecondariFascia(float w, float interasse, float base);

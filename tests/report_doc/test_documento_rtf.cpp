@@ -1,0 +1,148 @@
+// The RTF document machinery of the report: plain text, markers, splicing, row normalisation.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/cliente_carichi.h"
+#include "model/rtf.h"
+#include "model/stato.h"
+#include "report/documento_rtf.h"
+
+namespace {
+
+std::string Documento(const std::string& corpo) { return IntestazioneRTF() + corpo + ChiusuraRTF(); }
+
+size_t Conta(const std::string& s, const std::string& parte) {
+  size_t n = 0;
+  for (size_t k = s.find(parte); k != std::string::npos; k = s.find(parte, k + parte.size())) ++n;
+  return n;
+}
+
+}  // namespace
+
+TEST(TestoRtf, MostraSoloIlTestoVisibile) {
+  const std::string rtf = Documento(
+      "\\plain\\f3\\fs24 Titolo\\par {\\pict\\pngblip\\picw1\\pich1 89504e47}Citt\\'e0 "
+      "\\u8217?a\\tab b\\par {\\*\\ignoto nascosto}fine\\{x\\}");
+  const TestoRtf t = TestoDiRtf(rtf);
+  EXPECT_TRUE(t.Bilanciato);
+  EXPECT_EQ(t.Testo, "Titolo\nCitt\xC3\xA0 ?a\tb\nfine{x}\n");
+  ASSERT_EQ(t.Origine.size(), t.Testo.size());
+  // Each character points at the token that wrote it.
+  EXPECT_EQ(rtf.compare(t.Origine[0], 6, "Titolo"), 0);
+  EXPECT_EQ(t.FineParagrafo.size(), 3u);
+}
+
+TEST(TestoRtf, GraffeSbilanciateRiconosciute) {
+  EXPECT_TRUE(GraffeBilanciate("{\\rtf1 a\\{b\\}}"));
+  EXPECT_FALSE(GraffeBilanciate("{\\rtf1 {a}"));
+  EXPECT_FALSE(GraffeBilanciate("{\\rtf1 a}}{"));
+  EXPECT_FALSE(TestoDiRtf("{\\rtf1 {a}").Bilanciato);
+}
+
+TEST(Marcatori, PosizioniDiInserimento) {
+  const std::string corpo =
+      "Primo paragrafo\\par 7. AZIONI\\par testo del capitolo\\par "
+      "\\plain\\b 8. COMBINAZIONI DELLE AZIONI\\b0\\par Cmb\\par ";
+  const std::string rtf = Documento(corpo);
+  // After the marker's paragraph: where "testo del capitolo" begins.
+  const size_t dopo = TrovaMarcatore(rtf, "AZIONI", 0, PosizioneMarcatore::ParagrafoSeguente);
+  ASSERT_NE(dopo, NonTrovato);
+  EXPECT_EQ(rtf.compare(dopo, 18, "testo del capitolo"), 0);
+  // The start of the marker's own paragraph, formatting words included.
+  const size_t prima = TrovaMarcatore(rtf, "8. COMBINAZIONI DELLE AZIONI", dopo,
+                                      PosizioneMarcatore::InizioParagrafo);
+  ASSERT_NE(prima, NonTrovato);
+  EXPECT_EQ(rtf.compare(prima, 8, "\\plain\\b"), 0);
+  // Searching on from a later place finds the next occurrence only.
+  const size_t seconda = TrovaMarcatore(rtf, "AZIONI", dopo, PosizioneMarcatore::ParagrafoSeguente);
+  EXPECT_EQ(rtf.compare(seconda, 3, "Cmb"), 0);
+  EXPECT_EQ(TrovaMarcatore(rtf, "azioni", 0, PosizioneMarcatore::ParagrafoSeguente), NonTrovato);
+  EXPECT_EQ(TrovaMarcatore(rtf, "AZIONI", seconda, PosizioneMarcatore::ParagrafoSeguente), NonTrovato);
+}
+
+TEST(Marcatori, TestoSpezzatoDaParoleDiControlloERiconosciuto) {
+  // A marker written in two runs, or with an escaped letter, is still one text.
+  const std::string rtf = Documento("Diagrammi delle \\b sollecitazioni\\b0  ante-operam:\\par X\\par ");
+  const size_t k = TrovaMarcatore(rtf, "sollecitazioni ante-operam:", 0,
+                                  PosizioneMarcatore::ParagrafoSeguente);
+  ASSERT_NE(k, NonTrovato);
+  EXPECT_EQ(rtf[k], 'X');
+  // In a picture's data or a font table nothing is found.
+  EXPECT_EQ(TrovaMarcatore(rtf, "Arial", 0, PosizioneMarcatore::ParagrafoSeguente), NonTrovato);
+}
+
+TEST(CorpoRtf, TogliIntestazioneETabelle) {
+  const std::string doc =
+      "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red255\\green0\\blue0;}"
+      "{\\*\\generator x;}\\pard\\plain\\f0 Testo {\\b grassetto}\\par }";
+  EXPECT_EQ(CorpoRtf(doc), "\\pard\\plain\\f0 Testo {\\b grassetto}\\par ");
+}
+
+TEST(CorpoRtf, DocumentoAnnidatoPerdeLaSuaIntestazione) {
+  const std::string doc = "{\\rtf1\\ansi A\\par {\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}} B\\par }C}";
+  const std::string corpo = CorpoRtf(doc);
+  EXPECT_EQ(corpo, "A\\par { B\\par }C");  // the blank after a table is text
+  EXPECT_EQ(corpo.find("\\rtf"), std::string::npos);
+}
+
+TEST(CorpoRtf, TestoNonValidoDaNiente) {
+  EXPECT_EQ(CorpoRtf(""), "");
+  EXPECT_EQ(CorpoRtf("testo semplice"), "");
+  EXPECT_EQ(CorpoRtf("{\\rtf1 aperto {"), "");
+  EXPECT_EQ(CorpoRtf("{\\b non rtf}"), "");
+}
+
+TEST(CorpoRtf, AnalisiDeiCarichiSiInnestaNelDocumento) {
+  Progetto p;
+  NuovoProgetto(p);
+  p.G1 = 260;
+  p.G2 = 310;
+  p.Q = 200;
+  p.Psi0Q = 0.7f;
+  const std::string analisi = RTFCarichi(p, 2);
+  ASSERT_EQ(analisi.rfind("{\\rtf1", 0), 0u);
+  const std::string corpo = CorpoRtf(analisi);
+  ASSERT_FALSE(corpo.empty());
+  EXPECT_TRUE(GraffeBilanciate(corpo));
+  EXPECT_EQ(corpo.find("\\rtf"), std::string::npos);
+  EXPECT_EQ(corpo.find("\\fonttbl"), std::string::npos);
+  EXPECT_EQ(corpo.find("\\colortbl"), std::string::npos);
+  // Its text survives whole.
+  EXPECT_EQ(TestoDiRtf(analisi).Testo, TestoDiRtf("{" + corpo + "}").Testo);
+}
+
+TEST(NormalizzaRtf, OgniRigaChiudeLaSuaUltimaCella) {
+  struct Caso {
+    const char* nome;
+    std::string riga;
+    size_t celleAttese;
+  };
+  const std::string def3 = InizioRiga() + Cella(1000) + Cella(2000) + Cella(3000);
+  const std::vector<Caso> casi = {
+      {"ultima cella aperta", def3 + "\\intbl a\\cell b\\cell c\\row ", 3},
+      {"gia chiusa", def3 + "\\intbl a\\cell b\\cell c\\cell\\row ", 3},
+      {"righe senza definizione propria",
+       def3 + "\\intbl a\\cell b\\cell c\\cell\\row \\intbl d\\cell e\\cell f\\row ", 6},
+      {"parola di formato dopo il testo", def3 + "\\intbl a\\cell b\\cell \\b c\\b0\\row ", 3},
+      {"senza definizione", std::string("\\intbl a\\cell b\\row "), 2},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const std::string out = NormalizzaRtf(Documento(c.riga + "\\pard\\par "));
+    EXPECT_EQ(Conta(out, "\\cell\\row") + Conta(out, "\\cell \\row"), Conta(out, "\\row"));
+    EXPECT_EQ(Conta(out, "\\cell") - Conta(out, "\\cellx"), c.celleAttese);
+    // A second pass changes nothing.
+    EXPECT_EQ(NormalizzaRtf(out), out);
+  }
+}
+
+TEST(NormalizzaRtf, FontF3Dichiarato) {
+  const std::string senza = "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}}\\f3 testo\\par }";
+  const std::string out = NormalizzaRtf(senza);
+  EXPECT_NE(out.find("{\\f3\\fswiss\\fcharset0 Arial;}}"), std::string::npos);
+  EXPECT_TRUE(GraffeBilanciate(out));
+  // The program's own header already declares it: nothing is added.
+  const std::string doc = Documento("x");
+  EXPECT_EQ(NormalizzaRtf(doc), doc);
+}

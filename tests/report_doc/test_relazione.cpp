@@ -1,0 +1,242 @@
+// The calculation report as a whole: chapters in order, pictures and load analysis at their
+// markers, warnings, user images, artifacts for people to read.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "model/carichi/analisi.h"
+#include "model/cliente_carichi.h"
+#include "model/stato.h"
+#include "report/documento_rtf.h"
+#include "report/relazione.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The project with the loads the silent load computation gives for its data.
+Progetto ProgettoConCarichi(int metodo, int tipologia, float angolo) {
+  Progetto p;
+  NuovoProgetto(p);
+  p.ClasseForo = metodo;
+  DefaultPostOperam(p);
+  p.Tipologia = tipologia;
+  p.AngoloFalda = angolo;
+  p.CartellaProgramma = CALBRIX_SOURCE_DIR;
+  PreparaAnalisiCarichi(p);
+  std::string messaggio;
+  EXPECT_TRUE(CalcolaCarichi(p, &messaggio)) << messaggio;
+  return p;
+}
+
+std::vector<size_t> Posizioni(const std::string& s, const std::string& parte) {
+  std::vector<size_t> v;
+  for (size_t k = s.find(parte); k != std::string::npos; k = s.find(parte, k + 1)) v.push_back(k);
+  return v;
+}
+
+// Where the plain text `parte` stands in the RTF (offset of its first character).
+size_t InRtf(const std::string& rtf, const std::string& parte, size_t da = 0) {
+  const TestoRtf t = TestoDiRtf(rtf);
+  size_t primo = 0;
+  while (primo < t.Origine.size() && t.Origine[primo] < da) ++primo;
+  const size_t k = t.Testo.find(parte, primo);
+  return k == std::string::npos ? std::string::npos : t.Origine[k];
+}
+
+void Scrivi(const std::string& nome, const std::string& testo) {
+  fs::create_directories(CALBRIX_ARTIFACTS);
+  std::ofstream f(std::string(CALBRIX_ARTIFACTS) + "/" + nome, std::ios::binary);
+  f << testo;
+}
+
+// The structure every report must have: one document, balanced, rows closed, the pictures at
+// their markers and the load analysis closing chapter 7.
+void ControllaStruttura(const std::string& rtf, size_t immaginiUtente) {
+  ASSERT_EQ(rtf.rfind("{\\rtf1", 0), 0u);
+  EXPECT_TRUE(GraffeBilanciate(rtf));
+  EXPECT_EQ(Posizioni(rtf, "{\\rtf").size(), 1u);
+  EXPECT_EQ(Posizioni(rtf, "\\fonttbl").size(), 1u);
+  EXPECT_NE(rtf.find("{\\f3\\fswiss"), std::string::npos);
+  EXPECT_EQ(Posizioni(rtf, "\\row").size(),
+            Posizioni(rtf, "\\cell\\row").size() + Posizioni(rtf, "\\cell \\row").size());
+  EXPECT_EQ(NormalizzaRtf(rtf), rtf);
+
+  const std::vector<size_t> pict = Posizioni(rtf, "{\\pict");
+  ASSERT_EQ(pict.size(), 5 + immaginiUtente);
+  // Logo before the first heading.
+  EXPECT_LT(pict[0], InRtf(rtf, "1. ORIGINE E CARATTERISTICHE DEI CODICI DI CALCOLO"));
+  // The user's images follow the chapter-3 placeholder, before chapter 4.
+  const size_t segnaposto = InRtf(rtf, "schemi e fotografie **");
+  const size_t cap4 = InRtf(rtf, "4. LOCALIZZAZIONE DELL'INTERVENTO");
+  for (size_t k = 1; k <= immaginiUtente; ++k) {
+    EXPECT_GT(pict[k], segnaposto);
+    EXPECT_LT(pict[k], cap4);
+  }
+  // Each state picture opens the paragraph after its marker.
+  size_t da = cap4;
+  const char* marcatori[] = {"ANTE-OPERAM", "sollecitazioni ante-operam:", "POST-OPERAM",
+                             "sollecitazioni post-operam:"};
+  for (size_t k = 0; k < 4; ++k) {
+    SCOPED_TRACE(marcatori[k]);
+    const size_t dove = TrovaMarcatore(rtf, marcatori[k], da, PosizioneMarcatore::ParagrafoSeguente);
+    ASSERT_NE(dove, NonTrovato);
+    EXPECT_EQ(dove, pict[1 + immaginiUtente + k]);
+    da = dove;
+  }
+  // The load analysis: after chapter 7's own text, before the heading of chapter 8.
+  const size_t cap7 = InRtf(rtf, "7. AZIONI");
+  const size_t analisi = InRtf(rtf, "Dati del solaio");
+  const size_t cap8 = InRtf(rtf, "8. COMBINAZIONI DELLE AZIONI");
+  EXPECT_LT(cap7, analisi);
+  EXPECT_LT(analisi, cap8);
+  EXPECT_LT(InRtf(rtf, "Riepilogo dei carichi"), cap8);
+}
+
+}  // namespace
+
+TEST(Relazione, MetodiSolaiECopertureConStrutturaCompleta) {
+  struct Caso {
+    const char* nome;
+    int metodo, tipologia;
+    float angolo;
+  };
+  const std::vector<Caso> casi = {
+      {"A", 0, 2, 0},   // flat roof
+      {"B", 1, 0, 0},   // floor: the default project
+      {"C", 2, 1, 30},  // pitched roof at 30 degrees
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Progetto p = ProgettoConCarichi(c.metodo, c.tipologia, c.angolo);
+    const DocumentoRelazione d = Relazione(p);
+    EXPECT_TRUE(d.Avvisi.empty());
+    ControllaStruttura(d.Rtf, 0);
+    Scrivi(std::string("relazione-") + c.nome + ".rtf", d.Rtf);
+    // The same project gives the same bytes.
+    Progetto q = ProgettoConCarichi(c.metodo, c.tipologia, c.angolo);
+    EXPECT_EQ(Relazione(q).Rtf, d.Rtf);
+    // Both stiffness chapters, numbered 12 and 13.
+    EXPECT_NE(InRtf(d.Rtf, "12. VARIAZIONE DELLA RIGIDEZZA ASSIALE"), std::string::npos);
+    EXPECT_NE(InRtf(d.Rtf, "13. VARIAZIONE DELLA RIGIDEZZA TANGENZIALE"), std::string::npos);
+  }
+}
+
+TEST(Relazione, ComponentiDeiCarichiScritteNelProgetto) {
+  Progetto p = ProgettoConCarichi(1, 0, 0);
+  p.AngoloFalda = 25;  // a floor ignores a stored pitch
+  Relazione(p);
+  EXPECT_EQ(p.AngoloFalda, 0);
+  EXPECT_FLOAT_EQ(p.QPerp, p.Q / 10000);
+  EXPECT_EQ(p.QPar, 0);
+  EXPECT_FLOAT_EQ(p.G1Perp, p.G1 / 10000);
+  EXPECT_EQ(p.G1Par, 0);
+}
+
+TEST(Relazione, CappaSottileAvvisaESaltaLeRigidezze) {
+  Progetto p = ProgettoConCarichi(1, 0, 0);
+  p.SpessoreCappa = 3.9f;
+  p.VerifRigTangenziale = 0;
+  const DocumentoRelazione d = Relazione(p);
+  ASSERT_EQ(d.Avvisi.size(), 1u);
+  EXPECT_EQ(d.Avvisi[0],
+            "Le verifiche sulla variazione di rigidezza sono effettuate solo se presente una "
+            "cappa di almeno 4 cm.");
+  EXPECT_EQ(InRtf(d.Rtf, "VARIAZIONE DELLA RIGIDEZZA"), std::string::npos);
+  EXPECT_TRUE(GraffeBilanciate(d.Rtf));
+
+  // Both options off: no message.
+  p.VerifRigAssiale = 0;
+  EXPECT_TRUE(Relazione(p).Avvisi.empty());
+  // Only the tangential one with 4 cm: chapter 12.
+  p.SpessoreCappa = 4;
+  p.VerifRigTangenziale = 1;
+  const std::string t = Relazione(p).Rtf;
+  EXPECT_NE(InRtf(t, "12. VARIAZIONE DELLA RIGIDEZZA TANGENZIALE"), std::string::npos);
+  EXPECT_EQ(InRtf(t, "RIGIDEZZA ASSIALE"), std::string::npos);
+}
+
+TEST(Relazione, AnalisiDelSolaioSecondarioSoloSeDiverso) {
+  Progetto p = ProgettoConCarichi(2, 0, 0);
+  // Secondary joists like the main ones: one analysis.
+  p.Stato[1].BaseTravSec = p.BaseTravetti;
+  p.Stato[1].IntTravSec = p.InterasseTravetti;
+  std::string rtf = Relazione(p).Rtf;
+  EXPECT_EQ(Posizioni(TestoDiRtf(rtf).Testo, "Dati del solaio").size(), 1u);
+  // Closer secondary joists: their own analysis follows the main one, still in chapter 7.
+  p.Stato[1].IntTravSec = 50;
+  rtf = Relazione(p).Rtf;
+  const std::string testo = TestoDiRtf(rtf).Testo;
+  const std::vector<size_t> analisi = Posizioni(testo, "Dati del solaio");
+  ASSERT_EQ(analisi.size(), 2u);
+  EXPECT_LT(analisi[1], testo.find("8. COMBINAZIONI DELLE AZIONI"));
+  EXPECT_NE(testo.find("interasse 50.0"), std::string::npos);
+  EXPECT_TRUE(GraffeBilanciate(rtf));
+}
+
+TEST(Relazione, ImmaginiDellUtenteInOrdineSaltandoQuelleIlleggibili) {
+  const fs::path cartella = fs::path(CALBRIX_ARTIFACTS) / "relazione_immagini";
+  fs::remove_all(cartella);
+  fs::create_directories(cartella / "Prova_Data");
+  // Two 24-bit BMPs of different sizes, a file that is not a BMP, a name with no file.
+  auto bmp = [&](const char* nome, int w, int h) {
+    const int passo = (w * 3 + 3) / 4 * 4;
+    std::vector<unsigned char> d(54 + static_cast<size_t>(passo) * h, 0x80);  // grey pixels
+    std::fill(d.begin(), d.begin() + 54, 0);
+    auto le32 = [&](size_t i, uint32_t v) {
+      for (int k = 0; k < 4; ++k) d[i + k] = static_cast<unsigned char>(v >> (8 * k));
+    };
+    d[0] = 'B'; d[1] = 'M';
+    le32(2, static_cast<uint32_t>(d.size()));
+    le32(10, 54); le32(14, 40); le32(18, w); le32(22, h);
+    d[26] = 1; d[28] = 24;
+    le32(30, 0);
+    std::ofstream f(cartella / "Prova_Data" / nome, std::ios::binary);
+    f.write(reinterpret_cast<const char*>(d.data()), static_cast<std::streamsize>(d.size()));
+  };
+  bmp("S1.BMP", 40, 30);
+  bmp("S2.BMP", 20, 50);
+  std::ofstream(cartella / "Prova_Data" / "rotto.BMP") << "non una bitmap";
+  Progetto p = ProgettoConCarichi(1, 0, 0);
+  p.CartellaProgetto = cartella.string();
+  p.CartellaDati = "\\Prova_Data";
+  p.NomiImmagini = {"S1.BMP", "manca.BMP", "rotto.BMP", "S2.BMP"};
+  p.NumImmagini = 4;
+  const std::string rtf = Relazione(p).Rtf;
+  ControllaStruttura(rtf, 2);
+  const std::vector<size_t> pict = Posizioni(rtf, "{\\pict");
+  ASSERT_GE(pict.size(), 3u);
+  // In list order, each at its own size within the picture box.
+  // 40 x 30 is flatter than the box (10560 x 6315): the height decides, 6315 x 40 / 30 = 8420.
+  const std::string primo = "{\\pict\\pngblip\\picw40\\pich30\\picwgoal8420\\pichgoal6315";
+  EXPECT_EQ(rtf.compare(pict[1], primo.size(), primo), 0);
+  // 20 x 50: 6315 x 20 / 50 = 2526.
+  const std::string secondo = "{\\pict\\pngblip\\picw20\\pich50\\picwgoal2526\\pichgoal6315";
+  EXPECT_EQ(rtf.compare(pict[2], secondo.size(), secondo), 0);
+}
+
+TEST(Relazione, ComputoPerOgniModoDiverso) {
+  Progetto p = ProgettoConCarichi(1, 0, 0);
+  for (int modo : {1, 5, -1}) {
+    SCOPED_TRACE(modo);
+    const DocumentoRelazione d = DocumentoRelazioneOComputo(p, modo);
+    EXPECT_EQ(d.Rtf.rfind("{\\rtf1", 0), 0u);
+    EXPECT_EQ(InRtf(d.Rtf, "1. ORIGINE"), std::string::npos);
+    EXPECT_TRUE(GraffeBilanciate(d.Rtf));
+  }
+  EXPECT_NE(InRtf(DocumentoRelazioneOComputo(p, 0).Rtf, "1. ORIGINE"), std::string::npos);
+}
+
+TEST(Relazione, SenzaLogoLeAltreImmaginiRestanoAlLoroPosto) {
+  Progetto p = ProgettoConCarichi(1, 0, 0);
+  p.CartellaProgramma.clear();  // no program folder: no logo file to read
+  const std::string rtf = Relazione(p).Rtf;
+  const std::vector<size_t> pict = Posizioni(rtf, "{\\pict");
+  ASSERT_EQ(pict.size(), 4u);
+  EXPECT_EQ(pict[0], TrovaMarcatore(rtf, "ANTE-OPERAM", 0, PosizioneMarcatore::ParagrafoSeguente));
+  EXPECT_TRUE(GraffeBilanciate(rtf));
+}
