@@ -248,7 +248,12 @@ bool GraffeBilanciate(std::string_view rtf) {
 size_t TrovaMarcatore(const std::string& rtf, std::string_view marcatore, size_t da,
                       PosizioneMarcatore dove) {
   if (marcatore.empty()) return NonTrovato;
-  const TestoRtf t = TestoDiRtf(rtf);
+  return TrovaMarcatore(TestoDiRtf(rtf), rtf, marcatore, da, dove);
+}
+
+size_t TrovaMarcatore(const TestoRtf& t, const std::string& rtf, std::string_view marcatore,
+                      size_t da, PosizioneMarcatore dove) {
+  if (marcatore.empty() || t.Origine.empty()) return NonTrovato;
   const size_t primo = static_cast<size_t>(
       std::lower_bound(t.Origine.begin(), t.Origine.end(), da) - t.Origine.begin());
   const size_t k = t.Testo.find(marcatore, primo);

@@ -29,6 +29,9 @@ constexpr size_t NonTrovato = std::string::npos;
 // The byte offset of the insertion point, or NonTrovato when the marker is not there.
 size_t TrovaMarcatore(const std::string& rtf, std::string_view marcatore, size_t da,
                       PosizioneMarcatore dove);
+// The same on the plain text of `rtf` already read, for several searches in one document.
+size_t TrovaMarcatore(const TestoRtf& t, const std::string& rtf, std::string_view marcatore,
+                      size_t da, PosizioneMarcatore dove);
 
 // The body of a complete RTF document: the outer braces, "\rtf1" and the header words, the
 // font, colour, style and information tables taken away, so that it can stand inside another

@@ -32,20 +32,53 @@ constexpr const char* kAvvisoCappa =
 
 std::vector<unsigned char> Byte(const std::string& s) { return {s.begin(), s.end()}; }
 
-// Inserts the item at the place of the marker searched from `da` and returns where the next
-// search starts. A marker that is missing puts the item at the end of the document, so that
-// nothing is lost.
-size_t Inserisci(std::string& doc, const std::string& marcatore, size_t da,
-                 PosizioneMarcatore dove, const std::string& elemento) {
-  const size_t pos = TrovaMarcatore(doc, marcatore, da, dove);
-  if (pos == NonTrovato) {
-    const size_t chiusa = doc.find_last_of('}');
-    doc.insert(chiusa == std::string::npos ? doc.size() : chiusa, elemento);
-    return da;  // the markers that follow are still searched where they stand
+// The items of the document placed at its markers. The markers are all found in the text of
+// the chapters before anything is inserted, so the document is read once, not once per picture.
+class Inserimenti {
+ public:
+  explicit Inserimenti(const std::string& doc) : doc_(doc), testo_(TestoDiRtf(doc)) {}
+
+  // The item at the place of the marker searched from `da`; returns where the next search
+  // starts. A marker that is missing puts the item at the end of the document, so that nothing
+  // is lost, and the markers that follow are still searched where they stand.
+  size_t Aggiungi(const std::string& marcatore, size_t da, PosizioneMarcatore dove,
+                  std::string elemento) {
+    const size_t pos = TrovaMarcatore(testo_, doc_, marcatore, da, dove);
+    if (pos == NonTrovato) {
+      const size_t chiusa = doc_.find_last_of('}');
+      Aggiungi(chiusa == std::string::npos ? doc_.size() : chiusa, std::move(elemento));
+      return da;
+    }
+    Aggiungi(pos, std::move(elemento));
+    return pos;
   }
-  doc.insert(pos, elemento);
-  return pos + elemento.size();
-}
+  void Aggiungi(size_t pos, std::string elemento) {
+    elementi_.push_back({pos, elementi_.size(), std::move(elemento)});
+  }
+  size_t Trova(const std::string& marcatore, size_t da, PosizioneMarcatore dove) const {
+    return TrovaMarcatore(testo_, doc_, marcatore, da, dove);
+  }
+
+  // The document with every item in; items at one place keep the order they were added in.
+  std::string Documento() {
+    std::sort(elementi_.begin(), elementi_.end(), [](const Elemento& a, const Elemento& b) {
+      return a.Pos != b.Pos ? a.Pos > b.Pos : a.Ordine > b.Ordine;
+    });
+    std::string doc = doc_;
+    for (const Elemento& e : elementi_) doc.insert(e.Pos, e.Testo);
+    return doc;
+  }
+
+ private:
+  struct Elemento {
+    size_t Pos;
+    size_t Ordine;
+    std::string Testo;
+  };
+  const std::string& doc_;
+  TestoRtf testo_;
+  std::vector<Elemento> elementi_;
+};
 
 // A picture as its own paragraph; nothing for a picture that could not be made.
 std::string Paragrafo(const std::string& gruppo) { return gruppo.empty() ? gruppo : gruppo + "\\par "; }
@@ -131,33 +164,34 @@ DocumentoRelazione Relazione(Progetto& p) {
   }
   doc += ChiusuraRTF();
 
+  Inserimenti ins(doc);
   // The logo heads the document in a paragraph of its own.
-  const std::string logo = Paragrafo(Logo(p));
-  doc.insert(inizioCorpo, logo);
-  size_t da = inizioCorpo + logo.size();
+  ins.Aggiungi(inizioCorpo, Paragrafo(Logo(p)));
+  size_t da = inizioCorpo;
 
-  da = Inserisci(doc, "schemi e fotografie **", da, PosizioneMarcatore::ParagrafoSeguente,
-                 ImmaginiUtente(p));
+  da = ins.Aggiungi("schemi e fotografie **", da, PosizioneMarcatore::ParagrafoSeguente,
+                    ImmaginiUtente(p));
 
   // The load analysis closes chapter 7: it follows the chapter's own text and precedes the
   // heading of chapter 8.
-  const size_t azioni = TrovaMarcatore(doc, "AZIONI", da, PosizioneMarcatore::ParagrafoSeguente);
+  const size_t azioni = ins.Trova("AZIONI", da, PosizioneMarcatore::ParagrafoSeguente);
   if (azioni != NonTrovato) da = azioni;
   std::string testoAnalisi;
   if (!analisi.empty()) testoAnalisi += "{" + analisi + "}";
   if (!analisiSecondaria.empty()) testoAnalisi += "{" + analisiSecondaria + "}";
   if (!testoAnalisi.empty())
-    da = Inserisci(doc, "8. COMBINAZIONI DELLE AZIONI", da, PosizioneMarcatore::InizioParagrafo,
-                   testoAnalisi);
+    da = ins.Aggiungi("8. COMBINAZIONI DELLE AZIONI", da, PosizioneMarcatore::InizioParagrafo,
+                      testoAnalisi);
 
   const std::string diagramma0 = GruppoPng(diagrammi0, LarghezzaDiagrammi, AltezzaDiagrammi);
   const std::string diagramma1 = GruppoPng(diagrammi1, LarghezzaDiagrammi, AltezzaDiagrammi);
-  da = Inserisci(doc, "ANTE-OPERAM", da, PosizioneMarcatore::ParagrafoSeguente, Paragrafo(pianta0));
-  da = Inserisci(doc, "sollecitazioni ante-operam:", da, PosizioneMarcatore::ParagrafoSeguente,
-                 Paragrafo(diagramma0));
-  da = Inserisci(doc, "POST-OPERAM", da, PosizioneMarcatore::ParagrafoSeguente, Paragrafo(pianta1));
-  Inserisci(doc, "sollecitazioni post-operam:", da, PosizioneMarcatore::ParagrafoSeguente,
-            Paragrafo(diagramma1));
+  da = ins.Aggiungi("ANTE-OPERAM", da, PosizioneMarcatore::ParagrafoSeguente, Paragrafo(pianta0));
+  da = ins.Aggiungi("sollecitazioni ante-operam:", da, PosizioneMarcatore::ParagrafoSeguente,
+                    Paragrafo(diagramma0));
+  da = ins.Aggiungi("POST-OPERAM", da, PosizioneMarcatore::ParagrafoSeguente, Paragrafo(pianta1));
+  ins.Aggiungi("sollecitazioni post-operam:", da, PosizioneMarcatore::ParagrafoSeguente,
+               Paragrafo(diagramma1));
+  doc = ins.Documento();
 
   r.Rtf = NormalizzaRtf(std::move(doc));
   return r;
