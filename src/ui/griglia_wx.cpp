@@ -1,6 +1,8 @@
 // The wx input grid: text and list rows, in-place buttons with their own captions, events.
 #include "ui/griglia_wx.h"
 
+#include <algorithm>
+
 #include <wx/propgrid/editors.h>
 #include <wx/propgrid/props.h>
 
@@ -48,7 +50,11 @@ wxPGEditor* EditorConPulsante() {
 }  // namespace
 
 GrigliaWx::GrigliaWx(wxWindow* padre, long stile)
-    : wxPropertyGrid(padre, wxID_ANY, wxDefaultPosition, wxDefaultSize, stile) {
+    : wxPropertyGrid(padre, wxID_ANY, wxDefaultPosition, wxDefaultSize, stile | wxPG_TOOLTIPS) {
+  // The panel has a fixed width: a compact font lets the long captions show whole.
+  wxFont carattere = GetFont();
+  carattere.SetPointSize(std::max(7, carattere.GetPointSize() - 1));
+  SetFont(carattere);
   Bind(wxEVT_PG_CHANGED, &GrigliaWx::OnCambiato, this);
   Bind(wxEVT_PG_SELECTED, &GrigliaWx::OnSelezionato, this);
 }
@@ -57,8 +63,8 @@ void GrigliaWx::Mostra(const ModelloGriglia& m) {
   Clear();
   righe_.clear();
   // The captions take a little more than half the width, as the grid always showed them.
-  SetColumnProportion(0, 55);
-  SetColumnProportion(1, 45);
+  SetColumnProportion(0, 58);
+  SetColumnProportion(1, 42);
   size_t n = 0;
   for (const CategoriaGriglia& c : m.Categorie) n += c.Voci.size();
   righe_.reserve(n);
@@ -88,6 +94,7 @@ void GrigliaWx::Mostra(const ModelloGriglia& m) {
     }
     cat->SetExpanded(true);
   }
+  SetSplitterPosition(GetClientSize().x * 58 / 100);
   Refresh();
 }
 
