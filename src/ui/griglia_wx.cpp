@@ -60,6 +60,8 @@ GrigliaWx::GrigliaWx(wxWindow* padre, long stile)
 }
 
 void GrigliaWx::Mostra(const ModelloGriglia& m) {
+  // The rows are new, but the user keeps looking at the same part of the grid.
+  const wxPoint vista = GetViewStart();
   Clear();
   righe_.clear();
   // The captions take a little more than half the width, as the grid always showed them.
@@ -89,12 +91,15 @@ void GrigliaWx::Mostra(const ModelloGriglia& m) {
       if (v.IdPulsante != 0) {
         prop->SetAttribute(kAttributoPulsante, Wx(v.TestoPulsante));
         prop->SetEditor(EditorConPulsante());
+        // The button shows while the row is selected; otherwise an empty cell names it.
+        if (v.Valore.empty()) prop->SetAttribute(wxPG_ATTR_HINT, Wx(v.TestoPulsante));
       }
       righe_.push_back({v, prop});
     }
     cat->SetExpanded(true);
   }
   SetSplitterPosition(GetClientSize().x * 58 / 100);
+  Scroll(vista);
   Refresh();
 }
 
@@ -146,7 +151,7 @@ void GrigliaWx::OnCambiato(wxPropertyGridEvent& e) {
     if (gestori_.Scelta) gestori_.Scelta(id, indice);
     return;
   }
-  const std::string testo = e.GetProperty()->GetValueAsString().utf8_string();
+  const std::string testo = e.GetProperty()->GetValue().GetString().utf8_string();
   const bool accettata = gestori_.Modifica ? gestori_.Modifica(id, testo) : false;
   // Refused: the row shows its previous value again; accepted: it stays as typed until the
   // next rebuild.

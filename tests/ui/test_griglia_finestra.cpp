@@ -149,12 +149,25 @@ TEST_F(GrigliaFinestra, ListChoiceAndSelection) {
   EXPECT_EQ(p_.QuotaEvidenziata, -1);
   Clic(1);
   EXPECT_EQ(p_.QuotaEvidenziata, 0);
+
+  // An empty list (no locality archive) gives a row without choices, and the grid still works.
+  p_.Comuni.clear();
+  f_->SetPropertyGrid1();
+  ASSERT_NE(g_->Riga(63), nullptr);
+  EXPECT_EQ(g_->Riga(63)->GetChoices().GetCount(), 0u);
+  Clic(63);
+  EXPECT_EQ(p_.QuotaEvidenziata, -1);
 }
 
 TEST_F(GrigliaFinestra, LoadAnalysisFromItsButton) {
   // Floor: screed 7 cm of 500 daN/m3 at start-up. The window sets it to 10 cm; G2 grows by
-  // the 3 cm more of screed, (10 - 7) / 100 m x 500 daN/m3 = 15 daN/m2.
+  // the 3 cm more of screed, (10 - 7) / 100 m x 500 daN/m3 = 15 daN/m2. The topping goes from
+  // 4 to 5 cm: G1 of normal-weight concrete (2500 daN/m3) and clay blocks (500 daN/m3) with
+  // webs b = 12 cm at i = 62 cm in a depth h = 24 cm is
+  //   s/100 x 2500 + b/i x (h - s)/100 x 2500 + (1 - b/i) x (h - s)/100 x 500.
   const float g2 = p_.G2;
+  const double b = 12, i = 62, h = 24, s = 5;
+  const double g1Atteso = s / 100 * 2500 + b / i * (h - s) / 100 * 2500 + (1 - b / i) * (h - s) / 100 * 500;
   std::string vivo;
   d_.SuModale = [&](wxDialog& w) {
     auto& dlg = dynamic_cast<DlgCarichi&>(w);
@@ -162,6 +175,7 @@ TEST_F(GrigliaFinestra, LoadAnalysisFromItsButton) {
     EXPECT_NE(massetto, nullptr);
     if (!massetto) return static_cast<int>(wxID_CANCEL);
     massetto->SetValue("10");  // the loads follow as the user types
+    dlg.Campo("Spessore cappa")->SetValue("5,0");
     vivo = dlg.Risultato("Permanente non strutt. G2");
     w.Show();
     Attendi(300);
@@ -176,7 +190,12 @@ TEST_F(GrigliaFinestra, LoadAnalysisFromItsButton) {
   EXPECT_NEAR(p_.G2, g2 + (10.0 - 7.0) / 100 * 500, 0.05);
   EXPECT_EQ(vivo, FormatoNum(p_.G2, 1));
   EXPECT_FLOAT_EQ(p_.CarF4, 10);
-  EXPECT_EQ(Mostrato(53), FormatoNum(p_.G2, 1));  // the grid shows the new loads
+  EXPECT_FLOAT_EQ(p_.SpessoreCappa, 5);
+  EXPECT_NEAR(p_.G1, g1Atteso, 0.05);
+  // The grid shows the new loads and topping.
+  EXPECT_EQ(Mostrato(53), FormatoNum(p_.G2, 1));
+  EXPECT_EQ(Mostrato(52), FormatoNum(p_.G1, 1));
+  EXPECT_EQ(Mostrato(7), "5.0");
 
   // "Annulla" changes nothing.
   const float g2Ok = p_.G2;
