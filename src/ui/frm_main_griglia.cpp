@@ -1,5 +1,8 @@
 // The main window's side of the input grid: rebuild, and the follow-ups of edits, choices,
 // in-place buttons and selection.
+#include <exception>
+#include <functional>
+
 #include "model/cliente_carichi.h"
 #include "model/stato.h"
 #include "ui/dialoghi.h"
@@ -9,6 +12,22 @@
 #include "ui/griglia_modifica.h"
 #include "ui/griglia_wx.h"
 #include "ui/vista3d_canvas.h"
+
+namespace {
+
+// Runs a grid handler; nothing thrown below may unwind through the toolkit. False when the
+// handler failed (the user has been told why).
+bool Protetto(Dialoghi& d, const std::function<void()>& gestore) {
+  try {
+    gestore();
+    return true;
+  } catch (const std::exception& errore) {
+    d.Messaggio(errore.what(), "Attenzione!", IconaMessaggio::Esclamazione);
+    return false;
+  }
+}
+
+}  // namespace
 
 void FrmMain::CollegaGriglia() {
   GrigliaWx::Gestori g;
@@ -33,25 +52,30 @@ void FrmMain::SeguitoGriglia(const EsitoGriglia& e) {
 }
 
 bool FrmMain::GrigliaModifica(int id, const std::string& testo) {
-  const EsitoGriglia e = ModificaVoce(p_, id, testo);
-  SeguitoGriglia(e);
-  return e.Accettata;
+  bool accettata = false;
+  Protetto(d_, [&] {
+    const EsitoGriglia e = ModificaVoce(p_, id, testo);
+    accettata = e.Accettata;
+    SeguitoGriglia(e);
+  });
+  return accettata;
 }
 
-void FrmMain::GrigliaScelta(int id, int indice) { SeguitoGriglia(SceltaVoce(p_, id, indice)); }
+void FrmMain::GrigliaScelta(int id, int indice) {
+  Protetto(d_, [&] { SeguitoGriglia(SceltaVoce(p_, id, indice)); });
+}
 
 void FrmMain::GrigliaPulsante(int idPulsante, const std::string& didascalia) {
-  const EsitoPulsante e = PremiPulsante(p_, idPulsante, didascalia);
-  switch (e.Finestra) {
-    case FinestraPulsante::AnalisiCarichi: {
+  EsitoPulsante e;
+  Protetto(d_, [&] {
+    e = PremiPulsante(p_, idPulsante, didascalia);
+    if (e.Finestra == FinestraPulsante::AnalisiCarichi) {
       DialogoCarichiWx dialogo(this, d_);
       AnalisiCarichiDialogo(p_, &dialogo);
-      break;
     }
-    default:
-      // The trimmer, locality search and reinforcement windows are not part of the program yet.
-      break;
-  }
+    // The trimmer, locality search and reinforcement windows are not part of the program yet.
+  });
+  // Confirmed, cancelled or failed, the grid and the view show the project as it now stands.
   if (e.Ricostruisci) CallAfter([this] { SetPropertyGrid1(); });
   if (e.Ridisegna) DisSCR();
 }
