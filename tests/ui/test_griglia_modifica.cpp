@@ -466,3 +466,31 @@ TEST(SelezioneGriglia, SetsTheHighlight) {
   EXPECT_TRUE(SelezionaVoce(p, 32));
   EXPECT_EQ(p.QuotaEvidenziata, 7);
 }
+
+// The snow load follows the site and pitch edits at once. Ferrara lies in snow zone II, at 9 m:
+// qsk = 1.00 kN/m2 up to 200 m, 0.85 [1 + (as/481)^2] above (NTC 2018 3.4.2); normal exposure
+// and Ct = 1, TR 50 years (alpha_R = 1); mu1 = 0.8 up to 30 degrees, 0.8 (60 - a) / 30 up to
+// 60 (Tab. 3.4.II). qs = mu1 qsk on the horizontal projection, 1 kN/m2 = 100 daN/m2.
+TEST(ModificaGriglia, SnowFollowsAltitudeAndPitch) {
+  struct Caso {
+    std::string Nome;
+    int Tipologia, Id;
+    std::string Testo;
+    double Atteso;  // daN/m2
+  };
+  const auto qsk600 = 0.85 * (1 + (600.0 / 481) * (600.0 / 481));
+  const std::vector<Caso> casi = {
+      {"copertura piana, 600 m", 2, 64, "600", 0.8 * qsk600 * 100},
+      {"falda a 45 gradi", 1, 160, "45", 0.8 * (60.0 - 45) / 30 * 1.00 * 100},
+      {"falda a 20 gradi", 1, 160, "20", 0.8 * 1.00 * 100},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.Nome);
+    Progetto p = ProgettoGriglia(1, c.Tipologia);
+    ASSERT_EQ(p.CodComune, 38008);  // Ferrara
+    ASSERT_EQ(p.TrNeve, 50);
+    ASSERT_TRUE(ModificaVoce(p, c.Id, c.Testo).Accettata);
+    // Tolerance: the loads are kept as floats and the zone formula's coefficients are rounded.
+    EXPECT_NEAR(p.QNeve, c.Atteso, 0.1);
+  }
+}
