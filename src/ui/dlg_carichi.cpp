@@ -189,6 +189,7 @@ void DlgCarichi::Costruisci() {
   risultato(esiti, "Psi 2", "");
   if (copertura) {
     risultato(esiti, "Carico neve al suolo qsk", "kN/m²");
+    risultato(esiti, "Categoria del carico neve", "");
     risultato(esiti, "Neve", "daN/m²");
     risultato(esiti, "Psi 0 neve", "");
     risultato(esiti, "Psi 1 neve", "");
@@ -317,6 +318,8 @@ void DlgCarichi::Aggiorna() {
   mostra("Psi 1", FormatoNumD(r.Psi1Q, 2));
   mostra("Psi 2", FormatoNumD(r.Psi2Q, 2));
   mostra("Carico neve al suolo qsk", FormatoNumD(r.Neve.Qsk, 2));
+  const carichi::CategoriaCarico* neve = carichi::Categoria(r.CatNeve);
+  mostra("Categoria del carico neve", neve ? neve->Nome : std::string("-"));
   mostra("Neve", FormatoNumD(r.QNeve, 1));
   mostra("Psi 0 neve", FormatoNumD(r.Psi0Neve, 2));
   mostra("Psi 1 neve", FormatoNumD(r.Psi1Neve, 2));

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include <wx/app.h>
+#include <wx/choice.h>
 #include <wx/propgrid/editors.h>
 #include <wx/textctrl.h>
 
@@ -207,6 +208,35 @@ TEST_F(GrigliaFinestra, LoadAnalysisFromItsButton) {
   EXPECT_NE(p_.EsitoAnalisi, 0);
   EXPECT_EQ(p_.G2, g2Ok);
   EXPECT_FLOAT_EQ(p_.CarF4, 10);
+}
+
+TEST_F(GrigliaFinestra, LoadAnalysisOfARoofTakesTheSiteBack) {
+  g_->ChangePropertyValue(g_->Riga(50), 2);  // "Copertura piana in c.a."
+  Dopo();
+  ASSERT_EQ(p_.Tipologia, 2);
+  d_.SuModale = [&](wxDialog& w) {
+    auto& dlg = dynamic_cast<DlgCarichi&>(w);
+    // The fields of other uses are shown but not offered.
+    EXPECT_FALSE(dlg.Scelta("Tipo di pavimento")->IsEnabled());
+    EXPECT_FALSE(dlg.Scelta("Manto di copertura")->IsEnabled());
+    EXPECT_TRUE(dlg.Scelta("Isolante termico")->IsEnabled());
+    EXPECT_TRUE(dlg.Campo("Periodo di ritorno neve Tr")->IsEnabled());
+    dlg.Campo("Altitudine s.l.m.")->SetValue("600");
+    w.Show();
+    Attendi(300);
+    FotografaFinestra(&w, "analisi_carichi_copertura");
+    w.Hide();
+    return dlg.Conferma() ? static_cast<int>(wxID_OK) : static_cast<int>(wxID_CANCEL);
+  };
+  Premi("Calcolo carichi");
+  ASSERT_EQ(p_.EsitoAnalisi, 0);
+  EXPECT_DOUBLE_EQ(p_.Altitudine, 600);
+  EXPECT_EQ(Mostrato(64), "600.0");
+  // Ferrara, snow zone II: qsk = 0.85 [1 + (600/481)^2] kN/m2, mu1 = 0.8 on a flat roof,
+  // 1 kN/m2 = 100 daN/m2.
+  const double qsk = 0.85 * (1 + (600.0 / 481) * (600.0 / 481));
+  EXPECT_NEAR(p_.QNeve, 0.8 * qsk * 100, 0.1);
+  EXPECT_EQ(Mostrato(55), FormatoNum(p_.QNeve, 1));
 }
 
 TEST_F(GrigliaFinestra, LoadAnalysisRefusesBadFields) {
