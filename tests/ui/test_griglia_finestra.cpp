@@ -26,6 +26,15 @@ void Dopo(int millisecondi = 50) {
   Attendi(10);
 }
 
+// Shows the load-analysis window for a screenshot, then presses "Ok" on it.
+int FotografaEConferma(DlgCarichi& dlg, const std::string& nome) {
+  dlg.Show();
+  Attendi(300);
+  FotografaFinestra(&dlg, nome);
+  dlg.Hide();
+  return dlg.Conferma() ? static_cast<int>(wxID_OK) : static_cast<int>(wxID_CANCEL);
+}
+
 // A started and shown main window over a home folder of its own.
 class GrigliaFinestra : public testing::Test {
  protected:
@@ -178,11 +187,7 @@ TEST_F(GrigliaFinestra, LoadAnalysisFromItsButton) {
     massetto->SetValue("10");  // the loads follow as the user types
     dlg.Campo("Spessore cappa")->SetValue("5,0");
     vivo = dlg.Risultato("Permanente non strutt. G2");
-    w.Show();
-    Attendi(300);
-    FotografaFinestra(&w, "analisi_carichi");
-    w.Hide();
-    return dlg.Conferma() ? static_cast<int>(wxID_OK) : static_cast<int>(wxID_CANCEL);
+    return FotografaEConferma(dlg, "analisi_carichi");
   };
   Premi("Calcolo carichi");
   ASSERT_EQ(d_.Modali.size(), 1u);
@@ -222,11 +227,7 @@ TEST_F(GrigliaFinestra, LoadAnalysisOfARoofTakesTheSiteBack) {
     EXPECT_TRUE(dlg.Scelta("Isolante termico")->IsEnabled());
     EXPECT_TRUE(dlg.Campo("Periodo di ritorno neve Tr")->IsEnabled());
     dlg.Campo("Altitudine s.l.m.")->SetValue("600");
-    w.Show();
-    Attendi(300);
-    FotografaFinestra(&w, "analisi_carichi_copertura");
-    w.Hide();
-    return dlg.Conferma() ? static_cast<int>(wxID_OK) : static_cast<int>(wxID_CANCEL);
+    return FotografaEConferma(dlg, "analisi_carichi_copertura");
   };
   Premi("Calcolo carichi");
   ASSERT_EQ(p_.EsitoAnalisi, 0);
