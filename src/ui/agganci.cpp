@@ -4,6 +4,9 @@
 #include "model/cliente_carichi.h"
 #include "model/rtf.h"
 #include "model/stato.h"
+#include "ui/comandi.h"
+#include "ui/dialoghi_input.h"
+#include "ui/frm_main.h"
 
 namespace agganci {
 
@@ -13,7 +16,11 @@ void InitVerif() {}
 void SetPropertyGrid1(Progetto&) {}
 void DisegnaPianta(Progetto&) {}
 void StrumentoPianta(Progetto&, int) {}
-void FinestraModale(Progetto&, Interfaccia&, int) {}
+void FinestraModale(Progetto& p, Interfaccia& ui, int comando) {
+  auto* servizi = dynamic_cast<ServiziFinestra*>(&ui);
+  if (!servizi) return;
+  if (comando == CmdCriteri) MostraCriteri(&servizi->Finestra(), p, servizi->Utente());
+}
 void SalvaImmagine3D(Progetto&, Interfaccia&) {}
 
 std::string DocumentoRelazione(Progetto&, int modo, std::vector<std::string>&) {
