@@ -18,8 +18,10 @@ FormSez::FormSez(wxWindow* padre, Dialoghi& d, const DatiCordolo& cordolo, int c
   auto* griglia = new wxFlexGridSizer(2, wxSize(12, 6));
   griglia->AddGrowableCol(0);
   for (int i = 0; i < 9; ++i) {
-    auto* etichetta = new wxStaticText(this, wxID_ANY, wxString::FromUTF8(etichette[i]));
-    if (i == 8) etichetta->Wrap(FromDIP(260));
+    wxString testo = wxString::FromUTF8(etichette[i]);
+    // The run of blanks in the load's caption stands for its line break.
+    if (i == 8) testo.Replace(wxString(' ', 43), "\n");
+    auto* etichetta = new wxStaticText(this, wxID_ANY, testo);
     griglia->Add(etichetta, 0, wxALIGN_CENTER_VERTICAL);
     Text1[i] = new wxTextCtrl(this, wxID_ANY, wxString::FromUTF8(testi[i]), wxDefaultPosition,
                               FromDIP(wxSize(80, -1)), wxTE_RIGHT);
