@@ -2,6 +2,8 @@
 // design criteria copy, locality search and the joist reinforcement confirmation.
 #include <gtest/gtest.h>
 
+#include "aiuti_dialoghi.h"
+
 #include <cmath>
 #include <deque>
 
@@ -303,23 +305,13 @@ TEST(CercaComune, ConfirmTakesTheOnlyLineOrTheSelectedOne) {
   }
 }
 
-class ArchivioComuni : public testing::Test {
+class ArchivioComuni : public ProgettoConArchivio {
  protected:
-  void SetUp() override {
-    NuovoProgetto(p);
-    p.CartellaProgramma = CALBRIX_SOURCE_DIR;
-    ASSERT_TRUE(LeggiArchivioLocalita(p));
-    CreaListaRegioni(p);
-    SelezionaLocalita(p);
-    PreparaAnalisiCarichi(p);
-    CalcolaCarichi(p);
-  }
   int Riga(const char* comune, const char* provincia) {
     for (size_t i = 0; i < p.Localita.size(); ++i)
       if (p.Localita[i].Comune == comune && p.Localita[i].Provincia == provincia) return static_cast<int>(i);
     return -1;
   }
-  Progetto p;
 };
 
 TEST_F(ArchivioComuni, TheChosenRowBecomesTheSiteEvenWithATwinName) {

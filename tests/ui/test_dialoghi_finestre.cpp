@@ -11,6 +11,7 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
+#include "aiuti_dialoghi.h"
 #include "aiuti_gui.h"
 #include "model/cliente_carichi.h"
 #include "model/file_testo.h"
@@ -60,18 +61,8 @@ std::vector<std::string> Testi(const std::vector<DialoghiFinti::Richiesta>& r) {
   return t;
 }
 
-class Dialogo : public testing::Test {
+class Dialogo : public ProgettoConArchivio {
  protected:
-  void SetUp() override {
-    NuovoProgetto(p);
-    p.CartellaProgramma = CALBRIX_SOURCE_DIR;
-    ASSERT_TRUE(LeggiArchivioLocalita(p));
-    CreaListaRegioni(p);
-    SelezionaLocalita(p);
-    PreparaAnalisiCarichi(p);
-    CalcolaCarichi(p);
-  }
-  Progetto p;
   DialoghiFinti d;
 };
 
