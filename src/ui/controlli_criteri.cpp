@@ -3,9 +3,9 @@
 
 #include <optional>
 
-#include "model/cliente_carichi.h"
 #include "model/formato.h"
 #include "model/stato.h"
+#include "ui/ricalcolo_carichi.h"
 
 const std::array<std::string, 3>& DidascalieMetodi() {
   static const std::array<std::string, 3> testi = {
@@ -65,7 +65,7 @@ EsitoCriteri LeggiFrm(Progetto& p, const ValoriCriteri& v) {
   if (e.MetodoCambiato) {
     DefaultPostOperam(p);
     // The secondary joists of the new state carry loads of their own.
-    CalcolaCarichi(p);
+    e.AvvisoCarichi = RicalcolaCarichi(p);
   }
   e.Valido = true;
   return e;

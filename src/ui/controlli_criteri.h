@@ -32,6 +32,7 @@ struct EsitoCriteri {
   bool Valido = false;
   std::string Messaggio;  // why nothing was copied
   bool MetodoCambiato = false;
+  std::string AvvisoCarichi;  // why the loads of the new method could not be computed
 };
 
 // Copies the dialog into the project's criteria. A change of method gives the post-operam state

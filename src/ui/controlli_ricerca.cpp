@@ -1,10 +1,10 @@
 // Locality search over the archive and the site change that follows a choice.
 #include "ui/controlli_ricerca.h"
 
-#include "model/cliente_carichi.h"
 #include "model/codifica.h"
 #include "model/localita.h"
 #include "model/stato.h"
+#include "ui/ricalcolo_carichi.h"
 
 namespace {
 
@@ -38,13 +38,14 @@ int RigaConfermata(const std::vector<int>& righe, int selezionata) {
   return righe[selezionata];
 }
 
-bool ScegliComune(Progetto& p, int riga) {
+bool ScegliComune(Progetto& p, int riga, std::string* avviso) {
   if (riga < 0 || riga >= static_cast<int>(p.Localita.size())) return false;
   p.CodComune = p.Localita[riga].CodiceComune;
   SelezionaLocalita(p);
   CalcolaZonaNeve(p);
   // The site's altitude and snow zone enter the loads: a new site with old loads would be
   // a report that does not match its own locality.
-  CalcolaCarichi(p);
+  const std::string messaggio = RicalcolaCarichi(p);
+  if (avviso) *avviso = messaggio;
   return true;
 }

@@ -22,5 +22,6 @@ int RigaConfermata(const std::vector<int>& righe, int selezionata);
 
 // Makes archive row `riga` the site: comune code, lists and indices, altitude, snow zone, and
 // the loads recomputed for the new site. False, with nothing changed, for a row outside the
-// archive.
-bool ScegliComune(Progetto& p, int riga);
+// archive. When the load analysis refuses the data, the loads stay as they were and `avviso`
+// (when given) says why; otherwise it is emptied.
+bool ScegliComune(Progetto& p, int riga, std::string* avviso = nullptr);

@@ -212,6 +212,9 @@ bool FrmCrit::LeggiFrm() {
     return false;
   }
   copiato_ = true;
+  // The criteria are in; loads that could not follow the new method are said, not hidden.
+  if (!esito.AvvisoCarichi.empty())
+    d_.Messaggio("Carichi non ricalcolati: " + esito.AvvisoCarichi, "Attenzione!", IconaMessaggio::Esclamazione);
   return true;
 }
 

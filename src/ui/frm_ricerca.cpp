@@ -74,7 +74,11 @@ void FrmFind::ConfermaRiga(int riga) {
 }
 
 void FrmFind::Scegli(int riga) {
-  confermato_ = ScegliComune(p_, riga);
+  std::string avviso;
+  confermato_ = ScegliComune(p_, riga, &avviso);
+  // The site is chosen; loads that could not follow it are said, not hidden.
+  if (!avviso.empty())
+    d_.Messaggio("Carichi non ricalcolati: " + avviso, "Attenzione!", IconaMessaggio::Esclamazione);
   ChiudiDialogo(*this, wxID_OK);
 }
 

@@ -340,6 +340,21 @@ TEST_F(ArchivioComuni, AHigherSiteOnARoofGivesMoreSnow) {
   EXPECT_GT(p.QNeve, 2 * neveBassa);
 }
 
+TEST_F(ArchivioComuni, RefusedLoadsAreSaidAndKeptWhileTheSiteChanges) {
+  p.Tipologia = 2;
+  p.TrNeve = 1;  // years: the snow analysis refuses it
+  p.QNeve = 123;  // daN/m2, what the project held before
+  std::string avviso;
+  ASSERT_TRUE(ScegliComune(p, Riga("Sestriere", "TORINO"), &avviso));
+  EXPECT_EQ(p.Comuni[p.IndComune].Nome, "Sestriere");
+  EXPECT_EQ(avviso, "Il periodo di ritorno del carico neve deve essere di almeno 2 anni.");
+  EXPECT_FLOAT_EQ(p.QNeve, 123);
+
+  p.TrNeve = 50;
+  ASSERT_TRUE(ScegliComune(p, Riga("Ferrara", "FERRARA"), &avviso));
+  EXPECT_EQ(avviso, "");
+}
+
 TEST_F(ArchivioComuni, ARowOutsideTheArchiveChangesNothing) {
   const int32_t prima = p.CodComune;
   EXPECT_FALSE(ScegliComune(p, -1));
