@@ -172,6 +172,15 @@ float Psi0(int categoria) { return TabellaPsi(categoria).psi0; }
 float Psi1(int categoria) { return TabellaPsi(categoria).psi1; }
 float Psi2(int categoria) { return TabellaPsi(categoria).psi2; }
 
+void PsiDaCategorie(Progetto& p) {
+  p.Psi0Q = Psi0(p.CatQ);
+  p.Psi1Q = Psi1(p.CatQ);
+  p.Psi2Q = Psi2(p.CatQ);
+  p.Psi0Neve = Psi0(p.CatNeve);
+  p.Psi1Neve = Psi1(p.CatNeve);
+  p.Psi2Neve = Psi2(p.CatNeve);
+}
+
 void PreparaAnalisiCarichi(Progetto& p) {
   p.CarIn1.fill(0);
   p.CarIn2.fill(0);
@@ -187,12 +196,7 @@ void PreparaAnalisiCarichi(Progetto& p) {
   p.CatNeve = 19;
   p.CatQ = p.Tipologia == 0 ? 0 : 18;
   p.CarIn2[0] = p.Tipologia == 2 ? carichi::CodiceCoperturaPiana : carichi::CodiceSolaio;
-  p.Psi0Q = Psi0(p.CatQ);
-  p.Psi1Q = Psi1(p.CatQ);
-  p.Psi2Q = Psi2(p.CatQ);
-  p.Psi0Neve = Psi0(p.CatNeve);
-  p.Psi1Neve = Psi1(p.CatNeve);
-  p.Psi2Neve = Psi2(p.CatNeve);
+  PsiDaCategorie(p);
   p.Q = p.Tipologia == 0 ? 200.0f : 50.0f;
   p.QNeve = 120;
   p.CarIn1 = {p.G1, p.G2, p.Q, Copertura(p) ? p.QNeve : 0.0f, p.Psi0Q, p.Psi1Q, p.Psi2Q,

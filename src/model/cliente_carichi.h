@@ -18,6 +18,8 @@ int ClasseCarichiDaCls(int indCls);
 float Psi0(int categoria);
 float Psi1(int categoria);
 float Psi2(int categoria);
+// The six coefficients of the project from the categories CatQ and CatNeve.
+void PsiDaCategorie(Progetto& p);
 
 // Start-up defaults of the loads and coefficients, and the first filling of the arrays.
 void PreparaAnalisiCarichi(Progetto& p);

@@ -13,7 +13,6 @@ namespace agganci {
 void PreparaAnalisiCarichi(Progetto& p) { ::PreparaAnalisiCarichi(p); }
 void CalcolaCarichi(Progetto& p) { ::CalcolaCarichi(p); }
 void InitVerif() {}
-void SetPropertyGrid1(Progetto&) {}
 void DisegnaPianta(Progetto&) {}
 void StrumentoPianta(Progetto&, int) {}
 void FinestraModale(Progetto& p, Interfaccia& ui, int comando) {

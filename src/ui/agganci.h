@@ -17,8 +17,7 @@ void CalcolaCarichi(Progetto& p);
 // Section-check defaults.
 void InitVerif();
 
-// Input grid, plan drawing and plan view tools.
-void SetPropertyGrid1(Progetto& p);
+// Plan drawing and plan view tools.
 void DisegnaPianta(Progetto& p);
 void StrumentoPianta(Progetto& p, int comando);
 

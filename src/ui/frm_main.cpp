@@ -25,6 +25,7 @@
 #include "model/stato.h"
 #include "ui/agganci.h"
 #include "ui/dialoghi.h"
+#include "ui/griglia_wx.h"
 #include "ui/vista3d_canvas.h"
 
 namespace {
@@ -102,8 +103,8 @@ void FrmMain::CostruisciControlli() {
   SSTab2->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &FrmMain::OnScheda, this);
 
   Frame1 = new wxPanel(radice, wxID_ANY, wxDefaultPosition, wxSize(kLarghezzaFrame1, -1));
-  PropertyGrid1 = new wxPropertyGrid(Frame1, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                     wxPG_SPLITTER_AUTO_CENTER | wxPG_BOLD_MODIFIED);
+  PropertyGrid1 = new GrigliaWx(Frame1, wxPG_SPLITTER_AUTO_CENTER);
+  CollegaGriglia();
   auto* frame2 = new wxStaticBoxSizer(wxVERTICAL, Frame1, "Visualizzazione 3D");
   wxWindow* box = frame2->GetStaticBox();
   Option1[0] = new wxRadioButton(box, wxID_ANY, "Ante-operam", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
@@ -172,7 +173,7 @@ bool FrmMain::Avvio(const std::string& argomento) {
   SelezionaLocalita(p_);
   CalcolaZonaNeve(p_);
   AggiornaTitolo();
-  agganci::SetPropertyGrid1(p_);
+  SetPropertyGrid1();
   AggiornaOpzioni3D();
   EstensioneDisegno(p_);
   ZoomEstensione(p_);

@@ -11,10 +11,11 @@
 class wxCheckBox;
 class wxNotebook;
 class wxPanel;
-class wxPropertyGrid;
 class wxRadioButton;
 class wxBookCtrlEvent;
 class Vista3DCanvas;
+class GrigliaWx;
+struct EsitoGriglia;
 struct Progetto;
 struct Dialoghi;
 
@@ -57,6 +58,8 @@ class FrmMain : public wxFrame {
   // Redraws the active view.
   void DisSCR();
   void AggiornaTitolo();
+  // Empties the input grid and builds it again from the project.
+  void SetPropertyGrid1();
 
   // The last command number that reached the dispatcher (0 before any).
   int UltimoComando() const { return ultimoComando_; }
@@ -64,6 +67,7 @@ class FrmMain : public wxFrame {
   Vista3DCanvas* Vista3D() const { return Picture2; }
   wxPanel* PannelloDestro() const { return Frame1; }
   wxPanel* Pianta() const { return Picture1; }
+  GrigliaWx* Griglia() const { return PropertyGrid1; }
   Interfaccia& Servizi() { return servizi_; }
 
  private:
@@ -76,6 +80,14 @@ class FrmMain : public wxFrame {
   void SalvaImmagine();
   void MostraRelazione(int modo);
   void DopoRidimensionamento();
+
+  // The input grid's events.
+  void CollegaGriglia();
+  bool GrigliaModifica(int id, const std::string& testo);
+  void GrigliaScelta(int id, int indice);
+  void GrigliaPulsante(int idPulsante, const std::string& didascalia);
+  void GrigliaSelezione(int id);
+  void SeguitoGriglia(const EsitoGriglia& e);
 
   void OnComando(wxCommandEvent& e);
   void OnAggiornaComando(wxUpdateUIEvent& e);
@@ -93,7 +105,7 @@ class FrmMain : public wxFrame {
   Vista3DCanvas* Picture2 = nullptr;  // the 3D view
   wxPanel* Picture1 = nullptr;        // the plan view
   wxPanel* Frame1 = nullptr;          // the right panel
-  wxPropertyGrid* PropertyGrid1 = nullptr;
+  GrigliaWx* PropertyGrid1 = nullptr;
   wxRadioButton* Option1[2] = {nullptr, nullptr};
   wxCheckBox* Check1[2] = {nullptr, nullptr};
 };

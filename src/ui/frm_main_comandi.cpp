@@ -108,13 +108,13 @@ void FrmMain::Esegui(int comando) {
         NuovoProgetto(p_);
         p_.NomeFile.clear();
         AggiornaTitolo();
-        agganci::SetPropertyGrid1(p_);
+        SetPropertyGrid1();
         DisSCR();
         break;
       case CmdApri:
         ApriFile(p_, servizi_, [](Progetto& q) { agganci::CalcolaCarichi(q); });
         AggiornaTitolo();
-        agganci::SetPropertyGrid1(p_);
+        SetPropertyGrid1();
         ZoomEstensione(p_);
         DisSCR();
         break;
@@ -153,7 +153,7 @@ void FrmMain::Esegui(int comando) {
         break;
       case CmdCriteri:
         agganci::FinestraModale(p_, servizi_, comando);
-        agganci::SetPropertyGrid1(p_);
+        SetPropertyGrid1();
         DisSCR();
         break;
       case CmdRelazione:

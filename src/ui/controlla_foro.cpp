@@ -1,0 +1,54 @@
+// The clean-up of the opening along X and Y after a change of the slab sides or of the opening.
+#include "ui/controlla_foro.h"
+
+#include "model/stato.h"
+
+namespace {
+
+// The opening [dist, dist + dim] on a side of length `lato` (cm). With `conElementi` a member
+// of width `w` stands at each end of the opening that has slab beyond it; a strip too narrow
+// for a member is given to the opening. All sums in single precision, as the values are kept.
+bool ControllaAsse(float lato, bool conElementi, float w, float& dist, float& dim) {
+  bool modificato = false;
+  const float e = conElementi ? w : 0.0f;
+  if (conElementi && dist <= w) {
+    dim = dist + dim;
+    dist = 0;
+    modificato = true;
+  } else if (dist < 0) {
+    // A state read from elsewhere may start before the slab: it starts at the side.
+    dim = dist + dim;
+    dist = 0;
+    modificato = true;
+  }
+  if (lato - dist - dim < e) {
+    modificato = true;
+    if (lato - dist - e <= 0)
+      dist = lato - dim - e;  // moved back so that a member fits after it
+    else
+      dim = lato - dist;      // made to reach the far side
+  }
+  // An opening that cannot fit with its member after it (the slab was made smaller than the
+  // opening) would start before the slab: it starts at the near side and keeps the member after
+  // it where room remains, so it is never wider than the slab less that member.
+  if (dist < 0) {
+    dist = 0;
+    dim = lato - e > 0 ? lato - e : lato;
+    modificato = true;
+  }
+  return modificato;
+}
+
+}  // namespace
+
+bool ControllaX(Progetto& p, int stato) {
+  if (stato != 0 && stato != 1) return false;
+  StatoSolaio& s = p.Stato[stato];
+  return ControllaAsse(p.LatoX, p.ClasseForo != 0, s.CordY.Base, s.DistXForo, s.DimXForo);
+}
+
+bool ControllaY(Progetto& p, int stato) {
+  if (stato != 0 && stato != 1) return false;
+  StatoSolaio& s = p.Stato[stato];
+  return ControllaAsse(p.LatoY, p.ClasseForo != 2, s.CordX.Base, s.DistYForo, s.DimYForo);
+}

@@ -1,0 +1,85 @@
+// The main window's side of the input grid: rebuild, and the follow-ups of edits, choices,
+// in-place buttons and selection.
+#include <exception>
+#include <functional>
+
+#include "model/cliente_carichi.h"
+#include "model/stato.h"
+#include "ui/dialoghi.h"
+#include "ui/dlg_carichi.h"
+#include "ui/frm_main.h"
+#include "ui/griglia_modello.h"
+#include "ui/griglia_modifica.h"
+#include "ui/griglia_wx.h"
+#include "ui/vista3d_canvas.h"
+
+namespace {
+
+// Runs a grid handler; nothing thrown below may unwind through the toolkit. False when the
+// handler failed (the user has been told why).
+bool Protetto(Dialoghi& d, const std::function<void()>& gestore) {
+  try {
+    gestore();
+    return true;
+  } catch (const std::exception& errore) {
+    d.Messaggio(errore.what(), "Attenzione!", IconaMessaggio::Esclamazione);
+    return false;
+  }
+}
+
+}  // namespace
+
+void FrmMain::CollegaGriglia() {
+  GrigliaWx::Gestori g;
+  g.Modifica = [this](int id, const std::string& testo) { return GrigliaModifica(id, testo); };
+  g.Scelta = [this](int id, int indice) { GrigliaScelta(id, indice); };
+  g.Pulsante = [this](int id, const std::string& didascalia) { GrigliaPulsante(id, didascalia); };
+  g.Selezione = [this](int id) { GrigliaSelezione(id); };
+  PropertyGrid1->ImpostaGestori(std::move(g));
+}
+
+void FrmMain::SetPropertyGrid1() { PropertyGrid1->Mostra(CostruisciGriglia(p_)); }
+
+void FrmMain::SeguitoGriglia(const EsitoGriglia& e) {
+  // Loads that the analysis could not compute stay as they were: the user is told so.
+  if (!e.AvvisoCarichi.empty())
+    d_.Messaggio("Carichi non ricalcolati: " + e.AvvisoCarichi, "Attenzione!",
+                 IconaMessaggio::Esclamazione);
+  if (e.Adatta3D) Picture2->Resize3D();
+  // The grid is rebuilt once the event that is changing it has run its course.
+  if (e.Ricostruisci) CallAfter([this] { SetPropertyGrid1(); });
+  if (e.Ridisegna) DisSCR();
+}
+
+bool FrmMain::GrigliaModifica(int id, const std::string& testo) {
+  bool accettata = false;
+  Protetto(d_, [&] {
+    const EsitoGriglia e = ModificaVoce(p_, id, testo);
+    accettata = e.Accettata;
+    SeguitoGriglia(e);
+  });
+  return accettata;
+}
+
+void FrmMain::GrigliaScelta(int id, int indice) {
+  Protetto(d_, [&] { SeguitoGriglia(SceltaVoce(p_, id, indice)); });
+}
+
+void FrmMain::GrigliaPulsante(int idPulsante, const std::string& didascalia) {
+  EsitoPulsante e;
+  Protetto(d_, [&] {
+    e = PremiPulsante(p_, idPulsante, didascalia);
+    if (e.Finestra == FinestraPulsante::AnalisiCarichi) {
+      DialogoCarichiWx dialogo(this, d_);
+      AnalisiCarichiDialogo(p_, &dialogo);
+    }
+    // The trimmer, locality search and reinforcement windows are not part of the program yet.
+  });
+  // Confirmed, cancelled or failed, the grid and the view show the project as it now stands.
+  if (e.Ricostruisci) CallAfter([this] { SetPropertyGrid1(); });
+  if (e.Ridisegna) DisSCR();
+}
+
+void FrmMain::GrigliaSelezione(int id) {
+  if (SelezionaVoce(p_, id)) Picture2->Refresh();
+}

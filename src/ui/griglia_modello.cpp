@@ -1,0 +1,186 @@
+// Builds the input grid's categories and items from the project state.
+#include "ui/griglia_modello.h"
+
+#include "model/formato.h"
+#include "model/materiali.h"
+#include "model/stato.h"
+
+namespace {
+
+VoceGriglia Testo(int id, std::string didascalia, std::string valore) {
+  VoceGriglia v;
+  v.Id = id;
+  v.Didascalia = std::move(didascalia);
+  v.Valore = std::move(valore);
+  return v;
+}
+
+// A row whose text is empty and whose meaning is its button.
+VoceGriglia Pulsante(int id, std::string didascalia, std::string valore, int idPulsante,
+                     const std::string& testoPulsante) {
+  VoceGriglia v = Testo(id, std::move(didascalia), std::move(valore));
+  v.IdPulsante = idPulsante;
+  v.TestoPulsante = testoPulsante;
+  return v;
+}
+
+VoceGriglia Elenco(int id, std::string didascalia, std::vector<std::string> scelte, int indice) {
+  VoceGriglia v;
+  v.Id = id;
+  v.Didascalia = std::move(didascalia);
+  v.Tipo = TipoVoce::Elenco;
+  v.Scelte = std::move(scelte);
+  v.Indice = indice;
+  return v;
+}
+
+std::vector<std::string> NomiCalcestruzzi(const Progetto& p) {
+  return {p.NomiCls.begin(), p.NomiCls.end()};
+}
+
+std::vector<std::string> NomiAcciai(const Progetto& p) {
+  return {p.NomiAcciai.begin(), p.NomiAcciai.begin() + 5};
+}
+
+std::vector<std::string> Nomi(const std::vector<VoceElenco>& elenco) {
+  std::vector<std::string> v;
+  v.reserve(elenco.size());
+  for (const VoceElenco& e : elenco) v.push_back(e.Nome);
+  return v;
+}
+
+std::string Sezione(const DatiCordolo& c) {
+  return FormatoNum(c.Base, 1) + " x " + FormatoNum(c.Altezza, 1);
+}
+
+void CategoriaSolaio(const Progetto& p, CategoriaGriglia& c) {
+  using namespace idgriglia;
+  c.Didascalia = "Dati solaio    [ dimensioni in cm ]";
+  auto& v = c.Voci;
+  v.push_back(Testo(LatoX, "Lato X", FormatoNum(p.LatoX, 1)));
+  v.push_back(Testo(LatoY, "Lato Y", FormatoNum(p.LatoY, 1)));
+  v.push_back(Testo(BaseTravetti, "Base travetti", FormatoNum(p.BaseTravetti, 1)));
+  v.push_back(Testo(AltezzaTravetti, "Altezza travetti", FormatoNum(p.AltezzaTravetti, 1)));
+  v.push_back(Testo(InterasseTravetti, "Interasse travetti", FormatoNum(p.InterasseTravetti, 1)));
+  v.push_back(Pulsante(0, "Armatura travetti", "", idpulsante::ArmaturaTravetti, kPulsanteArmatura));
+  v.push_back(Testo(SpessoreCappa, "Spessore cappa", FormatoNum(p.SpessoreCappa, 1)));
+  if (p.ClasseForo > 0)
+    v.push_back(Testo(ProfInnesto, "Profondità innesto travi", FormatoNum(p.ProfInnesto, 1)));
+  v.push_back(Elenco(Calcestruzzo, "Calcestruzzo", NomiCalcestruzzi(p), p.IndCls));
+  v.push_back(Elenco(Acciaio, "Acciaio", NomiAcciai(p), p.IndAcciaio));
+  v.push_back(Elenco(LivConoscenza, "Livello di conoscenza",
+                     {TestoLivConoscenza(0), TestoLivConoscenza(1), TestoLivConoscenza(2)},
+                     p.LivConoscenza));
+}
+
+void CategoriaPostOperam(const Progetto& p, CategoriaGriglia& c) {
+  using namespace idgriglia;
+  c.Didascalia = "Stato post-operam";
+  const StatoSolaio& s = p.Stato[1];
+  if (s.Foro <= 0) return;
+  auto& v = c.Voci;
+  v.push_back(Testo(DimXForo, "Dimensione X del foro", FormatoNum(s.DimXForo, 1)));
+  v.push_back(Testo(DistXForo, "Distanza X del foro", FormatoNum(s.DistXForo, 1)));
+  v.push_back(Testo(DimYForo, "Dimensione Y del foro", FormatoNum(s.DimYForo, 1)));
+  v.push_back(Testo(DistYForo, "Distanza Y del foro", FormatoNum(s.DistYForo, 1)));
+  if (p.ClasseForo < 2)
+    v.push_back(Pulsante(0, p.ClasseForo == 0 ? "Travi dir. X" : "Cordoli cerchiatura dir. X",
+                         Sezione(s.CordX), idpulsante::CordoliX, kPulsanteCambia));
+  if (p.ClasseForo > 0)
+    v.push_back(Pulsante(0, p.ClasseForo == 2 ? "Travi dir. Y" : "Cordoli cerchiatura dir. Y",
+                         Sezione(s.CordY), idpulsante::CordoliY, kPulsanteCambia));
+  if (p.ClasseForo == 2) {
+    v.push_back(Testo(BaseTravSec, "Base travetti secondari", FormatoNum(s.BaseTravSec, 1)));
+    v.push_back(Testo(IntTravSec, "Interasse travetti secondari", FormatoNum(s.IntTravSec, 1)));
+    v.push_back(Pulsante(0, "Armatura travetti secondari", "", idpulsante::ArmaturaSecondari,
+                         kPulsanteArmatura));
+  }
+  v.push_back(Elenco(ClsCordoli, "Calcestruzzo", NomiCalcestruzzi(p), s.IndClsCordoli));
+  v.push_back(Elenco(AcciaioCordoli, "Acciaio", NomiAcciai(p), s.IndAcciaioCordoli));
+}
+
+void CategoriaCarichi(const Progetto& p, CategoriaGriglia& c) {
+  using namespace idgriglia;
+  c.Didascalia = "Carichi   [ daN/mq ]";
+  auto& v = c.Voci;
+  v.push_back(Elenco(Tipologia, "Tipologia",
+                     {"Solaio in c.a.", "Copertura a falda in c.a.", "Copertura piana in c.a."},
+                     p.Tipologia));
+  if (p.Tipologia == 1)
+    v.push_back(Testo(AngoloFalda, "Angolo inclinazione falda", FormatoNum(p.AngoloFalda, 1)));
+  v.push_back(Pulsante(CalcoloCarichi, "Calcolo carichi", "", idpulsante::AnalisiCarichi,
+                       kPulsanteCarichi));
+  v.push_back(Testo(G1, "Permanente strutturale G1", FormatoNum(p.G1, 1)));
+  v.push_back(Testo(G2, "Permanente non strutt. G2", FormatoNum(p.G2, 1)));
+  v.push_back(Testo(Q, "Variabile Q", FormatoNum(p.Q, 1)));
+  v.push_back(Testo(Psi0Q, "Psi 0", FormatoNum(p.Psi0Q, 2)));
+  v.push_back(Testo(Psi1Q, "Psi 1", FormatoNum(p.Psi1Q, 2)));
+  v.push_back(Testo(Psi2Q, "Psi 2", FormatoNum(p.Psi2Q, 2)));
+  if (p.Tipologia > 0) {
+    v.push_back(Testo(QNeve, "Neve", FormatoNum(p.QNeve, 1)));
+    v.push_back(Testo(Psi0Neve, "Psi 0 neve", FormatoNum(p.Psi0Neve, 2)));
+    v.push_back(Testo(Psi1Neve, "Psi 1 neve", FormatoNum(p.Psi1Neve, 2)));
+    v.push_back(Testo(Psi2Neve, "Psi 2 neve", FormatoNum(p.Psi2Neve, 2)));
+  }
+}
+
+void CategoriaLocalita(const Progetto& p, CategoriaGriglia& c) {
+  using namespace idgriglia;
+  c.Didascalia = "Localizzazione dell'intervento";
+  auto& v = c.Voci;
+  v.push_back(Pulsante(AiutoLocalita, "Aiuto per località", "", idpulsante::RicercaComune,
+                       kPulsanteComune));
+  v.push_back(Elenco(Regione, "Regione", Nomi(p.Regioni), p.IndRegione));
+  v.push_back(Elenco(Provincia, "Provincia", Nomi(p.Province), p.IndProvincia));
+  v.push_back(Elenco(Comune, "Comune", Nomi(p.Comuni), p.IndComune));
+  if (p.Tipologia > 0) {
+    v.push_back(Testo(Altitudine, "Altitudine  s.l.m. (m)", FormatoNumD(p.Altitudine, 1)));
+    v.push_back(Testo(TrNeve, "Periodo ritor. neve Tr (anni)", std::to_string(p.TrNeve)));
+  }
+}
+
+}  // namespace
+
+const VoceGriglia* ModelloGriglia::Trova(int id) const {
+  for (const CategoriaGriglia& c : Categorie)
+    for (const VoceGriglia& v : c.Voci)
+      if (v.Id == id) return &v;
+  return nullptr;
+}
+
+const VoceGriglia* ModelloGriglia::TrovaDidascalia(const std::string& didascalia) const {
+  for (const CategoriaGriglia& c : Categorie)
+    for (const VoceGriglia& v : c.Voci)
+      if (v.Didascalia == didascalia) return &v;
+  return nullptr;
+}
+
+ModelloGriglia CostruisciGriglia(const Progetto& p) {
+  ModelloGriglia m;
+  CategoriaSolaio(p, m.Categorie[0]);
+  CategoriaPostOperam(p, m.Categorie[1]);
+  CategoriaCarichi(p, m.Categorie[2]);
+  CategoriaLocalita(p, m.Categorie[3]);
+  return m;
+}
+
+int CodiceEvidenziazione(int id, int stato3D) {
+  using namespace idgriglia;
+  switch (id) {
+    case LatoX: return 0;
+    case LatoY: return 1;
+    case BaseTravetti: return 2;
+    case AltezzaTravetti: return 3;
+    case InterasseTravetti: return 4;
+    case SpessoreCappa: return 5;
+    default: break;
+  }
+  if (stato3D == 0) return -1;
+  switch (id) {
+    case DimXForo: return 6;
+    case DimYForo: return 7;
+    case DistXForo: return 8;
+    case DistYForo: return 9;
+    default: return -1;
+  }
+}

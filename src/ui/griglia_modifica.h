@@ -1,0 +1,42 @@
+// What the input grid does with a typed value, a list choice, a button press and a selection,
+// without a window: the project is changed here, the window only carries out the follow-ups.
+#pragma once
+
+#include <string>
+
+struct Progetto;
+
+// The outcome of an edit or a choice and what the window must do after it.
+struct EsitoGriglia {
+  bool Accettata = false;         // false: nothing stored, the grid shows the previous value
+  bool CarichiRicalcolati = false;
+  std::string AvvisoCarichi;      // why the load analysis refused the data (loads unchanged)
+  bool Ricostruisci = false;      // rebuild the grid, after the current event
+  bool Ridisegna = false;         // redraw the active view
+  bool Adatta3D = false;          // the drawing extents changed: refit the 3D viewport
+};
+
+// A text committed in the item `id`. Numbers are read with ValNum (decimal comma or point); a
+// value outside the item's bounds, not finite or beyond a float is refused silently.
+EsitoGriglia ModificaVoce(Progetto& p, int id, const std::string& testo);
+
+// A new choice `indice` in the list item `id`. A choice outside the list, or a region or
+// province without comuni, is refused and the locality stays as it was.
+EsitoGriglia SceltaVoce(Progetto& p, int id, int indice);
+
+// The window an in-place button opens.
+enum class FinestraPulsante { Nessuna, SezioneCordolo, RicercaComune, AnalisiCarichi, ArmaturaTravetti };
+
+struct EsitoPulsante {
+  FinestraPulsante Finestra = FinestraPulsante::Nessuna;
+  bool Ricostruisci = false;  // after the window closes, confirmed or not
+  bool Ridisegna = false;
+};
+
+// A press on an in-place button, recognised by its caption (blanks included); sets CordSel or
+// ArmSel to the button's identifier for the trimmer and reinforcement windows.
+EsitoPulsante PremiPulsante(Progetto& p, int idPulsante, const std::string& didascalia);
+
+// The selection of the item `id`: sets QuotaEvidenziata; true when the 3D view is to be
+// repainted to show the highlight.
+bool SelezionaVoce(Progetto& p, int id);

@@ -1,0 +1,167 @@
+// The wx input grid: text and list rows, in-place buttons with their own captions, events.
+#include "ui/griglia_wx.h"
+
+#include <algorithm>
+
+#include <wx/propgrid/editors.h>
+#include <wx/propgrid/props.h>
+
+namespace {
+
+constexpr char kAttributoPulsante[] = "CALBRIX_Pulsante";
+constexpr char kPrefisso[] = "voce_";
+
+wxString Wx(const std::string& s) { return wxString::FromUTF8(s); }
+
+// A text editor with one button carrying the row's own caption.
+class EditorPulsante : public wxPGTextCtrlEditor {
+ public:
+  wxString GetName() const override { return "CALBRIX_EditorPulsante"; }
+
+  wxPGWindowList CreateControls(wxPropertyGrid* griglia, wxPGProperty* riga, const wxPoint& pos,
+                                const wxSize& dim) const override {
+    auto* pulsanti = new wxPGMultiButton(griglia, dim);
+    pulsanti->Add(riga->GetAttribute(kAttributoPulsante).GetString());
+    wxPGWindowList finestre =
+        wxPGTextCtrlEditor::CreateControls(griglia, riga, pos, pulsanti->GetPrimarySize());
+    pulsanti->Finalize(griglia, pos);
+    finestre.SetSecondary(pulsanti);
+    return finestre;
+  }
+
+  bool OnEvent(wxPropertyGrid* griglia, wxPGProperty* riga, wxWindow* controllo,
+               wxEvent& evento) const override {
+    if (evento.GetEventType() == wxEVT_BUTTON) {
+      auto* pulsanti = static_cast<wxPGMultiButton*>(griglia->GetEditorControlSecondary());
+      if (pulsanti && evento.GetId() == pulsanti->GetButtonId(0)) {
+        if (auto* g = dynamic_cast<GrigliaWx*>(griglia)) g->PremiPulsante(riga);
+        return false;
+      }
+    }
+    return wxPGTextCtrlEditor::OnEvent(griglia, riga, controllo, evento);
+  }
+};
+
+wxPGEditor* EditorConPulsante() {
+  static wxPGEditor* editor = wxPropertyGrid::RegisterEditorClass(new EditorPulsante());
+  return editor;
+}
+
+}  // namespace
+
+GrigliaWx::GrigliaWx(wxWindow* padre, long stile)
+    : wxPropertyGrid(padre, wxID_ANY, wxDefaultPosition, wxDefaultSize, stile | wxPG_TOOLTIPS) {
+  // The panel has a fixed width: a compact font lets the long captions show whole.
+  wxFont carattere = GetFont();
+  carattere.SetPointSize(std::max(7, carattere.GetPointSize() - 1));
+  SetFont(carattere);
+  Bind(wxEVT_PG_CHANGED, &GrigliaWx::OnCambiato, this);
+  Bind(wxEVT_PG_SELECTED, &GrigliaWx::OnSelezionato, this);
+}
+
+void GrigliaWx::Mostra(const ModelloGriglia& m) {
+  // The rows are new, but the user keeps looking at the same part of the grid.
+  const wxPoint vista = GetViewStart();
+  Clear();
+  righe_.clear();
+  // The captions take a little more than half the width, as the grid always showed them.
+  SetColumnProportion(0, 58);
+  SetColumnProportion(1, 42);
+  size_t n = 0;
+  for (const CategoriaGriglia& c : m.Categorie) n += c.Voci.size();
+  righe_.reserve(n);
+  int categoria = 0;
+  for (const CategoriaGriglia& c : m.Categorie) {
+    auto* cat = new wxPropertyCategory(Wx(c.Didascalia), wxString::Format("categoria_%d", ++categoria));
+    Append(cat);
+    for (const VoceGriglia& v : c.Voci) {
+      const wxString nome = wxString::Format("%s%zu", kPrefisso, righe_.size());
+      wxPGProperty* prop = nullptr;
+      if (v.Tipo == TipoVoce::Elenco) {
+        wxPGChoices scelte;
+        for (size_t i = 0; i < v.Scelte.size(); ++i) scelte.Add(Wx(v.Scelte[i]), static_cast<int>(i));
+        auto* elenco = new wxEnumProperty(Wx(v.Didascalia), nome, scelte);
+        if (v.Indice >= 0 && static_cast<size_t>(v.Indice) < v.Scelte.size())
+          elenco->SetChoiceSelection(v.Indice);
+        prop = elenco;
+      } else {
+        prop = new wxStringProperty(Wx(v.Didascalia), nome, Wx(v.Valore));
+      }
+      AppendIn(cat, prop);
+      if (v.IdPulsante != 0) {
+        prop->SetAttribute(kAttributoPulsante, Wx(v.TestoPulsante));
+        prop->SetEditor(EditorConPulsante());
+        // The button shows while the row is selected; otherwise an empty cell names it.
+        if (v.Valore.empty()) prop->SetAttribute(wxPG_ATTR_HINT, Wx(v.TestoPulsante));
+      }
+      righe_.push_back({v, prop});
+    }
+    cat->SetExpanded(true);
+  }
+  SetSplitterPosition(GetClientSize().x * 58 / 100);
+  Scroll(vista);
+  Refresh();
+}
+
+const GrigliaWx::DatiRiga* GrigliaWx::Dati(wxPGProperty* p) const {
+  if (!p) return nullptr;
+  const wxString nome = p->GetName();
+  unsigned long i = 0;
+  if (!nome.StartsWith(kPrefisso) || !nome.Mid(sizeof kPrefisso - 1).ToULong(&i)) return nullptr;
+  if (i >= righe_.size() || righe_[i].Proprieta != p) return nullptr;
+  return &righe_[i];
+}
+
+GrigliaWx::DatiRiga* GrigliaWx::Dati(wxPGProperty* p) {
+  return const_cast<DatiRiga*>(static_cast<const GrigliaWx*>(this)->Dati(p));
+}
+
+wxPGProperty* GrigliaWx::Riga(int id) const {
+  for (const DatiRiga& r : righe_)
+    if (r.Voce.Id == id) return r.Proprieta;
+  return nullptr;
+}
+
+wxPGProperty* GrigliaWx::RigaDidascalia(const std::string& didascalia) const {
+  for (const DatiRiga& r : righe_)
+    if (r.Voce.Didascalia == didascalia) return r.Proprieta;
+  return nullptr;
+}
+
+std::string GrigliaWx::TestoPulsante(wxPGProperty* riga) const {
+  const DatiRiga* r = Dati(riga);
+  return r ? r->Voce.TestoPulsante : std::string();
+}
+
+void GrigliaWx::PremiPulsante(wxPGProperty* riga) {
+  const DatiRiga* r = Dati(riga);
+  if (!r || r->Voce.IdPulsante == 0 || !gestori_.Pulsante) return;
+  // Copies: the handler may rebuild the grid.
+  const int id = r->Voce.IdPulsante;
+  const std::string testo = r->Voce.TestoPulsante;
+  gestori_.Pulsante(id, testo);
+}
+
+void GrigliaWx::OnCambiato(wxPropertyGridEvent& e) {
+  DatiRiga* r = Dati(e.GetProperty());
+  if (!r) return;
+  const int id = r->Voce.Id;
+  if (r->Voce.Tipo == TipoVoce::Elenco) {
+    const int indice = r->Proprieta->GetChoiceSelection();
+    if (gestori_.Scelta) gestori_.Scelta(id, indice);
+    return;
+  }
+  const std::string testo = e.GetProperty()->GetValue().GetString().utf8_string();
+  const bool accettata = gestori_.Modifica ? gestori_.Modifica(id, testo) : false;
+  // Refused: the row shows its previous value again; accepted: it stays as typed until the
+  // next rebuild.
+  if (accettata)
+    r->Voce.Valore = testo;
+  else
+    SetPropertyValue(r->Proprieta, Wx(r->Voce.Valore));
+}
+
+void GrigliaWx::OnSelezionato(wxPropertyGridEvent& e) {
+  const DatiRiga* r = Dati(e.GetProperty());
+  if (gestori_.Selezione) gestori_.Selezione(r ? r->Voce.Id : 0);
+}

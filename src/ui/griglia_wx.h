@@ -1,0 +1,48 @@
+// The input grid on screen: a wxPropertyGrid that shows a ModelloGriglia and passes its events on.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <wx/propgrid/propgrid.h>
+
+#include "ui/griglia_modello.h"
+
+class GrigliaWx : public wxPropertyGrid {
+ public:
+  // What the window does with the grid's four events.
+  struct Gestori {
+    std::function<bool(int id, const std::string& testo)> Modifica;  // true when accepted
+    std::function<void(int id, int indice)> Scelta;
+    std::function<void(int idPulsante, const std::string& didascalia)> Pulsante;
+    std::function<void(int id)> Selezione;
+  };
+
+  GrigliaWx(wxWindow* padre, long stile);
+  void ImpostaGestori(Gestori g) { gestori_ = std::move(g); }
+
+  // Empties the grid and shows the model, every category expanded.
+  void Mostra(const ModelloGriglia& m);
+
+  // The row of the item with that identifier (the first, for 0) or caption; nullptr if absent.
+  wxPGProperty* Riga(int id) const;
+  wxPGProperty* RigaDidascalia(const std::string& didascalia) const;
+  // The caption of the in-place button of a row; empty when it has none.
+  std::string TestoPulsante(wxPGProperty* riga) const;
+  // What a press on the in-place button of the row does.
+  void PremiPulsante(wxPGProperty* riga);
+
+ private:
+  struct DatiRiga {
+    VoceGriglia Voce;
+    wxPGProperty* Proprieta = nullptr;
+  };
+  const DatiRiga* Dati(wxPGProperty* p) const;
+  DatiRiga* Dati(wxPGProperty* p);
+  void OnCambiato(wxPropertyGridEvent& e);
+  void OnSelezionato(wxPropertyGridEvent& e);
+
+  Gestori gestori_;
+  std::vector<DatiRiga> righe_;
+};
