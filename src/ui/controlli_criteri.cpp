@@ -5,6 +5,7 @@
 
 #include "model/formato.h"
 #include "model/stato.h"
+#include "ui/controlla_foro.h"
 #include "ui/ricalcolo_carichi.h"
 
 const std::array<std::string, 3>& DidascalieMetodi() {
@@ -64,6 +65,10 @@ EsitoCriteri LeggiFrm(Progetto& p, const ValoriCriteri& v) {
   p.ApplicaFCModuli = v.ApplicaFCModuli;
   if (e.MetodoCambiato) {
     DefaultPostOperam(p);
+    // The new method's default opening is sized for the default slab: on a smaller one it is
+    // brought inside, with its members, as after any edit of the opening.
+    ControllaX(p, 1);
+    ControllaY(p, 1);
     // The secondary joists of the new state carry loads of their own.
     e.AvvisoCarichi = RicalcolaCarichi(p);
   }

@@ -36,6 +36,7 @@ struct EsitoCriteri {
 };
 
 // Copies the dialog into the project's criteria. A change of method gives the post-operam state
-// the defaults of the new method and recomputes the loads that depend on it. A text that is not
+// the defaults of the new method, keeps its opening inside the slab and recomputes the loads
+// that depend on it. A text that is not
 // a number counts as 0; a number beyond the range of a float leaves the project untouched.
 EsitoCriteri LeggiFrm(Progetto& p, const ValoriCriteri& v);

@@ -6,6 +6,7 @@
 #include <wx/sizer.h>
 
 #include "model/stato.h"
+#include "ui/controlla_foro.h"
 #include "ui/controlli_armatura.h"
 #include "ui/controlli_sezione.h"
 #include "ui/dialoghi.h"
@@ -45,6 +46,9 @@ bool MostraFormSez(wxWindow* padre, Progetto& p, Dialoghi& d, int cordolo) {
   d.Modale(finestra);
   if (!finestra.Confermato()) return false;
   *record = finestra.Dati();
+  // A wider member must still find room beside the opening, within the slab.
+  ControllaX(p, 1);
+  ControllaY(p, 1);
   return true;
 }
 

@@ -11,7 +11,8 @@ struct Dialoghi;
 struct Progetto;
 
 // Trimmer or beam section of the post-operam opening; cordolo 36 the members along X, 37 along
-// Y (kept in CordSel). True when the record was written.
+// Y (kept in CordSel). True when the record was written; the opening is then kept inside the
+// slab with its members, as after an edit in the grid.
 bool MostraFormSez(wxWindow* padre, Progetto& p, Dialoghi& d, int cordolo);
 
 // Locality search; true when a comune became the site (the loads are then recomputed).

@@ -220,6 +220,27 @@ TEST_F(CriteriProgetto, TheSameMethodKeepsThePostOperamEdits) {
   EXPECT_FLOAT_EQ(p.LimiteVarRigidezza, 0);
 }
 
+TEST_F(CriteriProgetto, TheNewMethodsOpeningStaysInsideASmallerSlab) {
+  // Method B's default opening (120 + 150 cm along X, 130 + 150 cm along Y) with its members
+  // does not fit a 260 x 300 cm slab.
+  p.ClasseForo = 0;
+  p.LatoX = 260;  // cm
+  p.LatoY = 300;  // cm
+  ValoriCriteri v = CriteriDaProgetto(p);
+  v.MetodoScelto = 1;
+  ASSERT_TRUE(LeggiFrm(p, v).Valido);
+  const StatoSolaio& s = p.Stato[1];
+  EXPECT_GE(s.DistXForo, 0);
+  EXPECT_GE(s.DistYForo, 0);
+  // Each far side: the opening reaches it, or a member of its width fits between them.
+  const float restoX = p.LatoX - s.DistXForo - s.DimXForo;  // cm
+  const float restoY = p.LatoY - s.DistYForo - s.DimYForo;  // cm
+  EXPECT_TRUE(restoX == 0 || restoX >= s.CordY.Base) << restoX;
+  EXPECT_TRUE(restoY == 0 || restoY >= s.CordX.Base) << restoY;
+  EXPECT_GT(s.DimXForo, 0);
+  EXPECT_GT(s.DimYForo, 0);
+}
+
 TEST_F(CriteriProgetto, ANumberBeyondTheFloatRangeChangesNothing) {
   const Progetto prima = p;
   ValoriCriteri v = CriteriDaProgetto(p);

@@ -111,6 +111,22 @@ TEST_F(Dialogo, SectionCancelledAfterARefusalLeavesTheRecord) {
   EXPECT_FLOAT_EQ(p.Stato[1].CordY.Base, prima.Base);
 }
 
+TEST_F(Dialogo, AWiderMemberKeepsItsRoomBesideTheOpening) {
+  // Method B: the opening runs from 130 to 280 cm along Y; a 320 cm slab leaves 40 cm beyond
+  // it, enough for the 35 cm members along X but not for 60 cm ones.
+  ASSERT_EQ(p.ClasseForo, 1);
+  p.LatoY = 320;  // cm
+  d.SuModale = Utente<FormSez>("", [](FormSez& f) {
+    f.Testo(0)->SetValue("60");
+    f.Conferma();
+  });
+  ASSERT_TRUE(MostraFormSez(nullptr, p, d, 36));
+  const StatoSolaio& s = p.Stato[1];
+  EXPECT_FLOAT_EQ(s.CordX.Base, 60);
+  const float resto = p.LatoY - s.DistYForo - s.DimYForo;  // cm
+  EXPECT_TRUE(resto == 0 || resto >= s.CordX.Base) << resto;
+}
+
 TEST_F(Dialogo, SearchAsksForAChoiceThenTakesTheDoubleClickedLine) {
   p.Tipologia = 2;
   CalcolaCarichi(p);
@@ -223,6 +239,27 @@ TEST_F(Dialogo, SecondaryJoistsHideTheBottomPiecesAndAnsweringNoStoresNothing) {
   EXPECT_TRUE(d.Messaggi.empty());
   EXPECT_EQ(p.Stato[1].ArmTravSec.IndRete, prima.IndRete);
   EXPECT_EQ(p.Stato[1].ArmTravSec.Traliccio, prima.Traliccio);
+}
+
+TEST_F(Dialogo, SecondaryJoistsApplyThe10cmRuleToTheHiddenBottomPieces) {
+  p.ClasseForo = 2;
+  DefaultPostOperam(p);
+  ArmaturaTravetti& a = p.Stato[1].ArmTravSec;
+  a.NInf = {2, 2, 2};
+  a.LungInf = {0, 9.96f, 40};  // cm: shown to one decimal, 10.0, and read back as such
+  a.VincMaxIni = a.VincMaxFin = 2;
+  a.VincMinIni = a.VincMinFin = 1;
+  d.SuModale = Utente<FrmTravetti>("", [](FrmTravetti& f) { f.Conferma(); });
+  ASSERT_TRUE(MostraArmaturaTravetti(nullptr, p, d, 1));
+  EXPECT_EQ(p.ArmSel, 1);
+  EXPECT_FLOAT_EQ(a.LungInf[1], 10);
+  EXPECT_EQ(a.NInf[1], 2);
+  EXPECT_FLOAT_EQ(a.LungInf[2], 40);
+
+  a.LungInf[1] = 9.94f;  // shown as 9.9: too short for bars
+  ASSERT_TRUE(MostraArmaturaTravetti(nullptr, p, d, 1));
+  EXPECT_FLOAT_EQ(a.LungInf[1], 9.9f);
+  EXPECT_EQ(a.NInf[1], 0);
 }
 
 // The criteria dialog opens from its command in the main window, over a home of its own.
