@@ -27,6 +27,8 @@
 #include "ui/frm_ricerca.h"
 #include "ui/frm_sezione.h"
 #include "ui/frm_travetti.h"
+#include "ui/griglia_modello.h"
+#include "ui/griglia_modifica.h"
 
 namespace {
 
@@ -260,6 +262,32 @@ TEST_F(Dialogo, SecondaryJoistsApplyThe10cmRuleToTheHiddenBottomPieces) {
   ASSERT_TRUE(MostraArmaturaTravetti(nullptr, p, d, 1));
   EXPECT_FLOAT_EQ(a.LungInf[1], 9.9f);
   EXPECT_EQ(a.NInf[1], 0);
+}
+
+TEST_F(Dialogo, EachGridButtonLeadsToItsDialogOnItsRecord) {
+  p.ClasseForo = 2;  // method C: beams along Y and secondary joists, so every button is there
+  DefaultPostOperam(p);
+  struct Caso {
+    int pulsante;
+    std::string didascalia;
+    const char* titolo;
+  };
+  const std::vector<Caso> casi = {
+      {36, kPulsanteCambia, "Dati cerchiatura. Cordolo post-operam direzione X"},
+      {37, kPulsanteCambia, "Dati cerchiatura. Cordolo post-operam direzione Y"},
+      {6, kPulsanteComune, "Ricerca comune"},
+      {2, kPulsanteArmatura, "Armature travetti"},
+      {1, kPulsanteArmatura, "Armature travetti secondari"}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.pulsante);
+    d.Modali.clear();
+    // What the grid records of the press is all the dialog needs to find its record.
+    const EsitoPulsante e = PremiPulsante(p, c.pulsante, c.didascalia);
+    if (e.Finestra == FinestraPulsante::SezioneCordolo) MostraFormSez(nullptr, p, d, p.CordSel);
+    if (e.Finestra == FinestraPulsante::RicercaComune) MostraRicercaComune(nullptr, p, d);
+    if (e.Finestra == FinestraPulsante::ArmaturaTravetti) MostraArmaturaTravetti(nullptr, p, d, p.ArmSel);
+    EXPECT_EQ(d.Modali, std::vector<std::string>{c.titolo});
+  }
 }
 
 // The criteria dialog opens from its command in the main window, over a home of its own.
