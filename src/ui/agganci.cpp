@@ -6,6 +6,9 @@
 #include "model/cliente_carichi.h"
 #include "model/stato.h"
 #include "report/relazione.h"
+#include "ui/comandi.h"
+#include "ui/dialoghi_input.h"
+#include "ui/frm_main.h"
 
 namespace agganci {
 
@@ -14,7 +17,11 @@ void CalcolaCarichi(Progetto& p) { ::CalcolaCarichi(p); }
 void InitVerif() {}
 void DisegnaPianta(Progetto&) {}
 void StrumentoPianta(Progetto&, int) {}
-void FinestraModale(Progetto&, Interfaccia&, int) {}
+void FinestraModale(Progetto& p, Interfaccia& ui, int comando) {
+  auto* servizi = dynamic_cast<ServiziFinestra*>(&ui);
+  if (!servizi) return;
+  if (comando == CmdCriteri) MostraCriteri(&servizi->Finestra(), p, servizi->Utente());
+}
 void SalvaImmagine3D(Progetto&, Interfaccia&) {}
 
 std::string DocumentoRelazione(Progetto& p, int modo, std::vector<std::string>& avvisi) {

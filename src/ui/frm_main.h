@@ -38,6 +38,9 @@ class ServiziFinestra : public Interfaccia {
   std::optional<std::string> ScegliFile(const DialogoFile& dialogo) override;
   void ImpostaTitolo(const std::string& titolo) override;
   void ColoreSfondoPianta(int32_t colore) override;
+  // The window and the user's dialogs, for the modal windows that commands open.
+  FrmMain& Finestra() { return finestra_; }
+  Dialoghi& Utente() { return d_; }
 
  private:
   FrmMain& finestra_;

@@ -6,6 +6,7 @@
 #include "model/cliente_carichi.h"
 #include "model/stato.h"
 #include "ui/dialoghi.h"
+#include "ui/dialoghi_input.h"
 #include "ui/dlg_carichi.h"
 #include "ui/frm_main.h"
 #include "ui/griglia_modello.h"
@@ -73,7 +74,10 @@ void FrmMain::GrigliaPulsante(int idPulsante, const std::string& didascalia) {
       DialogoCarichiWx dialogo(this, d_);
       AnalisiCarichiDialogo(p_, &dialogo);
     }
-    // The trimmer, locality search and reinforcement windows are not part of the program yet.
+    if (e.Finestra == FinestraPulsante::SezioneCordolo) MostraFormSez(this, p_, d_, p_.CordSel);
+    if (e.Finestra == FinestraPulsante::RicercaComune) MostraRicercaComune(this, p_, d_);
+    if (e.Finestra == FinestraPulsante::ArmaturaTravetti)
+      MostraArmaturaTravetti(this, p_, d_, p_.ArmSel);
   });
   // Confirmed, cancelled or failed, the grid and the view show the project as it now stands.
   if (e.Ricostruisci) CallAfter([this] { SetPropertyGrid1(); });

@@ -1,0 +1,42 @@
+// The design criteria dialog's values and their copy into the project, free of any window.
+#pragma once
+
+#include <array>
+#include <string>
+
+struct Progetto;
+
+// What the dialog shows: the chosen method, the texts of the boxes and the four check boxes.
+struct ValoriCriteri {
+  int MetodoScelto = 0;                       // 0 A, 1 B, 2 C
+  std::string LimiteVarRigidezza;             // %, text as typed
+  std::string LungMaxPiega;                   // cm, text as typed
+  std::array<std::string, 3> Gamma;           // GammaG1, GammaG2, GammaQ as typed
+  int VerifRigAssiale = 0;                    // flags 0 or 1
+  int VerifRigTangenziale = 0;
+  int ContributoTravetti = 0;
+  int ApplicaFCModuli = 0;
+};
+
+// The captions of the three method options, A, B, C.
+const std::array<std::string, 3>& DidascalieMetodi();
+
+// The dialog as it opens on the project.
+ValoriCriteri CriteriDaProgetto(const Progetto& p);
+
+// The method a click on the picture stands for: its left, middle and right thirds are A, B, C.
+int MetodoDaPunto(double x, double larghezza);
+
+// The outcome of copying the dialog into the project.
+struct EsitoCriteri {
+  bool Valido = false;
+  std::string Messaggio;  // why nothing was copied
+  bool MetodoCambiato = false;
+  std::string AvvisoCarichi;  // why the loads of the new method could not be computed
+};
+
+// Copies the dialog into the project's criteria. A change of method gives the post-operam state
+// the defaults of the new method, keeps its opening inside the slab and recomputes the loads
+// that depend on it. A text that is not
+// a number counts as 0; a number beyond the range of a float leaves the project untouched.
+EsitoCriteri LeggiFrm(Progetto& p, const ValoriCriteri& v);

@@ -1,0 +1,36 @@
+// The checks of the trimmer or beam section dialog, free of any window so tests can run them.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "model/stato.h"
+
+// The dialog's nine texts, in the order of its boxes: base, height, bar diameter, stirrup
+// diameter, stirrup spacing, cover, top bars, bottom bars, additional load.
+using TestiSezione = std::array<std::string, 9>;
+
+// The captions beside the nine boxes.
+const std::array<std::string, 9>& EtichetteSezione();
+
+// The record that the selector of the "Cambia" buttons names (36 CordX, 37 CordY of the
+// post-operam state), or nullptr for any other value.
+DatiCordolo* CordoloSelezionato(Progetto& p, int cordSel);
+
+// The dialog's caption for that selector: "Dati cerchiatura. Cordolo post-operam direzione X".
+std::string TitoloSezione(int cordSel);
+
+// The record as the dialog shows it.
+TestiSezione TestiDaCordolo(const DatiCordolo& c);
+
+// The outcome of a confirmation: the record read from the texts, or the message of the first
+// refused value (Campo is the index of its box).
+struct EsitoSezione {
+  bool Valido = false;
+  std::string Messaggio;
+  int Campo = -1;
+  DatiCordolo Dati;
+};
+
+// Reads and checks the nine texts in the dialog's order; the first refusal stops the reading.
+EsitoSezione ControllaSezione(const TestiSezione& testi);

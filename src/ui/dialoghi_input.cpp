@@ -1,0 +1,75 @@
+// The input dialogs' entry points: select the record, show the window, write back on success.
+#include "ui/dialoghi_input.h"
+
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/sizer.h>
+
+#include "model/stato.h"
+#include "ui/controlla_foro.h"
+#include "ui/controlli_armatura.h"
+#include "ui/controlli_sezione.h"
+#include "ui/dialoghi.h"
+#include "ui/frm_criteri.h"
+#include "ui/frm_ricerca.h"
+#include "ui/frm_sezione.h"
+#include "ui/frm_travetti.h"
+
+void ChiudiDialogo(wxDialog& finestra, int codice) {
+  if (finestra.IsModal()) {
+    finestra.EndModal(codice);
+  } else {
+    finestra.SetReturnCode(codice);
+    finestra.Hide();
+  }
+}
+
+wxSizer* RigaOkAnnulla(wxDialog& finestra, const wxString& ok, const wxString& annulla,
+                       std::function<void()> suOk, std::function<void()> suAnnulla) {
+  // The standard ids give Enter and Escape their usual meaning; the handlers do the closing.
+  auto* pulsanteOk = new wxButton(&finestra, wxID_OK, ok);
+  auto* pulsanteAnnulla = new wxButton(&finestra, wxID_CANCEL, annulla);
+  pulsanteOk->Bind(wxEVT_BUTTON, [suOk](wxCommandEvent&) { suOk(); });
+  pulsanteAnnulla->Bind(wxEVT_BUTTON, [suAnnulla](wxCommandEvent&) { suAnnulla(); });
+  auto* riga = new wxBoxSizer(wxHORIZONTAL);
+  riga->AddStretchSpacer();
+  riga->Add(pulsanteOk, 0, wxRIGHT, 8);
+  riga->Add(pulsanteAnnulla);
+  return riga;
+}
+
+bool MostraFormSez(wxWindow* padre, Progetto& p, Dialoghi& d, int cordolo) {
+  p.CordSel = cordolo;
+  DatiCordolo* record = CordoloSelezionato(p, cordolo);
+  if (!record) return false;
+  FormSez finestra(padre, d, *record, cordolo);
+  d.Modale(finestra);
+  if (!finestra.Confermato()) return false;
+  *record = finestra.Dati();
+  // A wider member must still find room beside the opening, within the slab.
+  ControllaX(p, 1);
+  ControllaY(p, 1);
+  return true;
+}
+
+bool MostraRicercaComune(wxWindow* padre, Progetto& p, Dialoghi& d) {
+  FrmFind finestra(padre, p, d);
+  d.Modale(finestra);
+  return finestra.Confermato();
+}
+
+bool MostraCriteri(wxWindow* padre, Progetto& p, Dialoghi& d) {
+  FrmCrit finestra(padre, p, d);
+  d.Modale(finestra);
+  return finestra.Copiato();
+}
+
+bool MostraArmaturaTravetti(wxWindow* padre, Progetto& p, Dialoghi& d, int armSel) {
+  p.ArmSel = armSel;
+  if (!ArmaturaSelezionabile(armSel)) return false;
+  FrmTravetti finestra(padre, p, d, armSel);
+  d.Modale(finestra);
+  if (!finestra.Confermato()) return false;
+  ScriviArmatura(p, armSel, finestra.Armatura());
+  return true;
+}

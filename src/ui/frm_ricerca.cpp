@@ -1,0 +1,85 @@
+// The locality search window over the archive search and the site change.
+#include "ui/frm_ricerca.h"
+
+#include <wx/button.h>
+#include <wx/listbox.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/textctrl.h>
+
+#include "model/stato.h"
+#include "ui/controlli_ricerca.h"
+#include "ui/dialoghi.h"
+#include "ui/dialoghi_input.h"
+
+FrmFind::FrmFind(wxWindow* padre, Progetto& p, Dialoghi& d)
+    : wxDialog(padre, wxID_ANY, "Ricerca comune"), p_(p), d_(d) {
+  auto* criterio = new wxStaticBoxSizer(wxVERTICAL, this, "Criterio di ricerca");
+  Option1[0] = new wxRadioButton(criterio->GetStaticBox(), wxID_ANY, "Ricerca come parte iniziale del nome",
+                                 wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+  Option1[1] = new wxRadioButton(criterio->GetStaticBox(), wxID_ANY, "Ricerca come contenuto nel nome");
+  Option1[0]->SetValue(true);
+  criterio->Add(Option1[0], 0, wxALL, 4);
+  criterio->Add(Option1[1], 0, wxALL, 4);
+
+  Text1 = new wxTextCtrl(this, wxID_ANY, wxString());
+  auto* cerca = new wxButton(this, wxID_ANY, "Cerca");
+  auto* rigaTesto = new wxBoxSizer(wxHORIZONTAL);
+  rigaTesto->Add(Text1, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
+  rigaTesto->Add(cerca, 0, wxALIGN_CENTER_VERTICAL);
+
+  List1 = new wxListBox(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(360, 220)));
+
+  wxSizer* pulsanti = RigaOkAnnulla(*this, "&Ok   ", "Annulla", [this] { Conferma(); }, [this] { Annulla(); });
+
+  auto* tutto = new wxBoxSizer(wxVERTICAL);
+  tutto->Add(criterio, 0, wxEXPAND | wxALL, 10);
+  tutto->Add(rigaTesto, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
+  tutto->Add(List1, 1, wxEXPAND | wxALL, 10);
+  tutto->Add(pulsanti, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
+  SetSizerAndFit(tutto);
+  CentreOnParent();
+
+  // Entering the box selects the whole search text, ready to be typed over.
+  Text1->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) {
+    CallAfter([this] { Text1->SelectAll(); });
+    e.Skip();
+  });
+  cerca->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Cerca(); });
+  List1->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent& e) { ConfermaRiga(e.GetSelection()); });
+}
+
+void FrmFind::Cerca() {
+  righe_ = CercaComune(p_, Text1->GetValue().utf8_string(), Option1[0]->GetValue());
+  wxArrayString linee;
+  linee.reserve(righe_.size());
+  for (int riga : righe_) linee.push_back(wxString::FromUTF8(RigaRicerca(p_.Localita[riga])));
+  List1->Set(linee);
+}
+
+void FrmFind::Conferma() {
+  const int riga = RigaConfermata(righe_, List1->GetSelection());
+  if (riga < 0) {
+    d_.Messaggio("Selezionare una località.", "Attenzione!", IconaMessaggio::Esclamazione);
+    return;
+  }
+  Scegli(riga);
+}
+
+// The line's own archive row: two comuni of the same name in different provinces stay apart.
+void FrmFind::ConfermaRiga(int riga) {
+  if (riga < 0 || riga >= static_cast<int>(righe_.size())) return;
+  Scegli(righe_[riga]);
+}
+
+void FrmFind::Scegli(int riga) {
+  std::string avviso;
+  confermato_ = ScegliComune(p_, riga, &avviso);
+  // The site is chosen; loads that could not follow it are said, not hidden.
+  if (!avviso.empty())
+    d_.Messaggio("Carichi non ricalcolati: " + avviso, "Attenzione!", IconaMessaggio::Esclamazione);
+  ChiudiDialogo(*this, wxID_OK);
+}
+
+void FrmFind::Annulla() { ChiudiDialogo(*this, wxID_CANCEL); }

@@ -1,0 +1,566 @@
+// The checks behind the input dialogs, without any window: section bounds and reading rules,
+// design criteria copy, locality search and the joist reinforcement confirmation.
+#include <gtest/gtest.h>
+
+#include "aiuti_dialoghi.h"
+
+#include <cmath>
+#include <deque>
+
+#include "model/cliente_carichi.h"
+#include "model/localita.h"
+#include "model/stato.h"
+#include "ui/controlli_armatura.h"
+#include "ui/controlli_criteri.h"
+#include "ui/controlli_ricerca.h"
+#include "ui/controlli_sezione.h"
+
+namespace {
+
+// A sound section: 30 x 40, 4 Ø16 top and bottom, Ø8 stirrups at 15 cm, 3 cm cover, 250 daN/m.
+TestiSezione SezioneBuona() { return {"30", "40", "16", "8", "15", "3", "4", "4", "250"}; }
+
+}  // namespace
+
+// ---------- Trimmer section ----------
+
+TEST(ControllaSezione, BoundsIncludeTheirEndsAndRefuseJustOutside) {
+  struct Caso {
+    int campo;
+    const char* testo;
+    const char* messaggio;  // empty: accepted
+  };
+  const std::vector<Caso> casi = {
+      {0, "5", ""},      {0, "100", ""},   {0, "4.9", "Dimensione della base non valida!"},
+      {0, "100.1", "Dimensione della base non valida!"},
+      {1, "5", ""},      {1, "100", ""},   {1, "4,9", "Dimensione dell'altezza non valida!"},
+      {1, "100.1", "Dimensione dell'altezza non valida!"},
+      {2, "4", ""},      {2, "30", ""},    {2, "3", "Diametro dei ferri non valido!"},
+      {2, "31", "Diametro dei ferri non valido!"},
+      {3, "4", ""},      {3, "30", ""},    {3, "3", "Diametro delle staffe non valido!"},
+      {3, "31", "Diametro delle staffe non valido!"},
+      {4, "3", ""},      {4, "40", ""},    {4, "2.9", "Passo delle staffe non valido!"},
+      {4, "40.1", "Passo delle staffe non valido!"},
+      {6, "2", ""},      {6, "1", "Minimo 2 ferri per posizione!"},
+      {7, "2", ""},      {7, "1", "Minimo 2 ferri per posizione!"},
+      {5, "0", ""},      {8, "0", ""},     {8, "-50", ""},
+      // Typed as huge numbers: refused, never wrapped round into a small count or diameter.
+      {2, "1e9", "Diametro dei ferri non valido!"},
+      {3, "65540", "Diametro delle staffe non valido!"},
+      {4, "1e39", "Passo delle staffe non valido!"},
+      {6, "40000", "Numero di ferri non valido!"},
+      {7, "1e30", "Numero di ferri non valido!"},
+      {6, "-70000", "Minimo 2 ferri per posizione!"},
+      {5, "1e39", "Valore del copriferro non valido!"},
+      {8, "inf", "Valore del carico aggiuntivo non valido!"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(std::to_string(c.campo) + " = " + c.testo);
+    TestiSezione t = SezioneBuona();
+    t[c.campo] = c.testo;
+    const EsitoSezione e = ControllaSezione(t);
+    EXPECT_EQ(e.Valido, std::string(c.messaggio).empty());
+    EXPECT_EQ(e.Messaggio, c.messaggio);
+    if (!e.Valido) {
+      EXPECT_EQ(e.Campo, c.campo);
+    }
+  }
+}
+
+TEST(ControllaSezione, ReadsEveryFieldWithItsOwnRule) {
+  struct Caso {
+    int campo;
+    const char* testo;
+    double atteso;
+  };
+  // Diameters stop at a comma; counts and diameters round halves to the even neighbour;
+  // lengths take a decimal comma.
+  const std::vector<Caso> casi = {
+      {2, "12,5", 12}, {2, "12.5", 12}, {2, "13.5", 14}, {2, "3.5", 4}, {2, "30.5", 30},
+      {3, "8,9", 8},   {4, "12,5", 12.5}, {6, "2.5", 2}, {6, "3.5", 4},  {6, "1.5", 2},
+      {5, "2,5", 2.5}, {8, "120,5", 120.5}, {0, "25,5", 25.5}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(std::to_string(c.campo) + " = " + c.testo);
+    TestiSezione t = SezioneBuona();
+    t[c.campo] = c.testo;
+    const EsitoSezione e = ControllaSezione(t);
+    ASSERT_TRUE(e.Valido) << e.Messaggio;
+    const DatiCordolo& d = e.Dati;
+    const double letti[9] = {d.Base, d.Altezza, double(d.DiamFerri), double(d.DiamStaffe), d.PassoStaffe,
+                             d.Copriferro, double(d.NFerriSup), double(d.NFerriInf), d.CaricoG2};
+    EXPECT_FLOAT_EQ(letti[c.campo], c.atteso);
+  }
+
+  const EsitoSezione e = ControllaSezione(SezioneBuona());
+  ASSERT_TRUE(e.Valido);
+  EXPECT_FLOAT_EQ(e.Dati.Base, 30);
+  EXPECT_FLOAT_EQ(e.Dati.Altezza, 40);
+  EXPECT_EQ(e.Dati.DiamFerri, 16);
+  EXPECT_EQ(e.Dati.DiamStaffe, 8);
+  EXPECT_FLOAT_EQ(e.Dati.PassoStaffe, 15);
+  EXPECT_FLOAT_EQ(e.Dati.Copriferro, 3);
+  EXPECT_EQ(e.Dati.NFerriSup, 4);
+  EXPECT_EQ(e.Dati.NFerriInf, 4);
+  EXPECT_FLOAT_EQ(e.Dati.CaricoG2, 250);
+}
+
+TEST(ControllaSezione, OnlyTheFirstFailureIsReportedInTheDialogOrder) {
+  struct Caso {
+    std::vector<std::pair<int, const char*>> errati;
+    const char* messaggio;
+  };
+  const std::vector<Caso> casi = {
+      {{{0, "4"}, {2, "3"}}, "Dimensione della base non valida!"},
+      {{{2, "3"}, {1, "200"}}, "Dimensione dell'altezza non valida!"},
+      {{{7, "1"}, {4, "50"}, {3, "2"}}, "Diametro delle staffe non valido!"},
+      {{{7, "1"}, {6, "1"}}, "Minimo 2 ferri per posizione!"},
+      // Cover and load come after the counts although their boxes stand between them.
+      {{{5, "1e39"}, {7, "0"}}, "Minimo 2 ferri per posizione!"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.messaggio);
+    TestiSezione t = SezioneBuona();
+    for (auto [campo, testo] : c.errati) t[campo] = testo;
+    EXPECT_EQ(ControllaSezione(t).Messaggio, c.messaggio);
+  }
+}
+
+TEST(ControllaSezione, TextsShowTheRecordAndReadBackToIt) {
+  DatiCordolo c{35.25f, 25, 14, 2.5f, 8, 20, 3, 5, 0};
+  const TestiSezione t = TestiDaCordolo(c);
+  EXPECT_EQ(t, (TestiSezione{"35.3", "25.0", "14", "8", "20.0", "2.5", "3", "5", "0.0"}));
+  const EsitoSezione e = ControllaSezione(t);
+  ASSERT_TRUE(e.Valido);
+  EXPECT_FLOAT_EQ(e.Dati.Base, 35.3f);  // shown, and so kept, to one decimal
+  EXPECT_EQ(e.Dati.NFerriInf, 5);
+
+  Progetto p;
+  EXPECT_EQ(CordoloSelezionato(p, 36), &p.Stato[1].CordX);
+  EXPECT_EQ(CordoloSelezionato(p, 37), &p.Stato[1].CordY);
+  EXPECT_EQ(CordoloSelezionato(p, 1), nullptr);
+  EXPECT_EQ(TitoloSezione(36), "Dati cerchiatura. Cordolo post-operam direzione X");
+  EXPECT_EQ(TitoloSezione(37), "Dati cerchiatura. Cordolo post-operam direzione Y");
+}
+
+// ---------- Design criteria ----------
+
+TEST(Criteri, DialogShowsFactorsWholeOrWithTwoDecimals) {
+  Progetto p;
+  NuovoProgetto(p);
+  p.GammaG1 = 1;
+  p.GammaG2 = 1.5f;
+  p.GammaQ = 1.35f;
+  p.LimiteVarRigidezza = 15;
+  p.LungMaxPiega = 60;
+  p.ContributoTravetti = 1;
+  const ValoriCriteri v = CriteriDaProgetto(p);
+  EXPECT_EQ(v.MetodoScelto, p.ClasseForo);
+  EXPECT_EQ(v.Gamma, (std::array<std::string, 3>{"1", "1.50", "1.35"}));
+  EXPECT_EQ(v.LimiteVarRigidezza, "15.0");
+  EXPECT_EQ(v.LungMaxPiega, "60.0");
+  EXPECT_EQ(v.ContributoTravetti, 1);
+}
+
+TEST(Criteri, PictureThirdsStandForAThenBThenC) {
+  const double w = 300;  // pixels
+  const std::vector<std::pair<double, int>> casi = {
+      {0, 0}, {99.9, 0}, {100, 1}, {150, 1}, {200, 1}, {200.1, 2}, {299, 2}};
+  for (auto [x, metodo] : casi) {
+    SCOPED_TRACE(x);
+    EXPECT_EQ(MetodoDaPunto(x, w), metodo);
+  }
+}
+
+class CriteriProgetto : public testing::Test {
+ protected:
+  void SetUp() override {
+    NuovoProgetto(p);
+    PreparaAnalisiCarichi(p);
+    CalcolaCarichi(p);
+  }
+  Progetto p;
+};
+
+TEST_F(CriteriProgetto, AChangeOfMethodGivesThePostOperamStateTheNewDefaults) {
+  ASSERT_EQ(p.ClasseForo, 1);
+  p.Stato[1].CordX.Base = 77;  // an edit the new method must replace
+  ValoriCriteri v = CriteriDaProgetto(p);
+  v.MetodoScelto = 2;
+  v.Gamma = {"1,4", "1.6", "1.5"};
+  v.VerifRigAssiale = 1;
+  v.ApplicaFCModuli = 1;
+  const EsitoCriteri e = LeggiFrm(p, v);
+  ASSERT_TRUE(e.Valido);
+  EXPECT_TRUE(e.MetodoCambiato);
+
+  Progetto c;
+  NuovoProgetto(c);
+  c.ClasseForo = 2;
+  DefaultPostOperam(c);
+  EXPECT_EQ(p.ClasseForo, 2);
+  EXPECT_FLOAT_EQ(p.Stato[1].CordX.Base, c.Stato[1].CordX.Base);
+  EXPECT_FLOAT_EQ(p.Stato[1].CordY.Base, c.Stato[1].CordY.Base);
+  EXPECT_FLOAT_EQ(p.Stato[1].BaseTravSec, c.Stato[1].BaseTravSec);
+  EXPECT_FLOAT_EQ(p.GammaG1, 1.4f);
+  EXPECT_FLOAT_EQ(p.GammaG2, 1.6f);
+  EXPECT_EQ(p.VerifRigAssiale, 1);
+  EXPECT_EQ(p.ApplicaFCModuli, 1);
+}
+
+TEST_F(CriteriProgetto, TheSameMethodKeepsThePostOperamEdits) {
+  p.Stato[1].CordX.Base = 77;
+  p.Stato[1].DimXForo = 95;
+  ValoriCriteri v = CriteriDaProgetto(p);
+  v.LimiteVarRigidezza = "abc";  // not a number: counts as 0
+  const EsitoCriteri e = LeggiFrm(p, v);
+  ASSERT_TRUE(e.Valido);
+  EXPECT_FALSE(e.MetodoCambiato);
+  EXPECT_FLOAT_EQ(p.Stato[1].CordX.Base, 77);
+  EXPECT_FLOAT_EQ(p.Stato[1].DimXForo, 95);
+  EXPECT_FLOAT_EQ(p.LimiteVarRigidezza, 0);
+}
+
+TEST_F(CriteriProgetto, TheNewMethodsOpeningStaysInsideASmallerSlab) {
+  // Method B's default opening (120 + 150 cm along X, 130 + 150 cm along Y) with its members
+  // does not fit a 260 x 300 cm slab.
+  p.ClasseForo = 0;
+  p.LatoX = 260;  // cm
+  p.LatoY = 300;  // cm
+  ValoriCriteri v = CriteriDaProgetto(p);
+  v.MetodoScelto = 1;
+  ASSERT_TRUE(LeggiFrm(p, v).Valido);
+  const StatoSolaio& s = p.Stato[1];
+  EXPECT_GE(s.DistXForo, 0);
+  EXPECT_GE(s.DistYForo, 0);
+  // Each far side: the opening reaches it, or a member of its width fits between them.
+  const float restoX = p.LatoX - s.DistXForo - s.DimXForo;  // cm
+  const float restoY = p.LatoY - s.DistYForo - s.DimYForo;  // cm
+  EXPECT_TRUE(restoX == 0 || restoX >= s.CordY.Base) << restoX;
+  EXPECT_TRUE(restoY == 0 || restoY >= s.CordX.Base) << restoY;
+  EXPECT_GT(s.DimXForo, 0);
+  EXPECT_GT(s.DimYForo, 0);
+}
+
+TEST_F(CriteriProgetto, ANumberBeyondTheFloatRangeChangesNothing) {
+  const Progetto prima = p;
+  ValoriCriteri v = CriteriDaProgetto(p);
+  v.MetodoScelto = 0;
+  v.Gamma[2] = "1e39";
+  const EsitoCriteri e = LeggiFrm(p, v);
+  EXPECT_FALSE(e.Valido);
+  EXPECT_EQ(e.Messaggio, "Valore numerico non valido!");
+  EXPECT_EQ(p.ClasseForo, prima.ClasseForo);
+  EXPECT_FLOAT_EQ(p.GammaQ, prima.GammaQ);
+  EXPECT_FLOAT_EQ(p.Stato[1].CordX.Base, prima.Stato[1].CordX.Base);
+}
+
+TEST_F(CriteriProgetto, TheLoadsFollowTheSecondaryJoistsThatANewMethodBrings) {
+  // Loads of the default secondary joists, then of secondary joists edited to a closer spacing.
+  p.ClasseForo = 2;
+  DefaultPostOperam(p);
+  CalcolaCarichi(p);
+  const float g1Predefinito = p.G1Sec;  // daN/m2
+  p.Stato[1].IntTravSec = 40;           // cm
+  CalcolaCarichi(p);
+  ASSERT_NE(p.G1Sec, g1Predefinito);
+
+  // Method B brings the default spacing back: the loads must not stay those of the edited one.
+  ValoriCriteri v = CriteriDaProgetto(p);
+  v.MetodoScelto = 1;
+  ASSERT_TRUE(LeggiFrm(p, v).Valido);
+  EXPECT_FLOAT_EQ(p.Stato[1].IntTravSec, 62);
+  EXPECT_FLOAT_EQ(p.G1Sec, g1Predefinito);
+}
+
+// ---------- Locality search ----------
+
+namespace {
+
+Progetto ArchivioPiccolo() {
+  Progetto p;
+  auto riga = [](const char* comune, const char* provincia, int32_t codice) {
+    RecLocalita r;
+    r.Comune = comune;
+    r.Provincia = provincia;
+    r.CodiceComune = codice;
+    return r;
+  };
+  p.Localita = {riga("Roma", "ROMA", 58091),           riga("Romano Canavese", "TORINO", 1227),
+                riga("Castel Romano", "ROMA", 99001),   riga("Samone", "TORINO", 1235),
+                riga("Samone", "TRENTO", 22165),        riga("Agliè", "TORINO", 1001)};
+  return p;
+}
+
+}  // namespace
+
+TEST(CercaComune, StartOrPartOfTheNameAnyCase) {
+  const Progetto p = ArchivioPiccolo();
+  struct Caso {
+    const char* testo;
+    bool inizio;
+    std::vector<int> righe;
+  };
+  const std::vector<Caso> casi = {
+      {"ROM", true, {0, 1}},        {"rom", true, {0, 1}},       {"  Roma  ", true, {0, 1}},
+      {"rom", false, {0, 1, 2}},    {"mano", false, {1, 2}},     {"mano", true, {}},
+      {"", true, {0, 1, 2, 3, 4, 5}}, {"", false, {0, 1, 2, 3, 4, 5}}, {"agliè", true, {5}},
+      {"AGLIÈ", false, {5}},        {"Romano Canavese e oltre", true, {}}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(std::string(c.testo) + (c.inizio ? " inizio" : " contenuto"));
+    EXPECT_EQ(CercaComune(p, c.testo, c.inizio), c.righe);
+  }
+  EXPECT_EQ(RigaRicerca(p.Localita[4]), "Samone  (TRENTO)");
+}
+
+TEST(CercaComune, ConfirmTakesTheOnlyLineOrTheSelectedOne) {
+  struct Caso {
+    std::vector<int> righe;
+    int selezionata;
+    int attesa;
+  };
+  const std::vector<Caso> casi = {
+      {{7}, -1, 7}, {{7}, 0, 7}, {{3, 4}, -1, -1}, {{3, 4}, 1, 4}, {{3, 4}, 0, 3}, {{}, -1, -1}, {{}, 0, -1}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.selezionata);
+    EXPECT_EQ(RigaConfermata(c.righe, c.selezionata), c.attesa);
+  }
+}
+
+class ArchivioComuni : public ProgettoConArchivio {
+ protected:
+  int Riga(const char* comune, const char* provincia) {
+    for (size_t i = 0; i < p.Localita.size(); ++i)
+      if (p.Localita[i].Comune == comune && p.Localita[i].Provincia == provincia) return static_cast<int>(i);
+    return -1;
+  }
+};
+
+TEST_F(ArchivioComuni, TheChosenRowBecomesTheSiteEvenWithATwinName) {
+  const auto righe = CercaComune(p, "samone", true);
+  ASSERT_EQ(righe.size(), 2u);
+  const int trento = Riga("Samone", "TRENTO");
+  ASSERT_EQ(righe[1], trento);
+  ASSERT_TRUE(ScegliComune(p, righe[1]));
+  EXPECT_EQ(p.CodComune, 22165);
+  EXPECT_EQ(p.Province[p.IndProvincia].Nome, "TRENTO");
+  EXPECT_EQ(p.Comuni[p.IndComune].Nome, "Samone");
+  EXPECT_EQ(p.Comuni[p.IndComune].Codice, 22165);
+}
+
+TEST_F(ArchivioComuni, AHigherSiteOnARoofGivesMoreSnow) {
+  p.Tipologia = 2;
+  p.CatQ = 18;
+  ASSERT_TRUE(ScegliComune(p, Riga("Ferrara", "FERRARA")));
+  const double altitudineBassa = p.Altitudine;  // m
+  const float neveBassa = p.QNeve;               // daN/m2
+  ASSERT_TRUE(ScegliComune(p, Riga("Sestriere", "TORINO")));
+  EXPECT_GT(p.Altitudine, 1500);
+  EXPECT_LT(altitudineBassa, 100);
+  // Above 200 m the characteristic snow load grows with the altitude (NTC 2018 3.4.2): the
+  // loads follow the new site without another command.
+  EXPECT_GT(p.QNeve, 2 * neveBassa);
+}
+
+TEST_F(ArchivioComuni, RefusedLoadsAreSaidAndKeptWhileTheSiteChanges) {
+  p.Tipologia = 2;
+  p.TrNeve = 1;  // years: the snow analysis refuses it
+  p.QNeve = 123;  // daN/m2, what the project held before
+  std::string avviso;
+  ASSERT_TRUE(ScegliComune(p, Riga("Sestriere", "TORINO"), &avviso));
+  EXPECT_EQ(p.Comuni[p.IndComune].Nome, "Sestriere");
+  EXPECT_EQ(avviso, "Il periodo di ritorno del carico neve deve essere di almeno 2 anni.");
+  EXPECT_FLOAT_EQ(p.QNeve, 123);
+
+  p.TrNeve = 50;
+  ASSERT_TRUE(ScegliComune(p, Riga("Ferrara", "FERRARA"), &avviso));
+  EXPECT_EQ(avviso, "");
+}
+
+TEST_F(ArchivioComuni, ARowOutsideTheArchiveChangesNothing) {
+  const int32_t prima = p.CodComune;
+  EXPECT_FALSE(ScegliComune(p, -1));
+  EXPECT_FALSE(ScegliComune(p, static_cast<int>(p.Localita.size())));
+  EXPECT_EQ(p.CodComune, prima);
+}
+
+// ---------- Joist reinforcement ----------
+
+namespace {
+
+struct ArmaturaInProva {
+  Progetto p;
+  ArmaturaTravetti a;
+  TestiArmatura t;
+  std::vector<std::string> domande;
+  std::deque<bool> risposte;
+
+  explicit ArmaturaInProva(int armSel = 2) {
+    NuovoProgetto(p);
+    a = ArmaturaDaProgetto(p, armSel);
+    a.NSup = {2, 2, 2};
+    a.NInf = {2, 2, 2};
+    a.VincMaxIni = a.VincMaxFin = 2;
+    a.VincMinIni = a.VincMinFin = 1;
+    t = TestiDaArmatura(a);
+    t.LungSup = {"50", "50"};
+    t.LungInf = {"50", "50"};
+  }
+  EsitoArmatura Ok(int armSel, int traliccio) {
+    return ControllaArmatura(p, armSel, traliccio, t, a, [this](const std::string& testo) {
+      domande.push_back(testo);
+      if (risposte.empty()) return false;
+      const bool r = risposte.front();
+      risposte.pop_front();
+      return r;
+    });
+  }
+};
+
+const char* kDomandaUno =
+    "La dimensione della base dei travetti non è compatibile con il traliccio. Vuoi comunque continuare?";
+const char* kDomandaDue =
+    "La dimensione della base dei travetti non è compatibile con un doppio traliccio. Vuoi comunque continuare?";
+
+}  // namespace
+
+TEST(ControllaArmatura, PiecesShorterThan10cmLoseTheirBars) {
+  struct Caso {
+    const char* lunghezza;
+    float letta;  // cm
+    int barre;
+  };
+  const std::vector<Caso> casi = {{"9.9", 9.9f, 0}, {"9,99", 9.99f, 0}, {"10.0", 10, 2}, {"10", 10, 2},
+                                  {"", 0, 0},       {"-5", -5, 0},      {"120,5", 120.5f, 2}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.lunghezza);
+    for (int lato = 0; lato < 2; ++lato)
+      for (int k = 1; k <= 2; ++k) {
+        ArmaturaInProva prova;
+        (lato == 0 ? prova.t.LungSup : prova.t.LungInf)[k - 1] = c.lunghezza;
+        ASSERT_TRUE(prova.Ok(2, 0).Valido);
+        const auto& lung = lato == 0 ? prova.a.LungSup : prova.a.LungInf;
+        const auto& n = lato == 0 ? prova.a.NSup : prova.a.NInf;
+        EXPECT_FLOAT_EQ(lung[k], c.letta);
+        EXPECT_EQ(n[k], c.barre);
+        EXPECT_EQ(n[3 - k], 2);  // the other piece keeps its bars
+        EXPECT_EQ(n[0], 2);      // the continuous bars have no length rule
+      }
+  }
+}
+
+TEST(ControllaArmatura, RestraintsMayNotBeStifferInTheMinimumCase) {
+  const char* inizio = "L'impostazione dei vincoli del tratto iniziale non è corretta.";
+  const char* fine = "L'impostazione dei vincoli del tratto finale non è corretta.";
+  struct Caso {
+    int maxIni, minIni, maxFin, minFin;
+    const char* messaggio;
+  };
+  const std::vector<Caso> casi = {
+      {0, 4, 2, 1, inizio}, {3, 3, 2, 1, ""}, {4, 0, 4, 0, ""},  {2, 1, 0, 1, fine},
+      {0, 1, 0, 1, inizio},  // both ends wrong: the start only
+      {2, 2, 3, 3, ""}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.messaggio);
+    ArmaturaInProva prova;
+    prova.a.VincMaxIni = c.maxIni;
+    prova.a.VincMinIni = c.minIni;
+    prova.a.VincMaxFin = c.maxFin;
+    prova.a.VincMinFin = c.minFin;
+    prova.t.CoprSup = "2.5";
+    const EsitoArmatura e = prova.Ok(2, 0);
+    EXPECT_EQ(e.Valido, std::string(c.messaggio).empty());
+    EXPECT_EQ(e.Messaggio, c.messaggio);
+    // A refusal comes before the covers are taken.
+    EXPECT_EQ(prova.a.CoprSup == 2.5f, e.Valido);
+  }
+}
+
+TEST(ControllaArmatura, LatticeGirdersAskWhenTheWebIsTooNarrow) {
+  struct Caso {
+    int armSel;
+    float base;  // cm, web of that family
+    int traliccio;
+    std::vector<bool> risposte;
+    const char* domanda;  // nullptr: nothing asked
+    bool valido;
+  };
+  const std::vector<Caso> casi = {
+      {2, 12, 1, {}, nullptr, true},          {2, 11.9f, 1, {true}, kDomandaUno, true},
+      {2, 11.9f, 1, {false}, kDomandaUno, false}, {2, 20, 2, {false}, kDomandaDue, false},
+      {2, 20, 2, {true}, kDomandaDue, true},   {2, 20, 1, {}, nullptr, true},
+      {2, 24, 2, {}, nullptr, true},          {2, 5, 0, {}, nullptr, true},
+      {1, 11, 1, {false}, kDomandaUno, false}, {0, 23, 2, {true}, kDomandaDue, true}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(std::to_string(c.armSel) + " b=" + std::to_string(c.base) + " n=" + std::to_string(c.traliccio));
+    ArmaturaInProva prova(c.armSel);
+    if (c.armSel == 2) {
+      prova.p.BaseTravetti = c.base;
+      prova.p.Stato[0].BaseTravSec = prova.p.Stato[1].BaseTravSec = 40;  // not the family asked about
+    } else {
+      prova.p.BaseTravetti = 40;
+      prova.p.Stato[c.armSel].BaseTravSec = c.base;
+    }
+    prova.risposte.assign(c.risposte.begin(), c.risposte.end());
+    const EsitoArmatura e = prova.Ok(c.armSel, c.traliccio);
+    EXPECT_EQ(e.Valido, c.valido);
+    EXPECT_TRUE(e.Messaggio.empty());  // a No is the user's choice, not an error to show
+    if (c.domanda) {
+      EXPECT_EQ(prova.domande, std::vector<std::string>{c.domanda});
+    } else {
+      EXPECT_TRUE(prova.domande.empty());
+    }
+    EXPECT_EQ(prova.a.Traliccio, c.traliccio);
+  }
+}
+
+TEST(ControllaArmatura, CoversAndLengthsMustBeFiniteNumbers) {
+  ArmaturaInProva prova;
+  prova.t.CoprInf = "1e39";
+  EXPECT_EQ(prova.Ok(2, 0).Messaggio, "Valore del copriferro non valido!");
+  ArmaturaInProva altra;
+  altra.t.LungInf[1] = "inf";
+  EXPECT_EQ(altra.Ok(2, 0).Messaggio, "Lunghezza degli spezzoni non valida!");
+  ArmaturaInProva buona;
+  buona.t.CoprSup = "2,5";
+  buona.t.CoprInf = "3";
+  ASSERT_TRUE(buona.Ok(2, 0).Valido);
+  EXPECT_FLOAT_EQ(buona.a.CoprSup, 2.5f);
+  EXPECT_FLOAT_EQ(buona.a.CoprInf, 3);
+}
+
+TEST(ControllaArmatura, TheSetGoesBackWhereTheSelectorSays) {
+  Progetto p;
+  NuovoProgetto(p);
+  ArmaturaTravetti a = ArmaturaDaProgetto(p, 2);
+  EXPECT_EQ(a.NSup, p.ArmTravNSup);
+  EXPECT_FLOAT_EQ(a.CoprInf, p.ArmTravCoprInf);
+  a.NInf = {3, 1, 4};
+  a.DiamInf = {4, 0, 2};
+  a.LungSup = {0, 75, 80};
+  a.Traliccio = 2;
+  a.VincMaxFin = 4;
+  a.IndRete = 6;
+  a.CoprSup = 2.5f;
+  const StatoSolaio secondarioPrima = p.Stato[1];
+  ScriviArmatura(p, 2, a);
+  EXPECT_EQ(p.ArmTravNInf, a.NInf);
+  EXPECT_EQ(p.ArmTravDiamInf, a.DiamInf);
+  EXPECT_EQ(p.ArmTravLungSup, a.LungSup);
+  EXPECT_EQ(p.ArmTravTraliccio, 2);
+  EXPECT_EQ(p.ArmTravVincMaxFin, 4);
+  EXPECT_EQ(p.ArmTravIndRete, 6);
+  EXPECT_FLOAT_EQ(p.ArmTravCoprSup, 2.5f);
+  EXPECT_EQ(p.Stato[1].ArmTravSec.NInf, secondarioPrima.ArmTravSec.NInf);
+
+  ScriviArmatura(p, 1, a);
+  EXPECT_EQ(p.Stato[1].ArmTravSec.NInf, a.NInf);
+  EXPECT_EQ(ArmaturaDaProgetto(p, 1).IndRete, 6);
+  EXPECT_NE(p.Stato[0].ArmTravSec.IndRete, 6);
+
+  EXPECT_EQ(TitoloArmatura(2), "Armature travetti");
+  EXPECT_EQ(TitoloArmatura(1), "Armature travetti secondari");
+  EXPECT_EQ(VoceNumeroFerri(3), "  3");
+  EXPECT_EQ(VoceDiametro(2), " Ø 12");
+  EXPECT_FALSE(ArmaturaSelezionabile(3));
+  EXPECT_TRUE(ArmaturaSelezionabile(0));
+}

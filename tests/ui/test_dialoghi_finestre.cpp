@@ -1,0 +1,408 @@
+// The input dialogs under the virtual display: each opens from its call or command, refuses a
+// bad value with its message, writes the project on confirmation, and is photographed.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/listbox.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+
+#include "aiuti_dialoghi.h"
+#include "aiuti_gui.h"
+#include "model/cliente_carichi.h"
+#include "model/file_testo.h"
+#include "model/impostazioni.h"
+#include "model/localita.h"
+#include "model/stato.h"
+#include "report/caratteristiche_solaio.h"
+#include "report/capitoli_generali.h"
+#include "ui/comandi.h"
+#include "ui/dialoghi_input.h"
+#include "ui/frm_criteri.h"
+#include "ui/frm_main.h"
+#include "ui/frm_ricerca.h"
+#include "ui/frm_sezione.h"
+#include "ui/frm_travetti.h"
+#include "ui/griglia_modello.h"
+#include "ui/griglia_modifica.h"
+
+namespace {
+
+// Chooses an item of a list as the user does, so that the list's handler runs.
+void Scegli(wxChoice* lista, int voce) {
+  lista->SetSelection(voce);
+  wxCommandEvent e(wxEVT_CHOICE, lista->GetId());
+  e.SetEventObject(lista);
+  e.SetInt(voce);
+  lista->GetEventHandler()->ProcessEvent(e);
+}
+
+// Shows the dialog, photographs it, then runs the user's part; returns the dialog's result.
+template <class Finestra>
+std::function<int(wxDialog&)> Utente(const std::string& foto, std::function<void(Finestra&)> azioni) {
+  return [foto, azioni](wxDialog& d) {
+    auto& f = dynamic_cast<Finestra&>(d);
+    f.Show();
+    Attendi(300);
+    if (!foto.empty()) {
+      EXPECT_TRUE(FotografaFinestra(&f, foto));
+    }
+    azioni(f);
+    f.Hide();
+    return f.GetReturnCode();
+  };
+}
+
+std::vector<std::string> Testi(const std::vector<DialoghiFinti::Richiesta>& r) {
+  std::vector<std::string> t;
+  for (const auto& x : r) t.push_back(x.Testo);
+  return t;
+}
+
+class Dialogo : public ProgettoConArchivio {
+ protected:
+  DialoghiFinti d;
+};
+
+}  // namespace
+
+TEST_F(Dialogo, SectionRefusesABadBaseThenWritesTheRecordOnOk) {
+  const DatiCordolo cordYPrima = p.Stato[1].CordY;
+  d.SuModale = Utente<FormSez>("dialogo_sezione", [&](FormSez& f) {
+    EXPECT_EQ(f.GetTitle(), "Dati cerchiatura. Cordolo post-operam direzione X");
+    EXPECT_EQ(f.Testo(0)->GetValue().utf8_string(), "35.0");
+    f.Testo(0)->SetValue("4.9");
+    f.Testo(2)->SetValue("3");  // also wrong, but the base is told first
+    f.Conferma();
+    EXPECT_FALSE(f.Confermato());
+    EXPECT_EQ(f.Testo(0)->GetValue(), "4.9");  // typed text kept for correction
+    f.Testo(0)->SetValue("40");
+    f.Testo(2)->SetValue("14,5");
+    f.Testo(1)->SetValue("30");
+    f.Testo(7)->SetValue("3");
+    f.Conferma();
+  });
+  ASSERT_TRUE(MostraFormSez(nullptr, p, d, 36));
+  EXPECT_EQ(Testi(d.Messaggi), std::vector<std::string>{"Dimensione della base non valida!"});
+  EXPECT_EQ(d.Messaggi[0].Titolo, "Attenzione!");
+  EXPECT_EQ(d.Messaggi[0].Icona, IconaMessaggio::Esclamazione);
+  EXPECT_EQ(p.CordSel, 36);
+  EXPECT_FLOAT_EQ(p.Stato[1].CordX.Base, 40);
+  EXPECT_FLOAT_EQ(p.Stato[1].CordX.Altezza, 30);
+  EXPECT_EQ(p.Stato[1].CordX.DiamFerri, 14);
+  EXPECT_EQ(p.Stato[1].CordX.NFerriInf, 3);
+  EXPECT_FLOAT_EQ(p.Stato[1].CordY.Base, cordYPrima.Base);
+}
+
+TEST_F(Dialogo, SectionCancelledAfterARefusalLeavesTheRecord) {
+  const DatiCordolo prima = p.Stato[1].CordY;
+  d.SuModale = Utente<FormSez>("", [](FormSez& f) {
+    EXPECT_EQ(f.GetTitle(), "Dati cerchiatura. Cordolo post-operam direzione Y");
+    f.Testo(6)->SetValue("1");
+    f.Conferma();
+    f.Annulla();
+  });
+  EXPECT_FALSE(MostraFormSez(nullptr, p, d, 37));
+  EXPECT_EQ(Testi(d.Messaggi), std::vector<std::string>{"Minimo 2 ferri per posizione!"});
+  EXPECT_EQ(p.CordSel, 37);
+  EXPECT_EQ(p.Stato[1].CordY.NFerriSup, prima.NFerriSup);
+  EXPECT_FLOAT_EQ(p.Stato[1].CordY.Base, prima.Base);
+}
+
+TEST_F(Dialogo, AWiderMemberKeepsItsRoomBesideTheOpening) {
+  // Method B: the opening runs from 130 to 280 cm along Y; a 320 cm slab leaves 40 cm beyond
+  // it, enough for the 35 cm members along X but not for 60 cm ones.
+  ASSERT_EQ(p.ClasseForo, 1);
+  p.LatoY = 320;  // cm
+  d.SuModale = Utente<FormSez>("", [](FormSez& f) {
+    f.Testo(0)->SetValue("60");
+    f.Conferma();
+  });
+  ASSERT_TRUE(MostraFormSez(nullptr, p, d, 36));
+  const StatoSolaio& s = p.Stato[1];
+  EXPECT_FLOAT_EQ(s.CordX.Base, 60);
+  const float resto = p.LatoY - s.DistYForo - s.DimYForo;  // cm
+  EXPECT_TRUE(resto == 0 || resto >= s.CordX.Base) << resto;
+}
+
+TEST_F(Dialogo, SearchAsksForAChoiceThenTakesTheDoubleClickedLine) {
+  p.Tipologia = 2;
+  CalcolaCarichi(p);
+  const float neveFerrara = p.QNeve;
+  d.SuModale = Utente<FrmFind>("dialogo_ricerca_comune", [](FrmFind& f) {
+    EXPECT_EQ(f.GetTitle(), "Ricerca comune");
+    EXPECT_TRUE(f.Criterio(0)->GetValue());
+    EXPECT_EQ(f.Elenco()->GetCount(), 0u);
+    f.Testo()->SetValue("samone");
+    f.Cerca();
+    ASSERT_EQ(f.Elenco()->GetCount(), 2u);
+    EXPECT_EQ(f.Elenco()->GetString(0), "Samone  (TORINO)");
+    EXPECT_EQ(f.Elenco()->GetString(1), "Samone  (TRENTO)");
+    FotografaFinestra(&f, "dialogo_ricerca_comune_elenco");
+    f.Conferma();  // two lines, none selected
+    EXPECT_FALSE(f.Confermato());
+    f.Elenco()->SetSelection(1);
+    wxCommandEvent doppio(wxEVT_LISTBOX_DCLICK, f.Elenco()->GetId());
+    doppio.SetEventObject(f.Elenco());
+    doppio.SetInt(1);
+    f.Elenco()->GetEventHandler()->ProcessEvent(doppio);
+  });
+  ASSERT_TRUE(MostraRicercaComune(nullptr, p, d));
+  EXPECT_EQ(Testi(d.Messaggi), std::vector<std::string>{"Selezionare una località."});
+  // The Trentino twin, not the first Samone of the archive.
+  EXPECT_EQ(p.CodComune, 22165);
+  EXPECT_EQ(p.Province[p.IndProvincia].Nome, "TRENTO");
+  EXPECT_GT(p.Altitudine, 400);
+  // Samone (TN) stands higher and in another snow zone than Ferrara: the roof's snow follows.
+  EXPECT_NE(p.QNeve, neveFerrara);
+}
+
+TEST_F(Dialogo, SearchWithOneResultNeedsNoSelectionAndAnEmptyListDoesNothing) {
+  d.SuModale = Utente<FrmFind>("", [](FrmFind& f) {
+    f.Testo()->SetValue("zzzz");
+    f.Cerca();
+    EXPECT_EQ(f.Elenco()->GetCount(), 0u);
+    f.ConfermaRiga(0);  // a double click on an empty list
+    EXPECT_FALSE(f.Confermato());
+    f.Criterio(1)->SetValue(true);
+    f.Testo()->SetValue("striere");
+    f.Cerca();
+    ASSERT_EQ(f.Elenco()->GetCount(), 1u);
+    f.Conferma();
+  });
+  ASSERT_TRUE(MostraRicercaComune(nullptr, p, d));
+  EXPECT_TRUE(d.Messaggi.empty());
+  EXPECT_EQ(p.Comuni[p.IndComune].Nome, "Sestriere");
+}
+
+TEST_F(Dialogo, JoistReinforcementRefusesRestraintsOutOfOrderThenStores) {
+  p.BaseTravetti = 11;  // cm: narrower than one lattice girder wants
+  d.Risposte = {true};
+  d.SuModale = Utente<FrmTravetti>("dialogo_armatura_travetti", [](FrmTravetti& f) {
+    EXPECT_EQ(f.GetTitle(), "Armature travetti");
+    EXPECT_TRUE(f.NumeroInf(1)->IsShown());
+    Scegli(f.VincoloMassimo(0), 0);
+    Scegli(f.VincoloMinimo(0), 4);
+    f.Conferma();
+    EXPECT_FALSE(f.Confermato());
+    Scegli(f.VincoloMinimo(0), 0);
+    Scegli(f.NumeroSup(1), 3);
+    Scegli(f.DiametroSup(1), 2);
+    Scegli(f.Rete(), 5);
+    f.LunghezzaSup(1)->SetValue("80");
+    f.LunghezzaSup(2)->SetValue("9.9");
+    f.Tralicci(1)->SetValue(true);
+    f.Copriferro(1)->SetValue("2,5");
+    f.Conferma();
+  });
+  ASSERT_TRUE(MostraArmaturaTravetti(nullptr, p, d, 2));
+  EXPECT_EQ(Testi(d.Messaggi),
+            std::vector<std::string>{"L'impostazione dei vincoli del tratto iniziale non è corretta."});
+  EXPECT_EQ(Testi(d.Domande), std::vector<std::string>{"La dimensione della base dei travetti non è compatibile "
+                                                       "con il traliccio. Vuoi comunque continuare?"});
+  EXPECT_EQ(p.ArmSel, 2);
+  EXPECT_EQ(p.ArmTravVincMaxIni, 0);
+  EXPECT_EQ(p.ArmTravVincMinIni, 0);
+  EXPECT_EQ(p.ArmTravNSup[1], 3);
+  EXPECT_EQ(p.ArmTravDiamSup[1], 2);
+  EXPECT_FLOAT_EQ(p.ArmTravLungSup[1], 80);
+  EXPECT_EQ(p.ArmTravNSup[2], 0);  // 9.9 cm: too short to carry bars
+  EXPECT_FLOAT_EQ(p.ArmTravLungSup[2], 9.9f);
+  EXPECT_EQ(p.ArmTravTraliccio, 1);
+  EXPECT_EQ(p.ArmTravIndRete, 5);
+  EXPECT_FLOAT_EQ(p.ArmTravCoprInf, 2.5f);
+}
+
+TEST_F(Dialogo, SecondaryJoistsHideTheBottomPiecesAndAnsweringNoStoresNothing) {
+  p.ClasseForo = 2;
+  DefaultPostOperam(p);
+  p.Stato[1].BaseTravSec = 20;  // cm: too narrow for two lattice girders
+  const ArmaturaTravetti prima = p.Stato[1].ArmTravSec;
+  d.SuModale = Utente<FrmTravetti>("dialogo_armatura_secondari", [](FrmTravetti& f) {
+    EXPECT_EQ(f.GetTitle(), "Armature travetti secondari");
+    for (int k = 1; k <= 2; ++k) {
+      EXPECT_FALSE(f.NumeroInf(k)->IsShown());
+      EXPECT_FALSE(f.LunghezzaInf(k)->IsShown());
+    }
+    EXPECT_TRUE(f.NumeroInf(0)->IsShown());
+    f.Tralicci(2)->SetValue(true);
+    Scegli(f.Rete(), 6);
+    f.Conferma();  // the question is answered No
+    EXPECT_FALSE(f.Confermato());
+    f.Annulla();
+  });
+  EXPECT_FALSE(MostraArmaturaTravetti(nullptr, p, d, 1));
+  ASSERT_EQ(d.Domande.size(), 1u);
+  EXPECT_NE(d.Domande[0].Testo.find("doppio traliccio"), std::string::npos);
+  EXPECT_TRUE(d.Messaggi.empty());
+  EXPECT_EQ(p.Stato[1].ArmTravSec.IndRete, prima.IndRete);
+  EXPECT_EQ(p.Stato[1].ArmTravSec.Traliccio, prima.Traliccio);
+}
+
+TEST_F(Dialogo, SecondaryJoistsApplyThe10cmRuleToTheHiddenBottomPieces) {
+  p.ClasseForo = 2;
+  DefaultPostOperam(p);
+  ArmaturaTravetti& a = p.Stato[1].ArmTravSec;
+  a.NInf = {2, 2, 2};
+  a.LungInf = {0, 9.96f, 40};  // cm: shown to one decimal, 10.0, and read back as such
+  a.VincMaxIni = a.VincMaxFin = 2;
+  a.VincMinIni = a.VincMinFin = 1;
+  d.SuModale = Utente<FrmTravetti>("", [](FrmTravetti& f) { f.Conferma(); });
+  ASSERT_TRUE(MostraArmaturaTravetti(nullptr, p, d, 1));
+  EXPECT_EQ(p.ArmSel, 1);
+  EXPECT_FLOAT_EQ(a.LungInf[1], 10);
+  EXPECT_EQ(a.NInf[1], 2);
+  EXPECT_FLOAT_EQ(a.LungInf[2], 40);
+
+  a.LungInf[1] = 9.94f;  // shown as 9.9: too short for bars
+  ASSERT_TRUE(MostraArmaturaTravetti(nullptr, p, d, 1));
+  EXPECT_FLOAT_EQ(a.LungInf[1], 9.9f);
+  EXPECT_EQ(a.NInf[1], 0);
+}
+
+TEST_F(Dialogo, EachGridButtonLeadsToItsDialogOnItsRecord) {
+  p.ClasseForo = 2;  // method C: beams along Y and secondary joists, so every button is there
+  DefaultPostOperam(p);
+  struct Caso {
+    int pulsante;
+    std::string didascalia;
+    const char* titolo;
+  };
+  const std::vector<Caso> casi = {
+      {36, kPulsanteCambia, "Dati cerchiatura. Cordolo post-operam direzione X"},
+      {37, kPulsanteCambia, "Dati cerchiatura. Cordolo post-operam direzione Y"},
+      {6, kPulsanteComune, "Ricerca comune"},
+      {2, kPulsanteArmatura, "Armature travetti"},
+      {1, kPulsanteArmatura, "Armature travetti secondari"}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.pulsante);
+    d.Modali.clear();
+    // What the grid records of the press is all the dialog needs to find its record.
+    const EsitoPulsante e = PremiPulsante(p, c.pulsante, c.didascalia);
+    if (e.Finestra == FinestraPulsante::SezioneCordolo) MostraFormSez(nullptr, p, d, p.CordSel);
+    if (e.Finestra == FinestraPulsante::RicercaComune) MostraRicercaComune(nullptr, p, d);
+    if (e.Finestra == FinestraPulsante::ArmaturaTravetti) MostraArmaturaTravetti(nullptr, p, d, p.ArmSel);
+    EXPECT_EQ(d.Modali, std::vector<std::string>{c.titolo});
+  }
+}
+
+// The criteria dialog opens from its command in the main window, over a home of its own.
+class CriteriDaComando : public testing::Test {
+ protected:
+  void SetUp() override {
+    casa_ = Artefatto("casa_criteri");
+    std::filesystem::remove_all(casa_);
+    std::filesystem::create_directories(casa_);
+    setenv("HOME", casa_.c_str(), 1);
+    f_ = new FrmMain(p_, d_);
+    ASSERT_TRUE(f_->Avvio(""));
+  }
+  void TearDown() override {
+    if (f_) f_->Destroy();
+    Attendi(50);
+  }
+  void Esegui(int comando) {
+    wxCommandEvent e(wxEVT_MENU, IdWx(comando));
+    f_->GetEventHandler()->ProcessEvent(e);
+  }
+  std::string casa_;
+  Progetto p_;
+  DialoghiFinti d_;
+  FrmMain* f_ = nullptr;
+};
+
+TEST_F(CriteriDaComando, ThePictureChoosesMethodAAndOkResetsThePostOperamState) {
+  ASSERT_EQ(p_.ClasseForo, 1);
+  p_.Stato[1].CordX.Base = 77;
+  d_.SuModale = Utente<FrmCrit>("dialogo_criteri", [](FrmCrit& f) {
+    EXPECT_TRUE(f.Metodo(1)->GetValue());
+    EXPECT_EQ(f.Gamma(0)->GetValue(), "1.30");
+    f.ClicImmagine(5);  // the left third
+    EXPECT_TRUE(f.Metodo(0)->GetValue());
+    EXPECT_EQ(f.MetodoScelto(), 0);
+    f.Gamma(2)->SetValue("1e39");
+    f.Conferma();
+    EXPECT_FALSE(f.Copiato());
+    f.Gamma(2)->SetValue("1,35");
+    f.RigAssiale()->SetValue(true);
+    f.Conferma();
+  });
+  Esegui(CmdCriteri);
+  EXPECT_EQ(d_.Modali, std::vector<std::string>{"Criteri di progetto"});
+  EXPECT_EQ(Testi(d_.Messaggi), std::vector<std::string>{"Valore numerico non valido!"});
+  EXPECT_EQ(p_.ClasseForo, 0);
+  EXPECT_FLOAT_EQ(p_.GammaQ, 1.35f);
+  EXPECT_EQ(p_.VerifRigAssiale, 1);
+  EXPECT_FLOAT_EQ(p_.Stato[1].CordX.Base, 20);  // method A's beams
+  // Nothing is written to the settings file without "Salva criteri  ".
+  EXPECT_FALSE(std::filesystem::exists(FileImpostazioni(p_)));
+}
+
+TEST_F(CriteriDaComando, SaveThenCancelKeepsTheSavedCriteriaInProjectAndFile) {
+  const Progetto prima = p_;
+  d_.SuModale = Utente<FrmCrit>("", [](FrmCrit& f) {
+    f.ScegliMetodo(2);
+    f.Limite()->SetValue("12.5");
+    f.SalvaCriteri();
+    f.ScegliMetodo(0);  // discarded by the cancel below
+    f.Piega()->SetValue("99");
+    f.Annulla();
+  });
+  Esegui(CmdCriteri);
+  EXPECT_EQ(p_.ClasseForo, 2);
+  EXPECT_FLOAT_EQ(p_.LimiteVarRigidezza, 12.5f);
+  EXPECT_FLOAT_EQ(p_.LungMaxPiega, prima.LungMaxPiega);
+  ASSERT_TRUE(std::filesystem::exists(FileImpostazioni(p_)));
+  Progetto letto = prima;
+  ASSERT_TRUE(LeggiIni(letto).Ok);
+  EXPECT_EQ(letto.ClasseForo, 2);
+  EXPECT_FLOAT_EQ(letto.LimiteVarRigidezza, 12.5f);
+}
+
+TEST_F(CriteriDaComando, CancelChangesNothing) {
+  const Progetto prima = p_;
+  d_.SuModale = Utente<FrmCrit>("", [](FrmCrit& f) {
+    f.ClicImmagine(f.Immagine()->GetClientSize().x - 2);  // the right third: C
+    EXPECT_EQ(f.MetodoScelto(), 2);
+    f.Annulla();
+  });
+  Esegui(CmdCriteri);
+  EXPECT_EQ(p_.ClasseForo, prima.ClasseForo);
+  EXPECT_FLOAT_EQ(p_.Stato[1].CordX.Base, prima.Stato[1].CordX.Base);
+}
+
+// As a new user: method A, an opening of one's own, a new section of the beams along X, then
+// the report's slab chapter and combination chapter show each change.
+TEST_F(CriteriDaComando, ANewUsersChangesReachTheReport) {
+  d_.SuModale = Utente<FrmCrit>("", [](FrmCrit& f) {
+    f.ScegliMetodo(0);
+    f.Gamma(0)->SetValue("1.4");
+    f.Conferma();
+  });
+  Esegui(CmdCriteri);
+  ASSERT_EQ(p_.ClasseForo, 0);
+
+  // The opening as the grid stores it.
+  p_.Stato[1].DimXForo = 60;
+  p_.Stato[1].DimYForo = 180;
+
+  d_.SuModale = Utente<FormSez>("", [](FormSez& f) {
+    f.Testo(0)->SetValue("25");
+    f.Testo(1)->SetValue("45");
+    f.Testo(2)->SetValue("18");
+    f.Testo(6)->SetValue("3");
+    f.Conferma();
+  });
+  ASSERT_TRUE(MostraFormSez(f_, p_, d_, 36));
+
+  const std::string geo = ScriviGeo(p_, 1);
+  EXPECT_NE(geo.find("Lx = 60"), std::string::npos) << geo;
+  EXPECT_NE(geo.find("Ly = 180"), std::string::npos);
+  EXPECT_NE(geo.find("25.0\\cell  45.0\\cell   3 \\'d8 18"), std::string::npos) << geo;
+  EXPECT_EQ(geo.find("dir. Y"), std::string::npos);  // method A has no members along Y
+  EXPECT_NE(ScriviCMB(p_).find("1.40"), std::string::npos);
+}
