@@ -240,3 +240,21 @@ TEST(Relazione, SenzaLogoLeAltreImmaginiRestanoAlLoroPosto) {
   EXPECT_EQ(pict[0], TrovaMarcatore(rtf, "ANTE-OPERAM", 0, PosizioneMarcatore::ParagrafoSeguente));
   EXPECT_TRUE(GraffeBilanciate(rtf));
 }
+
+TEST(Relazione, SegueLeModificheDelProgettista) {
+  // What a designer does first: method A, an opening of his own, a deeper beam along X; the
+  // report must describe that project, not the defaults.
+  Progetto p = ProgettoConCarichi(0, 0, 0);
+  StatoSolaio& s = p.Stato[1];
+  s.DimXForo = 50;
+  s.DimYForo = 200;
+  s.DistXForo = 160;
+  s.DistYForo = 110;
+  s.CordX.Base = 30;
+  s.CordX.Altezza = 28;
+  const std::string testo = TestoDiRtf(Relazione(p).Rtf).Testo;
+  EXPECT_NE(testo.find("Lx = 50"), std::string::npos);
+  EXPECT_NE(testo.find("Ly = 200"), std::string::npos);
+  EXPECT_NE(testo.find(" dir. X\t 30.0\t 28.0\t"), std::string::npos);  // B and H of the beam
+  EXPECT_EQ(testo.find("Lx = 150"), std::string::npos);
+}
