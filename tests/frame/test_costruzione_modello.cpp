@@ -380,3 +380,37 @@ TEST(CodiciVincolo, VariantsOfEachModel) {
   EXPECT_EQ(m.Nodi[1].Vinc, (std::array<int, 3>{0, 0, 0}));
   EXPECT_EQ(m.Nodi[2].Vinc, (std::array<int, 3>{0, 1, 0}));
 }
+
+TEST(CostruisciModello, OpeningAtASideOfTheSlabKeepsTheModelAsLongAsTheSlab) {
+  // Without a trimmer on the side where the opening zone reaches the slab's edge, the stretch
+  // along the opening runs to the support: the joists still span LatoY, not LatoY + bX/2.
+  struct Caso {
+    const char* nome;
+    int metodo, modello;
+    float distY, dimY;
+  };
+  const std::vector<Caso> casi = {
+      {"B, opening from the edge Y = 0", 1, 3, 0, 300},
+      {"B, zone cut by the edge Y = 0", 1, 3, 5, 300},
+      {"B, opening to the far edge", 1, 3, 130, 300},
+      {"A, opening from the edge Y = 0", 0, 2, 0, 300},
+      {"A, opening to the far edge", 0, 2, 130, 300},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Progetto p = ProgettoDiProva();
+    p.ClasseForo = c.metodo;
+    DefaultPostOperam(p);
+    p.Stato[1].DistYForo = c.distY;
+    p.Stato[1].DimYForo = c.dimY;
+    CalcolaLimitiForo(p, 1);
+    ContaTravetti(p, 1);
+    ModelloTelaio m;
+    PreparaModello(m, p, 1);
+    ASSERT_TRUE(CostruisciModello(m, p, 1, c.modello).Valido);
+    EXPECT_NEAR(m.LunghezzaModello, p.LatoY, 1e-3);
+    float somma = 0;
+    for (const AstaTelaio& a : m.Aste) somma += a.L;
+    EXPECT_NEAR(somma, p.LatoY, 1e-3);
+  }
+}

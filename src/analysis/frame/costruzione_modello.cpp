@@ -50,10 +50,19 @@ std::vector<Segmento> Segmenti(const Progetto& p, int stato, int modello) {
     case 3: {
       const int sezSolaio = modello == 2 ? 2 : 4;
       if (prima) s.push_back({Tratto::Prima, 1, sezSolaio, bX / 2 + ln});
+      // Between the axes of the two trimmers; where the opening zone reaches a side of the
+      // slab there is no trimmer on that side and the stretch runs to the support, so that the
+      // model is as long as the slab.
+      float lungForo = bX + d.DimYForo;
+      if (!prima || !dopo) {
+        const float inizio = prima ? ln + bX / 2 : 0.0f;
+        const float fine = dopo ? p.LatoY - lf + bX / 2 : p.LatoY;
+        lungForo = fine - inizio;
+      }
       if (modello == 2)
-        s.push_back({Tratto::Foro, 1, 2, bX + d.DimYForo});
+        s.push_back({Tratto::Foro, 1, 2, lungForo});
       else
-        s.push_back({Tratto::Foro, 0, 1, bX + d.DimYForo});
+        s.push_back({Tratto::Foro, 0, 1, lungForo});
       if (dopo) s.push_back({Tratto::Dopo, 1, sezSolaio, lf - bX / 2});
       break;
     }
