@@ -162,6 +162,48 @@ TEST(PressoFlessione, LimitiAssialiEFuoriDominio) {
   }
 }
 
+// Axial force high enough that the neutral axis falls below the section (x > h): the strain plane
+// turns about the point 3/7 h below the top, where the strain is eps_c2. With u = (z - zC) / (x - zC)
+// the concrete strain is eps_c2 (1 - u) below zC, so the parabola part of the block integrates to
+// (x - zC) [U - U^3/3] and its moment about the top to (x - zC) [zC (U - U^3/3) + (x - zC)(U^2/2 - U^4/4)],
+// U = (h - zC) / (x - zC); above zC the block is fcd b zC acting at zC / 2.
+TEST(PressoFlessione, SezioneTuttaCompressa) {
+  const LeggiMateriali m = Leggi();
+  const double b = 30, h = 40, A = 3 * AreaBarra(16);
+  const std::vector<Strato> strati = {{4.6, A}, {35.4, A}};
+  const double zC = 3.0 / 7.0 * h;
+  auto forze = [&](double x, double* momento) {  // kN; moment about mid-depth, kN cm
+    const double U = (h - zC) / (x - zC);
+    const double area = zC + (x - zC) * (U - U * U * U / 3);
+    const double primo = zC * zC / 2 + (x - zC) * (zC * (U - U * U * U / 3) +
+                                                    (x - zC) * (U * U / 2 - U * U * U * U / 4));
+    const double Cc = b * m.fcd * area * 0.1;
+    double N = Cc, M = Cc * h / 2 - b * m.fcd * primo * 0.1;
+    for (const Strato& s : strati) {
+      const double eps = m.epsC2 * (x - s.z) / (x - zC);
+      const double sc = eps >= m.epsC2 ? m.fcd : m.fcd * (1 - (1 - eps / m.epsC2) * (1 - eps / m.epsC2));
+      const double f = (std::min(m.fyd, m.Es * eps) - sc) * s.area * 0.1;
+      N += f;
+      M += f * (h / 2 - s.z);
+    }
+    if (momento) *momento = M;
+    return N;
+  };
+  SezionePoligonale s = Rettangolo(b, h);
+  for (double y : {-15.4, 15.4})
+    for (double x : {-10.4, 0.0, 10.4}) s.barre.push_back({x, y, AreaBarra(16)});
+  for (double xAtteso : {42.0, 60.0, 150.0}) {
+    SCOPED_TRACE(xAtteso);
+    const double N = forze(xAtteso, nullptr);
+    double M = 0;
+    forze(xAtteso, &M);
+    const RisultatoNM r = MomentoResistente(s, m, N, 1, 0);
+    ASSERT_EQ(r.esito, EsitoNM::Ok);
+    EXPECT_NEAR(r.profAsseNeutro, xAtteso, 1e-3 * xAtteso);
+    EXPECT_NEAR(r.MRx, M / 100, 1e-3 * M / 100);
+  }
+}
+
 // Default joist T section, 62/12, h 24, topping 4: 2 bars of 12 mm with cover 2.5 (d = 20.9).
 TEST(PressoFlessione, TravettoSezioneT) {
   const LeggiMateriali m = Leggi();
