@@ -34,6 +34,14 @@ TEST(Flessione, CordoloControCalcoloAMano) {
   EXPECT_NEAR(v.MuVerif, Mu, 0.005 * Mu);
   EXPECT_NEAR(v.RapportoVerif, 700000 / Mu, 0.005);
   EXPECT_EQ(VerifNM(v, 0, 0, 1.01 * Mu), -1);
+  // N = 30000 daN (300 kN) of compression: x = (As fyd + N) / (17/21 b fcd) = 13.30 cm, the bars
+  // still yield (0.0035 (35.4 - 13.3) / 13.3 = 0.0058); about mid-depth
+  // Mu = (As fyd + N) (20 - 99/238 x) + As fyd (20 - 4.6), about 1139000 daN cm.
+  const double T = 3 * AreaFerro(16) * fyd, N = 30000;
+  const double xN = (T + N) / (17.0 / 21.0 * 30 * fcd);
+  const double MuN = (T + N) * (20 - 99.0 / 238.0 * xN) + T * (20 - 4.6);
+  EXPECT_EQ(VerifNM(v, static_cast<float>(N), 0, 1000000), 0);
+  EXPECT_NEAR(v.MuVerif, MuN, 0.005 * MuN);
   // Hogging: the bars are on the compressed side; the engine still answers with the action's sign.
   VerifNM(v, 0, 0, -100000);
   EXPECT_LT(v.MuVerif, 0);
