@@ -145,3 +145,33 @@ TEST(Flessione, OrdineDelleRigheETitoli) {
     EXPECT_EQ(t.find("\\cell  1234\\cell") != std::string::npos, nm);
   }
 }
+
+TEST(Flessione, TravettoSezioneTMomentoSulBaricentro) {
+  // The frame's axis passes through the centroid of the concrete T (62/12, h 24, topping 4):
+  // from the bottom yG = (62 4 22 + 12 20 10) / (62 4 + 12 20) = 16.098 cm, 4.098 cm above
+  // mid-depth. With a compression N the resisting moment about that axis is the one about
+  // mid-depth less N times the offset: M(y0) = M(0) - y0 (C - T) = M(0) - y0 N.
+  Progetto p = ProgettoProva();
+  ModuloVerif v;
+  p.ArmTravIndRete = 0;
+  p.ArmTravNSup = {0, 0, 0};
+  p.ArmTravNInf = {2, 0, 0};
+  ImpostaMatVerif(p, v, 2);
+  SezioneTravetto(p, v, 2, 215);
+  const double yG = (62.0 * 4 * 22 + 12.0 * 20 * 10) / (62.0 * 4 + 12.0 * 20) - 12;
+  const sezioni::SezionePoligonale g = SuBaricentro(v.Sez);
+  double ymax = -1e9;
+  for (const sezioni::Punto& q : g.vertici) ymax = std::max(ymax, q.y);
+  EXPECT_NEAR(ymax, 12 - yG, 1e-9);
+
+  const float N = 1000;  // daN, compression
+  const sezioni::RisultatoNM mezzeria =
+      sezioni::MomentoResistente(v.Sez, LeggiVerif(v), N / 100.0, 1, 0);
+  ASSERT_EQ(mezzeria.esito, sezioni::EsitoNM::Ok);
+  VerifNM(v, N, 0, 100000);
+  EXPECT_NEAR(v.MuVerif, mezzeria.MRx * 10000 - N * yG, 1.0);  // daN cm
+  // Without an axial force the reference axis does not matter.
+  const sezioni::RisultatoNM senzaN = sezioni::MomentoResistente(v.Sez, LeggiVerif(v), 0, 1, 0);
+  VerifNM(v, 0, 0, 100000);
+  EXPECT_NEAR(v.MuVerif, senzaN.MRx * 10000, 1.0);
+}

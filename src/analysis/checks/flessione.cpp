@@ -16,10 +16,39 @@ bool Falda(const Progetto& p) { return std::abs(p.AngoloFalda) > 0.01f; }
 
 }  // namespace
 
+sezioni::SezionePoligonale SuBaricentro(const sezioni::SezionePoligonale& s) {
+  double a = 0, sx = 0, sy = 0;
+  const size_t n = s.vertici.size();
+  for (size_t i = 0; i < n; ++i) {
+    const sezioni::Punto& p = s.vertici[i];
+    const sezioni::Punto& q = s.vertici[(i + 1) % n];
+    const double c = p.x * q.y - q.x * p.y;
+    a += c;
+    sx += (p.x + q.x) * c;
+    sy += (p.y + q.y) * c;
+  }
+  if (std::abs(a) < 1e-9) return s;
+  const double xg = sx / (3 * a), yg = sy / (3 * a);
+  sezioni::SezionePoligonale t = s;
+  for (sezioni::Punto& p : t.vertici) {
+    p.x -= xg;
+    p.y -= yg;
+  }
+  for (sezioni::Barra& b : t.barre) {
+    b.x -= xg;
+    b.y -= yg;
+  }
+  return t;
+}
+
 int VerifNM(ModuloVerif& v, float N, float My, float Mx) {
   // The engine works in kN and kN m.
   const double NkN = N / 100.0, MxkNm = Mx / 10000.0, MykNm = My / 10000.0;
-  const sezioni::RisultatoNM r = sezioni::MomentoResistente(v.Sez, LeggiVerif(v), NkN, MxkNm, MykNm);
+  // The frame's forces act on the axis through the centroid of the concrete outline: the
+  // resisting moment is taken about that axis too, or an axial force would add N times the
+  // offset of a T-section's centroid from its mid-depth.
+  const sezioni::RisultatoNM r =
+      sezioni::MomentoResistente(SuBaricentro(v.Sez), LeggiVerif(v), NkN, MxkNm, MykNm);
   const bool ok = r.esito == sezioni::EsitoNM::Ok;
   const float Med = static_cast<float>(std::hypot(MxkNm, MykNm));
   const float Mu = ok ? static_cast<float>(std::hypot(r.MRx, r.MRy)) : 0.0f;

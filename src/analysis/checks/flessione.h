@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "analysis/sezioni/presso_flessione.h"
+
 struct Progetto;
 struct ModuloVerif;
 
@@ -21,4 +23,6 @@ std::string RigaFlessione(Progetto& p, ModuloVerif& v, int sel, float Med, float
 // Verifies the section held in v at the axial force N (daN) and the moments My, Mx (daN cm); sets
 // MuVerif and RapportoVerif. 0 when verified, -1 when not, when N is out of the section's range
 // (Mu 0) or when the section is not valid.
+// The section moved so that the centroid of its concrete outline lies at the origin.
+sezioni::SezionePoligonale SuBaricentro(const sezioni::SezionePoligonale& s);
 int VerifNM(ModuloVerif& v, float N, float My, float Mx);
