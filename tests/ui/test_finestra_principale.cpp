@@ -393,6 +393,35 @@ TEST_F(FinestraAvviata, OpenReplacesTheProjectOrLeavesItOnCancel) {
   EXPECT_EQ(f_->GetTitle().utf8_string(), "CALBRIX Ruruviduri vevide - Verifica solai con fori -  [ Tetto.QFS ]");
 }
 
+TEST_F(FinestraAvviata, OpenOfARefusedProjectKeepsThePreviousOneAndItsName) {
+  const std::string buono = casa_ + "/Tetto.QFS";
+  ScriviProgetto(buono, 640, 0);
+  ASSERT_TRUE(Avvia(buono));
+  const std::string rifiutato = casa_ + "/Futuro.QFS";
+  ScriviProgetto(rifiutato, 512, 0);
+  std::string testo;
+  ASSERT_TRUE(LeggiFileIntero(rifiutato, testo).Ok);
+  testo.replace(testo.find(" 3 "), 3, " 4 ");  // a later format version
+  ASSERT_TRUE(ScriviFileSicuro(rifiutato, testo).Ok);
+
+  d_.File.push_back(rifiutato);
+  Esegui(CmdApri);
+  ASSERT_EQ(d_.Messaggi.size(), 1u);
+  EXPECT_NE(d_.Messaggi[0].Testo.find("Versione del file non compatibile."), std::string::npos);
+  // Save still points at the project on show, never at the refused file.
+  EXPECT_EQ(p_.NomeFile, buono);
+  EXPECT_FLOAT_EQ(p_.LatoX, 640);
+  EXPECT_EQ(f_->GetTitle().utf8_string(), "CALBRIX Ruruviduri vevide - Verifica solai con fori -  [ Tetto.QFS ]");
+
+  // An unreadable file (a directory under the project's name) is refused the same way.
+  const std::string cartella = casa_ + "/Cartella.QFS";
+  std::filesystem::create_directories(cartella);
+  d_.File.push_back(cartella);
+  Esegui(CmdApri);
+  EXPECT_EQ(p_.NomeFile, buono);
+  EXPECT_FLOAT_EQ(p_.LatoX, 640);
+}
+
 TEST_F(FinestraAvviata, ExitAnsweredYesSavesAnUntitledProjectThroughTheDialog) {
   ASSERT_TRUE(Avvia());
   d_.Risposte.push_back(true);
