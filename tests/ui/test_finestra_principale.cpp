@@ -18,6 +18,8 @@
 #include "model/stato.h"
 #include "ui/comandi.h"
 #include "ui/frm_main.h"
+#include "ui/griglia_modello.h"
+#include "ui/griglia_modifica.h"
 #include "ui/vista3d_canvas.h"
 
 namespace {
@@ -236,6 +238,31 @@ TEST_F(FinestraAvviata, NewProjectResetsTheStateAndTheCaption) {
   EXPECT_EQ(p_.LatoX, latoX);
   EXPECT_EQ(p_.NomeFile, "");
   EXPECT_EQ(f_->GetTitle().utf8_string(), kTitoloAnonimo);
+}
+
+TEST_F(FinestraAvviata, NewProjectShowsTheLoadsAndSiteOfTheDefaults) {
+  ASSERT_TRUE(Avvia());
+  ASSERT_GT(p_.Regioni.size(), 1u);
+  const int32_t comune = p_.CodComune;
+  const std::string nomeComune = p_.Comuni[static_cast<size_t>(p_.IndComune)].Nome;
+  // The previous project: narrower joist spacing, another region.
+  ASSERT_TRUE(ModificaVoce(p_, idgriglia::InterasseTravetti, "50").Accettata);
+  ASSERT_TRUE(SceltaVoce(p_, idgriglia::Regione, p_.IndRegione == 0 ? 1 : 0).Accettata);
+  ASSERT_NE(p_.CodComune, comune);
+
+  Esegui(CmdNuovo);
+  // Clay blocks 500 daN/m3, concrete 2500 daN/m3: topping 4 cm, ribs 12/62 of 20 cm, blocks
+  // the rest (daN/m2).
+  const double g1 = 4.0 / 100 * 2500 + 12.0 / 62 * 20 / 100 * 2500 + (1 - 12.0 / 62) * 20 / 100 * 500;
+  EXPECT_NEAR(p_.G1, g1, 0.05);
+  // The lists, the choice on show and the code are the default site again.
+  EXPECT_EQ(p_.CodComune, comune);
+  const ModelloGriglia m = CostruisciGriglia(p_);
+  const VoceGriglia* voce = m.Trova(idgriglia::Comune);
+  ASSERT_NE(voce, nullptr);
+  ASSERT_LT(static_cast<size_t>(voce->Indice), voce->Scelte.size());
+  EXPECT_EQ(voce->Scelte[static_cast<size_t>(voce->Indice)], nomeComune);
+  EXPECT_EQ(p_.Comuni[static_cast<size_t>(p_.IndComune)].Codice, comune);
 }
 
 TEST_F(FinestraAvviata, SnapshotOfAnUntitledProjectAsksAndRefuses) {
