@@ -27,6 +27,12 @@ bool ControllaAsse(float lato, bool conElementi, float w, float& dist, float& di
       dist = lato - dim - e;  // moved back so that a member fits after it
     else
       dim = lato - dist;      // made to reach the far side
+    // Moved back into the first strip, the opening leaves before it a strip too narrow for a
+    // member: that strip is given to the opening, as at the start.
+    if (conElementi && dist > 0 && dist <= w) {
+      dim = dist + dim;
+      dist = 0;
+    }
   }
   // An opening that cannot fit with its member after it (the slab was made smaller than the
   // opening) would start before the slab: it starts at the near side and keeps the member after

@@ -33,7 +33,8 @@ void DialoghiWx::Messaggio(const std::string& testo, const std::string& titolo, 
 
 bool DialoghiWx::Domanda(const std::string& testo, const std::string& titolo) {
   wxMessageDialog d(padre_, Wx(testo), Wx(titolo), wxYES_NO | wxICON_NONE);
-  d.SetYesNoLabels("&Sì", "&No");
+  // From UTF-8 whatever the C locale: under "C" or POSIX a plain conversion gives an empty label.
+  d.SetYesNoLabels(wxString::FromUTF8("&Sì"), "&No");
   return d.ShowModal() == wxID_YES;
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <ctime>
 
 #include <wx/checkbox.h>
@@ -31,10 +32,19 @@
 namespace {
 
 constexpr int kTwipPerPixel = 15;          // fixed at 96 dpi, so pictures do not follow the screen
-constexpr int kLarghezzaFrame1 = 4215 / kTwipPerPixel;  // px, the right panel never changes width
+constexpr int kLarghezzaFrame1Twip = 4215;  // the right panel never changes width
+constexpr double kPuntiDisegno = 8;          // pt, the interface font the twips were laid out for
 constexpr int kMinimoSchede = 300 / kTwipPerPixel;      // px, narrowest the view tabs may get
 constexpr int kSopraFrame1 = 270 / kTwipPerPixel;       // px between the bars and the panel
 constexpr int kAltezzaFrame2 = 1035 / kTwipPerPixel;    // px of the 3D display options
+
+// The right panel's width in pixels. Its twips were laid out for an 8-point interface font; a
+// larger font makes the panel wider in the same proportion, as a large-font screen makes twips
+// wider, so that the grid keeps room for its captions and values.
+int LarghezzaFrame1(const wxWindow& finestra) {
+  const double scala = std::max(1.0, finestra.GetFont().GetFractionalPointSize() / kPuntiDisegno);
+  return static_cast<int>(std::lround(kLarghezzaFrame1Twip * scala / kTwipPerPixel));
+}
 
 std::string DataOdierna() {
   const std::time_t ora = std::time(nullptr);
@@ -102,7 +112,8 @@ void FrmMain::CostruisciControlli() {
   SSTab2->AddPage(Picture1, "Anteprima disegno CAD");
   SSTab2->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &FrmMain::OnScheda, this);
 
-  Frame1 = new wxPanel(radice, wxID_ANY, wxDefaultPosition, wxSize(kLarghezzaFrame1, -1));
+  const int larghezzaFrame1 = LarghezzaFrame1(*this);
+  Frame1 = new wxPanel(radice, wxID_ANY, wxDefaultPosition, wxSize(larghezzaFrame1, -1));
   PropertyGrid1 = new GrigliaWx(Frame1, wxPG_SPLITTER_AUTO_CENTER);
   CollegaGriglia();
   auto* frame2 = new wxStaticBoxSizer(wxVERTICAL, Frame1, "Visualizzazione 3D");
@@ -132,7 +143,7 @@ void FrmMain::CostruisciControlli() {
   radice->SetSizer(riga);
 
   // The tabs never get narrower than their minimum: the window stops shrinking instead.
-  SetMinClientSize(wxSize(kLarghezzaFrame1 + kMinimoSchede + 8, 320));
+  SetMinClientSize(wxSize(larghezzaFrame1 + kMinimoSchede + 8, 320));
 }
 
 bool FrmMain::Avvio(const std::string& argomento) {

@@ -12,6 +12,7 @@
 #include "drawing/vista_piano.h"
 #include "model/comandi_file.h"
 #include "model/file_progetto.h"
+#include "model/localita.h"
 #include "model/stato.h"
 #include "ui/agganci.h"
 #include "ui/comandi.h"
@@ -106,6 +107,12 @@ void FrmMain::Esegui(int comando) {
     switch (comando) {
       case CmdNuovo:
         NuovoProgetto(p_);
+        // The constructor sets the default site and geometry but neither the lists of the site
+        // nor the loads: without these the grid and the report would show the previous
+        // project's comune and loads beside the new slab.
+        SelezionaLocalita(p_);
+        CalcolaZonaNeve(p_);
+        agganci::CalcolaCarichi(p_);
         p_.NomeFile.clear();
         AggiornaTitolo();
         SetPropertyGrid1();

@@ -18,6 +18,8 @@
 #include "model/stato.h"
 #include "ui/comandi.h"
 #include "ui/frm_main.h"
+#include "ui/griglia_modello.h"
+#include "ui/griglia_modifica.h"
 #include "ui/vista3d_canvas.h"
 
 namespace {
@@ -238,6 +240,31 @@ TEST_F(FinestraAvviata, NewProjectResetsTheStateAndTheCaption) {
   EXPECT_EQ(f_->GetTitle().utf8_string(), kTitoloAnonimo);
 }
 
+TEST_F(FinestraAvviata, NewProjectShowsTheLoadsAndSiteOfTheDefaults) {
+  ASSERT_TRUE(Avvia());
+  ASSERT_GT(p_.Regioni.size(), 1u);
+  const int32_t comune = p_.CodComune;
+  const std::string nomeComune = p_.Comuni[static_cast<size_t>(p_.IndComune)].Nome;
+  // The previous project: narrower joist spacing, another region.
+  ASSERT_TRUE(ModificaVoce(p_, idgriglia::InterasseTravetti, "50").Accettata);
+  ASSERT_TRUE(SceltaVoce(p_, idgriglia::Regione, p_.IndRegione == 0 ? 1 : 0).Accettata);
+  ASSERT_NE(p_.CodComune, comune);
+
+  Esegui(CmdNuovo);
+  // Clay blocks 500 daN/m3, concrete 2500 daN/m3: topping 4 cm, ribs 12/62 of 20 cm, blocks
+  // the rest (daN/m2).
+  const double g1 = 4.0 / 100 * 2500 + 12.0 / 62 * 20 / 100 * 2500 + (1 - 12.0 / 62) * 20 / 100 * 500;
+  EXPECT_NEAR(p_.G1, g1, 0.05);
+  // The lists, the choice on show and the code are the default site again.
+  EXPECT_EQ(p_.CodComune, comune);
+  const ModelloGriglia m = CostruisciGriglia(p_);
+  const VoceGriglia* voce = m.Trova(idgriglia::Comune);
+  ASSERT_NE(voce, nullptr);
+  ASSERT_LT(static_cast<size_t>(voce->Indice), voce->Scelte.size());
+  EXPECT_EQ(voce->Scelte[static_cast<size_t>(voce->Indice)], nomeComune);
+  EXPECT_EQ(p_.Comuni[static_cast<size_t>(p_.IndComune)].Codice, comune);
+}
+
 TEST_F(FinestraAvviata, SnapshotOfAnUntitledProjectAsksAndRefuses) {
   ASSERT_TRUE(Avvia());
   Esegui(CmdSalvaImmagine);  // answered No
@@ -391,6 +418,35 @@ TEST_F(FinestraAvviata, OpenReplacesTheProjectOrLeavesItOnCancel) {
   EXPECT_EQ(p_.NomeFile, percorso);
   EXPECT_FLOAT_EQ(p_.LatoX, 640);
   EXPECT_EQ(f_->GetTitle().utf8_string(), "CALBRIX Ruruviduri vevide - Verifica solai con fori -  [ Tetto.QFS ]");
+}
+
+TEST_F(FinestraAvviata, OpenOfARefusedProjectKeepsThePreviousOneAndItsName) {
+  const std::string buono = casa_ + "/Tetto.QFS";
+  ScriviProgetto(buono, 640, 0);
+  ASSERT_TRUE(Avvia(buono));
+  const std::string rifiutato = casa_ + "/Futuro.QFS";
+  ScriviProgetto(rifiutato, 512, 0);
+  std::string testo;
+  ASSERT_TRUE(LeggiFileIntero(rifiutato, testo).Ok);
+  testo.replace(testo.find(" 3 "), 3, " 4 ");  // a later format version
+  ASSERT_TRUE(ScriviFileSicuro(rifiutato, testo).Ok);
+
+  d_.File.push_back(rifiutato);
+  Esegui(CmdApri);
+  ASSERT_EQ(d_.Messaggi.size(), 1u);
+  EXPECT_NE(d_.Messaggi[0].Testo.find("Versione del file non compatibile."), std::string::npos);
+  // Save still points at the project on show, never at the refused file.
+  EXPECT_EQ(p_.NomeFile, buono);
+  EXPECT_FLOAT_EQ(p_.LatoX, 640);
+  EXPECT_EQ(f_->GetTitle().utf8_string(), "CALBRIX Ruruviduri vevide - Verifica solai con fori -  [ Tetto.QFS ]");
+
+  // An unreadable file (a directory under the project's name) is refused the same way.
+  const std::string cartella = casa_ + "/Cartella.QFS";
+  std::filesystem::create_directories(cartella);
+  d_.File.push_back(cartella);
+  Esegui(CmdApri);
+  EXPECT_EQ(p_.NomeFile, buono);
+  EXPECT_FLOAT_EQ(p_.LatoX, 640);
 }
 
 TEST_F(FinestraAvviata, ExitAnsweredYesSavesAnUntitledProjectThroughTheDialog) {

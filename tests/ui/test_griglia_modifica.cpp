@@ -224,6 +224,9 @@ TEST(ControllaForo, KeepsTheOpeningAndItsMembersInsideTheSlab) {
       {"B 10 cm dal lato, cordoli 20: esteso al lato", 1, true, 510, 20, 10, 100, true, 0, 110},
       {"B da 420 a 470, cordoli 40: fino al lato", 1, true, 500, 40, 420, 50, true, 420, 80},
       {"B ultimo tratto: spostato indietro", 1, true, 500, 40, 470, 20, true, 440, 20},
+      // Lato X from 510 to 200 under an opening from 180 to 320: moved back it would leave a
+      // strip of 20 cm before it for members 40 cm wide; the strip joins the opening.
+      {"B spostato indietro in una striscia stretta", 1, true, 200, 40, 180, 140, true, 0, 160},
       {"B dentro", 1, true, 510, 25, 120, 150, false, 120, 150},
       {"C lungo Y senza elementi: tagliato", 2, false, 300, 40, 250, 100, true, 250, 50},
       {"C lungo Y oltre il lato: spostato indietro", 2, false, 300, 40, 300, 100, true, 200, 100},
