@@ -264,7 +264,7 @@ std::optional<std::string> ControllaLimiti(const Progetto& p) {
   c.Minimo("altezza travetti", p.AltezzaTravetti, p.SpessoreCappa + 1 - kTollRel);
   c.Minimo("interasse travetti", p.InterasseTravetti, p.BaseTravetti + 1 - kTollRel);
   c.Minimo("profondità innesto travi", p.ProfInnesto, 0);
-  c.Minimo("angolo inclinazione falda", p.AngoloFalda, 0);
+  c.Tra("angolo inclinazione falda", p.AngoloFalda, 0, 90);
   c.Tra("calcestruzzo", p.IndCls, 0, 22);
   c.Tra("acciaio", p.IndAcciaio, 0, 4);
   c.Tra("livello di conoscenza", p.LivConoscenza, 0, 2);

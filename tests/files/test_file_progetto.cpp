@@ -330,6 +330,7 @@ TEST(FileProgetto, FileRifiutatiLascianoIlProgetto) {
       {"categoria del carico variabile 19", riga(38, " 19 "), "categoria del carico variabile = 19"},
       {"esposizione al vento 3", riga(18, " 3 "), "esposizione al vento = 3"},
       {"intonaco negativo", riga(21, "-1.5"), "spessore dell'intonaco = -1.5"},
+      {"falda oltre la verticale", riga(172, "95.00"), "angolo inclinazione falda = 95"},
       {"21 immagini", riga(173, " 21 "), "numero di immagini (21)"},
       {"immagini negative", riga(173, "-1 "), "numero di immagini (-1)"},
       {"cartella con ..", riga(174, "\\..\\..\\etc"), "cartella delle immagini non ammesso"},
