@@ -270,7 +270,8 @@ std::optional<std::string> ControllaLimiti(const Progetto& p) {
   c.Tra("livello di conoscenza", p.LivConoscenza, 0, 2);
   c.Tra("criterio di progetto", p.ClasseForo, 0, 2);
   c.Tra("tipologia", p.Tipologia, 0, 2);
-  c.Minimo("periodo di ritorno neve", p.TrNeve, 1);
+  // The grid takes no period under 2 years: a 1-year period has no snow load to compute.
+  c.Minimo("periodo di ritorno neve", p.TrNeve, 2);
   ControllaCarichi(c, p);
   ControllaArmatura(c, "travetti", p.ArmTravNSup, p.ArmTravDiamSup, p.ArmTravNInf,
                     p.ArmTravDiamInf, p.ArmTravTraliccio, p.ArmTravVincMaxIni,

@@ -324,6 +324,7 @@ TEST(FileProgetto, FileRifiutatiLascianoIlProgetto) {
       {"foro oltre il lato", riga(114 + 2, "590.0"), "foro oltre il lato X"},
       {"vincolo 5", riga(58, " 5 "), "vincolo iniziale massimo = 5"},
       {"periodo di ritorno 0", riga(16, " 0 "), "periodo di ritorno neve = 0"},
+      {"periodo di ritorno 1", riga(16, " 1 "), "periodo di ritorno neve = 1"},
       // Load-analysis data the engine cannot use: the project would keep the loads of the
       // project open before it.
       {"alleggerimento fuori elenco", riga(37, " 9 "), "tipo di alleggerimento = 9"},
