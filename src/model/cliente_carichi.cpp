@@ -125,22 +125,26 @@ carichi::ServerCarichi CreaServer(const Progetto& p, carichi::DialogoCarichi* di
       dialogo);
 }
 
-// Second call for the secondary joists when they differ from the main ones.
-void CaricoSecondario(Progetto& p, carichi::ServerCarichi& server, bool conNeve) {
+// Second call for the secondary joists when they differ from the main ones. False, with the
+// secondary loads untouched, when the engine refuses the secondary joists: CarIn1 then still
+// holds the main slab's loads, which are not the secondary slab's.
+bool CaricoSecondario(Progetto& p, carichi::ServerCarichi& server, bool conNeve) {
   if (SecondariUgualiAiPrincipali(p)) {
     p.G1Sec = p.G1;
     p.G2Sec = p.G2;
     p.QSec = p.Q;
     if (conNeve) p.QNeveSec = p.QNeve;
-    return;
+    return true;
   }
   p.CarIn2[1] = p.Stato[1].BaseTravSec;
   p.CarIn2[3] = p.Stato[1].IntTravSec;
   server.CalcCarichi(p.CarL1, p.CarIn1, p.CarIn2, p.CarLoc, p.CarCodici);
+  if (!server.UltimoRisultato().Ok) return false;
   p.G1Sec = Carico(p.CarIn1[0]);
   p.G2Sec = Carico(p.CarIn1[1]);
   p.QSec = Carico(p.CarIn1[2]);
   if (conNeve) p.QNeveSec = Copertura(p) ? Carico(p.CarIn1[3]) : 0.0f;
+  return true;
 }
 
 struct Psi {
@@ -218,7 +222,11 @@ bool CalcolaCarichi(Progetto& p, std::string* messaggio) {
   p.G2 = Carico(p.CarIn1[1]);
   p.Q = Carico(p.CarIn1[2]);
   p.QNeve = Copertura(p) ? Carico(p.CarIn1[3]) : 0.0f;
-  CaricoSecondario(p, server, true);
+  if (!CaricoSecondario(p, server, true)) {
+    if (messaggio)
+      *messaggio = "Travetti secondari: " + server.UltimoRisultato().Messaggio;
+    return false;
+  }
   LeggiCoefficienti(p);
   return true;
 }
@@ -239,9 +247,10 @@ void AnalisiCarichiDialogo(Progetto& p, carichi::DialogoCarichi* dialogo) {
   RileggiSlot(p);
   const double neveMain = p.CarIn1[3];
   const bool uguali = SecondariUgualiAiPrincipali(p);
-  CaricoSecondario(p, server, false);
+  const bool secondarioOk = CaricoSecondario(p, server, false);
   p.QNeve = Copertura(p) ? Carico(neveMain) : 0.0f;
-  p.QNeveSec = uguali ? p.QNeve : (Copertura(p) ? Carico(p.CarIn1[3]) : 0.0f);
+  if (uguali) p.QNeveSec = p.QNeve;
+  else if (secondarioOk) p.QNeveSec = Copertura(p) ? Carico(p.CarIn1[3]) : 0.0f;
   LeggiCoefficienti(p);
 }
 

@@ -24,7 +24,8 @@ void PsiDaCategorie(Progetto& p);
 // Start-up defaults of the loads and coefficients, and the first filling of the arrays.
 void PreparaAnalisiCarichi(Progetto& p);
 // Silent computation of G1, G2, Q, QNeve, the secondary-slab loads and the coefficients.
-// False (loads unchanged) when the engine refuses the data; `messaggio` then says why.
+// False when the engine refuses the data, `messaggio` then says why: refused main data leave
+// every load unchanged; refused secondary joists leave the secondary-slab loads unchanged.
 bool CalcolaCarichi(Progetto& p, std::string* messaggio = nullptr);
 // Interactive analysis through `dialogo`; the results replace the project's values only when
 // the user confirms them (EsitoAnalisi 0).

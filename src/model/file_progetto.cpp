@@ -7,8 +7,10 @@
 #include <limits>
 #include <optional>
 #include <system_error>
+#include <utility>
 #include <vector>
 
+#include "model/carichi/cataloghi.h"
 #include "model/cartelle.h"
 #include "model/codifica.h"
 #include "model/formato.h"
@@ -228,6 +230,31 @@ void ControllaStato(Controllo& c, const Progetto& p, int i) {
                     a.Traliccio, a.VincMaxIni, a.VincMaxFin, a.VincMinIni, a.VincMinFin, a.IndRete);
 }
 
+// The load-analysis parameters: list entries the load dialog offers and values it lets in. A
+// project whose loads cannot be computed would otherwise keep the loads of the one open before.
+void ControllaCarichi(Controllo& c, const Progetto& p) {
+  const auto lista = [&](const std::string& campo, int v, const auto& elenco) {
+    c.Tra(campo, v, 0, static_cast<double>(elenco.size()) - 1);
+  };
+  lista("tipo di alleggerimento", p.CarI1, carichi::TipiAlleggerimento());
+  lista("controsoffitto", p.CarI2, carichi::TipiControsoffitto());
+  lista("tipo di pavimento", p.CarI3, carichi::TipiPavimento());
+  lista("impermeabilizzazione", p.CarI4, carichi::TipiImpermeabilizzazione());
+  lista("classe dei tramezzi", p.CarI5, carichi::ClassiTramezzi());
+  lista("manto di copertura", p.CarI6, carichi::TipiManto());
+  lista("isolante termico", p.CarI7, carichi::TipiIsolante());
+  lista("esposizione al vento", p.CarL3, carichi::ClassiEsposizione());
+  c.Tra("zona di carico neve", p.CarL2, 0, 4);
+  c.Tra("categoria del carico variabile", p.CatQ, 0, carichi::CatCoperturaH);
+  const std::pair<const char*, double> nonNegativi[] = {
+      {"peso di pavimento e allettamento", p.CarF1}, {"spessore dell'intonaco", p.CarF3},
+      {"spessore del massetto", p.CarF4},           {"spessore dell'isolante", p.CarF6},
+      {"peso specifico del massetto", p.CarF8},     {"peso specifico dell'intonaco", p.CarD1},
+      {"altri carichi permanenti", p.CarD2},        {"coefficiente di variazione neve", p.CarD3},
+      {"coefficiente termico", p.CarD4},            {"carico neve da dati locali", p.CarD5}};
+  for (const auto& [campo, v] : nonNegativi) c.Minimo(campo, v, 0);
+}
+
 std::optional<std::string> ControllaLimiti(const Progetto& p) {
   Controllo c;
   c.Minimo("lato X", p.LatoX, 50);
@@ -237,13 +264,15 @@ std::optional<std::string> ControllaLimiti(const Progetto& p) {
   c.Minimo("altezza travetti", p.AltezzaTravetti, p.SpessoreCappa + 1 - kTollRel);
   c.Minimo("interasse travetti", p.InterasseTravetti, p.BaseTravetti + 1 - kTollRel);
   c.Minimo("profondità innesto travi", p.ProfInnesto, 0);
-  c.Minimo("angolo inclinazione falda", p.AngoloFalda, 0);
+  c.Tra("angolo inclinazione falda", p.AngoloFalda, 0, 90);
   c.Tra("calcestruzzo", p.IndCls, 0, 22);
   c.Tra("acciaio", p.IndAcciaio, 0, 4);
   c.Tra("livello di conoscenza", p.LivConoscenza, 0, 2);
   c.Tra("criterio di progetto", p.ClasseForo, 0, 2);
   c.Tra("tipologia", p.Tipologia, 0, 2);
-  c.Minimo("periodo di ritorno neve", p.TrNeve, 1);
+  // The grid takes no period under 2 years: a 1-year period has no snow load to compute.
+  c.Minimo("periodo di ritorno neve", p.TrNeve, 2);
+  ControllaCarichi(c, p);
   ControllaArmatura(c, "travetti", p.ArmTravNSup, p.ArmTravDiamSup, p.ArmTravNInf,
                     p.ArmTravDiamInf, p.ArmTravTraliccio, p.ArmTravVincMaxIni,
                     p.ArmTravVincMaxFin, p.ArmTravVincMinIni, p.ArmTravVincMinFin,

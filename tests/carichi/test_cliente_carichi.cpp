@@ -160,6 +160,21 @@ TEST(CalcolaCarichi, DatiRifiutatiLascianoICarichi) {
   EXPECT_FLOAT_EQ(p.G1, g1);
 }
 
+TEST(CalcolaCarichi, TravettiSecondariRifiutatiNonPrendonoICarichiPrincipali) {
+  // Secondary joists wider than their spacing: the engine refuses them, and the secondary
+  // slab must not silently take the main slab's loads left in CarIn1.
+  Progetto p = Avviato(0);
+  p.Stato[1].IntTravSec = 50;
+  ASSERT_TRUE(CalcolaCarichi(p));
+  const float g1Sec = p.G1Sec;
+  p.Stato[1].BaseTravSec = 60;
+  std::string msg;
+  EXPECT_FALSE(CalcolaCarichi(p, &msg));
+  EXPECT_NE(msg.find("secondari"), std::string::npos) << msg;
+  EXPECT_FLOAT_EQ(p.G1Sec, g1Sec);
+  EXPECT_NE(p.G1Sec, p.G1);
+}
+
 TEST(AnalisiCarichiDialogo, ConfermaRileggeIDatiAnnullaNonCambiaNulla) {
   DialogoFinto dialogo;
   Progetto p = Avviato(0);

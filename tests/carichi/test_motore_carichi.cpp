@@ -107,8 +107,10 @@ TEST(MotoreCarichi, ClassiDeiTramezziDanIlCaricoEquivalenteDellaNorma) {
 }
 
 TEST(MotoreCarichi, CalcestruzzoLeggeroAlleggerisceCappaENervature) {
-  // Weight classes: 0 normal 2500, 1 D1,8 1900, 2 D1,6 1700, 3 D1,4 1500 daN/m3.
-  const double pesi[] = {2500, 1900, 1700, 1500};
+  // Weight classes: 0 normal 2500, 1 D1,8, 2 D1,6, 3 D1,4. Reinforced lightweight concrete
+  // weighs its class's upper bound + 50 + 100 for the bars (EN 1992-1-1 Tab. 11.1, NTC 2018
+  // 4.1.12): 1800 + 150, 1600 + 150, 1400 + 150 daN/m3.
+  const double pesi[] = {2500, 1800 + 150, 1600 + 150, 1400 + 150};
   const double vol = 0.04 + (12.0 / 62) * 0.20;  // m3/m2 of concrete
   for (int c = 0; c < 4; ++c) {
     SCOPED_TRACE(c);

@@ -97,8 +97,9 @@ Progetto Distinto() {
   p.CodComune = 1272, p.TrNeve = 100, p.CarL1 = 1, p.CarL3 = 2, p.CarL2 = 3;
   p.Altitudine = 239;  // Torino's altitude in the table, so that reading keeps it
   p.CarF3 = 1.5, p.CarF4 = 6.5, p.CarF1 = 110.5, p.CarF6 = 14.5, p.CarF8 = 1800.5;
-  p.CarD1 = 18.25, p.CarD2 = 0.75, p.CarD3 = 1.5, p.CarD4 = 2.5, p.CarD5 = -3.5;
-  p.CarI2 = 2, p.CarI5 = 5, p.CarI3 = 3, p.CarI4 = 4, p.CarI6 = 6, p.CarI7 = 7, p.CarI1 = 1;
+  p.CarD1 = 18.25, p.CarD2 = 0.75, p.CarD3 = 1.5, p.CarD4 = 2.5, p.CarD5 = 3.5;
+  // Entries of the load analysis's lists (the insulation list ends at 6, so 0 is its distinct value).
+  p.CarI2 = 2, p.CarI5 = 5, p.CarI3 = 3, p.CarI4 = 4, p.CarI6 = 6, p.CarI7 = 0, p.CarI1 = 1;
   p.CatQ = 18;
   p.ArmTravNSup = {2, 1, 3}, p.ArmTravDiamSup = {1, 2, 3}, p.ArmTravLungSup = {450.5, 110.5, 115.5};
   p.ArmTravNInf = {4, 0, 2}, p.ArmTravDiamInf = {3, 4, 0}, p.ArmTravLungInf = {440.5, 100.5, 105.5};
@@ -323,6 +324,14 @@ TEST(FileProgetto, FileRifiutatiLascianoIlProgetto) {
       {"foro oltre il lato", riga(114 + 2, "590.0"), "foro oltre il lato X"},
       {"vincolo 5", riga(58, " 5 "), "vincolo iniziale massimo = 5"},
       {"periodo di ritorno 0", riga(16, " 0 "), "periodo di ritorno neve = 0"},
+      {"periodo di ritorno 1", riga(16, " 1 "), "periodo di ritorno neve = 1"},
+      // Load-analysis data the engine cannot use: the project would keep the loads of the
+      // project open before it.
+      {"alleggerimento fuori elenco", riga(37, " 9 "), "tipo di alleggerimento = 9"},
+      {"categoria del carico variabile 19", riga(38, " 19 "), "categoria del carico variabile = 19"},
+      {"esposizione al vento 3", riga(18, " 3 "), "esposizione al vento = 3"},
+      {"intonaco negativo", riga(21, "-1.5"), "spessore dell'intonaco = -1.5"},
+      {"falda oltre la verticale", riga(172, "95.00"), "angolo inclinazione falda = 95"},
       {"21 immagini", riga(173, " 21 "), "numero di immagini (21)"},
       {"immagini negative", riga(173, "-1 "), "numero di immagini (-1)"},
       {"cartella con ..", riga(174, "\\..\\..\\etc"), "cartella delle immagini non ammesso"},

@@ -213,6 +213,39 @@ TEST_F(ArchivioReale, OgniComuneHaAltitudineEOgniProvinciaUnaZonaNeve) {
   }
 }
 
+TEST_F(ArchivioReale, ZonaNeveDiOgniProvinciaPerNome) {
+  // NTC 2018 3.4.2 lists the provinces of zones I and II by name; every other province is zone
+  // III. The zone of each archive row, found by its province code, must be the one its
+  // province's name gives in those lists.
+  const std::set<std::string> alpina = {
+      "VALLE D'AOSTA/VALLÉE D'AOSTE", "BELLUNO", "BERGAMO", "BIELLA", "BOLZANO/BOZEN", "BRESCIA",
+      "COMO", "CUNEO", "LECCO", "PORDENONE", "SONDRIO", "TORINO", "TRENTO", "UDINE",
+      "VERBANO-CUSIO-OSSOLA", "VERCELLI", "VICENZA"};
+  const std::set<std::string> mediterranea = {
+      "ALESSANDRIA", "ANCONA", "ASTI", "BOLOGNA", "CREMONA", "FORLÌ-CESENA", "LODI", "MILANO",
+      "MODENA", "MONZA E DELLA BRIANZA", "NOVARA", "PARMA", "PAVIA", "PESARO E URBINO",
+      "PIACENZA", "RAVENNA", "REGGIO NELL'EMILIA", "RIMINI", "TREVISO", "VARESE"};
+  const std::set<std::string> seconda = {
+      "AREZZO", "ASCOLI PICENO", "AVELLINO", "BARI", "BARLETTA-ANDRIA-TRANI", "BENEVENTO",
+      "CAMPOBASSO", "CHIETI", "FERMO", "FERRARA", "FIRENZE", "FOGGIA", "FROSINONE", "GENOVA",
+      "GORIZIA", "IMPERIA", "ISERNIA", "L'AQUILA", "LA SPEZIA", "LUCCA", "MACERATA", "MANTOVA",
+      "MASSA-CARRARA", "PADOVA", "PERUGIA", "PESCARA", "PISTOIA", "PRATO", "RIETI", "ROVIGO",
+      "SAVONA", "TERAMO", "TRIESTE", "VENEZIA", "VERONA"};
+  std::set<std::string> trovate;
+  for (const RecLocalita& l : base->Localita) {
+    SCOPED_TRACE(l.Provincia);
+    trovate.insert(l.Provincia);
+    const ZonaNeve attesa = alpina.count(l.Provincia)         ? ZonaNeveIAlpina
+                            : mediterranea.count(l.Provincia) ? ZonaNeveIMediterranea
+                            : seconda.count(l.Provincia)      ? ZonaNeveII
+                                                              : ZonaNeveIII;
+    ASSERT_EQ(ZonaNevePerProvincia(l.CodiceProvincia), attesa);
+  }
+  // Every province of the lists is in the archive under that name, so none was skipped.
+  for (const auto* elenco : {&alpina, &mediterranea, &seconda})
+    for (const std::string& nome : *elenco) EXPECT_TRUE(trovate.count(nome)) << nome;
+}
+
 TEST_F(ArchivioReale, ZonaNeveDiComuniNoti) {
   // NTC 2018 3.4.2, zones by province: Torino and Aosta I-Alpina, Milano I-Mediterranea,
   // Ferrara and Genova II, Roma, Napoli and Carbonia (Sud Sardegna) III.

@@ -335,12 +335,12 @@ TEST(SceltaGriglia, MaterialsAndKnowledgeLevel) {
   // A class of the same weight neither recomputes the loads nor rebuilds the grid.
   EXPECT_FALSE(e.CarichiRicalcolati);
   EXPECT_FALSE(e.Ricostruisci);
-  // A lightweight class (D1,4 weighs 1500 daN/m3 with its bars): the concrete part of G1 drops.
+  // A lightweight class (D1,4 weighs 1400 + 150 = 1550 daN/m3 with its bars): the concrete part of G1 drops.
   e = SceltaVoce(p, 3, 12);
   EXPECT_TRUE(e.CarichiRicalcolati);
   EXPECT_TRUE(e.Ricostruisci);
   const double hn = 24 - 4, quota = 12.0 / 62;
-  const double calo = (4.0 / 100 + quota * hn / 100) * (2500 - 1500);
+  const double calo = (4.0 / 100 + quota * hn / 100) * (2500 - 1550);
   EXPECT_NEAR(p.G1, g1 - calo, 0.05);
 
   EXPECT_TRUE(SceltaVoce(p, 9, 2).Accettata);

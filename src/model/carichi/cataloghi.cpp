@@ -143,9 +143,9 @@ const std::vector<VoceMateriale>& ClassiEsposizione() {
 double PesoCalcestruzzo(int codCls) {
   switch (codCls) {
     case 0: return 2500;
-    case 1: return 1900;
-    case 2: return 1700;
-    case 3: return 1500;
+    case 1: return 1950;
+    case 2: return 1750;
+    case 3: return 1550;
     default: return -1;
   }
 }

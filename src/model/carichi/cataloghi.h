@@ -46,8 +46,9 @@ const std::vector<VoceMateriale>& TipiIsolante();
 // Snow exposure (CarL3): exposure coefficient CE.
 const std::vector<VoceMateriale>& ClassiEsposizione();
 // Unit weight of the slab's reinforced concrete from its weight class (CodClsCarichi), daN/m3:
-// 0 normal weight 2500; lightweight D1,8 1900, D1,6 1700, D1,4 1500 (class upper bound + 100 for
-// the reinforcement). A negative value for an unknown code.
+// 0 normal weight 2500; lightweight D1,8 1950, D1,6 1750, D1,4 1550 (the weights for reinforced
+// lightweight concrete of NTC 2018 4.1.12 and EN 1992-1-1 Tab. 11.1: class upper bound + 50,
+// + 100 more for the bars). A negative value for an unknown code.
 double PesoCalcestruzzo(int codCls);
 std::string NomeClasseCls(int codCls);
 
