@@ -181,7 +181,10 @@ bool FrmMain::Avvio(const std::string& argomento) {
   ComandoLineaProgetto();
   LeggiArchivioLocalita(p_, &servizi_);
   CreaListaRegioni(p_);
+  // A project named on the command line keeps the altitude it was saved with.
+  const double altitudine = p_.Altitudine;
   SelezionaLocalita(p_);
+  if (!p_.NomeFile.empty()) p_.Altitudine = altitudine;
   CalcolaZonaNeve(p_);
   AggiornaTitolo();
   SetPropertyGrid1();

@@ -219,7 +219,7 @@ TEST(FileProgetto, ValoriArrotondatiAiDecimaliScritti) {
   p.Stato[1].DimXForo = 100.04f;
   p.GammaG1 = 1.333f;
   p.AngoloFalda = 22.5f;
-  p.Altitudine = 500;  // replaced by Ferrara's 9 m from the table
+  p.Altitudine = 500;  // a site above the comune's seat (Ferrara, 9 m in the table) stays so
   const fs::path f = Cartella("arrotondati") / "Arrotondati.QFS";
   ASSERT_TRUE(SalvaFile(p, f.string()).Ok);
   EXPECT_EQ(Righe(Leggi(f))[171], "22.50");
@@ -227,7 +227,7 @@ TEST(FileProgetto, ValoriArrotondatiAiDecimaliScritti) {
   ASSERT_TRUE(LeggiFile(q, f.string()).Ok);
   EXPECT_FLOAT_EQ(q.Stato[1].DimXForo, 100.0f);
   EXPECT_FLOAT_EQ(q.GammaG1, 1.33f);
-  EXPECT_DOUBLE_EQ(q.Altitudine, 9.0);
+  EXPECT_DOUBLE_EQ(q.Altitudine, 500.0);
   // No images: the list holds one empty name.
   EXPECT_EQ(q.NumImmagini, 0);
   EXPECT_EQ(q.NomiImmagini, std::vector<std::string>{""});
