@@ -414,3 +414,34 @@ TEST(CostruisciModello, OpeningAtASideOfTheSlabKeepsTheModelAsLongAsTheSlab) {
     EXPECT_NEAR(somma, p.LatoY, 1e-3);
   }
 }
+
+TEST(CostruisciModello, TrimmerAxisOnTheSupportTypedWithDecimalsIsRefusedNotCrashed) {
+  // The far trimmer's axis lies on the slab edge (DistYForo = LatoY - DimYForo - bX/2), typed
+  // with one decimal: the slab after it has no length, but the sums in single precision leave
+  // a few hundred-thousandths of a cm, or a segment that the nodes' 1e-5 tolerance then drops.
+  struct Caso {
+    float latoY, dimY, bX;
+  };
+  const std::vector<Caso> casi = {{400, 122.2f, 20}, {400, 100, 22.4f}, {400.7f, 100, 20.6f},
+                                  {400.7f, 111.1f, 20.6f}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(testing::Message() << c.latoY << " " << c.dimY << " " << c.bX);
+    Progetto p = ProgettoDiProva();
+    p.LatoY = c.latoY;
+    p.Stato[1].DimYForo = c.dimY;
+    p.Stato[1].CordX.Base = c.bX;
+    p.Stato[1].DistYForo = std::nearbyint((c.latoY - c.dimY - c.bX / 2) * 10) / 10;
+    CalcolaLimitiForo(p, 1);
+    ContaTravetti(p, 1);
+    ASSERT_NE(p.SolaioDopoY[1], 0);
+    ModelloTelaio m;
+    PreparaModello(m, p, 1);
+    RisultatoModello r;
+    ASSERT_NO_THROW(r = CostruisciModello(m, p, 1, 3));
+    EXPECT_FALSE(r.Valido);
+    EXPECT_NE(r.Messaggio.find("il tratto dopo il foro ha lunghezza"), std::string::npos)
+        << r.Messaggio;
+    EXPECT_EQ(m.NumAste(), 0);
+    EXPECT_EQ(m.NumCasiCarico(), 0);
+  }
+}
