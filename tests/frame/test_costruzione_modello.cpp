@@ -483,3 +483,32 @@ TEST(CostruisciModello, DefaultPostOperamMethodAHasThreeSegmentsAndBothBeamsReac
   EXPECT_EQ(m.CasiCarico[0].Nodali3[0], 0);
   EXPECT_EQ(m.CasiCarico[0].Nodali3[3], 0);
 }
+
+TEST(CostruisciModello, AMillimetreOfSlabAfterTheTrimmerIsKeptAFiftiethIsNot) {
+  // Default method B: CordX 35 wide, opening 150 long; the slab after the far trimmer's axis
+  // is LatoY - DistYForo - 150 - 17.5.
+  struct Caso {
+    float distY, dopo;  // cm
+    bool valido;
+  };
+  const std::vector<Caso> casi = {{262.4f, 0.1f, true}, {262.48f, 0.02f, false}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.distY);
+    Progetto p = ProgettoDiProva();
+    p.Stato[1].DistYForo = c.distY;
+    CalcolaLimitiForo(p, 1);
+    ContaTravetti(p, 1);
+    ModelloTelaio m;
+    PreparaModello(m, p, 1);
+    const RisultatoModello r = CostruisciModello(m, p, 1, 3);
+    EXPECT_EQ(r.Valido, c.valido) << r.Messaggio;
+    if (c.valido) {
+      ASSERT_EQ(m.NumAste(), 3);
+      EXPECT_NEAR(m.Aste[2].L, c.dopo, 1e-4);
+    } else {
+      EXPECT_NE(r.Messaggio.find("dopo il foro ha lunghezza quasi nulla (0.02 cm)"),
+                std::string::npos)
+          << r.Messaggio;
+    }
+  }
+}

@@ -21,11 +21,11 @@ struct Segmento {
   float L;      // cm
 };
 
-// A segment under a millimetre is what is left of a zero length after the sums of typed
+// A segment under half a millimetre is what is left of a zero length after the sums of typed
 // decimals in single precision: a few hundred-thousandths of a cm, which AggiungiAsta may drop
-// (so the loads of the following segments would miss their element) or lay as an element the
-// solution cannot balance against the others.
-constexpr float LunghezzaMinima = 0.1f;  // cm
+// (so the loads of the following segments would miss their element) or lay as an element so
+// much stiffer than the others that the solution cannot balance it.
+constexpr float LunghezzaMinima = 0.05f;  // cm
 
 const char* NomeTratto(Tratto t) {
   switch (t) {
