@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -193,6 +194,7 @@ TEST(CanvasCairo, PngGoesToTheFileOrSaysWhy) {
   EXPECT_EQ(png[2], 'N');
   EXPECT_EQ(png[3], 'G');
 
+  std::filesystem::create_directories(CALBRIX_ARTIFACTS);
   const std::string file = std::string(CALBRIX_ARTIFACTS) + "/canvas_prova.png";
   std::remove(file.c_str());
   std::string errore;

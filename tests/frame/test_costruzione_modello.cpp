@@ -414,3 +414,101 @@ TEST(CostruisciModello, OpeningAtASideOfTheSlabKeepsTheModelAsLongAsTheSlab) {
     EXPECT_NEAR(somma, p.LatoY, 1e-3);
   }
 }
+
+TEST(CostruisciModello, TrimmerAxisOnTheSupportTypedWithDecimalsIsRefusedNotCrashed) {
+  // The far trimmer's axis lies on the slab edge (DistYForo = LatoY - DimYForo - bX/2), typed
+  // with one decimal: the slab after it has no length, but the sums in single precision leave
+  // a few hundred-thousandths of a cm, or a segment that the nodes' 1e-5 tolerance then drops.
+  struct Caso {
+    float latoY, dimY, bX;
+  };
+  const std::vector<Caso> casi = {{400, 122.2f, 20}, {400, 100, 22.4f}, {400.7f, 100, 20.6f},
+                                  {400.7f, 111.1f, 20.6f}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(testing::Message() << c.latoY << " " << c.dimY << " " << c.bX);
+    Progetto p = ProgettoDiProva();
+    p.LatoY = c.latoY;
+    p.Stato[1].DimYForo = c.dimY;
+    p.Stato[1].CordX.Base = c.bX;
+    p.Stato[1].DistYForo = std::nearbyint((c.latoY - c.dimY - c.bX / 2) * 10) / 10;
+    CalcolaLimitiForo(p, 1);
+    ContaTravetti(p, 1);
+    ASSERT_NE(p.SolaioDopoY[1], 0);
+    ModelloTelaio m;
+    PreparaModello(m, p, 1);
+    RisultatoModello r;
+    ASSERT_NO_THROW(r = CostruisciModello(m, p, 1, 3));
+    EXPECT_FALSE(r.Valido);
+    EXPECT_NE(r.Messaggio.find("il tratto dopo il foro ha lunghezza"), std::string::npos)
+        << r.Messaggio;
+    EXPECT_EQ(m.NumAste(), 0);
+    EXPECT_EQ(m.NumCasiCarico(), 0);
+  }
+}
+
+TEST(CostruisciModello, DefaultPostOperamMethodAHasThreeSegmentsAndBothBeamsReactions) {
+  // By hand from the default method-A state: opening 90 x 150 at (150, 150), beams along X
+  // 20 x 24. Zone along Y 130..320: Ln = 130, Lf = 430 - 150 - 150 = 130. Joists at 7 + 62 j:
+  // right edges 13, 75, 137 before X 150, left edges 249..497 (five) after X 240, so one cut
+  // joist (n = 1). Segments 10 + 130, 20 + 150, 130 - 10.
+  Progetto p = ProgettoDiProva();
+  p.ClasseForo = 0;
+  DefaultPostOperam(p);
+  CalcolaLimitiForo(p, 1);
+  ContaTravetti(p, 1);
+  ASSERT_EQ(p.NumTravetti[1].Tagliati, 1);
+  ModelloTelaio m;
+  PreparaModello(m, p, 1);
+  ASSERT_TRUE(CostruisciModello(m, p, 1, 2).Valido);
+  ASSERT_EQ(m.NumAste(), 3);
+  const std::vector<float> attese = {140, 170, 120};
+  for (size_t e = 0; e < 3; ++e) EXPECT_FLOAT_EQ(Lunghezze(m)[e], attese[e]);
+  for (const AstaTelaio& a : m.Aste) {
+    EXPECT_EQ(a.IndSez, m.IndSezTelaio[2]);  // the joist throughout, in the slab's concrete
+    EXPECT_EQ(a.IndMat, m.IndMatTelaio[1]);
+  }
+  // A whole strip of 62 cm outside, half of it along the opening.
+  EXPECT_FLOAT_EQ(m.CasiCarico[0].Q2[0], -G1 / 10000 * 62);
+  EXPECT_FLOAT_EQ(m.CasiCarico[1].Q2[1], -G2 / 10000 * 31);
+  EXPECT_FLOAT_EQ(m.CasiCarico[2].Q2[2], -Q / 10000 * 62);
+  // Each beam carries the cut joist over a quarter of its span, n i L / 4 = 62 * 130 / 4 =
+  // 2015 cm2 of slab, and half its own weight 20 * 24 cm2 * 2500 kg/m3 * 90 cm / 2 = 54 daN
+  // in the g1 case only.
+  for (int nodo : {1, 2}) {
+    SCOPED_TRACE(nodo);
+    EXPECT_FLOAT_EQ(m.CasiCarico[0].Nodali3[static_cast<size_t>(nodo)], -(2015 * G1 / 10000 + 54));
+    EXPECT_FLOAT_EQ(m.CasiCarico[1].Nodali3[static_cast<size_t>(nodo)], -(2015 * G2 / 10000));
+    EXPECT_FLOAT_EQ(m.CasiCarico[2].Nodali3[static_cast<size_t>(nodo)], -(2015 * Q / 10000));
+  }
+  EXPECT_EQ(m.CasiCarico[0].Nodali3[0], 0);
+  EXPECT_EQ(m.CasiCarico[0].Nodali3[3], 0);
+}
+
+TEST(CostruisciModello, AMillimetreOfSlabAfterTheTrimmerIsKeptAFiftiethIsNot) {
+  // Default method B: CordX 35 wide, opening 150 long; the slab after the far trimmer's axis
+  // is LatoY - DistYForo - 150 - 17.5.
+  struct Caso {
+    float distY, dopo;  // cm
+    bool valido;
+  };
+  const std::vector<Caso> casi = {{262.4f, 0.1f, true}, {262.48f, 0.02f, false}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.distY);
+    Progetto p = ProgettoDiProva();
+    p.Stato[1].DistYForo = c.distY;
+    CalcolaLimitiForo(p, 1);
+    ContaTravetti(p, 1);
+    ModelloTelaio m;
+    PreparaModello(m, p, 1);
+    const RisultatoModello r = CostruisciModello(m, p, 1, 3);
+    EXPECT_EQ(r.Valido, c.valido) << r.Messaggio;
+    if (c.valido) {
+      ASSERT_EQ(m.NumAste(), 3);
+      EXPECT_NEAR(m.Aste[2].L, c.dopo, 1e-4);
+    } else {
+      EXPECT_NE(r.Messaggio.find("dopo il foro ha lunghezza quasi nulla (0.02 cm)"),
+                std::string::npos)
+          << r.Messaggio;
+    }
+  }
+}

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -304,6 +305,7 @@ TEST(FiguraSolaio, RendersTheDefaultPicturesToPng) {
                                   {1, 1, "figura_solaio_post"},
                                   {0, 1, "figura_solaio_post_metodo_A"},
                                   {2, 1, "figura_solaio_post_metodo_C"}};
+  std::filesystem::create_directories(CALBRIX_ARTIFACTS);
   for (const auto& c : casi) {
     SCOPED_TRACE(c.nome);
     Progetto p = ProgettoDefault(c.metodo);

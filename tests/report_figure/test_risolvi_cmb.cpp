@@ -249,6 +249,21 @@ TEST(RisolviCMB, DrawsBothCombinationsOnlyWhenAsked) {
 #endif
 }
 
+#ifdef CALBRIX_HAVE_CAIRO
+// The ante-operam diagrams of the default project for people to look at: one joist over the
+// slab, partial fixity 0.25 and 0.75 at both ends, so the two moment curves differ.
+TEST(RisolviCMB, RendersTheDefaultAnteOperamDiagramsToPng) {
+  Progetto p = ProgettoDiProva();
+  ModelloTelaio m = Modello(p, 0, 0);
+  CanvasCairo png(LarghezzaDiagrammi, AltezzaDiagrammi, 2);
+  ASSERT_TRUE(RisolviCMB(m, p, 0, 0, &png).Convergente);
+  std::filesystem::create_directories(CALBRIX_ARTIFACTS);
+  std::string errore;
+  EXPECT_TRUE(png.SalvaPng(std::string(CALBRIX_ARTIFACTS) + "/diagrammi_ante.png", errore))
+      << errore;
+}
+#endif
+
 TEST(RisolviCMB, ReportsWhatCannotBeSolved) {
   Progetto p = ProgettoDiProva();
   ModelloTelaio vuoto;

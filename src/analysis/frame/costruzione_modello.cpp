@@ -21,9 +21,11 @@ struct Segmento {
   float L;      // cm
 };
 
-// Shorter segments would be dropped by AggiungiAsta and the loads of the following segments
-// would land on the wrong element.
-constexpr float LunghezzaMinima = 1e-5f;
+// A segment under half a millimetre is what is left of a zero length after the sums of typed
+// decimals in single precision: a few hundred-thousandths of a cm, which AggiungiAsta may drop
+// (so the loads of the following segments would miss their element) or lay as an element so
+// much stiffer than the others that the solution cannot balance it.
+constexpr float LunghezzaMinima = 0.05f;  // cm
 
 const char* NomeTratto(Tratto t) {
   switch (t) {
@@ -129,10 +131,11 @@ RisultatoModello CostruisciModello(ModelloTelaio& m, const Progetto& p, int stat
   const std::vector<Segmento> segmenti = Segmenti(p, stato, modello);
   // Refused before anything is laid, so that the store stays as it was.
   for (const Segmento& s : segmenti) {
-    if (!(s.L > LunghezzaMinima) || !std::isfinite(s.L)) {
+    if (!(s.L >= LunghezzaMinima) || !std::isfinite(s.L)) {
       ris.Valido = false;
       ris.Messaggio = std::string("Impossibile costruire il modello di calcolo: il tratto ") +
-                      NomeTratto(s.Posizione) + " ha lunghezza nulla o negativa (" +
+                      NomeTratto(s.Posizione) + " ha lunghezza " +
+                      (s.L > 0 ? "quasi nulla" : "nulla o negativa") + " (" +
                       FormatoNum(s.L, 2) +
                       " cm). Controllare la posizione e le dimensioni del foro e la larghezza "
                       "dei cordoli.";

@@ -29,7 +29,8 @@ void CreaMateriali(ModelloTelaio& m, Progetto& p, int stato);
 // Lays the segments of model `modello` of state `stato`, dimensions the three load cases
 // (0 g1, 1 g2, 2 q) and fills their element and point loads; sets no restraint. Needs the
 // state's derived geometry (CalcolaLimitiForo, ContaTravetti) and the load components
-// G1Perp..QPar. A segment of zero or negative length refuses the whole model.
+// G1Perp..QPar. A segment shorter than half a millimetre (zero or negative included) refuses
+// the whole model.
 RisultatoModello CostruisciModello(ModelloTelaio& m, const Progetto& p, int stato, int modello);
 // Element loads of element `asta` in the three cases (daN/cm, normal and along the member).
 void CarichiAsta(ModelloTelaio& m, int asta, float g1Perp, float g1Par, float g2Perp,
