@@ -155,7 +155,10 @@ TEST(CostruisciModello, TransverseBeamAndSecondaryJoistCarryTheirStrips) {
     EXPECT_FLOAT_EQ(m.Aste[0].L, d.DimXForo);
     // Cut joists span the longer strip beside the opening: max(430 - 280, 130) = 150 cm.
     const float w = (150 + d.CordX.Base) / 2;
-    EXPECT_FLOAT_EQ(m.CasiCarico[0].Q2[0], -G1 / 10000 * w);
+    // Plus the beam's own weight (b h, 2500 kg/m3, daN/cm) and its additional line load.
+    const float S = d.CordX.Base * d.CordX.Altezza * 2500 / 1e6f;
+    EXPECT_FLOAT_EQ(m.CasiCarico[0].Q2[0], -(G1 / 10000 * w + S));
+    EXPECT_FLOAT_EQ(m.CasiCarico[1].Q2[0], -(G2 / 10000 * w + d.CordX.CaricoG2 / 100));
     EXPECT_FLOAT_EQ(m.CasiCarico[2].Q2[0], -(Q / 10000 * w));  // floor: qG = Q
     EXPECT_EQ(m.Aste[0].IndSez, m.IndSezTelaio[0]);
   }

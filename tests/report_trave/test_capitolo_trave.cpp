@@ -347,12 +347,14 @@ TEST(ScriviTrave, MethodAEdgeJoistAndTransverseBeam) {
   const float L = s.DimXForo;
   const float luce = std::max(p.LatoY - s.DistYForo - s.DimYForo, s.DistYForo);
   const float w = (luce + s.CordX.Base) / 2;
-  // The beam carries G1, G2 and the governing variable load on half the cut span plus its width.
-  const float q = CaricoStriscia(p, w);
+  // The beam carries G1, G2 and the governing variable load on half the cut span plus its width,
+  // its own weight (b h at 2500 kg/m3) and its additional line load (daN/m).
+  const float S = s.CordX.Base * s.CordX.Altezza * 2500 / 1e6f;
+  const float q = CaricoStriscia(p, w) + p.GammaG1 * S + p.GammaG2 * s.CordX.CaricoG2 / 100;
   const Righe modello = Tabella(seconda, "Modello di calcolo e carichi distribuiti:");
   ASSERT_EQ(modello.size(), 2u);
   EXPECT_NEAR(Numero(modello[1][1]), L, 0.05);
-  EXPECT_EQ(modello[1][4], FormatoNum(-p.G1 / 10000 * w, 2));
+  EXPECT_EQ(modello[1][4], FormatoNum(-(p.G1 / 10000 * w + S), 2));
 
   const Righe appoggiata = Tabella(seconda, "Sollecitazioni SLU con vincoli:", 0);
   EXPECT_NE(seconda.find(" Appoggio -  Appoggio"), std::string::npos);

@@ -185,8 +185,12 @@ RisultatoModello CostruisciModello(ModelloTelaio& m, const Progetto& p, int stat
     switch (modello) {
       case 0: striscia(k, i); break;
       case 1: {
+        // Besides the cut joists' strip, the beam carries its own weight and the additional
+        // line load the designer gives it: without them the beam would be checked under-loaded.
         const float w = (LuceTravettiTagliati(p, stato) + bX) / 2;
-        CarichiAsta(m, k, g1 * w, 0, g2 * w, 0, qG * w, 0);
+        const float S = PesoProprioSezione(m, m.IndMatTelaio[0], m.IndSezTelaio[0]);
+        const float pX = d.CordX.CaricoG2 / 100;
+        CarichiAsta(m, k, g1 * w + S, 0, g2 * w + pX, 0, qG * w, 0);
         break;
       }
       case 2: striscia(k, t == Tratto::Foro ? i / 2 : i); break;
