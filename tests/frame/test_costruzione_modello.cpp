@@ -193,11 +193,13 @@ TEST(CostruisciModello, MethodCBeamAlongYCarriesHalfTheSecondaryJoists) {
   EXPECT_FLOAT_EQ(m.Aste[1].L, d.DimYForo);
   EXPECT_FLOAT_EQ(m.Aste[2].L, 150);
   const float w = d.DimXForo / 2, pY = 3;  // cm, daN/cm
-  EXPECT_FLOAT_EQ(m.CasiCarico[0].Q2[0], -(250.0f / 10000 * w));
+  // The beam's own weight on every segment: b h at 2500 kg/m3, daN/cm.
+  const float S = d.CordY.Base * d.CordY.Altezza * 2500 / 1e6f;
+  EXPECT_FLOAT_EQ(m.CasiCarico[0].Q2[0], -(250.0f / 10000 * w + S));
+  EXPECT_FLOAT_EQ(m.CasiCarico[0].Q2[2], -(250.0f / 10000 * w + S));
   EXPECT_FLOAT_EQ(m.CasiCarico[1].Q2[2], -(150.0f / 10000 * w + pY));
   EXPECT_FLOAT_EQ(m.CasiCarico[2].Q2[2], -(180.0f / 10000 * w));
   // The stretch along the opening: its own weight and CaricoG2.
-  const float S = d.CordY.Base * d.CordY.Altezza * 2500 / 1e6f;
   EXPECT_FLOAT_EQ(m.CasiCarico[0].Q2[1], -S);
   EXPECT_FLOAT_EQ(m.CasiCarico[1].Q2[1], -(G2 / 10000 * d.CordY.Base + pY));
   for (const CasoCarico& c : m.CasiCarico)

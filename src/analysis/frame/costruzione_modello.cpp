@@ -204,8 +204,11 @@ RisultatoModello CostruisciModello(ModelloTelaio& m, const Progetto& p, int stat
         if (t == Tratto::Foro) {
           traveY(k);
         } else {
+          // The beam runs the whole length: beside the secondary joists it still carries its
+          // own weight.
           const float w = d.DimXForo / 2;
-          const float g1s = p.G1Sec / 10000 * w, g2s = p.G2Sec / 10000 * w + pY,
+          const float S = PesoProprioSezione(m, m.IndMatTelaio[0], m.IndSezTelaio[1]);
+          const float g1s = p.G1Sec / 10000 * w + S, g2s = p.G2Sec / 10000 * w + pY,
                       qs = p.QCombSec / 10000 * w;
           CarichiAsta(m, k, g1s * c, g1s * s, g2s * c, g2s * s, qs * c, qs * s);
         }
