@@ -10,6 +10,7 @@
 
 #include "model/carichi/analisi.h"
 #include "model/cliente_carichi.h"
+#include "model/localita.h"
 #include "model/stato.h"
 #include "report/documento_rtf.h"
 #include "report/relazione.h"
@@ -27,6 +28,11 @@ Progetto ProgettoConCarichi(int metodo, int tipologia, float angolo) {
   p.Tipologia = tipologia;
   p.AngoloFalda = angolo;
   p.CartellaProgramma = CALBRIX_SOURCE_DIR;
+  // The locality archive, as at start-up, so that chapter 4 and the load analysis name the comune.
+  EXPECT_TRUE(LeggiArchivioLocalita(p));
+  CreaListaRegioni(p);
+  SelezionaLocalita(p);
+  CalcolaZonaNeve(p);
   PreparaAnalisiCarichi(p);
   std::string messaggio;
   EXPECT_TRUE(CalcolaCarichi(p, &messaggio)) << messaggio;
@@ -116,6 +122,11 @@ TEST(Relazione, MetodiSolaiECopertureConStrutturaCompleta) {
     const DocumentoRelazione d = Relazione(p);
     EXPECT_TRUE(d.Avvisi.empty());
     ControllaStruttura(d.Rtf, 0);
+    // Chapter 4 names the project's comune.
+    ASSERT_GE(p.IndComune, 0);
+    ASSERT_LT(static_cast<size_t>(p.IndComune), p.Comuni.size());
+    EXPECT_NE(InRtf(d.Rtf, "Comune:\t" + p.Comuni[static_cast<size_t>(p.IndComune)].Nome + "\n"),
+              std::string::npos);
     Scrivi(std::string("relazione-") + c.nome + ".rtf", d.Rtf);
     // The same project gives the same bytes.
     Progetto q = ProgettoConCarichi(c.metodo, c.tipologia, c.angolo);
