@@ -84,6 +84,22 @@ void StrutturaCapitolo(const std::string& t, int stato) {
   EXPECT_EQ(Conta(t, stato == 0 ? "sollecitazioni ante-operam:" : "sollecitazioni post-operam:"), 1);
 }
 
+// The default project as a roof pitched at 30 degrees, its loads split across and along the slope.
+constexpr float kCos30 = 0.8660254f;
+Progetto ProgettoFalda30() {
+  Progetto p = ProgettoDefault();
+  p.Tipologia = 1;
+  p.AngoloFalda = 30;
+  const float s30 = 0.5f;
+  p.G1Perp = p.G1 * kCos30 / 10000;
+  p.G1Par = p.G1 * s30 / 10000;
+  p.G2Perp = p.G2 * kCos30 / 10000;
+  p.G2Par = p.G2 * s30 / 10000;
+  p.QPerp = p.Q * kCos30 / 10000;
+  p.QPar = p.Q * s30 / 10000;
+  return p;
+}
+
 }  // namespace
 
 // Slab without opening (the default ante-operam state): one joist A - B over LatoY, partially
@@ -434,23 +450,14 @@ TEST(ScriviTrave, MethodCBeamAlongYAndSecondaryJoist) {
 // A pitched roof: the model table gives the projections, the internal-force tables the axial
 // force, and the checks take abscissae along the member as the tables print them.
 TEST(ScriviTrave, PitchedRoofUsesTheSlopeTableAndDevelopedAbscissae) {
-  Progetto p = ProgettoDefault();
-  p.Tipologia = 1;
-  p.AngoloFalda = 30;
-  const float c30 = std::cos(30 * 3.14159265f / 180), s30 = 0.5f;
-  p.G1Perp = p.G1 * c30 / 10000;
-  p.G1Par = p.G1 * s30 / 10000;
-  p.G2Perp = p.G2 * c30 / 10000;
-  p.G2Par = p.G2 * s30 / 10000;
-  p.QPerp = p.Q * c30 / 10000;
-  p.QPar = p.Q * s30 / 10000;
+  Progetto p = ProgettoFalda30();
   const Capitolo c = Scrivi(p, 1);
   const std::string& t = c.rtf;
   StrutturaCapitolo(t, 1);
   const Righe geo = Tabella(t, "Modello di calcolo e carichi distribuiti:");
   ASSERT_EQ(geo.size(), 4u);
   EXPECT_EQ(geo[0][2], "dL oriz.[cm]");
-  EXPECT_NEAR(Numero(geo[3][2]), Numero(geo[3][1]) * c30, 0.051);
+  EXPECT_NEAR(Numero(geo[3][2]), Numero(geo[3][1]) * kCos30, 0.051);
   const Righe sol = Tabella(t, "Sollecitazioni SLU con vincoli:");
   ASSERT_EQ(sol[0].size(), 4u);
   EXPECT_EQ(sol[0][3], "N (+compr.) [daN]");
@@ -475,16 +482,7 @@ TEST(ScriviTrave, PitchedRoofUsesTheSlopeTableAndDevelopedAbscissae) {
 // (-p L / 2). The N-M check takes each moment with the axial force of its own section, with the
 // sign of the tables (compression positive), and its resisting moment is the one at that force.
 TEST(ScriviTrave, PitchedJoistChecksEachMomentWithItsOwnAxialForce) {
-  Progetto p = ProgettoDefault();
-  p.Tipologia = 1;
-  p.AngoloFalda = 30;
-  const float c30 = std::cos(30 * 3.14159265f / 180), s30 = 0.5f;
-  p.G1Perp = p.G1 * c30 / 10000;
-  p.G1Par = p.G1 * s30 / 10000;
-  p.G2Perp = p.G2 * c30 / 10000;
-  p.G2Par = p.G2 * s30 / 10000;
-  p.QPerp = p.Q * c30 / 10000;
-  p.QPar = p.Q * s30 / 10000;
+  Progetto p = ProgettoFalda30();
   const Capitolo c = Scrivi(p, 0);
   StrutturaCapitolo(c.rtf, 0);
   const float L = p.LatoY, i = p.InterasseTravetti;
