@@ -155,7 +155,9 @@ std::string Scrivi(Progetto& p, bool tangenziale) {
   Tabella postY{c, out};
   postY.Somma = KeqY;
   if (primaX) parteSolaio(postY, "a sinistra foro", n1.Prima, st.DistXForo, p.LatoY);
-  if (metodo == 2) postY.R("Travi dir. Y", 2, st.CordY.Base, st.CordY.Altezza, p.LatoY, En);
+  // A side of the opening that reaches the slab's edge is framed by the wall, not by a beam.
+  if (metodo == 2)
+    postY.R("Travi dir. Y", primaX && dopoX ? 2 : 1, st.CordY.Base, st.CordY.Altezza, p.LatoY, En);
   if (metodo == 1) out += RigaZonaForata(KeqY);
   if (dopoX) parteSolaio(postY, "a destra foro", n1.Dopo, dopoXForo, p.LatoY);
   const float KpY = postY.Somma;

@@ -10,6 +10,7 @@
 
 #include "model/carichi/analisi.h"
 #include "model/cliente_carichi.h"
+#include "model/localita.h"
 #include "model/stato.h"
 #include "report/documento_rtf.h"
 #include "report/relazione.h"
@@ -27,6 +28,11 @@ Progetto ProgettoConCarichi(int metodo, int tipologia, float angolo) {
   p.Tipologia = tipologia;
   p.AngoloFalda = angolo;
   p.CartellaProgramma = CALBRIX_SOURCE_DIR;
+  // The locality archive, as at start-up, so that chapter 4 and the load analysis name the comune.
+  EXPECT_TRUE(LeggiArchivioLocalita(p));
+  CreaListaRegioni(p);
+  SelezionaLocalita(p);
+  CalcolaZonaNeve(p);
   PreparaAnalisiCarichi(p);
   std::string messaggio;
   EXPECT_TRUE(CalcolaCarichi(p, &messaggio)) << messaggio;
@@ -116,13 +122,33 @@ TEST(Relazione, MetodiSolaiECopertureConStrutturaCompleta) {
     const DocumentoRelazione d = Relazione(p);
     EXPECT_TRUE(d.Avvisi.empty());
     ControllaStruttura(d.Rtf, 0);
+    // Chapter 4 names the project's comune.
+    ASSERT_GE(p.IndComune, 0);
+    ASSERT_LT(static_cast<size_t>(p.IndComune), p.Comuni.size());
+    EXPECT_NE(InRtf(d.Rtf, "Comune:\t" + p.Comuni[static_cast<size_t>(p.IndComune)].Nome + "\n"),
+              std::string::npos);
     Scrivi(std::string("relazione-") + c.nome + ".rtf", d.Rtf);
     // The same project gives the same bytes.
     Progetto q = ProgettoConCarichi(c.metodo, c.tipologia, c.angolo);
     EXPECT_EQ(Relazione(q).Rtf, d.Rtf);
-    // Both stiffness chapters, numbered 12 and 13.
-    EXPECT_NE(InRtf(d.Rtf, "12. VARIAZIONE DELLA RIGIDEZZA ASSIALE"), std::string::npos);
-    EXPECT_NE(InRtf(d.Rtf, "13. VARIAZIONE DELLA RIGIDEZZA TANGENZIALE"), std::string::npos);
+    // The thirteen chapter headings in order, each once and a paragraph of its own (the load
+    // analysis before chapter 8 and the tables before the state headings end their paragraphs).
+    const std::string testo = TestoDiRtf(d.Rtf).Testo;
+    size_t da = 0;
+    for (const char* titolo :
+         {"1. ORIGINE E CARATTERISTICHE DEI CODICI DI CALCOLO", "2. INFORMAZIONI SUL PROGETTO",
+          "3. ILLUSTRAZIONE SINTETICA DEGLI ELEMENTI ESSENZIALI DEL PROGETTO STRUTTURALE",
+          "4. LOCALIZZAZIONE DELL'INTERVENTO", "5. NORMATIVA DI RIFERIMENTO", "6. MATERIALI", "7. AZIONI",
+          "8. COMBINAZIONI DELLE AZIONI", "9. CARATTERISTICHE DEL SOLAIO", "10. ANTE-OPERAM",
+          "11. POST-OPERAM", "12. VARIAZIONE DELLA RIGIDEZZA ASSIALE",
+          "13. VARIAZIONE DELLA RIGIDEZZA TANGENZIALE"}) {
+      SCOPED_TRACE(titolo);
+      const std::string riga = std::string("\n") + titolo + "\n";
+      EXPECT_EQ(Posizioni(testo, titolo).size(), 1u);
+      const size_t k = testo.find(riga, da);
+      ASSERT_NE(k, std::string::npos);
+      da = k + 1;
+    }
   }
 }
 

@@ -139,6 +139,34 @@ TEST(Rigidezze, MetodoCConTravetti) {
   RigheChiuse(c);
 }
 
+// Method C with the opening against the slab's left side: the wall frames that side, so one beam
+// along Y stands in the Y strip, as the plan and the bill of materials have it; with slab on both
+// sides there are two.
+TEST(Rigidezze, MetodoCTraviQuanteNeEsistono) {
+  struct Caso {
+    const char* nome;
+    float distX;  // cm
+    int travi;
+  };
+  const std::vector<Caso> casi = {{"foro sul bordo sinistro", 0, 1}, {"solaio su entrambi i lati", 120, 2}};
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(k.nome);
+    Progetto p = Metodo(2);
+    p.Stato[1].DistXForo = k.distX;
+    const StatoSolaio& s = p.Stato[1];
+    const std::string c = ScriviRigidezzeAs(p);
+    ASSERT_EQ(p.SolaioPrimaX[1] != 0, k.distX > 0);
+    const double Es = p.ClsSolaio.Ecm, En = p.ClsPost.Ecm, t = p.SpessoreCappa;
+    EXPECT_TRUE(Contiene(c, "\\intbl  Travi dir. Y\\cell   " + std::to_string(k.travi) + "\\cell  ret. 20.0 x 24.0"))
+        << c;
+    // Kp = the topping beside the opening on each side where slab remains, plus the beams.
+    const double Kp = s.DistXForo * t * Es / p.LatoY +
+                      k.travi * s.CordY.Base * s.CordY.Altezza * En / p.LatoY +
+                      (p.LatoX - s.DistXForo - s.DimXForo) * t * Es / p.LatoY;
+    EXPECT_NEAR(Valore(c, "Kp = "), Kp, Kp * kTolleranza);
+  }
+}
+
 TEST(Rigidezze, TravettiSecondariDiUnaFascia) {
   struct Caso {
     float w, interasse, base;

@@ -84,6 +84,22 @@ void StrutturaCapitolo(const std::string& t, int stato) {
   EXPECT_EQ(Conta(t, stato == 0 ? "sollecitazioni ante-operam:" : "sollecitazioni post-operam:"), 1);
 }
 
+// The default project as a roof pitched at 30 degrees, its loads split across and along the slope.
+constexpr float kCos30 = 0.8660254f;
+Progetto ProgettoFalda30() {
+  Progetto p = ProgettoDefault();
+  p.Tipologia = 1;
+  p.AngoloFalda = 30;
+  const float s30 = 0.5f;
+  p.G1Perp = p.G1 * kCos30 / 10000;
+  p.G1Par = p.G1 * s30 / 10000;
+  p.G2Perp = p.G2 * kCos30 / 10000;
+  p.G2Par = p.G2 * s30 / 10000;
+  p.QPerp = p.Q * kCos30 / 10000;
+  p.QPar = p.Q * s30 / 10000;
+  return p;
+}
+
 }  // namespace
 
 // Slab without opening (the default ante-operam state): one joist A - B over LatoY, partially
@@ -436,23 +452,14 @@ TEST(ScriviTrave, MethodCBeamAlongYAndSecondaryJoist) {
 // A pitched roof: the model table gives the projections, the internal-force tables the axial
 // force, and the checks take abscissae along the member as the tables print them.
 TEST(ScriviTrave, PitchedRoofUsesTheSlopeTableAndDevelopedAbscissae) {
-  Progetto p = ProgettoDefault();
-  p.Tipologia = 1;
-  p.AngoloFalda = 30;
-  const float c30 = std::cos(30 * 3.14159265f / 180), s30 = 0.5f;
-  p.G1Perp = p.G1 * c30 / 10000;
-  p.G1Par = p.G1 * s30 / 10000;
-  p.G2Perp = p.G2 * c30 / 10000;
-  p.G2Par = p.G2 * s30 / 10000;
-  p.QPerp = p.Q * c30 / 10000;
-  p.QPar = p.Q * s30 / 10000;
+  Progetto p = ProgettoFalda30();
   const Capitolo c = Scrivi(p, 1);
   const std::string& t = c.rtf;
   StrutturaCapitolo(t, 1);
   const Righe geo = Tabella(t, "Modello di calcolo e carichi distribuiti:");
   ASSERT_EQ(geo.size(), 4u);
   EXPECT_EQ(geo[0][2], "dL oriz.[cm]");
-  EXPECT_NEAR(Numero(geo[3][2]), Numero(geo[3][1]) * c30, 0.051);
+  EXPECT_NEAR(Numero(geo[3][2]), Numero(geo[3][1]) * kCos30, 0.051);
   const Righe sol = Tabella(t, "Sollecitazioni SLU con vincoli:");
   ASSERT_EQ(sol[0].size(), 4u);
   EXPECT_EQ(sol[0][3], "N (+compr.) [daN]");
@@ -470,6 +477,46 @@ TEST(ScriviTrave, PitchedRoofUsesTheSlopeTableAndDevelopedAbscissae) {
     EXPECT_TRUE(trovata) << x;
     EXPECT_GT(x, Numero(sol0[6][0]) - 0.051);  // beyond node C along the member
   }
+}
+
+// A pitched joist held along its axis at both ends: the load along the slope, p L in all, is
+// shared half and half, compressing the lower end A (+p L / 2) and pulling the upper end B
+// (-p L / 2). The N-M check takes each moment with the axial force of its own section, with the
+// sign of the tables (compression positive), and its resisting moment is the one at that force.
+TEST(ScriviTrave, PitchedJoistChecksEachMomentWithItsOwnAxialForce) {
+  Progetto p = ProgettoFalda30();
+  const Capitolo c = Scrivi(p, 0);
+  StrutturaCapitolo(c.rtf, 0);
+  const float L = p.LatoY, i = p.InterasseTravetti;
+  const float pAssiale = (p.GammaG1 * p.G1Par + p.GammaG2 * p.G2Par + p.GammaQ * p.QPar) * i;  // daN/cm
+  const Righe sol = Tabella(c.rtf, "Sollecitazioni SLU con vincoli:");
+  ASSERT_EQ(sol.size(), 4u);
+  EXPECT_NEAR(Numero(sol[1][3]), pAssiale * L / 2, 1);
+  EXPECT_NEAR(Numero(sol[3][3]), -pAssiale * L / 2, 1);
+
+  const Righe nm = Tabella(c.rtf, "Verifica N-M");
+  ASSERT_EQ(nm.size(), 3u);
+  // Sagging at midspan, where the axial force vanishes; the largest hogging (0.75 fixity) at the
+  // ends ties, and the end B (x = L) is the one reported, in tension.
+  const auto mezzo = Riga(nm, FormatoNumInt(L / 2, 1));
+  const auto fine = Riga(nm, FormatoNumInt(L, 1));
+  ASSERT_FALSE(mezzo.empty());
+  ASSERT_FALSE(fine.empty());
+  EXPECT_EQ(mezzo[2], "0");
+  EXPECT_NEAR(Numero(fine[2]), -pAssiale * L / 2, 1);
+  ModuloVerif v;
+  ImpostaMatVerif(p, v, 2);
+  for (const auto& r : {mezzo, fine}) {
+    SCOPED_TRACE(r[0]);
+    const auto attesa = Celle(RigaFlessione(p, v, 2, static_cast<float>(Numero(r[1])),
+                                            static_cast<float>(Numero(r[2])), static_cast<float>(Numero(r[0])), 1));
+    // Mu at that axial force; the printed Ned is rounded to 1 daN, which moves Mu by a few daN cm
+    // where a wrong sign of N would move it by percents.
+    EXPECT_NEAR(Numero(r[3]), Numero(attesa[3]), 5e-4 * std::fabs(Numero(attesa[3])));
+  }
+  // The tension at B lowers the resisting moment below the one without axial force.
+  const auto senzaN = Celle(RigaFlessione(p, v, 2, static_cast<float>(Numero(fine[1])), 0, L, 1));
+  EXPECT_LT(std::fabs(Numero(fine[3])), std::fabs(Numero(senzaN[3])));
 }
 
 // A model the builder refuses: the reason in the text, no figures and no picture.
