@@ -4,16 +4,22 @@
 #include <utility>
 
 #include "model/cliente_carichi.h"
+#include "model/interfaccia.h"
 #include "model/stato.h"
 #include "report/relazione.h"
 #include "ui/comandi.h"
 #include "ui/dialoghi_input.h"
 #include "ui/frm_main.h"
+#include "ui/ricalcolo_carichi.h"
 
 namespace agganci {
 
 void PreparaAnalisiCarichi(Progetto& p) { ::PreparaAnalisiCarichi(p); }
-void CalcolaCarichi(Progetto& p) { ::CalcolaCarichi(p); }
+void CalcolaCarichi(Progetto& p, Interfaccia* ui) {
+  const std::string motivo = RicalcolaCarichi(p);
+  if (!motivo.empty() && ui)
+    ui->Messaggio("Carichi non ricalcolati: " + motivo, "Attenzione!", IconaMessaggio::Esclamazione);
+}
 void InitVerif() {}
 void DisegnaPianta(Progetto&) {}
 void StrumentoPianta(Progetto&, int) {}

@@ -12,7 +12,8 @@ namespace agganci {
 
 // Loads.
 void PreparaAnalisiCarichi(Progetto& p);
-void CalcolaCarichi(Progetto& p);
+// The silent load computation; a refusal keeps the loads and, with a window, says why.
+void CalcolaCarichi(Progetto& p, Interfaccia* ui = nullptr);
 
 // Section-check defaults.
 void InitVerif();

@@ -169,7 +169,7 @@ bool FrmMain::Avvio(const std::string& argomento) {
   NuovoProgetto(p_);
   InizializzaMateriali(p_);
   agganci::PreparaAnalisiCarichi(p_);
-  agganci::CalcolaCarichi(p_);
+  agganci::CalcolaCarichi(p_, &servizi_);
   agganci::InitVerif();
 
   // Settings come after the constructor so that the saved layers, method and factors hold.
@@ -205,7 +205,7 @@ void FrmMain::ComandoLineaProgetto() {
   p_.NomeFile.clear();
   if (!nome.empty() && LeggiFile(p_, nome, &servizi_).Ok) {
     p_.NomeFile = nome;
-    agganci::CalcolaCarichi(p_);
+    agganci::CalcolaCarichi(p_, &servizi_);
   }
 }
 

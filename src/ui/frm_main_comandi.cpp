@@ -112,14 +112,14 @@ void FrmMain::Esegui(int comando) {
         // project's comune and loads beside the new slab.
         SelezionaLocalita(p_);
         CalcolaZonaNeve(p_);
-        agganci::CalcolaCarichi(p_);
+        agganci::CalcolaCarichi(p_, &servizi_);
         p_.NomeFile.clear();
         AggiornaTitolo();
         SetPropertyGrid1();
         DisSCR();
         break;
       case CmdApri:
-        ApriFile(p_, servizi_, [](Progetto& q) { agganci::CalcolaCarichi(q); });
+        ApriFile(p_, servizi_, [this](Progetto& q) { agganci::CalcolaCarichi(q, &servizi_); });
         AggiornaTitolo();
         SetPropertyGrid1();
         ZoomEstensione(p_);
