@@ -52,8 +52,8 @@ void SoloImmagini(benchmark::State& stato) {
     std::string gruppi = GruppoPng(logoPng, LarghezzaLogo, AltezzaLogo);
     gruppi += GruppoPng(FiguraSolaioPng(p, 0, 2.0), LarghezzaPianta, AltezzaPianta);
     gruppi += GruppoPng(FiguraSolaioPng(p, 1, 2.0), LarghezzaPianta, AltezzaPianta);
-    gruppi += GruppoPng(diagrammi0, LarghezzaDiagrammi, AltezzaDiagrammi);
-    gruppi += GruppoPng(diagrammi1, LarghezzaDiagrammi, AltezzaDiagrammi);
+    gruppi += GruppoPng(diagrammi0, LarghezzaDiagrammiTwip, AltezzaDiagrammiTwip);
+    gruppi += GruppoPng(diagrammi1, LarghezzaDiagrammiTwip, AltezzaDiagrammiTwip);
     benchmark::DoNotOptimize(gruppi.data());
   }
 }

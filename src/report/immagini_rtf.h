@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "analysis/frame/diagrammi.h"  // the diagrams' box, LarghezzaDiagrammiTwip
+
 // Goal sizes of the report's pictures, twips: the boxes the pictures were laid out for.
 constexpr int LarghezzaLogo = 9570, AltezzaLogo = 2430;
 constexpr int LarghezzaImmagineUtente = 10560, AltezzaImmagineUtente = 6315;
 constexpr int LarghezzaPianta = 8655, AltezzaPianta = 3795;
-constexpr int LarghezzaDiagrammi = 6975, AltezzaDiagrammi = 5000;
 
 // A raster picture, rows from the top, three bytes a pixel (red, green, blue).
 struct ImmagineRgb {

@@ -183,8 +183,8 @@ DocumentoRelazione Relazione(Progetto& p) {
     da = ins.Aggiungi("8. COMBINAZIONI DELLE AZIONI", da, PosizioneMarcatore::InizioParagrafo,
                       testoAnalisi);
 
-  const std::string diagramma0 = GruppoPng(diagrammi0, LarghezzaDiagrammi, AltezzaDiagrammi);
-  const std::string diagramma1 = GruppoPng(diagrammi1, LarghezzaDiagrammi, AltezzaDiagrammi);
+  const std::string diagramma0 = GruppoPng(diagrammi0, LarghezzaDiagrammiTwip, AltezzaDiagrammiTwip);
+  const std::string diagramma1 = GruppoPng(diagrammi1, LarghezzaDiagrammiTwip, AltezzaDiagrammiTwip);
   da = ins.Aggiungi("ANTE-OPERAM", da, PosizioneMarcatore::ParagrafoSeguente, Paragrafo(pianta0));
   da = ins.Aggiungi("sollecitazioni ante-operam:", da, PosizioneMarcatore::ParagrafoSeguente,
                     Paragrafo(diagramma0));
