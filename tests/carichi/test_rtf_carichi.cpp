@@ -6,6 +6,7 @@
 #include <regex>
 #include <string>
 
+#include "../comune/prova_rtf.h"
 #include "model/carichi/server.h"
 
 using namespace carichi;
@@ -80,13 +81,6 @@ void ControllaStruttura(const std::string& rtf) {
   }
 }
 
-void Scrivi(const std::string& nome, const std::string& rtf) {
-  std::filesystem::create_directories(CALBRIX_ARTIFACTS);
-  std::ofstream f(std::string(CALBRIX_ARTIFACTS) + "/" + nome, std::ios::binary);
-  f << rtf;
-  ASSERT_TRUE(f.good());
-}
-
 }  // namespace
 
 TEST(RTFCarichi, SolaioPredefinito) {
@@ -98,7 +92,7 @@ TEST(RTFCarichi, SolaioPredefinito) {
     EXPECT_NE(rtf.find(atteso), std::string::npos) << atteso;
   EXPECT_EQ(rtf.find("Carico neve"), std::string::npos);  // a floor has no snow section
   EXPECT_EQ(rtf.find("Attenzione"), std::string::npos);   // loads in use are the derived ones
-  Scrivi("analisi-carichi.rtf", rtf);
+  ScriviArtefatto("analisi-carichi.rtf", rtf);
 }
 
 TEST(RTFCarichi, CoperturaAFaldaConNeveEPeriodoDiRitorno) {
@@ -110,7 +104,7 @@ TEST(RTFCarichi, CoperturaAFaldaConNeveEPeriodoDiRitorno) {
                              "TR = 100 anni", "2.5923 V", "Manto di copertura: Tegole marsigliesi",
                              "Qneve - Neve"})
     EXPECT_NE(rtf.find(atteso), std::string::npos) << atteso;
-  Scrivi("analisi-carichi-falda.rtf", rtf);
+  ScriviArtefatto("analisi-carichi-falda.rtf", rtf);
 }
 
 TEST(RTFCarichi, AvvisaQuandoICarichiInUsoSonoDiversiOMancaIlSito) {

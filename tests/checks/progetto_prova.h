@@ -2,6 +2,7 @@
 #pragma once
 
 #include "analysis/checks/parametri_verif.h"
+#include "../comune/prova_rtf.h"
 #include "model/stato.h"
 
 inline Progetto ProgettoProva() {
@@ -25,11 +26,4 @@ inline DatiCordolo Cordolo30x40() {
   c.NFerriSup = 3;
   c.NFerriInf = 3;
   return c;
-}
-
-// Number of occurrences of a text.
-inline int Conta(const std::string& testo, const std::string& cosa) {
-  int n = 0;
-  for (size_t i = testo.find(cosa); i != std::string::npos; i = testo.find(cosa, i + cosa.size())) ++n;
-  return n;
 }

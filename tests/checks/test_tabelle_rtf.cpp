@@ -14,31 +14,8 @@
 
 namespace {
 
-// Every row closes as many cells as its definition declares, and braces balance.
-void ControllaStruttura(const std::string& rtf) {
-  int profondita = 0;
-  for (size_t i = 0; i < rtf.size(); ++i) {
-    if (rtf[i] == '\\') { ++i; continue; }
-    if (rtf[i] == '{') ++profondita;
-    if (rtf[i] == '}') --profondita;
-    ASSERT_GE(profondita, 0);
-  }
-  EXPECT_EQ(profondita, 0);
-  const std::regex parola(R"(\\(trowd|cellx\d+|cell|row)(?![a-z]))");
-  int colonne = 0, celle = 0, righe = 0;
-  for (auto it = std::sregex_iterator(rtf.begin(), rtf.end(), parola); it != std::sregex_iterator(); ++it) {
-    const std::string w = (*it)[1];
-    if (w == "trowd") colonne = 0;
-    else if (w.rfind("cellx", 0) == 0) ++colonne;
-    else if (w == "cell") ++celle;
-    else {
-      EXPECT_EQ(celle, colonne) << "riga " << righe;
-      celle = 0;
-      ++righe;
-    }
-  }
-  EXPECT_GT(righe, 0);
-}
+// Every row closes as many cells as its definition declares, braces balance, and there are rows.
+void ControllaStruttura(const std::string& rtf) { EXPECT_GT(ControllaStrutturaRtf(rtf), 0); }
 
 }  // namespace
 

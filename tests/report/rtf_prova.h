@@ -4,11 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <filesystem>
-#include <fstream>
-#include <regex>
 #include <string>
 
+#include "../comune/prova_rtf.h"
 #include "model/stato.h"
 
 // Default project with the post-operam state of the given design method.
@@ -18,45 +16,6 @@ inline Progetto ProgettoMetodo(int classeForo) {
   p.ClasseForo = classeForo;
   DefaultPostOperam(p);
   return p;
-}
-
-inline int Conta(const std::string& testo, const std::string& cosa) {
-  int n = 0;
-  for (size_t i = testo.find(cosa); i != std::string::npos; i = testo.find(cosa, i + cosa.size())) ++n;
-  return n;
-}
-
-// Braces balance, every row closes as many cells as its definition declares (the last one
-// included), and the text is 7-bit: non-ASCII goes as escapes.
-inline void ControllaStruttura(const std::string& rtf) {
-  int profondita = 0;
-  for (size_t i = 0; i < rtf.size(); ++i) {
-    ASSERT_LT(static_cast<unsigned char>(rtf[i]), 0x80u) << "byte non ASCII in " << i;
-    if (rtf[i] == '\\') {
-      ++i;
-      continue;
-    }
-    if (rtf[i] == '{') ++profondita;
-    if (rtf[i] == '}') --profondita;
-    ASSERT_GE(profondita, 0);
-  }
-  EXPECT_EQ(profondita, 0);
-  const std::regex parola(R"(\\(trowd|cellx\d+|cell|row)(?![a-z]))");
-  int colonne = 0, celle = 0, righe = 0;
-  for (auto it = std::sregex_iterator(rtf.begin(), rtf.end(), parola); it != std::sregex_iterator(); ++it) {
-    const std::string w = (*it)[1];
-    if (w == "trowd") {
-      colonne = 0;
-    } else if (w.rfind("cellx", 0) == 0) {
-      ++colonne;
-    } else if (w == "cell") {
-      ++celle;
-    } else {
-      EXPECT_EQ(celle, colonne) << "riga " << righe;
-      celle = 0;
-      ++righe;
-    }
-  }
 }
 
 // The text a reader shows, roughly: control words dropped (\par, \cell and \row become a line
@@ -87,11 +46,3 @@ inline std::string TestoSemplice(const std::string& rtf) {
   return out;
 }
 
-// Writes a document under build/artifacts/ for a person to open.
-inline void ScriviArtefatto(const std::string& nome, const std::string& rtf) {
-  std::filesystem::create_directories(CALBRIX_ARTIFACTS);
-  std::ofstream f(std::string(CALBRIX_ARTIFACTS) + "/" + nome, std::ios::binary);
-  f << rtf;
-  f.close();
-  EXPECT_TRUE(f.good());
-}

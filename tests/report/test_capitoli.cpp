@@ -23,7 +23,7 @@ TEST(Capitoli, CodiceProgettoLocalita) {
   p.Regioni = {{"EMILIA-ROMAGNA", 8}};
   p.IndComune = 1;
   const std::string t = ScriviCODICIdiCALCOLO(p);
-  ControllaStruttura(t);
+  ControllaStrutturaRtf(t);
   const std::string s = TestoSemplice(t);
   size_t pos = 0;
   for (const char* titolo :
@@ -59,7 +59,7 @@ TEST(Capitoli, LocalitaSenzaArchivioNonLeggeFuoriElenco) {
 TEST(Capitoli, Norme) {
   Progetto p = ProgettoMetodo(1);
   const std::string t = ScriviNorme(p);
-  ControllaStruttura(t);
+  ControllaStrutturaRtf(t);
   EXPECT_NE(t.find("1. D.M. 17 Gennaio 2018 e allegate 'Norme tecniche per le costruzioni'.\\par "),
             std::string::npos);
   // The typographic apostrophe is 0x92 in the document's code page.
@@ -130,7 +130,7 @@ TEST(Capitoli, MaterialiRaggruppati) {
     p.Stato[1].IndAcciaioCordoli = c.clsPost == c.clsSolaio ? 4 : (c.clsPost == c.clsAnte ? 3 : 2);
     p.IndAcciaio = 4;
     const std::string t = ScriviMate(p);
-    ControllaStruttura(t);
+    ControllaStrutturaRtf(t);
     EXPECT_EQ(Conta(t, "Cls\\cell"), static_cast<int>(c.didascalie.size()));
     EXPECT_EQ(Conta(t, "Barre\\cell"), static_cast<int>(c.didascalie.size()));
     size_t pos = 0;
@@ -152,7 +152,7 @@ TEST(Capitoli, MaterialiValoriEFattoriDiConfidenza) {
   p.ClsSolaio = RecCalcestruzzo{};  // stale records are refreshed from the indices
   p.AccPost = RecAcciaio{};
   const std::string t = ScriviMate(p);
-  ControllaStruttura(t);
+  ControllaStrutturaRtf(t);
   EXPECT_EQ(p.ClsSolaio.Nome, "C25/30");
   EXPECT_EQ(p.AccPost.Nome, "B450C");
   // C25/30 (daN/cm2): fck = 0.83 Rck taken to a whole number; Ecm = 22000 ((fck + 8 MPa) / 10)^0.3
@@ -201,7 +201,7 @@ TEST(Capitoli, AzioniTabellaDeiCarichi) {
   p.Psi2Q = 0.3f;
   p.Tipologia = 0;
   std::string t = ScriviCarichi(p, 1);
-  ControllaStruttura(t);
+  ControllaStrutturaRtf(t);
   EXPECT_NE(t.find("Valori in daN/mq\\par "), std::string::npos);
   EXPECT_NE(t.find("\\intbl\\nowidctlpar  Permanente G1\\cell  Permanente G2\\cell  Variabile Q\\cell\\row "),
             std::string::npos);
@@ -214,7 +214,7 @@ TEST(Capitoli, AzioniTabellaDeiCarichi) {
 
   p.Tipologia = 2;
   t = ScriviCarichi(p, 1);
-  ControllaStruttura(t);
+  ControllaStrutturaRtf(t);
   EXPECT_NE(t.find("\\cell  Variabile Q\\cell  Neve\\cell\\row "), std::string::npos);
   EXPECT_NE(t.find("\\intbl  250.0\\cell  150.5\\cell  200.0\\cell  120.0\\cell\\row "), std::string::npos);
   // A beam-load caption starts its own paragraph after the coefficients.
@@ -244,7 +244,7 @@ TEST(Capitoli, AzioniCarichiG2DelleTravi) {
     p.Stato[1].CordX.CaricoG2 = c.g2x;
     p.Stato[1].CordY.CaricoG2 = c.g2y;
     const std::string t = ScriviCarichi(p, 0);
-    ControllaStruttura(t);
+    ControllaStrutturaRtf(t);
     EXPECT_EQ(Conta(t, "Carico permanente G2"), static_cast<int>(c.blocchi.size()));
     for (const auto& b : c.blocchi) EXPECT_NE(t.find("\\fs22\\b " + b + "\\fs20\\b0    [daN/m]\\par "), std::string::npos);
   }
@@ -282,7 +282,7 @@ TEST(Capitoli, Combinazioni) {
     p.Psi0Q = c.psi0Q;
     p.Psi0Neve = c.psi0Neve;
     const std::string t = ScriviCMB(p);
-    ControllaStruttura(t);
+    ControllaStrutturaRtf(t);
     EXPECT_NE(t.find(CodificaRTF(base + c.coda)), std::string::npos);
   }
   Progetto p = ProgettoMetodo(1);

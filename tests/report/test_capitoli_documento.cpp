@@ -32,7 +32,7 @@ TEST(CapitoliDocumento, DaUnoAUndici) {
   p.Psi0Neve = 0.5f;
   p.Stato[1].CordX.CaricoG2 = 250;
   const std::string doc = Capitoli(p);
-  ControllaStruttura(doc);
+  ControllaStrutturaRtf(doc);
   EXPECT_EQ(Capitoli(p), doc);  // byte for byte
 
   // The headings in order, each once; the markers of the pictures and the load analysis included.

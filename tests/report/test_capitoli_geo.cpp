@@ -18,7 +18,7 @@ const std::string kFineStato = "\\fs20\\pard \\par ";
 TEST(CapitoloSolaio, AnteOperamProgettoNuovo) {
   Progetto p = ProgettoMetodo(1);
   const std::string t = ScriviGeo(p, 0);
-  ControllaStruttura(t);
+  ControllaStrutturaRtf(t);
   EXPECT_EQ(t.rfind(Titoli("9. CARATTERISTICHE DEL SOLAIO", 20) + "\\par Dimensione dei travetti: b x h = 12 x 24,  i = 62 cm\\par ", 0), 0u);
   EXPECT_EQ(Conta(t, "Solaio di copertura a falda"), 0);
   EXPECT_NE(t.find("Spessore cappa: s = 4 cm\\par "), std::string::npos);
@@ -49,7 +49,7 @@ TEST(CapitoloSolaio, Falda) {
     Progetto p = ProgettoMetodo(1);
     p.AngoloFalda = c.angolo;
     const std::string t = ScriviGeo(p, 0);
-    ControllaStruttura(t);
+    ControllaStrutturaRtf(t);
     EXPECT_EQ(Conta(t, "Solaio di copertura a falda"), c.riga ? 1 : 0);
     if (!c.riga) continue;
     const double a = c.angolo * std::numbers::pi / 180;
@@ -92,7 +92,7 @@ TEST(CapitoloSolaio, FamiglieDiTravetti) {
   a.VincMinIni = 0;
   a.VincMinFin = 4;
   std::string t = TbTr(p, 1);
-  ControllaStruttura(t);
+  ControllaStrutturaRtf(t);
   EXPECT_NE(t.find("\\intbl  Correnti\\cell  2 \\'d8 8\\cell  3 \\'d8 14\\cell  2+2 \\'d8 5\\cell\\row "), std::string::npos);
   EXPECT_EQ(Conta(t, "Spezz."), 0);
   EXPECT_NE(t.find("\\intbl  Minimo\\cell  Appoggio\\cell  Incastro\\cell\\row "), std::string::npos);
@@ -100,7 +100,7 @@ TEST(CapitoloSolaio, FamiglieDiTravetti) {
   a.NSup = {0, 0, 0};
   a.NInf = {0, 0, 0};
   t = TbTr(p, 1);
-  ControllaStruttura(t);
+  ControllaStrutturaRtf(t);
   EXPECT_NE(t.find("Traliccio\\cell\\row \\fs20\\pard \\par Vincoli"), std::string::npos);
   // A selector above 2 is the main joists.
   EXPECT_EQ(TbTr(p, 3), TbTr(p, 2));
@@ -115,7 +115,7 @@ TEST(CapitoloSolaio, TabellaCordoliPerMetodo) {
     SCOPED_TRACE(c.metodo);
     Progetto p = ProgettoMetodo(c.metodo);
     const std::string t = ScriviGeo(p, 1);
-    ControllaStruttura(t);
+    ControllaStrutturaRtf(t);
     const StatoSolaio& s = p.Stato[1];
     EXPECT_EQ(t.rfind(TestoNero("\\f0 ", 22, false, false) + Titoli("11. POST-OPERAM", 20) + "\\par\\par ", 0), 0u);
     EXPECT_NE(t.find("Cerchiatura in c.a. del foro ( Lx = " + FormatoNumInt(s.DimXForo, 1) + ", Ly = " +
@@ -150,7 +150,7 @@ TEST(CapitoloSolaio, MetodoCAnteOperamConForo) {
   p.Stato[0].BaseTravSec = 10;
   p.Stato[0].IntTravSec = 50;
   const std::string t = ScriviGeo(p, 0);
-  ControllaStruttura(t);
+  ControllaStrutturaRtf(t);
   const size_t titolo = t.find("10. ANTE-OPERAM");
   const size_t secondari = t.find("Travetti secondari ( b x h = 10 x 24,  i = 50 cm )\\par ");
   ASSERT_NE(secondari, std::string::npos);

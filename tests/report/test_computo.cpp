@@ -71,7 +71,7 @@ TEST(Computo, FormuleElementari) {
 TEST(Computo, MetodoBProgettoNuovo) {
   Progetto p = ProgettoMetodo(1);
   const std::string doc = Computo(p);
-  ControllaStruttura(doc);
+  ControllaStrutturaRtf(doc);
   EXPECT_EQ(doc.rfind(IntestazioneRTF(), 0), 0u);
   EXPECT_NE(doc.find("COMPUTO DEI MATERIALI"), std::string::npos);
 
@@ -104,7 +104,7 @@ TEST(Computo, MetodoA) {
   // the last whole one before X 150 ends at 137, the first after X 240 starts at 249.
   Progetto p = ProgettoMetodo(0);
   const std::string doc = Computo(p);
-  ControllaStruttura(doc);
+  ControllaStrutturaRtf(doc);
   const float xPrev = 137 - 12 - 5, xNext = 249 + 12 + 5;  // 120, 266
   const float c = 2.5f, u = 15;
   const float LS = (xNext - xPrev) - 2 * c + 2 * u;  // 171
@@ -129,7 +129,7 @@ TEST(Computo, MetodoC) {
   // Beams along Y 20 x 24 over the span 430 embedded 20 cm at each end.
   Progetto p = ProgettoMetodo(2);
   const std::string doc = Computo(p);
-  ControllaStruttura(doc);
+  ControllaStrutturaRtf(doc);
   const float c = 2.5f, u = 15;
   const float LY = (430 + 2 * 20) - 2 * c + 2 * u;  // 495
   EXPECT_NE(doc.find(Riga("Y", "sup.", 2, 3, 12, LY)), std::string::npos);
@@ -156,7 +156,7 @@ TEST(Computo, UnSoloMembroAlBordo) {
     p.Stato[1].DistXForo = k.distX;
     p.Stato[1].DistYForo = k.distY;
     const std::string doc = Computo(p);
-    ControllaStruttura(doc);
+    ControllaStrutturaRtf(doc);
     EXPECT_EQ(Conta(doc, "2 x"), 0);
     if (k.metodo == 2) {
       const float LY = 470 - 5 + 30;
@@ -198,7 +198,7 @@ TEST(Computo, SenzaCorpo) {
     p.Stato[1].Foro = k.foroPost;
     p.ClasseForo = k.metodo;
     const std::string doc = Computo(p);
-    ControllaStruttura(doc);
+    ControllaStrutturaRtf(doc);
     EXPECT_EQ(Conta(doc, "Armature longitudinali"), 0);
     // No volume to divide by: the incidence is not a number to print.
     EXPECT_TRUE(doc.ends_with("Peso totale dell'acciaio = 0.0 kg\\par Volume calcestruzzo = 0.00 mc\\par "
@@ -215,7 +215,7 @@ TEST(Computo, PassoStaffeNonValido) {
   Progetto p = ProgettoMetodo(1);
   p.Stato[1].CordY.PassoStaffe = 0.3f;
   const std::string doc = Computo(p);
-  ControllaStruttura(doc);
+  ControllaStrutturaRtf(doc);
   EXPECT_EQ(Conta(doc, "\\intbl  dir. Y\\cell  "), 2);  // its bars, no stirrups
   EXPECT_EQ(Conta(doc, "\\intbl  dir. X\\cell  2 x 11"), 1);
   EXPECT_NE(doc.find("\\cf1 Passo delle staffe non valido!\\cf0 "), std::string::npos);

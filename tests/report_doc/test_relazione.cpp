@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../comune/prova_rtf.h"
 #include "model/carichi/analisi.h"
 #include "model/cliente_carichi.h"
 #include "model/localita.h"
@@ -52,12 +53,6 @@ size_t InRtf(const std::string& rtf, const std::string& parte, size_t da = 0) {
   while (primo < t.Origine.size() && t.Origine[primo] < da) ++primo;
   const size_t k = t.Testo.find(parte, primo);
   return k == std::string::npos ? std::string::npos : t.Origine[k];
-}
-
-void Scrivi(const std::string& nome, const std::string& testo) {
-  fs::create_directories(CALBRIX_ARTIFACTS);
-  std::ofstream f(std::string(CALBRIX_ARTIFACTS) + "/" + nome, std::ios::binary);
-  f << testo;
 }
 
 // The structure every report must have: one document, balanced, rows closed, the pictures at
@@ -127,7 +122,7 @@ TEST(Relazione, MetodiSolaiECopertureConStrutturaCompleta) {
     ASSERT_LT(static_cast<size_t>(p.IndComune), p.Comuni.size());
     EXPECT_NE(InRtf(d.Rtf, "Comune:\t" + p.Comuni[static_cast<size_t>(p.IndComune)].Nome + "\n"),
               std::string::npos);
-    Scrivi(std::string("relazione-") + c.nome + ".rtf", d.Rtf);
+    ScriviArtefatto(std::string("relazione-") + c.nome + ".rtf", d.Rtf);
     // The same project gives the same bytes.
     Progetto q = ProgettoConCarichi(c.metodo, c.tipologia, c.angolo);
     EXPECT_EQ(Relazione(q).Rtf, d.Rtf);

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "../comune/prova_rtf.h"
 #include "model/stato.h"
+#include "report/documento_rtf.h"  // GraffeBilanciate
 
 namespace prova_trave {
 
@@ -41,27 +43,6 @@ inline Progetto ProgettoMetodo(int metodo) {
   p.ClasseForo = metodo;
   DefaultPostOperam(p);
   return p;
-}
-
-// Occurrences of a text.
-inline int Conta(const std::string& testo, const std::string& cosa) {
-  int n = 0;
-  for (size_t i = testo.find(cosa); i != std::string::npos; i = testo.find(cosa, i + cosa.size())) ++n;
-  return n;
-}
-
-// Braces balance and never close more than they opened (escaped braces excluded).
-inline bool GraffeBilanciate(const std::string& rtf) {
-  int livello = 0;
-  for (size_t i = 0; i < rtf.size(); ++i) {
-    if (rtf[i] == '\\') {
-      ++i;
-      continue;
-    }
-    if (rtf[i] == '{') ++livello;
-    if (rtf[i] == '}' && --livello < 0) return false;
-  }
-  return livello == 0;
 }
 
 // A PNG as the RTF picture the report window inserts: 465 x 333 pixels, 6975 x 5000 twips.

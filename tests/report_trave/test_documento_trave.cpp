@@ -25,13 +25,6 @@ std::string Documento(const std::string& capitolo, const std::vector<unsigned ch
   return IntestazioneRTF() + t + ChiusuraRTF();
 }
 
-void Scrivi(const std::string& nome, const std::string& testo) {
-  std::filesystem::create_directories(CALBRIX_ARTIFACTS);
-  std::ofstream f(std::string(CALBRIX_ARTIFACTS) + "/" + nome, std::ios::binary);
-  f << testo;
-  ASSERT_TRUE(f.good());
-}
-
 }  // namespace
 
 TEST(DocumentoTrave, DefaultProjectBothStatesWrittenAsDocuments) {
@@ -48,7 +41,7 @@ TEST(DocumentoTrave, DefaultProjectBothStatesWrittenAsDocuments) {
     EXPECT_EQ(png[2], 'N');
     EXPECT_EQ(png[3], 'G');
 #endif
-    Scrivi("capitolo-trave-" + std::to_string(stato) + ".rtf", doc);
+    ScriviArtefatto("capitolo-trave-" + std::to_string(stato) + ".rtf", doc);
   }
 }
 
@@ -63,6 +56,6 @@ TEST(DocumentoTrave, MethodsAAndCWrittenAsDocuments) {
     std::vector<unsigned char> png;
     const std::string doc = Documento(ScriviTrave(p, 1, png), png, 1);
     EXPECT_TRUE(GraffeBilanciate(doc));
-    Scrivi(std::string("capitolo-trave-1-metodo-") + (metodo == 0 ? "A" : "C") + ".rtf", doc);
+    ScriviArtefatto(std::string("capitolo-trave-1-metodo-") + (metodo == 0 ? "A" : "C") + ".rtf", doc);
   }
 }
