@@ -379,12 +379,7 @@ EsitoFile LeggiFile(Progetto& p, const std::string& nome, Interfaccia* ui) {
     if (e.Ok) {
       q.CartellaProgetto = CartellaDiFile(nome);
       p = std::move(q);
-      // The site altitude the designer saved (typed in the grid or the load analysis for a
-      // building above or below the comune's seat) is part of the project: the lists follow
-      // the comune but the altitude is the file's, so the snow load comes back as it was saved.
-      const double altitudine = p.Altitudine;
-      SelezionaLocalita(p);
-      p.Altitudine = altitudine;
+      SelezionaLocalitaDelProgetto(p);
     }
   }
   Mostra(ui, e);

@@ -194,6 +194,12 @@ bool LeggiAltitudine(Progetto& p, int32_t codice) {
   return false;
 }
 
+void SelezionaLocalitaDelProgetto(Progetto& p) {
+  const double altitudine = p.Altitudine;
+  SelezionaLocalita(p);
+  p.Altitudine = altitudine;
+}
+
 void SelezionaLocalita(Progetto& p) {
   LeggiAltitudine(p, p.CodComune);
   const RecLocalita* r = RigaSelezionata(p);

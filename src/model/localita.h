@@ -46,6 +46,10 @@ bool LeggiAltitudine(Progetto& p, int32_t codice);
 
 // Makes the lists, the indices and Altitudine agree with CodComune.
 void SelezionaLocalita(Progetto& p);
+// The same for a project read from a file: the site altitude the designer saved (typed for a
+// building above or below the comune's seat) is part of the project and is kept, so that its
+// snow load comes back as it was saved.
+void SelezionaLocalitaDelProgetto(Progetto& p);
 
 // CodZonaNeve = the snow zone of the selected comune's province.
 void CalcolaZonaNeve(Progetto& p);

@@ -181,10 +181,11 @@ bool FrmMain::Avvio(const std::string& argomento) {
   ComandoLineaProgetto();
   LeggiArchivioLocalita(p_, &servizi_);
   CreaListaRegioni(p_);
-  // A project named on the command line keeps the altitude it was saved with.
-  const double altitudine = p_.Altitudine;
-  SelezionaLocalita(p_);
-  if (!p_.NomeFile.empty()) p_.Altitudine = altitudine;
+  // A project named on the command line was read before the archive: its lists are made now.
+  if (p_.NomeFile.empty())
+    SelezionaLocalita(p_);
+  else
+    SelezionaLocalitaDelProgetto(p_);
   CalcolaZonaNeve(p_);
   AggiornaTitolo();
   SetPropertyGrid1();
