@@ -172,6 +172,13 @@ int ClasseCarichiDaCls(int indCls) {
   return 1;
 }
 
+CombinazioneVariabili CombinaVariabili(float q, float qNeve, float psi0Q, float psi0Neve) {
+  const float variabile = qNeve * psi0Neve + q;
+  const float neve = psi0Q * q + qNeve;
+  if (neve < variabile) return {variabile, false};
+  return {neve, true};
+}
+
 float Psi0(int categoria) { return TabellaPsi(categoria).psi0; }
 float Psi1(int categoria) { return TabellaPsi(categoria).psi1; }
 float Psi2(int categoria) { return TabellaPsi(categoria).psi2; }

@@ -21,6 +21,15 @@ float Psi2(int categoria);
 // The six coefficients of the project from the categories CatQ and CatNeve.
 void PsiDaCategorie(Progetto& p);
 
+// The governing variable load of a roof: the variable load leading (Q + psi0 snow) or the snow
+// leading (snow + psi0 Q), each side in single precision as the values are stored; ties go to
+// the snow.
+struct CombinazioneVariabili {
+  float Valore = 0;  // daN/m2, the larger side
+  bool NeveDominante = false;
+};
+CombinazioneVariabili CombinaVariabili(float q, float qNeve, float psi0Q, float psi0Neve);
+
 // Start-up defaults of the loads and coefficients, and the first filling of the arrays.
 void PreparaAnalisiCarichi(Progetto& p);
 // Silent computation of G1, G2, Q, QNeve, the secondary-slab loads and the coefficients.

@@ -1,14 +1,12 @@
 // Chapters 7 and 8 of the report: the actions on the slab and their ultimate-limit-state combination.
+#include "model/cliente_carichi.h"
 #include "model/formato.h"
 #include "model/rtf.h"
 #include "model/stato.h"
 #include "report/capitoli_generali.h"
 
 bool NeveDominante(const Progetto& p) {
-  // Each side rounded to single precision, as the values are stored, so that ties go to snow.
-  const float variabile = p.QNeve * p.Psi0Neve + p.Q;
-  const float neve = p.Psi0Q * p.Q + p.QNeve;
-  return !(neve < variabile);
+  return CombinaVariabili(p.Q, p.QNeve, p.Psi0Q, p.Psi0Neve).NeveDominante;
 }
 
 namespace {

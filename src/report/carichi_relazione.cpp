@@ -3,6 +3,7 @@
 #include "report/carichi_relazione.h"
 
 #include "analysis/frame/costruzione_modello.h"
+#include "model/cliente_carichi.h"
 #include "model/stato.h"
 #include "report/capitoli_generali.h"
 
@@ -48,7 +49,5 @@ void CaricoCombinatoSecondario(Progetto& p) {
     return;
   }
   // The same choice of leading action as the main slab's, with the secondary slab's loads.
-  const float variabileDominante = p.QNeveSec * p.Psi0Neve + p.QSec;
-  const float neveDominante = p.QSec * p.Psi0Q + p.QNeveSec;
-  p.QCombSec = neveDominante < variabileDominante ? variabileDominante : neveDominante;
+  p.QCombSec = CombinaVariabili(p.QSec, p.QNeveSec, p.Psi0Q, p.Psi0Neve).Valore;
 }

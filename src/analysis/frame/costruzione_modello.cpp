@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "model/cliente_carichi.h"
 #include "model/formato.h"
 #include "model/materiali.h"
 #include "model/stato.h"
@@ -267,9 +268,7 @@ void CarichiAsta(ModelloTelaio& m, int asta, float g1Perp, float g1Par, float g2
 }
 
 float CaricoVariabileGoverno(const Progetto& p) {
-  const float a = p.Q + p.Psi0Neve * p.QNeve;
-  const float b = p.QNeve + p.Psi0Q * p.Q;
-  return b < a ? a / 10000 : b / 10000;
+  return CombinaVariabili(p.Q, p.QNeve, p.Psi0Q, p.Psi0Neve).Valore / 10000;
 }
 
 float LuceTravettiTagliati(const Progetto& p, int stato) {
