@@ -9,7 +9,10 @@
 #include "report/relazione.h"
 #include "ui/comandi.h"
 #include "ui/dialoghi_input.h"
+#include "ui/dialoghi.h"
+#include "ui/frm_img.h"
 #include "ui/frm_main.h"
+#include "ui/frm_pref.h"
 #include "ui/ricalcolo_carichi.h"
 
 namespace agganci {
@@ -26,7 +29,16 @@ void StrumentoPianta(Progetto&, int) {}
 void FinestraModale(Progetto& p, Interfaccia& ui, int comando) {
   auto* servizi = dynamic_cast<ServiziFinestra*>(&ui);
   if (!servizi) return;
-  if (comando == CmdCriteri) MostraCriteri(&servizi->Finestra(), p, servizi->Utente());
+  FrmMain& finestra = servizi->Finestra();
+  if (comando == CmdCriteri) MostraCriteri(&finestra, p, servizi->Utente());
+  if (comando == CmdOpzioniColore) {
+    FrmPref pref(&finestra, p, ui, [&finestra] { finestra.DisSCR(); });
+    servizi->Utente().Modale(pref);
+  }
+  if (comando == CmdGestioneImmagini) {
+    FrmIMG img(&finestra, p, ui, [&finestra] { return finestra.ModificheNonSalvate(); });
+    servizi->Utente().Modale(img);
+  }
 }
 void SalvaImmagine3D(Progetto&, Interfaccia&) {}
 

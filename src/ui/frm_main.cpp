@@ -134,7 +134,8 @@ void FrmMain::CostruisciControlli() {
   colonna->AddSpacer(kSopraFrame1);
   colonna->Add(PropertyGrid1, 1, wxEXPAND | wxLEFT | wxRIGHT, 4);
   colonna->AddSpacer(8);
-  colonna->Add(frame2, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
+  // The box keeps a margin below it, so its lower line is never cut by the window's edge.
+  colonna->Add(frame2, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
   Frame1->SetSizer(colonna);
 
   auto* riga = new wxBoxSizer(wxHORIZONTAL);
@@ -250,6 +251,8 @@ void FrmMain::OnScheda(wxBookCtrlEvent& e) {
   p_.SchedaAttiva = e.GetSelection() == 0 ? 0 : 1;
   if (avviato_) DisSCR();
 }
+
+int FrmMain::LarghezzaMinimaFrame1() const { return LarghezzaFrame1(*this); }
 
 void FrmMain::OnSize(wxSizeEvent& e) {
   e.Skip();

@@ -60,6 +60,8 @@ class FrmMain : public wxFrame {
   void AggiornaTitolo();
   // Empties the input grid and builds it again from the project.
   void SetPropertyGrid1();
+  // True when the project holds edits made since it was last opened or saved.
+  bool ModificheNonSalvate() const;
 
   // The last command number that reached the dispatcher (0 before any).
   int UltimoComando() const { return ultimoComando_; }
@@ -80,6 +82,8 @@ class FrmMain : public wxFrame {
   void SalvaImmagine();
   void MostraRelazione(int modo);
   void DopoRidimensionamento();
+  void AdattaPannello();
+  int LarghezzaMinimaFrame1() const;
 
   // The input grid's events.
   void CollegaGriglia();

@@ -12,6 +12,7 @@
 #include "drawing/vista_piano.h"
 #include "model/comandi_file.h"
 #include "model/file_progetto.h"
+#include "model/gestione_immagini.h"
 #include "model/localita.h"
 #include "model/stato.h"
 #include "ui/agganci.h"
@@ -251,3 +252,5 @@ void FrmMain::SalvaImmagine() {
   }
   agganci::SalvaImmagine3D(p_, servizi_);
 }
+
+bool FrmMain::ModificheNonSalvate() const { return ::ModificheNonSalvate(p_); }

@@ -1,7 +1,10 @@
 // The main window's side of the input grid: rebuild, and the follow-ups of edits, choices,
 // in-place buttons and selection.
+#include <algorithm>
 #include <exception>
 #include <functional>
+
+#include <wx/panel.h>
 
 #include "model/cliente_carichi.h"
 #include "model/stato.h"
@@ -39,7 +42,10 @@ void FrmMain::CollegaGriglia() {
   PropertyGrid1->ImpostaGestori(std::move(g));
 }
 
-void FrmMain::SetPropertyGrid1() { PropertyGrid1->Mostra(CostruisciGriglia(p_)); }
+void FrmMain::SetPropertyGrid1() {
+  PropertyGrid1->Mostra(CostruisciGriglia(p_));
+  AdattaPannello();
+}
 
 void FrmMain::SeguitoGriglia(const EsitoGriglia& e) {
   // Loads that the analysis could not compute stay as they were: the user is told so.
@@ -86,4 +92,16 @@ void FrmMain::GrigliaPulsante(int idPulsante, const std::string& didascalia) {
 
 void FrmMain::GrigliaSelezione(int id) {
   if (SelezionaVoce(p_, id)) Picture2->Refresh();
+}
+
+// The right panel is as wide as the grid needs to show its captions and choices whole, never
+// narrower than its design width and never more than about half the window.
+void FrmMain::AdattaPannello() {
+  const int minimo = LarghezzaMinimaFrame1();
+  const int massimo = std::max(minimo, GetClientSize().x * 45 / 100);
+  const int larghezza = std::clamp(PropertyGrid1->LarghezzaNecessaria() + 8, minimo, massimo);
+  if (Frame1->GetMinSize().x == larghezza) return;
+  Frame1->SetMinSize(wxSize(larghezza, -1));
+  Frame1->GetParent()->Layout();
+  PropertyGrid1->Mostra(CostruisciGriglia(p_));  // the splitter follows the new width
 }

@@ -5,6 +5,7 @@
 
 #include <wx/propgrid/editors.h>
 #include <wx/propgrid/props.h>
+#include <wx/settings.h>
 
 namespace {
 
@@ -98,9 +99,40 @@ void GrigliaWx::Mostra(const ModelloGriglia& m) {
     }
     cat->SetExpanded(true);
   }
-  SetSplitterPosition(GetClientSize().x * 58 / 100);
+  // The splitter stands just right of the widest caption, so that captions are never cut.
+  const int didascalie = LarghezzaDidascalie();
+  const int valori = std::max(1, LarghezzaNecessaria() - didascalie);
+  SetColumnProportion(0, didascalie);
+  SetColumnProportion(1, valori);
+  SetSplitterPosition(std::min(didascalie, GetClientSize().x * 70 / 100));
   Scroll(vista);
   Refresh();
+}
+
+namespace {
+constexpr int kRientro = 10;    // px of indent per level below a category
+constexpr int kMarginiCella = 14;  // px of padding around a cell's text
+}  // namespace
+
+int GrigliaWx::LarghezzaDidascalie() const {
+  int massimo = 0;
+  for (const DatiRiga& r : righe_) {
+    const int livello = std::max(0, static_cast<int>(r.Proprieta->GetDepth()) - 1);
+    massimo = std::max(massimo, GetTextExtent(r.Proprieta->GetLabel()).x + livello * kRientro);
+  }
+  return GetMarginWidth() + massimo + kMarginiCella;
+}
+
+int GrigliaWx::LarghezzaNecessaria() const {
+  int valori = 0;
+  for (const DatiRiga& r : righe_) {
+    valori = std::max(valori, GetTextExtent(Wx(r.Voce.Valore)).x);
+    valori = std::max(valori, GetTextExtent(Wx(r.Voce.TestoPulsante)).x + 24);
+    for (const std::string& scelta : r.Voce.Scelte) valori = std::max(valori, GetTextExtent(Wx(scelta)).x);
+  }
+  // The list's drop-down button sits inside the value cell.
+  return LarghezzaDidascalie() + valori + kMarginiCella + 24 +
+         wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
 }
 
 const GrigliaWx::DatiRiga* GrigliaWx::Dati(wxPGProperty* p) const {

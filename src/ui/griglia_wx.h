@@ -24,6 +24,9 @@ class GrigliaWx : public wxPropertyGrid {
 
   // Empties the grid and shows the model, every category expanded.
   void Mostra(const ModelloGriglia& m);
+  // Pixels the grid needs to show its widest caption and its widest value (every choice of
+  // the lists included) whole, margins and scroll bar included.
+  int LarghezzaNecessaria() const;
 
   // The row of the item with that identifier (the first, for 0) or caption; nullptr if absent.
   wxPGProperty* Riga(int id) const;
@@ -34,6 +37,7 @@ class GrigliaWx : public wxPropertyGrid {
   void PremiPulsante(wxPGProperty* riga);
 
  private:
+  int LarghezzaDidascalie() const;
   struct DatiRiga {
     VoceGriglia Voce;
     wxPGProperty* Proprieta = nullptr;

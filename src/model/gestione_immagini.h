@@ -1,0 +1,62 @@
+// The image manager's working list: removals stay in the list until the user confirms them,
+// and a removed image's file is deleted only once the project that drops it has been saved.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct Progetto;
+struct Interfaccia;
+
+// One row of the list: the image's name and whether its file is there.
+struct VoceImmagine {
+  std::string Nome;
+  bool Esiste = false;
+};
+
+// The window's working copy of the project's image list.
+struct GestioneImmagini {
+  std::vector<std::string> NomiForm;    // names still attached, in the project's order
+  std::vector<std::string> Cancellate;  // names removed since the window opened, in order
+  int Selezione = 0;                    // index into NomiForm of the image shown
+};
+
+// The working copy of the project's list, with the first image selected.
+GestioneImmagini ApriGestioneImmagini(const Progetto& p);
+
+// The file of an image: CartellaProgetto & CartellaDati & "\" & name, in the system's form.
+std::string PercorsoImmagine(const Progetto& p, const std::string& nome);
+
+// The rows to show, each with the presence of its file. A missing file is shown as missing
+// (it leaves the project at "Ok"), never as an error that stops the window.
+std::vector<VoceImmagine> VociImmagini(const Progetto& p, const GestioneImmagini& g);
+
+// Selects the image at the index; an index outside the list keeps the selection.
+void SelezionaImmagine(GestioneImmagini& g, int indice);
+
+// Removes the selected image from the working copy; the first becomes selected again. False,
+// changing nothing, when the list is empty.
+bool CancellaImmagine(GestioneImmagini& g);
+
+// The list "Ok" would give the project: the names left whose file exists.
+std::vector<std::string> ElencoConfermato(const Progetto& p, const GestioneImmagini& g);
+
+// True when the project differs from its file as saved (an untitled project always does).
+bool ModificheNonSalvate(const Progetto& p);
+
+// The outcome of "Ok".
+struct EsitoImmagini {
+  bool Scritto = false;                   // the project file was rewritten
+  bool Annullato = false;                 // nothing done: the user cancelled or the save failed
+  std::vector<std::string> Cancellati;    // files deleted
+  std::vector<std::string> NonCancellati; // files that could not be deleted
+};
+
+// "Ok": when the list changed, the project takes the new list and its file is rewritten; only
+// after a successful save are the removed images' files deleted, except a file that a remaining
+// entry still names. With edits not saved yet (modificheNonSalvate) the user is asked whether
+// to save them too; otherwise only the image list is written into the file as it was saved,
+// and the edits stay unsaved in the program. A failed save changes nothing and deletes
+// nothing; a file that cannot be deleted is named in a message.
+EsitoImmagini ConfermaImmagini(Progetto& p, const GestioneImmagini& g, Interfaccia& ui,
+                               bool modificheNonSalvate);

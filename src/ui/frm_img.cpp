@@ -1,0 +1,106 @@
+// The image manager window over the core's working list.
+#include "ui/frm_img.h"
+
+#include <algorithm>
+
+#include <wx/button.h>
+#include <wx/image.h>
+#include <wx/listbox.h>
+#include <wx/log.h>
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+
+#include "model/stato.h"
+#include "ui/dialoghi_input.h"
+
+namespace {
+constexpr int kLarghezzaAnteprima = 480;  // px
+constexpr int kAltezzaAnteprima = 287;    // px, the snapshot's aspect
+}  // namespace
+
+FrmIMG::FrmIMG(wxWindow* padre, Progetto& p, Interfaccia& ui,
+               std::function<bool()> modificheNonSalvate)
+    : wxDialog(padre, wxID_ANY, "Gestione immagini della relazione"),
+      p_(p), ui_(ui), modificheNonSalvate_(std::move(modificheNonSalvate)),
+      g_(ApriGestioneImmagini(p)) {
+  List1 = new wxListBox(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(220, kAltezzaAnteprima)));
+  Image1 = new wxStaticBitmap(this, wxID_ANY, wxBitmap(FromDIP(kLarghezzaAnteprima),
+                                                       FromDIP(kAltezzaAnteprima)));
+  Label1 = new wxStaticText(this, wxID_ANY, "Nessuna immagine disponibile");
+  auto* cancella = new wxButton(this, wxID_ANY, "Cancella immagine ");
+
+  auto* destra = new wxBoxSizer(wxVERTICAL);
+  destra->Add(Image1, 1, wxEXPAND);
+  destra->Add(Label1, 0, wxALIGN_CENTER | wxTOP, 6);
+  auto* sinistra = new wxBoxSizer(wxVERTICAL);
+  sinistra->Add(List1, 1, wxEXPAND);
+  sinistra->Add(cancella, 0, wxEXPAND | wxTOP, 6);
+  auto* riga = new wxBoxSizer(wxHORIZONTAL);
+  riga->Add(sinistra, 0, wxEXPAND | wxRIGHT, 12);
+  riga->Add(destra, 1, wxEXPAND);
+
+  wxSizer* pulsanti =
+      RigaOkAnnulla(*this, "Ok  ", "Annulla  ", [this] { Conferma(); }, [this] { Annulla(); });
+  auto* tutto = new wxBoxSizer(wxVERTICAL);
+  tutto->Add(riga, 1, wxEXPAND | wxALL, 12);
+  tutto->Add(pulsanti, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
+  SetSizerAndFit(tutto);
+
+  List1->Bind(wxEVT_LISTBOX, [this](wxCommandEvent& e) { Seleziona(e.GetSelection()); });
+  cancella->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CancellaSelezionata(); });
+  AggiornaLista();
+  CentreOnParent();
+}
+
+void FrmIMG::AggiornaLista() {
+  List1->Clear();
+  for (const VoceImmagine& v : VociImmagini(p_, g_))
+    List1->Append(wxString::FromUTF8(v.Esiste ? v.Nome : v.Nome + "  (file mancante)"));
+  const bool vuota = g_.NomiForm.empty();
+  Label1->Show(vuota);
+  if (!vuota) List1->SetSelection(g_.Selezione);
+  MostraAnteprima();
+  Layout();
+}
+
+void FrmIMG::Seleziona(int indice) {
+  SelezionaImmagine(g_, indice);
+  if (!g_.NomiForm.empty()) List1->SetSelection(g_.Selezione);
+  MostraAnteprima();
+}
+
+void FrmIMG::CancellaSelezionata() {
+  if (CancellaImmagine(g_)) AggiornaLista();
+}
+
+// The selected snapshot scaled into the preview; a blank preview when there is none or its
+// file cannot be read (the list says which files are missing).
+void FrmIMG::MostraAnteprima() {
+  const wxSize lato = Image1->GetSize();
+  wxImage immagine;
+  wxLogNull silenzio;  // a missing or damaged file is shown blank, not as an error box
+  if (!g_.NomiForm.empty() &&
+      immagine.LoadFile(wxString::FromUTF8(PercorsoImmagine(p_, g_.NomiForm[g_.Selezione])),
+                        wxBITMAP_TYPE_ANY) &&
+      immagine.IsOk()) {
+    const double scala = std::min(static_cast<double>(lato.x) / immagine.GetWidth(),
+                                  static_cast<double>(lato.y) / immagine.GetHeight());
+    immagine.Rescale(std::max(1, static_cast<int>(immagine.GetWidth() * scala)),
+                     std::max(1, static_cast<int>(immagine.GetHeight() * scala)),
+                     wxIMAGE_QUALITY_HIGH);
+    Image1->SetBitmap(wxBitmap(immagine));
+  } else {
+    wxBitmap vuota(lato.x, lato.y);
+    Image1->SetBitmap(vuota);
+  }
+}
+
+void FrmIMG::Conferma() {
+  esito_ = ConfermaImmagini(p_, g_, ui_, modificheNonSalvate_ && modificheNonSalvate_());
+  // A failed save has been said; the window stays so the user can cancel or try again.
+  if (esito_.Annullato) return;
+  ChiudiDialogo(*this, wxID_OK);
+}
+
+void FrmIMG::Annulla() { ChiudiDialogo(*this, wxID_CANCEL); }
