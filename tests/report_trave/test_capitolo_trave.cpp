@@ -174,12 +174,13 @@ TEST(ScriviTrave, JoistOfTheSlabWithoutOpening) {
   const auto attesaNeg = Celle(RigaFlessione(p, v, 2, mNeg, 0, static_cast<float>(Numero(neg[0])), 1));
   EXPECT_EQ(neg[2], attesaNeg[2]);
 
-  // Shear: qL/2 at an end against the joist's resistance without stirrups there.
+  // Shear: qL/2 at an end against the joist's resistance without stirrups there, where both
+  // combinations hog: the top steel is in tension.
   const Righe taglio = Tabella(verifica, "Verifica a taglio NTC 2018 - 4.1.2.3.5.1:");
   ASSERT_EQ(taglio.size(), 2u);
   EXPECT_NEAR(std::fabs(Numero(taglio[1][1])), q * L / 2, 1);
   const float x = static_cast<float>(Numero(taglio[1][0]));
-  EXPECT_EQ(taglio[1][2], FormatoNumV(VRdTravetto(p, v, 2, x), 0));
+  EXPECT_EQ(taglio[1][2], FormatoNumV(VRdTravetto(p, v, 2, x, mNeg), 0));
 }
 
 // Simple supports in both variants: one table, the midspan moment qL^2/8 and no end moments.
