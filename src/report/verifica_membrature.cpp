@@ -180,9 +180,11 @@ std::string MetodoB(Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato) {
     return t + "Il cordolo in direzione Y si estende da bordo a bordo del solaio: il cordolo trasversale "
                "non riceve momento torcente né taglio da questo modello.\\par\\par ";
   }
-  t += prima && dopo ? "Momento torcente sollecitante: Ted = max[ | M(B) |, | M(C) | ] = "
-                     : "Momento torcente sollecitante: Ted = M(B) = ";
-  t += FormatoNumInt(Ted, 1) + " daN cm\\par Taglio sollecitante: Ved = " + FormatoNumInt(Ved, 1) +
+  // The larger of two magnitudes is printed as one; a single end moment keeps its sign.
+  t += prima && dopo ? "Momento torcente sollecitante: Ted = max[ | M(B) |, | M(C) | ] = " +
+                           FormatoNumInt(std::fabs(Ted), 1)
+                     : "Momento torcente sollecitante: Ted = M(B) = " + FormatoNumInt(Ted, 1);
+  t += " daN cm\\par Taglio sollecitante: Ved = " + FormatoNumInt(Ved, 1) +
        " daN\\par\\par ";
   return t + TbTorsione(p, v, stato, std::fabs(Ted), Ved);
 }

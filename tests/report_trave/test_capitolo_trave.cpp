@@ -294,10 +294,12 @@ TEST(ScriviTrave, MethodBHalfCutJoistsAndTrimmer) {
   const double mA = std::min(Numero(sol0[1][2]), Numero(sol1[1][2]));  // hogging at A
   EXPECT_NEAR(Numero(Riga(tabA, "0")[1]), mA / 1.5, 1);
 
-  // Torsion: the larger end moment of the trimmer's segment, in the sign F1 / -F4 = -M.
+  // Torsion: the larger end moment of the trimmer's segment. The text names a magnitude and prints
+  // one, though the end moment in the sign F1 / -F4 = -M is negative here.
+  ASSERT_GT(tedAtteso, 0);
   EXPECT_NE(t.find("Ted = max[ | M(B) |, | M(C) | ] = "), std::string::npos);
   const std::string riga = Tratto(t, "Ted = max[ | M(B) |, | M(C) | ] = ", " daN cm");
-  EXPECT_NEAR(std::stod(riga.substr(std::string("Ted = max[ | M(B) |, | M(C) | ] = ").size())), -tedAtteso, 1);
+  EXPECT_NEAR(std::stod(riga.substr(std::string("Ted = max[ | M(B) |, | M(C) | ] = ").size())), tedAtteso, 1);
   const std::string rigaV = Tratto(t, "Taglio sollecitante: Ved = ", " daN\\par");
   EXPECT_NEAR(std::stod(rigaV.substr(std::string("Taglio sollecitante: Ved = ").size())), vedAtteso, 1);
   EXPECT_NE(t.find("Ved/VRcd + Ted/TRcd = "), std::string::npos);
