@@ -106,7 +106,7 @@ RisultatoTorsione VerifTaglioTorsione(Progetto& p, ModuloVerif& v, int stato, do
 
   // The torsion's ring of longitudinal bars: every bar of both rows, at the strut angle used.
   r.AreaLong = (T.NFerriSup + T.NFerriInf) * static_cast<double>(AreaFerro(T.DiamFerri));
-  r.TRld = 2 * v.TorsAk * (r.AreaLong / v.TorsUk) * fyd / r.cot;
+  r.TRld = r.cot > 0 ? 2 * v.TorsAk * (r.AreaLong / v.TorsUk) * fyd / r.cot : 0;
   r.rTRld = r.TRld > 0 ? Tt / r.TRld : (Tt > 0 ? RapportoNonVerificabile : 0);
   return r;
 }
