@@ -88,7 +88,7 @@ std::string VerificaTravettoSolaio(Progetto& p, ModelloTelaio& m, ModuloVerif& v
   // One statement per table: the shear table uses the material set the bending check selects.
   std::string t = "\\fs22 Travetto tratto A - B\\fs20\\par " + TabSezTravetto(p, 2, lato);
   t += TabFlessione(p, v, 2, g.MMax, g.NMMax, g.MMin, g.NMMin, g.xMMax, g.xMMin, 1);
-  t += TabTaglioSenzaStaffe(p, v, 2, g.V, g.xV);
+  t += TabTaglioSenzaStaffe(p, v, 2, g.V, g.xV, MomentoSezioneTaglio(m, 0, g.xV));
   return t + "\\par ";
 }
 

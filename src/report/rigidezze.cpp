@@ -140,7 +140,8 @@ std::string Scrivi(Progetto& p, bool tangenziale) {
     out += "Rigidezza della zona forata\\par ";
     out += CodificaRTF("Verrà considerata una rigidezza equivalente secondo la seguente relazione:\\par ");
     out += "1 / Keq = " + SimboloGrande("S") + "( 1 / Ki )\\par ";
-    out += "dove Ki sono le rigidezze assiali dei tratti del solaio nella zona forata\\par ";
+    out += std::string("dove Ki sono le rigidezze ") + (tangenziale ? "tangenziali" : "assiali") +
+           " dei tratti del solaio nella zona forata\\par ";
     out += c.Testa();
     Tabella serie{c, out};
     serie.InSerie = true;

@@ -40,13 +40,15 @@ ValoriGoverno PerTravetto(ValoriGoverno g, float n) {
   return g;
 }
 
-// Bending and shear of a joist segment (family sel, 2 the main joists).
-std::string VerificaTravetto(Progetto& p, const ModelloTelaio& m, ModuloVerif& v, int sel, int asta,
+// Bending and shear of a joist segment (family sel, 2 the main joists). g holds the demands of one
+// joist; the model's moment at the shear section gives the tension face.
+std::string VerificaTravetto(Progetto& p, ModelloTelaio& m, ModuloVerif& v, int sel, int asta,
                              const ValoriGoverno& g) {
   const float x0 = InizioAsta(m, asta);
+  const float Med = MomentoSezioneTaglio(m, asta, g.xV);
   // The shear table uses the material set that the bending check selects: one after the other.
   std::string t = TabFlessione(p, v, sel, g.MMax, g.NMMax, g.MMin, g.NMMin, x0 + g.xMMax, x0 + g.xMMin, 1);
-  t += TabTaglioSenzaStaffe(p, v, sel, g.V, x0 + g.xV);
+  t += TabTaglioSenzaStaffe(p, v, sel, g.V, x0 + g.xV, Med);
   return t + "\\par ";
 }
 
@@ -178,9 +180,11 @@ std::string MetodoB(Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato) {
     return t + "Il cordolo in direzione Y si estende da bordo a bordo del solaio: il cordolo trasversale "
                "non riceve momento torcente né taglio da questo modello.\\par\\par ";
   }
-  t += prima && dopo ? "Momento torcente sollecitante: Ted = max[ | M(B) |, | M(C) | ] = "
-                     : "Momento torcente sollecitante: Ted = M(B) = ";
-  t += FormatoNumInt(Ted, 1) + " daN cm\\par Taglio sollecitante: Ved = " + FormatoNumInt(Ved, 1) +
+  // The larger of two magnitudes is printed as one; a single end moment keeps its sign.
+  t += prima && dopo ? "Momento torcente sollecitante: Ted = max[ | M(B) |, | M(C) | ] = " +
+                           FormatoNumInt(std::fabs(Ted), 1)
+                     : "Momento torcente sollecitante: Ted = M(B) = " + FormatoNumInt(Ted, 1);
+  t += " daN cm\\par Taglio sollecitante: Ved = " + FormatoNumInt(Ved, 1) +
        " daN\\par\\par ";
   return t + TbTorsione(p, v, stato, std::fabs(Ted), Ved);
 }
@@ -200,6 +204,18 @@ std::vector<ValoriGoverno> ValoriGovernoAste(ModelloTelaio& m) {
     if (std::fabs(g.MMin) < ResiduoMomento) g.MMin = g.NMMin = g.xMMin = 0;
   }
   return slot;
+}
+
+float MomentoSezioneTaglio(ModelloTelaio& m, int asta, float x) {
+  Sollecitazioni s[2];
+  for (int cmb = 0; cmb < 2; ++cmb) {
+    CaricaCombinazione(m, cmb);
+    s[cmb] = SollecitazioniInX(m, asta, x);
+  }
+  auto segno = [](float M) { return std::fabs(M) < ResiduoMomento ? 0 : (M > 0 ? 1 : -1); };
+  if (segno(s[0].M) == 0 || segno(s[0].M) != segno(s[1].M)) return 0;
+  // The combination that gives the checked shear: the larger at x, the first on a tie.
+  return std::fabs(s[1].V) > std::fabs(s[0].V) ? s[1].M : s[0].M;
 }
 
 std::string AvvisoModello(const std::string& messaggio) {

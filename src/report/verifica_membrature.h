@@ -24,6 +24,12 @@ inline constexpr float ResiduoMomento = 0.5f;
 // with that of combination 1 (MaxVerif). Leaves combination 1 loaded.
 std::vector<ValoriGoverno> ValoriGovernoAste(ModelloTelaio& m);
 
+// Design moment (daN cm) at abscissa x of element `asta` that decides the tension face of a joist's
+// shear check there: the moment of the combination with the larger shear at x, or 0 where that
+// moment is a residue or the two combinations bend the section opposite ways (the check then takes
+// the weaker face). Leaves combination 1 loaded.
+float MomentoSezioneTaglio(ModelloTelaio& m, int asta, float x);
+
 // The red paragraph that takes the place of figures a model could not give: the reason, and that
 // its internal forces and checks are not reported.
 std::string AvvisoModello(const std::string& messaggio);

@@ -70,6 +70,11 @@ TEST(TabelleRTF, DocumentoDiProva) {
   p.AngoloFalda = 20;
   corpo += TabFlessione(p, v, 2, 150000, 500, -90000, 300, 215, 0, 1);
   corpo += TbTorsione(p, v, 1, 90000, 3000);
+  // A trimmer whose stirrups and concrete pass but whose longitudinal bars do not.
+  p.Stato[1].CordX.Copriferro = 2.5;
+  p.Stato[1].CordX.DiamFerri = 8;
+  p.Stato[1].CordX.NFerriSup = p.Stato[1].CordX.NFerriInf = 2;
+  corpo += TbTorsione(p, v, 1, 85000, 500);
   const std::string doc = IntestazioneRTF() + corpo + ChiusuraRTF();
   ControllaStruttura(doc);
   std::filesystem::create_directories(CALBRIX_ARTIFACTS);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/checks/taglio.h"
+#include "model/formato.h"
 #include "model/materiali.h"
 #include "progetto_prova.h"
 
@@ -66,6 +67,53 @@ TEST(TaglioSenzaStaffe, AcciaioTesoELarghezzaDellaFamiglia) {
   p.Stato[1].ArmTravSec.DiamInf = {2, 2, 2};
   p.Stato[1].ArmTravSec.CoprInf = 2.5;
   EXPECT_NEAR(VRdTravetto(p, v, 1, 10, 1.0f), VRdNTC(100, 209, 2 * A * 100, 24.9) / 10, 0.05);
+}
+
+// The default joist, a T of flange 62, web bw = 12, depth 24 and topping 4 cm, C25/30 (fck 24.9
+// N/mm2, gamma_c 1.5): 2 bars of 12 mm at the bottom (cover 2.5), mesh of 5 mm at 15 cm in the
+// topping (0.8116 cm2 per joist, 2 cm from the top) and 1 bar of 12 mm at the top of each end
+// (cover 2, anchored up to 120 - 48 = 72 cm from the start). The tension face is that of the design
+// moment; without one, the weaker face.
+TEST(TaglioSenzaStaffe, FacciaTesaDelTravettoAT) {
+  Progetto p = ProgettoProva();
+  ModuloVerif v;
+  ImpostaMatVerif(p, v, 2);
+  ASSERT_NEAR(v.FckVerif, 24.9, 1e-5);
+  const double A12 = AreaFerro(12), rete = AreaRete(2) * 62 / 100.0;  // cm2
+  ASSERT_NEAR(rete, 0.19635 * 6.666667 * 0.62, 1e-4);
+  struct Caso {
+    const char* nome;
+    float x, Med;     // cm, daN cm
+    double As, d;     // cm2, cm: the tension steel and its depth from the compressed face
+    double rho1, VRd;  // worked by hand: As / (bw d) and daN
+  };
+  const double dInf = 24 - 2.5 - 0.6;                                    // 20.9 cm
+  const double AsEstremo = rete + A12;                                   // 1.9426 cm2
+  const double dEstremo = 24 - (rete * 2 + A12 * 2.6) / AsEstremo;       // 21.6507 cm
+  const std::vector<Caso> casi = {
+      // k = 1 + sqrt(200/209) = 1.97823, v = 0.12 k (100 0.0090189 24.9)^(1/3) = 0.66975 N/mm2
+      // above vmin = 0.035 k^1.5 24.9^0.5 = 0.48594: VRd = 0.66975 120 209 N = 1679.7 daN.
+      {"campata, momento positivo: barre inferiori tese", 215, 50000, 2 * A12, dInf, 0.0090189, 1679.72},
+      // k = 1 + sqrt(200/216.507) = 1.96112, v = 0.12 k (100 0.0074769 24.9)^(1/3) = 0.62372 N/mm2
+      // above vmin = 0.47965: VRd = 0.62372 120 216.507 N = 1620.5 daN.
+      {"appoggio, momento negativo: rete e barra superiore tese", 0, -50000, AsEstremo, dEstremo, 0.0074769,
+       1620.49},
+      // In the span the top holds the mesh alone at d = 22 cm: rho1 = 0.8116 / (12 22) = 0.0030742,
+      // k = 1.95346, v = 0.12 k (100 rho1 24.9)^(1/3) = 0.46199 below vmin = 0.47684 N/mm2:
+      // VRd = 0.47684 120 220 N = 1258.9 daN, the weaker of the two faces (1679.7 below).
+      {"campata, momento negativo: la sola rete tesa", 215, -50000, rete, 22, 0.0030742, 1258.87},
+      {"momento nullo: la faccia piu' debole", 215, 0, rete, 22, 0.0030742, 1258.87},
+      {"momento nullo all'appoggio: la faccia piu' debole", 0, 0, AsEstremo, dEstremo, 0.0074769, 1620.49},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    EXPECT_NEAR(c.As / (12 * c.d), c.rho1, 5e-7);
+    EXPECT_NEAR(VRdNTC(120, c.d * 10, c.As * 100, 24.9) / 10, c.VRd, 0.01);
+    EXPECT_NEAR(VRdTravetto(p, v, 2, c.x, c.Med), c.VRd, 0.05);
+    const std::string riga = "\\intbl  " + FormatoNumInt(c.x, 1) + "\\cell  1000\\cell  " +
+                             FormatoNumV(static_cast<float>(c.VRd), 0) + "\\cell  ";
+    EXPECT_NE(TabTaglioSenzaStaffe(p, v, 2, 1000, c.x, c.Med).find(riga), std::string::npos) << riga;
+  }
 }
 
 TEST(TaglioSenzaStaffe, TabellaEVerdetto) {

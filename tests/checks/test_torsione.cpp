@@ -80,7 +80,8 @@ TEST(Torsione, TabellaEVerdetti) {
   EXPECT_NE(t.find("  Ok (cls)\\par "), std::string::npos);
   // The angle printed is the one used (1), with alpha_c 1; the row closes its last cell.
   EXPECT_NE(t.find("\\cell  8.00\\cell  1\\cell  1\\cell\\row "), std::string::npos);
-  EXPECT_EQ(Conta(t, "\\cellx"), 8 + 4 + 8);
+  // Section, group header, results, and the longitudinal bars' table.
+  EXPECT_EQ(Conta(t, "\\cellx"), 8 + 4 + 8 + 7);
 
   // Steel 3000/4721 + 90000/113293 = 1.43: N.V. in red, bold, 4 decimals; concrete 0.504 Ok.
   t = TbTorsione(p, v, 1, 90000, 3000);
@@ -91,6 +92,58 @@ TEST(Torsione, TabellaEVerdetti) {
   // Concrete 12000/22223 + 150000/243821 = 1.155: N.V. (cls) as well.
   t = TbTorsione(p, v, 1, 150000, 12000);
   EXPECT_NE(t.find("N.V. (cls)"), std::string::npos);
+}
+
+// Longitudinal bars, NTC 2018 (4.1.40) at cot theta = 1: TRld = 2 Ak (sum Al / uk) fyd / cot.
+// B450C, FC 1: fyd = 4500 / 1.15 = 3913.04 daN/cm2.
+TEST(Torsione, ArmaturaLongitudinale) {
+  const double fyd = 4500 / 1.15, cot = 1;
+  {
+    SCOPED_TRACE("cordolo trasversale di default");
+    // 35 x 24, cover 2.5, stirrups 8, 3 + 3 bars of 12 mm: A/u = 840 / 118 = 7.12 < 2 (0.8 + 2.5 +
+    // 0.6) = 7.8 = t; Ak = (24 - 7.8) (35 - 7.8) = 440.64 cm2, uk = 2 (16.2 + 27.2) = 86.8 cm,
+    // sum Al = 6 1.1310 = 6.7858 cm2: TRld = 2 440.64 (6.7858 / 86.8) 3913.04 = 269595 daN cm.
+    Progetto p = ProgettoProva();
+    const DatiCordolo& c = p.Stato[1].CordX;
+    ASSERT_EQ(c.Base, 35);
+    ASSERT_EQ(c.Altezza, 24);
+    ASSERT_EQ(c.DiamFerri, 12);
+    ASSERT_EQ(c.NFerriSup + c.NFerriInf, 6);
+    ModuloVerif v;
+    GeoTorsione(p, v, 1);
+    const double Ak = 440.64, uk = 86.8, Al = 6 * AreaFerro(12);
+    const double TRld = 2 * Ak * (Al / uk) * fyd / cot;
+    EXPECT_NEAR(TRld, 269595.4, 0.1);
+    const RisultatoTorsione r = VerifTaglioTorsione(p, v, 1, 590, 114774.4);
+    ASSERT_TRUE(r.esito.ok);
+    EXPECT_NEAR(r.AreaLong, Al, 1e-6);
+    EXPECT_NEAR(r.TRld, TRld, 1e-6 * TRld);
+    EXPECT_NEAR(r.rTRld, 114774.4 / TRld, 1e-6);  // 0.426
+    const std::string t = TbTorsione(p, v, 1, 114774.4, 590);
+    EXPECT_NE(t.find("\\fs20 Verifica armatura longitudinale a torsione:\\par "), std::string::npos);
+    EXPECT_NE(t.find("\\intbl  6.79\\cell  86.8\\cell  440.6\\cell  1\\cell  269595"
+                     "\\cell  0.426\\cell  Ok\\cell\\row "),
+              std::string::npos);
+  }
+  {
+    SCOPED_TRACE("poca armatura longitudinale");
+    // 2 + 2 bars of 8 mm in the 35 x 24 trimmer: t = 2 (0.8 + 2.5 + 0.4) = 7.4, Ak = 16.6 27.6 =
+    // 458.16 cm2, uk = 88.4 cm, sum Al = 4 0.5027 = 2.0106 cm2: TRld = 81553 daN cm. Under Ted 85000
+    // daN cm and Ved 500 daN the stirrups (0.812) and the concrete (0.378) pass; the bars do not.
+    Progetto p = ProgettoTorsione();
+    DatiCordolo& c = p.Stato[1].CordX;
+    c.DiamFerri = 8;
+    c.NFerriSup = c.NFerriInf = 2;
+    ModuloVerif v;
+    const double TRld = 2 * 458.16 * (4 * AreaFerro(8) / 88.4) * fyd / cot;
+    EXPECT_NEAR(TRld, 81552.9, 0.1);
+    const std::string t = TbTorsione(p, v, 1, 85000, 500);
+    EXPECT_NE(t.find("  Ok (acciaio)"), std::string::npos);
+    EXPECT_NE(t.find("  Ok (cls)"), std::string::npos);
+    EXPECT_NE(t.find("\\intbl  2.01\\cell  88.4\\cell  458.2\\cell  1\\cell  81553"
+                     "\\cell  \\cf1 1.042\\cf0 \\cell  \\cf1 N.V.\\cf0 \\cell\\row "),
+              std::string::npos);
+  }
 }
 
 TEST(Torsione, MembraturaNonVerificabile) {
@@ -110,4 +163,5 @@ TEST(Torsione, MembraturaNonVerificabile) {
   const std::string t = TbTorsione(p, v, 1, 1000, 1000);
   EXPECT_NE(t.find("N.V. (cls)"), std::string::npos);
   EXPECT_NE(t.find(r.esito.messaggio), std::string::npos);
+  EXPECT_GT(r.rTRld, 1);
 }

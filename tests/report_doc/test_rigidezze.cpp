@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../comune/prova_rtf.h"
 #include "model/formato.h"
 #include "model/rtf.h"
 #include "model/stato.h"
@@ -115,6 +116,18 @@ TEST(Rigidezze, TangenzialeConLunghezzeMaggiorate) {
   c = ScriviRigidezzeTg(p);
   EXPECT_TRUE(Contiene(c, "13. VARIAZIONE DELLA RIGIDEZZA TANGENZIALE"));
   RigheChiuse(c);
+  // The parts in series across a method-B opening are named by the chapter's own stiffness.
+  Progetto b = Metodo(1);
+  struct Caso {
+    std::string testo, propria, altra;
+  };
+  for (const Caso& k : {Caso{ScriviRigidezzeAs(b), "assiali", "tangenziali"},
+                        Caso{ScriviRigidezzeTg(b), "tangenziali", "assiali"}}) {
+    SCOPED_TRACE(k.propria);
+    EXPECT_EQ(Conta(k.testo, "dove Ki sono le rigidezze " + k.propria + " dei tratti del solaio nella zona forata"),
+              1);
+    EXPECT_EQ(Conta(k.testo, "rigidezze " + k.altra), 0);
+  }
 }
 
 // Method C with the joists' contribution: the bands beside the opening carry the secondary

@@ -174,12 +174,13 @@ TEST(ScriviTrave, JoistOfTheSlabWithoutOpening) {
   const auto attesaNeg = Celle(RigaFlessione(p, v, 2, mNeg, 0, static_cast<float>(Numero(neg[0])), 1));
   EXPECT_EQ(neg[2], attesaNeg[2]);
 
-  // Shear: qL/2 at an end against the joist's resistance without stirrups there.
+  // Shear: qL/2 at an end against the joist's resistance without stirrups there, where both
+  // combinations hog: the top steel is in tension.
   const Righe taglio = Tabella(verifica, "Verifica a taglio NTC 2018 - 4.1.2.3.5.1:");
   ASSERT_EQ(taglio.size(), 2u);
   EXPECT_NEAR(std::fabs(Numero(taglio[1][1])), q * L / 2, 1);
   const float x = static_cast<float>(Numero(taglio[1][0]));
-  EXPECT_EQ(taglio[1][2], FormatoNumV(VRdTravetto(p, v, 2, x), 0));
+  EXPECT_EQ(taglio[1][2], FormatoNumV(VRdTravetto(p, v, 2, x, mNeg), 0));
 }
 
 // Simple supports in both variants: one table, the midspan moment qL^2/8 and no end moments.
@@ -293,10 +294,12 @@ TEST(ScriviTrave, MethodBHalfCutJoistsAndTrimmer) {
   const double mA = std::min(Numero(sol0[1][2]), Numero(sol1[1][2]));  // hogging at A
   EXPECT_NEAR(Numero(Riga(tabA, "0")[1]), mA / 1.5, 1);
 
-  // Torsion: the larger end moment of the trimmer's segment, in the sign F1 / -F4 = -M.
+  // Torsion: the larger end moment of the trimmer's segment. The text names a magnitude and prints
+  // one, though the end moment in the sign F1 / -F4 = -M is negative here.
+  ASSERT_GT(tedAtteso, 0);
   EXPECT_NE(t.find("Ted = max[ | M(B) |, | M(C) | ] = "), std::string::npos);
   const std::string riga = Tratto(t, "Ted = max[ | M(B) |, | M(C) | ] = ", " daN cm");
-  EXPECT_NEAR(std::stod(riga.substr(std::string("Ted = max[ | M(B) |, | M(C) | ] = ").size())), -tedAtteso, 1);
+  EXPECT_NEAR(std::stod(riga.substr(std::string("Ted = max[ | M(B) |, | M(C) | ] = ").size())), tedAtteso, 1);
   const std::string rigaV = Tratto(t, "Taglio sollecitante: Ved = ", " daN\\par");
   EXPECT_NEAR(std::stod(rigaV.substr(std::string("Taglio sollecitante: Ved = ").size())), vedAtteso, 1);
   EXPECT_NE(t.find("Ved/VRcd + Ted/TRcd = "), std::string::npos);

@@ -50,7 +50,7 @@ float VRdSenzaStaffe(const ModuloVerif& v, float bw, float d, float Asl) {
   return static_cast<float>(std::max(vrd, vmin) * bwmm * dmm / 10.0);  // N to daN
 }
 
-float VRdTravetto(const Progetto& p, const ModuloVerif& v, int sel, float x, std::optional<float> Med) {
+float VRdTravetto(const Progetto& p, const ModuloVerif& v, int sel, float x, float Med) {
   FamigliaTravetti f;
   if (!FamigliaDaSelettore(p, sel, f)) return 0;
   const sezioni::SezionePoligonale s = SezioneTravettoIn(p, sel, x);
@@ -58,8 +58,9 @@ float VRdTravetto(const Progetto& p, const ModuloVerif& v, int sel, float x, std
   const Tesa sup = AcciaioTeso(s, f.H, false, f.CoprSup);
   const float vInf = VRdSenzaStaffe(v, f.B, inf.d, inf.As);
   const float vSup = VRdSenzaStaffe(v, f.B, sup.d, sup.As);
-  if (!Med) return std::min(vInf, vSup);
-  return *Med >= 0 ? vInf : vSup;
+  if (Med > 0) return vInf;
+  if (Med < 0) return vSup;
+  return std::min(vInf, vSup);
 }
 
 float AlfaC(float N, float Ac, float fcd) {
@@ -107,7 +108,7 @@ RisultatoTaglio ResTaglioStaffe(Progetto& p, ModuloVerif& v, int stato, int dir,
 }
 
 std::string TabTaglioSenzaStaffe(const Progetto& p, const ModuloVerif& v, int sel, float Ved, float x,
-                                 std::optional<float> Med) {
+                                 float Med) {
   const float VRcd = VRdTravetto(p, v, sel, x, Med);
   const float rapporto = VRcd > 0 ? std::abs(Ved / VRcd) : RapportoNonVerificabile;
   return "\\fs20 Verifica a taglio NTC 2018 - 4.1.2.3.5.1:\\par " + DefinizioneTabella(5) +

@@ -1,7 +1,6 @@
 // Shear checks: joists without shear reinforcement and trimmers or beams with stirrups, as RTF tables.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "analysis/checks/sezione_verif.h"
@@ -16,10 +15,10 @@ struct ModuloVerif;
 float VRdSenzaStaffe(const ModuloVerif& v, float bw, float d, float Asl);
 
 // The same for the joist of family sel at abscissa x: its own web width and depth, the tension steel
-// being the bottom bars where Med sags (>= 0) and the top bars where it hogs; without Med, the
-// smaller resistance of the two.
-float VRdTravetto(const Progetto& p, const ModuloVerif& v, int sel, float x,
-                  std::optional<float> Med = std::nullopt);
+// being the bottom bars where the design moment Med (daN cm) sags (> 0) and the top bars where it
+// hogs (< 0). Med 0 stands for a section whose tension face is not known (no moment, or moments of
+// both signs): the smaller resistance of the two faces.
+float VRdTravetto(const Progetto& p, const ModuloVerif& v, int sel, float x, float Med = 0);
 
 // Coefficient alpha_c of the compression level (NTC 2018 4.1.2.3.5.2); N daN compression positive,
 // Ac cm2, fcd daN/cm2.
@@ -39,7 +38,7 @@ struct RisultatoTaglio {
 RisultatoTaglio ResTaglioStaffe(Progetto& p, ModuloVerif& v, int stato, int dir, float Ved, float Ned);
 
 // One-row tables. The joist table uses the material set selected last (the member's bending check
-// runs first); Med, the moment at x, picks the tension steel.
+// runs first); Med, the moment at x, picks the tension steel as in VRdTravetto.
 std::string TabTaglioSenzaStaffe(const Progetto& p, const ModuloVerif& v, int sel, float Ved, float x,
-                                 std::optional<float> Med = std::nullopt);
+                                 float Med = 0);
 std::string TabTaglioConStaffe(Progetto& p, ModuloVerif& v, int stato, int dir, float Ved, float x);

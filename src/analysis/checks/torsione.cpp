@@ -23,13 +23,25 @@ double DistanzaBarre(const DatiCordolo& T) {
 RisultatoTorsione NonVerificabile(RisultatoTorsione r, const std::string& messaggio) {
   r.esito = {false, messaggio};
   r.rTRsd = r.rVRsd = r.rTRcd = r.rVRcd = RapportoNonVerificabile;
-  r.sommaFerri = r.sommaCls = r.sommaMax = RapportoNonVerificabile;
+  r.sommaFerri = r.sommaCls = r.sommaMax = r.rTRld = RapportoNonVerificabile;
   return r;
 }
 
 std::string Rapporto(double r) {
   const std::string t = FormatoNumV(r, 3);
   return r > 1 ? Rosso(t) : t;
+}
+
+// One-row table of the longitudinal bars that torsion needs, with the figures that give TRld.
+std::string TabArmaturaLongitudinale(const ModuloVerif& v, const RisultatoTorsione& r) {
+  return "\\fs20 Verifica armatura longitudinale a torsione:\\par " + DefinizioneTabella(7) +
+         RigaIntestazione({" " + Simbolo2("S") + "Al [cm" + Apice(2) + "]", " uk [cm]",
+                           " Ak [cm" + Apice(2) + "]", " Cotg" + Simbolo2("q"), " TRld [daNcm]", " Ted/TRld",
+                           " Stato"}) +
+         "\\intbl  " + FormatoNum(static_cast<float>(r.AreaLong), 2) + "\\cell  " +
+         FormatoNum(static_cast<float>(v.TorsUk), 1) + "\\cell  " + FormatoNum(static_cast<float>(v.TorsAk), 1) +
+         "\\cell  " + FormatoNumInt(static_cast<float>(r.cot), 2) + "\\cell  " + FormatoNumV(r.TRld, 0) +
+         CelleEsito(static_cast<float>(r.rTRld)) + "\\fs20\\pard\\par ";
 }
 
 }  // namespace
@@ -91,6 +103,11 @@ RisultatoTorsione VerifTaglioTorsione(Progetto& p, ModuloVerif& v, int stato, do
   r.rTRsd = Tt / r.TRsd;
   r.sommaFerri = r.rTRsd + r.rVRsd;
   r.sommaMax = r.sommaCls < r.sommaFerri ? r.sommaFerri : r.sommaCls;
+
+  // The torsion's ring of longitudinal bars: every bar of both rows, at the strut angle used.
+  r.AreaLong = (T.NFerriSup + T.NFerriInf) * static_cast<double>(AreaFerro(T.DiamFerri));
+  r.TRld = r.cot > 0 ? 2 * v.TorsAk * (r.AreaLong / v.TorsUk) * fyd / r.cot : 0;
+  r.rTRld = r.TRld > 0 ? Tt / r.TRld : (Tt > 0 ? RapportoNonVerificabile : 0);
   return r;
 }
 
@@ -135,6 +152,7 @@ std::string TbTorsione(Progetto& p, ModuloVerif& v, int stato, double Ted, doubl
     t += TestoRosso(FormatoNum(static_cast<float>(r.sommaCls), 4) + "  N.V. (cls)", 16, 0, 1) +
          TestoNero("\\par ", 16, 0, 0);
   t += "\\par ";
+  t += TabArmaturaLongitudinale(v, r);
   if (!r.esito.ok) t += Rosso(r.esito.messaggio) + "\\par ";
   return t;
 }

@@ -26,10 +26,16 @@ struct RisultatoTorsione {
   double sommaFerri = 0;   // Ved/VRsd + Ted/TRsd
   double sommaCls = 0;     // Ved/VRcd + Ted/TRcd
   double sommaMax = 0;     // the larger of the two
+  // Longitudinal bars that torsion needs, NTC 2018 (4.1.40) at the same strut angle:
+  // TRld = 2 Ak (sum Al / uk) fyd / cot.
+  double AreaLong = 0;     // cm2, sum Al: every longitudinal bar of the trimmer
+  double TRld = 0;         // daN cm
+  double rTRld = 0;        // Ted / TRld
 };
 
 // GeoTorsione must have run for the same state. A member that cannot be checked (no stirrup
-// spacing, no hollow core) returns its message and sums of 99999, which the table prints "N.V.".
+// spacing, no hollow core) returns its message and sums and ratios of 99999, which the table
+// prints "N.V.".
 RisultatoTorsione VerifTaglioTorsione(Progetto& p, ModuloVerif& v, int stato, double Ved, double Ted);
 
 // Section and result tables of the transverse trimmer in shear with torsion (Ted, Ved magnitudes).
