@@ -8,6 +8,8 @@
 #include <wx/evtloop.h>
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
+
+#include "ui/comandi.h"
 #include <wx/window.h>
 
 #include <X11/Xlib.h>
@@ -54,4 +56,9 @@ bool FotografaFinestra(wxWindow* finestra, const std::string& nome) {
   }
   XCloseDisplay(display);
   return ok;
+}
+
+void InviaComando(wxWindow* finestra, int comando) {
+  wxCommandEvent e(wxEVT_MENU, IdWx(comando));
+  finestra->GetEventHandler()->ProcessEvent(e);
 }
