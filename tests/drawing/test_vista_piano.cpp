@@ -244,3 +244,22 @@ TEST(VistaPiano, EmptyPictureOrWindowChangesNothing) {
   EXPECT_FLOAT_EQ(vuota.Vista.XMax, 0);
   EXPECT_TRUE(std::isfinite(XMondo(vuota, 10)));
 }
+
+// The project constructor refits the view through the hook the program sets, so the model
+// needs no drawing header; without a hook it touches no view.
+TEST(VistaPiano, NewProjectRefitsTheViewThroughItsHook) {
+  Progetto p;
+  VistaPiano v;
+  v.LarghezzaPianta = 640;
+  v.AltezzaPianta = 400;
+  p.AdattaVistaPiano = [&](const Progetto& q) {
+    EstensioneDisegno(q, v);
+    ZoomEstensione(v);
+  };
+  NuovoProgetto(p);
+  EXPECT_FLOAT_EQ(v.EstXMax, 2 * p.LatoX + 280);
+  EXPECT_NEAR(v.ScalaVista, 0.38835, 1e-5);
+  Progetto senza;
+  NuovoProgetto(senza);  // no hook: nothing to refit, no failure
+  EXPECT_FLOAT_EQ(senza.LatoX, p.LatoX);
+}

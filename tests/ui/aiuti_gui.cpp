@@ -8,12 +8,12 @@
 #include <wx/evtloop.h>
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
-
-#include "ui/comandi.h"
 #include <wx/window.h>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+
+#include "ui/comandi.h"
 
 void Attendi(int millisecondi) {
   wxStopWatch orologio;
