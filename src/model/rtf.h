@@ -15,10 +15,11 @@ std::string TestoNero(std::string_view testo, int size, bool underline, bool bol
 std::string TestoRosso(std::string_view testo, int size, bool underline, bool bold);
 std::string TestoBlu(std::string_view testo, int size, bool underline, bool bold);
 
-// Symbol-font runs. `testo` holds Symbol-font codes ("s" is sigma, "\u00B3" or the byte 0xB3 is
-// the "greater or equal" sign) or the Unicode letters themselves; each is written as its Unicode
-// character with the Symbol code as the fallback of readers without Unicode.
-std::string SimboloGrande(std::string_view testo);  // 14 pt, then back to 10 pt Arial
+// Symbol-font codes ("s" is sigma, "\u00B3" or the byte 0xB3 is the "greater or equal" sign) or
+// the Unicode letters themselves, written in the font and at the size of the text around them:
+// each as its Unicode character, with the Symbol-font code as the fallback of readers without
+// Unicode. The three names are kept for their callers and give the same text.
+std::string SimboloGrande(std::string_view testo);
 std::string Simbolo(std::string_view testo);
 std::string Simbolo2(std::string_view testo);
 

@@ -6,15 +6,7 @@
 #include <string_view>
 #include <vector>
 
-// The plain text a reader shows, with the place in the RTF of every character.
-struct TestoRtf {
-  std::string Testo;                 // paragraphs and rows end in '\n', tabs and cells are '\t'
-  std::vector<size_t> Origine;       // byte offset in the RTF of the token of each character
-  std::vector<size_t> FineParagrafo; // byte offsets just after each \par (delimiter included)
-  bool Bilanciato = false;           // the groups open and close in order, none left open
-};
-
-TestoRtf TestoDiRtf(std::string_view rtf);
+#include "report/lettore_rtf.h"  // TestoRtf, TestoDiRtf: the plain text with its places
 
 // True when every group closes and none closes before it opens (escaped braces not counted).
 bool GraffeBilanciate(std::string_view rtf);

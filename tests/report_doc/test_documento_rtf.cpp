@@ -26,7 +26,7 @@ TEST(TestoRtf, MostraSoloIlTestoVisibile) {
       "\\u8217?a\\tab b\\par {\\*\\ignoto nascosto}fine\\{x\\}");
   const TestoRtf t = TestoDiRtf(rtf);
   EXPECT_TRUE(t.Bilanciato);
-  EXPECT_EQ(t.Testo, "Titolo\nCitt\xC3\xA0 ?a\tb\nfine{x}\n");
+  EXPECT_EQ(t.Testo, "Titolo\nCitt\xC3\xA0 \xE2\x80\x99" "a\tb\nfine{x}\n");
   ASSERT_EQ(t.Origine.size(), t.Testo.size());
   // Each character points at the token that wrote it.
   EXPECT_EQ(rtf.compare(t.Origine[0], 6, "Titolo"), 0);
