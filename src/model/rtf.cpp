@@ -235,6 +235,13 @@ std::string IntestazioneRTF() {
 
 std::string ChiusuraRTF() { return "\\par }"; }
 
+std::string ImpaginazioneRTF() {
+  // 11906 x 16838 twips is A4; 1134 twips are 2 cm.
+  return "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134 "
+         "{\\footer\\pard\\qc\\plain\\f3\\fs16 Pagina {\\field{\\*\\fldinst PAGE }{\\fldrslt 1}} di "
+         "{\\field{\\*\\fldinst NUMPAGES }{\\fldrslt 1}}\\par}";
+}
+
 std::string TestoNero(std::string_view testo, int size, bool underline, bool bold) {
   return Stile("\\cf0", testo, size, underline, bold);
 }

@@ -8,6 +8,9 @@
 // Colours: cf0 black, cf1 red (failed checks, warnings), cf2 blue (text the designer completes).
 std::string IntestazioneRTF();
 std::string ChiusuraRTF();
+// The page of a printed document, written after the header: A4 portrait, 2 cm margins and the
+// page number, "Pagina n di m", centred in the footer.
+std::string ImpaginazioneRTF();
 
 // Styled runs: size in half-points (20 = 10 pt). `testo` may carry control words; its
 // non-ASCII characters are escaped here, its backslashes and braces are not (see TestoRTF).

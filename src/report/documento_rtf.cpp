@@ -11,8 +11,9 @@ namespace {
 
 // Words that only a document's header carries.
 bool ParolaIntestazione(std::string_view w) {
-  static const std::array<std::string_view, 10> nomi = {
-      "rtf", "ansi", "mac", "pc", "pca", "ansicpg", "deff", "deflang", "deflangfe", "adeflang"};
+  static const std::array<std::string_view, 16> nomi = {
+      "rtf",    "ansi",   "mac",   "pc",    "pca",   "ansicpg", "deff",  "deflang",
+      "deflangfe", "adeflang", "paperw", "paperh", "margl", "margr", "margt", "margb"};
   return std::find(nomi.begin(), nomi.end(), w) != nomi.end();
 }
 
@@ -25,6 +26,63 @@ size_t FineGruppo(std::string_view rtf, size_t apri) {
     if (t.Tipo == TipoToken::Chiudi && --livello == 0) return t.Fine;
   }
   return NonTrovato;
+}
+
+// The offset where the body of a document begins: after "{\rtf1", its header words and the
+// header's tables (fonts, colours, footer...); `apri` is the outer brace.
+size_t InizioCorpo(std::string_view documento, size_t apri) {
+  Lessico l(documento, apri + 1);
+  Token t = l.Prossimo();
+  if (t.Tipo != TipoToken::Parola || t.Parola != "rtf") return NonTrovato;
+  size_t corpo = t.Fine;
+  for (;;) {
+    Lessico h(documento, corpo);
+    Token x = h.Prossimo();
+    if (x.Tipo == TipoToken::Ignora) {
+      corpo = x.Fine;
+    } else if (x.Tipo == TipoToken::Parola && ParolaIntestazione(x.Parola)) {
+      corpo = x.Fine;
+    } else if (x.Tipo == TipoToken::Apri) {
+      Token y = h.Prossimo();
+      const bool tabella = (y.Tipo == TipoToken::Parola && GruppoNascosto(y.Parola) &&
+                            y.Parola != "pict") ||
+                           (y.Tipo == TipoToken::Simbolo && y.Parola == "*");
+      if (!tabella) break;
+      const size_t dopo = FineGruppo(documento, x.Inizio);
+      if (dopo == NonTrovato) return NonTrovato;
+      corpo = dopo;
+    } else {
+      break;
+    }
+  }
+  return corpo;
+}
+
+// The offset after a group that opens at `apri`, found without reading its content token by
+// token (a picture's data is long): only braces and escapes matter.
+size_t SaltaGruppo(std::string_view rtf, size_t apri) {
+  int livello = 0;
+  for (size_t k = apri; k < rtf.size(); ++k) {
+    k = rtf.find_first_of("{}\\", k);
+    if (k == std::string_view::npos) return NonTrovato;
+    if (rtf[k] == '\\') {
+      ++k;
+    } else if (rtf[k] == '{') {
+      ++livello;
+    } else if (--livello == 0) {
+      return k + 1;
+    }
+  }
+  return NonTrovato;
+}
+
+// Formats that a paragraph may set for the text after it; written again after its group.
+bool ParolaDiFormato(std::string_view w) {
+  static const std::array<std::string_view, 30> nomi = {
+      "plain", "f",   "fs",   "cf",  "cb",  "b",   "i",    "ul",  "ulnone", "super",
+      "sub",   "nosupersub", "pard", "ql", "qr", "qc", "qj", "tx", "tql", "tqr",
+      "tqc",   "tqdec", "li",  "ri",  "fi",  "sb",  "sa",  "lang", "nowidctlpar", "widctlpar"};
+  return std::find(nomi.begin(), nomi.end(), w) != nomi.end();
 }
 
 }  // namespace
@@ -71,31 +129,8 @@ std::string CorpoRtf(std::string_view documento) {
   if (apri == std::string_view::npos) return {};
   const size_t fine = FineGruppo(documento, apri);
   if (fine == NonTrovato) return {};
-  Lessico l(documento, apri + 1);
-  Token t = l.Prossimo();
-  if (t.Tipo != TipoToken::Parola || t.Parola != "rtf") return {};
-  // Header: its words and tables, up to the first token of the body.
-  size_t corpo = t.Fine;
-  for (;;) {
-    Lessico h(documento, corpo);
-    Token x = h.Prossimo();
-    if (x.Tipo == TipoToken::Ignora) {
-      corpo = x.Fine;
-    } else if (x.Tipo == TipoToken::Parola && ParolaIntestazione(x.Parola)) {
-      corpo = x.Fine;
-    } else if (x.Tipo == TipoToken::Apri) {
-      Token y = h.Prossimo();
-      const bool tabella = (y.Tipo == TipoToken::Parola && GruppoNascosto(y.Parola) &&
-                            y.Parola != "pict") ||
-                           (y.Tipo == TipoToken::Simbolo && y.Parola == "*");
-      if (!tabella) break;
-      const size_t dopo = FineGruppo(documento, x.Inizio);
-      if (dopo == NonTrovato) return {};
-      corpo = dopo;
-    } else {
-      break;
-    }
-  }
+  const size_t corpo = InizioCorpo(documento, apri);
+  if (corpo == NonTrovato) return {};
   const size_t chiusa = fine - 1;  // the outer closing brace
   // A document nested in the body keeps its text and loses its header.
   std::string out;
@@ -159,4 +194,121 @@ std::string NormalizzaRtf(std::string rtf) {
     rtf.insert(6, "{\\fonttbl{\\f3\\fswiss\\fcharset0 Arial;}}");
   }
   return rtf;
+}
+
+std::string TieniConSeguente(const std::string& rtf) {
+  const size_t apri = rtf.find('{');
+  if (apri == std::string::npos) return rtf;
+  const size_t corpo = InizioCorpo(rtf, apri);
+  if (corpo == NonTrovato) return rtf;
+
+  // The paragraphs of the body's own level, each up to and including its \par.
+  struct Paragrafo {
+    size_t Inizio = 0, Fine = 0;
+    bool Testo = false;          // visible text (a blank alone is not)
+    bool Immagine = false;       // a picture group
+    bool Tabella = false;        // table rows
+    bool TabellaInTesta = false; // a table row definition before any text
+    std::string Formati;         // the formats it sets, to write again after its group
+  };
+  std::vector<Paragrafo> paragrafi;
+  Paragrafo p;
+  p.Inizio = corpo;
+  int livello = 1;
+  bool parNelGruppo = false;  // the group being read holds paragraphs of its own
+  Lessico l(rtf, corpo);
+  for (Token t = l.Prossimo(); t.Tipo != TipoToken::Fine; t = l.Prossimo()) {
+    if (t.Tipo == TipoToken::Apri) {
+      Lessico g(rtf, t.Fine);
+      const Token y = g.Prossimo();
+      if (livello == 1 && y.Tipo == TipoToken::Parola && y.Parola == "pict") {
+        const size_t dopo = SaltaGruppo(rtf, t.Inizio);
+        if (dopo == NonTrovato) return rtf;
+        p.Immagine = true;
+        l = Lessico(rtf, dopo);
+        continue;
+      }
+      ++livello;
+      continue;
+    }
+    if (t.Tipo == TipoToken::Chiudi) {
+      if (--livello == 0) break;
+      // A group with paragraphs of its own (a spliced document) ends them: what follows it
+      // starts a paragraph.
+      if (livello == 1 && parNelGruppo) {
+        p = Paragrafo{};
+        p.Inizio = t.Fine;
+        parNelGruppo = false;
+      }
+      continue;
+    }
+    if (livello > 1) {
+      if (t.Tipo == TipoToken::Parola && t.Parola == "par") parNelGruppo = true;
+      if (t.Tipo == TipoToken::Testo || t.Tipo == TipoToken::Esadecimale) p.Testo = true;
+      continue;
+    }
+    switch (t.Tipo) {
+      case TipoToken::Testo:
+        if (t.Byte != ' ') p.Testo = true;
+        break;
+      case TipoToken::Esadecimale:
+      case TipoToken::Simbolo:
+        p.Testo = true;
+        break;
+      case TipoToken::Parola:
+        if (t.Parola == "par") {
+          p.Fine = t.Fine;
+          paragrafi.push_back(p);
+          p = Paragrafo{};
+          p.Inizio = t.Fine;
+        } else if (t.Parola == "trowd" || t.Parola == "intbl" || t.Parola == "cell" ||
+                   t.Parola == "row") {
+          if (!p.Testo && !p.Immagine && !p.Tabella) p.TabellaInTesta = true;
+          p.Tabella = true;
+        } else if (t.Parola == "u" || t.Parola == "tab" || t.Parola == "line") {
+          p.Testo = true;
+        } else if (ParolaDiFormato(t.Parola)) {
+          p.Formati += "\\";
+          p.Formati += t.Parola;
+          if (t.ConParametro) p.Formati += std::to_string(t.Parametro);
+        }
+        break;
+      default:
+        break;
+    }
+  }
+
+  auto semplice = [](const Paragrafo& q) { return !q.Tabella; };
+  auto vuoto = [&](const Paragrafo& q) { return semplice(q) && !q.Testo && !q.Immagine; };
+  std::vector<bool> tieni(paragrafi.size(), false);
+  for (size_t i = 0; i < paragrafi.size(); ++i) {
+    const Paragrafo& q = paragrafi[i];
+    if (!semplice(q) || !(q.Testo || q.Immagine)) continue;
+    const std::string_view testo(rtf.data() + q.Inizio, q.Fine - q.Inizio);
+    bool titolo = testo.find("\\plain\\f3\\fs24\\cf0\\b ") != std::string_view::npos;
+    bool didascalia = false;
+    if (i + 1 < paragrafi.size()) {
+      const Paragrafo& s = paragrafi[i + 1];
+      didascalia = s.TabellaInTesta || (s.Immagine && !s.Testo && !s.Tabella);
+    }
+    if (!titolo && !didascalia) continue;
+    tieni[i] = true;
+    for (size_t j = i + 1; j < paragrafi.size() && vuoto(paragrafi[j]); ++j) tieni[j] = true;
+  }
+
+  std::string out;
+  out.reserve(rtf.size() + 64 * paragrafi.size());
+  size_t copiato = 0;
+  for (size_t i = 0; i < paragrafi.size(); ++i) {
+    if (!tieni[i]) continue;
+    const Paragrafo& q = paragrafi[i];
+    out.append(rtf, copiato, q.Inizio - copiato);
+    out += "{\\keepn ";
+    out.append(rtf, q.Inizio, q.Fine - q.Inizio);
+    out += "}";
+    if (!q.Formati.empty()) out += q.Formati + " ";
+    copiato = q.Fine;
+  }
+  out.append(rtf, copiato, std::string::npos);
+  return out;
 }

@@ -34,3 +34,10 @@ std::string CorpoRtf(std::string_view documento);
 // Every table row gets the \cell that closes its last cell when the row definition has more
 // cells than the row closes; the header declares font f3 when it does not.
 std::string NormalizzaRtf(std::string rtf);
+
+// Headings (the 12 pt bold runs of the chapter titles), and the paragraph just before a
+// picture or a table, stay on the page of what follows them: each becomes a group with
+// \keepn, so that the property ends with it, and the formats it set are written again after
+// the group; blank paragraphs after such a paragraph are kept with it as well. Paragraphs
+// inside groups and table rows are left as they are.
+std::string TieniConSeguente(const std::string& rtf);

@@ -141,7 +141,7 @@ DocumentoRelazione Relazione(Progetto& p) {
     CaricoCombinatoSecondario(p);
   }
 
-  std::string doc = IntestazioneRTF();
+  std::string doc = IntestazioneRTF() + ImpaginazioneRTF();
   const size_t inizioCorpo = doc.size();
   doc += ScriviCODICIdiCALCOLO(p);
   doc += ScriviNorme(p);
@@ -193,14 +193,14 @@ DocumentoRelazione Relazione(Progetto& p) {
                Paragrafo(diagramma1));
   doc = ins.Documento();
 
-  r.Rtf = NormalizzaRtf(std::move(doc));
+  r.Rtf = NormalizzaRtf(TieniConSeguente(doc));
   return r;
 }
 
 DocumentoRelazione DocumentoRelazioneOComputo(Progetto& p, int modo) {
   if (modo == 0) return Relazione(p);
   DocumentoRelazione r;
-  r.Rtf = NormalizzaRtf(Computo(p));
+  r.Rtf = NormalizzaRtf(TieniConSeguente(Computo(p)));
   if (r.Rtf.empty())
     r.Avvisi.push_back("Il computo dei materiali non può essere redatto con i dati del progetto.");
   return r;

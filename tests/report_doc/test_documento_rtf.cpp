@@ -7,6 +7,7 @@
 #include "model/rtf.h"
 #include "model/stato.h"
 #include "report/documento_rtf.h"
+#include "report/lettore_rtf.h"
 
 namespace {
 
@@ -145,4 +146,69 @@ TEST(NormalizzaRtf, FontF3Dichiarato) {
   // The program's own header already declares it: nothing is added.
   const std::string doc = Documento("x");
   EXPECT_EQ(NormalizzaRtf(doc), doc);
+}
+
+// Headings and the paragraph before a picture or a table get \keepn in a group of their own;
+// the document reads the same (text, formats, tab stops) and the property never reaches the
+// paragraphs after them.
+TEST(TieniConSeguente, TitoliEDidascalieRestanoConCioCheSegue) {
+  const std::string titolo = TestoNero("7. AZIONI", 24, false, true) + TestoNero("", 20, false, false);
+  const std::string pict = "{\\pict\\pngblip\\picw1\\pich1 89504e47}";
+  const std::string corpo =
+      "\\pard" + TabRTF(3) + " Testo\\tab uno\\par " +            // 0 ordinary
+      titolo + "\\par " +                                           // 1 heading
+      "Valori in daN/mq\\par " +                                    // 2 caption of a table
+      InizioRiga() + Cella(1000) + Cella(2000) + "\\intbl  a\\cell  b" + FineRiga() + "\\pard\\par " +
+      "\\fs20 Diagrammi delle sollecitazioni ante-operam:\\par " +  // 4 caption of a picture
+      pict + "\\par " +                                             // 5 the picture
+      titolo + "\\pard\\par \\par " + TabRTF(4) + "Dopo\\tab x\\par " +  // 6 heading, 7 blank
+      "{\\b analisi\\par dei carichi\\par }" + titolo + "\\par Fine\\par ";  // spliced, then a heading
+  const std::string rtf = Documento(corpo);
+  const std::string tenuto = TieniConSeguente(rtf);
+
+  // Three headings, one table caption, one picture caption, one blank line after a heading.
+  EXPECT_EQ(Conta(tenuto, "{\\keepn "), 6u);
+  EXPECT_EQ(Conta(tenuto, "\\keepn"), 6u);
+  EXPECT_EQ(tenuto.find("{\\keepn \\pard"), std::string::npos);  // the ordinary paragraph stays
+  EXPECT_EQ(tenuto.find("{\\keepn {\\b analisi"), std::string::npos);
+  EXPECT_EQ(tenuto.find("{\\keepn \\trowd"), std::string::npos);
+  EXPECT_EQ(tenuto.find("{\\keepn {\\pict"), std::string::npos);
+  // Each group closes right after the \par of its paragraph.
+  for (size_t k = tenuto.find("{\\keepn "); k != std::string::npos; k = tenuto.find("{\\keepn ", k + 1)) {
+    const size_t chiusa = tenuto.find('}', k);
+    ASSERT_NE(chiusa, std::string::npos);
+    EXPECT_EQ(tenuto.compare(tenuto.rfind("\\par", chiusa), 4, "\\par"), 0);
+    EXPECT_LE(chiusa - tenuto.rfind("\\par", chiusa), 5u) << tenuto.substr(k, chiusa - k + 1);
+  }
+  EXPECT_TRUE(GraffeBilanciate(tenuto));
+  // The same text, runs and tab stops as before.
+  EXPECT_EQ(TestoDiRtf(tenuto).Testo, TestoDiRtf(rtf).Testo);
+  const DocumentoRtf a = LeggiRtf(rtf), b = LeggiRtf(tenuto);
+  ASSERT_EQ(a.Blocchi.size(), b.Blocchi.size());
+  for (size_t i = 0; i < a.Blocchi.size(); ++i) {
+    SCOPED_TRACE(i);
+    const ParagrafoRtf& pa = a.Blocchi[i].Paragrafo;
+    const ParagrafoRtf& pb = b.Blocchi[i].Paragrafo;
+    EXPECT_EQ(pa.Tabulazioni, pb.Tabulazioni);
+    ASSERT_EQ(pa.Run.size(), pb.Run.size());
+    for (size_t k = 0; k < pa.Run.size(); ++k) {
+      EXPECT_EQ(pa.Run[k].Testo, pb.Run[k].Testo);
+      EXPECT_EQ(pa.Run[k].Dimensione, pb.Run[k].Dimensione);
+      EXPECT_EQ(pa.Run[k].Grassetto, pb.Run[k].Grassetto);
+    }
+  }
+  // A document without a body, or not RTF, comes back as it was.
+  EXPECT_EQ(TieniConSeguente(""), "");
+  EXPECT_EQ(TieniConSeguente("testo"), "testo");
+}
+
+// The report is laid out on A4 with its page numbers in the footer, which the plain text of
+// the body (where the markers are searched) does not show.
+TEST(Impaginazione, A4ConNumeroDiPagina) {
+  const std::string rtf = IntestazioneRTF() + ImpaginazioneRTF() + "Corpo\\par " + ChiusuraRTF();
+  EXPECT_NE(rtf.find("\\paperw11906\\paperh16838"), std::string::npos);
+  EXPECT_NE(rtf.find("{\\footer"), std::string::npos);
+  EXPECT_NE(rtf.find("\\fldinst PAGE"), std::string::npos);
+  EXPECT_EQ(TestoDiRtf(rtf).Testo, "Corpo\n\n");
+  EXPECT_EQ(CorpoRtf(rtf), "Corpo\\par \\par ");  // a spliced document brings no page of its own
 }
