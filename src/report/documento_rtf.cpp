@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdint>
 
 #include "report/lessico_rtf.h"
@@ -209,6 +210,11 @@ std::string TieniConSeguente(const std::string& rtf) {
     bool Immagine = false;       // a picture group
     bool Tabella = false;        // table rows
     bool TabellaInTesta = false; // a table row definition before any text
+    bool TestoNormale = false;   // visible text that is not bold
+    char Ultimo = 0;             // its last visible character, when plain ASCII
+    int DimensioneMinima = 1000; // half-points, the smallest of its visible text
+    int Lunghezza = 0;           // visible characters
+    bool Cifre = false;          // digits or an equals sign: a value, not a title
     std::string Formati;         // the formats it sets, to write again after its group
   };
   std::vector<Paragrafo> paragrafi;
@@ -216,6 +222,12 @@ std::string TieniConSeguente(const std::string& rtf) {
   p.Inizio = corpo;
   int livello = 1;
   bool parNelGruppo = false;  // the group being read holds paragraphs of its own
+  bool grassetto = false;
+  int dimensione = 24;  // half-points
+  // Where each row of a table begins (just after its first \intbl), table by table.
+  std::vector<std::vector<size_t>> tabelle;
+  std::vector<size_t> righe;
+  bool inizioRiga = true;
   Lessico l(rtf, corpo);
   for (Token t = l.Prossimo(); t.Tipo != TipoToken::Fine; t = l.Prossimo()) {
     if (t.Tipo == TipoToken::Apri) {
@@ -244,29 +256,56 @@ std::string TieniConSeguente(const std::string& rtf) {
     }
     if (livello > 1) {
       if (t.Tipo == TipoToken::Parola && t.Parola == "par") parNelGruppo = true;
-      if (t.Tipo == TipoToken::Testo || t.Tipo == TipoToken::Esadecimale) p.Testo = true;
+      if (t.Tipo == TipoToken::Testo || t.Tipo == TipoToken::Esadecimale)
+        p.Testo = p.TestoNormale = true;
       continue;
     }
+    const auto visibile = [&] {
+      ++p.Lunghezza;
+      p.Testo = true;
+      if (!grassetto) p.TestoNormale = true;
+      p.DimensioneMinima = std::min(p.DimensioneMinima, dimensione);
+    };
     switch (t.Tipo) {
       case TipoToken::Testo:
-        if (t.Byte != ' ') p.Testo = true;
+        if (t.Byte != ' ') {
+          visibile();
+          p.Ultimo = static_cast<char>(t.Byte);
+          if ((t.Byte >= '0' && t.Byte <= '9') || t.Byte == '=') p.Cifre = true;
+        }
         break;
       case TipoToken::Esadecimale:
       case TipoToken::Simbolo:
-        p.Testo = true;
+        visibile();
+        p.Ultimo = 0;
         break;
       case TipoToken::Parola:
+        if (t.Parola == "b") grassetto = !t.ConParametro || t.Parametro != 0;
+        if (t.Parola == "fs") dimensione = t.ConParametro ? static_cast<int>(t.Parametro) : 24;
+        if (t.Parola == "plain") {
+          grassetto = false;
+          dimensione = 24;
+        }
         if (t.Parola == "par") {
           p.Fine = t.Fine;
           paragrafi.push_back(p);
           p = Paragrafo{};
           p.Inizio = t.Fine;
+          if (!righe.empty()) tabelle.push_back(std::move(righe));
+          righe.clear();
+          inizioRiga = true;
         } else if (t.Parola == "trowd" || t.Parola == "intbl" || t.Parola == "cell" ||
                    t.Parola == "row") {
           if (!p.Testo && !p.Immagine && !p.Tabella) p.TabellaInTesta = true;
           p.Tabella = true;
+          if (t.Parola == "intbl" && inizioRiga) {
+            righe.push_back(t.Inizio + 1 + t.Parola.size());
+            inizioRiga = false;
+          }
+          if (t.Parola == "row") inizioRiga = true;
         } else if (t.Parola == "u" || t.Parola == "tab" || t.Parola == "line") {
-          p.Testo = true;
+          visibile();
+          p.Ultimo = 0;
         } else if (ParolaDiFormato(t.Parola)) {
           p.Formati += "\\";
           p.Formati += t.Parola;
@@ -285,30 +324,56 @@ std::string TieniConSeguente(const std::string& rtf) {
     const Paragrafo& q = paragrafi[i];
     if (!semplice(q) || !(q.Testo || q.Immagine)) continue;
     const std::string_view testo(rtf.data() + q.Inizio, q.Fine - q.Inizio);
-    bool titolo = testo.find("\\plain\\f3\\fs24\\cf0\\b ") != std::string_view::npos;
+    // A chapter heading, or a paragraph all in bold or all larger than the text after it (the
+    // headings within a chapter).
+    size_t seguente = i + 1;
+    while (seguente < paragrafi.size() && vuoto(paragrafi[seguente])) ++seguente;
+    const bool piuGrande = seguente < paragrafi.size() && paragrafi[seguente].Testo &&
+                           q.DimensioneMinima > paragrafi[seguente].DimensioneMinima;
+    // A short line of words, with no value in it and no closing punctuation, names what follows.
+    const bool nome = q.Lunghezza <= 60 && !q.Cifre && std::isalpha(static_cast<unsigned char>(q.Ultimo));
+    const bool titolo = testo.find("\\plain\\f3\\fs24\\cf0\\b ") != std::string_view::npos ||
+                        (q.Testo && !q.TestoNormale) || (q.Testo && piuGrande) || nome;
     bool didascalia = false;
     if (i + 1 < paragrafi.size()) {
       const Paragrafo& s = paragrafi[i + 1];
-      didascalia = s.TabellaInTesta || (s.Immagine && !s.Testo && !s.Tabella);
+      // The line before a picture or a table, or one that announces what follows with a colon.
+      didascalia = s.TabellaInTesta || (s.Immagine && !s.Testo && !s.Tabella) || q.Ultimo == ':';
     }
     if (!titolo && !didascalia) continue;
     tieni[i] = true;
     for (size_t j = i + 1; j < paragrafi.size() && vuoto(paragrafi[j]); ++j) tieni[j] = true;
   }
 
+  // Every row of a table but its last keeps with the row after it, so that a table (a header
+  // row above all) is not split from its rows; the table's closing \pard ends the property.
+  std::vector<size_t> righeTenute;
+  for (const std::vector<size_t>& r : tabelle) righeTenute.insert(righeTenute.end(), r.begin(), r.end() - 1);
+
   std::string out;
-  out.reserve(rtf.size() + 64 * paragrafi.size());
+  out.reserve(rtf.size() + 64 * paragrafi.size() + 8 * righeTenute.size());
   size_t copiato = 0;
+  size_t riga = 0;
+  // Rows lie inside table paragraphs, which are never kept, so the two lists do not overlap.
+  auto copiaFino = [&](size_t fino) {
+    for (; riga < righeTenute.size() && righeTenute[riga] <= fino; ++riga) {
+      out.append(rtf, copiato, righeTenute[riga] - copiato);
+      out += "\\keepn";
+      copiato = righeTenute[riga];
+    }
+    out.append(rtf, copiato, fino - copiato);
+    copiato = fino;
+  };
   for (size_t i = 0; i < paragrafi.size(); ++i) {
     if (!tieni[i]) continue;
     const Paragrafo& q = paragrafi[i];
-    out.append(rtf, copiato, q.Inizio - copiato);
+    copiaFino(q.Inizio);
     out += "{\\keepn ";
     out.append(rtf, q.Inizio, q.Fine - q.Inizio);
     out += "}";
     if (!q.Formati.empty()) out += q.Formati + " ";
     copiato = q.Fine;
   }
-  out.append(rtf, copiato, std::string::npos);
+  copiaFino(rtf.size());
   return out;
 }

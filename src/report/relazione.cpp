@@ -162,6 +162,13 @@ DocumentoRelazione Relazione(Progetto& p) {
   } else if (rigidezze) {
     r.Avvisi.push_back(kAvvisoCappa);
   }
+  // Blank lines after the last chapter would only start an empty page: the trailer's paragraph
+  // mark ends the last one.
+  for (;;) {
+    while (!doc.empty() && doc.back() == ' ') doc.pop_back();
+    if (doc.size() < inizioCorpo + 4 || doc.compare(doc.size() - 4, 4, "\\par") != 0) break;
+    doc.resize(doc.size() - 4);
+  }
   doc += ChiusuraRTF();
 
   Inserimenti ins(doc);

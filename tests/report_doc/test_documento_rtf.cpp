@@ -155,20 +155,35 @@ TEST(TieniConSeguente, TitoliEDidascalieRestanoConCioCheSegue) {
   const std::string titolo = TestoNero("7. AZIONI", 24, false, true) + TestoNero("", 20, false, false);
   const std::string pict = "{\\pict\\pngblip\\picw1\\pich1 89504e47}";
   const std::string corpo =
-      "\\pard" + TabRTF(3) + " Testo\\tab uno\\par " +            // 0 ordinary
+      "\\pard" + TabRTF(3) + " Lato X\\tab 400 cm\\par " +        // 0 ordinary
       titolo + "\\par " +                                           // 1 heading
       "Valori in daN/mq\\par " +                                    // 2 caption of a table
-      InizioRiga() + Cella(1000) + Cella(2000) + "\\intbl  a\\cell  b" + FineRiga() + "\\pard\\par " +
+      InizioRiga() + Cella(1000) + Cella(2000) + "\\intbl\\nowidctlpar  a\\cell  b" + FineRiga() +
+      "\\intbl  1\\cell  2" + FineRiga() + "\\pard\\par " +
       "\\fs20 Diagrammi delle sollecitazioni ante-operam:\\par " +  // 4 caption of a picture
       pict + "\\par " +                                             // 5 the picture
-      titolo + "\\pard\\par \\par " + TabRTF(4) + "Dopo\\tab x\\par " +  // 6 heading, 7 blank
-      "{\\b analisi\\par dei carichi\\par }" + titolo + "\\par Fine\\par ";  // spliced, then a heading
+      titolo + "\\pard\\par \\par " + TabRTF(4) + "Dopo\\tab 4 x\\par " +  // 6 heading, 7 blank
+      "{\\b analisi\\par dei carichi\\par }" + titolo + "\\par Fine del capitolo.\\par " +  // spliced, heading
+      "\\b Rigidezza post-operam\\b0\\par \\par Testo \\b in grassetto\\b0 .\\par " +  // bold heading, blank
+      "Verifica N-M:\\par (con N costante)\\par " +  // a caption in two lines
+      "\\fs22 Cordolo tratto B - C\\fs20\\par\\par Sezione b = 25 cm\\par " +  // larger than what follows
+      "Rigidezza della zona forata\\par Ka = 1060566 daN/cm\\par Kp = 1086784 daN/cm\\par ";  // a name, values
   const std::string rtf = Documento(corpo);
   const std::string tenuto = TieniConSeguente(rtf);
 
-  // Three headings, one table caption, one picture caption, one blank line after a heading.
-  EXPECT_EQ(Conta(tenuto, "{\\keepn "), 6u);
-  EXPECT_EQ(Conta(tenuto, "\\keepn"), 6u);
+  // Six headings (one in bold only, one in a larger size, one a short line of words), one table
+  // caption, one picture caption, a line ending with a colon, three blank lines after a
+  // heading; the table's first row keeps with its second, the last row does not.
+  EXPECT_EQ(Conta(tenuto, "{\\keepn "), 12u);
+  EXPECT_EQ(Conta(tenuto, "\\intbl\\keepn\\nowidctlpar  a"), 1u);
+  EXPECT_EQ(Conta(tenuto, "\\keepn"), 13u);
+  EXPECT_NE(tenuto.find("{\\keepn Rigidezza della zona forata\\par }"), std::string::npos);
+  EXPECT_EQ(tenuto.find("{\\keepn Ka ="), std::string::npos);
+  EXPECT_NE(tenuto.find("{\\keepn \\fs22 Cordolo tratto B - C\\fs20\\par}\\fs22\\fs20 {\\keepn \\par }"),
+            std::string::npos);
+  EXPECT_EQ(tenuto.find("{\\keepn Sezione"), std::string::npos);
+  EXPECT_NE(tenuto.find("{\\keepn Verifica N-M:\\par }"), std::string::npos);
+  EXPECT_EQ(tenuto.find("{\\keepn Testo \\b"), std::string::npos);  // partly bold: ordinary
   EXPECT_EQ(tenuto.find("{\\keepn \\pard"), std::string::npos);  // the ordinary paragraph stays
   EXPECT_EQ(tenuto.find("{\\keepn {\\b analisi"), std::string::npos);
   EXPECT_EQ(tenuto.find("{\\keepn \\trowd"), std::string::npos);

@@ -120,6 +120,7 @@ TEST(Relazione, MetodiSolaiECopertureConStrutturaCompleta) {
       {"A", 0, 2, 0},   // flat roof
       {"B", 1, 0, 0},   // floor: the default project
       {"C", 2, 1, 30},  // pitched roof at 30 degrees
+      {"falda-45", 1, 1, 45},  // pitched roof at 45 degrees: its diagrams climb steeply
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
