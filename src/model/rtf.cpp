@@ -146,8 +146,10 @@ std::string CodiceSimbolo(unsigned char codice) {
   return s;
 }
 
-// Text in the Symbol font: each letter as its Unicode character with the Symbol code as
-// fallback; characters the two share (digits, blanks, most punctuation) stay as they are.
+// Text of Symbol-font codes in the surrounding text's font and size: each letter as its Unicode
+// character, followed, for readers without Unicode, by a switch to the Symbol font and its code,
+// which a Unicode reader skips (\uc2: the font word and the code) and the group then undoes.
+// Characters the two fonts share (digits, blanks, most punctuation) stay as they are.
 std::string TestoSimbolo(std::string_view testo) {
   std::string out;
   for (size_t i = 0; i < testo.size();) {
@@ -167,8 +169,12 @@ std::string TestoSimbolo(std::string_view testo) {
     }
     if (codice != 0 && unicode == codice && codice < 0x80) {
       out += CodiceSimbolo(codice);
+    } else if (codice != 0) {
+      out += "{\\uc2";
+      ScriviUnicode(out, unicode, "\\f1 " + CodiceSimbolo(codice));
+      out += "}";
     } else {
-      ScriviUnicode(out, unicode, codice != 0 ? CodiceSimbolo(codice) : std::string("?"));
+      ScriviUnicode(out, unicode, "?");
     }
   }
   return out;
@@ -229,6 +235,13 @@ std::string IntestazioneRTF() {
 
 std::string ChiusuraRTF() { return "\\par }"; }
 
+std::string ImpaginazioneRTF() {
+  // 11906 x 16838 twips is A4; 1134 twips are 2 cm.
+  return "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134 "
+         "{\\footer\\pard\\qc\\plain\\f3\\fs16 Pagina {\\field{\\*\\fldinst PAGE }{\\fldrslt 1}} di "
+         "{\\field{\\*\\fldinst NUMPAGES }{\\fldrslt 1}}\\par}";
+}
+
 std::string TestoNero(std::string_view testo, int size, bool underline, bool bold) {
   return Stile("\\cf0", testo, size, underline, bold);
 }
@@ -241,12 +254,9 @@ std::string TestoBlu(std::string_view testo, int size, bool underline, bool bold
   return Stile("\\cf2", testo, size, underline, bold);
 }
 
-std::string SimboloGrande(std::string_view testo) {
-  return TestoNero("\\f1 ", 28, false, false) + TestoSimbolo(testo) +
-         TestoNero("\\f0", 20, false, false);
-}
+std::string SimboloGrande(std::string_view testo) { return TestoSimbolo(testo); }
 
-std::string Simbolo(std::string_view testo) { return "\\f1 " + TestoSimbolo(testo) + "\\f0 "; }
+std::string Simbolo(std::string_view testo) { return TestoSimbolo(testo); }
 
 std::string Simbolo2(std::string_view testo) { return Simbolo(testo); }
 

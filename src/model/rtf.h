@@ -8,6 +8,9 @@
 // Colours: cf0 black, cf1 red (failed checks, warnings), cf2 blue (text the designer completes).
 std::string IntestazioneRTF();
 std::string ChiusuraRTF();
+// The page of a printed document, written after the header: A4 portrait, 2 cm margins and the
+// page number, "Pagina n di m", centred in the footer.
+std::string ImpaginazioneRTF();
 
 // Styled runs: size in half-points (20 = 10 pt). `testo` may carry control words; its
 // non-ASCII characters are escaped here, its backslashes and braces are not (see TestoRTF).
@@ -15,10 +18,11 @@ std::string TestoNero(std::string_view testo, int size, bool underline, bool bol
 std::string TestoRosso(std::string_view testo, int size, bool underline, bool bold);
 std::string TestoBlu(std::string_view testo, int size, bool underline, bool bold);
 
-// Symbol-font runs. `testo` holds Symbol-font codes ("s" is sigma, "\u00B3" or the byte 0xB3 is
-// the "greater or equal" sign) or the Unicode letters themselves; each is written as its Unicode
-// character with the Symbol code as the fallback of readers without Unicode.
-std::string SimboloGrande(std::string_view testo);  // 14 pt, then back to 10 pt Arial
+// Symbol-font codes ("s" is sigma, "\u00B3" or the byte 0xB3 is the "greater or equal" sign) or
+// the Unicode letters themselves, written in the font and at the size of the text around them:
+// each as its Unicode character, with the Symbol-font code as the fallback of readers without
+// Unicode. The three names are kept for their callers and give the same text.
+std::string SimboloGrande(std::string_view testo);
 std::string Simbolo(std::string_view testo);
 std::string Simbolo2(std::string_view testo);
 

@@ -43,10 +43,11 @@ std::string ScriviCarichi(Progetto& p, int flag) {
            FormatoNum(p.Q, 1) + FineRiga();
     }
     t += "\\pard \\par ";
-    // The blank after each symbol run ends its font switch before the index digit. The line
-    // ends its paragraph, so that a beam-load caption does not run on after the last value.
-    t += "Coefficienti di combinazione: " + Psi() + " 0 = " + FormatoNum(p.Psi0Q, 2) + ",   " + Psi() +
-         " 1 = " + FormatoNum(p.Psi1Q, 2) + ",   " + Psi() + " 2 = " + FormatoNum(p.Psi2Q, 2) + "\\par ";
+    // The index of each psi is its subscript. The line ends its paragraph, so that a beam-load
+    // caption does not run on after the last value.
+    t += "Coefficienti di combinazione: " + Psi() + Pedice("0") + " = " + FormatoNum(p.Psi0Q, 2) +
+         ",   " + Psi() + Pedice("1") + " = " + FormatoNum(p.Psi1Q, 2) + ",   " + Psi() +
+         Pedice("2") + " = " + FormatoNum(p.Psi2Q, 2) + "\\par ";
   }
   const StatoSolaio& post = p.Stato[1];
   switch (p.ClasseForo) {
@@ -73,9 +74,9 @@ std::string ScriviCMB(Progetto& p) {
   if (p.Tipologia <= 0)
     t += " Q\\par ";
   else if (!NeveDominante(p))
-    t += " Q + " + Gamma() + Pedice("Q") + " " + Psi() + " 0" + Pedice("neve") + " Qneve\\par ";
+    t += " Q + " + Gamma() + Pedice("Q") + " " + Psi() + Pedice("0,neve") + " Qneve\\par ";
   else
-    t += " Qneve + " + Gamma() + Pedice("Q") + " " + Psi() + " 0 Q\\par ";
+    t += " Qneve + " + Gamma() + Pedice("Q") + " " + Psi() + Pedice("0") + " Q\\par ";
   t += "\\par ";
   t += Gamma() + Pedice("G1") + " - coefficiente parziale dei carichi permanenti G1 = " +
        FormatoNumInt(p.GammaG1, 2) + "\\par ";

@@ -211,5 +211,5 @@ std::string Computo(Progetto& p) {
            FormatoNum(static_cast<float>(peso.PesoFerri / corpo.Volume), 2) + " kg/mc";
   else
     doc += "Incidenza acciaio = -";
-  return IntestazioneRTF() + CodificaRTF(doc) + ChiusuraRTF();
+  return IntestazioneRTF() + ImpaginazioneRTF() + CodificaRTF(doc) + ChiusuraRTF();
 }

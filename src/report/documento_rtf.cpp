@@ -3,126 +3,18 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdint>
 
-#include "model/codifica.h"
+#include "report/lessico_rtf.h"
 
 namespace {
 
-// One lexical token of RTF.
-enum class TipoToken { Apri, Chiudi, Parola, Simbolo, Esadecimale, Testo, Ignora, Fine };
-
-struct Token {
-  TipoToken Tipo = TipoToken::Fine;
-  size_t Inizio = 0;         // byte offset of the token
-  size_t Fine = 0;           // byte offset after it (a control word's delimiter blank included)
-  std::string_view Parola;   // control word name, or the symbol character
-  bool ConParametro = false;
-  long Parametro = 0;
-  unsigned char Byte = 0;    // Testo: the byte; Esadecimale: the value
-};
-
-bool Lettera(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool Cifra(char c) { return c >= '0' && c <= '9'; }
-int ValoreEsa(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-class Lessico {
- public:
-  explicit Lessico(std::string_view rtf, size_t da = 0) : s_(rtf), i_(da) {}
-
-  Token Prossimo() {
-    Token t;
-    t.Inizio = i_;
-    if (i_ >= s_.size()) {
-      t.Fine = i_;
-      return t;
-    }
-    const char c = s_[i_];
-    if (c == '{' || c == '}') {
-      t.Tipo = c == '{' ? TipoToken::Apri : TipoToken::Chiudi;
-      t.Fine = ++i_;
-      return t;
-    }
-    if (c == '\r' || c == '\n' || c == '\0') {
-      t.Tipo = TipoToken::Ignora;
-      t.Fine = ++i_;
-      return t;
-    }
-    if (c != '\\') {
-      t.Tipo = TipoToken::Testo;
-      t.Byte = static_cast<unsigned char>(c);
-      t.Fine = ++i_;
-      return t;
-    }
-    ++i_;
-    if (i_ >= s_.size()) {
-      t.Tipo = TipoToken::Ignora;
-      t.Fine = i_;
-      return t;
-    }
-    const char d = s_[i_];
-    if (Lettera(d)) {
-      const size_t a = i_;
-      while (i_ < s_.size() && Lettera(s_[i_])) ++i_;
-      t.Tipo = TipoToken::Parola;
-      t.Parola = s_.substr(a, i_ - a);
-      size_t b = i_;
-      if (b < s_.size() && (s_[b] == '-' || Cifra(s_[b]))) {
-        bool negativo = s_[b] == '-';
-        if (negativo) ++b;
-        if (b < s_.size() && Cifra(s_[b])) {
-          long v = 0;
-          while (b < s_.size() && Cifra(s_[b])) {
-            if (v < 100000000) v = v * 10 + (s_[b] - '0');
-            ++b;
-          }
-          t.ConParametro = true;
-          t.Parametro = negativo ? -v : v;
-          i_ = b;
-        }
-      }
-      if (i_ < s_.size() && s_[i_] == ' ') ++i_;  // the delimiter belongs to the word
-      t.Fine = i_;
-      return t;
-    }
-    if (d == '\'' && i_ + 2 < s_.size() && ValoreEsa(s_[i_ + 1]) >= 0 &&
-        ValoreEsa(s_[i_ + 2]) >= 0) {
-      t.Tipo = TipoToken::Esadecimale;
-      t.Byte = static_cast<unsigned char>(ValoreEsa(s_[i_ + 1]) * 16 + ValoreEsa(s_[i_ + 2]));
-      i_ += 3;
-      t.Fine = i_;
-      return t;
-    }
-    t.Tipo = TipoToken::Simbolo;
-    t.Parola = s_.substr(i_, 1);
-    t.Fine = ++i_;
-    return t;
-  }
-
- private:
-  std::string_view s_;
-  size_t i_;
-};
-
-// Groups whose text a reader does not show.
-bool Destinazione(std::string_view w) {
-  static const std::array<std::string_view, 22> nomi = {
-      "fonttbl", "colortbl", "stylesheet", "info",     "pict",      "header",   "footer",
-      "headerl", "headerr",  "footerl",    "footerr",  "footnote",  "listtable", "object",
-      "listoverridetable", "generator", "xmlnstbl", "datastore", "themedata", "nonshppict",
-      "revtbl",  "filetbl"};
-  return std::find(nomi.begin(), nomi.end(), w) != nomi.end();
-}
-
 // Words that only a document's header carries.
 bool ParolaIntestazione(std::string_view w) {
-  static const std::array<std::string_view, 10> nomi = {
-      "rtf", "ansi", "mac", "pc", "pca", "ansicpg", "deff", "deflang", "deflangfe", "adeflang"};
+  static const std::array<std::string_view, 16> nomi = {
+      "rtf",    "ansi",   "mac",   "pc",    "pca",   "ansicpg", "deff",  "deflang",
+      "deflangfe", "adeflang", "paperw", "paperh", "margl", "margr", "margt", "margb"};
   return std::find(nomi.begin(), nomi.end(), w) != nomi.end();
 }
 
@@ -137,103 +29,64 @@ size_t FineGruppo(std::string_view rtf, size_t apri) {
   return NonTrovato;
 }
 
-}  // namespace
-
-TestoRtf TestoDiRtf(std::string_view rtf) {
-  TestoRtf r;
-  struct Stato {
-    bool salta = false;
-    int uc = 1;
-  };
-  std::vector<Stato> pila;
-  Stato st;
-  bool inizioGruppo = false;
-  int daSaltare = 0;  // fallback characters of a \u still to skip
-  bool ok = true;
-  auto aggiungi = [&](std::string_view testo, size_t origine) {
-    for (char c : testo) {
-      r.Testo.push_back(c);
-      r.Origine.push_back(origine);
-    }
-  };
-  Lessico l(rtf);
-  for (Token t = l.Prossimo(); t.Tipo != TipoToken::Fine; t = l.Prossimo()) {
-    const bool primo = inizioGruppo;
-    inizioGruppo = false;
-    switch (t.Tipo) {
-      case TipoToken::Apri:
-        pila.push_back(st);
-        inizioGruppo = true;
-        daSaltare = 0;
-        break;
-      case TipoToken::Chiudi:
-        if (pila.empty()) {
-          ok = false;
-        } else {
-          st = pila.back();
-          pila.pop_back();
-        }
-        daSaltare = 0;
-        break;
-      case TipoToken::Ignora:
-        break;
-      case TipoToken::Simbolo: {
-        const char c = t.Parola[0];
-        if (c == '*' && primo) {
-          st.salta = true;
-          break;
-        }
-        if (daSaltare > 0 && (c == '\\' || c == '{' || c == '}')) {
-          --daSaltare;
-          break;
-        }
-        if (st.salta) break;
-        if (c == '\\' || c == '{' || c == '}') aggiungi(t.Parola, t.Inizio);
-        else if (c == '~') aggiungi(" ", t.Inizio);
-        else if (c == '_') aggiungi("-", t.Inizio);
-        break;
-      }
-      case TipoToken::Esadecimale:
-      case TipoToken::Testo: {
-        if (daSaltare > 0) {
-          --daSaltare;
-          break;
-        }
-        if (st.salta) break;
-        const std::string byte(1, static_cast<char>(t.Byte));
-        aggiungi(t.Tipo == TipoToken::Testo ? byte : Utf8DaCp1252(byte), t.Inizio);
-        break;
-      }
-      case TipoToken::Parola: {
-        const std::string_view w = t.Parola;
-        if (primo && Destinazione(w)) st.salta = true;
-        if (w == "uc" && t.ConParametro) st.uc = static_cast<int>(std::clamp(t.Parametro, 0L, 10L));
-        if (st.salta) break;
-        if (w == "par") {
-          aggiungi("\n", t.Inizio);
-          r.FineParagrafo.push_back(t.Fine);
-        } else if (w == "line" || w == "row") {
-          aggiungi("\n", t.Inizio);
-        } else if (w == "tab" || w == "cell") {
-          aggiungi("\t", t.Inizio);
-        } else if (w == "lquote" || w == "rquote") {
-          aggiungi("'", t.Inizio);
-        } else if (w == "u" && t.ConParametro) {
-          // Markers are plain ASCII: a character beyond it stands as "?" in the plain text.
-          const long v = t.Parametro < 0 ? t.Parametro + 65536 : t.Parametro;
-          aggiungi(v > 0 && v < 128 ? std::string(1, static_cast<char>(v)) : "?", t.Inizio);
-          daSaltare = st.uc;
-          continue;
-        }
-        break;
-      }
-      case TipoToken::Fine:
-        break;
+// The offset where the body of a document begins: after "{\rtf1", its header words and the
+// header's tables (fonts, colours, footer...); `apri` is the outer brace.
+size_t InizioCorpo(std::string_view documento, size_t apri) {
+  Lessico l(documento, apri + 1);
+  Token t = l.Prossimo();
+  if (t.Tipo != TipoToken::Parola || t.Parola != "rtf") return NonTrovato;
+  size_t corpo = t.Fine;
+  for (;;) {
+    Lessico h(documento, corpo);
+    Token x = h.Prossimo();
+    if (x.Tipo == TipoToken::Ignora) {
+      corpo = x.Fine;
+    } else if (x.Tipo == TipoToken::Parola && ParolaIntestazione(x.Parola)) {
+      corpo = x.Fine;
+    } else if (x.Tipo == TipoToken::Apri) {
+      Token y = h.Prossimo();
+      const bool tabella = (y.Tipo == TipoToken::Parola && GruppoNascosto(y.Parola) &&
+                            y.Parola != "pict") ||
+                           (y.Tipo == TipoToken::Simbolo && y.Parola == "*");
+      if (!tabella) break;
+      const size_t dopo = FineGruppo(documento, x.Inizio);
+      if (dopo == NonTrovato) return NonTrovato;
+      corpo = dopo;
+    } else {
+      break;
     }
   }
-  r.Bilanciato = ok && pila.empty();
-  return r;
+  return corpo;
 }
+
+// The offset after a group that opens at `apri`, found without reading its content token by
+// token (a picture's data is long): only braces and escapes matter.
+size_t SaltaGruppo(std::string_view rtf, size_t apri) {
+  int livello = 0;
+  for (size_t k = apri; k < rtf.size(); ++k) {
+    k = rtf.find_first_of("{}\\", k);
+    if (k == std::string_view::npos) return NonTrovato;
+    if (rtf[k] == '\\') {
+      ++k;
+    } else if (rtf[k] == '{') {
+      ++livello;
+    } else if (--livello == 0) {
+      return k + 1;
+    }
+  }
+  return NonTrovato;
+}
+
+// Formats that a paragraph may set for the text after it; written again after its group.
+bool ParolaDiFormato(std::string_view w) {
+  static const std::array<std::string_view, 30> nomi = {
+      "plain", "f",   "fs",   "cf",  "cb",  "b",   "i",    "ul",  "ulnone", "super",
+      "sub",   "nosupersub", "pard", "ql", "qr", "qc", "qj", "tx", "tql", "tqr",
+      "tqc",   "tqdec", "li",  "ri",  "fi",  "sb",  "sa",  "lang", "nowidctlpar", "widctlpar"};
+  return std::find(nomi.begin(), nomi.end(), w) != nomi.end();
+}
+
+}  // namespace
 
 bool GraffeBilanciate(std::string_view rtf) {
   int livello = 0;
@@ -277,31 +130,8 @@ std::string CorpoRtf(std::string_view documento) {
   if (apri == std::string_view::npos) return {};
   const size_t fine = FineGruppo(documento, apri);
   if (fine == NonTrovato) return {};
-  Lessico l(documento, apri + 1);
-  Token t = l.Prossimo();
-  if (t.Tipo != TipoToken::Parola || t.Parola != "rtf") return {};
-  // Header: its words and tables, up to the first token of the body.
-  size_t corpo = t.Fine;
-  for (;;) {
-    Lessico h(documento, corpo);
-    Token x = h.Prossimo();
-    if (x.Tipo == TipoToken::Ignora) {
-      corpo = x.Fine;
-    } else if (x.Tipo == TipoToken::Parola && ParolaIntestazione(x.Parola)) {
-      corpo = x.Fine;
-    } else if (x.Tipo == TipoToken::Apri) {
-      Token y = h.Prossimo();
-      const bool tabella = (y.Tipo == TipoToken::Parola && Destinazione(y.Parola) &&
-                            y.Parola != "pict") ||
-                           (y.Tipo == TipoToken::Simbolo && y.Parola == "*");
-      if (!tabella) break;
-      const size_t dopo = FineGruppo(documento, x.Inizio);
-      if (dopo == NonTrovato) return {};
-      corpo = dopo;
-    } else {
-      break;
-    }
-  }
+  const size_t corpo = InizioCorpo(documento, apri);
+  if (corpo == NonTrovato) return {};
   const size_t chiusa = fine - 1;  // the outer closing brace
   // A document nested in the body keeps its text and loses its header.
   std::string out;
@@ -365,4 +195,185 @@ std::string NormalizzaRtf(std::string rtf) {
     rtf.insert(6, "{\\fonttbl{\\f3\\fswiss\\fcharset0 Arial;}}");
   }
   return rtf;
+}
+
+std::string TieniConSeguente(const std::string& rtf) {
+  const size_t apri = rtf.find('{');
+  if (apri == std::string::npos) return rtf;
+  const size_t corpo = InizioCorpo(rtf, apri);
+  if (corpo == NonTrovato) return rtf;
+
+  // The paragraphs of the body's own level, each up to and including its \par.
+  struct Paragrafo {
+    size_t Inizio = 0, Fine = 0;
+    bool Testo = false;          // visible text (a blank alone is not)
+    bool Immagine = false;       // a picture group
+    bool Tabella = false;        // table rows
+    bool TabellaInTesta = false; // a table row definition before any text
+    bool TestoNormale = false;   // visible text that is not bold
+    char Ultimo = 0;             // its last visible character, when plain ASCII
+    int DimensioneMinima = 1000; // half-points, the smallest of its visible text
+    int Lunghezza = 0;           // visible characters
+    bool Cifre = false;          // digits or an equals sign: a value, not a title
+    std::string Formati;         // the formats it sets, to write again after its group
+  };
+  std::vector<Paragrafo> paragrafi;
+  Paragrafo p;
+  p.Inizio = corpo;
+  int livello = 1;
+  bool parNelGruppo = false;  // the group being read holds paragraphs of its own
+  bool grassetto = false;
+  int dimensione = 24;  // half-points
+  // Where each row of a table begins (just after its first \intbl), table by table.
+  std::vector<std::vector<size_t>> tabelle;
+  std::vector<size_t> righe;
+  bool inizioRiga = true;
+  Lessico l(rtf, corpo);
+  for (Token t = l.Prossimo(); t.Tipo != TipoToken::Fine; t = l.Prossimo()) {
+    if (t.Tipo == TipoToken::Apri) {
+      Lessico g(rtf, t.Fine);
+      const Token y = g.Prossimo();
+      if (livello == 1 && y.Tipo == TipoToken::Parola && y.Parola == "pict") {
+        const size_t dopo = SaltaGruppo(rtf, t.Inizio);
+        if (dopo == NonTrovato) return rtf;
+        p.Immagine = true;
+        l = Lessico(rtf, dopo);
+        continue;
+      }
+      ++livello;
+      continue;
+    }
+    if (t.Tipo == TipoToken::Chiudi) {
+      if (--livello == 0) break;
+      // A group with paragraphs of its own (a spliced document) ends them: what follows it
+      // starts a paragraph.
+      if (livello == 1 && parNelGruppo) {
+        p = Paragrafo{};
+        p.Inizio = t.Fine;
+        parNelGruppo = false;
+      }
+      continue;
+    }
+    if (livello > 1) {
+      if (t.Tipo == TipoToken::Parola && t.Parola == "par") parNelGruppo = true;
+      if (t.Tipo == TipoToken::Testo || t.Tipo == TipoToken::Esadecimale)
+        p.Testo = p.TestoNormale = true;
+      continue;
+    }
+    const auto visibile = [&] {
+      ++p.Lunghezza;
+      p.Testo = true;
+      if (!grassetto) p.TestoNormale = true;
+      p.DimensioneMinima = std::min(p.DimensioneMinima, dimensione);
+    };
+    switch (t.Tipo) {
+      case TipoToken::Testo:
+        if (t.Byte != ' ') {
+          visibile();
+          p.Ultimo = static_cast<char>(t.Byte);
+          if ((t.Byte >= '0' && t.Byte <= '9') || t.Byte == '=') p.Cifre = true;
+        }
+        break;
+      case TipoToken::Esadecimale:
+      case TipoToken::Simbolo:
+        visibile();
+        p.Ultimo = 0;
+        break;
+      case TipoToken::Parola:
+        if (t.Parola == "b") grassetto = !t.ConParametro || t.Parametro != 0;
+        if (t.Parola == "fs") dimensione = t.ConParametro ? static_cast<int>(t.Parametro) : 24;
+        if (t.Parola == "plain") {
+          grassetto = false;
+          dimensione = 24;
+        }
+        if (t.Parola == "par") {
+          p.Fine = t.Fine;
+          paragrafi.push_back(p);
+          p = Paragrafo{};
+          p.Inizio = t.Fine;
+          if (!righe.empty()) tabelle.push_back(std::move(righe));
+          righe.clear();
+          inizioRiga = true;
+        } else if (t.Parola == "trowd" || t.Parola == "intbl" || t.Parola == "cell" ||
+                   t.Parola == "row") {
+          if (!p.Testo && !p.Immagine && !p.Tabella) p.TabellaInTesta = true;
+          p.Tabella = true;
+          if (t.Parola == "intbl" && inizioRiga) {
+            righe.push_back(t.Inizio + 1 + t.Parola.size());
+            inizioRiga = false;
+          }
+          if (t.Parola == "row") inizioRiga = true;
+        } else if (t.Parola == "u" || t.Parola == "tab" || t.Parola == "line") {
+          visibile();
+          p.Ultimo = 0;
+        } else if (ParolaDiFormato(t.Parola)) {
+          p.Formati += "\\";
+          p.Formati += t.Parola;
+          if (t.ConParametro) p.Formati += std::to_string(t.Parametro);
+        }
+        break;
+      default:
+        break;
+    }
+  }
+
+  auto semplice = [](const Paragrafo& q) { return !q.Tabella; };
+  auto vuoto = [&](const Paragrafo& q) { return semplice(q) && !q.Testo && !q.Immagine; };
+  std::vector<bool> tieni(paragrafi.size(), false);
+  for (size_t i = 0; i < paragrafi.size(); ++i) {
+    const Paragrafo& q = paragrafi[i];
+    if (!semplice(q) || !(q.Testo || q.Immagine)) continue;
+    const std::string_view testo(rtf.data() + q.Inizio, q.Fine - q.Inizio);
+    // A chapter heading, or a paragraph all in bold or all larger than the text after it (the
+    // headings within a chapter).
+    size_t seguente = i + 1;
+    while (seguente < paragrafi.size() && vuoto(paragrafi[seguente])) ++seguente;
+    const bool piuGrande = seguente < paragrafi.size() && paragrafi[seguente].Testo &&
+                           q.DimensioneMinima > paragrafi[seguente].DimensioneMinima;
+    // A short line of words, with no value in it and no closing punctuation, names what follows.
+    const bool nome = q.Lunghezza <= 60 && !q.Cifre && std::isalpha(static_cast<unsigned char>(q.Ultimo));
+    const bool titolo = testo.find("\\plain\\f3\\fs24\\cf0\\b ") != std::string_view::npos ||
+                        (q.Testo && !q.TestoNormale) || (q.Testo && piuGrande) || nome;
+    bool didascalia = false;
+    if (i + 1 < paragrafi.size()) {
+      const Paragrafo& s = paragrafi[i + 1];
+      // The line before a picture or a table, or one that announces what follows with a colon.
+      didascalia = s.TabellaInTesta || (s.Immagine && !s.Testo && !s.Tabella) || q.Ultimo == ':';
+    }
+    if (!titolo && !didascalia) continue;
+    tieni[i] = true;
+    for (size_t j = i + 1; j < paragrafi.size() && vuoto(paragrafi[j]); ++j) tieni[j] = true;
+  }
+
+  // Every row of a table but its last keeps with the row after it, so that a table (a header
+  // row above all) is not split from its rows; the table's closing \pard ends the property.
+  std::vector<size_t> righeTenute;
+  for (const std::vector<size_t>& r : tabelle) righeTenute.insert(righeTenute.end(), r.begin(), r.end() - 1);
+
+  std::string out;
+  out.reserve(rtf.size() + 64 * paragrafi.size() + 8 * righeTenute.size());
+  size_t copiato = 0;
+  size_t riga = 0;
+  // Rows lie inside table paragraphs, which are never kept, so the two lists do not overlap.
+  auto copiaFino = [&](size_t fino) {
+    for (; riga < righeTenute.size() && righeTenute[riga] <= fino; ++riga) {
+      out.append(rtf, copiato, righeTenute[riga] - copiato);
+      out += "\\keepn";
+      copiato = righeTenute[riga];
+    }
+    out.append(rtf, copiato, fino - copiato);
+    copiato = fino;
+  };
+  for (size_t i = 0; i < paragrafi.size(); ++i) {
+    if (!tieni[i]) continue;
+    const Paragrafo& q = paragrafi[i];
+    copiaFino(q.Inizio);
+    out += "{\\keepn ";
+    out.append(rtf, q.Inizio, q.Fine - q.Inizio);
+    out += "}";
+    if (!q.Formati.empty()) out += q.Formati + " ";
+    copiato = q.Fine;
+  }
+  copiaFino(rtf.size());
+  return out;
 }

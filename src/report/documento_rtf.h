@@ -6,15 +6,7 @@
 #include <string_view>
 #include <vector>
 
-// The plain text a reader shows, with the place in the RTF of every character.
-struct TestoRtf {
-  std::string Testo;                 // paragraphs and rows end in '\n', tabs and cells are '\t'
-  std::vector<size_t> Origine;       // byte offset in the RTF of the token of each character
-  std::vector<size_t> FineParagrafo; // byte offsets just after each \par (delimiter included)
-  bool Bilanciato = false;           // the groups open and close in order, none left open
-};
-
-TestoRtf TestoDiRtf(std::string_view rtf);
+#include "report/lettore_rtf.h"  // TestoRtf, TestoDiRtf: the plain text with its places
 
 // True when every group closes and none closes before it opens (escaped braces not counted).
 bool GraffeBilanciate(std::string_view rtf);
@@ -42,3 +34,12 @@ std::string CorpoRtf(std::string_view documento);
 // Every table row gets the \cell that closes its last cell when the row definition has more
 // cells than the row closes; the header declares font f3 when it does not.
 std::string NormalizzaRtf(std::string rtf);
+
+// Headings (the 12 pt bold runs of the chapter titles, paragraphs all in bold or larger than
+// the text after them, short lines of words without a value or closing punctuation), the
+// paragraph just before a picture or a table, and one that ends with a colon, stay on the page
+// of what follows them: each becomes a group with
+// \keepn, so that the property ends with it, and the formats it set are written again after
+// the group; blank paragraphs after such a paragraph are kept with it as well. Paragraphs
+// inside groups and table rows are left as they are.
+std::string TieniConSeguente(const std::string& rtf);

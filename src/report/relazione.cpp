@@ -141,7 +141,7 @@ DocumentoRelazione Relazione(Progetto& p) {
     CaricoCombinatoSecondario(p);
   }
 
-  std::string doc = IntestazioneRTF();
+  std::string doc = IntestazioneRTF() + ImpaginazioneRTF();
   const size_t inizioCorpo = doc.size();
   doc += ScriviCODICIdiCALCOLO(p);
   doc += ScriviNorme(p);
@@ -161,6 +161,13 @@ DocumentoRelazione Relazione(Progetto& p) {
     if (p.VerifRigTangenziale != 0) doc += ScriviRigidezzeTg(p);
   } else if (rigidezze) {
     r.Avvisi.push_back(kAvvisoCappa);
+  }
+  // Blank lines after the last chapter would only start an empty page: the trailer's paragraph
+  // mark ends the last one.
+  for (;;) {
+    while (!doc.empty() && doc.back() == ' ') doc.pop_back();
+    if (doc.size() < inizioCorpo + 4 || doc.compare(doc.size() - 4, 4, "\\par") != 0) break;
+    doc.resize(doc.size() - 4);
   }
   doc += ChiusuraRTF();
 
@@ -193,14 +200,14 @@ DocumentoRelazione Relazione(Progetto& p) {
                Paragrafo(diagramma1));
   doc = ins.Documento();
 
-  r.Rtf = NormalizzaRtf(std::move(doc));
+  r.Rtf = NormalizzaRtf(TieniConSeguente(doc));
   return r;
 }
 
 DocumentoRelazione DocumentoRelazioneOComputo(Progetto& p, int modo) {
   if (modo == 0) return Relazione(p);
   DocumentoRelazione r;
-  r.Rtf = NormalizzaRtf(Computo(p));
+  r.Rtf = NormalizzaRtf(TieniConSeguente(Computo(p)));
   if (r.Rtf.empty())
     r.Avvisi.push_back("Il computo dei materiali non può essere redatto con i dati del progetto.");
   return r;

@@ -6,7 +6,7 @@
 
 #include <wx/dialog.h>
 
-#include "ui/lettore_rtf.h"
+#include "report/lettore_rtf.h"
 
 class wxButton;
 class wxHtmlWindow;

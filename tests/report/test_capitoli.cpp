@@ -167,8 +167,8 @@ TEST(Capitoli, MaterialiValoriEFattoriDiConfidenza) {
                            "\\cell  2500.0\\cell\\row ";
   EXPECT_NE(t.find(riga), std::string::npos) << riga;
   EXPECT_NE(t.find("\\intbl  B450C\\cell  4500.0\\cell  5400.0\\cell  7850.0\\cell\\row "), std::string::npos);
-  // Unit weight gamma in the Symbol font.
-  EXPECT_NE(t.find("\\f1 \\u947g\\f0 a [kg/mc]"), std::string::npos);
+  // Unit weight gamma in the text's font, the Symbol letter as fallback.
+  EXPECT_NE(t.find("{\\uc2\\u947\\f1 g}a [kg/mc]"), std::string::npos);
   // Slab LC1 (1.35), ante-operam trimmers LC2 (1.20), post-operam new (LC3, 1.00).
   EXPECT_NE(t.find("\\intbl  Solaio esistente\\cell  LC1 - Limitata\\cell  1.35\\cell\\row "), std::string::npos);
   EXPECT_NE(t.find("\\intbl  Cordoli ante-operam\\cell  LC2 - Adeguata\\cell  1.20\\cell\\row "),
@@ -208,8 +208,8 @@ TEST(Capitoli, AzioniTabellaDeiCarichi) {
   EXPECT_NE(t.find("\\intbl  250.0\\cell  150.5\\cell  200.0\\cell\\row "), std::string::npos);
   EXPECT_EQ(Conta(t, "Neve"), 0);
   const std::string psi = SimboloGrande("y");
-  EXPECT_NE(t.find("Coefficienti di combinazione: " + psi + " 0 = 0.70,   " + psi + " 1 = 0.50,   " + psi +
-                   " 2 = 0.30\\par "),
+  EXPECT_NE(t.find("Coefficienti di combinazione: " + psi + Pedice("0") + " = 0.70,   " + psi + Pedice("1") +
+                   " = 0.50,   " + psi + Pedice("2") + " = 0.30\\par "),
             std::string::npos);
 
   p.Tipologia = 2;
@@ -220,7 +220,7 @@ TEST(Capitoli, AzioniTabellaDeiCarichi) {
   // A beam-load caption starts its own paragraph after the coefficients.
   p.Stato[1].CordX.CaricoG2 = 100;
   t = ScriviCarichi(p, 1);
-  EXPECT_NE(t.find("2 = 0.30\\par \\fs22\\b Carico permanente G2 applicato al cordolo dir. X"), std::string::npos);
+  EXPECT_NE(t.find(" = 0.30\\par \\fs22\\b Carico permanente G2 applicato al cordolo dir. X"), std::string::npos);
 }
 
 TEST(Capitoli, AzioniCarichiG2DelleTravi) {
@@ -266,12 +266,12 @@ TEST(Capitoli, Combinazioni) {
   const std::vector<Caso> casi = {
       {"solaio", 0, 200, 120, 0.7f, 0.5f, " Q\\par "},
       // A = 120 x 0.5 + 50 = 110, B = 0 x 50 + 120 = 120: snow leads.
-      {"neve dominante", 2, 50, 120, 0, 0.5f, " Qneve + " + g + Pedice("Q") + " " + y + " 0 Q\\par "},
+      {"neve dominante", 2, 50, 120, 0, 0.5f, " Qneve + " + g + Pedice("Q") + " " + y + Pedice("0") + " Q\\par "},
       // A = 50 x 0.5 + 200 = 225, B = 0.7 x 200 + 50 = 190: the variable load leads.
       {"variabile dominante", 1, 200, 50, 0.7f, 0.5f,
-       " Q + " + g + Pedice("Q") + " " + y + " 0" + Pedice("neve") + " Qneve\\par "},
+       " Q + " + g + Pedice("Q") + " " + y + Pedice("0,neve") + " Qneve\\par "},
       // A = 100 x 0.5 + 100 = 150 = B = 0.5 x 100 + 100: a tie goes to snow.
-      {"parita", 1, 100, 100, 0.5f, 0.5f, " Qneve + " + g + Pedice("Q") + " " + y + " 0 Q\\par "},
+      {"parita", 1, 100, 100, 0.5f, 0.5f, " Qneve + " + g + Pedice("Q") + " " + y + Pedice("0") + " Q\\par "},
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.nome);

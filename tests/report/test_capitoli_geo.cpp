@@ -62,7 +62,7 @@ TEST(CapitoloSolaio, Falda) {
   }
   Progetto p = ProgettoMetodo(1);
   p.AngoloFalda = 30;
-  EXPECT_NE(ScriviGeo(p, 0).find("30\\'b0. [ sen(\\f1 \\u945a\\f0 ) = 0.500000;  cos(\\f1 \\u945a\\f0 ) = 0.866025 ]"),
+  EXPECT_NE(ScriviGeo(p, 0).find("30\\'b0. [ sen({\\uc2\\u945\\f1 a}) = 0.500000;  cos({\\uc2\\u945\\f1 a}) = 0.866025 ]"),
             std::string::npos);
 }
 

@@ -7,6 +7,7 @@
 #include "model/rtf.h"
 #include "model/stato.h"
 #include "report/documento_rtf.h"
+#include "report/lettore_rtf.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ TEST(TestoRtf, MostraSoloIlTestoVisibile) {
       "\\u8217?a\\tab b\\par {\\*\\ignoto nascosto}fine\\{x\\}");
   const TestoRtf t = TestoDiRtf(rtf);
   EXPECT_TRUE(t.Bilanciato);
-  EXPECT_EQ(t.Testo, "Titolo\nCitt\xC3\xA0 ?a\tb\nfine{x}\n");
+  EXPECT_EQ(t.Testo, "Titolo\nCitt\xC3\xA0 \xE2\x80\x99" "a\tb\nfine{x}\n");
   ASSERT_EQ(t.Origine.size(), t.Testo.size());
   // Each character points at the token that wrote it.
   EXPECT_EQ(rtf.compare(t.Origine[0], 6, "Titolo"), 0);
@@ -145,4 +146,84 @@ TEST(NormalizzaRtf, FontF3Dichiarato) {
   // The program's own header already declares it: nothing is added.
   const std::string doc = Documento("x");
   EXPECT_EQ(NormalizzaRtf(doc), doc);
+}
+
+// Headings and the paragraph before a picture or a table get \keepn in a group of their own;
+// the document reads the same (text, formats, tab stops) and the property never reaches the
+// paragraphs after them.
+TEST(TieniConSeguente, TitoliEDidascalieRestanoConCioCheSegue) {
+  const std::string titolo = TestoNero("7. AZIONI", 24, false, true) + TestoNero("", 20, false, false);
+  const std::string pict = "{\\pict\\pngblip\\picw1\\pich1 89504e47}";
+  const std::string corpo =
+      "\\pard" + TabRTF(3) + " Lato X\\tab 400 cm\\par " +        // 0 ordinary
+      titolo + "\\par " +                                           // 1 heading
+      "Valori in daN/mq\\par " +                                    // 2 caption of a table
+      InizioRiga() + Cella(1000) + Cella(2000) + "\\intbl\\nowidctlpar  a\\cell  b" + FineRiga() +
+      "\\intbl  1\\cell  2" + FineRiga() + "\\pard\\par " +
+      "\\fs20 Diagrammi delle sollecitazioni ante-operam:\\par " +  // 4 caption of a picture
+      pict + "\\par " +                                             // 5 the picture
+      titolo + "\\pard\\par \\par " + TabRTF(4) + "Dopo\\tab 4 x\\par " +  // 6 heading, 7 blank
+      "{\\b analisi\\par dei carichi\\par }" + titolo + "\\par Fine del capitolo.\\par " +  // spliced, heading
+      "\\b Rigidezza post-operam\\b0\\par \\par Testo \\b in grassetto\\b0 .\\par " +  // bold heading, blank
+      "Verifica N-M:\\par (con N costante)\\par " +  // a caption in two lines
+      "\\fs22 Cordolo tratto B - C\\fs20\\par\\par Sezione b = 25 cm\\par " +  // larger than what follows
+      "Rigidezza della zona forata\\par Ka = 1060566 daN/cm\\par Kp = 1086784 daN/cm\\par ";  // a name, values
+  const std::string rtf = Documento(corpo);
+  const std::string tenuto = TieniConSeguente(rtf);
+
+  // Six headings (one in bold only, one in a larger size, one a short line of words), one table
+  // caption, one picture caption, a line ending with a colon, three blank lines after a
+  // heading; the table's first row keeps with its second, the last row does not.
+  EXPECT_EQ(Conta(tenuto, "{\\keepn "), 12u);
+  EXPECT_EQ(Conta(tenuto, "\\intbl\\keepn\\nowidctlpar  a"), 1u);
+  EXPECT_EQ(Conta(tenuto, "\\keepn"), 13u);
+  EXPECT_NE(tenuto.find("{\\keepn Rigidezza della zona forata\\par }"), std::string::npos);
+  EXPECT_EQ(tenuto.find("{\\keepn Ka ="), std::string::npos);
+  EXPECT_NE(tenuto.find("{\\keepn \\fs22 Cordolo tratto B - C\\fs20\\par}\\fs22\\fs20 {\\keepn \\par }"),
+            std::string::npos);
+  EXPECT_EQ(tenuto.find("{\\keepn Sezione"), std::string::npos);
+  EXPECT_NE(tenuto.find("{\\keepn Verifica N-M:\\par }"), std::string::npos);
+  EXPECT_EQ(tenuto.find("{\\keepn Testo \\b"), std::string::npos);  // partly bold: ordinary
+  EXPECT_EQ(tenuto.find("{\\keepn \\pard"), std::string::npos);  // the ordinary paragraph stays
+  EXPECT_EQ(tenuto.find("{\\keepn {\\b analisi"), std::string::npos);
+  EXPECT_EQ(tenuto.find("{\\keepn \\trowd"), std::string::npos);
+  EXPECT_EQ(tenuto.find("{\\keepn {\\pict"), std::string::npos);
+  // Each group closes right after the \par of its paragraph.
+  for (size_t k = tenuto.find("{\\keepn "); k != std::string::npos; k = tenuto.find("{\\keepn ", k + 1)) {
+    const size_t chiusa = tenuto.find('}', k);
+    ASSERT_NE(chiusa, std::string::npos);
+    EXPECT_EQ(tenuto.compare(tenuto.rfind("\\par", chiusa), 4, "\\par"), 0);
+    EXPECT_LE(chiusa - tenuto.rfind("\\par", chiusa), 5u) << tenuto.substr(k, chiusa - k + 1);
+  }
+  EXPECT_TRUE(GraffeBilanciate(tenuto));
+  // The same text, runs and tab stops as before.
+  EXPECT_EQ(TestoDiRtf(tenuto).Testo, TestoDiRtf(rtf).Testo);
+  const DocumentoRtf a = LeggiRtf(rtf), b = LeggiRtf(tenuto);
+  ASSERT_EQ(a.Blocchi.size(), b.Blocchi.size());
+  for (size_t i = 0; i < a.Blocchi.size(); ++i) {
+    SCOPED_TRACE(i);
+    const ParagrafoRtf& pa = a.Blocchi[i].Paragrafo;
+    const ParagrafoRtf& pb = b.Blocchi[i].Paragrafo;
+    EXPECT_EQ(pa.Tabulazioni, pb.Tabulazioni);
+    ASSERT_EQ(pa.Run.size(), pb.Run.size());
+    for (size_t k = 0; k < pa.Run.size(); ++k) {
+      EXPECT_EQ(pa.Run[k].Testo, pb.Run[k].Testo);
+      EXPECT_EQ(pa.Run[k].Dimensione, pb.Run[k].Dimensione);
+      EXPECT_EQ(pa.Run[k].Grassetto, pb.Run[k].Grassetto);
+    }
+  }
+  // A document without a body, or not RTF, comes back as it was.
+  EXPECT_EQ(TieniConSeguente(""), "");
+  EXPECT_EQ(TieniConSeguente("testo"), "testo");
+}
+
+// The report is laid out on A4 with its page numbers in the footer, which the plain text of
+// the body (where the markers are searched) does not show.
+TEST(Impaginazione, A4ConNumeroDiPagina) {
+  const std::string rtf = IntestazioneRTF() + ImpaginazioneRTF() + "Corpo\\par " + ChiusuraRTF();
+  EXPECT_NE(rtf.find("\\paperw11906\\paperh16838"), std::string::npos);
+  EXPECT_NE(rtf.find("{\\footer"), std::string::npos);
+  EXPECT_NE(rtf.find("\\fldinst PAGE"), std::string::npos);
+  EXPECT_EQ(TestoDiRtf(rtf).Testo, "Corpo\n\n");
+  EXPECT_EQ(CorpoRtf(rtf), "Corpo\\par \\par ");  // a spliced document brings no page of its own
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,15 @@ size_t InRtf(const std::string& rtf, const std::string& parte, size_t da = 0) {
   return k == std::string::npos ? std::string::npos : t.Origine[k];
 }
 
+// The picture at `figura` opens the paragraph that begins at `dove`: between them only
+// formats and braces stand (the group that keeps a caption with its picture closes there).
+void FiguraInTestaAlParagrafo(const std::string& rtf, size_t dove, size_t figura) {
+  ASSERT_LE(dove, figura);
+  const std::string tra = rtf.substr(dove, figura - dove);
+  EXPECT_EQ(std::regex_replace(tra, std::regex(R"(\\[a-z]+-?[0-9]* ?|[{}])"), ""), "") << tra;
+  EXPECT_EQ(tra.find("\\par"), std::string::npos) << tra;
+}
+
 // The structure every report must have: one document, balanced, rows closed, the pictures at
 // their markers and the load analysis closing chapter 7.
 void ControllaStruttura(const std::string& rtf, size_t immaginiUtente) {
@@ -86,7 +96,7 @@ void ControllaStruttura(const std::string& rtf, size_t immaginiUtente) {
     SCOPED_TRACE(marcatori[k]);
     const size_t dove = TrovaMarcatore(rtf, marcatori[k], da, PosizioneMarcatore::ParagrafoSeguente);
     ASSERT_NE(dove, NonTrovato);
-    EXPECT_EQ(dove, pict[1 + immaginiUtente + k]);
+    FiguraInTestaAlParagrafo(rtf, dove, pict[1 + immaginiUtente + k]);
     da = dove;
   }
   // The load analysis: after chapter 7's own text, before the heading of chapter 8.
@@ -110,6 +120,7 @@ TEST(Relazione, MetodiSolaiECopertureConStrutturaCompleta) {
       {"A", 0, 2, 0},   // flat roof
       {"B", 1, 0, 0},   // floor: the default project
       {"C", 2, 1, 30},  // pitched roof at 30 degrees
+      {"falda-45", 1, 1, 45},  // pitched roof at 45 degrees: its diagrams climb steeply
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
@@ -258,7 +269,8 @@ TEST(Relazione, SenzaLogoLeAltreImmaginiRestanoAlLoroPosto) {
   const std::string rtf = Relazione(p).Rtf;
   const std::vector<size_t> pict = Posizioni(rtf, "{\\pict");
   ASSERT_EQ(pict.size(), 4u);
-  EXPECT_EQ(pict[0], TrovaMarcatore(rtf, "ANTE-OPERAM", 0, PosizioneMarcatore::ParagrafoSeguente));
+  FiguraInTestaAlParagrafo(rtf, TrovaMarcatore(rtf, "ANTE-OPERAM", 0, PosizioneMarcatore::ParagrafoSeguente),
+                           pict[0]);
   EXPECT_TRUE(GraffeBilanciate(rtf));
 }
 

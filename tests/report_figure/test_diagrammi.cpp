@@ -1,7 +1,9 @@
 // Bending-moment and shear diagrams on the recording canvas: scales, axes, curves and frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -189,9 +191,8 @@ TEST(Diagrammi, FrameHasTitlesNodeLettersAndAxes) {
   EXPECT_NEAR(scatole[1].Y2 * TwipPerPixel, 3750 + 15, 1e-3);
 }
 
-// A 30 degree roof: the horizontal scale shrinks by the cosine and the inclined axis is centred
-// on the band's axis through half the rise.
-TEST(Diagrammi, PitchedModelIsCentredOnItsBand) {
+// A 30 degree roof: the inclined axis rises to the right and each ordinate stands square to it.
+TEST(Diagrammi, PitchedModelDrawsOrdinatesSquareToItsAxis) {
   DatiDiagrammi dati;
   const float L = 400, c = std::cos(30 * 3.14159265f / 180), s = 0.5f;
   dati.LunghezzaModello = L;
@@ -205,12 +206,12 @@ TEST(Diagrammi, PitchedModelIsCentredOnItsBand) {
   CanvasRegistra r(LarghezzaDiagrammi, AltezzaDiagrammi);
   Diagrammi d(r, dati, W, H);
   ScalaDiagrammi(d, 0, 1);
-  EXPECT_NEAR(d.ScalaAsseDiagrammi, W * c / (1.3f * L), 1e-4);
   DisegnaMomento(d, 0, 1);
   const auto assi = Linee(r, QBColor(0));
   ASSERT_EQ(assi.size(), 1u);
-  EXPECT_NEAR((assi[0].Y1 + assi[0].Y2) / 2 * TwipPerPixel, 3750, 1e-2);
   EXPECT_GT(assi[0].Y1, assi[0].Y2);  // rising to the right
+  // The axis on the picture has the slope of the roof: one scale along X and Y.
+  EXPECT_NEAR((assi[0].Y1 - assi[0].Y2) / (assi[0].X2 - assi[0].X1), s / c, 1e-3);
   // The midspan ordinate stands square to the axis: the curve point lies off the axis point
   // along (sin, -cos) of the axis on the screen, i.e. up and to the left for a rising axis.
   const auto curva = Linee(r, QBColor(8));
@@ -218,6 +219,100 @@ TEST(Diagrammi, PitchedModelIsCentredOnItsBand) {
   const auto piede = Linee(r, QBColor(7))[13];
   EXPECT_LT(punto.X1, piede.X2);
   EXPECT_LT(punto.Y1, piede.Y2);
+  const double ox = punto.X1 - piede.X2, oy = punto.Y1 - piede.Y2;
+  const double ax = assi[0].X2 - assi[0].X1, ay = assi[0].Y2 - assi[0].Y1;
+  EXPECT_NEAR((ox * ax + oy * ay) / std::hypot(ox, oy) / std::hypot(ax, ay), 0, 1e-3);
+}
+
+// A three-span member (150 + 200 + 150 cm along the slope, fixed-end forces under q and 1.5 q)
+// laid at each pitch: each diagram, with its node boxes and letters, stays inside its half of
+// the picture (shear above, moment below), no letter touches a title, and the member still
+// fills a fair part of its box.
+TEST(Diagrammi, EveryPitchFitsItsHalfWithTitlesClear) {
+  for (float falda : {0.0f, 30.0f, 45.0f, 60.0f, 90.0f}) {
+    SCOPED_TRACE(falda);
+    const float c = std::cos(falda * 3.14159265f / 180), s = std::sin(falda * 3.14159265f / 180);
+    const float luci[] = {150, 200, 150};
+    DatiDiagrammi dati;
+    dati.LunghezzaModello = 500;
+    dati.LMaxAsta = 200;
+    dati.AngoloFalda = falda;
+    dati.QuotaMediaModello = 500 * s / 2;
+    for (float q : {1.0f, 1.5f}) {
+      std::vector<AstaDiagramma> aste;
+      float x = 0;
+      for (int i = 0; i < 3; ++i) {
+        const float l = luci[i], m = q * l * l / 12;
+        AstaDiagramma a = Asta(i, i + 1, x * c, (x + l) * c, q, -m, q * l / 2, m, q * l / 2);
+        a.YI = x * s;
+        a.YJ = (x + l) * s;
+        a.L = l;
+        aste.push_back(a);
+        x += l;
+      }
+      dati.Combinazioni.push_back(aste);
+    }
+    CanvasRegistra momento(LarghezzaDiagrammi, AltezzaDiagrammi);
+    CanvasRegistra taglio(LarghezzaDiagrammi, AltezzaDiagrammi);
+    {
+      Diagrammi d(momento, dati, W, H);
+      ScalaDiagrammi(d, 0, 1);
+      DisegnaMomento(d, 0, 1);
+    }
+    {
+      Diagrammi d(taglio, dati, W, H);
+      ScalaDiagrammi(d, 0, 1);
+      DisegnaTaglio(d, 0, 1);
+    }
+    const double largo = W / TwipPerPixel, meta = H / 2 / TwipPerPixel, alto = H / TwipPerPixel;
+    std::vector<RiquadroPx> titoli, lettere;
+    struct Meta { const CanvasRegistra* r; double y1, y2; };
+    for (const Meta& m : {Meta{&taglio, 0, meta}, Meta{&momento, meta, alto}}) {
+      double assiX1 = largo, assiX2 = 0, assiY1 = alto, assiY2 = 0;
+      for (const Operazione& op : m.r->Operazioni) {
+        RiquadroPx b{std::min(op.X1, op.X2), std::min(op.Y1, op.Y2), std::max(op.X1, op.X2),
+                     std::max(op.Y1, op.Y2)};
+        if (op.Tipo == TipoOperazione::Testo) {
+          b = CellaTesto(op.X1, op.Y1, op.Font, op.Testo);
+          (op.Testo.size() > 1 ? titoli : lettere).push_back(b);
+        }
+        EXPECT_GE(b.X1, 0) << op.Testo;
+        EXPECT_LE(b.X2, largo) << op.Testo;
+        EXPECT_GE(b.Y1, m.y1 - 0.5) << op.Testo;  // the title row is rounded to a pixel
+        EXPECT_LE(b.Y2, m.y2) << op.Testo;
+        if (op.Tipo == TipoOperazione::Linea && op.Colore == QBColor(0)) {
+          assiX1 = std::min(assiX1, b.X1);
+          assiX2 = std::max(assiX2, b.X2);
+          assiY1 = std::min(assiY1, b.Y1);
+          assiY2 = std::max(assiY2, b.Y2);
+        }
+      }
+      // The member is not shrunk to a dot: it spans at least a third of the width or of
+      // its half's height.
+      EXPECT_TRUE(assiX2 - assiX1 > largo / 3 || assiY2 - assiY1 > (m.y2 - m.y1) / 3)
+          << assiX2 - assiX1 << " x " << assiY2 - assiY1;
+    }
+    ASSERT_EQ(titoli.size(), 2u);
+    ASSERT_EQ(lettere.size(), 12u);
+    for (const RiquadroPx& l : lettere)
+      for (const RiquadroPx& t : titoli)
+        EXPECT_TRUE(l.X1 >= t.X2 || l.X2 <= t.X1 || l.Y1 >= t.Y2 || l.Y2 <= t.Y1)
+            << "lettera in (" << l.X1 << ", " << l.Y1 << ")";
+#ifdef CALBRIX_HAVE_CAIRO
+    if (falda == 45) {
+      CanvasCairo png(LarghezzaDiagrammi, AltezzaDiagrammi);
+      png.Pulisci(QBColor(15));
+      Diagrammi d(png, dati, W, H);
+      ScalaDiagrammi(d, 0, 1);
+      DisegnaMomento(d, 0, 1);
+      DisegnaTaglio(d, 0, 1);
+      std::filesystem::create_directories(CALBRIX_ARTIFACTS);
+      std::string errore;
+      EXPECT_TRUE(png.SalvaPng(std::string(CALBRIX_ARTIFACTS) + "/diagrammi_falda_45.png", errore))
+          << errore;
+    }
+#endif
+  }
 }
 
 // Nothing to scale by (no load, no length): unit scales, no crash, the axis still drawn.

@@ -160,6 +160,24 @@ TEST_F(RelazioneProva, TheViewHoldsTheTablesAndThePicture) {
   EXPECT_TRUE(FotografaFinestra(&r, "finestra_relazione"));
 }
 
+// The loads table of a frame model: each group header stands over its three columns.
+TEST_F(RelazioneProva, GroupHeadersSpanTheirColumns) {
+  std::string corpo = "Modello di calcolo e carichi distribuiti:\\par " + InizioRiga() + Cella(1100) +
+                      Cella(4400) + Cella(7700) +
+                      "\\intbl\\nowidctlpar  Tratto\\cell  Carichi ortogonali [daN/cm]\\cell  Carichi assiali [daN/cm]" +
+                      FineRiga() + "\\pard " + InizioRiga();
+  for (int i = 1; i <= 7; ++i) corpo += Cella(1100 * i);
+  corpo += "\\intbl\\nowidctlpar \\cell  g1\\cell  g2\\cell  q\\cell  g1\\cell  g2\\cell  q" + FineRiga();
+  corpo += "\\intbl  A-B\\cell  -1.22\\cell  -0.40\\cell  -0.28\\cell  -1.22\\cell  -0.40\\cell  -0.28" +
+           FineRiga() + "\\pard\\par ";
+  FrmRelazione r(nullptr, p, d);
+  r.MostraDocumento(IntestazioneRTF() + corpo + ChiusuraRTF());
+  EXPECT_NE(r.Testo().find(" Tratto\t Carichi ortogonali [daN/cm]\t Carichi assiali [daN/cm]\n"), std::string::npos);
+  r.Show();
+  Attendi(500);
+  EXPECT_TRUE(FotografaFinestra(&r, "finestra_relazione_intestazioni"));
+}
+
 TEST_F(RelazioneProva, TheRealReportWithItsWarning) {
   p.ModoRelazione = 0;
   p.CartellaProgramma = CALBRIX_SOURCE_DIR;

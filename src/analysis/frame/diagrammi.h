@@ -32,8 +32,9 @@ struct DatiDiagrammi {
   std::vector<std::vector<AstaDiagramma>> Combinazioni;  // [combination][element]
 };
 
-// The picture being drawn, in twips (X right, Y down), with the three scales. Its size in twips
-// is given, or else taken from the canvas.
+// The picture being drawn, in twips (X right, Y down), with the three scales and the placement
+// that keeps each diagram inside its half of the picture. Its size in twips is given, or else
+// taken from the canvas.
 struct Diagrammi {
   Diagrammi(Canvas& tela, const DatiDiagrammi& dati, float larghezzaTwip = 0,
             float altezzaTwip = 0);
@@ -44,7 +45,18 @@ struct Diagrammi {
   float ScalaAsseDiagrammi = 1;   // twips per cm of model length
   float ScalaMomento = 1;         // twips per daN cm
   float ScalaTaglio = 1;          // twips per daN
+  float CentroX = 0, CentroY = 0; // cm, middle of the model's nodes
+  float ScostamentoX = 0;         // twips, shift that brings both diagrams inside the picture
+  float ScostamentoMomento = 0;   // twips, downward shift of the moment diagram
+  float ScostamentoTaglio = 0;    // twips, downward shift of the shear diagram
 };
+
+// Cell of the text of a diagram picture, in pixels: the height of the font and, since capitals
+// run wider than the font's average character, twice its average width per character.
+struct RiquadroPx {
+  double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+};
+RiquadroPx CellaTesto(double x, double y, const FontTesto& font, const std::string& testo);
 
 // Segments of an element's curve: the longest element gets 27, none fewer than 4.
 int NumSegmenti(const DatiDiagrammi& dati, float L);
@@ -52,7 +64,11 @@ float XDiagramma(const Diagrammi& d, float x);
 float YAsseMomento(const Diagrammi& d, float y);
 float YAsseTaglio(const Diagrammi& d, float y);
 
-// Scales from the extremes of both combinations and the picture's size.
+// Scales from the extremes of both combinations and the picture's size: the model fills
+// 1 / 1.3 of the width (or of half the height, for a steep one) and the largest ordinate stands
+// 0.2 / 1.3 of the height off its axis; when a diagram with its node letters does not then fit
+// its half of the picture below the caption, geometry and ordinates shrink together until it
+// does, and the diagram moves the least that brings it inside.
 void ScalaDiagrammi(Diagrammi& d, int cmb1, int cmb2);
 // The moment diagram in the lower half, then its frame (axis, nodes, letters, title).
 void DisegnaMomento(Diagrammi& d, int cmb1, int cmb2);

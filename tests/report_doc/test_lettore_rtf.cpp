@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "model/rtf.h"
-#include "ui/lettore_rtf.h"
+#include "report/lettore_rtf.h"
+
+#include "../comune/prova_rtf.h"
 
 namespace {
 
@@ -157,4 +159,50 @@ TEST(LettoreRtf, HtmlEscapesTextAndMapsSizes) {
   EXPECT_NE(html.find("a &lt; b &amp; c"), std::string::npos);
   EXPECT_NE(html.find("<font size=3 color=\"#000000\">a"), std::string::npos);  // 10 pt
   EXPECT_NE(html.find("<font size=5 color=\"#000000\"><b>T</b>"), std::string::npos);  // 14 pt
+}
+
+// The loads table of a model: a header row whose two wide cells stand over three narrow
+// columns each. The window shows each wide cell across the columns its edges enclose.
+TEST(LettoreRtf, HeaderCellsSpanTheColumnsTheyCover) {
+  std::string rtf = InizioRiga() + Cella(1100) + Cella(4400) + Cella(7700) +
+                    "\\intbl\\nowidctlpar  Tratto\\cell  Carichi ortogonali [daN/cm]\\cell  Carichi assiali [daN/cm]" +
+                    FineRiga() + "\\pard " + InizioRiga();
+  for (int i = 1; i <= 7; ++i) rtf += Cella(1100 * i);
+  rtf += "\\intbl\\nowidctlpar \\cell  g1\\cell  g2\\cell  q\\cell  g1\\cell  g2\\cell  q" + FineRiga();
+  rtf += "\\intbl  A-B\\cell  1\\cell  2\\cell  3\\cell  4\\cell  5\\cell  6" + FineRiga() + "\\pard\\par ";
+  const DocumentoRtf d = LeggiRtf(Documento(rtf));
+  ASSERT_TRUE(d.Blocchi.at(0).Tabella);
+  ASSERT_EQ(d.Blocchi[0].Righe.size(), 3u);  // one table, three rows
+  const std::string html = DocumentoHtml(d, [](int) { return std::string(); });
+  const size_t ortogonali = html.find("Carichi ortogonali");
+  const size_t assiali = html.find("Carichi assiali");
+  ASSERT_NE(ortogonali, std::string::npos);
+  ASSERT_NE(assiali, std::string::npos);
+  // Each group cell: 3 columns, 3300 twips = 220 pixels; the first cell spans one column.
+  EXPECT_EQ(html.rfind("<td valign=top colspan=3 width=220>", ortogonali), html.find("<td valign=top colspan=3 width=220>"));
+  EXPECT_NE(html.rfind("<td valign=top colspan=3 width=220>", assiali), html.rfind("<td valign=top colspan=3 width=220>", ortogonali));
+  EXPECT_EQ(Conta(html, "colspan"), 2);
+  EXPECT_EQ(Conta(html, "<td valign=top width=73>"), 1 + 7 + 7);  // 1100 twips
+}
+
+// The report assembly and the window read with the same reader: the same characters, and a
+// Greek letter written in the text's font with the Symbol code as fallback comes out once,
+// its fallback (a font word and the code) skipped, the text after it kept.
+TEST(LettoreRtf, AssemblyAndWindowReadTheSameText) {
+  const std::string rtf = Documento("Coefficienti: " + SimboloGrande("y") + Pedice("0") + " = 0.70, " +
+                                    Simbolo("\xB3") + " 1\\par " + TestoRTF("città") + "\\tab x\\par ");
+  const TestoRtf t = TestoDiRtf(rtf);
+  EXPECT_TRUE(t.Bilanciato);
+  EXPECT_EQ(t.Testo, "Coefficienti: ψ0 = 0.70, ≥ 1\ncittà\tx\n\n");  // the closing \par too
+  EXPECT_EQ(TestoSemplice(LeggiRtf(rtf)), t.Testo);
+  ASSERT_EQ(t.Origine.size(), t.Testo.size());
+  EXPECT_EQ(rtf.compare(t.Origine[t.Testo.find("ψ")], 3, "\\u9"), 0);  // the \u word wrote it
+  // A subscript stays a subscript run, at the size of the text around it.
+  const DocumentoRtf d = LeggiRtf(Documento(TestoNero("a", 20, false, false) + SimboloGrande("y") + Pedice("0")));
+  const auto& run = d.Blocchi.at(0).Paragrafo.Run;
+  ASSERT_EQ(run.size(), 2u);
+  EXPECT_EQ(run[0].Testo, "aψ");
+  EXPECT_EQ(run[0].Dimensione, 20);
+  EXPECT_EQ(run[1].Testo, "0");
+  EXPECT_EQ(run[1].Posizione, -1);
 }

@@ -1,9 +1,13 @@
-// A reader of the RTF subset the program writes, giving a document model, HTML and plain text.
+// The reader of the RTF the program writes and splices: a document model for the report window
+// (with HTML and plain text of it) and the plain text with the place of each character for the
+// report assembly, both from one reading.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A run of text with one character format, or a picture, or a tab.
@@ -55,8 +59,20 @@ struct DocumentoRtf {
 
 DocumentoRtf LeggiRtf(const std::string& rtf);
 
+// The plain text a reader shows, with the place in the RTF of every character.
+struct TestoRtf {
+  std::string Testo;                 // UTF-8; paragraphs and rows end in '\n', tabs and cells are '\t'
+  std::vector<size_t> Origine;       // byte offset in the RTF of the token of each byte of Testo
+  std::vector<size_t> FineParagrafo; // byte offsets just after each \par (delimiter included)
+  bool Bilanciato = false;           // the groups open and close in order, none left open
+};
+
+TestoRtf TestoDiRtf(std::string_view rtf);
+
 // Paragraphs end with a line feed, tabs and table cells are tab characters, rows end a line.
 std::string TestoSemplice(const DocumentoRtf& doc);
 
-// HTML for wxHtmlWindow; each picture is named by nomeImmagine(index) as its src.
+// HTML for wxHtmlWindow; each picture is named by nomeImmagine(index) as its src. A table's
+// cells span the columns their edges cover, so a header cell over two groups of columns shows
+// over them.
 std::string DocumentoHtml(const DocumentoRtf& doc, const std::function<std::string(int)>& nomeImmagine);

@@ -1,6 +1,7 @@
-// Reads the RTF subset of the program's documents: groups, character and paragraph formats,
-// tab stops, tables, pictures, \'xx and \u escapes; and renders it as HTML or plain text.
-#include "ui/lettore_rtf.h"
+// Reads the RTF of the program's documents from the tokens of the one tokenizer: groups,
+// character and paragraph formats, tab stops, tables, pictures, \'xx and \u escapes; and
+// renders it as HTML or plain text.
+#include "report/lettore_rtf.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,6 +9,8 @@
 #include <cstdlib>
 #include <map>
 #include <set>
+
+#include "report/lessico_rtf.h"
 
 namespace {
 
@@ -69,36 +72,56 @@ struct StatoGruppo {
   std::vector<int> Tabulazioni;
 };
 
+// Reads the tokens once; builds the document model, or only the plain text with the place of
+// each character when `soloTesto` (the report assembly needs no more).
 class Lettore {
  public:
-  explicit Lettore(const std::string& rtf) : s_(rtf) {}
+  Lettore(std::string_view rtf, bool soloTesto) : s_(rtf), soloTesto_(soloTesto) {}
 
-  DocumentoRtf Leggi() {
-    doc_.Valido = s_.compare(0, 5, "{\\rtf") == 0;
-    while (i_ < s_.size()) {
-      const char c = s_[i_];
-      if (c == '{') {
-        ++i_;
+  void Leggi() {
+    doc_.Valido = s_.substr(0, 5) == "{\\rtf";
+    Lessico l(s_);
+    bool inizioGruppo = false;
+    for (Token t = l.Prossimo(); t.Tipo != TipoToken::Fine; t = l.Prossimo()) {
+      const bool primo = inizioGruppo;
+      inizioGruppo = false;
+      origine_ = t.Inizio;
+      if (t.Tipo == TipoToken::Apri) {
         pila_.push_back(st_);
         if (st_.Dest == Destinazione::Font) fontCorrente_ = -1;
-      } else if (c == '}') {
-        ++i_;
+        inizioGruppo = true;
+        daSaltare_ = 0;
+        continue;
+      }
+      if (t.Tipo == TipoToken::Chiudi) {
         ChiudiGruppo();
-      } else if (c == '\\') {
-        ++i_;
-        ParolaControllo();
-      } else if (c == '\r' || c == '\n') {
-        ++i_;
-      } else {
-        ++i_;
-        Carattere(static_cast<unsigned char>(c));
+        daSaltare_ = 0;  // a group ends the fallback of a \u inside it
+        continue;
+      }
+      if (t.Tipo == TipoToken::Ignora) continue;
+      // The fallback of a \u: characters, escapes and control words, each counted once.
+      if (daSaltare_ > 0 && st_.Dest == Destinazione::Testo) {
+        --daSaltare_;
+        continue;
+      }
+      switch (t.Tipo) {
+        case TipoToken::Testo:
+        case TipoToken::Esadecimale: Carattere(t.Byte); break;
+        case TipoToken::Simbolo: Simbolo(t.Parola[0], primo); break;
+        case TipoToken::Parola:
+          Parola(t.Parola, t.ConParametro, static_cast<int>(t.Parametro), t.Fine);
+          break;
+        default: break;
       }
     }
     doc_.Valido = doc_.Valido && pila_.empty() && !squilibrato_;
+    testo_.Bilanciato = pila_.empty() && !squilibrato_;
     FineParagrafo(false);
     ChiudiRiga();
-    return std::move(doc_);
   }
+
+  DocumentoRtf Documento() { return std::move(doc_); }
+  TestoRtf Testo() { return std::move(testo_); }
 
  private:
   void ChiudiGruppo() {
@@ -112,67 +135,27 @@ class Lettore {
     pila_.pop_back();
   }
 
-  void ParolaControllo() {
-    if (i_ >= s_.size()) return;
-    const char c = s_[i_];
-    if (!std::isalpha(static_cast<unsigned char>(c))) {
-      ++i_;
-      Simbolo(c);
-      return;
-    }
-    std::string parola;
-    while (i_ < s_.size() && std::isalpha(static_cast<unsigned char>(s_[i_]))) parola += s_[i_++];
-    bool conParametro = false;
-    long parametro = 0;
-    if (i_ < s_.size() && (s_[i_] == '-' || std::isdigit(static_cast<unsigned char>(s_[i_])))) {
-      const std::size_t inizio = i_;
-      if (s_[i_] == '-') ++i_;
-      while (i_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[i_]))) ++i_;
-      parametro = std::strtol(s_.substr(inizio, i_ - inizio).c_str(), nullptr, 10);
-      conParametro = true;
-      // A decimal part (tab stops written as 738.4) is read and dropped.
-      if (i_ + 1 < s_.size() && s_[i_] == '.' && std::isdigit(static_cast<unsigned char>(s_[i_ + 1]))) {
-        ++i_;
-        while (i_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[i_]))) ++i_;
-      }
-    }
-    if (i_ < s_.size() && s_[i_] == ' ') ++i_;  // the delimiter belongs to the word
-    Parola(parola, conParametro, static_cast<int>(parametro));
-  }
-
-  void Simbolo(char c) {
+  void Simbolo(char c, bool primo) {
     switch (c) {
       case '\\': case '{': case '}': Carattere(static_cast<unsigned char>(c)); break;
-      case '\'': {
-        if (i_ + 2 <= s_.size()) {
-          const unsigned char byte = static_cast<unsigned char>(std::strtol(s_.substr(i_, 2).c_str(), nullptr, 16));
-          i_ += 2;
-          Carattere(byte);
-        }
-        break;
-      }
       case '~': Unicode(0xA0); break;
       case '_': Unicode('-'); break;
-      case '*': if (st_.Dest == Destinazione::Testo) st_.Dest = Destinazione::Salta; break;
+      case '*': if (primo && st_.Dest == Destinazione::Testo) st_.Dest = Destinazione::Salta; break;
       case '\r': case '\n': FineParagrafo(true); break;
       default: break;  // \- optional hyphen and the rest
     }
   }
 
-  void Parola(const std::string& w, bool conPar, int n) {
-    // Destinations.
-    static const std::set<std::string> saltate = {"stylesheet", "info", "header", "footer", "headerl",
-        "headerr", "headerf", "footerl", "footerr", "footerf", "fldinst", "listtable",
-        "listoverridetable", "rsidtbl", "generator", "themedata", "colorschememapping", "latentstyles",
-        "datastore", "xmlnstbl", "pgdsctbl", "revtbl", "filetbl", "object", "nonshppict"};
-    if (saltate.count(w)) { st_.Dest = Destinazione::Salta; return; }
-    if (w == "fonttbl") { st_.Dest = Destinazione::Font; return; }
-    if (w == "colortbl") { st_.Dest = Destinazione::Colori; coloreInCorso_ = false; return; }
-    if (w == "pict") {
-      st_.Dest = Destinazione::Immagine;
-      immagine_ = ImmagineRtf{};
-      esadecimale_.clear();
-      picw_ = pich_ = goalw_ = goalh_ = 0;
+  void Parola(std::string_view w, bool conPar, int n, size_t fine) {
+    if (GruppoNascosto(w)) {
+      if (w == "fonttbl") st_.Dest = Destinazione::Font;
+      else if (w == "colortbl") { st_.Dest = Destinazione::Colori; coloreInCorso_ = false; }
+      else if (w == "pict") {
+        st_.Dest = Destinazione::Immagine;
+        immagine_ = ImmagineRtf{};
+        esadecimale_.clear();
+        picw_ = pich_ = goalw_ = goalh_ = 0;
+      } else st_.Dest = Destinazione::Salta;
       return;
     }
     if (st_.Dest == Destinazione::Salta) return;
@@ -190,7 +173,7 @@ class Lettore {
     if (st_.Dest == Destinazione::Immagine) {
       if (w == "pngblip") immagine_.Formato = "png";
       else if (w == "jpegblip") immagine_.Formato = "jpeg";
-      else if (w == "wmetafile" || w == "emfblip" || w == "dibitmap" || w == "wbitmap") immagine_.Formato = w;
+      else if (w == "wmetafile" || w == "emfblip" || w == "dibitmap" || w == "wbitmap") immagine_.Formato = std::string(w);
       else if (w == "picw") picw_ = n;
       else if (w == "pich") pich_ = n;
       else if (w == "picwgoal") goalw_ = n;
@@ -211,14 +194,17 @@ class Lettore {
     else if (w == "super") st_.Posizione = 1;
     else if (w == "sub") st_.Posizione = -1;
     else if (w == "nosupersub") st_.Posizione = 0;
-    else if (w == "uc") st_.Uc = n;
-    else if (w == "u") { UnicodeDaParola(n < 0 ? n + 65536 : n); daSaltare_ = st_.Uc; }
+    else if (w == "uc") st_.Uc = std::clamp(n, 0, 10);
+    else if (w == "u" && conPar) { UnicodeDaParola(n < 0 ? n + 65536 : n); daSaltare_ = st_.Uc; }
     // Paragraph formats.
     else if (w == "pard") { st_.Allineamento = 'l'; st_.Tabulazioni.clear(); }
     else if (w == "ql" || w == "qr" || w == "qc" || w == "qj") st_.Allineamento = w[1];
     else if (w == "tx") st_.Tabulazioni.push_back(n);
     // Breaks and special characters.
-    else if (w == "par" || w == "sect" || w == "page") FineParagrafo(true);
+    else if (w == "par") {
+      FineParagrafo(true);
+      testo_.FineParagrafo.push_back(fine);
+    } else if (w == "sect" || w == "page") FineParagrafo(true);
     else if (w == "line") Unicode('\n');
     else if (w == "tab") Tab();
     else if (w == "emdash") Unicode(0x2014);
@@ -231,8 +217,8 @@ class Lettore {
     // Tables.
     else if (w == "trowd") { ChiudiRiga(); inRiga_ = true; bordi_.clear(); }
     else if (w == "cellx") bordi_.push_back(n);
-    else if (w == "cell") FineCella();
-    else if (w == "row") { FineCella(true); ChiudiRiga(); }
+    else if (w == "cell") { AggiungiTesto("\t"); FineCella(); }
+    else if (w == "row") { AggiungiTesto("\n"); FineCella(true); ChiudiRiga(); }
   }
 
   ParagrafoRtf& Paragrafo() {
@@ -258,7 +244,7 @@ class Lettore {
 
   void Carattere(unsigned char c) {
     if (st_.Dest == Destinazione::Immagine) {
-      if (std::isxdigit(c)) esadecimale_ += static_cast<char>(c);
+      if (!soloTesto_ && std::isxdigit(c)) esadecimale_ += static_cast<char>(c);
       return;
     }
     if (st_.Dest == Destinazione::Font || st_.Dest == Destinazione::Colori) {
@@ -270,20 +256,27 @@ class Lettore {
       return;
     }
     if (st_.Dest != Destinazione::Testo) return;
-    if (daSaltare_ > 0) {
-      --daSaltare_;
-      return;
-    }
     Unicode(fontSimbolo_.count(st_.Font) ? DaSymbol(c) : DaCp1252(c));
+  }
+
+  // Plain text at the place of the current token.
+  void AggiungiTesto(std::string_view t) {
+    if (st_.Dest != Destinazione::Testo) return;
+    testo_.Testo += t;
+    testo_.Origine.insert(testo_.Origine.end(), t.size(), origine_);
   }
 
   void Unicode(char32_t c) {
     if (st_.Dest != Destinazione::Testo) return;
+    std::string u;
+    AggiungiUtf8(u, c);
+    AggiungiTesto(u);
+    if (soloTesto_) return;
     ParagrafoRtf& p = Paragrafo();
     const RunRtf f = Formato();
     if (p.Run.empty() || p.Run.back().Tab || p.Run.back().Immagine >= 0 || !StessoFormato(p.Run.back(), f))
       p.Run.push_back(f);
-    AggiungiUtf8(p.Run.back().Testo, c);
+    p.Run.back().Testo += u;
   }
 
   // \uN of a character beyond the BMP comes as two surrogates, joined here.
@@ -303,12 +296,15 @@ class Lettore {
 
   void Tab() {
     if (st_.Dest != Destinazione::Testo) return;
+    AggiungiTesto("\t");
+    if (soloTesto_) return;
     RunRtf r = Formato();
     r.Tab = true;
     Paragrafo().Run.push_back(r);
   }
 
   void FineImmagine() {
+    if (soloTesto_) return;
     immagine_.Dati.reserve(esadecimale_.size() / 2);
     for (std::size_t k = 0; k + 1 < esadecimale_.size(); k += 2)
       immagine_.Dati.push_back(static_cast<unsigned char>(std::strtol(esadecimale_.substr(k, 2).c_str(), nullptr, 16)));
@@ -323,6 +319,8 @@ class Lettore {
   }
 
   void FineParagrafo(bool esplicito) {
+    if (esplicito) AggiungiTesto("\n");
+    if (soloTesto_) return;
     if (inRiga_) {
       if (esplicito) {
         paragrafoCella_.Allineamento = st_.Allineamento;
@@ -343,6 +341,7 @@ class Lettore {
   // \cell closes a cell; \row closes the row's last cell only when it holds something, so a
   // row that ends with its last \cell and one that does not read the same.
   void FineCella(bool daRiga = false) {
+    if (soloTesto_) return;
     if (!inRiga_) {
       // A \cell outside a row definition: the table row began without \trowd.
       inRiga_ = true;
@@ -360,7 +359,7 @@ class Lettore {
   }
 
   void ChiudiRiga() {
-    if (!inRiga_) return;
+    if (soloTesto_ || !inRiga_) return;
     if (!paragrafoCella_.Run.empty()) FineCella();
     inRiga_ = false;
     if (riga_.Celle.empty()) return;
@@ -373,9 +372,11 @@ class Lettore {
     riga_ = RigaRtf{};
   }
 
-  const std::string& s_;
-  std::size_t i_ = 0;
+  std::string_view s_;
+  bool soloTesto_;
+  size_t origine_ = 0;  // byte offset of the token being read
   DocumentoRtf doc_;
+  TestoRtf testo_;
   StatoGruppo st_;
   std::vector<StatoGruppo> pila_;
   bool squilibrato_ = false;
@@ -517,7 +518,17 @@ std::string ParagrafoHtml(const ParagrafoRtf& p, const std::function<std::string
 
 }  // namespace
 
-DocumentoRtf LeggiRtf(const std::string& rtf) { return Lettore(rtf).Leggi(); }
+DocumentoRtf LeggiRtf(const std::string& rtf) {
+  Lettore l(rtf, false);
+  l.Leggi();
+  return l.Documento();
+}
+
+TestoRtf TestoDiRtf(std::string_view rtf) {
+  Lettore l(rtf, true);
+  l.Leggi();
+  return l.Testo();
+}
 
 std::string TestoSemplice(const DocumentoRtf& doc) {
   std::string t;
@@ -549,12 +560,24 @@ std::string DocumentoHtml(const DocumentoRtf& doc, const std::function<std::stri
       continue;
     }
     h += "<table border=1 cellspacing=0 cellpadding=3>\n";
+    // The columns are the edges of all the rows: a cell spans those its own edges enclose,
+    // as a header cell over a group of narrower columns below it.
+    std::vector<int> bordi;
+    for (const RigaRtf& riga : b.Righe)
+      for (const CellaRtf& cella : riga.Celle)
+        if (cella.Destra > 0) bordi.push_back(cella.Destra);
+    std::sort(bordi.begin(), bordi.end());
+    bordi.erase(std::unique(bordi.begin(), bordi.end()), bordi.end());
     for (const RigaRtf& riga : b.Righe) {
       h += "<tr>";
       int sinistra = 0;
       for (const CellaRtf& cella : riga.Celle) {
         h += "<td valign=top";
         if (cella.Destra > sinistra) {
+          const auto colonne = std::count_if(bordi.begin(), bordi.end(), [&](int x) {
+            return x > sinistra && x <= cella.Destra;
+          });
+          if (colonne > 1) h += " colspan=" + std::to_string(colonne);
           h += " width=" + std::to_string((cella.Destra - sinistra) / 15);
           sinistra = cella.Destra;
         }
