@@ -305,10 +305,7 @@ class CriteriDaComando : public testing::Test {
     if (f_) f_->Destroy();
     Attendi(50);
   }
-  void Esegui(int comando) {
-    wxCommandEvent e(wxEVT_MENU, IdWx(comando));
-    f_->GetEventHandler()->ProcessEvent(e);
-  }
+  void Esegui(int comando) { InviaComando(f_, comando); }
   std::string casa_;
   Progetto p_;
   DialoghiFinti d_;
