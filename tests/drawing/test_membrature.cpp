@@ -257,7 +257,7 @@ TEST(Membrature, PicturesOfTheTiltedSheetAndOfOneSectionPerMethod) {
       {1, 1, "pianta-B-falda30", -40, -560, 1320, 760},
       {0, 0, "pianta-A-sezione", X0 - 40, YS2 - 130, X0 + 560, YS2 + 30},
       {1, 0, "pianta-B-sezione", X0 - 40, YS3 - 130, X0 + 560, YS3 + 50},
-      {2, 0, "pianta-C-sezione", X0 - 40, YS3 - 130, X0 + 560, YS3 + 50},
+      {2, 0, "pianta-C-sezione", X0 - 40, YS3 - 130, X0 + 660, YS2 + 40},
   };
   for (const Caso& k : casi) {
     Progetto p = Predefinito(k.metodo);
