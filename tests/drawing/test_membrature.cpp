@@ -280,3 +280,40 @@ TEST(Membrature, PicturesOfTheTiltedSheetAndOfOneSectionPerMethod) {
   }
 }
 #endif
+
+// Openings that reach a slab side: the members run into the support there, and every bar and
+// stirrup the plan labels still has the length the bill lists.
+TEST(Membrature, OpeningsAtTheSlabSidesDrawWhatTheBillCounts) {
+  struct Caso {
+    int metodo;
+    float distX, distY;  // -1 keeps the default
+    bool finoAlBordo;    // the opening reaches the far sides instead
+  };
+  const Caso casi[] = {{0, 0, -1, false}, {0, -1, 0, false}, {0, -1, -1, true},
+                       {1, 0, 0, false},  {1, -1, -1, true}, {2, 0, 0, false},
+                       {2, -1, -1, true}};
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(testing::Message() << "metodo " << k.metodo << " " << k.distX << " " << k.distY
+                                    << (k.finoAlBordo ? " fino al bordo" : ""));
+    Progetto p = Predefinito(k.metodo);
+    StatoSolaio& s = p.Stato[1];
+    if (k.distX >= 0) s.DistXForo = k.distX;
+    if (k.distY >= 0) s.DistYForo = k.distY;
+    if (k.finoAlBordo) {
+      s.DistXForo = p.LatoX - s.DimXForo;
+      s.DistYForo = p.LatoY - s.DimYForo;
+    }
+    const RegistroDisegno r = Foglio(p);
+    LunghezzeComeNelComputo(p, r);
+  }
+  // Method B against the left side (zone 0..175): the trimmer along X starts 20 cm inside the
+  // support, so its bars run from -20 to 175, 195 - 5 + 2 x 15 long, and its stirrups start at
+  // the slab side.
+  Progetto p = Predefinito(1);
+  p.Stato[1].DistXForo = 0;
+  const RegistroDisegno r = Foglio(p);
+  EXPECT_EQ(ContaTesti(r, "3 " + kD + "12  L=" + std::to_string(20 + 150 + 25 - 5 + 30)), 2);
+  const std::vector<float> st = Staffe(r, X0, X0 + 150, YS2 - 21.5f, YS2 - 2.5f);
+  ASSERT_FALSE(st.empty());
+  EXPECT_FLOAT_EQ(st.front(), X0);
+}
