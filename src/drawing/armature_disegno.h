@@ -32,6 +32,9 @@ void DisegnaArmTravSec(Progetto& p, int stato, float y, float x1, float x2, cons
 void DettaglioSezioneRuotato(Progetto& p, int stato, int sel, const Riferimento& r, float xo,
                              float yo, int richiami, const Destinazione& dest);
 
+// DisegnaArmTravetti (main joists) and DettaglioSezione (untilted detail), which the sheet calls,
+// are declared in drawing/membrature.h and drawn here.
+
 // Texts of the bar labels, as the drawing and the tests read them.
 // "3 Ø12  L=225": count, diameter in mm, length.
 std::string EtichettaFerro(int n, int diametro, float lunghezza);
