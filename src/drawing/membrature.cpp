@@ -1,9 +1,330 @@
-// The members of each design method, the rotated section views and the reinforcement drawings on the plan.
+// The members of each design method in plan, beyond the cut and in the second section.
 #include "drawing/membrature.h"
 
-// Not drawn yet: the sheet shows the common elements of every method around them.
-void DisegnaTraviX(Progetto&, const PiantaStato&, const Destinazione&) {}
-void DisegnaCordoli(Progetto&, const PiantaStato&, const Destinazione&) {}
-void DisegnaTraviY(Progetto&, const PiantaStato&, const Destinazione&) {}
-void DisegnaArmTravetti(Progetto&, int, float, float, float, const Destinazione&) {}
-void DettaglioSezione(Progetto&, int, int, float, float, int, const Destinazione&) {}
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "drawing/armature_disegno.h"
+#include "drawing/primitive.h"
+#include "drawing/sezioni_ruotate.h"
+#include "model/armature_membri.h"
+#include "model/stato.h"
+
+namespace {
+
+void L(float x1, float y1, float x2, float y2, const Destinazione& dest, int layer = LayerBordo,
+       int tipo = 0) {
+  Linea(x1, y1, x2, y2, layer, tipo, dest);
+}
+
+// A dimension of the second section: its line 20 below the soffit, measured on the soffit.
+void QuotaSezione(const PiantaStato& ps, float xa, float xb, const Destinazione& dest) {
+  const float yq = ps.yS2 - ps.h - 20, ym = ps.yS2 - ps.h;
+  Quota(xa, yq, xb, yq, xa, ym, xb, ym, dest);
+}
+
+// A joist's two faces in the second section, from the topping's underside to the soffit.
+void FacceSezione2(const PiantaStato& ps, int k, const Destinazione& dest) {
+  const float xl = ps.x0 + ps.xL(k), xr = ps.x0 + ps.xR(k);
+  L(xl, ps.yS2 - ps.s, xl, ps.yS2 - ps.h, dest);
+  L(xr, ps.yS2 - ps.s, xr, ps.yS2 - ps.h, dest);
+}
+
+// The joists cut by the opening, in plan, below and above it.
+void TravettiTagliati(const Progetto& p, const PiantaStato& ps, const Destinazione& dest) {
+  const size_t s = ps.stato == 1 ? 1 : 0;
+  const int ultimo = ps.DopoX ? ps.kR : ps.n;
+  for (int k = ps.kL; k <= ultimo; ++k) {
+    const float xl = ps.x0 + ps.xL(k), xr = ps.x0 + ps.xR(k);
+    if (p.ZonaForoYIni[s] > 0) {
+      L(xl, ps.y0, xl, ps.hy1, dest, LayerTravetti, 1);
+      L(xr, ps.y0, xr, ps.hy1, dest, LayerTravetti, 1);
+    }
+    if (p.ZonaForoYFin[s] < ps.Ly) {
+      L(xl, ps.hy2, xl, ps.y0 + ps.Ly, dest, LayerTravetti, 1);
+      L(xr, ps.hy2, xr, ps.y0 + ps.Ly, dest, LayerTravetti, 1);
+    }
+  }
+}
+
+}  // namespace
+
+void DisegnaTraviX(Progetto& p, const PiantaStato& ps, const Destinazione& dest) {
+  const int stato = ps.stato;
+  const float x0 = ps.x0, y0 = ps.y0, Lx = ps.Lx, Ly = ps.Ly, b = ps.b, h = ps.h, s = ps.s;
+  const float yS1 = ps.yS1, yS2 = ps.yS2, HX = ps.HX, HY = ps.HY;
+  const float pL1 = ps.pL1, pR1 = ps.pR1;
+  const float yA = ps.PrimaY ? ps.hy1 : y0, yB = ps.DopoY ? ps.hy2 : y0 + Ly;
+  // The beams' ends and stirred length, as the bill counts them.
+  const TrattiMembro m = TrattiDelMembro(p, stato, 0);
+  const float bx1 = x0 + m.Ferri1, bx2 = x0 + m.Ferri2;
+  const float sx1 = x0 + m.Staffe1, sx2 = x0 + m.Staffe2;
+
+  // A new joist beside the hole where the nearest whole joist stands off by more than a joist.
+  if (static_cast<float>(ps.zx1 - pL1 - b - 5) > b) L(ps.hx1 - b, yA, ps.hx1 - b, yB, dest, LayerTravetti, 1);
+  if (static_cast<float>(pR1 - b - 5 - ps.zx2) > b) L(ps.hx2 + b, yA, ps.hx2 + b, yB, dest, LayerTravetti, 1);
+  L(ps.hx1, yA, ps.hx1, yB, dest);
+  L(ps.hx2, yA, ps.hx2, yB, dest);
+  if (ps.PrimaY) {
+    L(bx1, ps.hy1, bx1, ps.zy1, dest);
+    L(bx2, ps.hy1, bx2, ps.zy1, dest);
+    L(bx1, ps.zy1, bx2, ps.zy1, dest);
+    L(bx1, ps.hy1, bx2, ps.hy1, dest);
+  }
+  if (ps.DopoY) {
+    L(bx1, ps.hy2, bx1, ps.zy2, dest);
+    L(bx2, ps.hy2, bx2, ps.zy2, dest);
+    L(bx1, ps.hy2, bx2, ps.hy2, dest);
+    L(bx1, ps.zy2, bx2, ps.zy2, dest);
+  }
+  TravettiTagliati(p, ps, dest);
+
+  // The beams seen beyond section A-A.
+  const float tX = yS1 - h + HX;
+  if (HX > h) {
+    L(pL1, yS1, pL1, tX, dest, LayerTravetti);
+    L(pR1, yS1, pR1, tX, dest, LayerTravetti);
+    if (HX > HY) {
+      L(pL1, tX, pR1, tX, dest, LayerTravetti);
+    } else {
+      L(ps.zx1, tX, pL1, tX, dest, LayerTravetti);
+      L(ps.hx1, tX, ps.hx2, tX, dest, LayerTravetti);
+      L(ps.zx2, tX, pR1, tX, dest, LayerTravetti);
+    }
+  } else {
+    L(ps.hx1, tX, ps.hx2, tX, dest, LayerTravetti);
+  }
+
+  // The second section: the whole joists beyond the ones each beam rests on.
+  if (ps.PrimaX) {
+    if (ps.kL >= 2) {
+      for (int k = 0; k <= ps.kL - 2; ++k) {
+        FacceSezione2(ps, k, dest);
+        L(k == 0 ? x0 : x0 + ps.xR(k - 1), yS2 - s, x0 + ps.xL(k), yS2 - s, dest);
+      }
+      L(x0 + ps.xR(ps.kL - 2), yS2 - s, pL1, yS2 - s, dest);
+    }
+    L(x0, yS2, pL1, yS2, dest);
+  }
+  if (ps.DopoX) {
+    // Two whole joists right of the zone: the beam rests on the first, the second is drawn.
+    if (ps.kR + 2 <= ps.n) {
+      for (int k = ps.n; k >= ps.kR + 2; --k) {
+        FacceSezione2(ps, k, dest);
+        if (k == ps.n)
+          L(x0 + ps.xR(ps.n), yS2 - s, x0 + Lx, yS2 - s, dest);
+        else
+          L(x0 + ps.xL(k + 1), yS2 - s, x0 + ps.xR(k), yS2 - s, dest);
+      }
+      L(x0 + ps.xL(ps.kR + 2), yS2 - s, pR1, yS2 - s, dest);
+    }
+    L(pR1, yS2, x0 + Lx, yS2, dest);
+  }
+
+  // The beam in elevation.
+  L(ps.PrimaX ? x0 : x0 - ps.P, yS2 - h, ps.DopoX ? x0 + Lx : x0 + Lx + ps.P, yS2 - h, dest);
+  const float yT = HX > h ? yS2 - h + HX : yS2;
+  L(bx1, yS2 - h, bx1, yT, dest);
+  L(bx2, yS2 - h, bx2, yT, dest);
+  L(bx1, yS2 - h + HX, bx2, yS2 - h + HX, dest);
+
+  FerriSuperiori(p, stato, 0, bx1, bx2, yS2, ps.dH, dest);
+  FerroInferiorePiegato(p, stato, bx1, bx2, yS2, ps.dH, dest);
+  Staffe(p, stato, 0, sx1, sx2, yS2, ps.dH, dest);
+
+  QuotaSezione(ps, x0, pL1, dest);
+  QuotaSezione(ps, pL1, pR1, dest);
+  QuotaSezione(ps, pR1, x0 + Lx, dest);
+  SezioneTraviX(p, stato, x0, ps.yS3, dest);
+}
+
+void DisegnaCordoli(Progetto& p, const PiantaStato& ps, const Destinazione& dest) {
+  const int stato = ps.stato;
+  const float x0 = ps.x0, y0 = ps.y0, Lx = ps.Lx, Ly = ps.Ly, h = ps.h, s = ps.s, P = ps.P;
+  const float zx1 = ps.zx1, zx2 = ps.zx2, zy1 = ps.zy1, zy2 = ps.zy2;
+  const float hx1 = ps.hx1, hx2 = ps.hx2, hy1 = ps.hy1, hy2 = ps.hy2;
+  const float yS1 = ps.yS1, yS2 = ps.yS2, HX = ps.HX, HY = ps.HY;
+  const float Bt = y0 - P, T = y0 + Ly + P, Lf = x0 - P, Rt = x0 + Lx + P;
+  const bool entrambi = ps.PrimaX && ps.DopoX;
+
+  // A trimmer along Y with its inner face at hx and its outer face at zx; where the zone reaches
+  // a slab side along Y it runs P into the support and is closed there.
+  auto cordoloY = [&](float hx, float zx) {
+    if (ps.PrimaY && ps.DopoY) {
+      L(hx, hy1, hx, hy2, dest);
+      L(zx, zy1, zx, zy2, dest);
+    } else if (!ps.PrimaY) {
+      L(hx, Bt, hx, hy2, dest);
+      L(zx, Bt, zx, zy2, dest);
+      if (entrambi) L(zx, Bt, hx, Bt, dest); else L(hx, Bt, zx, Bt, dest);
+    } else if (entrambi) {
+      L(hx, hy1, hx, T, dest);
+      L(zx, zy1, zx, T, dest);
+      L(zx, T, hx, T, dest);
+    } else {
+      L(hx, T, hx, hy1, dest);
+      L(zx, T, zx, zy1, dest);
+      L(hx, T, zx, T, dest);
+    }
+  };
+  if (entrambi) {
+    cordoloY(hx1, zx1);
+    cordoloY(hx2, zx2);
+  } else if (!ps.PrimaX) {
+    cordoloY(hx2, zx2);
+  } else {
+    cordoloY(hx1, zx1);
+  }
+
+  // The trimmers along X between those along Y, or into the support on the side without one.
+  if (entrambi) {
+    if (ps.PrimaY) {
+      L(zx1, zy1, zx2, zy1, dest);
+      L(hx1, hy1, hx2, hy1, dest);
+    }
+    if (ps.DopoY) {
+      L(zx1, zy2, zx2, zy2, dest);
+      L(hx1, hy2, hx2, hy2, dest);
+    }
+  } else if (!ps.PrimaX) {
+    if (ps.PrimaY) {
+      L(Lf, zy1, zx2, zy1, dest);
+      L(Lf, zy1, Lf, hy1, dest);
+      L(Lf, hy1, hx2, hy1, dest);
+    }
+    if (ps.DopoY) {
+      L(Lf, zy2, zx2, zy2, dest);
+      L(Lf, hy2, hx2, hy2, dest);
+      L(Lf, zy2, Lf, hy2, dest);
+    }
+  } else {
+    if (ps.PrimaY) {
+      L(zx1, zy1, Rt, zy1, dest);
+      L(Rt, zy1, Rt, hy1, dest);
+      L(hx1, hy1, Rt, hy1, dest);
+    }
+    if (ps.DopoY) {
+      L(zx1, zy2, Rt, zy2, dest);
+      L(hx1, hy2, Rt, hy2, dest);
+      L(Rt, zy2, Rt, hy2, dest);
+    }
+  }
+
+  // The second section: the trimmer along X in elevation between the trimmers along Y.
+  const float bx1 = ps.PrimaX ? x0 : Lf, bx2 = ps.DopoX ? x0 + Lx : Rt;
+  const float ex1 = ps.PrimaX ? zx1 : Lf, ex2 = ps.DopoX ? zx2 : Rt;
+  const float ix1 = ps.PrimaX ? hx1 : ex1, ix2 = ps.DopoX ? hx2 : ex2;
+  const float tX = yS2 - h + HX, tY = yS2 - h + HY, HY1 = std::max(h, HY);
+  if (ps.PrimaX) {
+    L(ps.pL, yS2 - s, zx1, yS2 - s, dest);
+    L(x0, yS2, zx1, yS2, dest);
+  }
+  if (ps.DopoX) {
+    L(zx2, yS2, x0 + Lx, yS2, dest);
+    L(zx2, yS2 - s, ps.pR, yS2 - s, dest);
+  }
+  L(bx1, yS2 - h, bx2, yS2 - h, dest);
+  L(ex1, yS2 - h, ex1, yS2 - h + HY1, dest);
+  L(ex2, yS2 - h, ex2, yS2 - h + HY1, dest);
+  if (HY > HX) {
+    L(ex1, tY, ix1, tY, dest);
+    L(ix1, tY, ix1, tX, dest);
+    L(ix1, tX, ix2, tX, dest);
+    L(ix2, tX, ix2, tY, dest);
+    L(ex2, tY, ix2, tY, dest);
+  } else {
+    L(ex1, tX, ex2, tX, dest);
+  }
+
+  // The bars and the stirrups where the bill counts them.
+  const TrattiMembro m = TrattiDelMembro(p, stato, 0);
+  FerriSuperiori(p, stato, 0, x0 + m.Ferri1, x0 + m.Ferri2, yS2, ps.dH, dest);
+  FerriInferiori(p, stato, 0, x0 + m.Ferri1, x0 + m.Ferri2, yS2, ps.dH, dest);
+
+  // The trimmer along X seen beyond section A-A.
+  const float e1 = ps.PrimaX ? zx1 : x0, i1 = ps.PrimaX ? hx1 : x0;
+  const float e2 = ps.DopoX ? zx2 : x0 + Lx, i2 = ps.DopoX ? hx2 : x0 + Lx;
+  const float tX1 = yS1 - h + HX, tY1 = yS1 - h + HY;
+  if (HY > HX || std::fabs(HX - HY) <= 0.001f) {
+    L(i1, tX1, i2, tX1, dest, LayerTravetti);
+  } else {
+    L(e1, tX1, e2, tX1, dest, LayerTravetti);
+    L(e1, tX1, e1, tY1, dest, LayerTravetti);
+    L(e2, tX1, e2, tY1, dest, LayerTravetti);
+  }
+  Staffe(p, stato, 0, x0 + m.Staffe1, x0 + m.Staffe2, yS2, ps.dH, dest);
+
+  if (!ps.PrimaX) QuotaSezione(ps, Lf, zx1, dest);
+  QuotaSezione(ps, x0, zx1, dest);
+  QuotaSezione(ps, zx1, zx2, dest);
+  QuotaSezione(ps, zx2, x0 + Lx, dest);
+  if (!ps.DopoX) QuotaSezione(ps, zx2, Rt, dest);
+  SezioneCordoliY(p, stato, x0, ps.yS3, ps.dH, dest);
+  TravettiTagliati(p, ps, dest);
+}
+
+void DisegnaTraviY(Progetto& p, const PiantaStato& ps, const Destinazione& dest) {
+  const int stato = ps.stato;
+  const size_t st = stato == 1 ? 1 : 0;
+  const float x0 = ps.x0, y0 = ps.y0, Ly = ps.Ly, h = ps.h, s = ps.s;
+  const float hx1 = ps.hx1, hx2 = ps.hx2, yS2 = ps.yS2;
+
+  for (float x : {hx1, hx2, ps.zx2, ps.zx1}) L(x, y0, x, y0 + Ly, dest);
+  L(hx1, ps.zy1, hx2, ps.zy1, dest);
+  L(hx1, ps.zy2, hx2, ps.zy2, dest);
+  SezioneTraviY(p, stato, x0, ps.yS3, ps.dH, dest);
+
+  // The second section runs along Y, laid out along X from x0.
+  const float yIni = p.ZonaForoYIni[st], yFin = p.ZonaForoYFin[st];
+  const float z1 = x0 + yIni, z2 = x0 + yFin, E = x0 + Ly, tY2 = yS2 - h + ps.HY;
+  L(x0, yS2, z1, yS2, dest);
+  if (ps.HY > h) {
+    L(x0, tY2, E, tY2, dest, LayerTravetti);
+    L(x0, yS2, x0, tY2, dest, LayerTravetti);
+  }
+  L(z1, yS2, z2, yS2, dest, LayerTravetti);
+  L(z2, yS2, E, yS2, dest);
+  for (float x : {x0, z1, z2, E}) L(x, yS2, x, yS2 - h, dest);
+  L(x0, yS2 - h, z1, yS2 - h, dest);
+  L(z1, yS2 - h, z2, yS2 - h, dest, LayerTravetti);
+  L(z2, yS2 - h, E, yS2 - h, dest);
+  QuotaSezione(ps, x0, z1, dest);
+  QuotaSezione(ps, z1, z2, dest);
+  QuotaSezione(ps, z2, E, dest);
+
+  // The secondary joists: faces in plan between the beams, faces and topping in the section.
+  const TravettiSecondari t = PosizioniTravSec(p, stato);
+  const float B = t.Base;
+  auto pianta = [&](float y) { L(hx1, y0 + y, hx2, y0 + y, dest, LayerTravetti, 1); };
+  auto faccia = [&](float y) { L(x0 + y, yS2 - s, x0 + y, yS2 - h, dest); };
+  auto soletta = [&](float da, float a) { L(x0 + da, yS2 - s, x0 + a, yS2 - s, dest); };
+  // One strip: its joists from the slab side (prev) towards the opening; verso +1 below the
+  // opening, -1 above it. Each joist has its face on the slab side at esterna.
+  auto striscia = [&](const std::vector<float>& esterne, float verso, float prev,
+                      const std::optional<float>& extra, float bordo) {
+    for (size_t k = 0; k < esterne.size(); ++k) {
+      const float esterna = esterne[k], interna = esterna + verso * B;
+      pianta(std::min(esterna, interna));
+      pianta(std::max(esterna, interna));
+      // The joist at the slab side shows no face nor topping on that side.
+      if (k > 0) {
+        faccia(esterna);
+        soletta(prev, esterna);
+      }
+      faccia(interna);
+      prev = interna;
+    }
+    if (extra) {
+      pianta(*extra);
+      soletta(prev, *extra);
+      faccia(*extra);
+    } else {
+      soletta(prev, bordo);
+    }
+  };
+  if (yIni > 0) striscia(t.Sotto, 1, 0, t.ExtraSotto, yIni);
+  if (yFin < Ly) striscia(t.Sopra, -1, Ly, t.ExtraSopra, yFin);
+  DisegnaArmTravSec(p, stato, y0 + Ly - 60, hx1, hx2, dest);
+}

@@ -1,9 +1,9 @@
 // The bill of materials: bars, stirrups and concrete of the new members framing the post-operam opening.
 #include "report/computo.h"
 
-#include <climits>
 #include <cmath>
 
+#include "model/armature_membri.h"
 #include "model/formato.h"
 #include "model/geometria.h"
 #include "model/rtf.h"
@@ -11,16 +11,6 @@
 #include "report/capitoli_generali.h"
 
 namespace {
-
-// A length taken to a whole number, halves to even, kept inside the int range.
-long long Intero(float x) {
-  const double r = std::nearbyint(static_cast<double>(x));
-  if (!(r > LLONG_MIN / 2.0 && r < LLONG_MAX / 2.0)) return 0;
-  return static_cast<long long>(r);
-}
-
-// A stirrup spacing that rounds to a whole cm can divide the member's length.
-bool PassoValido(const DatiCordolo& t) { return Intero(t.PassoStaffe) > 0; }
 
 // Members along X: two when slab remains on both Y sides of the opening, else one.
 int MembriX(const Progetto& p, int sel) { return p.SolaioPrimaY[sel] && p.SolaioDopoY[sel] ? 2 : 1; }
@@ -48,26 +38,37 @@ struct CorpoComputo {
 
 constexpr double Cm3InMc = 1e-6;
 
+// The bars and stirrups of one direction's members, where the shared routines place them.
+struct FerriMembro {
+  float LSup = 0, LInf = 0;  // cm, one top bar and one bottom bar
+  StaffeComputo Staffe;
+  bool PassoNonValido = false;
+};
+
+FerriMembro FerriDelMembro(Progetto& p, int dir) {
+  FerriMembro f;
+  const TrattiMembro m = TrattiDelMembro(p, 1, dir);
+  const DatiCordolo& t = dir != 0 ? p.Stato[1].CordY : p.Stato[1].CordX;
+  f.LSup = FerroDritto(t, LunghezzaPiega(p, 1, dir), m.Ferri1, m.Ferri2).Lunghezza;
+  // Method A bends its bottom bar up over the joists; the other members have it straight.
+  f.LInf = p.ClasseForo == 0 ? CompuTrAinf(p, 1, m.Ferri1, m.Ferri2) : f.LSup;
+  f.Staffe = CompuSt(p, m.Staffe1, m.Staffe2, dir);
+  f.PassoNonValido = !StaffeMembro(t, m.Staffe1, m.Staffe2).PassoValido;
+  return f;
+}
+
 // Method A: two beams along X at the Y edges of the opening, each passing 5 cm beyond the first
 // whole joist on either side (or embedded in the support where the opening reaches it).
 CorpoComputo MetodoA(Progetto& p, PesoComputo& peso) {
   CorpoComputo c;
   const DatiCordolo& t = p.Stato[1].CordX;
-  const PosizioniTravetti pos = ContaTravetti(p, 1);
-  const float xPrev = pos.xPrima - p.BaseTravetti - 5;
-  const float xNext = pos.xDopo + p.BaseTravetti + 5;
-  const float u = LunghezzaPiega(p, 1, 0);
-  const float x1 = p.SolaioPrimaX[1] ? xPrev : -p.ProfInnesto;
-  const float x2 = p.SolaioDopoX[1] ? xNext : p.LatoX + p.ProfInnesto;
-  const float LS = CompuTr(x1, x2, t.Copriferro, u);
-  const float LI = CompuTrAinf(p, 1, x1, x2);
-  c.Rtf += TabellaLongi(p, peso, 1, LS, LI, 0);
-  const StaffeComputo st = CompuSt(p, xPrev + p.BaseTravetti + p.AltezzaTravetti - 8,
-                                   xNext - p.BaseTravetti - p.AltezzaTravetti + 8, 0);
-  c.PassoNonValido = !PassoValido(t);
-  c.Rtf += TabellaST(p, peso, 1, st.Numero, st.Lunghezza, 0, 0);
+  const TrattiMembro m = TrattiDelMembro(p, 1, 0);
+  const FerriMembro f = FerriDelMembro(p, 0);
+  c.Rtf += TabellaLongi(p, peso, 1, f.LSup, f.LInf, 0);
+  c.PassoNonValido = f.PassoNonValido;
+  c.Rtf += TabellaST(p, peso, 1, f.Staffe.Numero, f.Staffe.Lunghezza, 0, 0);
   // The concrete runs where the bars run, in as many beams as the bars are counted for.
-  c.Volume = MembriX(p, 1) * double{x2 - x1} * t.Base * t.Altezza * Cm3InMc;
+  c.Volume = MembriX(p, 1) * (double{m.Ferri2} - m.Ferri1) * t.Base * t.Altezza * Cm3InMc;
   return c;
 }
 
@@ -79,13 +80,12 @@ CorpoComputo MetodoB(Progetto& p, PesoComputo& peso) {
   const DatiCordolo& ty = s.CordY;
   const float xIni = p.ZonaForoXIni[1], xFin = p.ZonaForoXFin[1];
   const float yIni = p.ZonaForoYIni[1], yFin = p.ZonaForoYFin[1];
-  const float LX = CompuTr(xIni, xFin, tx.Copriferro, LunghezzaPiega(p, 1, 0));
-  const float LY = CompuTr(yIni, yFin, ty.Copriferro, LunghezzaPiega(p, 1, 1));
-  c.Rtf += TabellaLongi(p, peso, 1, LX, LX, LY);
-  const StaffeComputo sx = CompuSt(p, xIni + ty.Base, xFin - ty.Base, 0);
-  const StaffeComputo sy = CompuSt(p, yIni + tx.Base, yFin - tx.Base, 1);
-  c.PassoNonValido = !PassoValido(tx) || !PassoValido(ty);
-  c.Rtf += TabellaST(p, peso, 1, sx.Numero, sx.Lunghezza, sy.Numero, sy.Lunghezza);
+  const FerriMembro fx = FerriDelMembro(p, 0);
+  const FerriMembro fy = FerriDelMembro(p, 1);
+  c.Rtf += TabellaLongi(p, peso, 1, fx.LSup, fx.LInf, fy.LSup);
+  c.PassoNonValido = fx.PassoNonValido || fy.PassoNonValido;
+  c.Rtf += TabellaST(p, peso, 1, fx.Staffe.Numero, fx.Staffe.Lunghezza, fy.Staffe.Numero,
+                     fy.Staffe.Lunghezza);
   // The trimmers along Y run the whole zone, corners included; those along X run between them.
   const int nX = MembriX(p, 1), nY = MembriY(p, 1);
   const double lungY = double{yFin} - yIni;
@@ -98,12 +98,10 @@ CorpoComputo MetodoB(Progetto& p, PesoComputo& peso) {
 CorpoComputo MetodoC(Progetto& p, PesoComputo& peso) {
   CorpoComputo c;
   const DatiCordolo& t = p.Stato[1].CordY;
-  const float LY = CompuTr(-p.ProfInnesto, p.LatoY + p.ProfInnesto, t.Copriferro,
-                           LunghezzaPiega(p, 1, 1));
-  c.Rtf += TabellaLongi(p, peso, 1, 0, 0, LY);
-  const StaffeComputo st = CompuSt(p, 1, p.LatoY - 1, 1);
-  c.PassoNonValido = !PassoValido(t);
-  c.Rtf += TabellaST(p, peso, 1, 0, 0, st.Numero, st.Lunghezza);
+  const FerriMembro f = FerriDelMembro(p, 1);
+  c.Rtf += TabellaLongi(p, peso, 1, 0, 0, f.LSup);
+  c.PassoNonValido = f.PassoNonValido;
+  c.Rtf += TabellaST(p, peso, 1, 0, 0, f.Staffe.Numero, f.Staffe.Lunghezza);
   c.Volume = MembriY(p, 1) * (2 * double{p.ProfInnesto} + p.LatoY) * t.Base * t.Altezza * Cm3InMc;
   return c;
 }
@@ -119,26 +117,16 @@ float PesoBarre(int molt, int n, int d, float L) {
 float CompuTr(float x1, float x2, float c, float u) { return (x2 - x1) - 2 * c + 2 * u; }
 
 float CompuTrAinf(Progetto& p, int stato, float x1, float x2) {
-  const FerroPiegato f = CoordTrAinf(p, stato, x1, x2);
-  float L = 0;
-  for (int i = 1; i <= f.n; ++i)
-    L += static_cast<float>(Intero(Distanza(f.X[i - 1], f.Y[i - 1], f.X[i], f.Y[i])));
-  return L;
+  return FerroPiegatoA(p, stato, x1, x2).Lunghezza;
 }
 
 StaffeComputo CompuSt(const Progetto& p, float x1, float x2, int dir) {
   const DatiCordolo& t = dir != 0 ? p.Stato[1].CordY : p.Stato[1].CordX;
+  const FilaStaffe f = StaffeMembro(t, x1, x2);
   StaffeComputo s;
   s.Copriferro = t.Copriferro;
-  // A spacing under half a cm has no whole number to divide by: no stirrups are counted, and the
-  // bill says why instead of failing.
-  if (PassoValido(t)) {
-    const long long passo = Intero(t.PassoStaffe);
-    const long long n = Intero(x2 - x1) / passo + 1;
-    s.Numero = n > 0 && n < INT_MAX ? static_cast<int>(n) : 0;
-  }
-  // The hooks: two of ten diameters, the diameter in mm counted as cm.
-  s.Lunghezza = 2 * (t.DiamStaffe + (t.Altezza - 2 * s.Copriferro) + (t.Base - 2 * s.Copriferro));
+  s.Numero = f.Numero;
+  s.Lunghezza = f.Lunghezza;
   return s;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "drawing/testo_quota.h"
+#include "model/armature_membri.h"
 #include "model/geometria.h"
 #include "model/stato.h"
 #ifdef CALBRIX_HAVE_CAIRO
@@ -154,9 +155,10 @@ float DisSolRela(Progetto& p, int stato, Canvas& tela) {
     if (zxFin < LX && pos.xDopo - zxFin > B)
       RettangoloPieno(f, x0 + zxFin, y0 + zyIni, x0 + zxFin + B, y0 + zyFin, kColoreTravi, 1);
     RettangoloPieno(f, zx1, primaY ? hy1 : y0, zx2, dopoY ? hy2 : y0 + LY, kColoreForo, 1);
-    // Beams along X, carried by the joists beyond the zone.
-    const float xa = primaX ? x0 + pos.xPrima - bY : x0;
-    const float xb = dopoX ? x0 + pos.xDopo + bY : x0 + LX;
+    // Beams along X, carried by the joists beyond the zone: the ends the plan and the bill use.
+    const TraviMetodoA travi = EstremiTraviA(p, stato);
+    const float xa = primaX ? x0 + travi.Inizio : x0;
+    const float xb = dopoX ? x0 + travi.Fine : x0 + LX;
     if (primaY) RettangoloPieno(f, xa, zy1, xb, hy1, kColoreTravi, 1);
     if (dopoY) RettangoloPieno(f, xa, hy2, xb, zy2, kColoreTravi, 1);
   } else if (p.ClasseForo == 1) {
@@ -173,31 +175,12 @@ float DisSolRela(Progetto& p, int stato, Canvas& tela) {
     RettangoloPieno(f, xs, y0, xe, y0 + LY, kColoreSolaio, 1);
     RettangoloPieno(f, xs, primaY ? zy1 : y0, xe, dopoY ? zy2 : y0 + LY, kColoreForo, 1);
 
-    const float b = st.BaseTravSec, i = st.IntTravSec;
-    if (zyIni > 0) {
-      float cima = 0;
-      bool disegnato = false;
-      for (int j = 0; j <= 100 && j * i + b <= zyIni; ++j) {
-        RettangoloPieno(f, xs, y0 + j * i, xe, y0 + j * i + b, kColoreTravi, 1);
-        cima = j * i + b;
-        disegnato = true;
-        if (i <= 0) break;  // a spacing of 0 would stack every joist on the first
-      }
-      if (disegnato && zyIni - cima > b)
-        RettangoloPieno(f, xs, zy1 - b, xe, zy1, kColoreTravi, 1);
-    }
-    if (zyFin < LY) {
-      float fondo = 0;
-      bool disegnato = false;
-      for (int j = 0; j <= 100 && LY - j * i - b >= zyFin; ++j) {
-        RettangoloPieno(f, xs, y0 + LY - j * i - b, xe, y0 + LY - j * i, kColoreTravi, 1);
-        fondo = LY - j * i - b;
-        disegnato = true;
-        if (i <= 0) break;
-      }
-      if (disegnato && fondo - zyFin > b)
-        RettangoloPieno(f, xs, zy2, xe, zy2 + b, kColoreTravi, 1);
-    }
+    const TravettiSecondari sec = PosizioniTravSec(p, stato);
+    const float b = sec.Base;
+    for (float yl : sec.Sotto) RettangoloPieno(f, xs, y0 + yl, xe, y0 + yl + b, kColoreTravi, 1);
+    if (sec.ExtraSotto) RettangoloPieno(f, xs, y0 + *sec.ExtraSotto, xe, zy1, kColoreTravi, 1);
+    for (float yu : sec.Sopra) RettangoloPieno(f, xs, y0 + yu - b, xe, y0 + yu, kColoreTravi, 1);
+    if (sec.ExtraSopra) RettangoloPieno(f, xs, zy2, xe, y0 + *sec.ExtraSopra, kColoreTravi, 1);
   }
 
   // Dimension chains: along X below the slab, along Y right of it.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "drawing/disegno_solaio.h"
+#include "foglio_prova.h"
 #include "drawing/pianta_stato.h"
 #include "drawing/primitive.h"
 #include "drawing/registro_disegno.h"
@@ -20,22 +21,6 @@
 #endif
 
 namespace {
-
-Progetto Predefinito(int metodo = 1) {
-  Progetto p;
-  NuovoProgetto(p);
-  if (metodo != p.ClasseForo) {
-    p.ClasseForo = metodo;
-    DefaultPostOperam(p);
-  }
-  return p;
-}
-
-RegistroDisegno Foglio(Progetto& p) {
-  RegistroDisegno r;
-  DisegnaSolaio(p, DestinazioneRegistro(p, r));
-  return r;
-}
 
 bool Dentro(float v, float a, float b) { return v >= a - 1e-3f && v <= b + 1e-3f; }
 
@@ -290,11 +275,7 @@ TEST(DisegnaSolaio, SheetPicturesOfTheThreeMethods) {
     Progetto p = Predefinito(metodo);
     p.SfondoChiaro = 1;
     ImpostaColori(p);
-    VistaPiano v;
-    v.LarghezzaPianta = 1600;
-    v.AltezzaPianta = 1000;
-    EstensioneDisegno(p, v);
-    ZoomEstensione(v);
+    VistaPiano v = VistaFoglio(p);
     CanvasCairo tela(1600, 1000);
     DisegnaSolaio(p, DestinazioneSchermo(p, tela, v));
     // The slab's lower side runs through (30, 180) onwards: not the background there.

@@ -48,9 +48,13 @@ TEST(Computo, FormuleElementari) {
   // Perimeter inside the covers plus two hooks of ten diameters: 2 x (0.8 x 10 + 34 + 24).
   EXPECT_FLOAT_EQ(s.Lunghezza, 2 * (8 + (40 - 2 * 3) + (30 - 2 * 3)));
   EXPECT_FLOAT_EQ(s.Copriferro, 3);
-  // The count takes both lengths to whole cm first: 299.6 -> 300, spacing 14.6 -> 15.
+  // The count comes from the spacing itself, as the drawing places them: 20 x 14.6 = 292 fits
+  // in 299.6, 21 spacings would not.
   y.PassoStaffe = 14.6f;
   EXPECT_EQ(CompuSt(p, 0.2f, 299.8f, 1).Numero, 21);
+  // 150 cm at 15.4: 9 spacings (138.6) fit, 10 (154) would put stirrups beyond the ends.
+  y.PassoStaffe = 15.4f;
+  EXPECT_EQ(CompuSt(p, 0, 150, 1).Numero, 9 + 1);
 
   EXPECT_FLOAT_EQ(PesoBarre(1, 3, 16, 300), 14.2f);  // 14.205 kg
   EXPECT_FLOAT_EQ(PesoBarre(1, 3, 16, 300), PesoAMano(1, 3, 16, 300));

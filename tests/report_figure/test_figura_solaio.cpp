@@ -162,9 +162,10 @@ TEST(FiguraSolaio, MethodADrawsBeamsAlongXAndTheNewJoist) {
   EXPECT_EQ(ContaRettangoli(r, kGrigio, 50 + 138, 30 + 130, 50 + 150, 30 + 320), 1);
   EXPECT_EQ(ContaRettangoli(r, kGrigio, 50 + 240, 30 + 130, 50 + 252, 30 + 320), 0);
   EXPECT_EQ(ContaRettangoli(r, kBianco, 50 + 150, 30 + 150, 50 + 240, 30 + 300), 1);
-  // Beams from xPrima - 20 to xDopo + 20, across the bands beside the opening.
-  EXPECT_EQ(ContaRettangoli(r, kGrigio, 50 + 117, 30 + 130, 50 + 269, 30 + 150), 1);
-  EXPECT_EQ(ContaRettangoli(r, kGrigio, 50 + 117, 30 + 300, 50 + 269, 30 + 320), 1);
+  // Beams from xPrima - 12 - 5 = 120 to xDopo + 12 + 5 = 266 (5 cm past the first whole joist
+  // on either side, as the bill prices them), across the bands beside the opening.
+  EXPECT_EQ(ContaRettangoli(r, kGrigio, 50 + 120, 30 + 130, 50 + 266, 30 + 150), 1);
+  EXPECT_EQ(ContaRettangoli(r, kGrigio, 50 + 120, 30 + 300, 50 + 266, 30 + 320), 1);
   // X chain at the opening's edges: 150, 90, 270; Y chain at the beams' middles:
   // 140, 300 + 10 - 140 = 170, 430 - 310 = 120.
   EXPECT_EQ(Testi(r), (std::multiset<std::string>{"X", "Y", "510", "430", "150", "90", "270",

@@ -1,0 +1,157 @@
+// The third section view of each design method, tilted by the roof pitch, and its rotation helpers.
+#include "drawing/sezioni_ruotate.h"
+
+#include "drawing/armature_disegno.h"
+#include "drawing/pianta_stato.h"
+#include "drawing/primitive.h"
+#include "model/armature_membri.h"
+#include "model/geometria.h"
+#include "model/stato.h"
+
+void RuotaPunto(float c, float s, float x, float y, float& xr, float& yrNeg) {
+  xr = c * x - s * y;
+  yrNeg = -(s * x + c * y);
+}
+
+void LineaRuotata(float x0, float y0, float c, float s, float x1, float y1, float x2, float y2,
+                  int layer, int tipoLinea, const Destinazione& dest) {
+  float xr1, yn1, xr2, yn2;
+  RuotaPunto(c, s, x1, y1, xr1, yn1);
+  RuotaPunto(c, s, x2, y2, xr2, yn2);
+  Linea(x0 + xr1, y0 - yn1, x0 + xr2, y0 - yn2, layer, tipoLinea, dest);
+}
+
+void QuotaRuotata(float x0, float y0, float c, float s, float x1, float y1, float x2, float y2,
+                  const Destinazione& dest) {
+  float xr1, yn1, xr2, yn2;
+  RuotaPunto(c, s, x1, y1, xr1, yn1);
+  RuotaPunto(c, s, x2, y2, xr2, yn2);
+  const float X1 = x0 + xr1, Y1 = y0 - yn1, X2 = x0 + xr2, Y2 = y0 - yn2;
+  Quota(X1, Y1, X2, Y2, X1, Y1, X2, Y2, dest);
+}
+
+void PuntoRif(const Riferimento& r, float u, float v, float& x, float& y) {
+  if (!r.Ruotato) {
+    x = u;
+    y = v;
+    return;
+  }
+  float xr, yn;
+  RuotaPunto(r.c, r.s, u, v, xr, yn);
+  x = r.x0 + xr;
+  y = r.y0 - yn;
+}
+
+void LineaRif(const Riferimento& r, float u1, float v1, float u2, float v2, int layer,
+              int tipoLinea, const Destinazione& dest) {
+  if (r.Ruotato)
+    LineaRuotata(r.x0, r.y0, r.c, r.s, u1, v1, u2, v2, layer, tipoLinea, dest);
+  else
+    Linea(u1, v1, u2, v2, layer, tipoLinea, dest);
+}
+
+Riferimento RiferimentoSezione(const Progetto& p, float x0, float y0) {
+  Riferimento r;
+  PendenzaSezioni(p, r.c, r.s);
+  r.x0 = x0;
+  r.y0 = y0 - (p.LatoY - 30) * r.s;
+  r.Ruotato = true;
+  return r;
+}
+
+namespace {
+
+// A line of the view on the outline layer unless told otherwise.
+void L(const Riferimento& r, float u1, float v1, float u2, float v2, const Destinazione& dest,
+       int layer = LayerBordo, int tipo = 0) {
+  LineaRif(r, u1, v1, u2, v2, layer, tipo, dest);
+}
+
+void Q(const Riferimento& r, float u1, float v1, float u2, float v2, const Destinazione& dest) {
+  QuotaRuotata(r.x0, r.y0, r.c, r.s, u1, v1, u2, v2, dest);
+}
+
+}  // namespace
+
+void SezioneTraviY(Progetto& p, int stato, float x0, float y0, float dH, const Destinazione& dest) {
+  const Riferimento r = RiferimentoSezione(p, x0, y0);
+  const float PI = p.ProfInnesto, Ly = p.LatoY, H = p.AltezzaTravetti;
+  const float hY = p.Stato[stato == 1 ? 1 : 0].CordY.Altezza;
+  L(r, PI, 0, PI + Ly, 0, dest);
+  L(r, PI, hY, PI + Ly, hY, dest);
+  L(r, PI, 0, PI, hY, dest, LayerTravetti, 1);
+  L(r, PI + Ly, 0, PI + Ly, hY, dest, LayerTravetti, 1);
+  // The bars and the stirrups where the plan's second section and the bill put them; local u
+  // starts at the beginning of the embedment, PI before the slab side.
+  const TrattiMembro m = TrattiDelMembro(p, stato, 1);
+  FerriSuperioriRuotati(p, stato, 1, r, PI + m.Ferri1, PI + m.Ferri2, H, dH, dest);
+  FerriInferioriRuotati(p, stato, 1, r, PI + m.Ferri1, PI + m.Ferri2, H, dH, dest);
+  StaffeRuotate(p, stato, 1, r, PI + m.Staffe1, PI + m.Staffe2, H, dH, dest);
+  Q(r, PI, -20, PI + Ly, -20, dest);
+}
+
+void SezioneCordoliY(Progetto& p, int stato, float x0, float y0, float dH, const Destinazione& dest) {
+  const Riferimento r = RiferimentoSezione(p, x0, y0);
+  const size_t s = stato == 1 ? 1 : 0;
+  CalcolaLimitiForo(p, stato);
+  const float PI = p.ProfInnesto, Ly = p.LatoY, H = p.AltezzaTravetti;
+  const float hY = p.Stato[s].CordY.Altezza, hs = H - p.SpessoreCappa;
+  const float Yi = p.ZonaForoYIni[s], Yf = p.ZonaForoYFin[s];
+  const bool primaY = p.SolaioPrimaY[s] != 0, dopoY = p.SolaioDopoY[s] != 0;
+  // The trimmer spans the zone, or runs PI into the support where the zone reaches it.
+  const float ua = primaY ? Yi : -PI, us = primaY ? 0 : -PI;
+  const float ub = dopoY ? Yf : Ly + PI, ue = dopoY ? Ly : Ly + PI;
+  L(r, us, 0, ue, 0, dest);
+  L(r, ua, hY, ub, hY, dest);
+  L(r, ua, 0, ua, hY, dest);
+  L(r, ub, 0, ub, hY, dest);
+  L(r, us, H, ua, H, dest);
+  L(r, us, hs, ua, hs, dest);
+  L(r, ub, H, ue, H, dest);
+  L(r, ub, hs, ue, hs, dest);
+  L(r, 0, 0, 0, H, dest, LayerTravetti, 1);
+  L(r, Ly, 0, Ly, H, dest, LayerTravetti, 1);
+  Q(r, ua, -20, us, -20, dest);
+  Q(r, ua, -20, ub, -20, dest);
+  Q(r, ub, -20, ue, -20, dest);
+  const TrattiMembro m = TrattiDelMembro(p, stato, 1);
+  FerriSuperioriRuotati(p, stato, 1, r, m.Ferri1, m.Ferri2, H, dH, dest);
+  FerriInferioriRuotati(p, stato, 1, r, m.Ferri1, m.Ferri2, H, dH, dest);
+  // The stirrups fill the clear length between the trimmers along X, as the bill counts them.
+  StaffeRuotate(p, stato, 1, r, m.Staffe1, m.Staffe2, H, dH, dest);
+  Q(r, 2 * PI + Ly + 20, hY, 2 * PI + Ly + 20, 0, dest);
+}
+
+void SezioneTraviX(Progetto& p, int stato, float x0, float y0, const Destinazione& dest) {
+  const Riferimento r = RiferimentoSezione(p, x0, y0);
+  const size_t s = stato == 1 ? 1 : 0;
+  CalcolaLimitiForo(p, stato);
+  const StatoSolaio& st = p.Stato[s];
+  const float Ly = p.LatoY, H = p.AltezzaTravetti, hs = H - p.SpessoreCappa;
+  const float bX = st.CordX.Base, hX = st.CordX.Altezza, hY = st.CordY.Altezza;
+  const float Yi = p.ZonaForoYIni[s], Yf = p.ZonaForoYFin[s];
+  L(r, 0, 0, Yi + bX, 0, dest);
+  L(r, 0, H, Yi, H, dest);
+  L(r, 0, hs, Yi, hs, dest);
+  L(r, Yi, hX, Yi, 0, dest);
+  L(r, Yi + bX, hX, Yi + bX, 0, dest);
+  L(r, Yi, hX, Yi + bX, hX, dest);
+  DettaglioSezioneRuotato(p, stato, 1, r, Yi, 0, 1, dest);
+  L(r, Yi + bX, 0, Yf - bX, 0, dest, LayerTravetti, 0);
+  L(r, Yi + bX, hY, Yf - bX, hY, dest, LayerTravetti, 0);
+  L(r, Yf, hX, Yf, 0, dest);
+  L(r, Yf - bX, hX, Yf - bX, 0, dest);
+  L(r, Yf - bX, hX, Yf, hX, dest);
+  DettaglioSezioneRuotato(p, stato, 1, r, Yf - bX, 0, 0, dest);
+  L(r, Yf - bX, 0, Ly, 0, dest);
+  L(r, Yf, H, Ly, H, dest);
+  L(r, Yf, hs, Ly, hs, dest);
+  Q(r, 0, -20, Yi, -20, dest);
+  Q(r, Yi, -20, Yi + bX, -20, dest);
+  Q(r, Yi + bX, -20, Yf - bX, -20, dest);
+  Q(r, Yf - bX, -20, Yf, -20, dest);
+  Q(r, Yf, -20, Ly, -20, dest);
+  L(r, 0, 0, 0, H, dest, LayerTravetti, 1);
+  L(r, Ly, 0, Ly, H, dest, LayerTravetti, 1);
+  Q(r, Ly + 30, hY, Ly + 30, 0, dest);
+}

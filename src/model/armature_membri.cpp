@@ -1,0 +1,174 @@
+// Where the new members and their reinforcement lie, shared by the plan, the report pictures, the bill and the 3D view.
+#include "model/armature_membri.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/formato.h"
+#include "model/geometria.h"
+#include "model/stato.h"
+
+namespace {
+
+bool StatoValido(int s) { return s == 0 || s == 1; }
+
+// No more stirrups than this in one row: a length typed absurdly long must not stall a drawing.
+constexpr double kMaxStaffe = 100000;
+
+// Float noise in a length that is a whole number of spacings must not lose the last stirrup.
+constexpr double kTolleranzaPassi = 1e-4;
+
+// At most this many secondary joists in each strip.
+constexpr int kMaxTravSec = 100;
+
+}  // namespace
+
+float PezzoIntero(float lunghezza) {
+  const double r = std::nearbyint(std::fabs(static_cast<double>(lunghezza)));
+  return std::isfinite(r) ? static_cast<float>(r) : 0.0f;
+}
+
+TraviMetodoA EstremiTraviA(Progetto& p, int stato) {
+  TraviMetodoA t;
+  const PosizioniTravetti pos = ContaTravetti(p, stato);
+  t.pL = pos.xPrima;
+  t.pR = pos.xDopo;
+  t.Inizio = t.pL - p.BaseTravetti - 5;
+  t.Fine = t.pR + p.BaseTravetti + 5;
+  return t;
+}
+
+TrattiMembro TrattiDelMembro(Progetto& p, int stato, int dir) {
+  TrattiMembro m;
+  if (!StatoValido(stato)) return m;
+  CalcolaLimitiForo(p, stato);
+  const StatoSolaio& s = p.Stato[stato];
+  const bool primaX = p.SolaioPrimaX[stato] != 0, dopoX = p.SolaioDopoX[stato] != 0;
+  const bool primaY = p.SolaioPrimaY[stato] != 0, dopoY = p.SolaioDopoY[stato] != 0;
+  const float P = p.ProfInnesto;
+  const float xIni = p.ZonaForoXIni[stato], xFin = p.ZonaForoXFin[stato];
+  const float yIni = p.ZonaForoYIni[stato], yFin = p.ZonaForoYFin[stato];
+
+  if (p.ClasseForo == 0) {
+    if (dir != 0) return m;
+    // The beams along X rest on the first whole joists; the stirrups stop short of them by the
+    // joist width and the joist depth less 8 cm, where the bottom bar bends up.
+    const TraviMetodoA a = EstremiTraviA(p, stato);
+    m.Presente = true;
+    m.Ferri1 = primaX ? a.Inizio : -P;
+    m.Ferri2 = dopoX ? a.Fine : p.LatoX + P;
+    m.Staffe1 = primaX ? p.BaseTravetti + a.Inizio + p.AltezzaTravetti - 8 : 0;
+    m.Staffe2 = dopoX ? a.Fine - p.BaseTravetti - p.AltezzaTravetti + 8 : p.LatoX;
+  } else if (p.ClasseForo == 1) {
+    // The ring: each trimmer spans the zone, or runs into the support where the zone reaches a
+    // slab side; its stirrups fill the clear length between the trimmers that cross it.
+    m.Presente = true;
+    if (dir == 0) {
+      m.Ferri1 = primaX ? xIni : -P;
+      m.Ferri2 = dopoX ? xFin : p.LatoX + P;
+      m.Staffe1 = primaX ? xIni + s.CordY.Base : 0;
+      m.Staffe2 = dopoX ? xFin - s.CordY.Base : p.LatoX;
+    } else {
+      m.Ferri1 = primaY ? yIni : -P;
+      m.Ferri2 = dopoY ? yFin : p.LatoY + P;
+      m.Staffe1 = primaY ? yIni + s.CordX.Base : 0;
+      m.Staffe2 = dopoY ? yFin - s.CordX.Base : p.LatoY;
+    }
+  } else if (p.ClasseForo == 2) {
+    if (dir == 0) return m;
+    // The beams along Y span the slab between its supports, embedded in both.
+    m.Presente = true;
+    m.Ferri1 = -P;
+    m.Ferri2 = p.LatoY + P;
+    m.Staffe1 = 0;
+    m.Staffe2 = p.LatoY;
+  }
+  return m;
+}
+
+FilaStaffe StaffeMembro(const DatiCordolo& t, float x1, float x2) {
+  FilaStaffe f;
+  f.Passo = t.PassoStaffe;
+  f.Larghezza = PezzoIntero(t.Base - 2 * t.Copriferro);
+  f.Altezza = PezzoIntero(t.Altezza - 2 * t.Copriferro);
+  f.Lunghezza = 2 * (f.Larghezza + f.Altezza + static_cast<float>(t.DiamStaffe));
+  // A spacing that does not reach half a cm cannot be laid: the row is empty and the caller says so.
+  f.PassoValido = std::isfinite(t.PassoStaffe) && t.PassoStaffe >= 0.5f;
+  const double L = double{x2} - x1;
+  if (!f.PassoValido || !std::isfinite(L) || L < 0) return f;
+  // The count and the places use the same spacing: n spacings never exceed the length, so the
+  // row, centred, stays between x1 and x2 whatever the spacing.
+  const double n = std::min(std::floor(L / t.PassoStaffe + kTolleranzaPassi), kMaxStaffe);
+  f.Numero = static_cast<int>(n) + 1;
+  f.Primo = static_cast<float>(x1 + (L - n * t.PassoStaffe) / 2);
+  return f;
+}
+
+PezziFerro FerroDritto(const DatiCordolo& t, float piega, float x1, float x2) {
+  PezziFerro f;
+  f.Numero = 3;
+  f.Pezzo[0] = PezzoIntero((x2 - t.Copriferro) - (x1 + t.Copriferro));
+  f.Pezzo[1] = f.Pezzo[2] = PezzoIntero(piega);
+  f.Lunghezza = f.Pezzo[0] + f.Pezzo[1] + f.Pezzo[2];
+  return f;
+}
+
+PezziFerro FerroPiegatoA(Progetto& p, int stato, float x1, float x2) {
+  PezziFerro f;
+  const FerroPiegato b = CoordTrAinf(p, stato, x1, x2);
+  for (int i = 1; i <= b.n; ++i) {
+    f.Pezzo[f.Numero] = PezzoIntero(Distanza(b.X[i - 1], b.Y[i - 1], b.X[i], b.Y[i]));
+    f.Lunghezza += f.Pezzo[f.Numero];
+    ++f.Numero;
+  }
+  return f;
+}
+
+TravettiSecondari PosizioniTravSec(Progetto& p, int stato) {
+  TravettiSecondari t;
+  if (!StatoValido(stato)) return t;
+  CalcolaLimitiForo(p, stato);
+  const StatoSolaio& s = p.Stato[stato];
+  const float b = s.BaseTravSec, i = s.IntTravSec;
+  t.Base = b;
+  // Without a positive spacing the strip holds its first joist only, not a stack of them.
+  const int ultimo = std::isfinite(i) && i > 0 ? kMaxTravSec : 0;
+  const float yIni = p.ZonaForoYIni[stato], yFin = p.ZonaForoYFin[stato];
+
+  if (yIni > 0) {
+    float cima = 0;
+    for (int k = 0; k <= ultimo; ++k) {
+      const float yl = static_cast<float>(k) * i;
+      if (yl + b > yIni) break;
+      t.Sotto.push_back(yl);
+      cima = yl + b;
+    }
+    // A gap wider than a joist before the opening gets one more joist against it.
+    if (!t.Sotto.empty() && yIni - cima > b) t.ExtraSotto = yIni - b;
+  }
+  if (yFin < p.LatoY) {
+    float fondo = p.LatoY;
+    for (int k = 0; k <= ultimo; ++k) {
+      const float yu = p.LatoY - static_cast<float>(k) * i;
+      if (yu - b < yFin) break;
+      t.Sopra.push_back(yu);
+      fondo = yu - b;
+    }
+    if (!t.Sopra.empty() && fondo - yFin > b) t.ExtraSopra = yFin + b;
+  }
+  return t;
+}
+
+FerriTravetto FerriTravettiPrincipali(const Progetto& p) {
+  FerriTravetto f;
+  const float ya = -p.ProfInnesto + 3, yb = p.LatoY + p.ProfInnesto - 3;
+  auto righe = [&](const std::array<int, 3>& n, const std::array<float, 3>& lung,
+                   std::array<RunFerro, 3>& r) {
+    r[0] = {n[0] > 0, ya, yb};
+    r[1] = {n[1] > 0, ya, lung[1]};
+    r[2] = {n[2] > 0, yb, p.LatoY - lung[2]};
+  };
+  righe(p.ArmTravNSup, p.ArmTravLungSup, f.Sup);
+  righe(p.ArmTravNInf, p.ArmTravLungInf, f.Inf);
+  return f;
+}

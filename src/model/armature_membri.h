@@ -1,0 +1,87 @@
+// Where the new members and their reinforcement lie: beam ends, stirrup rows, bar pieces, secondary joists.
+#pragma once
+
+// One place decides these for the plan, the report's slab pictures, the bill of materials and
+// the 3D view, so that what is drawn is what is counted. Abscissas are cm from the slab origin
+// along the member's own axis (X for members along X, Y for those along Y) unless said otherwise.
+
+#include <array>
+#include <optional>
+#include <vector>
+
+struct Progetto;
+struct DatiCordolo;
+struct ArmaturaTravetti;
+
+// A piece of bar taken to a whole cm (halves to even), as the bar schedule writes it: the
+// length of a segment, never negative.
+float PezzoIntero(float lunghezza);
+
+// Method A beams along X run between the first whole joists on either side of the opening zone.
+struct TraviMetodoA {
+  float pL = 0;      // cm, right face of the last whole joist before the zone; 0 when none
+  float pR = 0;      // cm, left face of the first whole joist after it; LatoX when none
+  float Inizio = 0;  // cm, pL - BaseTravetti - 5: the beam passes 5 cm beyond that joist
+  float Fine = 0;    // cm, pR + BaseTravetti + 5
+};
+TraviMetodoA EstremiTraviA(Progetto& p, int stato);
+
+// The run of one member's bars and the length its stirrups are spread over.
+struct TrattiMembro {
+  bool Presente = false;  // the design method has members in this direction
+  float Ferri1 = 0, Ferri2 = 0;    // cm, ends of the bars' run (into the support where no slab remains)
+  float Staffe1 = 0, Staffe2 = 0;  // cm, the stirred length: the clear length between the faces
+                                   // of the members or supports that carry it
+};
+// dir 0: the members along X (CordX), any other: along Y (CordY), for the design method ClasseForo.
+TrattiMembro TrattiDelMembro(Progetto& p, int stato, int dir);
+
+// A row of stirrups: count and places come from the same spacing, so the whole row lies inside
+// x1..x2 and is centred in it.
+struct FilaStaffe {
+  bool PassoValido = false;  // false for a spacing under half a cm (or not a number): no stirrups
+  int Numero = 0;            // stirrups in the row
+  float Primo = 0;           // cm, abscissa of the first stirrup
+  float Passo = 0;           // cm
+  float Larghezza = 0;       // cm, inner width b - 2 cv taken to a whole cm
+  float Altezza = 0;         // cm, inner height h - 2 cv taken to a whole cm
+  float Lunghezza = 0;       // cm, one stirrup: 2 (width + height + d), the hooks of ten
+                             // diameters with d in mm counted as cm
+  float Posizione(int k) const { return Primo + static_cast<float>(k) * Passo; }
+};
+FilaStaffe StaffeMembro(const DatiCordolo& t, float x1, float x2);
+
+// The straight pieces of one bar, each taken to a whole cm, and their sum: the bar's length in
+// the bill and on the drawing's bar schedule.
+struct PezziFerro {
+  int Numero = 0;
+  std::array<float, 7> Pezzo{};  // cm
+  float Lunghezza = 0;           // cm
+};
+// A top or bottom bar of member t from x1 to x2, cover cv at each end, legs of length piega bent
+// at both ends: the main piece, then the two legs.
+PezziFerro FerroDritto(const DatiCordolo& t, float piega, float x1, float x2);
+// The bottom bar of a method A beam bent up over the joists (CoordTrAinf), piece by piece.
+PezziFerro FerroPiegatoA(Progetto& p, int stato, float x1, float x2);
+
+// The secondary joists of method C in the two strips of slab below and above the opening.
+struct TravettiSecondari {
+  float Base = 0;                    // cm
+  std::vector<float> Sotto;          // cm, lower face of each joist below the opening, from Y 0
+  std::optional<float> ExtraSotto;   // cm, lower face of one more joist against the opening
+  std::vector<float> Sopra;          // cm, upper face of each joist above it, from LatoY down
+  std::optional<float> ExtraSopra;   // cm, upper face of one more joist against the opening
+};
+TravettiSecondari PosizioniTravSec(Progetto& p, int stato);
+
+// The bar rows of a family of joists along its span a..b (cm along the joist): the continuous
+// row runs through, the start and end pieces run LungSup or LungInf from the span's ends.
+struct RunFerro {
+  bool Presente = false;
+  float Da = 0, A = 0;  // cm
+};
+struct FerriTravetto {
+  std::array<RunFerro, 3> Sup, Inf;  // rows 0 continuous, 1 start, 2 end
+};
+// Bars of the main joists along Y: from 3 cm short of the embedment's end at each support.
+FerriTravetto FerriTravettiPrincipali(const Progetto& p);
