@@ -9,6 +9,7 @@
 #include "report/relazione.h"
 #include "ui/comandi.h"
 #include "ui/dialoghi_input.h"
+#include "ui/frm_dxf.h"
 #include "ui/frm_main.h"
 #include "ui/ricalcolo_carichi.h"
 
@@ -27,6 +28,9 @@ void FinestraModale(Progetto& p, Interfaccia& ui, int comando) {
   auto* servizi = dynamic_cast<ServiziFinestra*>(&ui);
   if (!servizi) return;
   if (comando == CmdCriteri) MostraCriteri(&servizi->Finestra(), p, servizi->Utente());
+  if (comando == CmdGeneraDXF)
+    MostraFrmDXF(&servizi->Finestra(), p, *servizi, servizi->Utente(),
+                 [](Progetto&, UscitaDxf&, const ParametriDxf&) {});
 }
 void SalvaImmagine3D(Progetto&, Interfaccia&) {}
 

@@ -1,6 +1,8 @@
 // The colour index palette and the picker's cell layout.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "dxf/colori_aci.h"
 
 namespace {
@@ -68,6 +70,37 @@ TEST(ColoriAci, CelleDelSelettore) {
   AciDaCella(255, aci, colore);
   EXPECT_EQ(aci, 21);
   EXPECT_EQ(colore, ColoreACI(21));
+}
+
+}  // namespace
+
+#include "dxf/selettore_colore.h"
+
+namespace {
+
+TEST(SelettoreColore, GrigliaEPunti) {
+  const auto& celle = CelleColore();
+  // Cells span x 5 to 600 and y 5 to 295.
+  int xMax = 0, yMax = 0;
+  for (const auto& c : celle) {
+    xMax = std::max(xMax, c.Destra);
+    yMax = std::max(yMax, c.Basso);
+  }
+  EXPECT_EQ(xMax, 5 + 24 * 20 + 23 * 5);
+  EXPECT_EQ(yMax, 5 + 11 * 20 + 8 * 5 + 2 * 15);
+  EXPECT_EQ(celle[120].Alto, celle[119].Basso + 15);
+  EXPECT_EQ(celle[249].Sinistra, celle[248].Destra + 80);
+  // Right and bottom edges belong to the cell; a gap hits none.
+  EXPECT_EQ(CellaInPunto(25, 25), 0);
+  EXPECT_EQ(CellaInPunto(27, 10), -1);
+  EXPECT_EQ(CellaInPunto(30, 5), 1);
+  const auto& grigio = celle[254];
+  EXPECT_EQ(CellaInPunto(grigio.Destra, grigio.Basso), 254);
+  EXPECT_EQ(grigio.Indice, 255);
+  // No index given: white, cell 246.
+  EXPECT_EQ(IndiceInizialeSelettore(0), 7);
+  EXPECT_EQ(celle[246].Indice, 7);
+  EXPECT_EQ(IndiceInizialeSelettore(21), 21);
 }
 
 }  // namespace

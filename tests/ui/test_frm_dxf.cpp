@@ -1,0 +1,119 @@
+// The export dialog and the colour picker, opened from the main window's command.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <wx/checkbox.h>
+#include <wx/gauge.h>
+#include <wx/listbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "aiuti_gui.h"
+#include "dxf/selettore_colore.h"
+#include "model/file_progetto.h"
+#include "model/stato.h"
+#include "ui/comandi.h"
+#include "ui/frm_dxf.h"
+#include "ui/frm_main.h"
+#include "ui/frm_selettore_colore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The cell of the picker that shows an index.
+const CellaColore& CellaDi(int indice) {
+  for (const CellaColore& c : CelleColore())
+    if (c.Indice == indice) return c;
+  return CelleColore()[0];
+}
+
+class DxfDaComando : public testing::Test {
+ protected:
+  void SetUp() override {
+    casa_ = Artefatto("casa_dxf");
+    fs::remove_all(casa_);
+    fs::create_directories(casa_ + "/progetti");
+    setenv("HOME", casa_.c_str(), 1);
+    f_ = new FrmMain(p_, d_);
+    ASSERT_TRUE(f_->Avvio(""));
+    for (const char* nome : {"A.QFS", "b.qfs"}) ASSERT_TRUE(SalvaFile(p_, casa_ + "/progetti/" + nome).Ok);
+  }
+  void TearDown() override {
+    if (f_) f_->Destroy();
+    Attendi(50);
+  }
+  void Esegui(int comando) {
+    wxCommandEvent e(wxEVT_MENU, IdWx(comando));
+    f_->GetEventHandler()->ProcessEvent(e);
+  }
+  std::string casa_;
+  Progetto p_;
+  DialoghiFinti d_;
+  FrmMain* f_ = nullptr;
+};
+
+TEST_F(DxfDaComando, ScalaColoreFileEdEsportazione) {
+  const std::string dxf = casa_ + "/Piante.dxf";
+  d_.File.push_back(dxf);
+  d_.SuModale = [&](wxDialog& w) -> int {
+    if (auto* s = dynamic_cast<FrmSelettoreColore*>(&w)) {
+      s->Show();
+      Attendi(200);
+      EXPECT_EQ(s->IndiceCorrente(), 1);  // the layer's own colour
+      const CellaColore& c = CellaDi(21);
+      s->Clic(c.Destra, c.Basso);  // the edges belong to the cell
+      Attendi(100);
+      EXPECT_TRUE(FotografaFinestra(s, "selettore_colore"));
+      s->Ok();
+      return s->GetReturnCode();
+    }
+    auto& f = dynamic_cast<FrmDXF&>(w);
+    f.Show();
+    Attendi(300);
+    EXPECT_EQ(f.Scala(0)->GetValue(), "1.000");
+    EXPECT_EQ(f.Scala(1)->GetValue(), "10.000");
+    EXPECT_EQ(f.NomeLayer(4)->GetValue(), "QUOTE");
+    f.CambiaCartella(casa_ + "/progetti");
+    EXPECT_EQ(f.FileDisponibili()->GetCount(), 2u);
+    f.AggiungiTutti();
+    EXPECT_EQ(f.FileScelti()->GetCount(), 2u);
+    f.Scala(1)->SetValue("2,5");
+    f.ScegliColore(1);
+    EXPECT_EQ(f.Campione(1)->GetLabel(), "21");
+    EXPECT_TRUE(FotografaFinestra(&f, "dialogo_dxf"));
+    f.SalvaFileDXF();
+    EXPECT_EQ(f.Avanzamento()->GetValue(), 0);
+    f.Hide();
+    return wxID_CANCEL;
+  };
+  Esegui(CmdGeneraDXF);
+  EXPECT_EQ(d_.Modali, (std::vector<std::string>{"File DXF", "Selettore colore"}));
+  EXPECT_FLOAT_EQ(p_.UnitaStampa, 2.5f);
+  EXPECT_FLOAT_EQ(p_.FattoreDXF, 0.25f);
+  EXPECT_EQ(p_.ColoriLayer[1], 21);
+  EXPECT_EQ(p_.NomeFileDXF, dxf);
+  EXPECT_TRUE(fs::exists(dxf));
+  ASSERT_FALSE(d_.Messaggi.empty());
+  EXPECT_NE(d_.Messaggi.back().Testo.find(dxf), std::string::npos);
+}
+
+TEST(SelettoreColore, AnnullaRendeIlColoreDiPartenza) {
+  // No index given: white is selected, and "Annulla" after clicks gives it back.
+  FrmSelettoreColore s(nullptr, 0);
+  s.Show();
+  Attendi(100);
+  EXPECT_EQ(s.IndiceCorrente(), 7);
+  const CellaColore& nero = CellaDi(250);
+  s.Clic(nero.Sinistra + 3, nero.Alto + 3);
+  EXPECT_EQ(s.IndiceCorrente(), 250);
+  s.Clic(nero.Destra + 2, nero.Alto + 3);  // in a gap: nothing changes
+  EXPECT_EQ(s.IndiceCorrente(), 250);
+  s.Annulla();
+  EXPECT_EQ(s.Risultato(), 7);
+  s.Destroy();
+}
+
+}  // namespace
