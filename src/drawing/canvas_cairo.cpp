@@ -238,6 +238,24 @@ int32_t CanvasCairo::Pixel(int x, int y) const {
   return r | (g << 8) | (b << 16);
 }
 
+void CanvasCairo::CopiaRGB(std::vector<unsigned char>& rgb) const {
+  cairo_surface_flush(impl_->superficie);
+  const int w = LarghezzaImmagine(), h = AltezzaImmagine();
+  rgb.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
+  const unsigned char* dati = cairo_image_surface_get_data(impl_->superficie);
+  const int passo = cairo_image_surface_get_stride(impl_->superficie);
+  unsigned char* out = rgb.data();
+  for (int y = 0; y < h; ++y) {
+    const uint32_t* riga = reinterpret_cast<const uint32_t*>(dati + y * passo);
+    for (int x = 0; x < w; ++x) {
+      const uint32_t argb = riga[x];
+      *out++ = static_cast<unsigned char>(argb >> 16);
+      *out++ = static_cast<unsigned char>(argb >> 8);
+      *out++ = static_cast<unsigned char>(argb);
+    }
+  }
+}
+
 std::vector<unsigned char> CanvasCairo::Png() const {
   std::vector<unsigned char> dati;
   cairo_surface_flush(impl_->superficie);

@@ -36,6 +36,8 @@ class CanvasCairo : public Canvas {
 
   // Colour of one device pixel as 0x00BBGGRR.
   int32_t Pixel(int x, int y) const;
+  // The image's device pixels as packed RGB rows (3 bytes a pixel), for a window to show.
+  void CopiaRGB(std::vector<unsigned char>& rgb) const;
   // The picture as a PNG file in memory; empty when it cannot be encoded.
   std::vector<unsigned char> Png() const;
   // Writes the PNG to a temporary name and renames it; on failure returns false with the

@@ -1,57 +1,279 @@
-// The plan view's world window: drawing extents, fit-to-picture scale and the transforms.
+// The plan view: drawing extents, world window, transforms, zoom tools and the mouse state machine.
 #include "drawing/vista_piano.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "model/stato.h"
 
-void EstensioneDisegno(Progetto& p) {
+namespace {
+
+// Picture pixels to whole pixels, halves to even as the platform rounds.
+int32_t Pixel(float x) { return static_cast<int32_t>(std::nearbyint(x)); }
+
+bool FinestraVuota(const FinestraVista& f) {
+  return !(f.XMax - f.XMin > 0) || !(f.YMax - f.YMin > 0);
+}
+
+// A tool or a middle press remembers the mode to return to; from a transient mode (a corner
+// already set, a pan under way) the stable mode it came from is kept, so that the return never
+// lands in the middle of a pan or on a stale corner.
+void RicordaModo(VistaPiano& v) {
+  if (v.ModoMouse != MousePrimoAngolo && v.ModoMouse != MousePanInCorso)
+    v.ModoMousePrec = v.ModoMouse;
+}
+
+void CancellaBanda(VistaPiano& v, AzioneMouse& a) {
+  if (v.RettFocus.left != 0 || v.RettFocus.top != 0 || v.RettFocus.right != 0 ||
+      v.RettFocus.bottom != 0)
+    a.AggiornaBanda = true;
+  v.RettFocus = RettangoloFocus{};
+}
+
+}  // namespace
+
+bool PiantaVisibile(const VistaPiano& v) { return v.LarghezzaPianta > 0 && v.AltezzaPianta > 0; }
+
+void EstensioneDisegno(const Progetto& p, VistaPiano& v) {
   // Room around the two slabs for titles, sections and details.
-  p.EstXMin = -80;
-  p.EstYMin = -280;
-  p.EstXMax = 2 * p.LatoX + 280;
-  p.EstYMax = p.LatoY + 320;
+  v.EstXMin = -80;
+  v.EstYMin = -280;
+  v.EstXMax = 2 * p.LatoX + 280;
+  v.EstYMax = p.LatoY + 320;
   if (p.ResetScala3D) p.ResetScala3D();
 }
 
-float CalcolaScala(const Progetto& p, float xmin, float ymin, float xmax, float ymax) {
+float CalcolaScala(const VistaPiano& v, float xmin, float ymin, float xmax, float ymax) {
   const float dx = xmax - xmin;
   const float dy = ymax - ymin;
-  if (dx == 0 || dy == 0 || p.LarghezzaPianta <= 0 || p.AltezzaPianta <= 0) return 1.0f;
-  return std::min(p.LarghezzaPianta / dx, p.AltezzaPianta / dy);
+  if (dx == 0 || dy == 0 || !PiantaVisibile(v)) return 1.0f;
+  return std::min(v.LarghezzaPianta / dx, v.AltezzaPianta / dy);
 }
 
-void AdattaFinestra(Progetto& p) {
-  if (std::fabs(p.EstYMax - p.EstYMin) < 0.00001f || p.AltezzaPianta <= 0 ||
-      p.ScalaVista == 0)
+float CalcolaScala(const VistaPiano& v, const FinestraVista& f) {
+  return CalcolaScala(v, f.XMin, f.YMin, f.XMax, f.YMax);
+}
+
+void AdattaFinestra(VistaPiano& v) {
+  if (std::fabs(v.EstYMax - v.EstYMin) < 0.00001f || !PiantaVisibile(v) || v.ScalaVista == 0)
     return;
-  const float rE = (p.EstXMax - p.EstXMin) / (p.EstYMax - p.EstYMin);
-  const float rP = static_cast<float>(p.LarghezzaPianta) / p.AltezzaPianta;
+  const float rE = (v.EstXMax - v.EstXMin) / (v.EstYMax - v.EstYMin);
+  const float rP = static_cast<float>(v.LarghezzaPianta) / v.AltezzaPianta;
   if (rE > rP) {
-    p.Vista.YMin = (p.EstYMin + p.EstYMax) / 2 - p.AltezzaPianta / p.ScalaVista / 2;
-    p.Vista.YMax = p.Vista.YMin + p.AltezzaPianta / p.ScalaVista;
+    v.Vista.YMin = (v.EstYMin + v.EstYMax) / 2 - v.AltezzaPianta / v.ScalaVista / 2;
+    v.Vista.YMax = v.Vista.YMin + v.AltezzaPianta / v.ScalaVista;
   } else {
-    p.Vista.XMin = (p.EstXMin + p.EstXMax) / 2 - p.LarghezzaPianta / p.ScalaVista / 2;
-    p.Vista.XMax = p.Vista.XMin + p.LarghezzaPianta / p.ScalaVista;
+    v.Vista.XMin = (v.EstXMin + v.EstXMax) / 2 - v.LarghezzaPianta / v.ScalaVista / 2;
+    v.Vista.XMax = v.Vista.XMin + v.LarghezzaPianta / v.ScalaVista;
   }
 }
 
-void ZoomEstensione(Progetto& p) {
-  p.Vista.XMin = p.EstXMin;
-  p.Vista.YMin = p.EstYMin;
-  p.Vista.XMax = p.EstXMax;
-  p.Vista.YMax = p.EstYMax;
-  p.ScalaVista = CalcolaScala(p, p.Vista.XMin, p.Vista.YMin, p.Vista.XMax, p.Vista.YMax);
-  AdattaFinestra(p);
+void ZoomEstensione(VistaPiano& v) {
+  if (!PiantaVisibile(v)) return;
+  v.Vista.XMin = v.EstXMin;
+  v.Vista.YMin = v.EstYMin;
+  v.Vista.XMax = v.EstXMax;
+  v.Vista.YMax = v.EstYMax;
+  v.ScalaVista = CalcolaScala(v, v.Vista);
+  AdattaFinestra(v);
 }
 
 // Picture Y grows downwards, drawing Y upwards.
-float XSchermo(const Progetto& p, float x) { return (x - p.Vista.XMin) * p.ScalaVista; }
-float YSchermo(const Progetto& p, float y) {
-  return p.AltezzaPianta - (y - p.Vista.YMin) * p.ScalaVista;
+float XSchermo(const VistaPiano& v, float x) { return (x - v.Vista.XMin) * v.ScalaVista; }
+float YSchermo(const VistaPiano& v, float y) {
+  return v.AltezzaPianta - (y - v.Vista.YMin) * v.ScalaVista;
 }
-float XMondo(const Progetto& p, float px) { return p.Vista.XMin + px / p.ScalaVista; }
-float YMondo(const Progetto& p, float py) {
-  return p.Vista.YMin + (p.AltezzaPianta - py) / p.ScalaVista;
+float XMondo(const VistaPiano& v, float px) {
+  return v.ScalaVista != 0 ? v.Vista.XMin + px / v.ScalaVista : v.Vista.XMin;
 }
+float YMondo(const VistaPiano& v, float py) {
+  return v.ScalaVista != 0 ? v.Vista.YMin + (v.AltezzaPianta - py) / v.ScalaVista
+                           : v.Vista.YMin;
+}
+
+void ZoomTutto(VistaPiano& v) {
+  if (!PiantaVisibile(v)) return;
+  v.VistaPrec = v.Vista;
+  ZoomEstensione(v);
+}
+
+void ZoomMeno(VistaPiano& v) {
+  if (!PiantaVisibile(v) || FinestraVuota(v.Vista)) return;
+  v.VistaPrec = v.Vista;
+  const float ex = 0.05f * (v.Vista.XMax - v.Vista.XMin);
+  const float ey = 0.05f * (v.Vista.YMax - v.Vista.YMin);
+  v.Vista.XMin -= ex;
+  v.Vista.XMax += ex;
+  v.Vista.YMin -= ey;
+  v.Vista.YMax += ey;
+  v.ScalaVista = CalcolaScala(v, v.Vista);
+}
+
+void ZoomPiu(VistaPiano& v) {
+  if (!PiantaVisibile(v) || FinestraVuota(v.Vista)) return;
+  v.VistaPrec = v.Vista;
+  if (!(v.Vista.XMax - v.Vista.XMin > 0.3f)) return;
+  const float ex = 0.05f * (v.Vista.XMax - v.Vista.XMin);
+  const float ey = 0.05f * (v.Vista.YMax - v.Vista.YMin);
+  v.Vista.XMin += ex;
+  v.Vista.XMax -= ex;
+  v.Vista.YMin += ey;
+  v.Vista.YMax -= ey;
+  v.ScalaVista = CalcolaScala(v, v.Vista);
+}
+
+void ZoomPrecedente(VistaPiano& v) {
+  // Before any zoom there is no previous window: the view stays.
+  if (!PiantaVisibile(v) || FinestraVuota(v.VistaPrec)) return;
+  std::swap(v.Vista, v.VistaPrec);
+  v.ScalaVista = CalcolaScala(v, v.Vista);
+}
+
+void ZoomFinestra(VistaPiano& v) {
+  RicordaModo(v);
+  v.ModoMouse = MouseZoom;
+  v.RettZoom = RettangoloZoom{-1, 0, 0, 0};
+  v.RettFocus = RettangoloFocus{};
+}
+
+void Panoramica(VistaPiano& v) {
+  RicordaModo(v);
+  v.ModoMouse = MousePan;
+}
+
+bool ZoomRotella(VistaPiano& v, int delta) {
+  if (!PiantaVisibile(v) || FinestraVuota(v.Vista)) return false;
+  v.VistaPrec = v.Vista;
+  FinestraVista& w = v.Vista;
+  const float ex = 0.1f * (w.XMax - w.XMin);
+  const float ey = 0.1f * (w.YMax - w.YMin);
+  const float fx = (v.MouseXDis - w.XMin) / (w.XMax - w.XMin);
+  const float fy = (v.MouseYDis - w.YMin) / (w.YMax - w.YMin);
+  if (delta < 0) {
+    w.XMin -= fx * ex;
+    w.XMax += (1 - fx) * ex;
+    w.YMin -= fy * ey;
+    w.YMax += (1 - fy) * ey;
+  } else if (w.XMax - w.XMin > 5.0f) {
+    w.XMin += fx * ex;
+    w.XMax -= (1 - fx) * ex;
+    w.YMin += fy * ey;
+    w.YMax -= (1 - fy) * ey;
+  } else {
+    return false;
+  }
+  v.ScalaVista = CalcolaScala(v, w);
+  return true;
+}
+
+void AdattaRettZoom(VistaPiano& v) {
+  RettangoloZoom& r = v.RettZoom;
+  const float larga = static_cast<float>(std::abs(r.X1 - r.X0));
+  const float alta = static_cast<float>(std::abs(r.Y1 - r.Y0));
+  if (larga == 0 || alta == 0 || !PiantaVisibile(v)) return;
+  const float rR = larga / alta;
+  const float rP = static_cast<float>(v.LarghezzaPianta) / v.AltezzaPianta;
+  if (rR > rP) {
+    const float h = larga / rP;
+    r.Y1 = Pixel((r.Y0 + r.Y1 + h) / 2);
+    r.Y0 = Pixel(r.Y1 - h);
+  } else if (rR < rP) {
+    const float w = rP * alta;
+    r.X0 = Pixel((r.X0 + r.X1 - w) / 2);
+    r.X1 = Pixel(r.X0 + w);
+  }
+}
+
+AzioneMouse DisMouseDown(VistaPiano& v, int pulsante, float x, float y) {
+  AzioneMouse a;
+  if (!PiantaVisibile(v)) return a;
+  v.MouseGiuX = x;
+  v.MouseGiuY = y;
+  if (pulsante == 4) {  // a middle drag pans from any mode
+    if (v.ModoMouse == MousePrimoAngolo) CancellaBanda(v, a);
+    RicordaModo(v);
+    v.ModoMouse = MousePan;
+  }
+  RettangoloZoom& r = v.RettZoom;
+  switch (v.ModoMouse) {
+    case MousePan:
+      a.Puntatore = PuntatorePianta::Mano;
+      a.Cattura = true;
+      r.X0 = Pixel(v.MouseGiuX);
+      r.Y0 = Pixel(v.MouseGiuY);
+      v.ModoMouse = MousePanInCorso;
+      break;
+    case MouseZoom:
+      r.X0 = Pixel(v.MouseGiuX);
+      r.Y0 = Pixel(v.MouseGiuY);
+      r.X1 = r.Y1 = 0;
+      CancellaBanda(v, a);
+      v.ModoMouse = MousePrimoAngolo;
+      break;
+    case MousePrimoAngolo: {
+      if (pulsante != 1) break;
+      CancellaBanda(v, a);
+      r.X1 = Pixel(v.MouseGiuX);
+      r.Y1 = Pixel(v.MouseGiuY);
+      if (r.X0 > r.X1) std::swap(r.X0, r.X1);
+      if (r.Y0 > r.Y1) std::swap(r.Y0, r.Y1);
+      // Too small a rectangle: the tool waits for another second corner.
+      if (r.Y1 - r.Y0 <= 10 || r.X1 - r.X0 <= 10) break;
+      v.ModoMouse = v.ModoMousePrec;
+      AdattaRettZoom(v);
+      v.VistaPrec = v.Vista;
+      FinestraVista nuova;
+      nuova.XMax = XMondo(v, static_cast<float>(r.X1));
+      nuova.YMax = YMondo(v, static_cast<float>(r.Y0));
+      nuova.XMin = XMondo(v, static_cast<float>(r.X0));
+      nuova.YMin = YMondo(v, static_cast<float>(r.Y1));
+      v.Vista = nuova;
+      v.ScalaVista = CalcolaScala(v, v.Vista);
+      a.Ridisegna = true;
+      break;
+    }
+    default:
+      break;
+  }
+  return a;
+}
+
+AzioneMouse DisMouseMove(VistaPiano& v, int pulsante, float x, float y) {
+  AzioneMouse a;
+  if (!PiantaVisibile(v)) return a;
+  RettangoloZoom& r = v.RettZoom;
+  if (v.ModoMouse == MousePanInCorso) {
+    if ((pulsante != 1 && pulsante != 4) || v.ScalaVista == 0) return a;
+    const int32_t x1 = Pixel(x), y1 = Pixel(y);
+    if (x1 == r.X0 && y1 == r.Y0) return a;
+    const float dx = (r.X0 - x1) / v.ScalaVista;
+    const float dy = (y1 - r.Y0) / v.ScalaVista;
+    v.Vista.XMin += dx;
+    v.Vista.XMax += dx;
+    v.Vista.YMin += dy;
+    v.Vista.YMax += dy;
+    r.X0 = x1;
+    r.Y0 = y1;
+    a.Ridisegna = true;
+  } else if (v.ModoMouse == MousePrimoAngolo && r.X0 >= 0) {
+    r.X1 = Pixel(x);
+    r.Y1 = Pixel(y);
+    v.RettFocus = RettangoloFocus{std::min(r.X0, r.X1), std::min(r.Y0, r.Y1),
+                                  std::max(r.X0, r.X1), std::max(r.Y0, r.Y1)};
+    a.AggiornaBanda = true;
+  }
+  return a;
+}
+
+AzioneMouse DisMouseUp(VistaPiano& v, int pulsante, float x, float y) {
+  AzioneMouse a;
+  if (v.ModoMouse != MousePanInCorso) return a;
+  v.ModoMouse = v.ModoMousePrec;
+  a.Puntatore = PuntatorePianta::Croce;
+  a.Rilascia = true;
+  a.Ridisegna = PiantaVisibile(v);
+  return a;
+}
+
+AzioneMouse DisCatturaPersa(VistaPiano& v) { return DisMouseUp(v, 0, 0, 0); }

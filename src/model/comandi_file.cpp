@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "drawing/vista_piano.h"
 #include "model/cartelle.h"
 #include "model/file_progetto.h"
 #include "model/interfaccia.h"
@@ -38,8 +37,7 @@ bool ApriFile(Progetto& p, Interfaccia& ui, const std::function<void(Progetto&)>
   nuovo.NomeFile = *scelto;
   p = std::move(nuovo);
   if (ricalcolaCarichi) ricalcolaCarichi(p);
-  EstensioneDisegno(p);
-  ZoomEstensione(p);
+  if (p.AdattaVistaPiano) p.AdattaVistaPiano(p);
   AggiornaTitolo(p, ui);
   return true;
 }

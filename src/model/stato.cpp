@@ -1,7 +1,6 @@
 // Defaults of a new project, of the post-operam state per design method, and the screen colours.
 #include "model/stato.h"
 
-#include "drawing/vista_piano.h"
 #include "model/materiali.h"
 
 namespace {
@@ -151,8 +150,7 @@ void NuovoProgetto(Progetto& p) {
   CaricaAcciaio(p, p.Stato[1].IndAcciaioCordoli);
   p.AccPost = p.AccCorrente;
 
-  EstensioneDisegno(p);
-  ZoomEstensione(p);
+  if (p.AdattaVistaPiano) p.AdattaVistaPiano(p);
 
   p.MmStampa = 1;
   p.UnitaStampa = 10;

@@ -59,11 +59,6 @@ struct StatoSolaio {
   float IntTravSec = 0;            // cm
 };
 
-// A world window of the plan, fields in the order the program has always kept them.
-struct FinestraVista {
-  float YMin = 0, YMax = 0, XMin = 0, XMax = 0;  // drawing units (cm)
-};
-
 // Joist count of one state.
 struct ConteggioTravetti {
   int Totale = 0;
@@ -196,14 +191,6 @@ struct Progetto {
   int PassoRot3D = 0;         // degrees of azimuth per drag step, set at start-up
   int Elevazione3D = 0;       // eye height parameter (eye at z = 2 x Elevazione3D), set at start-up
 
-  // --- Plan view: drawing extents and world window (drawing units = cm) ---
-  float EstXMin = 0, EstYMin = 0, EstXMax = 0, EstYMax = 0;
-  FinestraVista Vista;      // the world window shown
-  FinestraVista VistaPrec;  // the window of "Vista precedente"
-  float ScalaVista = 0;     // picture pixels per drawing unit
-  int LarghezzaPianta = 640;  // pixels of the plan picture
-  int AltezzaPianta = 400;
-
   // --- Selection and view state of the windows ---
   int CordSel = 0;
   int ArmSel = 0;
@@ -217,6 +204,9 @@ struct Progetto {
 
   // Set by the GUI so that a new project also resets the 3D view's scale; a no-op otherwise.
   std::function<void()> ResetScala3D;
+  // Set by the program so that a new or opened project refits the plan view to its extents;
+  // the plan view's state lives with the drawing, not here.
+  std::function<void(const Progetto&)> AdattaVistaPiano;
 };
 
 void NuovoProgetto(Progetto& p);

@@ -1,9 +1,9 @@
 // The report's slab pictures: the plan of one state with joists, opening, trimmers and dimensions.
 #include "report/figure_solaio.h"
 
-#include <charconv>
 #include <cmath>
 
+#include "drawing/testo_quota.h"
 #include "model/geometria.h"
 #include "model/stato.h"
 #ifdef CALBRIX_HAVE_CAIRO
@@ -21,22 +21,6 @@ constexpr int kRossoAssi = 12;  // palette index of the axes
 // Slab corner in plan coordinates, cm: room for the axes and the dimension chains.
 constexpr float kX0 = 50;
 constexpr float kY0 = 30;
-
-// A dimension's text: the whole number when within 0.1 of it, otherwise one decimal;
-// rounding halves to even, always with a decimal point.
-std::string TestoQuota(float lunghezza, bool& intero) {
-  const double tondo = std::nearbyint(static_cast<double>(lunghezza));
-  intero = std::fabs(lunghezza - tondo) < 0.1;
-  char buf[32];
-  std::to_chars_result r;
-  if (intero)
-    r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(tondo));
-  else
-    r = std::to_chars(buf, buf + sizeof buf,
-                      std::nearbyint(static_cast<double>(lunghezza) * 10) / 10,
-                      std::chars_format::fixed, 1);
-  return std::string(buf, r.ptr);
-}
 
 }  // namespace
 
@@ -100,8 +84,8 @@ void QuotaPic3(FiguraRelazione& f, float x1, float y1, float x2, float y2, int32
     f.Tela.Linea(px - 0.3f * s * sa, py - 0.3f * s * ca, px + 0.3f * s * sa, py + 0.3f * s * ca,
                  colore, 1, StileLinea::Continua);
 
-  bool intero = true;
-  const std::string testo = TestoQuota(L, intero);
+  const std::string testo = TestoQuota(L);
+  const bool intero = QuotaIntera(L);
   const float n = static_cast<float>(testo.size());
   // Estimated text length in pixels, as the picture's font sets it.
   const float T = intero ? (1.5f * sa + w - 1) * n + (sa + 2) * (n - 1)

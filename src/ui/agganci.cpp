@@ -22,8 +22,6 @@ void CalcolaCarichi(Progetto& p, Interfaccia* ui) {
     ui->Messaggio("Carichi non ricalcolati: " + motivo, "Attenzione!", IconaMessaggio::Esclamazione);
 }
 void InitVerif() {}
-void DisegnaPianta(Progetto&) {}
-void StrumentoPianta(Progetto&, int) {}
 void FinestraModale(Progetto& p, Interfaccia& ui, int comando) {
   auto* servizi = dynamic_cast<ServiziFinestra*>(&ui);
   if (!servizi) return;

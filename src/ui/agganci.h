@@ -18,10 +18,6 @@ void CalcolaCarichi(Progetto& p, Interfaccia* ui = nullptr);
 // Section-check defaults.
 void InitVerif();
 
-// Plan drawing and plan view tools.
-void DisegnaPianta(Progetto& p);
-void StrumentoPianta(Progetto& p, int comando);
-
 // Modal windows of later subsystems: colour options, DXF export, criteria, image manager.
 void FinestraModale(Progetto& p, Interfaccia& ui, int comando);
 

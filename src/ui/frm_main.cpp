@@ -17,6 +17,7 @@
 #include <wx/statbox.h>
 
 #include "drawing/vista_piano.h"
+#include "ui/pianta_canvas.h"
 #include "model/cartelle.h"
 #include "model/comandi_file.h"
 #include "model/file_progetto.h"
@@ -106,7 +107,7 @@ void FrmMain::CostruisciControlli() {
   auto* radice = new wxPanel(this);
   SSTab2 = new wxNotebook(radice, wxID_ANY);
   Picture2 = new Vista3DCanvas(SSTab2, p_);
-  Picture1 = new wxPanel(SSTab2, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxFULL_REPAINT_ON_RESIZE);
+  Picture1 = new PiantaCanvas(SSTab2, p_);
   Picture1->SetBackgroundColour(*wxBLACK);
   SSTab2->AddPage(Picture2, "Vista 3D", true);
   SSTab2->AddPage(Picture1, "Anteprima disegno CAD");
@@ -190,8 +191,7 @@ bool FrmMain::Avvio(const std::string& argomento) {
   AggiornaTitolo();
   SetPropertyGrid1();
   AggiornaOpzioni3D();
-  EstensioneDisegno(p_);
-  ZoomEstensione(p_);
+  Picture1->AdattaDimensioni();
   avviato_ = true;
   DisSCR();
   return true;
@@ -241,8 +241,7 @@ void FrmMain::DisSCR() {
   if (p_.SchedaAttiva == 0) {
     Picture2->Render3D();
   } else {
-    agganci::DisegnaPianta(p_);
-    Picture1->Refresh();
+    Picture1->Ridisegna();
   }
 }
 
@@ -259,13 +258,7 @@ void FrmMain::OnSize(wxSizeEvent& e) {
 // Once a slab is defined, both views are fitted to their new size and the active one redrawn.
 void FrmMain::DopoRidimensionamento() {
   if (!(p_.LatoX > 0 && p_.LatoY > 0)) return;
-  const wxSize pianta = Picture1->GetClientSize();
-  if (pianta.x > 0 && pianta.y > 0) {
-    p_.LarghezzaPianta = pianta.x;
-    p_.AltezzaPianta = pianta.y;
-  }
-  EstensioneDisegno(p_);
-  ZoomEstensione(p_);
+  Picture1->AdattaDimensioni();
   Picture2->Resize3D();
   DisSCR();
 }

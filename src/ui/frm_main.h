@@ -14,6 +14,7 @@ class wxPanel;
 class wxRadioButton;
 class wxBookCtrlEvent;
 class Vista3DCanvas;
+class PiantaCanvas;
 class GrigliaWx;
 struct EsitoGriglia;
 struct Progetto;
@@ -66,7 +67,7 @@ class FrmMain : public wxFrame {
   wxNotebook* Schede() const { return SSTab2; }
   Vista3DCanvas* Vista3D() const { return Picture2; }
   wxPanel* PannelloDestro() const { return Frame1; }
-  wxPanel* Pianta() const { return Picture1; }
+  PiantaCanvas* Pianta() const { return Picture1; }
   GrigliaWx* Griglia() const { return PropertyGrid1; }
   Interfaccia& Servizi() { return servizi_; }
 
@@ -103,7 +104,7 @@ class FrmMain : public wxFrame {
 
   wxNotebook* SSTab2 = nullptr;
   Vista3DCanvas* Picture2 = nullptr;  // the 3D view
-  wxPanel* Picture1 = nullptr;        // the plan view
+  PiantaCanvas* Picture1 = nullptr;   // the plan view
   wxPanel* Frame1 = nullptr;          // the right panel
   GrigliaWx* PropertyGrid1 = nullptr;
   wxRadioButton* Option1[2] = {nullptr, nullptr};

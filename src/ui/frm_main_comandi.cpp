@@ -10,6 +10,7 @@
 #include <wx/toolbar.h>
 
 #include "drawing/vista_piano.h"
+#include "ui/pianta_canvas.h"
 #include "model/comandi_file.h"
 #include "model/file_progetto.h"
 #include "model/localita.h"
@@ -122,7 +123,7 @@ void FrmMain::Esegui(int comando) {
         ApriFile(p_, servizi_, [this](Progetto& q) { agganci::CalcolaCarichi(q, &servizi_); });
         AggiornaTitolo();
         SetPropertyGrid1();
-        ZoomEstensione(p_);
+        ZoomTutto(Picture1->Vista());
         DisSCR();
         break;
       case CmdSalva:
@@ -156,7 +157,7 @@ void FrmMain::Esegui(int comando) {
       case CmdAvvicina:
       case CmdAllontana:
       case CmdTrascina:
-        agganci::StrumentoPianta(p_, comando);
+        Picture1->Strumento(comando);
         break;
       case CmdCriteri:
         agganci::FinestraModale(p_, servizi_, comando);

@@ -6,7 +6,6 @@
 #include <limits>
 #include <optional>
 
-#include "drawing/vista_piano.h"
 #include "model/cliente_carichi.h"
 #include "model/formato.h"
 #include "model/localita.h"
@@ -34,8 +33,7 @@ void NuovoLato(Progetto& p, EsitoGriglia& e, bool (*controlla)(Progetto&, int)) 
   const bool ante = controlla(p, 0);
   const bool post = controlla(p, 1);
   e.Ricostruisci = ante || post;
-  EstensioneDisegno(p);
-  ZoomEstensione(p);
+  if (p.AdattaVistaPiano) p.AdattaVistaPiano(p);
   e.Adatta3D = true;
 }
 

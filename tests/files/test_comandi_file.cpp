@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "interfaccia_finta.h"
+#include "drawing/vista_piano.h"
 #include "model/comandi_file.h"
 #include "model/file_progetto.h"
 #include "model/stato.h"
@@ -57,6 +58,8 @@ TEST(ComandiFile, ApreUnProgettoNuovoDalFile) {
     p.ArmTravCoprSup = 3;  // not stored: the constructor's value returns
     InterfacciaFinta ui;
     ui.scelte.push_back(f);
+    VistaPiano vista;
+    p.AdattaVistaPiano = [&](const Progetto& q) { EstensioneDisegno(q, vista); };
     int ricalcoli = 0;
     ASSERT_TRUE(ApriFile(p, ui, [&](Progetto& q) {
       ++ricalcoli;
@@ -76,7 +79,7 @@ TEST(ComandiFile, ApreUnProgettoNuovoDalFile) {
     EXPECT_FLOAT_EQ(p.ArmTravCoprSup, 2.0f);
     EXPECT_EQ(ricalcoli, 1);
     // The plan's extents follow the new slab: 2 LatoX + 280.
-    EXPECT_FLOAT_EQ(p.EstXMax, 2 * 600.0f + 280);
+    EXPECT_FLOAT_EQ(vista.EstXMax, 2 * 600.0f + 280);
     EXPECT_EQ(ui.titoli, std::vector<std::string>{kCaption + nome + " ]"});
     EXPECT_TRUE(ui.messaggi.empty());
   }

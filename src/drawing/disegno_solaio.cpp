@@ -1,0 +1,288 @@
+// The sheet of the plan drawing: titles, data lines and the drawing of both states of the slab.
+#include "drawing/disegno_solaio.h"
+
+#include <algorithm>
+#include <string>
+
+#include "drawing/canvas.h"
+#include "drawing/membrature.h"
+#include "drawing/pianta_stato.h"
+#include "drawing/primitive.h"
+#include "model/formato.h"
+#include "model/materiali.h"
+#include "model/stato.h"
+
+namespace {
+
+// Every text of the sheet: layer of titles, anchored at its bottom left, horizontal.
+void Titolo(float x, float y, const std::string& testo, int codice, const Destinazione& dest) {
+  TestoAng(x, y, testo, codice, LayerTestoTitoli, 0, 0, 0, dest);
+}
+
+// A dimension whose line is also its measured segment.
+void QuotaSemplice(float x1, float y1, float x2, float y2, const Destinazione& dest) {
+  Quota(x1, y1, x2, y2, x1, y1, x2, y2, dest);
+}
+
+std::string Lettera(int codice) { return std::string(1, static_cast<char>(codice)); }
+
+// One joist of section A-A (or of the second section at yS): its faces from the topping's
+// underside to the soffit.
+void FacceInSezione(const PiantaStato& ps, float yS, int k, const Destinazione& dest) {
+  Linea(ps.x0 + ps.xL(k), yS - ps.s, ps.x0 + ps.xL(k), yS - ps.h, LayerBordo, 0, dest);
+  Linea(ps.x0 + ps.xR(k), yS - ps.s, ps.x0 + ps.xR(k), yS - ps.h, LayerBordo, 0, dest);
+}
+
+void FacceInPianta(const PiantaStato& ps, int k, const Destinazione& dest) {
+  Linea(ps.x0 + ps.xL(k), ps.y0, ps.x0 + ps.xL(k), ps.y0 + ps.Ly, LayerTravetti, 1, dest);
+  Linea(ps.x0 + ps.xR(k), ps.y0, ps.x0 + ps.xR(k), ps.y0 + ps.Ly, LayerTravetti, 1, dest);
+}
+
+// The slab without an opening: section A-A across all the joists.
+void SolaioIntegro(Progetto& p, const PiantaStato& ps, const Destinazione& dest) {
+  const float x0 = ps.x0, y0 = ps.y0, yS1 = ps.yS1;
+  Linea(x0, yS1, x0 + ps.Lx, yS1, LayerBordo, 0, dest);
+  Linea(x0, yS1 - ps.h, x0 + ps.Lx, yS1 - ps.h, LayerBordo, 0, dest);
+  for (int k = 0; k <= ps.n; ++k) {
+    FacceInPianta(ps, k, dest);
+    const float da = k == 0 ? x0 : x0 + ps.xR(k - 1);
+    Linea(da, yS1 - ps.s, x0 + ps.xL(k), yS1 - ps.s, LayerBordo, 0, dest);
+    if (k == ps.n) Linea(x0 + ps.xR(k), yS1 - ps.s, x0 + ps.Lx, yS1 - ps.s, LayerBordo, 0, dest);
+    FacceInSezione(ps, yS1, k, dest);
+  }
+  Quota(x0, y0 - 90 - ps.h, x0 + ps.Lx, y0 - 90 - ps.h, x0, y0, x0 + ps.Lx, y0, dest);
+  DisegnaArmTravetti(p, ps.stato, x0 + ps.Lx / 2, y0, y0 + ps.Ly, dest);
+}
+
+// The label of the trimmers or beams, one per direction.
+void EtichetteMembrature(const Progetto& p, const PiantaStato& ps, const Destinazione& dest) {
+  const float yX = ps.PrimaY ? (ps.hy1 + ps.zy1) / 2 : (ps.hy2 + ps.zy2) / 2;
+  const float xY = ps.PrimaX ? (ps.hx1 + ps.zx1) / 2 : (ps.zx2 + ps.hx2) / 2;
+  const float mx = (ps.zx1 + ps.zx2) / 2, my = (ps.zy1 + ps.zy2) / 2;
+  if (p.ClasseForo == 0) {
+    TestoAng(mx, yX, "Trave X", 1, LayerTestoTitoli, 1, 1, 0, dest);
+  } else if (p.ClasseForo == 1) {
+    TestoAng(xY, my, "Cordolo Y", 1, LayerTestoTitoli, 1, 1, 90, dest);
+    TestoAng(mx, yX, "Cordolo X", 1, LayerTestoTitoli, 1, 1, 0, dest);
+  } else {
+    TestoAng(xY, my, "Trave Y", 1, LayerTestoTitoli, 1, 1, 90, dest);
+  }
+}
+
+// What the three methods share around the opening: labels, the whole joists beside the zone in
+// plan and in section A-A, and the cut of section A-A across the zone.
+void ZonaForo(Progetto& p, const PiantaStato& ps, const Destinazione& dest) {
+  const float x0 = ps.x0, yS1 = ps.yS1, yS2 = ps.yS2, s = ps.s, h = ps.h, b = ps.b;
+  const bool metodoB = p.ClasseForo == 1;
+  EtichetteMembrature(p, ps, dest);
+
+  // Whole joists left of the zone.
+  float precedente = 0;  // relative x of the last right face drawn
+  for (int k = 0; k < ps.kL; ++k) {
+    FacceInPianta(ps, k, dest);
+    const float da = k == 0 ? x0 : x0 + precedente;
+    Linea(da, yS1 - s, x0 + ps.xL(k), yS1 - s, LayerBordo, 0, dest);
+    FacceInSezione(ps, yS1, k, dest);
+    if (metodoB) {
+      Linea(da, yS2 - s, x0 + ps.xL(k), yS2 - s, LayerBordo, 0, dest);
+      FacceInSezione(ps, yS2, k, dest);
+    }
+    precedente = ps.xR(k);
+  }
+  // Whole joists right of the zone, from the slab's right side inwards.
+  precedente = ps.Lx;
+  for (int k = ps.n; k > ps.kR; --k) {
+    FacceInPianta(ps, k, dest);
+    const float da = k == ps.n ? x0 + ps.xR(ps.n) : x0 + precedente;
+    const float a = k == ps.n ? x0 + ps.Lx : x0 + ps.xR(k);
+    Linea(da, yS1 - s, a, yS1 - s, LayerBordo, 0, dest);
+    FacceInSezione(ps, yS1, k, dest);
+    if (metodoB) {
+      Linea(da, yS2 - s, a, yS2 - s, LayerBordo, 0, dest);
+      FacceInSezione(ps, yS2, k, dest);
+    }
+    precedente = ps.xL(k);
+  }
+
+  // The topping between the last whole joists and the zone.
+  if (p.ClasseForo == 0) {
+    // Method A: a new joist face beside the zone where the old joist stands further off.
+    if (ps.zx1 - ps.pL > b) {
+      Linea(ps.pL, yS1 - s, ps.zx1 - b, yS1 - s, LayerBordo, 0, dest);
+      Linea(ps.zx1 - b, yS1 - s, ps.zx1 - b, yS1 - h, LayerBordo, 0, dest);
+    } else {
+      Linea(ps.pL, yS1 - s, ps.zx1, yS1 - s, LayerBordo, 0, dest);
+    }
+    if (ps.pR - ps.zx2 > b) {
+      Linea(ps.zx2 + b, yS1 - s, ps.pR, yS1 - s, LayerBordo, 0, dest);
+      Linea(ps.zx2 + b, yS1 - s, ps.zx2 + b, yS1 - h, LayerBordo, 0, dest);
+    } else {
+      Linea(ps.zx2, yS1 - s, ps.pR, yS1 - s, LayerBordo, 0, dest);
+    }
+  } else {
+    Linea(ps.pL, yS1 - s, ps.zx1, yS1 - s, LayerBordo, 0, dest);
+    Linea(ps.zx2, yS1 - s, ps.pR, yS1 - s, LayerBordo, 0, dest);
+  }
+
+  // The trimmers along Y cut by section A-A; a deep one rises above the top face.
+  const float yT = yS1 - h + ps.HY;
+  const bool dettagli = p.ClasseForo != 0;
+  if (ps.PrimaX) {
+    Linea(x0, yS1, ps.zx1, yS1, LayerBordo, 0, dest);
+    Linea(x0, yS1 - h, ps.hx1, yS1 - h, LayerBordo, 0, dest);
+    Linea(ps.zx1, yT, ps.zx1, yS1 - h, LayerBordo, 0, dest);
+    Linea(ps.hx1, yT, ps.hx1, yS1 - h, LayerBordo, 0, dest);
+    Linea(ps.zx1, yT, ps.hx1, yT, LayerBordo, 0, dest);
+    if (dettagli) DettaglioSezione(p, ps.stato, 0, ps.zx1, yS1 - h, 1, dest);
+  }
+  if (ps.DopoX) {
+    Linea(ps.zx2, yS1, x0 + ps.Lx, yS1, LayerBordo, 0, dest);
+    Linea(ps.hx2, yS1 - h, x0 + ps.Lx, yS1 - h, LayerBordo, 0, dest);
+    Linea(ps.zx2, yT, ps.zx2, yS1 - h, LayerBordo, 0, dest);
+    Linea(ps.hx2, yT, ps.hx2, yS1 - h, LayerBordo, 0, dest);
+    Linea(ps.zx2, yT, ps.hx2, yT, LayerBordo, 0, dest);
+    if (dettagli) DettaglioSezione(p, ps.stato, 0, ps.hx2, yS1 - h, ps.PrimaX ? 0 : 1, dest);
+  }
+  Quota(ps.hx2 - 20, yS1 - h, ps.hx2 - 20, yT, ps.hx2, yS1 - h, ps.hx2, yT, dest);
+
+  // The soffit seen through the hole; with method C its top face too.
+  Linea(ps.PrimaX ? ps.hx1 : x0, yS1 - h, ps.DopoX ? ps.hx2 : x0 + ps.Lx, yS1 - h, LayerTravetti,
+        0, dest);
+  if (p.ClasseForo != 0 && p.ClasseForo != 1)
+    Linea(ps.hx1, yS1, ps.hx2, yS1, LayerTravetti, 0, dest);
+}
+
+// What every method ends with: dimensions of the hole and the zone, section titles, the main
+// joists' reinforcement in the wider strip and the ends of the second section.
+void QuoteForo(Progetto& p, const PiantaStato& ps, const Destinazione& dest) {
+  const float x0 = ps.x0, y0 = ps.y0, Lx = ps.Lx, Ly = ps.Ly, h = ps.h, P = ps.P;
+  const size_t st = static_cast<size_t>(ps.stato);
+  Quota(x0 + Lx + 30, ps.yS2 - h + ps.HX, x0 + Lx + 30, ps.yS2 - h, x0 + Lx, ps.yS2 - h + ps.HX,
+        x0 + Lx, ps.yS2 - h, dest);
+
+  const float yq = ps.hy1 + 20;
+  if (!ps.PrimaX) QuotaSemplice(x0 - P, yq, ps.hx1, yq, dest);
+  QuotaSemplice(x0, yq, ps.hx1, yq, dest);
+  QuotaSemplice(ps.hx1, yq, ps.hx2, yq, dest);
+  QuotaSemplice(ps.hx2, yq, x0 + Lx, yq, dest);
+  if (!ps.DopoX) QuotaSemplice(ps.hx2, yq, x0 + Lx + P, yq, dest);
+
+  const float xq = ps.hx2 - 20;
+  if (!ps.PrimaY) QuotaSemplice(xq, y0 - P, xq, ps.hy1, dest);
+  QuotaSemplice(xq, y0, xq, ps.hy1, dest);
+  QuotaSemplice(xq, ps.hy1, xq, ps.hy2, dest);
+  QuotaSemplice(xq, ps.hy2, xq, y0 + Ly, dest);
+  if (!ps.DopoY) QuotaSemplice(xq, ps.hy2, xq, y0 + Ly + P, dest);
+
+  const float ys = ps.yS1 - 20 - h;
+  QuotaSemplice(x0, ys, ps.zx1, ys, dest);
+  QuotaSemplice(ps.zx1, ys, ps.hx1, ys, dest);
+  QuotaSemplice(ps.hx1, ys, ps.hx2, ys, dest);
+  QuotaSemplice(ps.hx2, ys, ps.zx2, ys, dest);
+  QuotaSemplice(ps.zx2, ys, x0 + Lx, ys, dest);
+
+  const std::string L2 = Lettera(66 + ps.stato);
+  const std::string sezione2 = "Sezione " + L2 + "-" + L2;
+  const char* titolo2 = p.ClasseForo == 0 ? "Trave X" : p.ClasseForo == 1 ? "Cordolo dir. X" : nullptr;
+  Titolo(x0, y0 - 140 - h, titolo2 ? std::string(titolo2) : sezione2, 2, dest);
+  const char* titolo3 = p.ClasseForo == 0 ? nullptr : p.ClasseForo == 1 ? "Cordolo dir. Y" : "Trave Y";
+  Titolo(x0, ps.yS3 + h + ps.dH + 20, titolo3 ? std::string(titolo3) : sezione2, 2, dest);
+
+  const float destra = Lx - p.ZonaForoXFin[st];
+  const float x = destra < p.ZonaForoXIni[st] ? x0 + p.ZonaForoXIni[st] / 2
+                                              : x0 + (Lx + p.ZonaForoXFin[st]) / 2;
+  DisegnaArmTravetti(p, ps.stato, x, y0, y0 + Ly, dest);
+
+  if (p.ClasseForo == 0 || p.ClasseForo == 1) {
+    Linea(x0, ps.yS2, x0, ps.yS2 - h, LayerTravetti, 1, dest);
+    Linea(x0 + Lx, ps.yS2, x0 + Lx, ps.yS2 - h, LayerTravetti, 1, dest);
+  }
+}
+
+// The mark of the second cut, along Y 15 right of the hole's left side.
+void SecondoTaglio(const PiantaStato& ps, const Destinazione& dest) {
+  const float xc = ps.hx1 + 15, y0 = ps.y0, yA = ps.y0 + ps.Ly;
+  const std::string L2 = Lettera(66 + ps.stato);
+  Linea(xc, y0 - 10, xc, yA + 10, LayerSezioni, 3, dest);
+  Linea(xc, y0 - 10, ps.hx1 - 10, y0 - 10, LayerSezioni, 0, dest);
+  Linea(ps.hx1 - 2, y0 - 18, ps.hx1 - 10, y0 - 10, LayerSezioni, 0, dest);
+  Titolo(ps.hx1 - 28, y0 - 24, L2, 2, dest);
+  Linea(xc, yA + 10, ps.hx1 - 10, yA + 10, LayerSezioni, 0, dest);
+  Linea(ps.hx1 - 2, yA + 18, ps.hx1 - 10, yA + 10, LayerSezioni, 0, dest);
+  Titolo(ps.hx1 - 28, yA + 2, L2, 2, dest);
+}
+
+}  // namespace
+
+void DisegnaStato(Progetto& p, float x0, float y0, int stato, const Destinazione& dest) {
+  if (stato != 0 && stato != 1) return;
+  const PiantaStato ps = PreparaPiantaStato(p, stato, x0, y0);
+  const float Lx = ps.Lx, Ly = ps.Ly;
+
+  Titolo(x0, y0 + Ly + 50, "Scala 1:25", 1, dest);
+  Linea(x0, y0, x0 + Lx, y0, LayerBordo, 0, dest);
+  Linea(x0, y0 + Ly, x0 + Lx, y0 + Ly, LayerBordo, 0, dest);
+  Linea(x0, y0, x0, y0 + Ly, LayerBordo, 0, dest);
+  Linea(x0 + Lx, y0, x0 + Lx, y0 + Ly, LayerBordo, 0, dest);
+  Quota(x0, y0 + Ly + 30, x0 + Lx, y0 + Ly + 30, x0, y0, x0 + Lx, y0, dest);
+  Quota(x0 - 30, y0, x0 - 30, y0 + Ly, x0, y0, x0, y0 + Ly, dest);
+  if (ps.i <= 0 || ps.n < 0) return;
+
+  if (ps.Foro) {
+    ZonaForo(p, ps, dest);
+    if (p.ClasseForo == 0) DisegnaTraviX(p, ps, dest);
+    else if (p.ClasseForo == 1) DisegnaCordoli(p, ps, dest);
+    else DisegnaTraviY(p, ps, dest);
+    QuoteForo(p, ps, dest);
+  } else {
+    SolaioIntegro(p, ps, dest);
+  }
+
+  // Mark of section A-A.
+  const std::string L = Lettera(65 + stato);
+  const float R = x0 + Lx + 10, yc = ps.yCut;
+  Linea(x0 - 10, yc, R, yc, LayerSezioni, 3, dest);
+  Linea(x0 - 10, yc, x0 - 10, yc + 25, LayerSezioni, 0, dest);
+  Linea(x0 - 10, yc + 25, x0 - 18, yc + 15, LayerSezioni, 0, dest);
+  Titolo(x0 - 20, yc + 30, L, 2, dest);
+  Linea(R, yc, R, yc + 25, LayerSezioni, 0, dest);
+  Linea(R, yc + 25, R + 8, yc + 15, LayerSezioni, 0, dest);
+  Titolo(R, yc + 30, L, 2, dest);
+  Titolo(x0, y0 - 55, "Sezione " + L + "-" + L, 2, dest);
+
+  if (p.ClasseForo != 1 && p.Stato[static_cast<size_t>(stato)].Foro > 0) SecondoTaglio(ps, dest);
+
+  const float yS1 = ps.yS1, h = ps.h, s = ps.s;
+  Linea(x0, yS1, x0, yS1 - h, LayerTravetti, 1, dest);
+  Linea(x0 + Lx, yS1, x0 + Lx, yS1 - h, LayerTravetti, 1, dest);
+  Quota(x0 - 30, yS1, x0 - 30, yS1 - s, x0, yS1, x0, yS1 - s, dest);
+  Quota(x0 - 30, yS1 - s, x0 - 30, yS1 - h, x0, yS1 - s, x0, yS1 - h, dest);
+  Quota(x0 + Lx + 30, yS1, x0 + Lx + 30, yS1 - h, x0 + Lx, yS1, x0 + Lx, yS1 - h, dest);
+}
+
+void DisegnaSolaio(Progetto& p, const Destinazione& dest) {
+  if (dest.Codice == DestSchermo && dest.Schermo)
+    dest.Schermo->Pulisci(p.SfondoChiaro != 0 ? QBColor(15) : QBColor(0));
+
+  const float Ly = p.LatoY, xDati = 30 + 0.5f * p.LatoX;
+  Titolo(30, Ly + 248, "Ante-operam", 2, dest);
+  std::string travetti = "Travetti: b x h = " + FormatoNumInt(p.BaseTravetti, 1) + " x " +
+                         FormatoNumInt(p.AltezzaTravetti, 1) +
+                         ",  i = " + FormatoNumInt(p.InterasseTravetti, 1) + " cm";
+  if (p.SpessoreCappa > 0)
+    travetti += ",  cappa: s = " + FormatoNumInt(p.SpessoreCappa, 1) + " cm";
+  Titolo(xDati, Ly + 252, travetti, 1, dest);
+  Titolo(xDati, Ly + 240,
+         "Calcestruzzo: " + p.ClsSolaio.Nome + ",  acciaio: " + p.AccSolaio.Nome, 1, dest);
+  if (p.ArmTravIndRete != 0)
+    Titolo(xDati, Ly + 228,
+           "Armatura di ripartizione: rete elettrosaldata  " +
+               NomeReteDXF(p.ArmTravIndRete, dest.Codice),
+           1, dest);
+
+  // Both origins stand at y = (LatoY + 180) - LatoY.
+  const float y0 = (Ly + 180) - Ly;
+  DisegnaStato(p, 30, y0, 0, dest);
+  Titolo(p.LatoX + 160, Ly + 248, "Post-operam", 2, dest);
+  DisegnaStato(p, p.LatoX + 160, y0, 1, dest);
+}

@@ -1,0 +1,72 @@
+// The layout of one state's drawing, shared by the plan routines of every design method.
+#include "drawing/pianta_stato.h"
+
+#include <algorithm>
+
+#include "analysis/frame/costruzione_modello.h"
+#include "model/geometria.h"
+#include "model/stato.h"
+
+PiantaStato PreparaPiantaStato(Progetto& p, int stato, float x0, float y0) {
+  PiantaStato ps;
+  ps.stato = stato;
+  ps.x0 = x0;
+  ps.y0 = y0;
+  ps.Lx = p.LatoX;
+  ps.Ly = p.LatoY;
+  ps.b = p.BaseTravetti;
+  ps.h = p.AltezzaTravetti;
+  ps.i = p.InterasseTravetti;
+  ps.s = p.SpessoreCappa;
+  ps.P = p.ProfInnesto;
+  ps.yS1 = y0 - 70;
+  ps.yS2 = y0 - 180;
+  ps.yS3 = ps.yS2 - 140 - 2 * ps.h;
+  ps.yCut = y0 + ps.Ly / 2;
+  ps.pL = x0;
+  ps.pR = x0 + ps.Lx;
+  if (stato != 0 && stato != 1) return ps;
+
+  // The joist split beside the zone is the one the checks and the bill count.
+  const PosizioniTravetti t = ContaTravetti(p, stato);
+  ps.n = t.n;
+  ps.m = t.margine;
+  ps.kR = ps.n;
+  const StatoSolaio& d = p.Stato[static_cast<size_t>(stato)];
+  if (d.Foro == 0 || ps.n < 0) return ps;
+
+  ps.Foro = true;
+  const RettangoliForo g = GeometriaForo(p, stato, x0, y0);
+  ps.zx1 = g.x1, ps.zx2 = g.x2, ps.zy1 = g.y1, ps.zy2 = g.y2;
+  ps.hx1 = g.xf1, ps.hx2 = g.xf2, ps.hy1 = g.yf1, ps.hy2 = g.yf2;
+  const size_t s = static_cast<size_t>(stato);
+  ps.PrimaX = p.SolaioPrimaX[s] != 0;
+  ps.DopoX = p.SolaioDopoX[s] != 0;
+  ps.PrimaY = p.SolaioPrimaY[s] != 0;
+  ps.DopoY = p.SolaioDopoY[s] != 0;
+  ps.HX = d.CordX.Altezza;
+  ps.HY = d.CordY.Altezza;
+  ps.dH = std::max(std::max(ps.HX, ps.HY) - ps.h, 0.0f);
+  ps.yS1 = y0 - 70 - ps.dH;
+  ps.yS2 = y0 - 180 - ps.dH;
+  ps.yS3 = ps.yS2 - 140 - 2 * (ps.dH + ps.h);
+
+  const ConteggioTravetti& c = p.NumTravetti[s];
+  ps.kL = c.Prima;
+  ps.kR = ps.n - c.Dopo;  // with no whole joist right of the zone every later joist is cut
+  ps.pL = x0 + t.xPrima;
+  ps.pR = x0 + t.xDopo;
+  ps.pL1 = ps.pL - ps.b - 5;
+  ps.pR1 = ps.pR + ps.b + 5;
+  ps.yCut = (p.ZonaForoYFin[s] + p.ZonaForoYIni[s]) / 2 + y0 + 10;
+  return ps;
+}
+
+void PendenzaSezioni(const Progetto& p, float& c, float& s) {
+  if (p.Tipologia == 1) {
+    SenCosFalda(p, c, s);
+  } else {
+    c = 1;
+    s = 0;
+  }
+}

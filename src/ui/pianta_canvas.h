@@ -1,0 +1,51 @@
+// The plan tab's picture: the sheet drawn by Cairo into a cached bitmap, zoom window, pan and wheel.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <wx/bitmap.h>
+#include <wx/panel.h>
+
+#include "drawing/vista_piano.h"
+
+struct Progetto;
+
+class PiantaCanvas : public wxPanel {
+ public:
+  PiantaCanvas(wxWindow* padre, Progetto& p);
+
+  // Draws the whole sheet again into the cached bitmap and repaints.
+  void Ridisegna();
+  // Takes the picture's size and fits the window to the drawing's extents.
+  void AdattaDimensioni();
+  // The six plan tools of the toolbar (command numbers).
+  void Strumento(int comando);
+
+  // Mouse events in picture pixels (pulsante 1 left, 2 right, 4 middle); the wx handlers and
+  // the GUI tests call them alike.
+  void MouseGiu(int pulsante, float x, float y);
+  void MouseMuovi(int pulsante, float x, float y);
+  void MouseSu(int pulsante, float x, float y);
+  // One wheel step: delta < 0 zooms out about the drawing point under the cursor.
+  void Rotella(int delta);
+
+  VistaPiano& Vista() { return vista_; }
+  const wxBitmap& Immagine() const { return bitmap_; }
+  int Disegni() const { return disegni_; }
+
+ private:
+  void Esegui(const AzioneMouse& a);
+  void OnPaint(wxPaintEvent& e);
+  void OnSize(wxSizeEvent& e);
+  void OnMouse(wxMouseEvent& e);
+  void OnCatturaPersa(wxMouseCaptureLostEvent& e);
+
+  Progetto& p_;
+  // Shared with the project's refit hook, which may outlive this window.
+  std::shared_ptr<VistaPiano> vistaCondivisa_ = std::make_shared<VistaPiano>();
+  VistaPiano& vista_ = *vistaCondivisa_;
+  wxBitmap bitmap_;
+  std::vector<unsigned char> rgb_;
+  int disegni_ = 0;
+};
