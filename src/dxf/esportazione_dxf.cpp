@@ -1,6 +1,8 @@
 // The DXF export run: the listed projects drawn side by side into one document, written whole.
 #include "dxf/esportazione_dxf.h"
 
+#include "drawing/destinazione.h"
+#include "drawing/disegno_solaio.h"
 #include "drawing/vista_piano.h"
 #include "dxf/documento_dxf.h"
 #include "model/file_progetto.h"
@@ -13,6 +15,10 @@ namespace {
 constexpr const char* kAttenzione = "Attenzione!";
 
 }  // namespace
+
+void DisegnaPiantaDxf(Progetto& progetto, UscitaDxf& uscita, const ParametriDxf& parametri) {
+  DisegnaSolaio(progetto, DestinazioneDxf(progetto, uscita, parametri));
+}
 
 ParametriDxf ParametriEsportazione(const Progetto& p) {
   ParametriDxf t;
@@ -50,6 +56,9 @@ std::optional<std::string> DocumentoProgettiDxf(const Progetto& aperto, const st
     // The listed name is the file's own spelling: on this system "a.qfs" and "a.QFS" differ.
     const std::string percorso = cartella.empty() ? elenco[i] : cartella + "/" + elenco[i];
     Progetto progetto = aperto;
+    // The copy must not reach back into the windows of the open project.
+    progetto.ResetScala3D = nullptr;
+    progetto.AdattaVistaPiano = nullptr;
     NuovoProgetto(progetto);
     progetto.NomiLayer = aperto.NomiLayer;
     progetto.ColoriLayer = aperto.ColoriLayer;
@@ -63,10 +72,11 @@ std::optional<std::string> DocumentoProgettiDxf(const Progetto& aperto, const st
       if (!prosegui) return std::nullopt;
     } else {
       progetto.NomeFile = percorso;
-      EstensioneDisegno(progetto);
+      VistaPiano vista;
+      EstensioneDisegno(progetto, vista);
       disegna(progetto, documento, t);
       ++disegnati;
-      const float larghezza = progetto.EstXMax - progetto.EstXMin;  // cm
+      const float larghezza = vista.EstXMax - vista.EstXMin;  // cm
       if (larghezza > 0) t.OffsetXDXF += larghezza;
     }
     if (avanzamento) avanzamento(static_cast<int>(100 * (i + 1) / n));

@@ -15,6 +15,9 @@ struct Interfaccia;
 using DisegnoDxf =
     std::function<void(Progetto& progetto, UscitaDxf& uscita, const ParametriDxf& parametri)>;
 
+// The plan sheet of the project (both states, titles, dimensions) to the DXF sink.
+void DisegnaPiantaDxf(Progetto& progetto, UscitaDxf& uscita, const ParametriDxf& parametri);
+
 // Percent of the listed projects drawn so far, 0 to 100.
 using AvanzamentoDxf = std::function<void(int percento)>;
 

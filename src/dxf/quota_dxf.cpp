@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "drawing/testo_quota.h"
 #include "dxf/emettitore_dxf.h"
 #include "dxf/handle_dxf.h"
 #include "model/formato.h"
@@ -43,6 +44,7 @@ float AngoloOpposto(float gradi) {
 
 std::string TestoMisuraQuota(float misura, int decimali) {
   if (decimali < 1) return FormatoNum(misura, 0);
+  if (decimali == 1) return TestoQuota(misura);  // the rule every target shares
   const double scala = std::pow(10.0, decimali);
   const double arrotondata = std::nearbyint(static_cast<double>(misura) * scala) / scala;
   // A tenth below a whole number is a decimal to show; the margin absorbs single precision.

@@ -27,8 +27,7 @@ void FinestraModale(Progetto& p, Interfaccia& ui, int comando) {
   if (!servizi) return;
   if (comando == CmdCriteri) MostraCriteri(&servizi->Finestra(), p, servizi->Utente());
   if (comando == CmdGeneraDXF)
-    MostraFrmDXF(&servizi->Finestra(), p, *servizi, servizi->Utente(),
-                 [](Progetto&, UscitaDxf&, const ParametriDxf&) {});
+    MostraFrmDXF(&servizi->Finestra(), p, *servizi, servizi->Utente(), DisegnaPiantaDxf);
 }
 void SalvaImmagine3D(Progetto&, Interfaccia&) {}
 

@@ -196,9 +196,10 @@ TEST_F(FinestraAvviata, EveryCommandReachesTheDispatcher) {
     Esegui(v.Id);
     EXPECT_EQ(f_->UltimoComando(), v.Id);
   }
-  // The about box, the design criteria and both documents were shown modally, in command order.
-  EXPECT_EQ(d_.Modali,
-            (std::vector<std::string>{"", "Criteri di progetto", "Relazione di calcolo", "Computo materiali"}));
+  // The DXF export, the about box, the design criteria and both documents were shown modally,
+  // in command order.
+  EXPECT_EQ(d_.Modali, (std::vector<std::string>{"File DXF", "", "Criteri di progetto",
+                                                 "Relazione di calcolo", "Computo materiali"}));
   EXPECT_EQ(p_.ModoRelazione, 1);
   // Open, Save and Save As asked for files with their titles.
   std::vector<std::string> titoli;
@@ -207,7 +208,7 @@ TEST_F(FinestraAvviata, EveryCommandReachesTheDispatcher) {
 
   const auto messaggi = d_.Messaggi.size(), file = d_.DialoghiFile.size(), domande = d_.Domande.size();
   f_->Esegui(1044);  // a number of no command does nothing
-  EXPECT_EQ(d_.Modali.size(), 4u);
+  EXPECT_EQ(d_.Modali.size(), 5u);
   EXPECT_EQ(d_.Messaggi.size(), messaggi);
   EXPECT_EQ(d_.DialoghiFile.size(), file);
   EXPECT_EQ(d_.Domande.size(), domande);
