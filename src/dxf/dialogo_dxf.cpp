@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "model/cartelle.h"
+#include "model/codifica.h"
 #include "model/formato.h"
 #include "model/stato.h"
 
@@ -57,6 +58,10 @@ std::optional<std::string> ControllaNomiLayer(const std::array<std::string, 12>&
         return quale + " (\"" + nome + "\") contiene un carattere non ammesso nei file DXF.\n"
                "Non sono ammessi i caratteri < > / \\ \" : ; ? * | = ` .";
     }
+    // The file is in Windows-1252: a letter outside it would arrive as "?", which readers refuse.
+    if (Utf8DaCp1252(Cp1252DaUtf8(nome)) != nome)
+      return quale + " (\"" + nome + "\") contiene un carattere che il file DXF non può scrivere.\n"
+             "Sono ammesse le lettere dell'alfabeto latino occidentale, accentate comprese.";
     const std::string grande = Maiuscolo(nome);
     if (grande == "0" || grande == "DEFPOINTS")
       return quale + " (\"" + nome + "\") è riservato: il file DXF dichiara già il layer \"" +

@@ -20,7 +20,7 @@ struct CampiFrmDXF {
 CampiFrmDXF AggiornaFrm(const Progetto& p);
 
 // Why a layer name would be refused by DXF readers (empty, a character of < > / \ " : ; ? * | = `,
-// a control character, the same name as another layer in any case, or the names "0" and
+// a control character, a letter Windows-1252 lacks, the same name as another layer in any case, or the names "0" and
 // "Defpoints" that the document declares itself), or nothing when all 12 are sound.
 std::optional<std::string> ControllaNomiLayer(const std::array<std::string, 12>& nomi);
 

@@ -32,13 +32,20 @@ void EmettitoreDxf::Righe(std::initializer_list<std::string_view> righe) {
 }
 
 void EmettitoreDxf::Testo(std::string_view utf8) {
-  bool ascii = true;
-  for (const char c : utf8) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-  if (ascii) {
-    Riga(utf8);
-  } else {
-    Riga(Cp1252DaUtf8(utf8));
+  bool semplice = true;  // printable ASCII only: the common case goes out as it is
+  for (const char c : utf8) {
+    const auto u = static_cast<unsigned char>(c);
+    semplice = semplice && u >= 0x20 && u < 0x80;
   }
+  if (semplice) {
+    Riga(utf8);
+    return;
+  }
+  // A line end inside a value would start a new group and shift every pair after it.
+  std::string testo = Cp1252DaUtf8(utf8);
+  for (char& c : testo)
+    if (c == '\r' || c == '\n') c = ' ';
+  Riga(testo);
 }
 
 void EmettitoreDxf::Codice(int codice) {

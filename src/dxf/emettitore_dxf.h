@@ -15,7 +15,8 @@ class EmettitoreDxf {
   void Riga(std::string_view riga);
   // Several literal lines in order: the fixed records of the document.
   void Righe(std::initializer_list<std::string_view> righe);
-  // One value line of user text (layer names, labels), encoded to Windows-1252.
+  // One value line of user text (layer names, labels), encoded to Windows-1252; a line end
+  // inside it becomes a blank.
   void Testo(std::string_view utf8);
   // A group-code line right-aligned in three characters ("  0", " 10", "330"; "1001" whole).
   void Codice(int codice);

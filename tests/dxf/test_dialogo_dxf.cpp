@@ -61,7 +61,8 @@ TEST(DialogoDxf, NomiDiLayerRifiutati) {
                        {2, "A|B", "carattere"},    {2, "A=B", "carattere"},
                        {2, "A`B", "carattere"},    {2, "A>B", "carattere"},
                        {5, "quote", "uguale a quello del layer 5"},
-                       {7, "Defpoints", "riservato"}, {7, "0", "riservato"}};
+                       {7, "Defpoints", "riservato"}, {7, "0", "riservato"},
+                       {8, "Łódź", "non può scrivere"}, {1, "A\tB", "carattere"}};
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     Progetto p = originale;

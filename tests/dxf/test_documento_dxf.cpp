@@ -90,6 +90,11 @@ TEST(EntitaDxf, DiametroInWindows1252) {
   const std::string& s = doc.Entita().Contenuto();
   EXPECT_NE(s.find("2\xD8" "12\r\n"), std::string::npos);
   EXPECT_EQ(s.find("\xC3\x98"), std::string::npos);
+  // A line end inside a text would shift every group after it: it becomes a blank.
+  doc.TestoDXF("FERRI", "riga 1\r\nriga 2", 0, 0, 1, 0, 0, 1);
+  const auto righe = RigheDxf(doc.Entita().Contenuto());
+  EXPECT_EQ(righe.size(), 2 * 26u);  // two R12 texts of 13 pairs each
+  EXPECT_NE(TrovaRiga(righe, "riga 1  riga 2"), -1);
 }
 
 TEST(DocumentoR12, SezioniEDimensioni) {

@@ -11,6 +11,7 @@
 #include <wx/textctrl.h>
 
 #include "aiuti_gui.h"
+#include "finestra_con_casa.h"
 #include "dxf/selettore_colore.h"
 #include "model/file_progetto.h"
 #include "model/stato.h"
@@ -30,29 +31,14 @@ const CellaColore& CellaDi(int indice) {
   return CelleColore()[0];
 }
 
-class DxfDaComando : public testing::Test {
+class DxfDaComando : public FinestraConCasa {
  protected:
+  DxfDaComando() : FinestraConCasa("casa_dxf") {}
   void SetUp() override {
-    casa_ = Artefatto("casa_dxf");
-    fs::remove_all(casa_);
+    FinestraConCasa::SetUp();
     fs::create_directories(casa_ + "/progetti");
-    setenv("HOME", casa_.c_str(), 1);
-    f_ = new FrmMain(p_, d_);
-    ASSERT_TRUE(f_->Avvio(""));
     for (const char* nome : {"A.QFS", "b.qfs"}) ASSERT_TRUE(SalvaFile(p_, casa_ + "/progetti/" + nome).Ok);
   }
-  void TearDown() override {
-    if (f_) f_->Destroy();
-    Attendi(50);
-  }
-  void Esegui(int comando) {
-    wxCommandEvent e(wxEVT_MENU, IdWx(comando));
-    f_->GetEventHandler()->ProcessEvent(e);
-  }
-  std::string casa_;
-  Progetto p_;
-  DialoghiFinti d_;
-  FrmMain* f_ = nullptr;
 };
 
 TEST_F(DxfDaComando, ScalaColoreFileEdEsportazione) {
@@ -98,6 +84,34 @@ TEST_F(DxfDaComando, ScalaColoreFileEdEsportazione) {
   EXPECT_TRUE(fs::exists(dxf));
   ASSERT_FALSE(d_.Messaggi.empty());
   EXPECT_NE(d_.Messaggi.back().Testo.find(dxf), std::string::npos);
+}
+
+TEST_F(DxfDaComando, ChiudiScartaERipristinaRiportaIValoriSalvati) {
+  d_.SuModale = [&](wxDialog& w) -> int {
+    if (auto* s = dynamic_cast<FrmSelettoreColore*>(&w)) {
+      const CellaColore& c = CellaDi(250);
+      s->Clic(c.Sinistra, c.Alto);
+      s->Ok();
+      return s->GetReturnCode();
+    }
+    auto& f = dynamic_cast<FrmDXF&>(w);
+    f.NomeLayer(2)->SetValue("ALTRO");
+    f.ResetImpostazioni();  // the stored name comes back into its field
+    EXPECT_EQ(f.NomeLayer(2)->GetValue(), "SEZIONI");
+    f.ScegliColore(0);
+    EXPECT_EQ(f.Campione(0)->GetLabel(), "250");
+    // A refused layer name stores nothing of the dialog.
+    f.NomeLayer(3)->SetValue("A/B");
+    f.Scala(0)->SetValue("3");
+    EXPECT_FALSE(f.LeggiFrmDXF());
+    return wxID_CANCEL;  // "Chiudi   ": the picked colour was never stored
+  };
+  Esegui(CmdGeneraDXF);
+  EXPECT_EQ(p_.ColoriLayer[0], 6);
+  EXPECT_EQ(p_.NomiLayer[3], "TRATTEGGIO");
+  EXPECT_FLOAT_EQ(p_.MmStampa, 1.0f);
+  ASSERT_EQ(d_.Messaggi.size(), 1u);
+  EXPECT_NE(d_.Messaggi[0].Testo.find("Il nome del layer 4"), std::string::npos);
 }
 
 TEST(SelettoreColore, AnnullaRendeIlColoreDiPartenza) {
