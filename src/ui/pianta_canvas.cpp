@@ -42,11 +42,8 @@ void PiantaCanvas::Ridisegna() {
   const wxSize c = GetClientSize();
   // A picture of no area keeps its window and draws nothing.
   if (c.x <= 0 || c.y <= 0) return;
-  if (c.x != vista_.LarghezzaPianta || c.y != vista_.AltezzaPianta) {
-    vista_.LarghezzaPianta = c.x;
-    vista_.AltezzaPianta = c.y;
-    vista_.ScalaVista = CalcolaScala(vista_, vista_.Vista);
-  }
+  // A picture laid out anew (first shown, resized) is fitted to the drawing again.
+  if (c.x != vista_.LarghezzaPianta || c.y != vista_.AltezzaPianta) AdattaDimensioni();
   CanvasCairo tela(c.x, c.y);
   DisegnaSolaio(p_, DestinazioneSchermo(p_, tela, vista_));
   tela.CopiaRGB(rgb_);

@@ -307,3 +307,34 @@ TEST(DisegnaSolaio, SheetPicturesOfTheThreeMethods) {
   }
 }
 #endif
+
+// The same sheet through a DXF target: entities in DXF units on named layers, the mesh line
+// with the DXF diameter code, the dimensions as R2000 records.
+TEST(DisegnaSolaio, DxfTargetWritesTheSameSheet) {
+  Progetto p = Predefinito();
+  UscitaDxfRegistra uscita;
+  ParametriDxf t;
+  t.OffsetXDXF = 1000;
+  RegistroDisegno r;
+  Destinazione d = DestinazioneDxf(p, uscita, t);
+  d.Registro = &r;
+  DisegnaSolaio(p, d);
+  const EntitaDxf* titolo = nullptr;
+  const EntitaDxf* rete = nullptr;
+  int quote = 0;
+  for (const EntitaDxf& e : uscita.Entita) {
+    if (e.Tipo == EntitaDxf::Testo && e.Contenuto == "Ante-operam") titolo = &e;
+    if (e.Tipo == EntitaDxf::Testo && e.Contenuto.find("rete elettrosaldata") != std::string::npos)
+      rete = &e;
+    quote += e.Tipo == EntitaDxf::Quota;
+  }
+  ASSERT_NE(titolo, nullptr);
+  EXPECT_FLOAT_EQ(titolo->X1, (1000 + 30) * 4);
+  EXPECT_FLOAT_EQ(titolo->Y1, (p.LatoY + 248) * 4);
+  EXPECT_FLOAT_EQ(titolo->Altezza, 42);
+  EXPECT_EQ(titolo->Layer, "TESTO_TITOLI");
+  ASSERT_NE(rete, nullptr);
+  EXPECT_EQ(rete->Contenuto, "Armatura di ripartizione: rete elettrosaldata  %%c 5  15x15");
+  EXPECT_EQ(quote, static_cast<int>(r.DiTipo(TipoElemento::Quota).size()));
+  EXPECT_GT(quote, 6);
+}

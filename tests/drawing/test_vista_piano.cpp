@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "drawing/vista_piano.h"
 #include "model/stato.h"
@@ -57,4 +59,207 @@ TEST(VistaPiano, EmptyWindowOrPictureGivesUnitScale) {
   EXPECT_FLOAT_EQ(CalcolaScala(v, 5, 5, 5, 100), 1.0f);
   v.LarghezzaPianta = 0;
   EXPECT_FLOAT_EQ(CalcolaScala(v, 0, 0, 100, 100), 1.0f);
+}
+
+// At the extents -214..1434 by -280..750 the scale is 400 / 1030 = 0.38835.
+TEST(VistaPiano, TransformsOfTheDefaultSheet) {
+  Progetto p;
+  const VistaPiano v = VistaDefault(p);
+  const float scala = 400.0f / 1030;
+  EXPECT_NEAR(v.Vista.XMin, 610 - 320 / scala, 1e-3);  // -214
+  EXPECT_NEAR(v.Vista.XMax, 610 + 320 / scala, 1e-3);  // 1434
+  EXPECT_NEAR(v.ScalaVista, 0.38835, 1e-5);
+  EXPECT_NEAR(XSchermo(v, 30), (30 + 214) * scala, 1e-3);         // 94.76
+  EXPECT_NEAR(YSchermo(v, 180), 400 - (180 + 280) * scala, 1e-3);  // 221.36
+  EXPECT_NEAR(XSchermo(v, 30), 94.76, 5e-3);
+  EXPECT_NEAR(YSchermo(v, 180), 221.36, 5e-3);
+}
+
+TEST(VistaPiano, ZoomToolsMoveTheWindowByFivePercentEachSide) {
+  Progetto p;
+  VistaPiano v = VistaDefault(p);
+  const FinestraVista estensione = v.Vista;
+  ZoomPiu(v);  // 5 % of 1648 and 1030 off each side
+  EXPECT_NEAR(v.Vista.XMin, -214 + 82.4, 1e-2);
+  EXPECT_NEAR(v.Vista.XMax, 1434 - 82.4, 1e-2);
+  EXPECT_NEAR(v.Vista.YMin, -280 + 51.5, 1e-2);
+  EXPECT_NEAR(v.Vista.YMax, 750 - 51.5, 1e-2);
+  EXPECT_NEAR(v.ScalaVista, 400 / (1030 * 0.9), 1e-5);  // 0.43150
+  EXPECT_NEAR(v.ScalaVista, 0.43150, 1e-5);
+  ZoomPrecedente(v);
+  EXPECT_FLOAT_EQ(v.Vista.XMin, estensione.XMin);
+  EXPECT_FLOAT_EQ(v.Vista.YMax, estensione.YMax);
+  EXPECT_NEAR(v.ScalaVista, 0.38835, 1e-5);
+
+  ZoomMeno(v);
+  EXPECT_NEAR(v.Vista.XMin, -214 - 82.4, 1e-2);
+  EXPECT_NEAR(v.Vista.XMax, 1434 + 82.4, 1e-2);
+  EXPECT_NEAR(v.Vista.YMin, -280 - 51.5, 1e-2);
+  EXPECT_NEAR(v.Vista.YMax, 750 + 51.5, 1e-2);
+
+  // "Vista totale" then "Vista precedente" returns to the window before it.
+  const FinestraVista prima = v.Vista;
+  ZoomTutto(v);
+  ZoomPrecedente(v);
+  EXPECT_FLOAT_EQ(v.Vista.XMin, prima.XMin);
+
+  // At the limit "Avvicina" keeps the window.
+  v.Vista = FinestraVista{0, 0.2f, 0, 0.2f};
+  ZoomPiu(v);
+  EXPECT_FLOAT_EQ(v.Vista.XMax, 0.2f);
+}
+
+TEST(VistaPiano, ZoomWindowByTwoCorners) {
+  struct Caso {
+    float xa, ya, xb, yb;
+  };
+  // Drawn either way the rectangle gives one window; 200 x 100 is wider than 640 x 400, so
+  // its height grows to 200 / 1.6 = 125 about its centre: Y1 = (100 + 200 + 125) / 2 = 212.5,
+  // 212 with halves to even, and Y0 = 212 - 125 = 87.
+  for (const Caso& c : std::vector<Caso>{{100, 100, 300, 200}, {300, 200, 100, 100}}) {
+    Progetto p;
+    VistaPiano v = VistaDefault(p);
+    const VistaPiano prima = v;
+    ZoomFinestra(v);
+    EXPECT_EQ(v.ModoMouse, MouseZoom);
+    DisMouseDown(v, 1, c.xa, c.ya);
+    EXPECT_EQ(v.ModoMouse, MousePrimoAngolo);
+    const AzioneMouse banda = DisMouseMove(v, 0, c.xb, c.yb);
+    EXPECT_TRUE(banda.AggiornaBanda);
+    EXPECT_EQ(v.RettFocus.left, 100);
+    EXPECT_EQ(v.RettFocus.bottom, 200);
+    const AzioneMouse a = DisMouseDown(v, 1, c.xb, c.yb);
+    EXPECT_TRUE(a.Ridisegna);
+    EXPECT_EQ(v.ModoMouse, MouseNessuno);
+    EXPECT_EQ(v.RettZoom.Y0, 87);
+    EXPECT_EQ(v.RettZoom.Y1, 212);
+    EXPECT_NEAR(v.Vista.XMin, XMondo(prima, 100), 1e-3);
+    EXPECT_NEAR(v.Vista.XMax, XMondo(prima, 300), 1e-3);
+    EXPECT_NEAR(v.Vista.YMax, YMondo(prima, 87), 1e-3);
+    EXPECT_NEAR(v.Vista.YMin, YMondo(prima, 212), 1e-3);
+    EXPECT_NEAR(v.ScalaVista, prima.ScalaVista * 640 / 200, 1e-4);
+    EXPECT_FLOAT_EQ(v.VistaPrec.XMin, prima.Vista.XMin);
+  }
+  // Ten pixels or less in either direction: refused, the tool waits for another corner.
+  Progetto p;
+  VistaPiano v = VistaDefault(p);
+  ZoomFinestra(v);
+  DisMouseDown(v, 1, 100, 100);
+  EXPECT_FALSE(DisMouseDown(v, 1, 110, 300).Ridisegna);
+  EXPECT_EQ(v.ModoMouse, MousePrimoAngolo);
+}
+
+TEST(VistaPiano, PanFollowsTheMouse) {
+  Progetto p;
+  VistaPiano v = VistaDefault(p);
+  v.ScalaVista = 2;
+  const FinestraVista prima = v.Vista;
+  Panoramica(v);
+  const AzioneMouse giu = DisMouseDown(v, 1, 100, 100);
+  EXPECT_TRUE(giu.Cattura);
+  EXPECT_EQ(giu.Puntatore, PuntatorePianta::Mano);
+  EXPECT_TRUE(DisMouseMove(v, 1, 150, 100).Ridisegna);
+  // 50 pixels right at a scale of 2: the window moves 25 units left.
+  EXPECT_FLOAT_EQ(v.Vista.XMin, prima.XMin - 25);
+  EXPECT_FLOAT_EQ(v.Vista.XMax, prima.XMax - 25);
+  const AzioneMouse su = DisMouseUp(v, 1, 150, 100);
+  EXPECT_TRUE(su.Rilascia);
+  EXPECT_EQ(su.Puntatore, PuntatorePianta::Croce);
+  EXPECT_EQ(v.ModoMouse, MouseNessuno);  // a "Trascina" pan ends after one drag
+}
+
+// Only stable modes are remembered: a middle press during a pan, or "Zoom" again after the
+// first corner, never leaves the plan panning or starting from the old corner.
+TEST(VistaPiano, MouseReturnsToAStableMode) {
+  Progetto p;
+  VistaPiano v = VistaDefault(p);
+  Panoramica(v);
+  DisMouseDown(v, 1, 100, 100);
+  DisMouseDown(v, 4, 120, 100);  // middle press while panning
+  DisMouseUp(v, 4, 120, 100);
+  EXPECT_EQ(v.ModoMouse, MouseNessuno);
+
+  ZoomFinestra(v);
+  DisMouseDown(v, 1, 100, 100);  // first corner
+  ZoomFinestra(v);               // the tool again
+  DisMouseDown(v, 1, 200, 150);
+  DisMouseDown(v, 1, 400, 300);
+  EXPECT_EQ(v.ModoMouse, MouseNessuno);
+
+  // A middle drag from the armed zoom returns to it.
+  ZoomFinestra(v);
+  DisMouseDown(v, 4, 10, 10);
+  EXPECT_EQ(v.ModoMouse, MousePanInCorso);
+  DisCatturaPersa(v);
+  EXPECT_EQ(v.ModoMouse, MouseZoom);
+}
+
+TEST(VistaPiano, WheelZoomsAboutTheCursor) {
+  Progetto p;
+  VistaPiano v = VistaDefault(p);
+  v.Vista = FinestraVista{0, 600, 0, 1000};
+  v.MouseXDis = 500;
+  v.MouseYDis = 300;
+  EXPECT_TRUE(ZoomRotella(v, -120));  // towards the user: 50 and 30 units more each side
+  EXPECT_FLOAT_EQ(v.Vista.XMin, -50);
+  EXPECT_FLOAT_EQ(v.Vista.XMax, 1050);
+  EXPECT_FLOAT_EQ(v.Vista.YMin, -30);
+  v.Vista = FinestraVista{0, 600, 0, 1000};
+  v.MouseXDis = 0;
+  ZoomRotella(v, -120);
+  EXPECT_FLOAT_EQ(v.Vista.XMin, 0);
+  EXPECT_FLOAT_EQ(v.Vista.XMax, 1100);
+  // Five units wide: a forward notch changes nothing but remembers the window.
+  v.Vista = FinestraVista{0, 3, 0, 5};
+  EXPECT_FALSE(ZoomRotella(v, 120));
+  EXPECT_FLOAT_EQ(v.VistaPrec.XMax, 5);
+}
+
+// No division by zero: a picture of no area keeps its window and ignores the mouse; a
+// previous window that never existed is not restored; an empty window is not zoomed.
+TEST(VistaPiano, EmptyPictureOrWindowChangesNothing) {
+  Progetto p;
+  VistaPiano v = VistaDefault(p);
+  ZoomPrecedente(v);  // before any zoom
+  EXPECT_NEAR(v.Vista.XMin, -214, 1e-3);
+  EXPECT_NEAR(v.ScalaVista, 0.38835, 1e-5);
+
+  const FinestraVista prima = v.Vista;
+  v.AltezzaPianta = 0;
+  ZoomTutto(v);
+  ZoomPiu(v);
+  ZoomMeno(v);
+  EXPECT_FALSE(ZoomRotella(v, 120));
+  Panoramica(v);
+  const AzioneMouse a = DisMouseDown(v, 1, 10, 10);
+  EXPECT_FALSE(a.Cattura);
+  EXPECT_FALSE(DisMouseMove(v, 1, 50, 50).Ridisegna);
+  EXPECT_FLOAT_EQ(v.Vista.XMin, prima.XMin);
+  EXPECT_FLOAT_EQ(v.Vista.YMax, prima.YMax);
+
+  VistaPiano vuota;
+  vuota.MouseXDis = 3;
+  EXPECT_FALSE(ZoomRotella(vuota, -120));
+  ZoomMeno(vuota);
+  EXPECT_FLOAT_EQ(vuota.Vista.XMax, 0);
+  EXPECT_TRUE(std::isfinite(XMondo(vuota, 10)));
+}
+
+// The project constructor refits the view through the hook the program sets, so the model
+// needs no drawing header; without a hook it touches no view.
+TEST(VistaPiano, NewProjectRefitsTheViewThroughItsHook) {
+  Progetto p;
+  VistaPiano v;
+  v.LarghezzaPianta = 640;
+  v.AltezzaPianta = 400;
+  p.AdattaVistaPiano = [&](const Progetto& q) {
+    EstensioneDisegno(q, v);
+    ZoomEstensione(v);
+  };
+  NuovoProgetto(p);
+  EXPECT_FLOAT_EQ(v.EstXMax, 2 * p.LatoX + 280);
+  EXPECT_NEAR(v.ScalaVista, 0.38835, 1e-5);
+  Progetto senza;
+  NuovoProgetto(senza);  // no hook: nothing to refit, no failure
+  EXPECT_FLOAT_EQ(senza.LatoX, p.LatoX);
 }

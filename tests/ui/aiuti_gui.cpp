@@ -13,6 +13,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include "ui/comandi.h"
+
 void Attendi(int millisecondi) {
   wxStopWatch orologio;
   do {
@@ -54,4 +56,9 @@ bool FotografaFinestra(wxWindow* finestra, const std::string& nome) {
   }
   XCloseDisplay(display);
   return ok;
+}
+
+void InviaComando(wxWindow* finestra, int comando) {
+  wxCommandEvent e(wxEVT_MENU, IdWx(comando));
+  finestra->GetEventHandler()->ProcessEvent(e);
 }

@@ -55,3 +55,6 @@ void Attendi(int millisecondi);
 bool FotografaFinestra(wxWindow* finestra, const std::string& nome);
 
 std::string Artefatto(const std::string& nome);
+
+// Sends a command number to a window as its menu or toolbar would.
+void InviaComando(wxWindow* finestra, int comando);

@@ -9,7 +9,6 @@
 
 #include "aiuti_gui.h"
 #include "model/stato.h"
-#include "ui/comandi.h"
 #include "ui/frm_main.h"
 
 class FinestraConCasa : public testing::Test {
@@ -27,10 +26,7 @@ class FinestraConCasa : public testing::Test {
     if (f_) f_->Destroy();
     Attendi(50);
   }
-  void Esegui(int comando) {
-    wxCommandEvent e(wxEVT_MENU, IdWx(comando));
-    f_->GetEventHandler()->ProcessEvent(e);
-  }
+  void Esegui(int comando) { InviaComando(f_, comando); }
   std::string nomeCasa_, casa_;
   Progetto p_;
   DialoghiFinti d_;

@@ -43,10 +43,7 @@ class FinestraAvviata : public testing::Test {
     f_ = new FrmMain(p_, d_);
     return f_->Avvio(argomento);
   }
-  void Esegui(int comando) {
-    wxCommandEvent e(wxEVT_MENU, IdWx(comando));
-    f_->GetEventHandler()->ProcessEvent(e);
-  }
+  void Esegui(int comando) { InviaComando(f_, comando); }
   std::string File(const std::string& nome) {
     const std::string percorso = casa_ + "/" + nome;
     std::ofstream(percorso) << "x\n";

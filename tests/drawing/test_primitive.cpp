@@ -1,0 +1,265 @@
+// The plan primitives for the screen, DXF and recorder targets.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "drawing/canvas_registra.h"
+#include "drawing/primitive.h"
+#include "drawing/registro_disegno.h"
+#include "drawing/testo_quota.h"
+#include "drawing/vista_piano.h"
+#include "model/stato.h"
+
+namespace {
+
+// A screen target at one pixel per unit, drawing origin at the picture's bottom-left corner.
+struct Schermo {
+  Progetto p;
+  VistaPiano v;
+  CanvasRegistra tela{640, 400};
+  RegistroDisegno registro;
+  Destinazione d;
+  Schermo() {
+    NuovoProgetto(p);
+    ImpostaColori(p);
+    v.LarghezzaPianta = 640;
+    v.AltezzaPianta = 400;
+    v.Vista = FinestraVista{0, 400, 0, 640};
+    v.ScalaVista = 1;
+    d = DestinazioneSchermo(p, tela, v);
+    d.Registro = &registro;
+  }
+};
+
+struct Dxf {
+  Progetto p;
+  UscitaDxfRegistra uscita;
+  Destinazione d;
+  explicit Dxf(int formatoR12 = 0) {
+    NuovoProgetto(p);
+    ParametriDxf t;
+    t.OffsetXDXF = 100;
+    t.FattoreDXF = 1;
+    t.ScalaDXF = 4;
+    t.FormatoR12 = formatoR12;
+    d = DestinazioneDxf(p, uscita, t);
+  }
+};
+
+}  // namespace
+
+TEST(Primitive, TextHeightsAndReadingDirections) {
+  Schermo s;
+  Dxf x;
+  EXPECT_FLOAT_EQ(AltezzaTesto(4, s.d), 0);
+  EXPECT_FLOAT_EQ(AltezzaTesto(2, s.d), 21);
+  EXPECT_FLOAT_EQ(AltezzaTesto(2, x.d), 42);
+  EXPECT_FLOAT_EQ(AngoloRad(0, 0, 0, 5), 1.5707964f);
+  EXPECT_NEAR(AngoloRad(0, 0, 10, -10), -0.785398, 1e-5);  // not flipped
+  EXPECT_NEAR(AngoloRad(0, 0, 1, -2), std::atan(-2.0) + 3.14159265, 1e-5);
+  EXPECT_FLOAT_EQ(AngoloOpposto(180), 0);
+  EXPECT_FLOAT_EQ(AngoloOpposto(179), 359);
+}
+
+// One rule for the figure of every dimension: decided on the length rounded to a tenth.
+TEST(Primitive, DimensionFigure) {
+  struct Caso {
+    float l;
+    const char* testo;
+  };
+  for (const Caso& c : std::vector<Caso>{{510, "510"},
+                                         {510.6f, "510.6"},
+                                         {62.1f, "62.1"},
+                                         {12.6f, "12.6"},  // not rounded up to "13"
+                                         {12.04f, "12"},
+                                         {12.96f, "13"},
+                                         {12.4f, "12.4"},
+                                         {0.5f, "0.5"}}) {
+    SCOPED_TRACE(c.testo);
+    EXPECT_EQ(TestoQuota(c.l), c.testo);
+  }
+  // A length that comes out of a distance as 62.0999985 keeps its decimal.
+  Schermo s;
+  QuotaDXF12(0, 0, 62.1f, 0, 0, LayerQuote, LayerTestoQuote, 1, s.d);
+  ASSERT_EQ(s.registro.DiTipo(TipoElemento::Testo).size(), 1u);
+  EXPECT_EQ(s.registro.DiTipo(TipoElemento::Testo)[0].Testo, "62.1");
+}
+
+TEST(Primitive, DimensionOnScreenTicksDotsAndText) {
+  struct Caso {
+    float l;
+    std::string testo;
+    float sollevato;  // units the text stands above the line
+  };
+  // 3 characters need 24 units; 20 (2 characters, 16) fits; 12.5 (4, 32) does not.
+  for (const Caso& c : std::vector<Caso>{{100, "100", 0}, {20, "20", 0}, {12.5f, "12.5", 7}}) {
+    SCOPED_TRACE(c.testo);
+    Schermo s;
+    // Given right to left: drawn from left to right.
+    QuotaDXF12(50 + c.l, 30, 50, 30, 0, LayerQuote, LayerTestoQuote, 1, s.d);
+    const auto linee = s.registro.DiTipo(TipoElemento::Linea);
+    ASSERT_EQ(linee.size(), 3u);
+    EXPECT_FLOAT_EQ(linee[0].X1, 50);
+    EXPECT_FLOAT_EQ(linee[0].X2, 50 + c.l);
+    // Ticks of 16 units across the line at each end.
+    EXPECT_FLOAT_EQ(linee[1].X1, 50);
+    EXPECT_NEAR(std::fabs(linee[1].Y2 - linee[1].Y1), 16, 1e-4);
+    EXPECT_EQ(s.registro.DiTipo(TipoElemento::Cerchio).size(), 2u);
+    EXPECT_FLOAT_EQ(s.registro.DiTipo(TipoElemento::Cerchio)[0].Raggio, 1.2f);
+    const auto testi = s.registro.DiTipo(TipoElemento::Testo);
+    ASSERT_EQ(testi.size(), 1u);
+    EXPECT_EQ(testi[0].Testo, c.testo);
+    EXPECT_FLOAT_EQ(testi[0].X1, 50 + c.l / 2);
+    EXPECT_NEAR(testi[0].Y1, 30 + c.sollevato, 1e-4);
+    EXPECT_EQ(testi[0].HAlign, 1);
+    EXPECT_EQ(testi[0].Layer, LayerTestoQuote);
+  }
+  Schermo s;
+  QuotaDXF12(0, 0, 0.0005f, 0, 0, LayerQuote, LayerTestoQuote, 1, s.d);
+  EXPECT_TRUE(s.registro.Elementi.empty());
+}
+
+TEST(Primitive, BarLengthIsRoundedHalvesToEven) {
+  Schermo s;
+  EXPECT_EQ(QuotaFerro(0, 0, 0.4f, 0, 1, LayerFerri, LayerTestoFerri, s.d), 0);
+  EXPECT_TRUE(s.registro.Elementi.empty());
+  EXPECT_EQ(QuotaFerro(0, 0, 152.5f, 0, 1, LayerFerri, LayerTestoFerri, s.d), 152);
+  ASSERT_NE(s.registro.TrovaTesto("152"), nullptr);
+  EXPECT_EQ(s.registro.TrovaTesto("152")->VAlign, 0);  // above the bar
+  Destinazione nulla = s.d;
+  nulla.Codice = DestNessuna;
+  EXPECT_EQ(QuotaFerro(0, 0, 99.6f, 0, 0, LayerFerri, LayerTestoFerri, nulla), 100);
+}
+
+TEST(Primitive, ScreenLinesColoursAndPens) {
+  Schermo s;
+  Linea(10, 20, 110, 20, LayerGiallo, 1, s.d);  // fixed colour: always solid
+  Linea(10, 20, 110, 20, LayerTravetti, 1, s.d);
+  Linea(10, 20, 110, 20, LayerTravetti, 3, s.d);
+  Linea(10, 20, 110, 20, LayerBordo, 2, s.d);
+  const auto& op = s.tela.Operazioni;
+  ASSERT_EQ(op.size(), 4u);
+  EXPECT_EQ(op[0].Colore, QBColor(14));
+  EXPECT_EQ(op[0].Stile, StileLinea::Continua);
+  EXPECT_EQ(op[1].Colore, s.p.RGBLayer[LayerTravetti]);
+  EXPECT_EQ(op[1].Stile, StileLinea::Punteggiata);
+  EXPECT_EQ(op[2].Stile, StileLinea::Punteggiata);
+  EXPECT_EQ(op[3].Stile, StileLinea::Continua);
+  // Drawing Y upwards, picture Y downwards.
+  EXPECT_FLOAT_EQ(op[0].Y1, 380);
+  // A bar's cross-section: a cross of 3 units on the dimension layer, a circle of its radius.
+  SimboloFerro(50, 50, 16, s.d);
+  const auto cerchi = s.registro.DiTipo(TipoElemento::Cerchio);
+  ASSERT_EQ(cerchi.size(), 1u);
+  EXPECT_FLOAT_EQ(cerchi[0].Raggio, 0.8f);
+  EXPECT_EQ(cerchi[0].Layer, LayerFerri);
+}
+
+// Worked at one pixel per unit on a 400-pixel picture: code 2 is 21 units, 18.9 pixels high
+// and 7.182 wide; the anchor (100, 100) is pixel (100, 300).
+TEST(Primitive, ScreenTextPlacement) {
+  struct Caso {
+    int h, v;
+    double x, y;
+  };
+  const double hp = 21 * 0.9, cw = hp * 0.38, w = (0.5 + cw) * 2;  // "AB": 2 characters
+  for (const Caso& c : std::vector<Caso>{{0, 0, 100, 300 - hp},
+                                         {1, 0, 100 - w / 2, 300 - hp},
+                                         {2, 2, 100 - w, 300},
+                                         {0, 1, 100, 300 - hp / 2}}) {
+    SCOPED_TRACE(testing::Message() << c.h << "," << c.v);
+    Schermo s;
+    TestoAng(100, 100, "AB", 2, LayerTestoTitoli, c.h, c.v, 0, s.d);
+    ASSERT_EQ(s.tela.Operazioni.size(), 1u);
+    const Operazione& t = s.tela.Operazioni[0];
+    EXPECT_FLOAT_EQ(t.X1, std::nearbyint(c.x));
+    EXPECT_FLOAT_EQ(t.Y1, std::nearbyint(c.y));
+    EXPECT_EQ(t.Font.lfHeight, 19);
+    EXPECT_EQ(t.Font.lfWidth, 7);
+    EXPECT_EQ(t.Font.lfFaceName, "Arial");
+    EXPECT_EQ(t.Colore, s.p.RGBLayer[LayerTestoTitoli]);
+  }
+  // Vertical text, centred: the cell turns about its corner and the text reads upwards.
+  Schermo s;
+  TestoAng(100, 100, "AB", 2, LayerTestoTitoli, 1, 1, 90, s.d);
+  const Operazione& t = s.tela.Operazioni[0];
+  EXPECT_EQ(t.Font.lfEscapement, 900);
+  EXPECT_FLOAT_EQ(t.X1, std::nearbyint(100 - hp * 0.55));
+  EXPECT_FLOAT_EQ(t.Y1, std::nearbyint(300 + w / 2));
+  // Far zoomed out nothing is drawn: a character of a pixel or less.
+  s.v.ScalaVista = 0.1f;
+  TestoAng(100, 100, "AB", 2, LayerTestoTitoli, 0, 0, 0, s.d);
+  EXPECT_EQ(s.tela.Operazioni.size(), 1u);
+}
+
+// Widths count characters, not bytes: the diameter sign is one.
+TEST(Primitive, TextWidthCountsCharacters) {
+  EXPECT_EQ(NumeroCaratteri("Ø 8"), 3);
+  // "Ø 8": 3 characters, less 0.8 for the blank, plus 0.5 for the sign.
+  EXPECT_FLOAT_EQ(LarghezzaTestoSchermo("Ø 8", 1, 7), 7.5f * 2.7f);
+  EXPECT_FLOAT_EQ(LarghezzaTestoSchermo("tt", 1, 7), 7.5f * 1.0f);
+}
+
+TEST(Primitive, DxfEntitiesTransformAndDialect) {
+  Dxf x;
+  Linea(10, 20, 30, 40, LayerBordo, 1, x.d);
+  Cerchio(10, 20, 2, LayerFerri, 0, x.d);
+  TestoAng(10, 20, "2\xC2\x9D" "12", 2, LayerTestoFerri, 1, 2, 0, x.d);
+  Quota(0, 0, 100, 0, 0, -5, 100, -5, x.d);
+  const auto& e = x.uscita.Entita;
+  ASSERT_EQ(e.size(), 4u);
+  EXPECT_FLOAT_EQ(e[0].X1, (100 + 10) * 4);
+  EXPECT_FLOAT_EQ(e[0].Y2, 40 * 4);
+  EXPECT_EQ(e[0].Layer, "BORDO");
+  EXPECT_EQ(e[0].TipoLinea, 1);
+  EXPECT_FLOAT_EQ(e[1].R, 8);
+  EXPECT_EQ(e[1].Layer, "FERRI");
+  // The old diameter sign becomes "Ø"; a top-aligned text sits two units lower.
+  EXPECT_EQ(e[2].Contenuto, "2Ø12");
+  EXPECT_FLOAT_EQ(e[2].Altezza, 42);
+  EXPECT_FLOAT_EQ(e[2].Y1, 20 * 4 - 2 * 4);
+  EXPECT_EQ(e[2].VAlign, 3);
+  EXPECT_EQ(e[2].HAlign, 1);
+  // R2000: one dimension record in drawing units with its style.
+  EXPECT_EQ(e[3].Tipo, EntitaDxf::Quota);
+  EXPECT_EQ(e[3].DatiQuota.stile, "SC25");
+  EXPECT_EQ(e[3].DatiQuota.layerQuota, "QUOTE");
+  EXPECT_EQ(e[3].DatiQuota.layerTesto, "TESTO_QUOTE");
+  EXPECT_FLOAT_EQ(e[3].DatiQuota.x2, 100);
+  EXPECT_FLOAT_EQ(e[3].DatiQuota.ye1, -5);
+
+  // R12 builds the dimension from lines, circles and a text.
+  Dxf r12(1);
+  Quota(0, 0, 100, 0, 0, -5, 100, -5, r12.d);
+  int linee = 0, testi = 0;
+  for (const EntitaDxf& q : r12.uscita.Entita) {
+    linee += q.Tipo == EntitaDxf::Linea;
+    testi += q.Tipo == EntitaDxf::Testo;
+    EXPECT_NE(q.Tipo, EntitaDxf::Quota);
+  }
+  EXPECT_EQ(linee, 3);
+  EXPECT_EQ(testi, 1);
+
+  // A bar in R2000: the bar and a "Ferri25" record offset by 0.2 h to its left.
+  Dxf f;
+  EXPECT_EQ(QuotaFerro(100, 0, 0, 0, 1, LayerFerri, LayerTestoFerri, f.d), 100);
+  ASSERT_EQ(f.uscita.Entita.size(), 2u);
+  const QuotaDxf2000& q = f.uscita.Entita[1].DatiQuota;
+  EXPECT_EQ(q.stile, "Ferri25");
+  EXPECT_EQ(q.tipoFreccia, 1);
+  EXPECT_FLOAT_EQ(q.xe1, 0);  // ends ordered left to right
+  EXPECT_FLOAT_EQ(q.y1, 20 * 0.2f);
+}
+
+TEST(Primitive, TargetMinusOneDrawsNothing) {
+  Schermo s;
+  s.d.Codice = DestNessuna;
+  Linea(0, 0, 1, 1, LayerBordo, 0, s.d);
+  Cerchio(0, 0, 1, LayerBordo, 0, s.d);
+  TestoAng(0, 0, "x", 2, LayerTestoTitoli, 0, 0, 0, s.d);
+  Quota(0, 0, 10, 0, 0, 0, 10, 0, s.d);
+  EXPECT_TRUE(s.tela.Operazioni.empty());
+  EXPECT_TRUE(s.registro.Elementi.empty());
+}
