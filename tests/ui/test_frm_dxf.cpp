@@ -14,6 +14,7 @@
 #include "finestra_con_casa.h"
 #include "dxf/selettore_colore.h"
 #include "model/file_progetto.h"
+#include "model/impostazioni.h"
 #include "model/stato.h"
 #include "ui/comandi.h"
 #include "ui/frm_dxf.h"
@@ -70,6 +71,8 @@ TEST_F(DxfDaComando, ScalaColoreFileEdEsportazione) {
     f.ScegliColore(1);
     EXPECT_EQ(f.Campione(1)->GetLabel(), "21");
     EXPECT_TRUE(FotografaFinestra(&f, "dialogo_dxf"));
+    f.NomeLayer(5)->SetValue("TESTI QUOTE");
+    f.SalvaImpostazioni();  // the layers go to the settings file
     f.SalvaFileDXF();
     EXPECT_EQ(f.Avanzamento()->GetValue(), 0);
     f.Hide();
@@ -81,6 +84,12 @@ TEST_F(DxfDaComando, ScalaColoreFileEdEsportazione) {
   EXPECT_FLOAT_EQ(p_.FattoreDXF, 0.25f);
   EXPECT_EQ(p_.ColoriLayer[1], 21);
   EXPECT_EQ(p_.NomeFileDXF, dxf);
+  Progetto letto;
+  NuovoProgetto(letto);
+  letto.CartellaUtente = p_.CartellaUtente;
+  ASSERT_TRUE(LeggiIni(letto).Ok);
+  EXPECT_EQ(letto.ColoriLayer[1], 21);
+  EXPECT_EQ(letto.NomiLayer[5], "TESTI QUOTE");
   EXPECT_TRUE(fs::exists(dxf));
   ASSERT_FALSE(d_.Messaggi.empty());
   EXPECT_NE(d_.Messaggi.back().Testo.find(dxf), std::string::npos);
