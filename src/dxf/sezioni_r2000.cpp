@@ -210,6 +210,25 @@ void BlocchiFrecceDXF(EmettitoreDxf& out, StatoHandle& handle, std::string_view 
   BloccoNoneDXF(out, handle, l, StatoHandle::HandleNone);
 }
 
+// The plot settings every LAYOUT carries; only the layout's name, tab order and block record
+// differ between the model and the sheet.
+void ScriviLayoutDXF(EmettitoreDxf& out, std::string_view handle, std::string_view dizionario,
+                            std::string_view nome, std::string_view ordine,
+                            std::string_view bloccoSpazio) {
+  out.Righe({"0", "LAYOUT", "  5", handle, "330", dizionario, "100", "AcDbPlotSettings", "  1", "",
+             "  2", "none_device", "  4", "", "  6", ""});
+  for (const std::string_view c : {" 40", " 41", " 42", " 43", " 44", " 45", " 46", " 47", " 48",
+                                   " 49", "140", "141"})
+    out.Righe({c, "0.0"});
+  out.Righe({"142", "1.0", "143", "1.0", " 70", "688", " 72", "0", " 73", "0", " 74", "5", "  7",
+             "", " 75", "16", "147", "1.0", "148", "0.0", "149", "0.0", "100", "AcDbLayout", "  1",
+             nome, " 70", "1", " 71", ordine, " 10", "0.0", " 20", "0.0", " 11", "0.0", " 21",
+             "0.0", " 12", "0.0", " 22", "0.0", " 32", "0.0", " 14", "0.0", " 24", "0.0", " 34",
+             "0.0", " 15", "0.0", " 25", "0.0", " 35", "0.0", "146", "0.0", " 13", "0.0", " 23",
+             "0.0", " 33", "0.0", " 16", "1.0", " 26", "0.0", " 36", "0.0", " 17", "0.0", " 27",
+             "1.0", " 37", "0.0", " 76", "0", "330", bloccoSpazio});
+}
+
 }  // namespace
 
 void ScriviClassiDXF(EmettitoreDxf& out) {
@@ -284,25 +303,6 @@ void ScriviEntitaDXF(EmettitoreDxf& out, const EmettitoreDxf& entita) {
 }
 
 void ScriviFineDXF(EmettitoreDxf& out) { out.Righe({"  0", "EOF"}); }
-
-// The plot settings every LAYOUT carries; only the layout's name, tab order and block record
-// differ between the model and the sheet.
-static void ScriviLayoutDXF(EmettitoreDxf& out, std::string_view handle, std::string_view dizionario,
-                            std::string_view nome, std::string_view ordine,
-                            std::string_view bloccoSpazio) {
-  out.Righe({"0", "LAYOUT", "  5", handle, "330", dizionario, "100", "AcDbPlotSettings", "  1", "",
-             "  2", "none_device", "  4", "", "  6", ""});
-  for (const std::string_view c : {" 40", " 41", " 42", " 43", " 44", " 45", " 46", " 47", " 48",
-                                   " 49", "140", "141"})
-    out.Righe({c, "0.0"});
-  out.Righe({"142", "1.0", "143", "1.0", " 70", "688", " 72", "0", " 73", "0", " 74", "5", "  7",
-             "", " 75", "16", "147", "1.0", "148", "0.0", "149", "0.0", "100", "AcDbLayout", "  1",
-             nome, " 70", "1", " 71", ordine, " 10", "0.0", " 20", "0.0", " 11", "0.0", " 21",
-             "0.0", " 12", "0.0", " 22", "0.0", " 32", "0.0", " 14", "0.0", " 24", "0.0", " 34",
-             "0.0", " 15", "0.0", " 25", "0.0", " 35", "0.0", "146", "0.0", " 13", "0.0", " 23",
-             "0.0", " 33", "0.0", " 16", "1.0", " 26", "0.0", " 36", "0.0", " 17", "0.0", " 27",
-             "1.0", " 37", "0.0", " 76", "0", "330", bloccoSpazio});
-}
 
 void ScriviOggettiDXF(EmettitoreDxf& out, StatoHandle& handle) {
   std::string g[20];
