@@ -37,11 +37,13 @@ class PiantaDxf : public testing::Test {
     for (int m = 0; m < 3; ++m) ScriviMetodo(cartella_ / (std::string("Metodo") + "ABC"[m] + ".QFS"), m);
   }
   // The document of the listed projects in one dialect, under build/artifacts.
-  std::string Esporta(const std::vector<std::string>& elenco, int r12, const std::string& nome) {
+  std::string Esporta(const std::vector<std::string>& elenco, int r12, const std::string& nome,
+                      float fattoreDXF = 1) {
     Progetto aperto;
     NuovoProgetto(aperto);
     aperto.CartellaProgramma = CALBRIX_SOURCE_DIR;
     aperto.FormatoR12 = r12;
+    aperto.FattoreDXF = fattoreDXF;
     InterfacciaFinta ui;
     const auto doc = DocumentoProgettiDxf(aperto, cartella_.string(), elenco, ui, DisegnaPiantaDxf);
     EXPECT_TRUE(doc.has_value());
@@ -69,6 +71,10 @@ TEST_F(PiantaDxf, AuditDiOgniMetodoEDeiProgettiAffiancati) {
       const std::string esito = AuditEzdxf(percorso, ok);
       EXPECT_TRUE(ok) << esito;
     }
+  // 1 mm = 2.5 units: every size a quarter of the default, still a sound document.
+  bool ok = false;
+  const std::string esito = AuditEzdxf(Esporta({"MetodoC.QFS"}, 0, "pianta_C_r2000_2,5.dxf", 0.25f), ok);
+  EXPECT_TRUE(ok) << esito;
 }
 
 TEST_F(PiantaDxf, QuoteDelSolaioEDiametro) {
