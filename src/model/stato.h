@@ -177,6 +177,7 @@ struct Progetto {
   // --- DXF export ---
   float MmStampa = 0, UnitaStampa = 0, FattoreDXF = 0;
   std::string CartellaDXF, NomeFileDXF;
+  int FormatoR12 = 0;  // 0 R2000, 1 R12: the export dialog's check box, kept while the program runs
   int NumFileDXF = 0;
   std::vector<std::string> ElencoFileDXF;
 

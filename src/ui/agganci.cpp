@@ -10,6 +10,7 @@
 #include "ui/comandi.h"
 #include "ui/dialoghi_input.h"
 #include "ui/dialoghi.h"
+#include "ui/frm_dxf.h"
 #include "ui/frm_img.h"
 #include "ui/frm_main.h"
 #include "ui/frm_pref.h"
@@ -37,6 +38,8 @@ void FinestraModale(Progetto& p, Interfaccia& ui, int comando) {
     FrmIMG img(&finestra, p, ui, [&finestra] { return finestra.ModificheNonSalvate(); });
     servizi->Utente().Modale(img);
   }
+  if (comando == CmdGeneraDXF)
+    MostraFrmDXF(&finestra, p, *servizi, servizi->Utente(), DisegnaPiantaDxf);
 }
 void SalvaImmagine3D(Progetto&, Interfaccia&) {}
 

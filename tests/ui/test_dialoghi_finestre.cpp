@@ -13,6 +13,7 @@
 
 #include "aiuti_dialoghi.h"
 #include "aiuti_gui.h"
+#include "finestra_con_casa.h"
 #include "model/cliente_carichi.h"
 #include "model/file_testo.h"
 #include "model/impostazioni.h"
@@ -291,25 +292,9 @@ TEST_F(Dialogo, EachGridButtonLeadsToItsDialogOnItsRecord) {
 }
 
 // The criteria dialog opens from its command in the main window, over a home of its own.
-class CriteriDaComando : public testing::Test {
+class CriteriDaComando : public FinestraConCasa {
  protected:
-  void SetUp() override {
-    casa_ = Artefatto("casa_criteri");
-    std::filesystem::remove_all(casa_);
-    std::filesystem::create_directories(casa_);
-    setenv("HOME", casa_.c_str(), 1);
-    f_ = new FrmMain(p_, d_);
-    ASSERT_TRUE(f_->Avvio(""));
-  }
-  void TearDown() override {
-    if (f_) f_->Destroy();
-    Attendi(50);
-  }
-  void Esegui(int comando) { InviaComando(f_, comando); }
-  std::string casa_;
-  Progetto p_;
-  DialoghiFinti d_;
-  FrmMain* f_ = nullptr;
+  CriteriDaComando() : FinestraConCasa("casa_criteri") {}
 };
 
 TEST_F(CriteriDaComando, ThePictureChoosesMethodAAndOkResetsThePostOperamState) {

@@ -193,9 +193,9 @@ TEST_F(FinestraAvviata, EveryCommandReachesTheDispatcher) {
     Esegui(v.Id);
     EXPECT_EQ(f_->UltimoComando(), v.Id);
   }
-  // The colour preferences, the about box, the design criteria, both documents and the image
-  // manager were shown modally, in command order.
-  const std::vector<std::string> modali{"Preferenze colori",   "",
+  // The colour preferences, the DXF export, the about box, the design criteria, both documents
+  // and the image manager were shown modally, in command order.
+  const std::vector<std::string> modali{"Preferenze colori",   "File DXF", "",
                                         "Criteri di progetto", "Relazione di calcolo",
                                         "Computo materiali",   "Gestione immagini della relazione"};
   EXPECT_EQ(d_.Modali, modali);

@@ -1,0 +1,106 @@
+// The logic of the export dialog "File DXF": its fields, their reading, the lists of project files.
+#include "dxf/dialogo_dxf.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "model/cartelle.h"
+#include "model/codifica.h"
+#include "model/formato.h"
+#include "model/stato.h"
+
+const char* const kGuidaStampa =
+    "Rapporto di scala con cui si eseguirà la stampa dal programma CAD.\n"
+    "Utilizzando questo rapporto, nella finestra di stampa del CAD, si otterrà un disegno "
+    "stampato in scala 1:25.\n"
+    "Es: 1 mm = 2.5 unità -> otterrò che nel CAD un metro misurerà 100 unità.";
+
+namespace {
+
+std::string Maiuscolo(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; });
+  return s;
+}
+
+// A scale field: a positive finite number, or the stored value written back into the field.
+void LeggiScala(std::string& campo, float& valore) {
+  const auto letto = ValNum(campo);
+  if (letto && *letto > 0) {
+    valore = *letto;
+  } else {
+    campo = FormatoNum(valore, 3);
+  }
+}
+
+}  // namespace
+
+CampiFrmDXF AggiornaFrm(const Progetto& p) {
+  CampiFrmDXF c;
+  c.MmStampa = FormatoNum(p.MmStampa, 3);
+  c.UnitaStampa = FormatoNum(p.UnitaStampa, 3);
+  c.NomiLayer = p.NomiLayer;
+  for (int i = 0; i < 12; ++i) c.ColoriLayerDialogo[i] = p.ColoriLayer[i];
+  c.FormatoR12 = p.FormatoR12 != 0;
+  return c;
+}
+
+std::optional<std::string> ControllaNomiLayer(const std::array<std::string, 12>& nomi) {
+  const std::string vietati = "<>/\\\":;?*|=`";
+  for (size_t i = 0; i < nomi.size(); ++i) {
+    const std::string& nome = nomi[i];
+    const std::string quale = "Il nome del layer " + std::to_string(i + 1);
+    if (nome.find_first_not_of(' ') == std::string::npos)
+      return quale + " è vuoto.\nOgni layer deve avere un nome.";
+    for (const char c : nome) {
+      if (vietati.find(c) != std::string::npos || static_cast<unsigned char>(c) < 0x20)
+        return quale + " (\"" + nome + "\") contiene un carattere non ammesso nei file DXF.\n"
+               "Non sono ammessi i caratteri < > / \\ \" : ; ? * | = ` .";
+    }
+    // The file is in Windows-1252: a letter outside it would arrive as "?", which readers refuse.
+    if (Utf8DaCp1252(Cp1252DaUtf8(nome)) != nome)
+      return quale + " (\"" + nome + "\") contiene un carattere che il file DXF non può scrivere.\n"
+             "Sono ammesse le lettere dell'alfabeto latino occidentale, accentate comprese.";
+    const std::string grande = Maiuscolo(nome);
+    if (grande == "0" || grande == "DEFPOINTS")
+      return quale + " (\"" + nome + "\") è riservato: il file DXF dichiara già il layer \"" +
+             nome + "\".";
+    for (size_t k = 0; k < i; ++k)
+      if (Maiuscolo(nomi[k]) == grande)
+        return quale + " (\"" + nome + "\") è uguale a quello del layer " + std::to_string(k + 1) +
+               ".\nI nomi dei layer devono essere diversi.";
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> LeggiFrmDXF(CampiFrmDXF& campi, Progetto& p) {
+  if (auto errore = ControllaNomiLayer(campi.NomiLayer)) return errore;
+  LeggiScala(campi.MmStampa, p.MmStampa);
+  LeggiScala(campi.UnitaStampa, p.UnitaStampa);
+  p.FattoreDXF = static_cast<float>(static_cast<double>(p.UnitaStampa) * 0.1 / p.MmStampa);
+  for (int i = 0; i < 12; ++i) p.ColoriLayer[i] = campi.ColoriLayerDialogo[i];
+  p.NomiLayer = campi.NomiLayer;
+  p.FormatoR12 = campi.FormatoR12 ? 1 : 0;
+  return std::nullopt;
+}
+
+std::vector<std::string> FileProgettoCartella(const std::string& cartella) {
+  std::vector<std::string> nomi;
+  std::error_code e;
+  for (std::filesystem::directory_iterator it(PercorsoSistema(cartella), e), fine; !e && it != fine;
+       it.increment(e)) {
+    std::error_code ef;
+    if (!it->is_regular_file(ef)) continue;
+    const std::string nome = it->path().filename().string();
+    const size_t punto = nome.rfind('.');
+    if (punto != std::string::npos && Maiuscolo(nome.substr(punto)) == ".QFS") nomi.push_back(nome);
+  }
+  std::sort(nomi.begin(), nomi.end());
+  return nomi;
+}
+
+void AggiungiFileDXF(std::vector<std::string>& lista, const std::vector<std::string>& selezionati) {
+  for (const std::string& nome : selezionati)
+    if (std::find(lista.begin(), lista.end(), nome) == lista.end()) lista.push_back(nome);
+}

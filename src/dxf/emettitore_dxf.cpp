@@ -1,0 +1,75 @@
+// The group-code emitter of DXF text: one line at a time, CR LF ends, Windows-1252 at its edge.
+#include "dxf/emettitore_dxf.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "model/codifica.h"
+#include "model/formato.h"
+
+namespace {
+
+// Appends the free number text without a temporary string: this runs for every coordinate.
+void AccodaNumero(std::string& s, float valore) {
+  if (valore == 0 || !std::isfinite(valore)) {
+    s += '0';  // no "-0"; a non-finite value never reaches a drawing, but must not break the file
+    return;
+  }
+  char buffer[32];
+  const auto r = std::to_chars(buffer, buffer + sizeof buffer, valore, std::chars_format::general, 7);
+  s.append(buffer, r.ptr);
+}
+
+}  // namespace
+
+void EmettitoreDxf::Riga(std::string_view riga) {
+  testo_ += riga;
+  testo_ += "\r\n";
+}
+
+void EmettitoreDxf::Righe(std::initializer_list<std::string_view> righe) {
+  for (const auto r : righe) Riga(r);
+}
+
+void EmettitoreDxf::Testo(std::string_view utf8) {
+  bool semplice = true;  // printable ASCII only: the common case goes out as it is
+  for (const char c : utf8) {
+    const auto u = static_cast<unsigned char>(c);
+    semplice = semplice && u >= 0x20 && u < 0x80;
+  }
+  if (semplice) {
+    Riga(utf8);
+    return;
+  }
+  // A line end inside a value would start a new group and shift every pair after it.
+  std::string testo = Cp1252DaUtf8(utf8);
+  for (char& c : testo)
+    if (c == '\r' || c == '\n') c = ' ';
+  Riga(testo);
+}
+
+void EmettitoreDxf::Codice(int codice) {
+  char buffer[16];
+  auto r = std::to_chars(buffer, buffer + sizeof buffer, codice);
+  const size_t cifre = static_cast<size_t>(r.ptr - buffer);
+  if (cifre < 3) testo_.append(3 - cifre, ' ');
+  testo_.append(buffer, r.ptr);
+  testo_ += "\r\n";
+}
+
+void EmettitoreDxf::GruppoNumero(int codice, float valore) {
+  Codice(codice);
+  AccodaNumero(testo_, valore);
+  testo_ += "\r\n";
+}
+
+void EmettitoreDxf::GruppoIntero(int codice, int valore) {
+  Codice(codice);
+  Riga(Allinea6(valore));
+}
+
+std::string NumeroLibero(float valore) {
+  std::string s;
+  AccodaNumero(s, valore);
+  return s;
+}

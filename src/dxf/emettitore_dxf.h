@@ -1,0 +1,44 @@
+// The group-code emitter of DXF text: one line at a time, CR LF ends, Windows-1252 at its edge.
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+// Collects the lines of a DXF document (or of one part of it) in memory. Every line ends with
+// CR LF; text values arrive as UTF-8 and are stored as Windows-1252 ("Ø" becomes 0xD8), so the
+// buffer holds the bytes of the file as they will be written.
+class EmettitoreDxf {
+ public:
+  // One line exactly as given (group-code lines and literal values, all ASCII).
+  void Riga(std::string_view riga);
+  // Several literal lines in order: the fixed records of the document.
+  void Righe(std::initializer_list<std::string_view> righe);
+  // One value line of user text (layer names, labels), encoded to Windows-1252; a line end
+  // inside it becomes a blank.
+  void Testo(std::string_view utf8);
+  // A group-code line right-aligned in three characters ("  0", " 10", "330"; "1001" whole).
+  void Codice(int codice);
+  // Code and literal value.
+  void Gruppo(int codice, std::string_view valore) {
+    Codice(codice);
+    Riga(valore);
+  }
+  // Code and a value in free number format: at most 7 significant digits, no trailing zeros.
+  void GruppoNumero(int codice, float valore);
+  // Code and an integer right-aligned in six characters ("     1").
+  void GruppoIntero(int codice, int valore);
+  // Appends what another emitter collected (the dimension blocks, the entities).
+  void Accoda(const EmettitoreDxf& altro) { testo_ += altro.testo_; }
+
+  const std::string& Contenuto() const { return testo_; }
+  void Svuota() { testo_.clear(); }
+
+ private:
+  std::string testo_;
+};
+
+// A single-precision value in free number format, "." as separator whatever the locale
+// (150 -> "150", 12.5 -> "12.5", -0.25 -> "-0.25").
+std::string NumeroLibero(float valore);

@@ -1,0 +1,73 @@
+// The plain entity records LINE, CIRCLE and TEXT in both dialects (R2000 with handles, R12 without).
+#include "dxf/entita_dxf.h"
+
+#include "dxf/emettitore_dxf.h"
+#include "dxf/handle_dxf.h"
+
+namespace {
+
+// The fields every entity opens with; R2000 adds its handle, owner and class markers.
+void Testa(EmettitoreDxf& out, StatoHandle& handle, DialettoDxf dialetto, std::string_view tipo,
+           std::string_view layer, std::string_view sottoclasse) {
+  out.Gruppo(0, tipo);
+  if (!dialetto.R12) {
+    out.Gruppo(5, handle.NuovoHandle());
+    out.Gruppo(330, StatoHandle::HandleModelSpace);
+    out.Gruppo(100, "AcDbEntity");
+  }
+  out.Codice(8);
+  out.Testo(layer);
+  if (!dialetto.R12) out.Gruppo(100, sottoclasse);
+}
+
+void TipoLinea(EmettitoreDxf& out, int tipoLinea) {
+  switch (tipoLinea) {
+    case 1: out.Gruppo(6, "DASHED"); break;
+    case 2: out.Gruppo(6, "Continuous"); break;
+    case 3: out.Gruppo(6, "DASHED2"); break;
+    default: break;  // the layer's own line type
+  }
+}
+
+}  // namespace
+
+void ScriviLinea(EmettitoreDxf& out, StatoHandle& handle, DialettoDxf dialetto, float x1, float y1,
+                 float x2, float y2, std::string_view layer, int tipoLinea) {
+  Testa(out, handle, dialetto, "LINE", layer, "AcDbLine");
+  TipoLinea(out, tipoLinea);
+  out.GruppoNumero(10, x1);
+  out.GruppoNumero(20, y1);
+  out.Gruppo(30, "0");
+  out.GruppoNumero(11, x2);
+  out.GruppoNumero(21, y2);
+  out.Gruppo(31, "0");
+}
+
+void ScriviCerchio(EmettitoreDxf& out, StatoHandle& handle, DialettoDxf dialetto, float x, float y,
+                   float r, std::string_view layer, int tipoLinea) {
+  Testa(out, handle, dialetto, "CIRCLE", layer, "AcDbCircle");
+  TipoLinea(out, tipoLinea);
+  out.GruppoNumero(10, x);
+  out.GruppoNumero(20, y);
+  out.Gruppo(30, "0");
+  out.GruppoNumero(40, r);
+}
+
+void ScriviTesto(EmettitoreDxf& out, StatoHandle& handle, DialettoDxf dialetto,
+                 std::string_view layer, std::string_view testo, float x, float y, float altezza,
+                 float angolo, int hAlign, int vAlign) {
+  Testa(out, handle, dialetto, "TEXT", layer, "AcDbText");
+  out.GruppoNumero(10, x);
+  out.GruppoNumero(20, y);
+  out.Gruppo(30, "0.0");
+  out.GruppoIntero(72, hAlign);
+  out.GruppoNumero(11, x);
+  out.GruppoNumero(21, y);
+  out.Gruppo(31, "0.0");
+  out.GruppoNumero(40, altezza);
+  out.Codice(1);
+  out.Testo(testo);
+  out.GruppoNumero(50, angolo);
+  if (!dialetto.R12) out.Gruppo(100, "AcDbText");
+  out.GruppoIntero(73, vAlign);
+}

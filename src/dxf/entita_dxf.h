@@ -1,0 +1,22 @@
+// The plain entity records LINE, CIRCLE and TEXT in both dialects (R2000 with handles, R12 without).
+#pragma once
+
+#include <string_view>
+
+class EmettitoreDxf;
+struct StatoHandle;
+
+// The dialect of one export, decided once and read at every field that differs.
+struct DialettoDxf {
+  bool R12 = false;
+};
+
+// tipoLinea: 1 "DASHED", 2 "Continuous", 3 "DASHED2", any other value the layer's own type.
+void ScriviLinea(EmettitoreDxf& out, StatoHandle& handle, DialettoDxf dialetto, float x1, float y1,
+                 float x2, float y2, std::string_view layer, int tipoLinea);
+void ScriviCerchio(EmettitoreDxf& out, StatoHandle& handle, DialettoDxf dialetto, float x, float y,
+                   float r, std::string_view layer, int tipoLinea);
+// hAlign to group 72, vAlign to group 73; the text goes out unchanged ("%%c" passes through).
+void ScriviTesto(EmettitoreDxf& out, StatoHandle& handle, DialettoDxf dialetto,
+                 std::string_view layer, std::string_view testo, float x, float y, float altezza,
+                 float angolo, int hAlign, int vAlign);

@@ -1,0 +1,184 @@
+// The R2000 linear dimension: an anonymous block with its figure and the DIMENSION entity.
+#include "dxf/quota_dxf.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "drawing/testo_quota.h"
+#include "dxf/emettitore_dxf.h"
+#include "dxf/handle_dxf.h"
+#include "model/formato.h"
+
+namespace {
+
+struct Punto {
+  float x = 0, y = 0;
+};
+
+// Coordinates, sizes and angles inside the dimension are written with eight decimals.
+void Gruppo8(EmettitoreDxf& out, int codice, float valore) { out.Gruppo(codice, FormatoNum(valore, 8)); }
+
+void Punto8(EmettitoreDxf& out, int codiceX, Punto p, std::string_view z) {
+  Gruppo8(out, codiceX, p.x);
+  Gruppo8(out, codiceX + 10, p.y);
+  out.Gruppo(codiceX + 20, z);
+}
+
+// The head every record of the block shares: type, handle, owner block record, layer.
+void TestaBlocco(EmettitoreDxf& out, StatoHandle& handle, std::string_view tipo,
+                 const std::string& hB, std::string_view layer) {
+  out.Gruppo(0, tipo);
+  out.Gruppo(5, handle.NuovoHandle());
+  out.Gruppo(330, hB);
+  out.Gruppo(100, "AcDbEntity");
+  out.Codice(8);
+  out.Testo(layer);
+}
+
+float AngoloOpposto(float gradi) {
+  const float g = gradi + 180;
+  return g >= 360 ? g - 360 : g;
+}
+
+}  // namespace
+
+std::string TestoMisuraQuota(float misura, int decimali) {
+  if (decimali < 1) return FormatoNum(misura, 0);
+  if (decimali == 1) return TestoQuota(misura);  // the rule every target shares
+  const double scala = std::pow(10.0, decimali);
+  const double arrotondata = std::nearbyint(static_cast<double>(misura) * scala) / scala;
+  // A tenth below a whole number is a decimal to show; the margin absorbs single precision.
+  if (std::fabs(arrotondata - std::nearbyint(arrotondata)) < 0.1 - 1e-4)
+    return FormatoNum(static_cast<float>(arrotondata), 0);
+  return FormatoNum(misura, decimali);
+}
+
+void ScriviQuota2000(EmettitoreDxf& entita, EmettitoreDxf& blocchi, StatoHandle& handle,
+                     const QuotaDxf2000& q, const ParametriDxf& t) {
+  const float k = q.unita == 0 ? 0.5f : q.unita == 2 ? 2.0f : 1.0f;
+  const float d = Distanza(q.x1, q.y1, q.x2, q.y2);
+  const double scala = std::pow(10.0, q.decimali);
+  const float m = static_cast<float>(std::nearbyint(static_cast<double>(d) * scala) / scala / k);
+  if (m < 0.0001f) return;
+  const std::string_view freccia = q.tipoFreccia < 1 ? "_FRECCIACALBRIX" : "_None";
+
+  Punto p0{t.XDxf(q.x1), t.YDxf(q.y1)}, p1{t.XDxf(q.x2), t.YDxf(q.y2)};
+  Punto q0{t.XDxf(q.xe1), t.YDxf(q.ye1)}, q1{t.XDxf(q.xe2), t.YDxf(q.ye2)};
+  // P0 becomes the left end (the lower one of a vertical line), its measured point with it, so
+  // the angle lies in (-90, 90] degrees and the text reads from left to right.
+  float a = 0;
+  auto scambia = [&] {
+    Scambia(p0, p1);
+    Scambia(q0, q1);
+  };
+  if (std::fabs(p1.x - p0.x) > 0.001f) {
+    if (p0.x > p1.x) scambia();
+    a = std::atan((p1.y - p0.y) / (p1.x - p0.x));
+  } else {
+    a = 1.5707964f;
+    if (p0.y > p1.y) scambia();
+  }
+  const float e0 = Distanza(p0.x, p0.y, q0.x, q0.y), e1 = Distanza(p1.x, p1.y, q1.x, q1.y);
+  const bool allineata = std::fabs(e0 - e1) < 0.0001f;
+
+  const std::string nome = handle.NomeBloccoQuota();
+  const std::string hD = handle.NuovoHandle();
+  const std::string hB = handle.NuovoHandle();
+  handle.HandleBlocchiQuota.resize(static_cast<size_t>(handle.NumBlocchiQuota));
+  handle.HandleBlocchiQuota.back() = hB;
+
+  const float s = t.FattoreDXF * q.scalaFreccia;
+  const float ca = std::cos(a), sa = std::sin(a);
+  const float gradi = RadGradi(a);
+
+  EmettitoreDxf& b = blocchi;
+  TestaBlocco(b, handle, "BLOCK", hB, q.layerQuota);
+  b.Gruppo(100, "AcDbBlockBegin");
+  b.Gruppo(2, nome);
+  b.Gruppo(70, "     1");
+  b.Righe({" 10", "0.0", " 20", "0.0", " 30", "0.0"});
+  b.Gruppo(3, nome);
+  b.Gruppo(1, "");
+
+  if (q.tipoFreccia < 1) {
+    TestaBlocco(b, handle, "LINE", hB, q.layerQuota);
+    b.Righe({" 62", "     0", "370", "    -2", "100", "AcDbLine"});
+    Punto8(b, 10, {p0.x + s * ca, p0.y + s * sa}, "0.0");
+    Punto8(b, 11, {p1.x - s * ca, p1.y - s * sa}, "0.0");
+  }
+
+  auto inserto = [&](Punto p, float rotazione) {
+    b.Righe({"0", "INSERT", "5", handle.NuovoHandle(), "330", hB, "100", "AcDbEntity", "  8"});
+    b.Testo(q.layerQuota);
+    b.Righe({"62", "     0", "370", "    -2", "100", "AcDbBlockReference", "2", freccia});
+    b.Righe({"10", FormatoNum(p.x, 8), "20", FormatoNum(p.y, 8), "30", "0.0"});
+    const std::string dimensione = FormatoNum(s, 8);
+    b.Righe({"41", dimensione, "42", dimensione, "43", dimensione});
+    b.Righe({"50", FormatoNum(rotazione, 8)});
+  };
+  inserto(p0, AngoloOpposto(gradi));
+  inserto(p1, gradi);
+
+  std::string testo;
+  Punto q2{(p0.x + p1.x) / 2, (p0.y + p1.y) / 2};
+  int attacco = 5;
+  if (q.tipoFreccia >= 1) {
+    testo = FormatoNum(m, 0);
+  } else {
+    testo = TestoMisuraQuota(m, q.decimali);
+    const float lunghezzaTesto = static_cast<float>(testo.size()) * q.altezzaTesto;
+    const float linea = t.ScalaDXF * m * static_cast<float>(q.unita);
+    // A text longer than the line stands further off, clear of the arrows.
+    const float scosta = (linea >= lunghezzaTesto ? 4 : 18) * t.FattoreDXF;
+    q2.x += -scosta * sa;
+    q2.y += scosta * ca;
+    attacco = 8;
+  }
+  TestaBlocco(b, handle, "MTEXT", hB, q.layerTesto);
+  b.Righe({" 62", "     0", "100", "AcDbMText"});
+  Punto8(b, 10, q2, "0.0");
+  Gruppo8(b, 40, q.altezzaTesto);
+  b.Gruppo(41, "0.0");
+  Gruppo8(b, 50, gradi);
+  b.Gruppo(71, "     " + std::to_string(attacco));
+  b.Gruppo(72, "     1");
+  b.Codice(1);
+  b.Testo(testo);
+  b.Righe({" 73", "     1", " 44", "1.0", "1001", "ACAD", "1000", "MTEXTBEGIN", "1070", "    73",
+           "1070", "     1", "1070", "    44", "1040", "1.0", "1070", "    74", "1070", "     0",
+           "1000", "MTEXTEND"});
+
+  for (const Punto p : {q0, q1, p1}) {
+    TestaBlocco(b, handle, "POINT", hB, "DEFPOINTS");
+    b.Righe({" 62", "    0", "100", "AcDbPoint"});
+    Punto8(b, 10, p, "0.0");
+  }
+  TestaBlocco(b, handle, "ENDBLK", hB, "0");
+  b.Gruppo(100, "AcDbBlockEnd");
+
+  EmettitoreDxf& e = entita;
+  e.Righe({"  0", "DIMENSION", "5", hD, "330", StatoHandle::HandleModelSpace, "100", "AcDbEntity",
+           "  8"});
+  e.Testo(q.layerQuota);
+  e.Gruppo(100, "AcDbDimension");
+  e.Gruppo(2, nome);
+  Punto8(e, 10, p1, "0.0");
+  Punto8(e, 11, q2, "0.0");
+  e.GruppoIntero(70, 32 + (allineata ? 1 : 0));
+  e.Gruppo(71, "     5");
+  // The text the block shows, so that a reader which recomputes the measurement with the
+  // header's linear factor instead of the style's still prints the right figure.
+  e.Codice(1);
+  e.Testo(testo);
+  e.Codice(3);
+  e.Testo(q.stile);
+  e.Gruppo(100, "AcDbAlignedDimension");
+  Punto8(e, 13, q0, "0.0");
+  Punto8(e, 14, q1, "0.0");
+  if (!allineata) {
+    // The angle belongs to the aligned subclass: after the rotated marker readers ignore it
+    // and measure a vertical side along X.
+    Gruppo8(e, 50, gradi);
+    e.Gruppo(100, "AcDbRotatedDimension");
+  }
+}

@@ -1,0 +1,204 @@
+// The R12 sections of their own: the fixed HEADER, TABLES with the drawing layers, BLOCKS.
+#include <string_view>
+#include <vector>
+
+#include "dxf/emettitore_dxf.h"
+#include "dxf/sezioni_dxf.h"
+#include "model/file_testo.h"
+
+namespace {
+
+// One header variable: its name, then code and value lines in pairs (codes bare in R12).
+using VoceHeader = std::vector<std::string_view>;
+
+const std::vector<VoceHeader>& Header12() {
+  static const std::vector<VoceHeader> v = {
+      {"$ACADVER", "1", "AC1009"},
+      {"$INSBASE", "10", "0.0", "20", "0.0", "30", "0.0"},
+      {"$EXTMIN", "10", "949.66", "20", "905.53", "30", "0.0"},
+      {"$EXTMAX", "10", "100000.00", "20", "80000.00", "30", "0.0"},
+      {"$LIMMIN", "10", "0.0", "20", "0.0"},
+      {"$LIMMAX", "10", "420.0", "20", "297.0"},
+      {"$ORTHOMODE", "70", "1"},
+      {"$REGENMODE", "70", "1"},
+      {"$FILLMODE", "70", "1"},
+      {"$QTEXTMODE", "70", "0"},
+      {"$MIRRTEXT", "70", "0"},
+      {"$DRAGMODE", "70", "2"},
+      {"$LTSCALE", "40", "1.0"},
+      {"$OSMODE", "70", "135"},
+      {"$ATTMODE", "70", "1"},
+      {"$TEXTSIZE", "40", "2.5"},
+      {"$TRACEWID", "40", "1.0"},
+      {"$TEXTSTYLE", "7", "STANDARD"},
+      {"$CLAYER", "8", "0"},
+      {"$CELTYPE", "6", "BYLAYER"},
+      {"$CECOLOR", "62", "256"},
+      {"$DIMSCALE", "40", "1.0"},
+      {"$DIMASZ", "40", "2.5"},
+      {"$DIMEXO", "40", "0.625"},
+      {"$DIMDLI", "40", "3.75"},
+      {"$DIMRND", "40", "0.0"},
+      {"$DIMDLE", "40", "0.0"},
+      {"$DIMEXE", "40", "1.25"},
+      {"$DIMTP", "40", "0.0"},
+      {"$DIMTM", "40", "0.0"},
+      {"$DIMTXT", "40", "2.5"},
+      {"$DIMCEN", "40", "2.5"},
+      {"$DIMTSZ", "40", "0.0"},
+      {"$DIMTOL", "70", "0"},
+      {"$DIMLIM", "70", "0"},
+      {"$DIMTIH", "70", "0"},
+      {"$DIMTOH", "70", "0"},
+      {"$DIMSE1", "70", "0"},
+      {"$DIMSE2", "70", "0"},
+      {"$DIMTAD", "70", "1"},
+      {"$DIMZIN", "70", "8"},
+      {"$DIMBLK", "1", ""},
+      {"$DIMASO", "70", "1"},
+      {"$DIMSHO", "70", "1"},
+      {"$DIMPOST", "1", ""},
+      {"$DIMAPOST", "1", ""},
+      {"$DIMALT", "70", "0"},
+      {"$DIMALTD", "70", "3"},
+      {"$DIMALTF", "40", "0.2"},
+      {"$DIMLFAC", "40", "1.0"},
+      {"$DIMTOFL", "70", "1"},
+      {"$DIMTVP", "40", "0.0"},
+      {"$DIMTIX", "70", "0"},
+      {"$DIMSOXD", "70", "0"},
+      {"$DIMSAH", "70", "0"},
+      {"$DIMBLK1", "1", ""},
+      {"$DIMBLK2", "1", ""},
+      {"$DIMSTYLE", "2", "ISO-25"},
+      {"$DIMCLRD", "70", "0"},
+      {"$DIMCLRE", "70", "0"},
+      {"$DIMCLRT", "70", "0"},
+      {"$DIMTFAC", "40", "1.0"},
+      {"$DIMGAP", "40", "0.625"},
+      {"$LUNITS", "70", "2"},
+      {"$LUPREC", "70", "4"},
+      {"$SKETCHINC", "40", "1.0"},
+      {"$FILLETRAD", "40", "0.0"},
+      {"$AUNITS", "70", "0"},
+      {"$AUPREC", "70", "0"},
+      {"$MENU", "1", "."},
+      {"$ELEVATION", "40", "0.0"},
+      {"$PELEVATION", "40", "0.0"},
+      {"$THICKNESS", "40", "0.0"},
+      {"$LIMCHECK", "70", "0"},
+      {"$BLIPMODE", "70", "0"},
+      {"$CHAMFERA", "40", "0.0"},
+      {"$CHAMFERB", "40", "0.0"},
+      {"$SKPOLY", "70", "0"},
+      {"$TDCREATE", "40", "2456345.7033636812"},
+      {"$USRTIMER", "70", "1"},
+      {"$ANGBASE", "50", "0.0"},
+      {"$ANGDIR", "70", "0"},
+      {"$PDMODE", "70", "0"},
+      {"$PDSIZE", "40", "0.0"},
+      {"$PLINEWID", "40", "0.0"},
+      {"$COORDS", "70", "0"},
+      {"$SPLFRAME", "70", "0"},
+      {"$SPLINETYPE", "70", "6"},
+      {"$SPLINESEGS", "70", "8"},
+      {"$ATTDIA", "70", "0"},
+      {"$ATTREQ", "70", "1"},
+      {"$HANDLING", "70", "1"},
+      {"$SURFTAB1", "70", "6"},
+      {"$SURFTAB2", "70", "6"},
+      {"$SURFTYPE", "70", "6"},
+      {"$SURFU", "70", "6"},
+      {"$SURFV", "70", "6"},
+      {"$UCSNAME", "2", ""},
+      {"$UCSORG", "10", "0.0", "20", "0.0", "30", "0.0"},
+      {"$UCSXDIR", "10", "1.0", "20", "0.0", "30", "0.0"},
+      {"$UCSYDIR", "10", "0.0", "20", "1.0", "30", "0.0"},
+      {"$PUCSNAME", "2", ""},
+      {"$PUCSORG", "10", "0.0", "20", "0.0", "30", "0.0"},
+      {"$PUCSXDIR", "10", "1.0", "20", "0.0", "30", "0.0"},
+      {"$PUCSYDIR", "10", "0.0", "20", "1.0", "30", "0.0"},
+      {"$USERI1", "70", "0"},
+      {"$USERI2", "70", "0"},
+      {"$USERI3", "70", "0"},
+      {"$USERI4", "70", "0"},
+      {"$USERI5", "70", "0"},
+      {"$USERR1", "40", "0.0"},
+      {"$USERR2", "40", "0.0"},
+      {"$USERR3", "40", "0.0"},
+      {"$USERR4", "40", "0.0"},
+      {"$USERR5", "40", "0.0"},
+      {"$WORLDVIEW", "70", "1"},
+      {"$SHADEDGE", "70", "3"},
+      {"$SHADEDIF", "70", "70"},
+      {"$TILEMODE", "70", "1"},
+      {"$MAXACTVP", "70", "64"},
+      {"$PLIMCHECK", "70", "0"},
+      {"$PEXTMIN", "10", "0.0", "20", "0.0", "30", "0.0"},
+      {"$PEXTMAX", "10", "0.0", "20", "0.0", "30", "0.0"},
+      {"$PLIMMIN", "10", "0.0", "20", "0.0"},
+      {"$PLIMMAX", "10", "12.0", "20", "9.0"},
+      {"$UNITMODE", "70", "0"},
+      {"$VISRETAIN", "70", "1"},
+      {"$PLINEGEN", "70", "0"},
+      {"$PSLTSCALE", "70", "1"},
+  };
+  return v;
+}
+
+// A LAYER record; the two integers in the platform's print layout (" 0 ", " 7 ").
+void VoceLayerDXF12(EmettitoreDxf& out, std::string_view nome, int indiceColore,
+                    std::string_view nomeLinea) {
+  out.Righe({"  0", "LAYER", "  2"});
+  out.Testo(nome);
+  out.Righe({" 70", TestoIntero(0), " 62", TestoIntero(indiceColore), "  6", nomeLinea});
+}
+
+}  // namespace
+
+void IntestazioneDXF12(EmettitoreDxf& out) {
+  out.Righe({"0", "SECTION", "2", "HEADER"});
+  for (const auto& voce : Header12()) {
+    out.Riga("9");
+    for (const auto riga : voce) out.Riga(riga);
+  }
+  out.Righe({"0", "ENDSEC"});
+}
+
+void TabelleDXF12(EmettitoreDxf& out, const StratiDxf& strati) {
+  out.Righe({"  0", "SECTION", "  2", "TABLES"});
+  out.Righe({"  0", "TABLE", "  2", "LTYPE", " 70", "  5"});
+  out.Righe({"  0", "LTYPE", "  2", "CONTINUOUS", " 70", "64", "  3", "Solid Line", " 72", "65",
+             " 73", "0", " 40", "0.0"});
+  out.Righe({"  0", "LTYPE", "2", "DOT", "70", "64", "3",
+             "...............................................", "72", "65", "73", "2", "40",
+             "0.75", "49", "0.0", "49", "-0.75"});
+  out.Righe({"  0", "LTYPE", "2", "DASHDOT", "70", "64", "3",
+             "__ . __ . __ . __ . __ . __ . __ . __ . __ . __", "72", "65", "73", "4", "40", "1.0",
+             "49", "0.5", "49", "-0.25", "49", "0.0", "49", "-0.25"});
+  out.Righe({"  0", "LTYPE", "2", "DASHED2", "70", "64", "3",
+             "_ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _", "72", "65", "73", "2", "40",
+             "10.0", "49", "10.0", "49", "-7.5"});
+  out.Righe({"0", "LTYPE", "2", "DASHED", "70", "64", "3",
+             "__ __ __ __ __ __ __ __ __ __ __ __ __ __ __ __", "72", "65", "73", "2", "40", "25",
+             "49", "25", "49", "-15"});
+  out.Righe({"  0", "ENDTAB"});
+  out.Righe({"  0", "TABLE", "  2", "LAYER"});
+  VoceLayerDXF12(out, "0", 7, "Continuous");
+  VoceLayerDXF12(out, "Defpoints", 7, "Continuous");
+  for (int i = 0; i < 12; ++i)
+    VoceLayerDXF12(out, strati.NomiLayer[i], strati.ColoriLayer[i], i == 0 ? "DASHED2" : "Continuous");
+  out.Righe({"  0", "ENDTAB"});
+  out.Righe({"  0", "TABLE", "  2", "STYLE", " 70", "  2"});
+  out.Righe({"0", "STYLE", "  2", "STANDARD", " 70", "     0", " 40", "0.0", "41", "1.0", " 50",
+             "0.0", " 71", "     0", " 42", "2.5", "  3", "arial.ttf", "  4", ""});
+  out.Righe({"  0", "STYLE", "  2", "ANNOTATIVA", " 70", "     0", " 40", "0.0", " 41", "1.0",
+             " 50", "0.0", " 71", "     0", " 42", "2.5", "  3", "Txt", "  4", ""});
+  out.Righe({"  0", "ENDTAB", "  0", "ENDSEC"});
+}
+
+void BlocchiDXF12(EmettitoreDxf& out, const EmettitoreDxf& blocchi) {
+  out.Righe({"  0", "SECTION", "  2", "BLOCKS"});
+  out.Accoda(blocchi);
+  out.Righe({"  0", "ENDSEC"});
+}

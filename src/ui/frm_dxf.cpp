@@ -1,0 +1,254 @@
+// The export dialog "File DXF": print scale, layer names and colours, dialect, project files.
+#include "ui/frm_dxf.h"
+
+#include <filesystem>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/filepicker.h>
+#include <wx/gauge.h>
+#include <wx/listbox.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+#include "dxf/colori_aci.h"
+#include "model/impostazioni.h"
+#include "model/interfaccia.h"
+#include "model/stato.h"
+#include "ui/dialoghi.h"
+#include "ui/dialoghi_input.h"
+#include "ui/frm_selettore_colore.h"
+
+namespace {
+
+wxColour Colore(int32_t rgb) { return wxColour(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
+
+// Black or white text, whichever reads on the swatch.
+wxColour TestoSu(int32_t rgb) {
+  const int luce = (rgb & 0xFF) * 3 + ((rgb >> 8) & 0xFF) * 6 + ((rgb >> 16) & 0xFF);
+  return luce > 1280 ? *wxBLACK : *wxWHITE;
+}
+
+std::vector<std::string> Voci(const wxListBox* lista) {
+  std::vector<std::string> v;
+  for (unsigned i = 0; i < lista->GetCount(); ++i) v.push_back(lista->GetString(i).utf8_string());
+  return v;
+}
+
+void Riempi(wxListBox* lista, const std::vector<std::string>& voci) {
+  lista->Clear();
+  for (const auto& v : voci) lista->Append(wxString::FromUTF8(v));
+}
+
+wxButton* Pulsante(wxWindow* padre, const char* testo, const char* suggerimento) {
+  auto* b = new wxButton(padre, wxID_ANY, wxString::FromUTF8(testo));
+  b->SetToolTip(wxString::FromUTF8(suggerimento));
+  return b;
+}
+
+}  // namespace
+
+FrmDXF::FrmDXF(wxWindow* padre, Progetto& p, Interfaccia& ui, Dialoghi& d, DisegnoDxf disegno)
+    : wxDialog(padre, wxID_ANY, "File DXF"), p_(p), ui_(ui), d_(d), disegno_(std::move(disegno)) {
+  // Scale and dialect.
+  auto* frame2 = new wxStaticBoxSizer(wxHORIZONTAL, this, "Scala di stampa programma CAD");
+  wxWindow* s2 = frame2->GetStaticBox();
+  const char* etichette[2] = {"mm =", "unità"};
+  for (int i = 0; i < 2; ++i) {
+    Text2[i] = new wxTextCtrl(s2, wxID_ANY, "", wxDefaultPosition, wxSize(80, -1));
+    Text2[i]->Bind(wxEVT_SET_FOCUS, [this, i](wxFocusEvent& e) {
+      Text2[i]->CallAfter([t = Text2[i]] { t->SelectAll(); });
+      e.Skip();
+    });
+    frame2->Add(Text2[i], 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
+    frame2->Add(new wxStaticText(s2, wxID_ANY, wxString::FromUTF8(etichette[i])), 0,
+                wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
+  }
+  auto* guida = new wxButton(s2, wxID_ANY, "?", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+  guida->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+    ui_.Messaggio(kGuidaStampa, "Guida stampa", IconaMessaggio::Informazione);
+  });
+  frame2->Add(guida, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
+  Check1 = new wxCheckBox(this, wxID_ANY, wxString::FromUTF8("DXF compatibilità R12"));
+
+  // The 12 layers: name and colour swatch.
+  auto* frame1 = new wxStaticBoxSizer(wxVERTICAL, this, "Colore LAYER");
+  wxWindow* s1 = frame1->GetStaticBox();
+  auto* griglia = new wxFlexGridSizer(2, 2, 4);
+  for (int i = 0; i < 12; ++i) {
+    Text1[i] = new wxTextCtrl(s1, wxID_ANY, "", wxDefaultPosition, wxSize(180, -1));
+    Label2[i] = new wxStaticText(s1, wxID_ANY, "", wxDefaultPosition, wxSize(44, -1),
+                                 wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE | wxBORDER_SIMPLE);
+    Label2[i]->Bind(wxEVT_LEFT_UP, [this, i](wxMouseEvent&) { ScegliColore(i); });
+    griglia->Add(Text1[i]);
+    griglia->Add(Label2[i], 0, wxALIGN_CENTER_VERTICAL);
+  }
+  frame1->Add(griglia, 0, wxALL, 4);
+
+  // Project files: the folder's own and the ones to export, in drawing order.
+  Dir1 = new wxDirPickerCtrl(this, wxID_ANY, "", "Cartella dei file dati", wxDefaultPosition,
+                             wxSize(300, -1), wxDIRP_USE_TEXTCTRL | wxDIRP_DIR_MUST_EXIST);
+  Dir1->Bind(wxEVT_DIRPICKER_CHANGED,
+             [this](wxFileDirPickerEvent& e) { CambiaCartella(e.GetPath().utf8_string()); });
+  File1 = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxSize(300, 160), 0, nullptr,
+                        wxLB_EXTENDED);
+  File1->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { AggiungiSelezionati(); });
+  List1 = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxSize(300, 160), 0, nullptr,
+                        wxLB_EXTENDED);
+  auto* aggiungi = Pulsante(this, ">", "Aggiungi file");
+  auto* rimuovi = Pulsante(this, "<", "Rimuovi file");
+  auto* aggiungiTutti = Pulsante(this, ">>", "Aggiungi tutti i file");
+  auto* rimuoviTutti = Pulsante(this, "<<", "Rimuovi tutti i file");
+  aggiungi->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { AggiungiSelezionati(); });
+  rimuovi->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RimuoviFile(); });
+  aggiungiTutti->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { AggiungiTutti(); });
+  rimuoviTutti->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RimuoviTutti(); });
+  auto* frecce = new wxBoxSizer(wxVERTICAL);
+  for (auto* b : {aggiungi, rimuovi, aggiungiTutti, rimuoviTutti}) frecce->Add(b, 0, wxALL, 3);
+
+  auto* disponibili = new wxBoxSizer(wxVERTICAL);
+  disponibili->Add(new wxStaticText(this, wxID_ANY, "File dati  disponibili"));
+  disponibili->Add(Dir1, 0, wxEXPAND | wxTOP | wxBOTTOM, 3);
+  disponibili->Add(File1, 1, wxEXPAND);
+  auto* scelti = new wxBoxSizer(wxVERTICAL);
+  scelti->Add(new wxStaticText(this, wxID_ANY, "File dati per generazione DXF"));
+  scelti->Add(List1, 1, wxEXPAND | wxTOP, 3);
+  auto* file = new wxBoxSizer(wxHORIZONTAL);
+  file->Add(disponibili, 1, wxEXPAND);
+  file->Add(frecce, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 6);
+  file->Add(scelti, 1, wxEXPAND);
+
+  auto* reset = Pulsante(this, "Reset impost.", "Reset impostazioni");
+  auto* salvaImp = Pulsante(this, "Salva impost.  ", "Salva impostazioni");
+  auto* salvaDxf = Pulsante(this, "Salva file DXF ", "Salva impostazioni");
+  auto* chiudi = Pulsante(this, "Chiudi   ", "Chiudi");
+  reset->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ResetImpostazioni(); });
+  salvaImp->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SalvaImpostazioni(); });
+  salvaDxf->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SalvaFileDXF(); });
+  chiudi->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ChiudiDialogo(*this, wxID_CANCEL); });
+  ProgressBar1 = new wxGauge(this, wxID_ANY, 100);
+  auto* pulsanti = new wxBoxSizer(wxHORIZONTAL);
+  for (auto* b : {reset, salvaImp, salvaDxf, chiudi}) pulsanti->Add(b, 0, wxRIGHT, 6);
+
+  auto* sinistra = new wxBoxSizer(wxVERTICAL);
+  sinistra->Add(frame2, 0, wxEXPAND);
+  sinistra->Add(Check1, 0, wxTOP | wxBOTTOM, 6);
+  sinistra->Add(frame1, 0, wxEXPAND);
+  auto* destra = new wxBoxSizer(wxVERTICAL);
+  destra->Add(file, 1, wxEXPAND);
+  destra->Add(ProgressBar1, 0, wxEXPAND | wxTOP, 8);
+  destra->Add(pulsanti, 0, wxALIGN_RIGHT | wxTOP, 8);
+  auto* tutto = new wxBoxSizer(wxHORIZONTAL);
+  tutto->Add(sinistra, 0, wxALL, 8);
+  tutto->Add(destra, 1, wxEXPAND | wxALL, 8);
+  SetSizerAndFit(tutto);
+  Centre();
+
+  // The folder list starts at the process's current folder, the export list empty.
+  const std::string corrente = std::filesystem::current_path().string();
+  Dir1->SetPath(wxString::FromUTF8(corrente));
+  CambiaCartella(corrente);
+  AggiornaFrm();
+}
+
+void FrmDXF::MostraColore(int riga, int indice) {
+  const int32_t rgb = ColoreACI(indice);
+  Label2[riga]->SetBackgroundColour(Colore(rgb));
+  Label2[riga]->SetForegroundColour(TestoSu(rgb));
+  Label2[riga]->SetLabel(std::to_string(indice));
+  Label2[riga]->Refresh();
+}
+
+void FrmDXF::AggiornaFrm() {
+  const CampiFrmDXF c = ::AggiornaFrm(p_);
+  Text2[0]->ChangeValue(c.MmStampa);
+  Text2[1]->ChangeValue(c.UnitaStampa);
+  for (int i = 0; i < 12; ++i) {
+    ColoriLayerDialogo[i] = c.ColoriLayerDialogo[i];
+    MostraColore(i, c.ColoriLayerDialogo[i]);
+    Text1[i]->ChangeValue(wxString::FromUTF8(c.NomiLayer[i]));
+  }
+  Check1->SetValue(c.FormatoR12);
+}
+
+bool FrmDXF::LeggiFrmDXF() {
+  CampiFrmDXF c;
+  c.MmStampa = Text2[0]->GetValue().utf8_string();
+  c.UnitaStampa = Text2[1]->GetValue().utf8_string();
+  for (int i = 0; i < 12; ++i) {
+    c.NomiLayer[i] = Text1[i]->GetValue().utf8_string();
+    c.ColoriLayerDialogo[i] = ColoriLayerDialogo[i];
+  }
+  c.FormatoR12 = Check1->GetValue();
+  if (const auto errore = ::LeggiFrmDXF(c, p_)) {
+    ui_.Messaggio(*errore, "Attenzione!", IconaMessaggio::Esclamazione);
+    return false;
+  }
+  Text2[0]->ChangeValue(c.MmStampa);
+  Text2[1]->ChangeValue(c.UnitaStampa);
+  return true;
+}
+
+void FrmDXF::SalvaImpostazioni() {
+  if (LeggiFrmDXF()) ScriviIni(p_, &ui_);
+}
+
+void FrmDXF::SalvaFileDXF() {
+  if (!LeggiFrmDXF()) return;
+  wxBusyCursor attesa;
+  SalvaDXF(p_, Voci(List1), ui_, disegno_, [this](int percento) {
+    ProgressBar1->SetValue(percento);
+    ProgressBar1->Update();
+  });
+}
+
+void FrmDXF::ResetImpostazioni() {
+  ImpostaColori(p_);
+  AggiornaFrm();
+}
+
+void FrmDXF::ScegliColore(int riga) {
+  Text1[riga]->SetBackgroundColour(*wxBLACK);
+  Text1[riga]->SetForegroundColour(*wxWHITE);
+  Text1[riga]->Refresh();
+  FrmSelettoreColore selettore(this, ColoriLayerDialogo[riga]);
+  d_.Modale(selettore);
+  ColoriLayerDialogo[riga] = selettore.Risultato();
+  MostraColore(riga, ColoriLayerDialogo[riga]);
+  Text1[riga]->SetBackgroundColour(*wxWHITE);
+  Text1[riga]->SetForegroundColour(*wxBLACK);
+  Text1[riga]->Refresh();
+}
+
+void FrmDXF::CambiaCartella(const std::string& cartella) {
+  p_.CartellaDXF = cartella;
+  Riempi(File1, FileProgettoCartella(cartella));
+  List1->Clear();
+}
+
+void FrmDXF::AggiungiSelezionati() {
+  wxArrayInt scelte;
+  File1->GetSelections(scelte);
+  std::vector<std::string> selezionati;
+  for (const int i : scelte) selezionati.push_back(File1->GetString(static_cast<unsigned>(i)).utf8_string());
+  std::vector<std::string> lista = Voci(List1);
+  AggiungiFileDXF(lista, selezionati);
+  Riempi(List1, lista);
+}
+
+void FrmDXF::AggiungiTutti() { Riempi(List1, Voci(File1)); }
+
+void FrmDXF::RimuoviFile() {
+  wxArrayInt scelte;
+  if (List1->GetSelections(scelte) > 0) List1->Delete(static_cast<unsigned>(scelte[0]));
+}
+
+void FrmDXF::RimuoviTutti() { List1->Clear(); }
+
+void MostraFrmDXF(wxWindow* padre, Progetto& p, Interfaccia& ui, Dialoghi& d, DisegnoDxf disegno) {
+  FrmDXF dialogo(padre, p, ui, d, std::move(disegno));
+  d.Modale(dialogo);
+}

@@ -1,0 +1,71 @@
+// The export dialog "File DXF": print scale, layer names and colours, dialect, project files.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include <wx/dialog.h>
+
+#include "dxf/dialogo_dxf.h"
+#include "dxf/esportazione_dxf.h"
+
+class wxButton;
+class wxCheckBox;
+class wxDirPickerCtrl;
+class wxGauge;
+class wxListBox;
+class wxStaticText;
+class wxTextCtrl;
+struct Dialoghi;
+struct Interfaccia;
+struct Progetto;
+
+class FrmDXF : public wxDialog {
+ public:
+  FrmDXF(wxWindow* padre, Progetto& p, Interfaccia& ui, Dialoghi& d, DisegnoDxf disegno);
+
+  // Stored values to the fields.
+  void AggiornaFrm();
+  // Fields to the stored values; false (with the reason shown) when a layer name is refused.
+  bool LeggiFrmDXF();
+  // The buttons.
+  void SalvaImpostazioni();
+  void SalvaFileDXF();
+  void ResetImpostazioni();
+  void ScegliColore(int riga);
+  // The folder shown, its project files, and the export list.
+  void CambiaCartella(const std::string& cartella);
+  void AggiungiSelezionati();
+  void AggiungiTutti();
+  void RimuoviFile();
+  void RimuoviTutti();
+
+  wxTextCtrl* Scala(int i) const { return Text2[i]; }
+  wxTextCtrl* NomeLayer(int i) const { return Text1[i]; }
+  wxStaticText* Campione(int i) const { return Label2[i]; }
+  wxCheckBox* R12() const { return Check1; }
+  wxListBox* FileDisponibili() const { return File1; }
+  wxListBox* FileScelti() const { return List1; }
+  wxGauge* Avanzamento() const { return ProgressBar1; }
+
+ private:
+  void MostraColore(int riga, int indice);
+
+  Progetto& p_;
+  Interfaccia& ui_;
+  Dialoghi& d_;
+  DisegnoDxf disegno_;
+  std::array<int, 12> ColoriLayerDialogo{};
+  std::array<wxTextCtrl*, 2> Text2{};
+  std::array<wxTextCtrl*, 12> Text1{};
+  std::array<wxStaticText*, 12> Label2{};
+  wxCheckBox* Check1 = nullptr;
+  wxDirPickerCtrl* Dir1 = nullptr;
+  wxListBox* File1 = nullptr;
+  wxListBox* List1 = nullptr;
+  wxGauge* ProgressBar1 = nullptr;
+};
+
+// Opens the dialog modally over the main window.
+void MostraFrmDXF(wxWindow* padre, Progetto& p, Interfaccia& ui, Dialoghi& d, DisegnoDxf disegno);

@@ -1,0 +1,38 @@
+// The colour picker "Selettore colore": the 255 colour indices as a grid of coloured squares.
+#pragma once
+
+#include <cstdint>
+
+#include <wx/dialog.h>
+
+class wxPanel;
+class wxStaticText;
+
+class FrmSelettoreColore : public wxDialog {
+ public:
+  // indice: the index to start from (0: none, white is selected).
+  FrmSelettoreColore(wxWindow* padre, int32_t indice);
+
+  // The index to hand back: the selected one after "&Ok", the initial one after "Annulla"
+  // or when the window is closed otherwise.
+  int32_t Risultato() const { return risultato_; }
+  int32_t IndiceCorrente() const { return indiceCorrente_; }
+
+  // What a click and a move of the mouse at (x, y) of the grid do.
+  void Clic(int x, int y);
+  void Passaggio(int x, int y);
+  void Ok();
+  void Annulla();
+
+ private:
+  void Seleziona(int32_t indice);
+  void OnPaintGriglia();
+
+  int32_t indiceIniziale_ = 7, indiceCorrente_ = 7, risultato_ = 7;
+  int cellaPassaggio_ = -1;
+  wxPanel* Picture1 = nullptr;
+  wxPanel* PictSel[2] = {};
+  wxStaticText* IndiceColore = nullptr;
+  wxStaticText* Label1 = nullptr;
+  wxStaticText* Label2[3] = {};
+};

@@ -1,0 +1,58 @@
+// Helpers shared by the tests of DXF documents: lines, group pairs, artifacts and the ezdxf audit.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+// The lines of DXF text, each without its CR LF; a line end missing its CR is a failure.
+inline std::vector<std::string> RigheDxf(const std::string& testo) {
+  std::vector<std::string> righe;
+  size_t inizio = 0;
+  while (inizio < testo.size()) {
+    const size_t fine = testo.find('\n', inizio);
+    EXPECT_NE(fine, std::string::npos) << "ultima riga senza CR LF";
+    if (fine == std::string::npos) break;
+    EXPECT_TRUE(fine > inizio && testo[fine - 1] == '\r') << "riga senza CR prima di LF: " << inizio;
+    righe.push_back(testo.substr(inizio, fine - inizio - 1));
+    inizio = fine + 1;
+  }
+  return righe;
+}
+
+// The index of the first line equal to riga from da on, or -1.
+inline long TrovaRiga(const std::vector<std::string>& righe, const std::string& riga, size_t da = 0) {
+  for (size_t i = da; i < righe.size(); ++i)
+    if (righe[i] == riga) return static_cast<long>(i);
+  return -1;
+}
+
+// Writes the document under build/artifacts and returns its path.
+inline std::string ScriviArtefattoDxf(const std::string& nome, const std::string& contenuto) {
+  std::filesystem::create_directories(CALBRIX_ARTIFACTS);
+  const std::string percorso = std::string(CALBRIX_ARTIFACTS) + "/" + nome;
+  std::ofstream(percorso, std::ios::binary) << contenuto;
+  return percorso;
+}
+
+// Runs "python3 -m ezdxf audit" with the system's interpreter (where python3-ezdxf lives) and
+// returns its output; ok is true when the reader loaded the file and reported no error.
+inline std::string AuditEzdxf(const std::string& percorso, bool& ok) {
+  const std::string comando = "/usr/bin/python3 -m ezdxf audit \"" + percorso + "\" 2>&1";
+  std::string uscita;
+  FILE* p = popen(comando.c_str(), "r");
+  if (!p) {
+    ok = false;
+    return "popen fallito";
+  }
+  char buffer[4096];
+  size_t n = 0;
+  while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) uscita.append(buffer, n);
+  const int stato = pclose(p);
+  ok = stato == 0 && uscita.find("No errors found") != std::string::npos;
+  return uscita;
+}

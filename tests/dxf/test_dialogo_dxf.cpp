@@ -1,0 +1,102 @@
+// The export dialog's logic: scale fields, layer names, project file lists.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "dxf/dialogo_dxf.h"
+#include "model/stato.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+Progetto Nuovo() {
+  Progetto p;
+  NuovoProgetto(p);
+  return p;
+}
+
+TEST(DialogoDxf, CampiDiScala) {
+  Progetto p = Nuovo();
+  CampiFrmDXF c = AggiornaFrm(p);
+  EXPECT_EQ(c.MmStampa, "1.000");
+  EXPECT_EQ(c.UnitaStampa, "10.000");
+  EXPECT_EQ(c.NomiLayer[4], "QUOTE");
+  EXPECT_EQ(c.ColoriLayerDialogo[0], 6);
+
+  // A decimal comma counts as the point: 1 mm = 2.5 units gives the unit factor
+  // UnitaStampa x 0.1 / MmStampa = 0.25.
+  c.UnitaStampa = "2,5";
+  c.FormatoR12 = true;
+  c.ColoriLayerDialogo[1] = 21;
+  ASSERT_FALSE(LeggiFrmDXF(c, p));
+  EXPECT_FLOAT_EQ(p.UnitaStampa, 2.5f);
+  EXPECT_FLOAT_EQ(p.FattoreDXF, 2.5f * 0.1f / 1.0f);
+  EXPECT_EQ(p.FormatoR12, 1);
+  EXPECT_EQ(p.ColoriLayer[1], 21);
+
+  // Zero, negative or no number: the stored value comes back into the field and stays.
+  for (const char* testo : {"0", "-3", "abc", ""}) {
+    c.MmStampa = testo;
+    c.UnitaStampa = "2.5";
+    ASSERT_FALSE(LeggiFrmDXF(c, p));
+    EXPECT_EQ(c.MmStampa, "1.000") << testo;
+    EXPECT_FLOAT_EQ(p.MmStampa, 1.0f);
+  }
+}
+
+TEST(DialogoDxf, NomiDiLayerRifiutati) {
+  const Progetto originale = Nuovo();
+  struct Caso {
+    int layer;
+    const char* nome;
+    const char* motivo;
+  };
+  const Caso casi[] = {{0, "", "vuoto"},          {3, "   ", "vuoto"},
+                       {2, "A<B", "carattere"},    {2, "A/B", "carattere"},
+                       {2, "A\\B", "carattere"},   {2, "A\"B", "carattere"},
+                       {2, "A:B", "carattere"},    {2, "A;B", "carattere"},
+                       {2, "A?B", "carattere"},    {2, "A*B", "carattere"},
+                       {2, "A|B", "carattere"},    {2, "A=B", "carattere"},
+                       {2, "A`B", "carattere"},    {2, "A>B", "carattere"},
+                       {5, "quote", "uguale a quello del layer 5"},
+                       {7, "Defpoints", "riservato"}, {7, "0", "riservato"},
+                       {8, "Łódź", "non può scrivere"}, {1, "A\tB", "carattere"}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Progetto p = originale;
+    CampiFrmDXF campi = AggiornaFrm(p);
+    campi.NomiLayer[c.layer] = c.nome;
+    campi.MmStampa = "2";
+    const auto errore = LeggiFrmDXF(campi, p);
+    ASSERT_TRUE(errore);
+    EXPECT_NE(errore->find("Il nome del layer " + std::to_string(c.layer + 1)), std::string::npos) << *errore;
+    EXPECT_NE(errore->find(c.motivo), std::string::npos) << *errore;
+    // Nothing of the dialog is stored.
+    EXPECT_EQ(p.NomiLayer, originale.NomiLayer);
+    EXPECT_EQ(p.MmStampa, originale.MmStampa);
+  }
+  // Names with blanks, accents and dashes are sound.
+  Progetto p = originale;
+  CampiFrmDXF campi = AggiornaFrm(p);
+  campi.NomiLayer[9] = "Testo computi-metrici è";
+  EXPECT_FALSE(LeggiFrmDXF(campi, p));
+  EXPECT_EQ(p.NomiLayer[9], "Testo computi-metrici è");
+}
+
+TEST(DialogoDxf, FileDellaCartellaEdElenco) {
+  const fs::path d = fs::path(CALBRIX_ARTIFACTS) / "dialogo_dxf";
+  fs::remove_all(d);
+  fs::create_directories(d / "Sotto.QFS");  // a folder is no project
+  for (const char* nome : {"b.qfs", "A.QFS", "c.Qfs", "note.txt", "QFS"}) std::ofstream(d / nome) << "x";
+  const auto file = FileProgettoCartella(d.string());
+  EXPECT_EQ(file, (std::vector<std::string>{"A.QFS", "b.qfs", "c.Qfs"}));
+  EXPECT_TRUE(FileProgettoCartella((d / "manca").string()).empty());
+
+  std::vector<std::string> lista = {"b.qfs"};
+  AggiungiFileDXF(lista, {"A.QFS", "b.qfs", "c.Qfs", "A.QFS"});
+  EXPECT_EQ(lista, (std::vector<std::string>{"b.qfs", "A.QFS", "c.Qfs"}));
+}
+
+}  // namespace

@@ -1,0 +1,223 @@
+// The entity writers, the handles and the assembled R12 and R2000 documents.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <clocale>
+#include <string>
+#include <vector>
+
+#include "../comune/prova_dxf.h"
+#include "dxf/documento_dxf.h"
+#include "dxf/emettitore_dxf.h"
+#include "dxf/quota_dxf.h"
+
+namespace {
+
+StratiDxf StratiPredefiniti() {
+  StratiDxf s;
+  const char* nomi[12] = {"ACCIAIO_SEZ", "BORDO", "SEZIONI", "TRATTEGGIO", "QUOTE", "TESTO_QUOTE",
+                          "TESTO_TITOLI", "TESTO_POSIZIONI", "TESTO_FERRI", "TESTO_COMPUTI",
+                          "TRAVETTI", "FERRI"};
+  const int colori[12] = {6, 1, 3, 8, 4, 3, 3, 3, 3, 3, 8, 5};
+  for (int i = 0; i < 12; ++i) {
+    s.NomiLayer[i] = nomi[i];
+    s.ColoriLayer[i] = colori[i];
+  }
+  return s;
+}
+
+// The lines from the first "  0" / tipo onwards up to the next "  0" code line.
+std::vector<std::string> Entita(const std::vector<std::string>& righe, long inizio) {
+  std::vector<std::string> r;
+  for (size_t i = static_cast<size_t>(inizio); i < righe.size(); ++i) {
+    if (i > static_cast<size_t>(inizio) && (righe[i] == "  0" || righe[i] == "0") && (i - inizio) % 2 == 0)
+      break;
+    r.push_back(righe[i]);
+  }
+  return r;
+}
+
+TEST(EntitaDxf, LineaR12SenzaHandleETipo) {
+  DocumentoDxf doc(1);
+  doc.LineaDXF(10, 20.5f, -30, 40, "BORDO", 0);
+  const std::vector<std::string> atteso = {"  0", "LINE", "  8", "BORDO", " 10", "10", " 20", "20.5",
+                                           " 30", "0", " 11", "-30", " 21", "40", " 31", "0"};
+  EXPECT_EQ(RigheDxf(doc.Entita().Contenuto()), atteso);
+  EXPECT_EQ(doc.Handle().ContatoreHandle, 0x1F);
+}
+
+TEST(EntitaDxf, HandleDelleEntitaR2000) {
+  DocumentoDxf doc(0);
+  for (int i = 0; i < 4; ++i) doc.LineaDXF(0, 0, 1, 1, "BORDO", i);
+  for (int i = 0; i < 4; ++i) doc.CerchioDXF(0, 0, 1, "FERRI", 0);
+  for (int i = 0; i < 3; ++i) doc.TestoDXF("TESTO_TITOLI", "A", 0, 0, 1, 0, 1, 2);
+  const auto righe = RigheDxf(doc.Entita().Contenuto());
+  std::vector<std::string> handle;
+  for (size_t i = 0; i + 1 < righe.size(); i += 2)
+    if (righe[i] == "  5") handle.push_back(righe[i + 1]);
+  const std::vector<std::string> atteso = {"20", "21", "22", "23", "24", "25", "26", "27", "28", "29", "2A"};
+  EXPECT_EQ(handle, atteso);
+  // A line type code 2 names its type after the class marker, before the coordinates.
+  const long seconda = TrovaRiga(righe, "21");
+  ASSERT_GT(seconda, 0);
+  EXPECT_EQ(righe[seconda + 9], "  6");
+  EXPECT_EQ(righe[seconda + 10], "DASHED");
+  // Texts: justification codes right-aligned, a second class marker before group 73.
+  const long testo = TrovaRiga(righe, "TEXT");
+  const auto t = Entita(righe, testo - 1);
+  const std::vector<std::string> attesoTesto = {
+      "  0", "TEXT", "  5", "28", "330", "19", "100", "AcDbEntity", "  8", "TESTO_TITOLI", "100",
+      "AcDbText", " 10", "0", " 20", "0", " 30", "0.0", " 72", "     1", " 11", "0", " 21", "0",
+      " 31", "0.0", " 40", "1", "  1", "A", " 50", "0", "100", "AcDbText", " 73", "     2"};
+  EXPECT_EQ(t, attesoTesto);
+}
+
+TEST(EntitaDxf, NumeriConIlPuntoInOgniLocale) {
+  const char* precedente = std::setlocale(LC_ALL, nullptr);
+  const std::string salvato = precedente ? precedente : "C";
+  std::setlocale(LC_ALL, "it_IT.UTF-8");
+  EXPECT_EQ(NumeroLibero(12.5f), "12.5");
+  EXPECT_EQ(NumeroLibero(150.0f), "150");
+  EXPECT_EQ(NumeroLibero(-0.25f), "-0.25");
+  EXPECT_EQ(NumeroLibero(-0.0f), "0");
+  EXPECT_EQ(NumeroLibero(1234.567f), "1234.567");
+  std::setlocale(LC_ALL, salvato.c_str());
+}
+
+TEST(EntitaDxf, DiametroInWindows1252) {
+  DocumentoDxf doc(1);
+  doc.TestoDXF("FERRI", "2Ø12", 0, 0, 1, 0, 0, 1);
+  const std::string& s = doc.Entita().Contenuto();
+  EXPECT_NE(s.find("2\xD8" "12\r\n"), std::string::npos);
+  EXPECT_EQ(s.find("\xC3\x98"), std::string::npos);
+  // A line end inside a text would shift every group after it: it becomes a blank.
+  doc.TestoDXF("FERRI", "riga 1\r\nriga 2", 0, 0, 1, 0, 0, 1);
+  const auto righe = RigheDxf(doc.Entita().Contenuto());
+  EXPECT_EQ(righe.size(), 2 * 26u);  // two R12 texts of 13 pairs each
+  EXPECT_NE(TrovaRiga(righe, "riga 1  riga 2"), -1);
+}
+
+TEST(DocumentoR12, SezioniEDimensioni) {
+  DocumentoDxf doc(1);
+  const auto righe = RigheDxf(doc.Componi(StratiPredefiniti(), 1));
+  // HEADER: from "0" "SECTION" to "0" "ENDSEC", whatever the drawing.
+  ASSERT_GE(righe.size(), 574u);
+  EXPECT_EQ(righe[0], "0");
+  EXPECT_EQ(righe[1], "SECTION");
+  EXPECT_EQ(righe[3], "HEADER");
+  EXPECT_EQ(righe[572], "0");
+  EXPECT_EQ(righe[573], "ENDSEC");
+  EXPECT_EQ(righe.size(), 886u);
+  EXPECT_EQ(righe.back(), "EOF");
+  // 14 layers: "0", "Defpoints" and the 12 drawing layers, the first dashed.
+  int layer = 0;
+  for (size_t i = 0; i + 1 < righe.size(); ++i) layer += righe[i] == "  0" && righe[i + 1] == "LAYER";
+  EXPECT_EQ(layer, 14);
+  const long acciaio = TrovaRiga(righe, "ACCIAIO_SEZ");
+  EXPECT_EQ(righe[acciaio + 4], " 6 ");
+  EXPECT_EQ(righe[acciaio + 6], "DASHED2");
+  const long quote = TrovaRiga(righe, "QUOTE");
+  EXPECT_EQ(righe[quote + 4], " 4 ");
+  // An empty block part: the section head directly followed by its end.
+  const long blocchi = TrovaRiga(righe, "BLOCKS");
+  EXPECT_EQ(righe[blocchi + 1], "  0");
+  EXPECT_EQ(righe[blocchi + 2], "ENDSEC");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DocumentoR2000, SezioniHandleELayoutModel) {
+  DocumentoDxf doc(0);
+  doc.LineaDXF(0, 0, 100, 0, "BORDO", 0);
+  ParametriDxf t;
+  QuotaDxf2000 q;
+  q.layerQuota = "QUOTE";
+  q.layerTesto = "TESTO_QUOTE";
+  q.altezzaTesto = 20;
+  q.stile = "SC25";
+  q.x2 = 510;
+  q.xe2 = 510;
+  doc.QuotaDXF2000(q, t);
+  const auto r = RigheDxf(doc.Componi(StratiPredefiniti(), 1));
+  const std::vector<std::string> testa = {"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1015"};
+  EXPECT_EQ(std::vector<std::string>(r.begin(), r.begin() + 8), testa);
+  std::vector<std::string> sezioni;
+  for (size_t i = 0; i + 3 < r.size(); ++i)
+    if (r[i + 1] == "SECTION" && r[i + 2] == "  2") sezioni.push_back(r[i + 3]);
+  EXPECT_EQ(sezioni, (std::vector<std::string>{"HEADER", "CLASSES", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS"}));
+  EXPECT_EQ(r.back(), "EOF");
+
+  // Every handle is distinct and below the seed.
+  std::vector<long> handle;
+  const size_t classi = static_cast<size_t>(TrovaRiga(r, "CLASSES")) - 3;  // after the HEADER
+  for (size_t i = classi; i + 1 < r.size(); i += 2)
+    if (r[i] == "  5" || r[i] == "5" || r[i] == "105") handle.push_back(std::stol(r[i + 1], nullptr, 16));
+  const long seme = std::stol(r[TrovaRiga(r, "$HANDSEED") + 2], nullptr, 16);
+  std::sort(handle.begin(), handle.end());
+  EXPECT_EQ(std::adjacent_find(handle.begin(), handle.end()), handle.end());
+  EXPECT_LT(handle.back(), seme);
+  // Entities 1 + 11 for the dimension, tables 5 + 14 + 9 + 6, blocks 4 + 10, objects 19: the
+  // seed is the next one.
+  EXPECT_EQ(seme, 0x1F + 12 + 34 + 14 + 19 + 1);
+
+  // The model space has its own LAYOUT object: the dictionary entry and the block record point
+  // at it, and it points back at the block record.
+  const long model = TrovaRiga(r, "Model");
+  ASSERT_GT(model, 0);
+  EXPECT_EQ(r[model + 1], "350");
+  EXPECT_EQ(r[model + 2], "1A");
+  EXPECT_EQ(r[TrovaRiga(r, "*Model_Space") + 2], "1A");
+  long layout = -1;
+  for (size_t i = 0; i + 3 < r.size(); ++i)
+    if (r[i] == "LAYOUT" && r[i + 2] == "1A") layout = static_cast<long>(i);
+  ASSERT_GT(layout, 0);
+  const auto oggetto = Entita(r, layout - 1);
+  EXPECT_EQ(oggetto[oggetto.size() - 2], "330");
+  EXPECT_EQ(oggetto.back(), "19");
+}
+
+TEST(DocumentoR2000, StiliDiQuotaSeguonoIlFattore) {
+  DocumentoDxf doc(0);
+  const auto r = RigheDxf(doc.Componi(StratiPredefiniti(), 0.1f));
+  const long sc25 = TrovaRiga(r, "SC25");
+  ASSERT_GT(sc25, 0);
+  EXPECT_EQ(r[sc25 + 4], "0.1000");          // 41
+  EXPECT_EQ(r[TrovaRiga(r, "140", sc25) + 1], "2.00000000");   // 20 F
+  EXPECT_EQ(r[TrovaRiga(r, "144", sc25) + 1], "2.50000000");   // 0.25 / F
+  EXPECT_EQ(r[TrovaRiga(r, "147", sc25) + 1], "0.50000000");   // 5 F
+  // No dimension: five block records, count one more.
+  EXPECT_EQ(r[TrovaRiga(r, "BLOCK_RECORD") + 8], "     6");
+}
+
+TEST(DocumentoDxf, AuditEzdxfDiEntitaProprie) {
+  for (const int r12 : {0, 1}) {
+    DocumentoDxf doc(r12);
+    ParametriDxf t;
+    t.FormatoR12 = r12;
+    doc.LineaDXF(0, 0, t.XDxf(510), 0, "BORDO", 0);
+    doc.LineaDXF(t.XDxf(510), 0, t.XDxf(510), t.YDxf(430), "BORDO", 3);
+    doc.CerchioDXF(100, 100, 20, "FERRI", 1);
+    doc.TestoDXF("TESTO_FERRI", "2Ø12", 200, 200, 25, 30, 1, 2);
+    QuotaDxf2000 q;
+    q.layerQuota = "QUOTE";
+    q.layerTesto = "TESTO_QUOTE";
+    q.altezzaTesto = 20;
+    q.stile = "SC25";
+    q.y1 = q.y2 = -40;
+    q.x2 = q.xe2 = 510;
+    doc.QuotaDXF2000(q, t);
+    QuotaDxf2000 v = q;
+    v.x1 = v.x2 = 550;
+    v.y1 = 0, v.y2 = 430, v.xe1 = 510, v.ye1 = 0, v.xe2 = 520, v.ye2 = 430;
+    doc.QuotaDXF2000(v, t);
+    const std::string percorso = ScriviArtefattoDxf(r12 ? "entita_r12.dxf" : "entita_r2000.dxf",
+                                                    doc.Componi(StratiPredefiniti(), 1));
+    bool ok = false;
+    const std::string esito = AuditEzdxf(percorso, ok);
+    EXPECT_TRUE(ok) << esito;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,222 @@
+// The export run: list, target choice, projects side by side, unreadable files, safe writing.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "../comune/prova_dxf.h"
+#include "../files/interfaccia_finta.h"
+#include "dxf/esportazione_dxf.h"
+#include "model/file_progetto.h"
+#include "model/file_testo.h"
+#include "model/stato.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The fake window answers questions from a script (No once the script is over).
+struct InterfacciaEsportazione : InterfacciaFinta {
+  std::deque<bool> risposte;
+  std::vector<std::string> domande;
+  bool Domanda(const std::string& testo, const std::string&) override {
+    domande.push_back(testo);
+    if (risposte.empty()) return false;
+    const bool r = risposte.front();
+    risposte.pop_front();
+    return r;
+  }
+};
+
+// What the stand-in drawing saw of each project: its slab and the offset it was placed at.
+struct Disegnato {
+  float LatoX, OffsetXDXF;
+  std::string Layer0;
+};
+
+// A stand-in for the plan sheet: the slab outline and its two dimensions.
+DisegnoDxf DisegnoProva(std::vector<Disegnato>& visti) {
+  return [&visti](Progetto& p, UscitaDxf& u, const ParametriDxf& t) {
+    visti.push_back({p.LatoX, t.OffsetXDXF, p.NomiLayer[0]});
+    const float x[5] = {0, p.LatoX, p.LatoX, 0, 0}, y[5] = {0, 0, p.LatoY, p.LatoY, 0};
+    for (int i = 0; i < 4; ++i)
+      u.LineaDXF(t.XDxf(x[i]), t.YDxf(y[i]), t.XDxf(x[i + 1]), t.YDxf(y[i + 1]), p.NomiLayer[1], 0);
+  };
+}
+
+fs::path Cartella(const std::string& nome) {
+  const fs::path d = fs::path(CALBRIX_ARTIFACTS) / "esportazione_dxf" / nome;
+  fs::remove_all(d);
+  fs::create_directories(d);
+  return d;
+}
+
+Progetto Aperto() {
+  Progetto p;
+  NuovoProgetto(p);
+  p.CartellaProgramma = CALBRIX_SOURCE_DIR;
+  p.LatoX = 333;  // the open project: never drawn, never replaced
+  p.NomiLayer[0] = "ACCIAIO";
+  return p;
+}
+
+void ScriviProgetto(const fs::path& f, float latoX) {
+  Progetto p;
+  NuovoProgetto(p);
+  p.CartellaProgramma = CALBRIX_SOURCE_DIR;
+  p.LatoX = latoX;
+  ASSERT_TRUE(SalvaFile(p, f.string()).Ok);
+}
+
+TEST(EsportazioneDxf, ElencoVuotoOSalvataggioAnnullato) {
+  Progetto p = Aperto();
+  p.NomeFileDXF = "prima.dxf";
+  InterfacciaEsportazione ui;
+  std::vector<Disegnato> visti;
+  EXPECT_FALSE(SalvaDXF(p, {}, ui, DisegnoProva(visti)));
+  ASSERT_EQ(ui.messaggi.size(), 1u);
+  EXPECT_EQ(ui.messaggi[0].testo, "Non sono stati selezionati i file dati.\nGenerazione file DXF impossibile!");
+  EXPECT_TRUE(ui.dialoghi.empty());
+  // A cancelled save dialog: nothing drawn, nothing written, the last name kept.
+  EXPECT_FALSE(SalvaDXF(p, {"A.QFS"}, ui, DisegnoProva(visti)));
+  ASSERT_EQ(ui.dialoghi.size(), 1u);
+  EXPECT_EQ(ui.dialoghi[0].NomeIniziale, "prima.dxf");
+  EXPECT_TRUE(ui.dialoghi[0].ConfermaSovrascrittura);
+  EXPECT_TRUE(visti.empty());
+  EXPECT_EQ(p.NomeFileDXF, "prima.dxf");
+  EXPECT_EQ(ui.messaggi.size(), 1u);
+}
+
+TEST(EsportazioneDxf, ProgettiAffiancatiInProgettiNuovi) {
+  const fs::path d = Cartella("affiancati");
+  ScriviProgetto(d / "A.QFS", 510);
+  ScriviProgetto(d / "b.qfs", 600);  // a lower-case extension is a project too
+  Progetto p = Aperto();
+  p.CartellaDXF = d.string();
+  const fs::path cwd = fs::current_path();
+  InterfacciaEsportazione ui;
+  const fs::path dxf = d / "uscita" / "Piante.dxf";
+  fs::create_directories(dxf.parent_path());
+  ui.scelte.push_back(dxf.string());
+  std::vector<Disegnato> visti;
+  std::vector<int> avanzamento;
+  ASSERT_TRUE(SalvaDXF(p, {"A.QFS", "b.qfs"}, ui, DisegnoProva(visti),
+                       [&](int v) { avanzamento.push_back(v); }));
+  ASSERT_EQ(visti.size(), 2u);
+  // Each project is drawn with its own slab, the open project's layers and, for the second,
+  // the width of the first sheet as offset (2 LatoX + 360 cm of drawing).
+  EXPECT_EQ(visti[0].LatoX, 510);
+  EXPECT_EQ(visti[1].LatoX, 600);
+  EXPECT_EQ(visti[0].OffsetXDXF, 0);
+  EXPECT_EQ(visti[1].OffsetXDXF, 2 * 510 + 360);
+  EXPECT_EQ(visti[1].Layer0, "ACCIAIO");
+  EXPECT_EQ(avanzamento, (std::vector<int>{50, 100, 0}));
+  // The open project stays the current one.
+  EXPECT_EQ(p.LatoX, 333);
+  EXPECT_EQ(p.NomeFileDXF, dxf.string());
+  EXPECT_EQ(p.ElencoFileDXF, (std::vector<std::string>{"A.", "b."}));
+  // The finished run says where the file went; no temporary file anywhere, no folder change.
+  ASSERT_EQ(ui.messaggi.size(), 1u);
+  EXPECT_NE(ui.messaggi[0].testo.find(dxf.string()), std::string::npos);
+  EXPECT_EQ(fs::current_path(), cwd);
+  for (const auto& cartella : {d, dxf.parent_path()})
+    for (const auto& f : fs::directory_iterator(cartella)) {
+      const std::string nome = f.path().filename().string();
+      EXPECT_TRUE(nome == "A.QFS" || nome == "b.qfs" || nome == "uscita" || nome == "Piante.dxf") << nome;
+    }
+  std::string contenuto;
+  ASSERT_TRUE(LeggiFileIntero(dxf.string(), contenuto).Ok);
+  bool ok = false;
+  EXPECT_TRUE((AuditEzdxf(dxf.string(), ok), ok));
+}
+
+TEST(EsportazioneDxf, ProgettoIlleggibileSaltatoOFermato) {
+  const fs::path d = Cartella("illeggibile");
+  ScriviProgetto(d / "A.QFS", 510);
+  std::ofstream(d / "Rotto.QFS") << "non è un progetto\r\n";
+  ScriviProgetto(d / "C.QFS", 450);
+  const fs::path dxf = d / "uscita.dxf";
+  std::ofstream(dxf, std::ios::binary) << "vecchio";
+  for (const bool prosegui : {false, true}) {
+    SCOPED_TRACE(prosegui);
+    Progetto p = Aperto();
+    p.CartellaDXF = d.string();
+    InterfacciaEsportazione ui;
+    ui.risposte.push_back(prosegui);
+    ui.scelte.push_back(dxf.string());
+    std::vector<Disegnato> visti;
+    const bool scritto = SalvaDXF(p, {"A.QFS", "Rotto.QFS", "C.QFS"}, ui, DisegnoProva(visti));
+    ASSERT_EQ(ui.domande.size(), 1u);
+    EXPECT_NE(ui.domande[0].find("\"Rotto.QFS\""), std::string::npos) << ui.domande[0];
+    std::string contenuto;
+    ASSERT_TRUE(LeggiFileIntero(dxf.string(), contenuto).Ok);
+    if (!prosegui) {
+      // Stopped: the old target untouched, the projects after it not drawn.
+      EXPECT_FALSE(scritto);
+      EXPECT_EQ(contenuto, "vecchio");
+      EXPECT_EQ(visti.size(), 1u);
+    } else {
+      // Skipped: the third project is drawn in its own right, beside the first.
+      EXPECT_TRUE(scritto);
+      ASSERT_EQ(visti.size(), 2u);
+      EXPECT_EQ(visti[1].LatoX, 450);
+      EXPECT_EQ(visti[1].OffsetXDXF, 2 * 510 + 360);
+      EXPECT_EQ(contenuto.rfind("  0\r\nSECTION\r\n  2\r\nHEADER\r\n", 0), 0u);
+    }
+  }
+}
+
+TEST(EsportazioneDxf, CartellaNonScrivibileLasciaIlVecchioFile) {
+  const fs::path d = Cartella("non_scrivibile");
+  ScriviProgetto(d / "A.QFS", 510);
+  // A folder that does not exist: the failure is named and nothing is left behind.
+  {
+    Progetto p = Aperto();
+    p.CartellaDXF = d.string();
+    InterfacciaEsportazione ui;
+    ui.scelte.push_back((d / "manca" / "x.dxf").string());
+    std::vector<Disegnato> visti;
+    EXPECT_FALSE(SalvaDXF(p, {"A.QFS"}, ui, DisegnoProva(visti)));
+    ASSERT_EQ(ui.messaggi.size(), 1u);
+    EXPECT_NE(ui.messaggi[0].testo.find("Il file DXF non è stato scritto."), std::string::npos);
+    EXPECT_NE(ui.messaggi[0].testo.find("Drive o percorso non trovato."), std::string::npos);
+  }
+  // A folder the user may not write: the old target stays, the refusal says why.
+  const fs::path chiusa = d / "chiusa";
+  fs::create_directories(chiusa);
+  std::ofstream(chiusa / "vecchio.dxf", std::ios::binary) << "vecchio";
+  fs::permissions(chiusa, fs::perms::owner_read | fs::perms::owner_exec);
+  bool bloccata = !std::ofstream(chiusa / "prova");
+  bool immutabile = false;
+  if (!bloccata) {  // the superuser writes anyway: an immutable folder stops even it
+    fs::remove(chiusa / "prova");
+    immutabile = std::system(("chattr +i \"" + chiusa.string() + "\" 2>/dev/null").c_str()) == 0;
+    bloccata = immutabile;
+  }
+  if (bloccata) {
+    Progetto p = Aperto();
+    p.CartellaDXF = d.string();
+    InterfacciaEsportazione ui;
+    ui.scelte.push_back((chiusa / "vecchio.dxf").string());
+    std::vector<Disegnato> visti;
+    EXPECT_FALSE(SalvaDXF(p, {"A.QFS"}, ui, DisegnoProva(visti)));
+    ASSERT_EQ(ui.messaggi.size(), 1u);
+    EXPECT_NE(ui.messaggi[0].testo.find(kMessaggioAccesso), std::string::npos) << ui.messaggi[0].testo;
+    std::string contenuto;
+    EXPECT_TRUE(LeggiFileIntero((chiusa / "vecchio.dxf").string(), contenuto).Ok);
+    EXPECT_EQ(contenuto, "vecchio");
+  }
+  if (immutabile) std::system(("chattr -i \"" + chiusa.string() + "\"").c_str());
+  fs::permissions(chiusa, fs::perms::owner_all);
+  if (!bloccata) GTEST_SKIP() << "nessun modo di negare la scrittura della cartella in questo ambiente";
+}
+
+TEST(EsportazioneDxf, BaseDelNome) {
+  EXPECT_EQ(BaseFileDXF("Solaio1.QFS"), "Solaio1.");
+  EXPECT_EQ(BaseFileDXF("solaio.qfs"), "solaio.");
+  EXPECT_EQ(BaseFileDXF("a.b.Qfs"), "a.b.");
+  EXPECT_EQ(BaseFileDXF("appunti.txt"), "");
+}
+
+}  // namespace

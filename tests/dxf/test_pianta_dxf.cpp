@@ -1,0 +1,97 @@
+// The plan sheet exported to DXF: default project in methods A, B and C and three side by side,
+// both dialects, read back by an independent reader (ezdxf audit).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "../comune/prova_dxf.h"
+#include "../files/interfaccia_finta.h"
+#include "dxf/esportazione_dxf.h"
+#include "model/codifica.h"
+#include "model/file_progetto.h"
+#include "model/file_testo.h"
+#include "model/stato.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The default project in design method 0 (A), 1 (B) or 2 (C), saved as a project file.
+void ScriviMetodo(const fs::path& f, int metodo) {
+  Progetto p;
+  NuovoProgetto(p);
+  p.CartellaProgramma = CALBRIX_SOURCE_DIR;
+  p.ClasseForo = metodo;
+  DefaultPostOperam(p);
+  ASSERT_TRUE(SalvaFile(p, f.string()).Ok);
+}
+
+class PiantaDxf : public testing::Test {
+ protected:
+  // A folder per test: the tests of this suite may run at the same time.
+  void SetUp() override {
+    cartella_ = fs::path(CALBRIX_ARTIFACTS) / "pianta_dxf" /
+                testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(cartella_);
+    fs::create_directories(cartella_);
+    for (int m = 0; m < 3; ++m) ScriviMetodo(cartella_ / (std::string("Metodo") + "ABC"[m] + ".QFS"), m);
+  }
+  // The document of the listed projects in one dialect, under build/artifacts.
+  std::string Esporta(const std::vector<std::string>& elenco, int r12, const std::string& nome,
+                      float fattoreDXF = 1) {
+    Progetto aperto;
+    NuovoProgetto(aperto);
+    aperto.CartellaProgramma = CALBRIX_SOURCE_DIR;
+    aperto.FormatoR12 = r12;
+    aperto.FattoreDXF = fattoreDXF;
+    InterfacciaFinta ui;
+    const auto doc = DocumentoProgettiDxf(aperto, cartella_.string(), elenco, ui, DisegnaPiantaDxf);
+    EXPECT_TRUE(doc.has_value());
+    EXPECT_TRUE(ui.messaggi.empty());
+    return ScriviArtefattoDxf(nome, doc.value_or(""));
+  }
+  fs::path cartella_;
+};
+
+TEST_F(PiantaDxf, AuditDiOgniMetodoEDeiProgettiAffiancati) {
+  struct Caso {
+    std::vector<std::string> elenco;
+    const char* nome;
+  };
+  const Caso casi[] = {{{"MetodoA.QFS"}, "pianta_A"},
+                       {{"MetodoB.QFS"}, "pianta_B"},
+                       {{"MetodoC.QFS"}, "pianta_C"},
+                       {{"MetodoA.QFS", "MetodoB.QFS", "MetodoC.QFS"}, "piante_ABC"}};
+  for (const Caso& c : casi)
+    for (const int r12 : {0, 1}) {
+      const std::string nome = std::string(c.nome) + (r12 ? "_r12.dxf" : "_r2000.dxf");
+      SCOPED_TRACE(nome);
+      const std::string percorso = Esporta(c.elenco, r12, nome);
+      bool ok = false;
+      const std::string esito = AuditEzdxf(percorso, ok);
+      EXPECT_TRUE(ok) << esito;
+    }
+  // 1 mm = 2.5 units: every size a quarter of the default, still a sound document.
+  bool ok = false;
+  const std::string esito = AuditEzdxf(Esporta({"MetodoC.QFS"}, 0, "pianta_C_r2000_2,5.dxf", 0.25f), ok);
+  EXPECT_TRUE(ok) << esito;
+}
+
+TEST_F(PiantaDxf, QuoteDelSolaioEDiametro) {
+  // The slab's sides read 510 and 430 cm in R2000 dimensions, which carry their text.
+  std::string testo;
+  ASSERT_TRUE(LeggiFileIntero(Esporta({"MetodoB.QFS"}, 0, "pianta_B_quote.dxf"), testo).Ok);
+  const auto r = RigheDxf(testo);
+  int lati510 = 0, lati430 = 0;
+  for (size_t i = 0; i + 1 < r.size(); ++i) {
+    if (r[i] != "  1") continue;
+    lati510 += r[i + 1] == "510";
+    lati430 += r[i + 1] == "430";
+  }
+  EXPECT_GT(lati510, 0);
+  EXPECT_GT(lati430, 0);
+  // No UTF-8 left in the file: the diameter sign, where drawn, is the single byte 0xD8.
+  EXPECT_EQ(testo.find("\xC3\x98"), std::string::npos);
+}
+
+}  // namespace

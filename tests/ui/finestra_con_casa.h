@@ -1,0 +1,34 @@
+// A main window started over a home folder of its own, for tests of commands that open dialogs.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "aiuti_gui.h"
+#include "model/stato.h"
+#include "ui/frm_main.h"
+
+class FinestraConCasa : public testing::Test {
+ protected:
+  explicit FinestraConCasa(std::string nomeCasa) : nomeCasa_(std::move(nomeCasa)) {}
+  void SetUp() override {
+    casa_ = Artefatto(nomeCasa_);
+    std::filesystem::remove_all(casa_);
+    std::filesystem::create_directories(casa_);
+    setenv("HOME", casa_.c_str(), 1);
+    f_ = new FrmMain(p_, d_);
+    ASSERT_TRUE(f_->Avvio(""));
+  }
+  void TearDown() override {
+    if (f_) f_->Destroy();
+    Attendi(50);
+  }
+  void Esegui(int comando) { InviaComando(f_, comando); }
+  std::string nomeCasa_, casa_;
+  Progetto p_;
+  DialoghiFinti d_;
+  FrmMain* f_ = nullptr;
+};
