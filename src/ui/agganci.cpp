@@ -28,7 +28,6 @@ void FinestraModale(Progetto& p, Interfaccia& ui, int comando) {
   if (!servizi) return;
   if (comando == CmdCriteri) MostraCriteri(&servizi->Finestra(), p, servizi->Utente());
 }
-void SalvaImmagine3D(Progetto&, Interfaccia&) {}
 
 std::string DocumentoRelazione(Progetto& p, int modo, std::vector<std::string>& avvisi) {
   ::DocumentoRelazione d = DocumentoRelazioneOComputo(p, modo);

@@ -75,6 +75,8 @@ class FrmMain : public wxFrame {
   void ImpostaFinestra();
   void LeggiPosizione();
   void AggiornaOpzioni3D();
+  void CollegaOpzioni3D();
+  void SalvaImmagine3D();
   void ComandoLineaProgetto();
   void SalvaConNomeImmagini();
   void SalvaImmagine();

@@ -116,12 +116,15 @@ void FrmMain::Esegui(int comando) {
         p_.NomeFile.clear();
         AggiornaTitolo();
         SetPropertyGrid1();
+        // The constructor resets the display options: the controls show them as they now are.
+        AggiornaOpzioni3D();
         DisSCR();
         break;
       case CmdApri:
         ApriFile(p_, servizi_, [this](Progetto& q) { agganci::CalcolaCarichi(q, &servizi_); });
         AggiornaTitolo();
         SetPropertyGrid1();
+        AggiornaOpzioni3D();
         ZoomEstensione(p_);
         DisSCR();
         break;
@@ -249,5 +252,5 @@ void FrmMain::SalvaImmagine() {
                  IconaMessaggio::Esclamazione);
     return;
   }
-  agganci::SalvaImmagine3D(p_, servizi_);
+  SalvaImmagine3D();
 }

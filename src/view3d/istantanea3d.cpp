@@ -75,7 +75,7 @@ bool SalvaIstantanea3D(Progetto& p, Interfaccia& ui, const Fotografo3D& fotograf
   p.NumImmagini = static_cast<int>(p.NomiImmagini.size());
   SalvaFile(p, p.NomeFile, &ui);
   ui.Messaggio("Immagine:\n" + nome + "\nsalvata con successo nella cartella:\n" +
-                   CartellaImmagini(p),
+                   PercorsoSistema(CartellaImmagini(p)),
                "Kovrisa Solai", IconaMessaggio::Informazione);
   return true;
 }

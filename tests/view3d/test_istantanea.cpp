@@ -124,7 +124,7 @@ TEST(Istantanea, SalvataElencataEAnnunciata) {
   ASSERT_EQ(ui.messaggi.size(), 1u);
   EXPECT_EQ(ui.messaggi[0].titolo, "Kovrisa Solai");
   EXPECT_EQ(ui.messaggi[0].testo, "Immagine:\nS20261212204500.BMP\nsalvata con successo nella "
-                                  "cartella:\n" + d.string() + "\\Solaio1_Data");
+                                  "cartella:\n" + d.string() + "/Solaio1_Data");
 
   // A second snapshot in the same second gets a suffix instead of replacing the first.
   ASSERT_TRUE(SalvaIstantanea3D(p, ui, FotografoFinto(true), "204500"));
