@@ -7,6 +7,7 @@
 #endif
 
 #include <exception>
+#include <string>
 
 #include <wx/dcclient.h>
 
@@ -37,17 +38,21 @@ Vista3DCanvas::Vista3DCanvas(wxWindow* padre, Progetto& p)
   // The canvas paints every pixel itself.
   Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
   // A new or opened project and every change of the slab's sides refit the view.
-  p_.ResetScala3D = [this] {
+  p_.ResetScala3D = [this, vivo = std::weak_ptr<bool>(vivo_)] {
+    if (vivo.expired()) return;
     ScalaVista3D();
     Refresh(false);
   };
 }
 
-Vista3DCanvas::~Vista3DCanvas() { p_.ResetScala3D = nullptr; }
+Vista3DCanvas::~Vista3DCanvas() = default;
 
 bool Vista3DCanvas::InitOpenGL(Dialoghi& d) {
   wxGLAttributes attributi = AttributiVista();
-  if (wxGLCanvas::IsDisplaySupported(attributi)) {
+  std::string motivo;
+  if (!wxGLCanvas::IsDisplaySupported(attributi)) {
+    motivo = "Lo schermo non offre una superficie RGBA a doppio buffer con profondità di almeno 16 bit.";
+  } else {
     auto contesto = std::make_unique<wxGLContext>(this);
     if (contesto->IsOK()) {
       // Each set-up makes a new context; the one it replaces is released here.
@@ -55,9 +60,11 @@ bool Vista3DCanvas::InitOpenGL(Dialoghi& d) {
       statoFissoFatto_ = false;
       return true;
     }
+    motivo = "Il contesto OpenGL non può essere creato.";
   }
-  d.Messaggio("Sistema non compatibile con le librerie grafiche OpenGL.", "Errore di initializazione!",
-              IconaMessaggio::Errore);
+  // The program's message, then why, so the user can tell a driver from a display problem.
+  d.Messaggio("Sistema non compatibile con le librerie grafiche OpenGL.\n" + motivo,
+              "Errore di initializazione!", IconaMessaggio::Errore);
   return false;
 }
 

@@ -51,4 +51,7 @@ class Vista3DCanvas : public wxGLCanvas {
   wxSize dimensioneAdattata_;  // pixels of the last fit; a new size fits again
   Trascinamento3D trascina_;
   AccumuloRotella rotella_;
+  // Lives as long as the canvas: the project's refit hook checks it before calling in, since
+  // the project may outlive the window or die before it.
+  std::shared_ptr<bool> vivo_ = std::make_shared<bool>(true);
 };

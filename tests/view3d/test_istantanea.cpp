@@ -27,11 +27,6 @@ uint32_t Leggi32(const std::vector<uint8_t>& b, size_t pos) {
 }
 uint16_t Leggi16(const std::vector<uint8_t>& b, size_t pos) { return b[pos] | (b[pos + 1] << 8); }
 
-std::vector<uint8_t> LeggiFile(const std::string& nome) {
-  std::ifstream f(nome, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), {}};
-}
-
 Immagine3D Tinta(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
   Immagine3D img;
   img.Larghezza = w;

@@ -104,23 +104,24 @@ ContestoEGL& Contesto() {
 
 }  // namespace
 
-std::optional<Immagine3D> RendiFuoriSchermo(Progetto& p, const Parametri3D& v, int larghezza,
-                                            int altezza, std::string& motivo) {
+SuperficieFuoriSchermo::SuperficieFuoriSchermo(int larghezza, int altezza)
+    : larghezza_(larghezza), altezza_(altezza) {
   if (larghezza <= 0 || altezza <= 0 || larghezza > 8192 || altezza > 8192) {
-    motivo = "Dimensioni dell'immagine non valide.";
-    return std::nullopt;
+    motivo_ = "Dimensioni dell'immagine non valide.";
+    return;
   }
   ContestoEGL& c = Contesto();
   if (!c.pronto) {
-    motivo = c.errore;
-    return std::nullopt;
+    motivo_ = c.errore;
+    return;
   }
   // Whatever context the screen had current is given up here; the screen makes its own
   // current again before each frame.
   if (!eglMakeCurrent(c.display, EGL_NO_SURFACE, EGL_NO_SURFACE, c.contesto)) {
-    motivo = "Il contesto OpenGL fuori schermo non può essere attivato.";
-    return std::nullopt;
+    motivo_ = "Il contesto OpenGL fuori schermo non può essere attivato.";
+    return;
   }
+  corrente_ = true;
   const FunzioniFBO& f = c.fbo;
   GLuint fbo = 0, colore = 0, profondita = 0;
   f.GenFramebuffers(1, &fbo);
@@ -133,34 +134,65 @@ std::optional<Immagine3D> RendiFuoriSchermo(Progetto& p, const Parametri3D& v, i
   f.BindRenderbuffer(GL_RENDERBUFFER, profondita);
   f.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, larghezza, altezza);
   f.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, profondita);
-
-  std::optional<Immagine3D> risultato;
+  fbo_ = fbo;
+  colore_ = colore;
+  profondita_ = profondita;
   if (f.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-    motivo = "Il framebuffer fuori schermo non è utilizzabile.";
-  } else {
-    while (glGetError() != GL_NO_ERROR) {
-    }
-    ImpostaStatoGL();
-    RendererGL r(v);
-    DisegnaFotogramma3D(p, r, larghezza, altezza);
-    glFinish();
-    Immagine3D img;
-    img.Larghezza = larghezza;
-    img.Altezza = altezza;
-    img.RGB.resize(static_cast<size_t>(larghezza) * altezza * 3);
-    // Rows packed without padding, from the bottom of the picture up.
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, larghezza, altezza, GL_RGB, GL_UNSIGNED_BYTE, img.RGB.data());
-    const GLenum errore = glGetError();
-    if (errore == GL_NO_ERROR)
-      risultato = std::move(img);
-    else
-      motivo = "Errore OpenGL " + std::to_string(errore) + " durante il disegno.";
+    motivo_ = "Il framebuffer fuori schermo non è utilizzabile.";
+    return;
   }
+  ImpostaStatoGL();
+  pronta_ = true;
+}
+
+SuperficieFuoriSchermo::~SuperficieFuoriSchermo() {
+  if (!corrente_) return;
+  ContestoEGL& c = Contesto();
+  const FunzioniFBO& f = c.fbo;
+  const GLuint fbo = fbo_, colore = colore_, profondita = profondita_;
   f.BindFramebuffer(GL_FRAMEBUFFER, 0);
   f.DeleteRenderbuffers(1, &profondita);
   f.DeleteRenderbuffers(1, &colore);
   f.DeleteFramebuffers(1, &fbo);
   eglMakeCurrent(c.display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-  return risultato;
+}
+
+void SuperficieFuoriSchermo::Fotogramma(Progetto& p, const Parametri3D& v) {
+  if (!pronta_) return;
+  RendererGL r(v);
+  DisegnaFotogramma3D(p, r, larghezza_, altezza_);
+  glFinish();
+}
+
+std::optional<Immagine3D> SuperficieFuoriSchermo::Leggi(std::string& motivo) {
+  if (!pronta_) {
+    motivo = motivo_;
+    return std::nullopt;
+  }
+  Immagine3D img;
+  img.Larghezza = larghezza_;
+  img.Altezza = altezza_;
+  img.RGB.resize(static_cast<size_t>(larghezza_) * altezza_ * 3);
+  // Rows packed without padding, from the bottom of the picture up.
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, larghezza_, altezza_, GL_RGB, GL_UNSIGNED_BYTE, img.RGB.data());
+  const GLenum errore = glGetError();
+  if (errore != GL_NO_ERROR) {
+    motivo = "Errore OpenGL " + std::to_string(errore) + " durante il disegno.";
+    return std::nullopt;
+  }
+  return img;
+}
+
+std::optional<Immagine3D> RendiFuoriSchermo(Progetto& p, const Parametri3D& v, int larghezza,
+                                            int altezza, std::string& motivo) {
+  SuperficieFuoriSchermo superficie(larghezza, altezza);
+  if (!superficie.Pronta()) {
+    motivo = superficie.Motivo();
+    return std::nullopt;
+  }
+  while (glGetError() != GL_NO_ERROR) {
+  }
+  superficie.Fotogramma(p, v);
+  return superficie.Leggi(motivo);
 }
