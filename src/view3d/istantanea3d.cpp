@@ -73,7 +73,9 @@ bool SalvaIstantanea3D(Progetto& p, Interfaccia& ui, const Fotografo3D& fotograf
   p.NomiImmagini.resize(static_cast<size_t>(std::max(p.NumImmagini, 0)));
   p.NomiImmagini.push_back(nome);
   p.NumImmagini = static_cast<int>(p.NomiImmagini.size());
-  SalvaFile(p, p.NomeFile, &ui);
+  // A project file that cannot be written has said why; the image stays listed, to be saved
+  // with the project next time, but is not announced as if all had gone well.
+  if (!SalvaFile(p, p.NomeFile, &ui).Ok) return true;
   ui.Messaggio("Immagine:\n" + nome + "\nsalvata con successo nella cartella:\n" +
                    PercorsoSistema(CartellaImmagini(p)),
                "Kovrisa Solai", IconaMessaggio::Informazione);

@@ -26,7 +26,8 @@ std::string NomeNuovaImmagine(const Progetto& p, const std::string& hhmmss);
 // Makes the images folder when it is missing, renders the view, writes the BMP under a new
 // name, lists it, saves the project and tells the user where it went. A folder that cannot be
 // made, a failed render or a failed write is shown and lists nothing; true when the image was
-// listed. The caller has checked the project is titled and under the image limit.
+// listed. A project file that cannot be saved afterwards shows its own message in place of the
+// announcement. The caller has checked the project is titled and under the image limit.
 bool SalvaIstantanea3D(Progetto& p, Interfaccia& ui, const Fotografo3D& fotografa,
                        const std::string& hhmmss);
 

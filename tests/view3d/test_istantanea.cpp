@@ -141,6 +141,18 @@ TEST(Istantanea, CartellaRifattaQuandoManca) {
   EXPECT_EQ(p.NumImmagini, 2);
 }
 
+TEST(Istantanea, ProgettoNonSalvatoNonAnnunciaIlSuccesso) {
+  const fs::path d = CartellaProva("progetto");
+  Progetto p = ProgettoSalvato(d);
+  fs::create_directories(d / "Solaio1.QFS");  // the project file cannot be replaced
+  InterfacciaFinta ui;
+  EXPECT_TRUE(SalvaIstantanea3D(p, ui, FotografoFinto(true), "120000"));
+  EXPECT_TRUE(fs::is_regular_file(d / "Solaio1_Data" / "S20261212120000.BMP"));
+  EXPECT_EQ(p.NumImmagini, 1);  // listed, to go with the project's next save
+  ASSERT_EQ(ui.messaggi.size(), 1u);
+  EXPECT_NE(ui.messaggi[0].titolo, "Kovrisa Solai");
+}
+
 TEST(Istantanea, FallimentoDettoENienteElencato) {
   struct Caso {
     const char* cosa;
