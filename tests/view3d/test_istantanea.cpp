@@ -284,6 +284,38 @@ TEST(FuoriSchermo, ProgettoPredefinitoDisegnatoSenzaDisplay) {
   }
 }
 
+TEST(FuoriSchermo, LaVistaStaNellaFiguraAQualsiasiDimensione) {
+  // The whole slab stays inside the picture, whatever its size and shape and the azimuth: every
+  // pixel of the picture's border is background. At 1600 x 1200 the plain fit would make the
+  // slab's diagonal 336 view units against the 225 the picture shows up its height.
+  struct Caso {
+    int w, h, azimut;
+  };
+  const Caso casi[] = {{1600, 1200, 120}, {1600, 1200, 45}, {2000, 600, 0}, {600, 1000, 90},
+                       {704, 421, 30},    {300, 200, 120}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << " azimut " << c.azimut);
+    Progetto p;
+    NuovoProgetto(p);
+    p.Elevazione3D = 22;
+    p.Azimut3D = c.azimut;
+    Parametri3D v;
+    ScalaVista3D(p, v, c.w, c.h);
+    std::string motivo;
+    const auto img = RendiFuoriSchermo(p, v, c.w, c.h, motivo);
+    ASSERT_TRUE(img) << motivo;
+    int bordo = 0, modello = 0;
+    for (int y = 0; y < c.h; ++y)
+      for (int x = 0; x < c.w; ++x) {
+        const bool bianco = Bianco(Pixel(*img, {x, y}));
+        if (!bianco) ++modello;
+        if (!bianco && (x == 0 || y == 0 || x == c.w - 1 || y == c.h - 1)) ++bordo;
+      }
+    EXPECT_EQ(bordo, 0);
+    EXPECT_GT(modello, c.w * c.h / 100);  // and the slab is drawn
+  }
+}
+
 TEST(FuoriSchermo, StrutturaMostraIFerriBlu) {
   Progetto p;
   NuovoProgetto(p);
