@@ -8,6 +8,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/notebook.h>
+#include <wx/propgrid/propgrid.h>
 #include <wx/radiobut.h>
 
 #include "aiuti_gui.h"
@@ -15,6 +16,7 @@
 #include "model/stato.h"
 #include "ui/comandi.h"
 #include "ui/frm_main.h"
+#include "ui/griglia_wx.h"
 #include "ui/vista3d_canvas.h"
 
 namespace fs = std::filesystem;
@@ -141,6 +143,31 @@ TEST_F(Vista3DFinestra, OpzioniDiVisualizzazioneSubito) {
   EXPECT_FALSE(struttura->GetValue());
   EXPECT_TRUE(laterizi->GetValue());
   EXPECT_FALSE(ante->GetValue());
+}
+
+TEST_F(Vista3DFinestra, LaSelezioneDellaGrigliaSegnaLaQuota) {
+  struct Caso {
+    const char* voce;
+    int codice;
+    const char* schermata;
+  };
+  const Caso casi[] = {{"Lato X", 0, "vista3d_quota_lato_x"},
+                       {"Dimensione X del foro", 6, "vista3d_quota_dim_x_foro"}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.voce);
+    wxPGProperty* voce = f_->Griglia()->GetPropertyByLabel(wxString::FromUTF8(c.voce));
+    ASSERT_NE(voce, nullptr);
+    wxPropertyGridEvent e(wxEVT_PG_SELECTED, f_->Griglia()->GetId());
+    e.SetPropertyGrid(f_->Griglia());
+    e.SetProperty(voce);
+    e.SetEventObject(f_->Griglia());
+    const int prima = f_->Vista3D()->FotogrammiDisegnati();
+    f_->Griglia()->GetEventHandler()->ProcessEvent(e);
+    EXPECT_EQ(p_.QuotaEvidenziata, c.codice);
+    Attendi(300);
+    EXPECT_GT(f_->Vista3D()->FotogrammiDisegnati(), prima);
+    EXPECT_TRUE(FotografaFinestra(f_, c.schermata));
+  }
 }
 
 TEST_F(Vista3DFinestra, SchedeEIstantanea) {
