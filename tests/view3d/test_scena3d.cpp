@@ -333,3 +333,70 @@ TEST(Scena3D, FotogrammaCameraLuceERotazionePrimaDellaScena) {
   EXPECT_EQ(r.Chiamate[4].T, T::Ruota);
   EXPECT_FLOAT_EQ(r.Chiamate[4].Valore, 120);
 }
+
+TEST(Scena3D, ForoAiBordiETravettiSecondariFitti) {
+  const float e = kH - kS;
+  auto travetti = [&](const Renderer3DRegistra& r) {
+    std::vector<Chiamata3D> t;
+    for (const Chiamata3D& c : r.Scatole(0))
+      if (c.Intero1 == 2) t.push_back(c);
+    return t;
+  };
+  {
+    SCOPED_TRACE("metodo A, zona fino a LatoX");
+    Progetto p = Predefinito(0);
+    p.Stato[1].DistXForo = 420;  // 420 + 90 = LatoX
+    const Renderer3DRegistra r = Scena(p);
+    // Joists 0..6 end at 13..385 <= 420; a gap of 420 - 385 = 35 > B gets the edge joist
+    // before the zone; joists 7 and 8 stop at the zone (Y 130..320) and nothing is drawn
+    // after it, no edge joist either.
+    bool bordo = false;
+    for (const Chiamata3D& c : travetti(r)) {
+      if (c.A.X >= 420) {
+        EXPECT_TRUE(c.B.Y <= 130 || c.A.Y >= 320) << c.A.X;
+      }
+      EXPECT_LE(c.B.X, 509 + 1e-3f);
+      if (Uguale(c, {408, 130, 0, 420, 320, e, 2})) bordo = true;
+    }
+    EXPECT_TRUE(bordo);
+    EXPECT_EQ(travetti(r).size(), 7u + 1u + 2u * 2u);
+  }
+  {
+    SCOPED_TRACE("metodo B, zona da X = 0");
+    Progetto p = Predefinito(1);
+    p.Stato[1].DistXForo = 25;  // less CordY.Base 25: the zone starts at 0
+    const Renderer3DRegistra r = Scena(p);
+    // Joist 0 (1..13) reaches into the zone: two pieces, no full-length joist before it, and no
+    // topping strip or block before the zone.
+    for (const Chiamata3D& c : r.Scatole(0)) EXPECT_FALSE(c.A.X < 1e-3f && c.B.X < 1 + 1e-3f && c.A.Z == e);
+    const auto cls = r.Scatole(0);
+    EXPECT_TRUE(std::any_of(cls.begin(), cls.end(),
+                            [&](const Chiamata3D& c) { return Uguale(c, {1, 0, 0, 13, 95, e, 2}); }));
+    for (const Chiamata3D& c : travetti(r)) EXPECT_FALSE(c.A.X < 13 && c.B.Y - c.A.Y > kLatoY - 1);
+  }
+  {
+    SCOPED_TRACE("metodo C, travetti secondari ogni cm");
+    Progetto p = Predefinito(2);
+    p.Stato[1].IntTravSec = 1;
+    p.Stato[1].BaseTravSec = 0.5f;
+    const Renderer3DRegistra r = Scena(p);
+    // Below the zone (Y 0..130) 130 would fit, above it (280..430) 150: 101 on each side from
+    // the edge, then one flush with the zone, as the gaps 130 - 100.5 and 329.5 - 280 exceed
+    // the joist's width.
+    int sotto = 0, sopra = 0;
+    for (const Chiamata3D& c : travetti(r))
+      if (c.A.X == 120 && c.B.X == 270) (std::max(c.A.Y, c.B.Y) <= 130 ? sotto : sopra)++;
+    EXPECT_EQ(sotto, 101 + 1);
+    EXPECT_EQ(sopra, 101 + 1);
+  }
+  {
+    SCOPED_TRACE("metodo C, foro dal bordo Y = 0");
+    Progetto p = Predefinito(2);
+    p.Stato[1].DistYForo = 0;
+    const Renderer3DRegistra r = Scena(p);
+    int sotto = 0;
+    for (const Chiamata3D& c : travetti(r))
+      if (c.A.X == 120 && c.B.X == 270 && std::min(c.A.Y, c.B.Y) < 150) ++sotto;
+    EXPECT_EQ(sotto, 0);
+  }
+}
