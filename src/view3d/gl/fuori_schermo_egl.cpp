@@ -35,7 +35,8 @@ void Trova(F& f, const char* nome) {
   f = reinterpret_cast<F>(eglGetProcAddress(nome));
 }
 
-// One context for the life of the process, made on first use; later snapshots reuse it.
+// One context for the life of the process, made on first use; later snapshots reuse it. A
+// system without EGL or OpenGL is found out once.
 struct ContestoEGL {
   EGLDisplay display = EGL_NO_DISPLAY;
   EGLContext contesto = EGL_NO_CONTEXT;
@@ -79,10 +80,8 @@ ContestoEGL& Contesto() {
     c.errore = "Impossibile creare il contesto OpenGL fuori schermo.";
     return c;
   }
-  if (!eglMakeCurrent(c.display, EGL_NO_SURFACE, EGL_NO_SURFACE, c.contesto)) {
-    c.errore = "Il contesto OpenGL fuori schermo non può essere attivato.";
-    return c;
-  }
+  // Entry points need no current context; making it current is each surface's business, so
+  // that a refusal there (another API's context current on the thread) is retried each time.
   FunzioniFBO& f = c.fbo;
   Trova(f.GenFramebuffers, "glGenFramebuffers");
   Trova(f.BindFramebuffer, "glBindFramebuffer");
@@ -93,7 +92,6 @@ ContestoEGL& Contesto() {
   Trova(f.RenderbufferStorage, "glRenderbufferStorage");
   Trova(f.FramebufferRenderbuffer, "glFramebufferRenderbuffer");
   Trova(f.CheckFramebufferStatus, "glCheckFramebufferStatus");
-  eglMakeCurrent(c.display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
   if (!f.Complete()) {
     c.errore = "Il driver OpenGL non offre i framebuffer object.";
     return c;
