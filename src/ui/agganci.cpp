@@ -41,7 +41,6 @@ void FinestraModale(Progetto& p, Interfaccia& ui, int comando) {
   if (comando == CmdGeneraDXF)
     MostraFrmDXF(&finestra, p, *servizi, servizi->Utente(), DisegnaPiantaDxf);
 }
-void SalvaImmagine3D(Progetto&, Interfaccia&) {}
 
 std::string DocumentoRelazione(Progetto& p, int modo, std::vector<std::string>& avvisi) {
   ::DocumentoRelazione d = DocumentoRelazioneOComputo(p, modo);

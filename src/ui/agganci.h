@@ -21,9 +21,6 @@ void InitVerif();
 // Modal windows of later subsystems: colour options, DXF export, criteria, image manager.
 void FinestraModale(Progetto& p, Interfaccia& ui, int comando);
 
-// The rest of the snapshot command, from the image folder onwards.
-void SalvaImmagine3D(Progetto& p, Interfaccia& ui);
-
 // The report or the bill of materials as RTF, and the warnings met while building it.
 std::string DocumentoRelazione(Progetto& p, int modo, std::vector<std::string>& avvisi);
 

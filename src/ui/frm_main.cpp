@@ -128,6 +128,7 @@ void FrmMain::CostruisciControlli() {
   griglia->Add(Option1[1]);
   griglia->Add(Check1[0]);
   griglia->Add(Check1[1]);
+  CollegaOpzioni3D();
   frame2->Add(griglia, 0, wxLEFT | wxTOP, 8);
   frame2->SetMinSize(wxSize(-1, kAltezzaFrame2));
 

@@ -78,6 +78,8 @@ class FrmMain : public wxFrame {
   void ImpostaFinestra();
   void LeggiPosizione();
   void AggiornaOpzioni3D();
+  void CollegaOpzioni3D();
+  void SalvaImmagine3D();
   void ComandoLineaProgetto();
   void SalvaConNomeImmagini();
   void SalvaImmagine();

@@ -118,12 +118,15 @@ void FrmMain::Esegui(int comando) {
         p_.NomeFile.clear();
         AggiornaTitolo();
         SetPropertyGrid1();
+        // The constructor resets the display options: the controls show them as they now are.
+        AggiornaOpzioni3D();
         DisSCR();
         break;
       case CmdApri:
         ApriFile(p_, servizi_, [this](Progetto& q) { agganci::CalcolaCarichi(q, &servizi_); });
         AggiornaTitolo();
         SetPropertyGrid1();
+        AggiornaOpzioni3D();
         ZoomTutto(Picture1->Vista());
         DisSCR();
         break;
@@ -251,7 +254,7 @@ void FrmMain::SalvaImmagine() {
                  IconaMessaggio::Esclamazione);
     return;
   }
-  agganci::SalvaImmagine3D(p_, servizi_);
+  SalvaImmagine3D();
 }
 
 bool FrmMain::ModificheNonSalvate() const { return ::ModificheNonSalvate(p_); }

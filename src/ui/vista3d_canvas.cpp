@@ -1,15 +1,20 @@
-// OpenGL set-up and frame drawing of the 3D view on a wxGLCanvas.
+// OpenGL set-up, frames of the 3D scene, and the mouse of the 3D view on a wxGLCanvas.
 #include "ui/vista3d_canvas.h"
 
 #include <GL/gl.h>
-#include <GL/glu.h>
+#if !wxUSE_GLCANVAS_EGL
+#include <GL/glx.h>
+#endif
 
-#include <cmath>
+#include <exception>
+#include <string>
 
 #include <wx/dcclient.h>
 
 #include "model/stato.h"
 #include "ui/dialoghi.h"
+#include "view3d/fotogramma3d.h"
+#include "view3d/gl/renderer_gl.h"
 
 namespace {
 
@@ -27,15 +32,27 @@ Vista3DCanvas::Vista3DCanvas(wxWindow* padre, Progetto& p)
       p_(p) {
   Bind(wxEVT_PAINT, &Vista3DCanvas::OnPaint, this);
   Bind(wxEVT_SIZE, &Vista3DCanvas::OnSize, this);
+  Bind(wxEVT_LEFT_DOWN, &Vista3DCanvas::OnPremi, this);
+  Bind(wxEVT_MOTION, &Vista3DCanvas::OnMuovi, this);
+  Bind(wxEVT_MOUSEWHEEL, &Vista3DCanvas::OnRotella, this);
   // The canvas paints every pixel itself.
   Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
+  // A new or opened project and every change of the slab's sides refit the view.
+  p_.ResetScala3D = [this, vivo = std::weak_ptr<bool>(vivo_)] {
+    if (vivo.expired()) return;
+    ScalaVista3D();
+    Refresh(false);
+  };
 }
 
 Vista3DCanvas::~Vista3DCanvas() = default;
 
 bool Vista3DCanvas::InitOpenGL(Dialoghi& d) {
   wxGLAttributes attributi = AttributiVista();
-  if (wxGLCanvas::IsDisplaySupported(attributi)) {
+  std::string motivo;
+  if (!wxGLCanvas::IsDisplaySupported(attributi)) {
+    motivo = "Lo schermo non offre una superficie RGBA a doppio buffer con profondità di almeno 16 bit.";
+  } else {
     auto contesto = std::make_unique<wxGLContext>(this);
     if (contesto->IsOK()) {
       // Each set-up makes a new context; the one it replaces is released here.
@@ -43,62 +60,69 @@ bool Vista3DCanvas::InitOpenGL(Dialoghi& d) {
       statoFissoFatto_ = false;
       return true;
     }
+    motivo = "Il contesto OpenGL non può essere creato.";
   }
-  d.Messaggio("Sistema non compatibile con le librerie grafiche OpenGL.", "Errore di initializazione!",
-              IconaMessaggio::Errore);
+  // The program's message, then why, so the user can tell a driver from a display problem.
+  d.Messaggio("Sistema non compatibile con le librerie grafiche OpenGL.\n" + motivo,
+              "Errore di initializazione!", IconaMessaggio::Errore);
   return false;
 }
 
-// The pipeline state that every frame relies on; set once the context can be made current.
-void Vista3DCanvas::StatoFisso() {
-  const GLfloat posLuce[4] = {500, -100, 1500, 0};  // directional light
-  glClearColor(1, 1, 1, 1);
-  glEnable(GL_COLOR_MATERIAL);
-  glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
-  glClearDepth(1.0);
-  glEnable(GL_LINE_STIPPLE);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glEnable(GL_DEPTH_TEST);
-  glEnable(GL_LIGHTING);
-  glEnable(GL_LIGHT0);
-  glLineWidth(2.0f);
-  glLightfv(GL_LIGHT0, GL_POSITION, posLuce);
-  glShadeModel(GL_SMOOTH);
-  statoFissoFatto_ = true;
+wxSize Vista3DCanvas::DimensionePixel() const {
+  // Pixels of the drawable, so the fit holds at any screen scale.
+  return GetClientSize() * GetContentScaleFactor();
 }
 
-void Vista3DCanvas::Resize3D() {
-  Render3D();
+void Vista3DCanvas::ScalaVista3D() {
+  const wxSize dim = DimensionePixel();
+  if (dim.x <= 0 || dim.y <= 0) return;
+  ::ScalaVista3D(p_, vista_, dim.x, dim.y);
+  dimensioneAdattata_ = dim;
 }
 
-void Vista3DCanvas::Render3D() {
-  Refresh(false);
+void Vista3DCanvas::RilasciaContesto() {
+#if !wxUSE_GLCANVAS_EGL
+  // A thread with a GLX context current cannot make an EGL context current.
+  if (glXGetCurrentContext()) glXMakeCurrent(glXGetCurrentDisplay(), None, nullptr);
+#endif
 }
+
+void Vista3DCanvas::Resize3D() { Render3D(); }
+
+void Vista3DCanvas::Render3D() { Refresh(false); }
 
 void Vista3DCanvas::Fotogramma() {
   // A frame before the context exists, or while one is drawn, draws nothing.
   if (!contesto_ || occupato_ || !IsShownOnScreen()) return;
+  const wxSize dim = DimensionePixel();
+  if (dim.x <= 0 || dim.y <= 0) return;
   occupato_ = true;
   SetCurrent(*contesto_);
-  if (!statoFissoFatto_) StatoFisso();
-  const wxSize dim = GetClientSize() * GetContentScaleFactor();
-  const int w = dim.x, h = dim.y;
-  // A square viewport of the picture's width, centred vertically.
-  glViewport(0, static_cast<GLint>(std::nearbyint((h - w) * 0.5)), w, w);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(-141, 141, -150, 150, -1500, 1500);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  gluLookAt(50, 50, 2.0 * p_.Elevazione3D, 0, 0, 0, -1000, -1000, -10);
-  glRotated(p_.Azimut3D, 0, 0, 1);
-  // The scene of the slab joins here with the 3D view subsystem.
+  if (!statoFissoFatto_) {
+    ImpostaStatoGL();
+    statoFissoFatto_ = true;
+  }
+  if (dim != dimensioneAdattata_) ScalaVista3D();
+  bool riuscito = true;
+  try {
+    RendererGL r(vista_);
+    DisegnaFotogramma3D(p_, r, dim.x, dim.y);
+  } catch (const std::exception&) {
+    riuscito = false;
+  }
+  if (!riuscito) {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
   glFlush();
   SwapBuffers();
   ++fotogrammi_;
+  // The busy flag is cleared on every path, so the next change draws again.
   occupato_ = false;
+  if (!riuscito) {
+    wxClientDC dc(this);
+    dc.SetTextForeground(*wxBLACK);
+    dc.DrawText("Errore di visualizzazione!", 0, 0);
+  }
 }
 
 void Vista3DCanvas::OnPaint(wxPaintEvent&) {
@@ -108,5 +132,32 @@ void Vista3DCanvas::OnPaint(wxPaintEvent&) {
 
 void Vista3DCanvas::OnSize(wxSizeEvent& e) {
   e.Skip();
+  // A resize fits the view to the new size and resets the wheel's zoom.
+  ScalaVista3D();
   Refresh(false);
+}
+
+void Vista3DCanvas::OnPremi(wxMouseEvent& e) {
+  e.Skip();
+  PremiGira3D(trascina_, e.GetX(), e.GetY());
+}
+
+void Vista3DCanvas::OnMuovi(wxMouseEvent& e) {
+  e.Skip();
+  if (!e.LeftIsDown()) return;
+  // Each move turns the view by one step, whatever the distance moved.
+  Gira3D(p_, trascina_, e.GetX(), e.GetY());
+  Refresh(false);
+}
+
+void Vista3DCanvas::OnRotella(wxMouseEvent& e) {
+  if (e.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL) {
+    e.Skip();
+    return;
+  }
+  const int unita = e.GetWheelDelta() > 0 ? e.GetWheelDelta() : 120;
+  const int passi = rotella_.Aggiungi(e.GetWheelRotation(), unita);
+  // A turn towards the user is negative: it zooms out.
+  for (int i = 0; i < std::abs(passi); ++i) Rotella3D(p_, vista_, passi < 0 ? -120 : 120);
+  if (passi != 0) Refresh(false);
 }

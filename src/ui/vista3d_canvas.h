@@ -1,9 +1,12 @@
-// The 3D view's OpenGL canvas: context set-up, viewport and one frame per paint.
+// The 3D view's OpenGL canvas: context set-up, one frame of the scene per paint, mouse drag
+// and wheel.
 #pragma once
 
 #include <memory>
 
 #include <wx/glcanvas.h>
+
+#include "view3d/vista3d.h"
 
 struct Progetto;
 struct Dialoghi;
@@ -20,18 +23,35 @@ class Vista3DCanvas : public wxGLCanvas {
   void Resize3D();
   // Requests one frame; dropped while one is being drawn.
   void Render3D();
+  // Fits the scale to the slab and the canvas (the wheel's zoom is reset).
+  void ScalaVista3D();
   bool ContestoPronto() const { return contesto_ != nullptr; }
   int FotogrammiDisegnati() const { return fotogrammi_; }
+  // Leaves no screen context current on this thread, so that another API's context (the
+  // snapshot's off-screen one) can be made current; each frame makes its own current again.
+  static void RilasciaContesto();
+  // The scale and centring the screen shows, for the snapshot.
+  const Parametri3D& Vista() const { return vista_; }
 
  private:
   void OnPaint(wxPaintEvent& e);
   void OnSize(wxSizeEvent& e);
-  void StatoFisso();
+  void OnPremi(wxMouseEvent& e);
+  void OnMuovi(wxMouseEvent& e);
+  void OnRotella(wxMouseEvent& e);
   void Fotogramma();
+  wxSize DimensionePixel() const;
 
   Progetto& p_;
   std::unique_ptr<wxGLContext> contesto_;
   bool statoFissoFatto_ = false;
   bool occupato_ = false;
   int fotogrammi_ = 0;
+  Parametri3D vista_;
+  wxSize dimensioneAdattata_;  // pixels of the last fit; a new size fits again
+  Trascinamento3D trascina_;
+  AccumuloRotella rotella_;
+  // Lives as long as the canvas: the project's refit hook checks it before calling in, since
+  // the project may outlive the window or die before it.
+  std::shared_ptr<bool> vivo_ = std::make_shared<bool>(true);
 };

@@ -1,0 +1,26 @@
+// The snapshot's renderer around the off-screen frame; without EGL it says so.
+#include "view3d/fuori_schermo.h"
+
+#include "model/stato.h"
+
+#ifndef CALBRIX_HAVE_EGL
+std::optional<Immagine3D> RendiFuoriSchermo(Progetto&, const Parametri3D&, int, int,
+                                            std::string& motivo) {
+  motivo = "Il programma è stato compilato senza la grafica fuori schermo (EGL).";
+  return std::nullopt;
+}
+#endif
+
+Fotografo3D FotografoFuoriSchermo(Progetto& p, const Parametri3D& schermo) {
+  return [&p, schermo](int larghezza, int altezza, std::string& motivo) {
+    const Parametri3D v = AdattaVista3D(p, schermo, larghezza, altezza);
+    // Thin bars in the picture; the screen's width comes back whatever happens.
+    struct Spessore {
+      Progetto& p;
+      float prima;
+      ~Spessore() { p.SpessoreFerri3D = prima; }
+    } ripristina{p, p.SpessoreFerri3D};
+    p.SpessoreFerri3D = 1.0f;
+    return RendiFuoriSchermo(p, v, larghezza, altezza, motivo);
+  };
+}

@@ -1,0 +1,72 @@
+// The 24-bit BMP of a snapshot: file header, info header, padded bottom-up rows in BGR order.
+#include "view3d/immagine3d.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+void Scrivi16(std::vector<uint8_t>& b, size_t pos, uint16_t v) {
+  b[pos] = v & 0xFF;
+  b[pos + 1] = v >> 8;
+}
+
+void Scrivi32(std::vector<uint8_t>& b, size_t pos, uint32_t v) {
+  for (int i = 0; i < 4; ++i) b[pos + i] = (v >> (8 * i)) & 0xFF;
+}
+
+}  // namespace
+
+std::vector<uint8_t> DatiBMP(const Immagine3D& img) {
+  const size_t w = static_cast<size_t>(img.Larghezza), h = static_cast<size_t>(img.Altezza);
+  const size_t riga = (3 * w + 3) / 4 * 4;  // bytes per stored row, a multiple of four
+  const size_t pixel = riga * h;
+  std::vector<uint8_t> b(54 + pixel, 0);
+  b[0] = 'B';
+  b[1] = 'M';
+  Scrivi32(b, 2, static_cast<uint32_t>(54 + pixel));
+  Scrivi32(b, 10, 54);
+  Scrivi32(b, 14, 40);
+  Scrivi32(b, 18, static_cast<uint32_t>(w));
+  Scrivi32(b, 22, static_cast<uint32_t>(h));  // positive: rows stored bottom-up
+  Scrivi16(b, 26, 1);
+  Scrivi16(b, 28, 24);
+  Scrivi32(b, 34, static_cast<uint32_t>(pixel));
+  for (size_t y = 0; y < h; ++y) {
+    const uint8_t* sorgente = img.RGB.data() + y * 3 * w;
+    uint8_t* dest = b.data() + 54 + y * riga;
+    for (size_t x = 0; x < w; ++x) {
+      dest[3 * x] = sorgente[3 * x + 2];
+      dest[3 * x + 1] = sorgente[3 * x + 1];
+      dest[3 * x + 2] = sorgente[3 * x];
+    }
+  }
+  return b;
+}
+
+bool SalvaBMP3D(const std::string& nome, const Immagine3D& img) {
+  if (img.Larghezza <= 0 || img.Altezza <= 0 ||
+      img.RGB.size() != static_cast<size_t>(img.Larghezza) * img.Altezza * 3)
+    return false;
+  const std::vector<uint8_t> dati = DatiBMP(img);
+  const std::string temporaneo = nome + ".tmp";
+  {
+    std::ofstream f(temporaneo, std::ios::binary | std::ios::trunc);
+    if (!f) return false;
+    f.write(reinterpret_cast<const char*>(dati.data()), static_cast<std::streamsize>(dati.size()));
+    f.flush();
+    if (!f) {
+      f.close();
+      std::remove(temporaneo.c_str());
+      return false;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temporaneo, nome, ec);
+  if (ec) {
+    std::remove(temporaneo.c_str());
+    return false;
+  }
+  return true;
+}

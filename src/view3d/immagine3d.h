@@ -1,0 +1,22 @@
+// A picture of the 3D view read back from the renderer, and its 24-bit BMP file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Rows from the bottom of the picture up, each Larghezza pixels of red, green, blue, packed.
+struct Immagine3D {
+  int Larghezza = 0;  // pixels
+  int Altezza = 0;    // pixels
+  std::vector<uint8_t> RGB;
+};
+
+// The bytes of an uncompressed 24-bit BMP of the picture, stored bottom-up. The header gives
+// the picture's true width and each row is padded to four bytes, so no column that was never
+// drawn is added.
+std::vector<uint8_t> DatiBMP(const Immagine3D& img);
+
+// Writes the BMP through a temporary file renamed over nome; true when the whole file was
+// written. A picture without pixels writes nothing.
+bool SalvaBMP3D(const std::string& nome, const Immagine3D& img);

@@ -1,0 +1,92 @@
+// The snapshot command's folder, name, write, list and messages.
+#include "view3d/istantanea3d.h"
+
+#include <algorithm>
+#include <cctype>
+#include <ctime>
+#include <filesystem>
+
+#include "model/cartelle.h"
+#include "model/file_progetto.h"
+#include "model/interfaccia.h"
+#include "model/stato.h"
+
+namespace {
+
+std::string Maiuscole(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
+  return s;
+}
+
+std::string CartellaImmagini(const Progetto& p) { return p.CartellaProgetto + p.CartellaDati; }
+
+// The images folder: named after the file for a project's first image, and made again whenever
+// it is missing (a folder removed by hand must not make every later snapshot fail).
+bool PreparaCartella(Progetto& p, Interfaccia& ui) {
+  if (p.NumImmagini == 0 || p.CartellaDati.empty()) return CreaCartellaDati(p, p.NomeFile, &ui);
+  const std::string cartella = PercorsoSistema(CartellaImmagini(p));
+  if (std::filesystem::is_directory(cartella)) return true;
+  std::error_code ec;
+  std::filesystem::create_directories(cartella, ec);
+  if (ec) {
+    ui.Messaggio("Impossibile creare la cartella delle immagini:\n" + cartella, "Attenzione!",
+                 IconaMessaggio::Esclamazione);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string NomeNuovaImmagine(const Progetto& p, const std::string& hhmmss) {
+  const std::string base = "S" + p.DataOggi + hhmmss;
+  const std::string cartella = PercorsoSistema(CartellaImmagini(p)) + "/";
+  auto occupato = [&](const std::string& nome) {
+    for (const std::string& n : p.NomiImmagini)
+      if (Maiuscole(n) == Maiuscole(nome)) return true;
+    return std::filesystem::exists(cartella + nome);
+  };
+  std::string nome = base + ".BMP";
+  for (int k = 2; occupato(nome); ++k) nome = base + "_" + std::to_string(k) + ".BMP";
+  return nome;
+}
+
+bool SalvaIstantanea3D(Progetto& p, Interfaccia& ui, const Fotografo3D& fotografa,
+                       const std::string& hhmmss) {
+  if (!PreparaCartella(p, ui)) return false;
+  std::string motivo;
+  std::optional<Immagine3D> img =
+      fotografa ? fotografa(kLarghezzaIstantanea, kAltezzaIstantanea, motivo) : std::nullopt;
+  if (!img) {
+    ui.Messaggio("Impossibile creare l'immagine della vista 3D." +
+                     (motivo.empty() ? std::string() : "\n" + motivo),
+                 "Attenzione!", IconaMessaggio::Esclamazione);
+    return false;
+  }
+  const std::string nome = NomeNuovaImmagine(p, hhmmss);
+  const std::string percorso = PercorsoSistema(CartellaImmagini(p) + "\\" + nome);
+  if (!SalvaBMP3D(percorso, *img)) {
+    ui.Messaggio("Impossibile scrivere il file dell'immagine:\n" + percorso, "Attenzione!",
+                 IconaMessaggio::Esclamazione);
+    return false;
+  }
+  p.NomiImmagini.resize(static_cast<size_t>(std::max(p.NumImmagini, 0)));
+  p.NomiImmagini.push_back(nome);
+  p.NumImmagini = static_cast<int>(p.NomiImmagini.size());
+  // A project file that cannot be written has said why; the image stays listed, to be saved
+  // with the project next time, but is not announced as if all had gone well.
+  if (!SalvaFile(p, p.NomeFile, &ui).Ok) return true;
+  ui.Messaggio("Immagine:\n" + nome + "\nsalvata con successo nella cartella:\n" +
+                   PercorsoSistema(CartellaImmagini(p)),
+               "Kovrisa Solai", IconaMessaggio::Informazione);
+  return true;
+}
+
+std::string OraAttuale() {
+  const std::time_t ora = std::time(nullptr);
+  std::tm locale{};
+  localtime_r(&ora, &locale);
+  char testo[8];
+  std::strftime(testo, sizeof testo, "%H%M%S", &locale);
+  return testo;
+}

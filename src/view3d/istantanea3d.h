@@ -1,0 +1,35 @@
+// The save-image command from the images folder onwards: render, name, write, list, save.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "view3d/immagine3d.h"
+
+struct Progetto;
+struct Interfaccia;
+
+// Size of the snapshot, pixels: the hidden picture of 10560 x 6315 twips at 15 twips a pixel.
+constexpr int kLarghezzaIstantanea = 704;
+constexpr int kAltezzaIstantanea = 421;
+
+// Renders the 3D view at the size asked; nothing, with the reason in motivo, on failure.
+using Fotografo3D =
+    std::function<std::optional<Immagine3D>(int larghezza, int altezza, std::string& motivo)>;
+
+// The name of a new image taken at the time hhmmss: "S" & DataOggi & hhmmss & ".BMP", with a
+// suffix "_2", "_3", ... when the project lists that name already or a file of that name is in
+// the folder, so that two snapshots in one second never overwrite each other.
+std::string NomeNuovaImmagine(const Progetto& p, const std::string& hhmmss);
+
+// Makes the images folder when it is missing, renders the view, writes the BMP under a new
+// name, lists it, saves the project and tells the user where it went. A folder that cannot be
+// made, a failed render or a failed write is shown and lists nothing; true when the image was
+// listed. A project file that cannot be saved afterwards shows its own message in place of the
+// announcement. The caller has checked the project is titled and under the image limit.
+bool SalvaIstantanea3D(Progetto& p, Interfaccia& ui, const Fotografo3D& fotografa,
+                       const std::string& hhmmss);
+
+// The local time of day as hhmmss.
+std::string OraAttuale();

@@ -1,0 +1,154 @@
+// The slab of a state with an opening: whole and cut joists, edge and secondary joists, the
+// topping around the opening and the hollow blocks, all stopping at the opening zone.
+#include "model/stato.h"
+#include "view3d/scena3d.h"
+
+namespace {
+
+constexpr int kMaxTravSec = 101;  // secondary joists laid on each side of the opening, at most
+
+// Secondary joists of method C, laid from the slab edges towards the opening between the
+// inner faces of the beams along Y; a gap wider than one joist next to the opening is closed
+// by one more joist flush with the zone.
+void TravettiSecondari(const Scena3D& sc, float xa, float xb) {
+  const Progetto& p = sc.p;
+  const int s = sc.s;
+  const float bs = p.Stato[s].BaseTravSec, is = p.Stato[s].IntTravSec;
+  const float zyI = sc.zyI, zyF = sc.zyF;
+  const float e = sc.H - sc.Sc;
+  if (zyI > 0) {
+    int disegnati = 0;
+    float ultimo = 0;
+    for (int j = 0; j < kMaxTravSec; ++j) {
+      const float y0 = static_cast<float>(j) * is, y1 = y0 + bs;
+      if (y1 > zyI) break;
+      sc.Box(xa, y0, 0, xb, y1, e, 2);
+      ultimo = y1;
+      ++disegnati;
+    }
+    // Given with its Y corners reversed, as the joist is measured back from the zone.
+    if (disegnati > 0 && zyI - ultimo > bs) sc.Box(xa, zyI, 0, xb, zyI - bs, e, 2);
+  }
+  if (zyF < p.LatoY) {
+    int disegnati = 0;
+    float ultimo = 0;
+    for (int j = 0; j < kMaxTravSec; ++j) {
+      const float y2 = p.LatoY - static_cast<float>(j) * is, y1 = y2 - bs;
+      if (y1 < zyF) break;
+      sc.Box(xa, y1, 0, xb, y2, e, 2);
+      ultimo = y1;
+      ++disegnati;
+    }
+    if (disegnati > 0 && ultimo - zyF > bs) sc.Box(xa, zyF, 0, xb, zyF + bs, e, 2);
+  }
+}
+
+void Travetti(const Scena3D& sc) {
+  const Progetto& p = sc.p;
+  const int s = sc.s;
+  const float zxI = sc.zxI, zxF = sc.zxF, zyI = sc.zyI, zyF = sc.zyF;
+  const float e = sc.H - sc.Sc;
+  const float b2 = sc.B / 2;
+  auto travetto = [&](int i, float y1, float y2) { sc.Box(sc.Asse(i) - b2, y1, 0, sc.Asse(i) + b2, y2, e, 2); };
+
+  if (zxI > 0) {
+    float destra = 0;
+    for (int i = 0; i < sc.nPrima; ++i) {
+      travetto(i, 0, p.LatoY);
+      destra = sc.Asse(i) + b2;
+    }
+    // Method A: a gap wider than a joist beside the zone gets an edge joist along the zone.
+    if (p.ClasseForo == 0 && zxI - destra > sc.B) sc.Box(zxI - sc.B, zyI, 0, zxI, zyF, e, 2);
+  }
+  if (zxF < p.LatoX) {
+    for (int i = sc.iDopo + 1; i <= sc.nInterassi; ++i) travetto(i, 0, p.LatoY);
+    if (p.ClasseForo == 0 && sc.xDopo - zxF > sc.B) sc.Box(zxF, zyI, 0, zxF + sc.B, zyF, e, 2);
+  }
+  if (p.ClasseForo == 2) {
+    const float xa = sc.primaX ? zxI + p.Stato[s].CordY.Base : 0;
+    const float xb = sc.dopoX ? zxF - p.Stato[s].CordY.Base : p.LatoX;
+    TravettiSecondari(sc, xa, xb);
+  } else {
+    // The joists stop at the zone, which holds the members along X too.
+    for (int i = sc.nPrima; i <= sc.iDopo; ++i) {
+      if (zyI > 0) travetto(i, 0, zyI);
+      if (zyF < p.LatoY) travetto(i, zyF, p.LatoY);
+    }
+  }
+}
+
+// The topping leaves the opening and the members' footprints open: their own tops close it.
+void Cappa(const Scena3D& sc) {
+  const Progetto& p = sc.p;
+  const int s = sc.s;
+  const float zxI = sc.zxI, zxF = sc.zxF, zyI = sc.zyI, zyF = sc.zyF;
+  const float z1 = sc.H - sc.Sc, z2 = sc.H;
+  auto piastra = [&](float x1, float y1, float x2, float y2) { sc.Box(x1, y1, z1, x2, y2, z2, 1); };
+
+  if (sc.primaX) piastra(0, 0, sc.xPrima, p.LatoY);
+  if (sc.dopoX) piastra(sc.xDopo, 0, p.LatoX, p.LatoY);
+  const DatiCordolo& cx = p.Stato[s].CordX;
+  const DatiCordolo& cy = p.Stato[s].CordY;
+  switch (p.ClasseForo) {
+    case 0: {
+      if (zyI > 0) piastra(sc.xPrima, 0, sc.xDopo, zyI);
+      if (zyF < p.LatoY) piastra(sc.xPrima, zyF, sc.xDopo, p.LatoY);
+      const float ya = sc.primaY ? zyI + cx.Base : 0;
+      const float yb = sc.dopoY ? zyF - cx.Base : p.LatoY;
+      if (zxI > sc.xPrima) piastra(sc.xPrima, ya, zxI, yb);
+      if (sc.xDopo > zxF) piastra(zxF, ya, sc.xDopo, yb);
+      return;
+    }
+    case 1:
+      if (zyI > 0) piastra(zxI, 0, zxF, zyI);
+      if (zyF < p.LatoY) piastra(zxI, zyF, zxF, p.LatoY);
+      break;
+    case 2: {
+      const float xa = sc.primaX ? zxI + cy.Base : 0;
+      const float xb = sc.dopoX ? zxF - cy.Base : p.LatoX;
+      if (zyI > 0) piastra(xa, 0, xb, zyI);
+      if (zyF < p.LatoY) piastra(xa, zyF, xb, p.LatoY);
+      break;
+    }
+    default:
+      return;
+  }
+  if (zxI > sc.xPrima) piastra(sc.xPrima, 0, zxI, p.LatoY);
+  if (sc.xDopo > zxF) piastra(zxF, 0, sc.xDopo, p.LatoY);
+}
+
+void Laterizi(const Scena3D& sc) {
+  const Progetto& p = sc.p;
+  const float zxI = sc.zxI, zxF = sc.zxF, zyI = sc.zyI, zyF = sc.zyF;
+  const float b2 = sc.B / 2;
+  sc.r.Materiale(1, 1);
+  if (zxI > 0)
+    for (int i = 0; i <= sc.nPrima - 2; ++i) sc.Laterizio(sc.Asse(i) + b2, 0, p.LatoY);
+  if (zxF < p.LatoX)
+    for (int i = sc.iDopo + 1; i <= sc.nInterassi - 1; ++i) sc.Laterizio(sc.Asse(i) + b2, 0, p.LatoY);
+  // The cut bay beside the zone starts where the last block of a whole bay would.
+  const float xTagliatoDopo = sc.xDopo - sc.I + sc.B;
+  if (p.ClasseForo == 2) {
+    // No block lies between secondary joists.
+    if (sc.primaX) sc.LaterizioTagliato(sc.xPrima, 0, p.LatoY, sc.xPrima, zxI);
+    if (sc.dopoX) sc.LaterizioTagliato(xTagliatoDopo, 0, p.LatoY, zxF, sc.xDopo);
+    return;
+  }
+  const int da = sc.nPrima > 0 ? sc.nPrima - 1 : 0;
+  const int a = sc.iDopo < sc.nInterassi ? sc.iDopo : sc.nInterassi - 1;
+  for (int i = da; i <= a; ++i) {
+    if (zyI > 0) sc.Laterizio(sc.Asse(i) + b2, 0, zyI);
+    if (zyF < p.LatoY) sc.Laterizio(sc.Asse(i) + b2, zyF, p.LatoY);
+  }
+  if (sc.primaX) sc.LaterizioTagliato(sc.xPrima, zyI, zyF, sc.xPrima, zxI);
+  if (sc.dopoX) sc.LaterizioTagliato(xTagliatoDopo, zyI, zyF, zxF, sc.xDopo);
+}
+
+}  // namespace
+
+void Solaio3D(const Scena3D& sc) {
+  sc.r.Materiale(0, sc.alpha);
+  Travetti(sc);
+  Cappa(sc);
+  if (sc.p.Mostra3DLaterizi) Laterizi(sc);
+}

@@ -1,0 +1,340 @@
+// The snapshot: BMP layout, the command's folder, names and failures, and the off-screen
+// render of the default project written to build/artifacts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#ifdef CALBRIX_HAVE_CAIRO
+#include <cairo.h>
+#endif
+
+#include "../files/interfaccia_finta.h"
+#include "model/stato.h"
+#include "view3d/fuori_schermo.h"
+#include "view3d/immagine3d.h"
+#include "view3d/istantanea3d.h"
+#include "view3d/vista3d.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+uint32_t Leggi32(const std::vector<uint8_t>& b, size_t pos) {
+  return b[pos] | (b[pos + 1] << 8) | (b[pos + 2] << 16) | (static_cast<uint32_t>(b[pos + 3]) << 24);
+}
+uint16_t Leggi16(const std::vector<uint8_t>& b, size_t pos) { return b[pos] | (b[pos + 1] << 8); }
+
+Immagine3D Tinta(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
+  Immagine3D img;
+  img.Larghezza = w;
+  img.Altezza = h;
+  for (int i = 0; i < w * h; ++i) img.RGB.insert(img.RGB.end(), {r, g, b});
+  return img;
+}
+
+fs::path CartellaProva(const std::string& nome) {
+  const fs::path d = fs::temp_directory_path() / ("calbrix_istantanea_" + nome);
+  fs::remove_all(d);
+  fs::create_directories(d);
+  return d;
+}
+
+// A titled project in a folder of its own, as the command finds it.
+Progetto ProgettoSalvato(const fs::path& cartella) {
+  Progetto p;
+  NuovoProgetto(p);
+  p.NomeFile = (cartella / "Solaio1.QFS").string();
+  p.CartellaProgetto = cartella.string();
+  p.DataOggi = "20261212";
+  return p;
+}
+
+Fotografo3D FotografoFinto(bool riesce) {
+  return [riesce](int w, int h, std::string& motivo) -> std::optional<Immagine3D> {
+    if (!riesce) {
+      motivo = "contesto assente";
+      return std::nullopt;
+    }
+    return Tinta(w, h, 10, 20, 30);
+  };
+}
+
+}  // namespace
+
+TEST(BMP, IntestazioneERigheConLarghezzaVera) {
+  // 401 x 300: rows of 3 x 401 = 1203 bytes padded to 1204; the header keeps width 401 (a
+  // width rounded up to 404 would add three columns that were never drawn).
+  Immagine3D img = Tinta(401, 300, 200, 100, 50);
+  img.RGB[0] = 1;  // bottom-left pixel: red 1, green 100, blue 50
+  const auto b = DatiBMP(img);
+  const uint32_t riga = 1204, pixel = riga * 300;
+  ASSERT_EQ(b.size(), 54 + pixel);
+  EXPECT_EQ(b[0], 'B');
+  EXPECT_EQ(b[1], 'M');
+  EXPECT_EQ(Leggi32(b, 2), 54 + pixel);
+  EXPECT_EQ(Leggi32(b, 6), 0u);
+  EXPECT_EQ(Leggi32(b, 10), 54u);
+  EXPECT_EQ(Leggi32(b, 14), 40u);
+  EXPECT_EQ(Leggi32(b, 18), 401u);
+  EXPECT_EQ(Leggi32(b, 22), 300u);  // positive: bottom-up
+  EXPECT_EQ(Leggi16(b, 26), 1);
+  EXPECT_EQ(Leggi16(b, 28), 24);
+  EXPECT_EQ(Leggi32(b, 30), 0u);
+  EXPECT_EQ(Leggi32(b, 34), pixel);
+  for (size_t pos : {38u, 42u, 46u, 50u}) EXPECT_EQ(Leggi32(b, pos), 0u);
+  // Blue, green, red; the first stored row is the bottom row; padding bytes are zero.
+  EXPECT_EQ(b[54], 50);
+  EXPECT_EQ(b[55], 100);
+  EXPECT_EQ(b[56], 1);
+  EXPECT_EQ(b[54 + 1203], 0);
+  EXPECT_EQ(b[54 + riga], 50);
+  // A width that is a multiple of 4 has no padding: 704 x 421 gives 54 + 704 x 3 x 421 bytes.
+  EXPECT_EQ(DatiBMP(Tinta(704, 421, 0, 0, 0)).size(), 889206u);
+}
+
+TEST(BMP, ScritturaFallitaRestituisceFalso) {
+  const fs::path d = CartellaProva("bmp");
+  EXPECT_FALSE(SalvaBMP3D((d / "manca" / "x.bmp").string(), Tinta(4, 4, 0, 0, 0)));
+  EXPECT_FALSE(SalvaBMP3D((d / "vuota.bmp").string(), Immagine3D{}));
+  EXPECT_FALSE(fs::exists(d / "vuota.bmp"));
+  ASSERT_TRUE(SalvaBMP3D((d / "ok.bmp").string(), Tinta(5, 3, 0, 0, 0)));
+  EXPECT_EQ(fs::file_size(d / "ok.bmp"), 54u + 16u * 3u);
+}
+
+TEST(Istantanea, SalvataElencataEAnnunciata) {
+  const fs::path d = CartellaProva("ok");
+  Progetto p = ProgettoSalvato(d);
+  InterfacciaFinta ui;
+  ASSERT_TRUE(SalvaIstantanea3D(p, ui, FotografoFinto(true), "204500"));
+  EXPECT_EQ(p.CartellaDati, "\\Solaio1_Data");
+  ASSERT_EQ(p.NumImmagini, 1);
+  EXPECT_EQ(p.NomiImmagini[0], "S20261212204500.BMP");
+  const fs::path file = d / "Solaio1_Data" / "S20261212204500.BMP";
+  ASSERT_TRUE(fs::exists(file));
+  EXPECT_EQ(fs::file_size(file), 889206u);
+  EXPECT_TRUE(fs::exists(d / "Solaio1.QFS"));  // the project was saved with its longer list
+  ASSERT_EQ(ui.messaggi.size(), 1u);
+  EXPECT_EQ(ui.messaggi[0].titolo, "Kovrisa Solai");
+  EXPECT_EQ(ui.messaggi[0].testo, "Immagine:\nS20261212204500.BMP\nsalvata con successo nella "
+                                  "cartella:\n" + d.string() + "/Solaio1_Data");
+
+  // A second snapshot in the same second gets a suffix instead of replacing the first.
+  ASSERT_TRUE(SalvaIstantanea3D(p, ui, FotografoFinto(true), "204500"));
+  ASSERT_EQ(p.NumImmagini, 2);
+  EXPECT_EQ(p.NomiImmagini[1], "S20261212204500_2.BMP");
+  EXPECT_TRUE(fs::exists(d / "Solaio1_Data" / "S20261212204500.BMP"));
+  EXPECT_TRUE(fs::exists(d / "Solaio1_Data" / "S20261212204500_2.BMP"));
+}
+
+TEST(Istantanea, CartellaRifattaQuandoManca) {
+  const fs::path d = CartellaProva("cartella");
+  Progetto p = ProgettoSalvato(d);
+  InterfacciaFinta ui;
+  ASSERT_TRUE(SalvaIstantanea3D(p, ui, FotografoFinto(true), "100000"));
+  // The folder removed by hand after the first image: the next snapshot makes it again.
+  fs::remove_all(d / "Solaio1_Data");
+  ASSERT_TRUE(SalvaIstantanea3D(p, ui, FotografoFinto(true), "100001"));
+  EXPECT_TRUE(fs::exists(d / "Solaio1_Data" / "S20261212100001.BMP"));
+  EXPECT_EQ(p.NumImmagini, 2);
+}
+
+TEST(Istantanea, ProgettoNonSalvatoNonAnnunciaIlSuccesso) {
+  const fs::path d = CartellaProva("progetto");
+  Progetto p = ProgettoSalvato(d);
+  fs::create_directories(d / "Solaio1.QFS");  // the project file cannot be replaced
+  InterfacciaFinta ui;
+  EXPECT_TRUE(SalvaIstantanea3D(p, ui, FotografoFinto(true), "120000"));
+  EXPECT_TRUE(fs::is_regular_file(d / "Solaio1_Data" / "S20261212120000.BMP"));
+  EXPECT_EQ(p.NumImmagini, 1);  // listed, to go with the project's next save
+  ASSERT_EQ(ui.messaggi.size(), 1u);
+  EXPECT_NE(ui.messaggi[0].titolo, "Kovrisa Solai");
+}
+
+TEST(Istantanea, FallimentoDettoENienteElencato) {
+  struct Caso {
+    const char* cosa;
+    bool rendeRiesce;
+    bool bloccaFile;  // a folder already stands where the file would go
+    const char* inizioMessaggio;
+  };
+  const Caso casi[] = {
+      {"disegno fallito", false, false, "Impossibile creare l'immagine della vista 3D.\ncontesto assente"},
+      {"scrittura fallita", true, true, "Impossibile scrivere il file dell'immagine:"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.cosa);
+    const fs::path d = CartellaProva("fallita");
+    Progetto p = ProgettoSalvato(d);
+    if (c.bloccaFile) fs::create_directories(d / "Solaio1_Data" / "S20261212204500.BMP.tmp");
+    InterfacciaFinta ui;
+    EXPECT_FALSE(SalvaIstantanea3D(p, ui, FotografoFinto(c.rendeRiesce), "204500"));
+    EXPECT_EQ(p.NumImmagini, 0);
+    EXPECT_TRUE(p.NomiImmagini.empty());
+    EXPECT_FALSE(fs::exists(d / "Solaio1.QFS"));  // nothing saved
+    EXPECT_FALSE(fs::is_regular_file(d / "Solaio1_Data" / "S20261212204500.BMP"));
+    ASSERT_EQ(ui.messaggi.size(), 1u);
+    EXPECT_EQ(ui.messaggi[0].testo.rfind(c.inizioMessaggio, 0), 0u) << ui.messaggi[0].testo;
+    EXPECT_EQ(ui.messaggi[0].titolo, "Attenzione!");
+  }
+}
+
+#ifdef CALBRIX_HAVE_EGL
+
+namespace {
+
+// Where a model point lands in the picture, worked through the same matrices by hand: model
+// cm to view units, the turn about Z, gluLookAt from (50, 50, 2 x Elevazione3D) with up
+// (-1000, -1000, -10), glOrtho(-141, 141, -150, 150) on the square viewport of the picture's
+// width centred vertically. Returns (column, row from the bottom).
+std::pair<int, int> Proietta(const Progetto& p, const Parametri3D& v, int w, int h, float x, float y,
+                             float z) {
+  const double a = p.Azimut3D * M_PI / 180;
+  const double ux = XVista3D(v, x), uy = YVista3D(v, y), uz = ZVista3D(v, z);
+  const double rx = std::cos(a) * ux - std::sin(a) * uy, ry = std::sin(a) * ux + std::cos(a) * uy;
+  const double e[3] = {50, 50, 2.0 * p.Elevazione3D};
+  double f[3] = {-e[0], -e[1], -e[2]};
+  const double nf = std::sqrt(f[0] * f[0] + f[1] * f[1] + f[2] * f[2]);
+  for (double& c : f) c /= nf;
+  const double up[3] = {-1000, -1000, -10};
+  double s[3] = {f[1] * up[2] - f[2] * up[1], f[2] * up[0] - f[0] * up[2], f[0] * up[1] - f[1] * up[0]};
+  const double ns = std::sqrt(s[0] * s[0] + s[1] * s[1] + s[2] * s[2]);
+  for (double& c : s) c /= ns;
+  const double u[3] = {s[1] * f[2] - s[2] * f[1], s[2] * f[0] - s[0] * f[2], s[0] * f[1] - s[1] * f[0]};
+  const double d[3] = {rx - e[0], ry - e[1], uz - e[2]};
+  const double xe = s[0] * d[0] + s[1] * d[1] + s[2] * d[2];
+  const double ye = u[0] * d[0] + u[1] * d[1] + u[2] * d[2];
+  const double oy = std::nearbyint((h - w) * 0.5);
+  return {static_cast<int>((xe / 141 + 1) / 2 * w), static_cast<int>(oy + (ye / 150 + 1) / 2 * w)};
+}
+
+std::array<int, 3> Pixel(const Immagine3D& img, std::pair<int, int> pos) {
+  const size_t i = (static_cast<size_t>(pos.second) * img.Larghezza + pos.first) * 3;
+  return {img.RGB[i], img.RGB[i + 1], img.RGB[i + 2]};
+}
+
+bool Bianco(std::array<int, 3> c) { return c[0] > 250 && c[1] > 250 && c[2] > 250; }
+bool Grigio(std::array<int, 3> c) {
+  return !Bianco(c) && std::abs(c[0] - c[1]) < 12 && std::abs(c[1] - c[2]) < 12;
+}
+
+void CopiaPng(const Immagine3D& img, const std::string& nome) {
+#ifdef CALBRIX_HAVE_CAIRO
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, img.Larghezza, img.Altezza);
+  unsigned char* dati = cairo_image_surface_get_data(s);
+  const int passo = cairo_image_surface_get_stride(s);
+  cairo_surface_flush(s);
+  for (int y = 0; y < img.Altezza; ++y)
+    for (int x = 0; x < img.Larghezza; ++x) {
+      const uint8_t* sorgente = &img.RGB[(static_cast<size_t>(img.Altezza - 1 - y) * img.Larghezza + x) * 3];
+      uint32_t* dest = reinterpret_cast<uint32_t*>(dati + y * passo) + x;
+      *dest = (sorgente[0] << 16) | (sorgente[1] << 8) | sorgente[2];
+    }
+  cairo_surface_mark_dirty(s);
+  cairo_surface_write_to_png(s, nome.c_str());
+  cairo_surface_destroy(s);
+#endif
+}
+
+}  // namespace
+
+TEST(FuoriSchermo, ProgettoPredefinitoDisegnatoSenzaDisplay) {
+  fs::create_directories(CALBRIX_ARTIFACTS);
+  struct Caso {
+    const char* nome;
+    int metodo;
+    int struttura;
+  };
+  const Caso casi[] = {{"vista3d_metodo_A", 0, 0}, {"vista3d_metodo_B", 1, 0},
+                       {"vista3d_metodo_C", 2, 0}, {"vista3d_metodo_B_struttura", 1, 1}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Progetto p;
+    NuovoProgetto(p);
+    p.ClasseForo = c.metodo;
+    DefaultPostOperam(p);
+    p.Elevazione3D = 22;
+    p.Mostra3DStruttura = c.struttura;
+    Parametri3D v;
+    ScalaVista3D(p, v, 704, 421);
+    std::string motivo;
+    const auto img = FotografoFuoriSchermo(p, v)(704, 421, motivo);
+    ASSERT_TRUE(img) << motivo;
+    EXPECT_FLOAT_EQ(p.SpessoreFerri3D, 3);  // the screen's bar width comes back
+    ASSERT_EQ(img->Larghezza, 704);
+    ASSERT_EQ(img->Altezza, 421);
+    // Background in the corners; the topping (grey) near the slab's corner at the origin and
+    // the far one; through the middle of the opening, the background.
+    EXPECT_TRUE(Bianco(Pixel(*img, {0, 0})));
+    EXPECT_TRUE(Bianco(Pixel(*img, {703, 420})));
+    for (auto [x, y] : {std::pair{30.0f, 30.0f}, std::pair{480.0f, 400.0f}}) {
+      const auto px = Pixel(*img, Proietta(p, v, 704, 421, x, y, 24));
+      EXPECT_TRUE(Grigio(px)) << x << "," << y << ": " << px[0] << " " << px[1] << " " << px[2];
+    }
+    const StatoSolaio& st = p.Stato[1];
+    const auto foro = Pixel(*img, Proietta(p, v, 704, 421, st.DistXForo + st.DimXForo / 2,
+                                           st.DistYForo + st.DimYForo / 2, 24));
+    EXPECT_TRUE(Bianco(foro)) << foro[0] << " " << foro[1] << " " << foro[2];
+    const std::string base = std::string(CALBRIX_ARTIFACTS) + "/" + c.nome;
+    ASSERT_TRUE(SalvaBMP3D(base + ".bmp", *img));
+    EXPECT_EQ(fs::file_size(base + ".bmp"), 889206u);
+    CopiaPng(*img, base + ".png");
+  }
+}
+
+TEST(FuoriSchermo, LaVistaStaNellaFiguraAQualsiasiDimensione) {
+  // The whole slab stays inside the picture, whatever its size and shape and the azimuth: every
+  // pixel of the picture's border is background. At 1600 x 1200 the plain fit would make the
+  // slab's diagonal 336 view units against the 225 the picture shows up its height.
+  struct Caso {
+    int w, h, azimut;
+  };
+  const Caso casi[] = {{1600, 1200, 120}, {1600, 1200, 45}, {2000, 600, 0}, {600, 1000, 90},
+                       {704, 421, 30},    {300, 200, 120}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << " azimut " << c.azimut);
+    Progetto p;
+    NuovoProgetto(p);
+    p.Elevazione3D = 22;
+    p.Azimut3D = c.azimut;
+    Parametri3D v;
+    ScalaVista3D(p, v, c.w, c.h);
+    std::string motivo;
+    const auto img = RendiFuoriSchermo(p, v, c.w, c.h, motivo);
+    ASSERT_TRUE(img) << motivo;
+    int bordo = 0, modello = 0;
+    for (int y = 0; y < c.h; ++y)
+      for (int x = 0; x < c.w; ++x) {
+        const bool bianco = Bianco(Pixel(*img, {x, y}));
+        if (!bianco) ++modello;
+        if (!bianco && (x == 0 || y == 0 || x == c.w - 1 || y == c.h - 1)) ++bordo;
+      }
+    EXPECT_EQ(bordo, 0);
+    EXPECT_GT(modello, c.w * c.h / 100);  // and the slab is drawn
+  }
+}
+
+TEST(FuoriSchermo, StrutturaMostraIFerriBlu) {
+  Progetto p;
+  NuovoProgetto(p);
+  p.Elevazione3D = 22;
+  Parametri3D v;
+  ScalaVista3D(p, v, 704, 421);
+  auto blu = [](const Immagine3D& img) {
+    int n = 0;
+    for (size_t i = 0; i < img.RGB.size(); i += 3)
+      if (img.RGB[i + 2] > img.RGB[i] + 60 && img.RGB[i + 2] > img.RGB[i + 1] + 60) ++n;
+    return n;
+  };
+  std::string motivo;
+  const auto senza = RendiFuoriSchermo(p, v, 704, 421, motivo);
+  p.Mostra3DStruttura = 1;
+  const auto con = RendiFuoriSchermo(p, v, 704, 421, motivo);
+  ASSERT_TRUE(senza && con) << motivo;
+  EXPECT_EQ(blu(*senza), 0);
+  EXPECT_GT(blu(*con), 500);
+}
+
+#endif

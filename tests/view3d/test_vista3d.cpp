@@ -1,0 +1,131 @@
+// Scale, centring, wheel and drag of the 3D view, and the wheel's step count.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "model/stato.h"
+#include "view3d/vista3d.h"
+
+namespace {
+
+Progetto Predefinito() {
+  Progetto p;
+  NuovoProgetto(p);
+  p.PassoRot3D = 2;
+  p.Elevazione3D = 22;
+  return p;
+}
+
+}  // namespace
+
+TEST(Vista3D, ScalaAdattataAllaFigura) {
+  const Progetto p = Predefinito();
+  const float diagonale = std::sqrt(510.0f * 510.0f + 430.0f * 430.0f);  // cm
+  Parametri3D v;
+  // 704 x 421 pixels: the shorter side is 421 px = 6315 twips at 15 twips a pixel;
+  // Zoom = ((6315 + 840) / diagonal) x 15 / 840 view units per cm.
+  ScalaVista3D(p, v, 704, 421);
+  const float atteso = ((421 * 15.0f + 840) / diagonale) * 15 / 840;
+  EXPECT_NEAR(v.Zoom3D, atteso, 1e-6f * atteso);
+  EXPECT_FLOAT_EQ(v.Zoom3DBase, v.Zoom3D);
+  // The slab's centre maps to the origin.
+  EXPECT_NEAR(XVista3D(v, 255), 0, 1e-4f);
+  EXPECT_NEAR(YVista3D(v, 215), 0, 1e-4f);
+  EXPECT_NEAR(ZVista3D(v, 12), 0, 1e-4f);
+  // A large picture: 1600 x 1200 would give ((18000 + 840) / d) x 15 / 840 = 336 / d view
+  // units across the slab, more than the 282 the projection shows across the width. The fit
+  // keeps the diagonal within 0.9 of the visible units, min(282, 300 x 1200 / 1600) = 225.
+  ScalaVista3D(p, v, 1600, 1200);
+  EXPECT_NEAR(v.Zoom3D * diagonale, 0.9f * 225, 1e-3f);
+  // A picture or slab without size keeps the previous scale.
+  const float prima = v.Zoom3D;
+  ScalaVista3D(p, v, 0, 400);
+  EXPECT_FLOAT_EQ(v.Zoom3D, prima);
+  Progetto vuoto = p;
+  vuoto.LatoX = vuoto.LatoY = 0;
+  ScalaVista3D(vuoto, v, 704, 421);
+  EXPECT_FLOAT_EQ(v.Zoom3D, prima);
+}
+
+TEST(Vista3D, RotellaEntroMetaEDoppioDellaScala) {
+  const Progetto p = Predefinito();
+  Parametri3D v;
+  v.Zoom3DBase = 1;
+  // At 1.99 x base a forward notch gives 1.99 x 1.05 = 2.0895 x base; at 2 x base nothing.
+  v.Zoom3D = 1.99f;
+  Rotella3D(p, v, 120);
+  EXPECT_NEAR(v.Zoom3D, 2.0895f, 1e-5f);
+  v.Zoom3D = 2;
+  Rotella3D(p, v, 120);
+  EXPECT_FLOAT_EQ(v.Zoom3D, 2);
+  // Towards the user: x 0.95 while above half the base.
+  v.Zoom3D = 0.51f;
+  Rotella3D(p, v, -120);
+  EXPECT_NEAR(v.Zoom3D, 0.4845f, 1e-6f);
+  Rotella3D(p, v, -120);
+  EXPECT_NEAR(v.Zoom3D, 0.4845f, 1e-6f);
+  // Centred again at the new scale.
+  EXPECT_FLOAT_EQ(v.Offset3D[0], -510 * v.Zoom3D * 0.5f);
+  EXPECT_FLOAT_EQ(v.Offset3D[2], -24 * v.Zoom3D * 0.5f);
+}
+
+TEST(Vista3D, TrascinamentoGiraEAlza) {
+  Progetto p = Predefinito();
+  Trascinamento3D t;
+  PremiGira3D(t, 100, 100);
+  // 10 px right, 3 down: one azimuth step, wrapping from 358 to 0.
+  p.Azimut3D = 358;
+  Gira3D(p, t, 110, 103);
+  EXPECT_EQ(p.Azimut3D, 0);
+  EXPECT_EQ(p.Elevazione3D, 22);
+  // Left from 0 wraps to 358.
+  Gira3D(p, t, 100, 103);
+  EXPECT_EQ(p.Azimut3D, 358);
+  // Straight up lowers the eye by 2 a move, stopping once it is no longer above 2.
+  p.Elevazione3D = 4;
+  Gira3D(p, t, 100, 90);
+  EXPECT_EQ(p.Elevazione3D, 2);
+  Gira3D(p, t, 100, 80);
+  EXPECT_EQ(p.Elevazione3D, 2);
+  // No movement counts as downwards: the eye rises, up to 250.
+  Gira3D(p, t, 100, 80);
+  EXPECT_EQ(p.Elevazione3D, 4);
+  p.Elevazione3D = 250;
+  Gira3D(p, t, 100, 90);
+  EXPECT_EQ(p.Elevazione3D, 250);
+}
+
+TEST(Vista3D, PassiDellaRotella) {
+  struct Caso {
+    const char* cosa;
+    std::vector<int> rotazioni;
+    int passi;
+  };
+  const Caso casi[] = {
+      {"una tacca", {120}, 1},
+      {"una tacca verso l'utente", {-120}, -1},
+      {"due tacche in un evento", {240}, 2},
+      {"mezze tacche sommate", {60, 60}, 1},
+      {"mezza tacca non basta", {60}, 0},
+      {"verso opposto riparte da zero", {60, -60, 60}, 0},
+  };
+  for (const Caso& c : casi) {
+    AccumuloRotella a;
+    int passi = 0;
+    for (int r : c.rotazioni) passi += a.Aggiungi(r);
+    EXPECT_EQ(passi, c.passi) << c.cosa;
+  }
+}
+
+TEST(Vista3D, IstantaneaAdattataConLoZoomDelloSchermo) {
+  const Progetto p = Predefinito();
+  Parametri3D schermo;
+  ScalaVista3D(p, schermo, 1300, 800);
+  Rotella3D(p, schermo, 120);  // the user zoomed in one notch
+  const Parametri3D foto = AdattaVista3D(p, schermo, 704, 421);
+  Parametri3D attesa;
+  ScalaVista3D(p, attesa, 704, 421);
+  EXPECT_FLOAT_EQ(foto.Zoom3DBase, attesa.Zoom3D);
+  EXPECT_NEAR(foto.Zoom3D, attesa.Zoom3D * 1.05f, 1e-6f);
+  EXPECT_NEAR(XVista3D(foto, 255), 0, 1e-4f);
+}
