@@ -1,5 +1,6 @@
 // Bars and stirrups of the trimmers and beams framing the opening, as blue strips inside the
 // translucent concrete.
+#include "model/armature_membri.h"
 #include "model/geometria.h"
 #include "model/stato.h"
 #include "view3d/passi3d.h"
@@ -99,7 +100,6 @@ void Staffe3D(const Scena3D& sc, float x1, float y1, float x2, float y2, int dir
   const bool lungoY = dir != 0;
   const DatiCordolo& m = lungoY ? sc.p.Stato[sc.s].CordY : sc.p.Stato[sc.s].CordX;
   const float cc = m.Copriferro;
-  const float lunghezza = lungoY ? y2 - y1 : x2 - x1;
   const float t1 = (lungoY ? x1 : y1) + cc;
   const float t2 = lungoY ? x2 - cc : y2 - cc;
   const float zb = cc, zt = m.Altezza - cc;
@@ -107,8 +107,10 @@ void Staffe3D(const Scena3D& sc, float x1, float y1, float x2, float y2, int dir
   auto punto = [&](float lungo, float t, float z) {
     return lungoY ? Punto3D{t, lungo, z} : Punto3D{lungo, t, z};
   };
-  for (float k : PosizioniStaffe(lunghezza, m.PassoStaffe)) {
-    const float pos = (lungoY ? y1 : x1) + k;
+  // The same row of stirrups as the plan and the bill of materials count.
+  const FilaStaffe fila = StaffeMembro(m, lungoY ? y1 : x1, lungoY ? y2 : x2);
+  for (int k = 0; k < fila.Numero; ++k) {
+    const float pos = fila.Posizione(k);
     Striscia(sc, w, {punto(pos, t1, zt), punto(pos, t1, zb), punto(pos, t2, zb), punto(pos, t2, zt),
                      punto(pos, t1, zt)});
   }
@@ -168,7 +170,7 @@ void Armature3D(const Scena3D& sc) {
     case 2: {
       auto trave = [&](float xN, float xF) {
         FerriCordolo3D(sc, xN, -p.ProfInnesto, xF, p.LatoY + p.ProfInnesto, cY, 1);
-        Staffe3D(sc, xN, 1, xF, p.LatoY - 1, 1);
+        Staffe3D(sc, xN, 0, xF, p.LatoY, 1);
       };
       if (primaX) trave(zxI, zxI + cy.Base);
       if (dopoX) trave(zxF - cy.Base, zxF);

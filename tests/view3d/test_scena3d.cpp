@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "model/armature_membri.h"
 #include "model/stato.h"
 #include "view3d/fotogramma3d.h"
 #include "view3d/registra3d.h"
@@ -231,7 +232,8 @@ TEST(Scena3D, MetodoCTraviLungoYETravettiSecondari) {
     if (c.B.Z == e && c.A.Z == 0) {
       EXPECT_FALSE(c.A.X > 100 && c.B.X < 290 && c.B.Y - c.A.Y > 100);
     }
-  // Stirrups over 1..429: floor(428 / 15) = 28 spacings, margin (428 - 420) / 2 = 4: 29 a beam.
+  // Stirrups over 0..430, as the bill counts them: floor(430 / 15) = 28 spacings, margin
+  // (430 - 420) / 2 = 5: 29 a beam.
   int staffe = 0;
   for (const auto& s : r.DiTipo(T::Striscia))
     if (s.Punti.size() == 5) ++staffe;
@@ -399,4 +401,42 @@ TEST(Scena3D, ForoAiBordiETravettiSecondariFitti) {
       if (c.A.X == 120 && c.B.X == 270 && std::min(c.A.Y, c.B.Y) < 150) ++sotto;
     EXPECT_EQ(sotto, 0);
   }
+}
+
+// The 3D view lays the stirrups the plan and the bill of materials count: the same number and
+// the same places along each member, for every method and for an opening against a slab side.
+TEST(Scena3D, StaffeComeNelComputo) {
+  for (int metodo : {0, 1, 2})
+    for (float distX : {120.0f, 0.0f}) {
+      SCOPED_TRACE(testing::Message() << "metodo " << metodo << ", foro a x = " << distX);
+      Progetto p = Predefinito(metodo);
+      p.Stato[1].DistXForo = distX;
+      p.Mostra3DStruttura = 1;
+      Renderer3DRegistra r = Scena(p);
+      std::vector<float> lungoX, lungoY;  // stirrup abscissas along each member's axis
+      for (const auto& s : r.DiTipo(T::Striscia)) {
+        if (s.Punti.size() != 5) continue;
+        // A stirrup lies square to its member: its along-axis coordinate is the same at all points.
+        if (s.Punti[0].X == s.Punti[2].X) lungoX.push_back(s.Punti[0].X);
+        else lungoY.push_back(s.Punti[0].Y);
+      }
+      size_t attesiX = 0, attesiY = 0;
+      for (int dir : {0, 1}) {
+        const TrattiMembro t = TrattiDelMembro(p, 1, dir);
+        if (!t.Presente) continue;
+        const DatiCordolo& m = dir == 0 ? p.Stato[1].CordX : p.Stato[1].CordY;
+        const FilaStaffe f = StaffeMembro(m, t.Staffe1, t.Staffe2);
+        std::vector<float>& visti = dir == 0 ? lungoX : lungoY;
+        for (int k = 0; k < f.Numero; ++k)
+          EXPECT_TRUE(std::any_of(visti.begin(), visti.end(),
+                                  [&](float x) { return std::fabs(x - f.Posizione(k)) < 1e-3f; }))
+              << "dir " << dir << " stirrup " << k << " at " << f.Posizione(k);
+        // Two members in each direction where slab remains on both sides of the opening.
+        (dir == 0 ? attesiX : attesiY) +=
+            static_cast<size_t>(f.Numero) * (dir == 0 ? (p.SolaioPrimaY[1] != 0) + (p.SolaioDopoY[1] != 0)
+                                                      : (p.SolaioPrimaX[1] != 0) + (p.SolaioDopoX[1] != 0));
+      }
+      EXPECT_EQ(lungoX.size(), attesiX);
+      EXPECT_EQ(lungoY.size(), attesiY);
+    }
 }
