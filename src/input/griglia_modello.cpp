@@ -1,5 +1,5 @@
 // Builds the input grid's categories and items from the project state.
-#include "ui/griglia_modello.h"
+#include "input/griglia_modello.h"
 
 #include "model/formato.h"
 #include "model/materiali.h"
