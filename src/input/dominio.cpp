@@ -16,7 +16,8 @@ namespace {
 using C = Campo;
 
 // The largest bar of the joists' catalogue (DiametroDaIndice), cm: the joist covers leave room
-// for it on both faces.
+// for it on both faces. The shallowest joist (10 cm) still holds the default covers (2 and 2.5
+// cm), which the project file does not store: a file read always meets its covers' bounds.
 constexpr double kFerroTravettiMax = 1.6;
 
 // Bounds where the code gives none are those no real slab exceeds: a joist slab spans at most a
@@ -26,7 +27,7 @@ const std::array<DefinizioneCampo, static_cast<size_t>(C::Numero_)> kTabella = {
     {C::LatoX, "Lato X", "cm", 50, 3000, 1, false},
     {C::LatoY, "Lato Y", "cm", 50, 2000, 1, false},
     {C::BaseTravetti, "Base travetti", "cm", 4, 40, 1, false},
-    {C::AltezzaTravetti, "Altezza travetti", "cm", 8, 100, 1, false},
+    {C::AltezzaTravetti, "Altezza travetti", "cm", 10, 100, 1, false},
     {C::InterasseTravetti, "Interasse travetti", "cm", 5, 200, 1, false},
     {C::SpessoreCappa, "Spessore cappa", "cm", 0, 30, 1, false},
     {C::ProfInnesto, "Profondità innesto travi", "cm", 0, 100, 1, false},

@@ -54,6 +54,7 @@ TEST(ModificaGriglia, BoundsAtTheirEnds) {
       {1, "49.9", false, latoX, 0},
       {1, "abc", false, latoX, 0},        // no number reads as 0
       {1, "1e39", false, latoX, 0},       // beyond a float
+      {1, "3.4028234e38", false, latoX, 0},  // a float, but no slab: it would not read back
       {1, "inf", false, latoX, 0},
       {1, "nan", false, latoX, 0},
       {1, "600,5", true, latoX, 600.5},   // decimal comma
@@ -67,10 +68,8 @@ TEST(ModificaGriglia, BoundsAtTheirEnds) {
       {33, "460.5", false, distX, 0},
       {33, "abc", false, distX, 0},        // no number, even where 0 is allowed
       {33, "", false, distX, 0},
-      {5, "9", true, altezza, 9},
-      {5, "7.9", false, altezza, 0},       // no joist is shallower than 8 cm
-      // 8 cm would leave the default 2.5 cm bottom cover no room for a Ø16 bar (8/2 - 1.6 = 2.4).
-      {5, "8", false, altezza, 0},
+      {5, "10", true, altezza, 10},
+      {5, "9.9", false, altezza, 0},       // no joist is shallower than 10 cm
       {7, "12,5", true, cappa, 12.5},
       {7, "23", true, cappa, 24 - 1},      // AltezzaTravetti - 1
       {7, "23.1", false, cappa, 0},
