@@ -6,6 +6,7 @@
 
 #include "../comune/prova_rtf.h"
 #include "input/griglia_modello.h"
+#include "progetto_carichi.h"
 #include "model/cliente_carichi.h"
 #include "model/formato.h"
 #include "model/localita.h"
@@ -15,22 +16,8 @@
 
 namespace {
 
-// A flat roof of method B on the shipped archive, its loads computed as at start-up.
-Progetto Copertura() {
-  Progetto p;
-  NuovoProgetto(p);
-  p.ClasseForo = 1;
-  DefaultPostOperam(p);
-  p.Tipologia = 2;
-  p.CartellaProgramma = CALBRIX_SOURCE_DIR;
-  EXPECT_TRUE(LeggiArchivioLocalita(p));
-  CreaListaRegioni(p);
-  SelezionaLocalita(p);
-  CalcolaZonaNeve(p);
-  PreparaAnalisiCarichi(p);
-  EXPECT_TRUE(CalcolaCarichi(p));
-  return p;
-}
+// A flat roof of method B, its loads computed as at start-up.
+Progetto Copertura() { return ProgettoConCarichi(1, 2, 0); }
 
 // The plain text of chapter 7, from its heading to the heading of chapter 8.
 std::string Capitolo7(const std::string& rtf) {
