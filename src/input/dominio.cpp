@@ -249,6 +249,12 @@ const std::array<DefinizioneCampo, static_cast<size_t>(Campo::Numero_)>& Tabella
 
 const DefinizioneCampo& Definizione(Campo c) { return kTabella[static_cast<size_t>(c)]; }
 
+std::optional<Campo> CampoDaNome(std::string_view nome) {
+  for (const DefinizioneCampo& d : kTabella)
+    if (nome == d.Nome) return d.Id;
+  return std::nullopt;
+}
+
 const std::vector<int>& CatalogoDiametri() {
   static const std::vector<int> c = {6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 25, 26, 28, 30};
   return c;
