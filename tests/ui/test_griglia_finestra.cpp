@@ -198,7 +198,7 @@ TEST_F(GrigliaFinestra, LoadAnalysisFromItsButton) {
     wxTextCtrl* massetto = dlg.Campo("Spessore del massetto");
     EXPECT_NE(massetto, nullptr);
     if (!massetto) return static_cast<int>(wxID_CANCEL);
-    massetto->SetValue("10");  // the loads follow as the user types
+    massetto->SetValue("10,04");  // the loads follow as the user types; kept to a tenth
     dlg.Campo("Spessore cappa")->SetValue("5,0");
     vivo = dlg.Risultato("Permanente non strutt. G2");
     return FotografaEConferma(dlg, "analisi_carichi");
