@@ -1,4 +1,4 @@
-// The input grid in the live main window: typed values accepted or silently refused, the
+// The input grid in the live main window: typed values accepted or refused with the reason, the
 // load-analysis window from its button, screenshots of the grid for the three design methods.
 #include <gtest/gtest.h>
 
