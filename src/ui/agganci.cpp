@@ -7,14 +7,14 @@
 #include "model/interfaccia.h"
 #include "model/stato.h"
 #include "report/relazione.h"
-#include "ui/comandi.h"
+#include "input/comandi.h"
 #include "ui/dialoghi_input.h"
 #include "ui/dialoghi.h"
 #include "ui/frm_dxf.h"
 #include "ui/frm_img.h"
 #include "ui/frm_main.h"
 #include "ui/frm_pref.h"
-#include "ui/ricalcolo_carichi.h"
+#include "input/ricalcolo_carichi.h"
 
 namespace agganci {
 

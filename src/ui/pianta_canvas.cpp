@@ -10,7 +10,7 @@
 #include "drawing/disegno_solaio.h"
 #include "drawing/primitive.h"
 #include "model/stato.h"
-#include "ui/comandi.h"
+#include "input/comandi.h"
 
 PiantaCanvas::PiantaCanvas(wxWindow* padre, Progetto& p)
     : wxPanel(padre, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxFULL_REPAINT_ON_RESIZE),

@@ -13,7 +13,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include "ui/comandi.h"
+#include "input/comandi.h"
 
 void Attendi(int millisecondi) {
   wxStopWatch orologio;

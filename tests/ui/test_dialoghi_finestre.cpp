@@ -11,7 +11,7 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
-#include "aiuti_dialoghi.h"
+#include "../input/aiuti_dialoghi.h"
 #include "aiuti_gui.h"
 #include "finestra_con_casa.h"
 #include "model/cliente_carichi.h"
@@ -21,15 +21,15 @@
 #include "model/stato.h"
 #include "report/caratteristiche_solaio.h"
 #include "report/capitoli_generali.h"
-#include "ui/comandi.h"
+#include "input/comandi.h"
 #include "ui/dialoghi_input.h"
 #include "ui/frm_criteri.h"
 #include "ui/frm_main.h"
 #include "ui/frm_ricerca.h"
 #include "ui/frm_sezione.h"
 #include "ui/frm_travetti.h"
-#include "ui/griglia_modello.h"
-#include "ui/griglia_modifica.h"
+#include "input/griglia_modello.h"
+#include "input/griglia_modifica.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ TEST_F(Dialogo, SectionRefusesABadBaseThenWritesTheRecordOnOk) {
     f.Conferma();
   });
   ASSERT_TRUE(MostraFormSez(nullptr, p, d, 36));
-  EXPECT_EQ(Testi(d.Messaggi), std::vector<std::string>{"Dimensione della base non valida!"});
+  EXPECT_EQ(Testi(d.Messaggi), std::vector<std::string>{"Dimensione della base non valida!\nBase: il valore 4.9 cm non è ammesso. Valori ammessi da 5 a 100 cm."});
   EXPECT_EQ(d.Messaggi[0].Titolo, "Attenzione!");
   EXPECT_EQ(d.Messaggi[0].Icona, IconaMessaggio::Esclamazione);
   EXPECT_EQ(p.CordSel, 36);
@@ -108,7 +108,7 @@ TEST_F(Dialogo, SectionCancelledAfterARefusalLeavesTheRecord) {
     f.Annulla();
   });
   EXPECT_FALSE(MostraFormSez(nullptr, p, d, 37));
-  EXPECT_EQ(Testi(d.Messaggi), std::vector<std::string>{"Minimo 2 ferri per posizione!"});
+  EXPECT_EQ(Testi(d.Messaggi), std::vector<std::string>{"Minimo 2 ferri per posizione!\nNum. ferri superiori: il valore 1 non è ammesso. Valori ammessi da 2 a 20."});
   EXPECT_EQ(p.CordSel, 37);
   EXPECT_EQ(p.Stato[1].CordY.NFerriSup, prima.NFerriSup);
   EXPECT_FLOAT_EQ(p.Stato[1].CordY.Base, prima.Base);
@@ -128,6 +128,11 @@ TEST_F(Dialogo, AWiderMemberKeepsItsRoomBesideTheOpening) {
   EXPECT_FLOAT_EQ(s.CordX.Base, 60);
   const float resto = p.LatoY - s.DistYForo - s.DimYForo;  // cm
   EXPECT_TRUE(resto == 0 || resto >= s.CordX.Base) << resto;
+  // 320 - 130 - 60 > 0: the opening is made to reach the side, 320 - 130 = 190 cm, and the user
+  // is told.
+  EXPECT_FLOAT_EQ(s.DimYForo, 320 - 130);
+  ASSERT_EQ(d.Messaggi.size(), 1u);
+  EXPECT_EQ(d.Messaggi[0].Testo, "Il foro è stato adattato per restare nel solaio:\nDimensione Y del foro (post-operam): da 150 a 190 cm");
 }
 
 TEST_F(Dialogo, SearchAsksForAChoiceThenTakesTheDoubleClickedLine) {
@@ -315,7 +320,7 @@ TEST_F(CriteriDaComando, ThePictureChoosesMethodAAndOkResetsThePostOperamState) 
   });
   Esegui(CmdCriteri);
   EXPECT_EQ(d_.Modali, std::vector<std::string>{"Criteri di progetto"});
-  EXPECT_EQ(Testi(d_.Messaggi), std::vector<std::string>{"Valore numerico non valido!"});
+  EXPECT_EQ(Testi(d_.Messaggi), std::vector<std::string>{"Gamma Q: il valore 1e39 non è ammesso. Valori ammessi da 1 a 2."});
   EXPECT_EQ(p_.ClasseForo, 0);
   EXPECT_FLOAT_EQ(p_.GammaQ, 1.35f);
   EXPECT_EQ(p_.VerifRigAssiale, 1);

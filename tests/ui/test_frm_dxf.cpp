@@ -16,7 +16,7 @@
 #include "model/file_progetto.h"
 #include "model/impostazioni.h"
 #include "model/stato.h"
-#include "ui/comandi.h"
+#include "input/comandi.h"
 #include "ui/frm_dxf.h"
 #include "ui/frm_main.h"
 #include "ui/frm_selettore_colore.h"

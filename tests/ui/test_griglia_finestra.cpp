@@ -1,4 +1,4 @@
-// The input grid in the live main window: typed values accepted or silently refused, the
+// The input grid in the live main window: typed values accepted or refused with the reason, the
 // load-analysis window from its button, screenshots of the grid for the three design methods.
 #include <gtest/gtest.h>
 
@@ -7,6 +7,9 @@
 
 #include <wx/app.h>
 #include <wx/choice.h>
+#include <wx/msgdlg.h>
+#include <wx/generic/msgdlgg.h>
+#include <wx/timer.h>
 #include <wx/propgrid/editors.h>
 #include <wx/textctrl.h>
 
@@ -115,22 +118,33 @@ class GrigliaFinestra : public testing::Test {
 
 }  // namespace
 
-TEST_F(GrigliaFinestra, TypedValuesAreAcceptedOrSilentlyRefused) {
+TEST_F(GrigliaFinestra, TypedValuesAreAcceptedOrRefusedWithTheReason) {
   ASSERT_EQ(Mostrato(1), "510.0");
   Digita(1, "49,9");
   EXPECT_EQ(p_.LatoX, 510.0f);
   EXPECT_EQ(Mostrato(1), "510.0");  // the previous value again
-  EXPECT_TRUE(d_.Messaggi.empty());  // and not a word
+  // and the reason: the field and its bounds
+  ASSERT_EQ(d_.Messaggi.size(), 1u);
+  EXPECT_EQ(d_.Messaggi[0].Testo, "Lato X: il valore 49.9 cm non è ammesso. Valori ammessi da 50 a 3000 cm.");
+  EXPECT_EQ(d_.Messaggi[0].Icona, IconaMessaggio::Esclamazione);
+  d_.Messaggi.clear();
   Digita(1, "abc");
   EXPECT_EQ(Mostrato(1), "510.0");
+  ASSERT_EQ(d_.Messaggi.size(), 1u);
+  EXPECT_EQ(d_.Messaggi[0].Testo, "Lato X: \"abc\" non è un numero. Valori ammessi da 50 a 3000 cm.");
+  d_.Messaggi.clear();
   Digita(1, "600,5");
   EXPECT_FLOAT_EQ(p_.LatoX, 600.5f);
   EXPECT_EQ(Mostrato(1), "600,5");  // as typed until the grid is rebuilt
 
-  // An edit that reshapes the opening rebuilds the grid with the new values.
+  // An edit that reshapes the opening rebuilds the grid with the new values, and says so.
   ASSERT_EQ(p_.ClasseForo, 1);
   Digita(1, "100");
   EXPECT_FLOAT_EQ(p_.LatoX, 100);
+  ASSERT_EQ(d_.Messaggi.size(), 1u);
+  EXPECT_EQ(d_.Messaggi[0].Testo.rfind("Il foro è stato adattato per restare nel solaio:\n", 0), 0u);
+  EXPECT_NE(d_.Messaggi[0].Testo.find("Dimensione X del foro (post-operam)"), std::string::npos);
+  EXPECT_EQ(d_.Messaggi[0].Icona, IconaMessaggio::Informazione);
   EXPECT_GE(p_.Stato[1].DistXForo, 0.0f);
   EXPECT_EQ(Mostrato(31), FormatoNum(p_.Stato[1].DimXForo, 1));
   EXPECT_EQ(Mostrato(33), FormatoNum(p_.Stato[1].DistXForo, 1));
@@ -184,7 +198,7 @@ TEST_F(GrigliaFinestra, LoadAnalysisFromItsButton) {
     wxTextCtrl* massetto = dlg.Campo("Spessore del massetto");
     EXPECT_NE(massetto, nullptr);
     if (!massetto) return static_cast<int>(wxID_CANCEL);
-    massetto->SetValue("10");  // the loads follow as the user types
+    massetto->SetValue("10,04");  // the loads follow as the user types; kept to a tenth
     dlg.Campo("Spessore cappa")->SetValue("5,0");
     vivo = dlg.Risultato("Permanente non strutt. G2");
     return FotografaEConferma(dlg, "analisi_carichi");
@@ -245,10 +259,15 @@ TEST_F(GrigliaFinestra, LoadAnalysisRefusesBadFields) {
     std::string Campo, Testo, Messaggio;
   };
   const std::vector<Caso> casi = {
-      {"Spessore cappa", "24", "Lo spessore della cappa deve essere compreso fra 0 e 23.0 cm."},
-      {"Spessore del massetto", "1e39", "Valore non valido: Spessore del massetto."},
-      {"Altitudine s.l.m.", "4000,5", "L'altitudine non può superare 4000 m."},
-      {"Spessore dell'intonaco", "-1", "Spessori e pesi non possono essere negativi."},
+      {"Spessore cappa", "24",
+       "Spessore cappa: il valore 24 cm non è ammesso. Valori ammessi da 0 a 23 cm (altezza travetti - 1 cm)."},
+      {"Spessore del massetto", "1e39", "Valore non valido per Spessore del massetto: \"1e39\"."},
+      {"Altitudine s.l.m.", "4000,5",
+       "Altitudine s.l.m.: il valore 4000.5 m non è ammesso. Valori ammessi da -10 a 4000 m."},
+      // Never an altitude of 0 m, which would halve the snow of a mountain site.
+      {"Altitudine s.l.m.", "abc", "Valore non valido per Altitudine s.l.m.: \"abc\"."},
+      {"Spessore dell'intonaco", "-1",
+       "Spessore dell'intonaco: il valore -1 cm non è ammesso. Valori ammessi da 0 a 10 cm."},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.Campo);
@@ -284,4 +303,37 @@ TEST_F(GrigliaFinestra, ScreenshotsOfTheThreeMethods) {
     Attendi(200);
     EXPECT_TRUE(FotografaFinestra(f_->PannelloDestro(), std::string("griglia_metodo_") + nomi[metodo]));
   }
+}
+
+TEST_F(GrigliaFinestra, ScreenshotOfARefusedEditAndItsMessage) {
+  // "x" typed for the topping: refused, the grid shows the previous value again, and the
+  // message the program gives is shown as the user sees it, beside the grid.
+  Digita(7, "x");
+  EXPECT_EQ(Mostrato(7), "4.0");
+  ASSERT_EQ(d_.Messaggi.size(), 1u);
+  EXPECT_EQ(d_.Messaggi[0].Testo,
+            "Spessore cappa: \"x\" non è un numero. Valori ammessi da 0 a 23 cm (altezza travetti - 1 cm).");
+  g_->SelectProperty(g_->Riga(7), true);
+  Attendi(100);
+  // The toolkit's generic message box, so that the test can close it once photographed; it is
+  // centred on the window, whose screen area the photograph takes.
+  wxGenericMessageDialog messaggio(f_, wxString::FromUTF8(d_.Messaggi[0].Testo),
+                                   wxString::FromUTF8(d_.Messaggi[0].Titolo), wxOK | wxICON_EXCLAMATION);
+  bool fotografata = false;
+  wxTimer sposta, scatta;
+  // Without a window manager the box opens at the screen's corner: it is put over the window.
+  sposta.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    messaggio.Move(f_->GetScreenPosition() + wxPoint(300, 320));
+    scatta.StartOnce(400);
+  });
+  scatta.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    // The box first: taking it makes the server draw it, so the window's picture shows it too.
+    fotografata = FotografaFinestra(&messaggio, "griglia_valore_rifiutato_messaggio") &&
+                  FotografaFinestra(f_, "griglia_valore_rifiutato");
+    messaggio.EndModal(wxID_OK);
+  });
+  sposta.StartOnce(300);
+  messaggio.ShowModal();
+  EXPECT_TRUE(fotografata);
+  Attendi(50);
 }

@@ -7,7 +7,7 @@
 
 #include "aiuti_gui.h"
 #include "model/stato.h"
-#include "ui/comandi.h"
+#include "input/comandi.h"
 #include "ui/frm_main.h"
 #include "ui/pianta_canvas.h"
 

@@ -15,7 +15,7 @@
 #include "drawing/canvas_cairo.h"
 #include "model/file_progetto.h"
 #include "model/stato.h"
-#include "ui/comandi.h"
+#include "input/comandi.h"
 #include "ui/frm_img.h"
 #include "ui/frm_main.h"
 #include "ui/frm_pref.h"

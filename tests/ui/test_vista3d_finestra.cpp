@@ -14,7 +14,7 @@
 #include "aiuti_gui.h"
 #include "model/file_progetto.h"
 #include "model/stato.h"
-#include "ui/comandi.h"
+#include "input/comandi.h"
 #include "ui/frm_main.h"
 #include "ui/griglia_wx.h"
 #include "ui/vista3d_canvas.h"
