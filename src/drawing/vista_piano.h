@@ -48,7 +48,9 @@ struct VistaPiano {
 // True when the picture has an area: a picture of zero width or height keeps its window.
 bool PiantaVisibile(const VistaPiano& v);
 
-// Extents of both plans side by side; then the 3D view's scale is reset through its hook.
+// Extents of both plans side by side, widened to hold everything the sheet draws (sections
+// tilted by a roof pitch reach below the usual room); then the 3D view's scale is reset
+// through its hook.
 void EstensioneDisegno(const Progetto& p, VistaPiano& v);
 // Scale (pixels per unit) that fits the window into the plan picture; 1 for an empty window.
 float CalcolaScala(const VistaPiano& v, float xmin, float ymin, float xmax, float ymax);
