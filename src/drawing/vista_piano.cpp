@@ -39,6 +39,11 @@ void CancellaBanda(VistaPiano& v, AzioneMouse& a) {
 bool PiantaVisibile(const VistaPiano& v) { return v.LarghezzaPianta > 0 && v.AltezzaPianta > 0; }
 
 void EstensioneDisegno(const Progetto& p, VistaPiano& v) {
+  CalcolaEstensione(p, v);
+  if (p.ResetScala3D) p.ResetScala3D();
+}
+
+void CalcolaEstensione(const Progetto& p, VistaPiano& v) {
   // Room around the two slabs for titles, sections and details.
   v.EstXMin = -80;
   v.EstYMin = -280;
@@ -61,7 +66,6 @@ void EstensioneDisegno(const Progetto& p, VistaPiano& v) {
     if (l.XMax > v.EstXMax) v.EstXMax = l.XMax + margine;
     if (l.YMax > v.EstYMax) v.EstYMax = l.YMax + margine;
   }
-  if (p.ResetScala3D) p.ResetScala3D();
 }
 
 float CalcolaScala(const VistaPiano& v, float xmin, float ymin, float xmax, float ymax) {
