@@ -6,6 +6,7 @@
 #include "drawing/primitive.h"
 #include "drawing/registro_disegno.h"
 #include "drawing/vista_piano.h"
+#include "model/localita.h"
 #include "model/stato.h"
 
 namespace {
@@ -56,6 +57,21 @@ void BM_FoglioRegistro(benchmark::State& stato) {
   }
 }
 BENCHMARK(BM_FoglioRegistro)->Unit(benchmark::kMillisecond);
+
+// The extents, computed when a project is opened, its sides edited or the window laid out: they
+// draw the sheet once through the recorder, on a copy of the project with the comuni archive
+// loaded as the program has it.
+void BM_EstensioneDisegno(benchmark::State& stato) {
+  Foglio f;
+  f.p.CartellaProgramma = CALBRIX_SOURCE_DIR;
+  LeggiArchivioLocalita(f.p);
+  stato.counters["comuni"] = static_cast<double>(f.p.Localita.size());
+  for (auto _ : stato) {
+    EstensioneDisegno(f.p, f.v);
+    benchmark::DoNotOptimize(f.v.EstYMin);
+  }
+}
+BENCHMARK(BM_EstensioneDisegno)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,12 @@
 // A recorder of drawing elements in drawing units, and a DXF entity sink that records.
 #include "drawing/registro_disegno.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "drawing/primitive.h"
+#include "model/formato.h"
+
 std::vector<Elemento> RegistroDisegno::DiTipo(TipoElemento t) const {
   std::vector<Elemento> r;
   for (const Elemento& e : Elementi)
@@ -19,6 +25,67 @@ const Elemento* RegistroDisegno::TrovaTesto(const std::string& testo) const {
   for (const Elemento& e : Elementi)
     if (e.Tipo == TipoElemento::Testo && e.Testo == testo) return &e;
   return nullptr;
+}
+
+void LimitiDisegno::Includi(float x, float y) {
+  if (!std::isfinite(x) || !std::isfinite(y)) return;
+  if (Vuoto) {
+    XMin = XMax = x;
+    YMin = YMax = y;
+    Vuoto = false;
+    return;
+  }
+  XMin = std::min(XMin, x);
+  XMax = std::max(XMax, x);
+  YMin = std::min(YMin, y);
+  YMax = std::max(YMax, y);
+}
+
+namespace {
+
+// Average character width as a share of the text height: wide enough for the plan's font on
+// the screen and for the usual CAD fonts.
+constexpr float kLarghezzaCarattere = 0.6f;
+
+// The four corners of a text's box, from its anchor, alignment and reading angle.
+void IncludiTesto(LimitiDisegno& l, const Elemento& e) {
+  const float h = e.Altezza;
+  const float w = kLarghezzaCarattere * h * static_cast<float>(NumeroCaratteri(e.Testo));
+  const float a = GradiRad(e.Angolo);
+  const float c = std::cos(a), s = std::sin(a);
+  // Box along the text line: u from u0 to u0 + w, v from v0 to v0 + h.
+  const float u0 = e.HAlign == 1 ? -w / 2 : e.HAlign == 2 ? -w : 0;
+  const float v0 = e.VAlign == 1 ? -h / 2 : e.VAlign == 2 ? -h : 0;
+  for (const float u : {u0, u0 + w})
+    for (const float v : {v0, v0 + h}) l.Includi(e.X1 + c * u - s * v, e.Y1 + s * u + c * v);
+}
+
+}  // namespace
+
+LimitiDisegno RegistroDisegno::Limiti() const {
+  LimitiDisegno l;
+  for (const Elemento& e : Elementi) {
+    switch (e.Tipo) {
+      case TipoElemento::Linea:
+        l.Includi(e.X1, e.Y1);
+        l.Includi(e.X2, e.Y2);
+        break;
+      case TipoElemento::Cerchio:
+        l.Includi(e.X1 - e.Raggio, e.Y1 - e.Raggio);
+        l.Includi(e.X1 + e.Raggio, e.Y1 + e.Raggio);
+        break;
+      case TipoElemento::Testo:
+        IncludiTesto(l, e);
+        break;
+      case TipoElemento::Quota:
+        l.Includi(e.X1, e.Y1);
+        l.Includi(e.X2, e.Y2);
+        l.Includi(e.XM1, e.YM1);
+        l.Includi(e.XM2, e.YM2);
+        break;
+    }
+  }
+  return l;
 }
 
 void UscitaDxfRegistra::LineaDXF(float x1, float y1, float x2, float y2,

@@ -24,6 +24,13 @@ struct Elemento {
   float Altezza = 0;                         // text height for the target
 };
 
+// A rectangle in drawing units; empty until a point is taken in.
+struct LimitiDisegno {
+  bool Vuoto = true;
+  float XMin = 0, YMin = 0, XMax = 0, YMax = 0;  // cm
+  void Includi(float x, float y);
+};
+
 class RegistroDisegno {
  public:
   void Aggiungi(Elemento e) { Elementi.push_back(std::move(e)); }
@@ -31,6 +38,9 @@ class RegistroDisegno {
   std::vector<Elemento> DiTipo(TipoElemento t, int layer) const;
   // The first text element with exactly this content, or nullptr.
   const Elemento* TrovaTesto(const std::string& testo) const;
+  // The rectangle that holds every element: line ends, whole circles, dimension lines and
+  // measured points, and each text's box estimated from its characters, height and alignment.
+  LimitiDisegno Limiti() const;
 
   std::vector<Elemento> Elementi;
 };

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <utility>
 
+#include "drawing/destinazione.h"
+#include "drawing/disegno_solaio.h"
+#include "drawing/registro_disegno.h"
 #include "model/stato.h"
 
 namespace {
@@ -36,12 +39,33 @@ void CancellaBanda(VistaPiano& v, AzioneMouse& a) {
 bool PiantaVisibile(const VistaPiano& v) { return v.LarghezzaPianta > 0 && v.AltezzaPianta > 0; }
 
 void EstensioneDisegno(const Progetto& p, VistaPiano& v) {
+  CalcolaEstensione(p, v);
+  if (p.ResetScala3D) p.ResetScala3D();
+}
+
+void CalcolaEstensione(const Progetto& p, VistaPiano& v) {
   // Room around the two slabs for titles, sections and details.
   v.EstXMin = -80;
   v.EstYMin = -280;
   v.EstXMax = 2 * p.LatoX + 280;
   v.EstYMax = p.LatoY + 320;
-  if (p.ResetScala3D) p.ResetScala3D();
+  // That room holds a flat slab's sheet, but sections tilted by a roof pitch hang far below
+  // their row: the extents take in whatever the sheet actually draws. The sheet is drawn on a
+  // copy, since drawing writes the derived geometry and must not reach the windows' hooks.
+  Progetto copia = p;
+  copia.ResetScala3D = nullptr;
+  copia.AdattaVistaPiano = nullptr;
+  RegistroDisegno registro;
+  DisegnaSolaio(copia, DestinazioneRegistro(copia, registro));
+  // A side the drawing overruns gets a margin, so that nothing touches the picture's edge.
+  const LimitiDisegno l = registro.Limiti();
+  constexpr float margine = 20;  // cm
+  if (!l.Vuoto) {
+    if (l.XMin < v.EstXMin) v.EstXMin = l.XMin - margine;
+    if (l.YMin < v.EstYMin) v.EstYMin = l.YMin - margine;
+    if (l.XMax > v.EstXMax) v.EstXMax = l.XMax + margine;
+    if (l.YMax > v.EstYMax) v.EstYMax = l.YMax + margine;
+  }
 }
 
 float CalcolaScala(const VistaPiano& v, float xmin, float ymin, float xmax, float ymax) {

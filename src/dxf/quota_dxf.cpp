@@ -163,7 +163,15 @@ void ScriviQuota2000(EmettitoreDxf& entita, EmettitoreDxf& blocchi, StatoHandle&
   e.Gruppo(100, "AcDbDimension");
   e.Gruppo(2, nome);
   Punto8(e, 10, p1, "0.0");
-  Punto8(e, 11, q2, "0.0");
+  // The entity declares its text point as the middle of the text (attachment 5), which is
+  // where readers that rebuild the dimension centre the figure; the block's text stands on its
+  // bottom edge, so the middle lies half a text height further off the line.
+  Punto medio = q2;
+  if (attacco == 8) {
+    medio.x += -0.5f * q.altezzaTesto * sa;
+    medio.y += 0.5f * q.altezzaTesto * ca;
+  }
+  Punto8(e, 11, medio, "0.0");
   e.GruppoIntero(70, 32 + (allineata ? 1 : 0));
   e.Gruppo(71, "     5");
   // The text the block shows, so that a reader which recomputes the measurement with the

@@ -40,6 +40,7 @@ constexpr double Cm3InMc = 1e-6;
 
 // The bars and stirrups of one direction's members, where the shared routines place them.
 struct FerriMembro {
+  TrattiMembro Tratti;       // where the bars run: the concrete runs there too
   float LSup = 0, LInf = 0;  // cm, one top bar and one bottom bar
   StaffeComputo Staffe;
   bool PassoNonValido = false;
@@ -47,7 +48,8 @@ struct FerriMembro {
 
 FerriMembro FerriDelMembro(Progetto& p, int dir) {
   FerriMembro f;
-  const TrattiMembro m = TrattiDelMembro(p, 1, dir);
+  f.Tratti = TrattiDelMembro(p, 1, dir);
+  const TrattiMembro& m = f.Tratti;
   const DatiCordolo& t = dir != 0 ? p.Stato[1].CordY : p.Stato[1].CordX;
   f.LSup = FerroDritto(t, LunghezzaPiega(p, 1, dir), m.Ferri1, m.Ferri2).Lunghezza;
   // Method A bends its bottom bar up over the joists; the other members have it straight.
@@ -62,8 +64,8 @@ FerriMembro FerriDelMembro(Progetto& p, int dir) {
 CorpoComputo MetodoA(Progetto& p, PesoComputo& peso) {
   CorpoComputo c;
   const DatiCordolo& t = p.Stato[1].CordX;
-  const TrattiMembro m = TrattiDelMembro(p, 1, 0);
   const FerriMembro f = FerriDelMembro(p, 0);
+  const TrattiMembro& m = f.Tratti;
   c.Rtf += TabellaLongi(p, peso, 1, f.LSup, f.LInf, 0);
   c.PassoNonValido = f.PassoNonValido;
   c.Rtf += TabellaST(p, peso, 1, f.Staffe.Numero, f.Staffe.Lunghezza, 0, 0);
@@ -78,18 +80,18 @@ CorpoComputo MetodoB(Progetto& p, PesoComputo& peso) {
   const StatoSolaio& s = p.Stato[1];
   const DatiCordolo& tx = s.CordX;
   const DatiCordolo& ty = s.CordY;
-  const float xIni = p.ZonaForoXIni[1], xFin = p.ZonaForoXFin[1];
-  const float yIni = p.ZonaForoYIni[1], yFin = p.ZonaForoYFin[1];
   const FerriMembro fx = FerriDelMembro(p, 0);
   const FerriMembro fy = FerriDelMembro(p, 1);
   c.Rtf += TabellaLongi(p, peso, 1, fx.LSup, fx.LInf, fy.LSup);
   c.PassoNonValido = fx.PassoNonValido || fy.PassoNonValido;
   c.Rtf += TabellaST(p, peso, 1, fx.Staffe.Numero, fx.Staffe.Lunghezza, fy.Staffe.Numero,
                      fy.Staffe.Lunghezza);
-  // The trimmers along Y run the whole zone, corners included; those along X run between them.
+  // The concrete runs where the bars run: the trimmers along Y over the whole zone, corners
+  // included, and into the support where the zone reaches a slab side; those along X between
+  // them, or into the support likewise.
   const int nX = MembriX(p, 1), nY = MembriY(p, 1);
-  const double lungY = double{yFin} - yIni;
-  const double lungX = double{xFin} - xIni - nY * double{ty.Base};
+  const double lungY = double{fy.Tratti.Ferri2} - fy.Tratti.Ferri1;
+  const double lungX = double{fx.Tratti.Ferri2} - fx.Tratti.Ferri1 - nY * double{ty.Base};
   c.Volume = (nY * lungY * ty.Base * ty.Altezza + nX * lungX * tx.Base * tx.Altezza) * Cm3InMc;
   return c;
 }
@@ -102,7 +104,8 @@ CorpoComputo MetodoC(Progetto& p, PesoComputo& peso) {
   c.Rtf += TabellaLongi(p, peso, 1, 0, 0, f.LSup);
   c.PassoNonValido = f.PassoNonValido;
   c.Rtf += TabellaST(p, peso, 1, 0, 0, f.Staffe.Numero, f.Staffe.Lunghezza);
-  c.Volume = MembriY(p, 1) * (2 * double{p.ProfInnesto} + p.LatoY) * t.Base * t.Altezza * Cm3InMc;
+  // Over the span and both embedments, where the bars run.
+  c.Volume = MembriY(p, 1) * (double{f.Tratti.Ferri2} - f.Tratti.Ferri1) * t.Base * t.Altezza * Cm3InMc;
   return c;
 }
 

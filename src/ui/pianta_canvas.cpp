@@ -61,7 +61,10 @@ void PiantaCanvas::Strumento(int comando) {
     case CmdZoom: ZoomFinestra(vista_); return;
     case CmdTrascina: Panoramica(vista_); return;
     case CmdVistaPrecedente: ZoomPrecedente(vista_); break;
-    case CmdVistaTotale: ZoomTutto(vista_); break;
+    case CmdVistaTotale:
+      CalcolaEstensione(p_, vista_);
+      ZoomTutto(vista_);
+      break;
     case CmdAvvicina: ZoomPiu(vista_); break;
     case CmdAllontana: ZoomMeno(vista_); break;
     default: return;

@@ -242,7 +242,7 @@ TEST(DisegnaArmTravetti, LatticeGirderCentredOnTheSpan) {
 }
 
 #ifdef CALBRIX_HAVE_CAIRO
-// The sheet with the sections tilted by a roof pitch of 30 degrees, and zoomed views of one
+// The whole sheet with the sections tilted by a roof pitch of 30 and 60 degrees, and zoomed views of one
 // section of each method.
 TEST(Membrature, PicturesOfTheTiltedSheetAndOfOneSectionPerMethod) {
   std::filesystem::create_directories(CALBRIX_ARTIFACTS);
@@ -250,19 +250,22 @@ TEST(Membrature, PicturesOfTheTiltedSheetAndOfOneSectionPerMethod) {
     int metodo;
     int tipologia;
     const char* nome;
-    float xmin, ymin, xmax, ymax;  // the window shown, drawing units
+    float falda;                   // degrees
+    float xmin, ymin, xmax, ymax;  // the window shown, drawing units; none: the whole sheet
   };
   const Caso casi[] = {
-      // The tilted view reaches (LatoY - 30) sin 30 = 200 below its row, and its bar shapes lower.
-      {1, 1, "pianta-B-falda30", -40, -560, 1320, 760},
-      {0, 0, "pianta-A-sezione", X0 - 40, YS2 - 130, X0 + 560, YS2 + 30},
-      {1, 0, "pianta-B-sezione", X0 - 40, YS3 - 130, X0 + 560, YS3 + 50},
-      {2, 0, "pianta-C-sezione", X0 - 40, YS3 - 130, X0 + 660, YS2 + 40},
+      // The tilted view reaches (LatoY - 30) sin 30 = 200 below its row, and its bar shapes
+      // lower: the whole view takes it in.
+      {1, 1, "pianta-B-falda30", 30, 0, 0, 0, 0},
+      {2, 1, "pianta-C-falda60", 60, 0, 0, 0, 0},
+      {0, 0, "pianta-A-sezione", 30, X0 - 40, YS2 - 130, X0 + 560, YS2 + 30},
+      {1, 0, "pianta-B-sezione", 30, X0 - 40, YS3 - 130, X0 + 560, YS3 + 50},
+      {2, 0, "pianta-C-sezione", 30, X0 - 40, YS3 - 130, X0 + 660, YS2 + 40},
   };
   for (const Caso& k : casi) {
     Progetto p = Predefinito(k.metodo);
     p.Tipologia = k.tipologia;
-    p.AngoloFalda = 30;
+    p.AngoloFalda = k.falda;
     p.SfondoChiaro = 1;
     ImpostaColori(p);
     VistaPiano v = VistaFoglio(p);

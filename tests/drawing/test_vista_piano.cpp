@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "drawing/vista_piano.h"
+#include "foglio_prova.h"
 #include "model/stato.h"
 
 namespace {
@@ -31,6 +32,8 @@ TEST(VistaPiano, ExtentsOfTheDefaultSlabFitA640x400Picture) {
   EXPECT_EQ(resetScala3D, 1);
 
   // Extents -80..2*510+280 by -280..430+320.
+  EXPECT_FLOAT_EQ(v.EstXMin, -80);
+  EXPECT_FLOAT_EQ(v.EstYMin, -280);
   EXPECT_FLOAT_EQ(v.EstXMax, 1300);
   EXPECT_FLOAT_EQ(v.EstYMax, 750);
   const float dx = 1300 + 80, dy = 750 + 280;
@@ -243,6 +246,57 @@ TEST(VistaPiano, EmptyPictureOrWindowChangesNothing) {
   ZoomMeno(vuota);
   EXPECT_FLOAT_EQ(vuota.Vista.XMax, 0);
   EXPECT_TRUE(std::isfinite(XMondo(vuota, 10)));
+}
+
+// "Vista totale" shows the whole sheet: on a pitched roof the third section of each method is
+// tilted about a point (LatoY - 30) sin(pitch) below its row, 200 cm at 30 degrees and 346 at
+// 60 for LatoY 430, and hangs below the room kept for a flat slab. A flat slab keeps the usual extents.
+TEST(VistaPiano, WholeViewHoldsEveryElementOfTheSheet) {
+  for (int metodo = 0; metodo < 3; ++metodo) {
+    for (const float falda : {0.0f, 30.0f, 60.0f}) {
+      SCOPED_TRACE(testing::Message() << "metodo " << metodo << ", falda " << falda);
+      Progetto p = Predefinito(metodo);
+      p.Tipologia = falda > 0 ? 1 : 0;
+      p.AngoloFalda = falda;
+      VistaPiano v = VistaFoglio(p);
+      ZoomTutto(v);
+      if (falda == 0) {
+        EXPECT_FLOAT_EQ(v.EstXMin, -80);
+        EXPECT_FLOAT_EQ(v.EstYMin, -280);
+        EXPECT_FLOAT_EQ(v.EstXMax, 2 * p.LatoX + 280);
+        EXPECT_FLOAT_EQ(v.EstYMax, p.LatoY + 320);
+      } else {
+        // The third section row of the default sheet is at -188; the soffit line of every
+        // tilted view starts at most ProfInnesto (20) along it from its origin.
+        const float sen = std::sin(falda * 3.14159265f / 180);
+        EXPECT_LE(v.EstYMin, -188 - (p.LatoY - 30) * sen + p.ProfInnesto * sen);
+      }
+      const RegistroDisegno r = Foglio(p);
+      ASSERT_GT(r.Elementi.size(), 500u);
+      int fuori = 0;
+      auto dentro = [&](float x, float y, const Elemento& e) {
+        const bool ok = x >= v.EstXMin && x <= v.EstXMax && y >= v.EstYMin && y <= v.EstYMax &&
+                        x >= v.Vista.XMin && x <= v.Vista.XMax && y >= v.Vista.YMin &&
+                        y <= v.Vista.YMax;
+        if (!ok && ++fuori <= 3)
+          ADD_FAILURE() << "(" << x << ", " << y << ") outside, element type "
+                        << static_cast<int>(e.Tipo) << " \"" << e.Testo << "\"";
+      };
+      for (const Elemento& e : r.Elementi) {
+        dentro(e.X1, e.Y1, e);
+        if (e.Tipo == TipoElemento::Linea || e.Tipo == TipoElemento::Quota) dentro(e.X2, e.Y2, e);
+        if (e.Tipo == TipoElemento::Quota) {
+          dentro(e.XM1, e.YM1, e);
+          dentro(e.XM2, e.YM2, e);
+        }
+        if (e.Tipo == TipoElemento::Cerchio) {
+          dentro(e.X1 - e.Raggio, e.Y1 - e.Raggio, e);
+          dentro(e.X1 + e.Raggio, e.Y1 + e.Raggio, e);
+        }
+      }
+      EXPECT_EQ(fuori, 0);
+    }
+  }
 }
 
 // The project constructor refits the view through the hook the program sets, so the model

@@ -16,14 +16,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The default project in design method 0 (A), 1 (B) or 2 (C), saved as a project file.
-void ScriviMetodo(const fs::path& f, int metodo) {
+// The default project in design method 0 (A), 1 (B) or 2 (C), saved as a project file; with a
+// pitch, a roof whose sections are drawn tilted.
+void ScriviMetodo(const fs::path& f, int metodo, float falda = 0) {
   Progetto p;
   NuovoProgetto(p);
   p.CartellaProgramma = CALBRIX_SOURCE_DIR;
   p.ClasseForo = metodo;
   DefaultPostOperam(p);
+  if (falda > 0) {
+    p.Tipologia = 1;
+    p.AngoloFalda = falda;
+  }
   ASSERT_TRUE(SalvaFile(p, f.string()).Ok);
+}
+
+// How many times a text stands in the document.
+int Conta(const std::string& testo, const std::string& cosa) {
+  int n = 0;
+  for (size_t k = testo.find(cosa); k != std::string::npos; k = testo.find(cosa, k + cosa.size())) ++n;
+  return n;
 }
 
 class PiantaDxf : public testing::Test {
@@ -53,15 +65,24 @@ class PiantaDxf : public testing::Test {
   fs::path cartella_;
 };
 
+// Every method's members and reinforcement reach the file: the labels of the bar shapes carry
+// the lengths the bill lists for the default project (A: top 171, bent bottom 186; B: trimmers
+// along X 225 and along Y 245; C: beams along Y 495), the diameter sign as its single byte.
 TEST_F(PiantaDxf, AuditDiOgniMetodoEDeiProgettiAffiancati) {
+  ScriviMetodo(cartella_ / "MetodoBFalda30.QFS", 1, 30);
+  const std::string a171 = "3 \xD8" "12  L=171", a186 = "3 \xD8" "12  L=186";
+  const std::string b225 = "3 \xD8" "12  L=225", b245 = "3 \xD8" "12  L=245";
+  const std::string c495 = "3 \xD8" "12  L=495";
   struct Caso {
     std::vector<std::string> elenco;
     const char* nome;
+    std::vector<std::string> etichette;  // each once per bar shape: top and bottom
   };
-  const Caso casi[] = {{{"MetodoA.QFS"}, "pianta_A"},
-                       {{"MetodoB.QFS"}, "pianta_B"},
-                       {{"MetodoC.QFS"}, "pianta_C"},
-                       {{"MetodoA.QFS", "MetodoB.QFS", "MetodoC.QFS"}, "piante_ABC"}};
+  const Caso casi[] = {{{"MetodoA.QFS"}, "pianta_A", {a171, a186}},
+                       {{"MetodoB.QFS"}, "pianta_B", {b225, b245}},
+                       {{"MetodoC.QFS"}, "pianta_C", {c495}},
+                       {{"MetodoBFalda30.QFS"}, "pianta_B_falda30", {b225, b245}},
+                       {{"MetodoA.QFS", "MetodoB.QFS", "MetodoC.QFS"}, "piante_ABC", {a171, a186, b225, b245, c495}}};
   for (const Caso& c : casi)
     for (const int r12 : {0, 1}) {
       const std::string nome = std::string(c.nome) + (r12 ? "_r12.dxf" : "_r2000.dxf");
@@ -70,6 +91,9 @@ TEST_F(PiantaDxf, AuditDiOgniMetodoEDeiProgettiAffiancati) {
       bool ok = false;
       const std::string esito = AuditEzdxf(percorso, ok);
       EXPECT_TRUE(ok) << esito;
+      std::string testo;
+      ASSERT_TRUE(LeggiFileIntero(percorso, testo).Ok);
+      for (const std::string& etichetta : c.etichette) EXPECT_GE(Conta(testo, etichetta), 1) << etichetta;
     }
   // 1 mm = 2.5 units: every size a quarter of the default, still a sound document.
   bool ok = false;

@@ -62,6 +62,11 @@ TEST(QuotaDxf, OrizzontaleDaDestraASinistra) {
   EXPECT_EQ(Valore(b, " 71", mtext + 1), "     8");
   // Above the line by 4 unit factors: the text fits (3 x 20 < 4 x 510).
   EXPECT_EQ(Valore(b, " 20", mtext + 1), FormatoNum(-40 * 4 + 4, 8));
+  // The entity gives the middle of that text, as its attachment 5 says: half the height 20
+  // higher, so that a reader rebuilding the dimension keeps the figure off the line.
+  EXPECT_EQ(Valore(e, " 71"), "     5");
+  EXPECT_EQ(Valore(e, " 11"), FormatoNum(510 * 4 / 2, 8));
+  EXPECT_EQ(Valore(e, " 21"), FormatoNum(-40 * 4 + 4 + 20 / 2, 8));
 }
 
 TEST(QuotaDxf, VerticaleRuotataConIlSuoAngolo) {
@@ -86,6 +91,9 @@ TEST(QuotaDxf, VerticaleRuotataConIlSuoAngolo) {
     if (b[i] == "50") rotazioni.push_back(b[i + 1]);
   EXPECT_EQ(rotazioni, (std::vector<std::string>{FormatoNum(270, 8), FormatoNum(90, 8)}));
   EXPECT_EQ(Valore(b, " 50", TrovaRiga(b, "MTEXT") + 1), FormatoNum(90, 8));
+  // Text to the left of the upward line, its middle half a height beyond its bottom edge.
+  EXPECT_EQ(Valore(e, " 11"), FormatoNum(550 * 4 - 4 - 20 / 2, 8));
+  EXPECT_EQ(Valore(e, " 21"), FormatoNum(430 * 4 / 2, 8));
 }
 
 TEST(QuotaDxf, HandleBlocchiETestoFuoriLinea) {

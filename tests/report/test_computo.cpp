@@ -189,6 +189,37 @@ TEST(Computo, UnSoloMembroAlBordo) {
             std::string::npos);
 }
 
+// Method B with the opening in the corner at X = 0, Y = 0: no trimmer stands on those sides, so
+// one trimmer along Y (right) and one along X (upper) run into the supports by ProfInnesto 20.
+// The bars and the concrete both run there.
+TEST(Computo, MetodoBAlloSpigolo) {
+  Progetto p = ProgettoMetodo(1);
+  p.Stato[1].DistXForo = 0;
+  p.Stato[1].DistYForo = 0;
+  const std::string doc = Computo(p);
+  ControllaStrutturaRtf(doc);
+  EXPECT_EQ(Conta(doc, "2 x"), 0);
+  const float P = 20, c = 2.5f, u = 15;
+  const float xFin = 150 + 25, yFin = 150 + 35;  // opening plus the trimmer beyond it
+  const float bY = 25;                           // width of the trimmer along Y
+  const float LX = (xFin - (-P)) - 2 * c + 2 * u;
+  const float LY = (yFin - (-P)) - 2 * c + 2 * u;
+  EXPECT_NE(doc.find(Riga("X", "sup.", 1, 3, 12, LX)), std::string::npos);
+  EXPECT_NE(doc.find(Riga("Y", "inf.", 1, 3, 12, LY)), std::string::npos);
+  // Stirrups from the support face to the crossing trimmer: X 0..150, Y 0..150.
+  const int nX = 150 / 15 + 1, nY = 150 / 15 + 1;
+  const float stX = 2 * (8 + (24 - 2 * c) + (35 - 2 * c));
+  const float stY = 2 * (8 + (24 - 2 * c) + (25 - 2 * c));
+  EXPECT_NE(doc.find(Riga("X", "", 1, nX, 8, stX)), std::string::npos);
+  EXPECT_NE(doc.find(Riga("Y", "", 1, nY, 8, stY)), std::string::npos);
+  const float peso = 2 * PesoAMano(1, 3, 12, LX) + 2 * PesoAMano(1, 3, 12, LY) + PesoAMano(1, nX, 8, stX) +
+                     PesoAMano(1, nY, 8, stY);
+  // The trimmer along Y from -P to yFin, corner included; the one along X from -P to the
+  // trimmer along Y.
+  const double volume = ((yFin + P) * 25.0 * 24 + (xFin + P - bY) * 35.0 * 24) * 1e-6;
+  EXPECT_TRUE(doc.ends_with(Riepilogo(peso, volume))) << doc.substr(doc.size() - 200);
+}
+
 TEST(Computo, SenzaCorpo) {
   struct Caso {
     const char* nome;

@@ -1,6 +1,8 @@
 // The plan tab: the sheet in its cached bitmap, the view tools, the zoom window and the pan.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <wx/image.h>
 #include <wx/notebook.h>
 #include <wx/toolbar.h>
@@ -114,4 +116,21 @@ TEST_F(SchedaPianta, ZoomWindowThenPan) {
   const float xSotto = v.MouseXDis;
   pianta_->Rotella(120);
   EXPECT_NEAR(XSchermo(v, xSotto), 300, 0.5);
+}
+
+// A slab made a roof after the plan was fitted: "Vista totale" takes the extents afresh, so the
+// third section, tilted 60 degrees about a point (430 - 30) sin 60 = 346 cm below its row at
+// -188, is shown whole.
+TEST_F(SchedaPianta, WholeViewTakesInTheTiltedSectionsOfARoof) {
+  const VistaPiano& v = pianta_->Vista();
+  EXPECT_FLOAT_EQ(v.EstYMin, -280);
+  p_.Tipologia = 1;
+  p_.AngoloFalda = 60;
+  Esegui(CmdVistaTotale);
+  const float origine = -188 - (p_.LatoY - 30) * std::sin(60 * 3.14159265f / 180);
+  EXPECT_LT(v.EstYMin, origine);
+  EXPECT_LE(v.Vista.YMin, v.EstYMin);
+  EXPECT_FLOAT_EQ(v.EstXMin, -80);  // nothing else moved
+  Attendi(300);
+  EXPECT_TRUE(FotografaFinestra(f_, "pianta_falda60_vista_totale"));
 }
