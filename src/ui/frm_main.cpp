@@ -25,7 +25,8 @@
 #include "model/localita.h"
 #include "model/materiali.h"
 #include "model/stato.h"
-#include "ui/agganci.h"
+#include "model/cliente_carichi.h"
+#include "ui/carichi_avviso.h"
 #include "ui/dialoghi.h"
 #include "ui/griglia_wx.h"
 #include "ui/vista3d_canvas.h"
@@ -171,9 +172,8 @@ bool FrmMain::Avvio(const std::string& argomento) {
 
   NuovoProgetto(p_);
   InizializzaMateriali(p_);
-  agganci::PreparaAnalisiCarichi(p_);
-  agganci::CalcolaCarichi(p_, &servizi_);
-  agganci::InitVerif();
+  PreparaAnalisiCarichi(p_);
+  CalcolaCarichiAvviso(p_, &servizi_);
 
   // Settings come after the constructor so that the saved layers, method and factors hold.
   ApplicaImpostazioni(p_, &servizi_);
@@ -208,7 +208,7 @@ void FrmMain::ComandoLineaProgetto() {
   p_.NomeFile.clear();
   if (!nome.empty() && LeggiFile(p_, nome, &servizi_).Ok) {
     p_.NomeFile = nome;
-    agganci::CalcolaCarichi(p_, &servizi_);
+    CalcolaCarichiAvviso(p_, &servizi_);
   }
 }
 

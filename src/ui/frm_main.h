@@ -84,6 +84,7 @@ class FrmMain : public wxFrame {
   void SalvaConNomeImmagini();
   void SalvaImmagine();
   void MostraRelazione(int modo);
+  void FinestraModale(int comando);
   void DopoRidimensionamento();
   void AdattaPannello();
   int LarghezzaMinimaFrame1() const;

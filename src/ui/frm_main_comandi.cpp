@@ -10,18 +10,23 @@
 #include <wx/toolbar.h>
 
 #include "drawing/vista_piano.h"
-#include "ui/pianta_canvas.h"
+#include "dxf/esportazione_dxf.h"
+#include "input/comandi.h"
 #include "model/comandi_file.h"
 #include "model/file_progetto.h"
 #include "model/gestione_immagini.h"
 #include "model/localita.h"
 #include "model/stato.h"
-#include "ui/agganci.h"
-#include "input/comandi.h"
+#include "ui/carichi_avviso.h"
 #include "ui/dialoghi.h"
+#include "ui/dialoghi_input.h"
+#include "ui/frm_dxf.h"
+#include "ui/frm_img.h"
 #include "ui/frm_main.h"
+#include "ui/frm_pref.h"
 #include "ui/frm_relazione.h"
 #include "ui/frm_splash.h"
+#include "ui/pianta_canvas.h"
 #include "ui/risorse.h"
 
 namespace {
@@ -114,7 +119,7 @@ void FrmMain::Esegui(int comando) {
         // project's comune and loads beside the new slab.
         SelezionaLocalita(p_);
         CalcolaZonaNeve(p_);
-        agganci::CalcolaCarichi(p_, &servizi_);
+        CalcolaCarichiAvviso(p_, &servizi_);
         p_.NomeFile.clear();
         AggiornaTitolo();
         SetPropertyGrid1();
@@ -123,7 +128,7 @@ void FrmMain::Esegui(int comando) {
         DisSCR();
         break;
       case CmdApri:
-        ApriFile(p_, servizi_, [this](Progetto& q) { agganci::CalcolaCarichi(q, &servizi_); });
+        ApriFile(p_, servizi_, [this](Progetto& q) { CalcolaCarichiAvviso(q, &servizi_); });
         AggiornaTitolo();
         SetPropertyGrid1();
         AggiornaOpzioni3D();
@@ -140,7 +145,7 @@ void FrmMain::Esegui(int comando) {
         SalvaConNomeImmagini();
         break;
       case CmdOpzioniColore:
-        agganci::FinestraModale(p_, servizi_, comando);
+        FinestraModale(comando);
         DisSCR();
         break;
       case CmdEsci:
@@ -148,7 +153,7 @@ void FrmMain::Esegui(int comando) {
         break;
       case CmdGeneraDXF:
       case CmdGestioneImmagini:
-        agganci::FinestraModale(p_, servizi_, comando);
+        FinestraModale(comando);
         break;
       case CmdInformazioni: {
         FrmSplash splash(this);
@@ -164,7 +169,7 @@ void FrmMain::Esegui(int comando) {
         Picture1->Strumento(comando);
         break;
       case CmdCriteri:
-        agganci::FinestraModale(p_, servizi_, comando);
+        FinestraModale(comando);
         SetPropertyGrid1();
         DisSCR();
         break;
@@ -183,6 +188,31 @@ void FrmMain::Esegui(int comando) {
   } catch (const std::exception& errore) {
     // Nothing thrown below may unwind through the toolkit.
     d_.Messaggio(errore.what(), "Attenzione!", IconaMessaggio::Esclamazione);
+  }
+}
+
+// The modal windows of the dispatcher: design criteria, colour preferences, image manager and
+// DXF export.
+void FrmMain::FinestraModale(int comando) {
+  switch (comando) {
+    case CmdCriteri:
+      MostraCriteri(this, p_, d_);
+      break;
+    case CmdOpzioniColore: {
+      FrmPref pref(this, p_, servizi_, [this] { DisSCR(); });
+      d_.Modale(pref);
+      break;
+    }
+    case CmdGestioneImmagini: {
+      FrmIMG img(this, p_, servizi_, [this] { return ModificheNonSalvate(); });
+      d_.Modale(img);
+      break;
+    }
+    case CmdGeneraDXF:
+      MostraFrmDXF(this, p_, servizi_, d_, DisegnaPiantaDxf);
+      break;
+    default:
+      break;
   }
 }
 

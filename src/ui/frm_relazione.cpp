@@ -9,7 +9,7 @@
 
 #include "model/file_testo.h"
 #include "model/stato.h"
-#include "ui/agganci.h"
+#include "report/relazione.h"
 #include "ui/dialoghi.h"
 
 namespace {
@@ -64,10 +64,10 @@ FrmRelazione::FrmRelazione(wxWindow* padre, Progetto& p, Dialoghi& d)
 FrmRelazione::~FrmRelazione() { RilasciaImmagini(); }
 
 void FrmRelazione::Carica() {
-  std::vector<std::string> avvisi;
-  const std::string rtf = agganci::DocumentoRelazione(p_, p_.ModoRelazione != 0 ? 1 : 0, avvisi);
-  for (const std::string& avviso : avvisi) d_.Messaggio(avviso, "Attenzione!", IconaMessaggio::Esclamazione);
-  MostraDocumento(rtf);
+  const DocumentoRelazione documento = DocumentoRelazioneOComputo(p_, p_.ModoRelazione != 0 ? 1 : 0);
+  for (const std::string& avviso : documento.Avvisi)
+    d_.Messaggio(avviso, "Attenzione!", IconaMessaggio::Esclamazione);
+  MostraDocumento(documento.Rtf);
 }
 
 void FrmRelazione::MostraDocumento(const std::string& rtf) {
