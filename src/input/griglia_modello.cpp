@@ -112,6 +112,7 @@ void CategoriaCarichi(const Progetto& p, CategoriaGriglia& c) {
   v.push_back(Pulsante(CalcoloCarichi, "Calcolo carichi",
                        p.CarichiRifiutati ? "Carichi non calcolati: " + p.MotivoCarichi : std::string(),
                        idpulsante::AnalisiCarichi, kPulsanteCarichi));
+  v.back().Avviso = p.CarichiRifiutati;
   v.push_back(Testo(G1, "Permanente strutturale G1", FormatoNum(p.G1, 1)));
   v.push_back(Testo(G2, "Permanente non strutt. G2", FormatoNum(p.G2, 1)));
   v.push_back(Testo(Q, "Variabile Q", FormatoNum(p.Q, 1)));

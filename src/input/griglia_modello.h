@@ -46,6 +46,7 @@ struct VoceGriglia {
   int Indice = 0;                    // the chosen position of a list item
   int IdPulsante = 0;                // 0 when the row has no button
   std::string TestoPulsante;
+  bool Avviso = false;               // the text is a warning (loads not computed): shown in red
 };
 
 struct CategoriaGriglia {

@@ -94,9 +94,9 @@ void GrigliaWx::Mostra(const ModelloGriglia& m) {
         prop->SetEditor(EditorConPulsante());
         // The button shows while the row is selected; otherwise an empty cell names it.
         if (v.Valore.empty()) prop->SetAttribute(wxPG_ATTR_HINT, Wx(v.TestoPulsante));
-        // A button row with a text of its own carries a warning (loads not computed): in red.
-        else prop->SetTextColour(*wxRED);
       }
+      // A warning (loads not computed) stands out in red; the sections' figures do not.
+      if (v.Avviso) prop->SetTextColour(*wxRED);
       righe_.push_back({v, prop});
     }
     cat->SetExpanded(true);
