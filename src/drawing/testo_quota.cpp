@@ -16,10 +16,10 @@ bool QuotaIntera(float lunghezza) { return std::fmod(Decimi(lunghezza), 10.0) ==
 
 std::string TestoQuota(float lunghezza) {
   const double decimi = Decimi(lunghezza);
-  char buf[48];
+  char buf[64];  // room for the whole digits of any float
   std::to_chars_result r;
-  if (std::fmod(decimi, 10.0) == 0)
-    r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(decimi / 10));
+  if (std::fmod(decimi, 10.0) == 0)  // from the double: no integer type holds every float length
+    r = std::to_chars(buf, buf + sizeof buf, decimi / 10 + 0.0, std::chars_format::fixed, 0);
   else
     r = std::to_chars(buf, buf + sizeof buf, decimi / 10, std::chars_format::fixed, 1);
   return std::string(buf, r.ptr);

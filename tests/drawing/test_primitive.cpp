@@ -76,7 +76,10 @@ TEST(Primitive, DimensionFigure) {
                                          {12.04f, "12"},
                                          {12.96f, "13"},
                                          {12.4f, "12.4"},
-                                         {0.5f, "0.5"}}) {
+                                         {0.5f, "0.5"},
+                                         {-0.04f, "0"},  // no "-0"
+                                         // beyond every integer type (the float nearest 4e20)
+                                         {4e20f, "400000008016350937088"}}) {
     SCOPED_TRACE(c.testo);
     EXPECT_EQ(TestoQuota(c.l), c.testo);
   }
