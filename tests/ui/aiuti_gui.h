@@ -20,6 +20,7 @@ struct DialoghiFinti : Dialoghi {
   std::vector<Richiesta> Messaggi;
   std::vector<Richiesta> Domande;
   std::deque<bool> Risposte;                     // default No
+  std::deque<Risposta> RisposteAnnulla;          // Yes/No/Cancel questions; else from Risposte
   std::vector<DialogoFile> DialoghiFile;
   std::deque<std::optional<std::string>> File;  // default: cancelled
   std::vector<std::string> Modali;              // titles of the modal windows shown
@@ -33,6 +34,13 @@ struct DialoghiFinti : Dialoghi {
     if (Risposte.empty()) return false;
     const bool r = Risposte.front();
     Risposte.pop_front();
+    return r;
+  }
+  Risposta DomandaAnnulla(const std::string& testo, const std::string& titolo) override {
+    if (RisposteAnnulla.empty()) return Domanda(testo, titolo) ? Risposta::Si : Risposta::No;
+    Domande.push_back({testo, titolo, IconaMessaggio::Nessuna});
+    const Risposta r = RisposteAnnulla.front();
+    RisposteAnnulla.pop_front();
     return r;
   }
   std::optional<std::string> ScegliFile(const DialogoFile& dialogo) override {

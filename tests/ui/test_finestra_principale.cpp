@@ -300,6 +300,37 @@ TEST_F(FinestraAvviata, ExitAsksOnceAndAnswerNoWritesNothing) {
   EXPECT_EQ(file, 0u);
 }
 
+TEST_F(FinestraAvviata, NewAfterAnEditAsksAndCancelKeepsTheProject) {
+  ASSERT_TRUE(Avvia());
+  Esegui(CmdNuovo);  // nothing changed since start-up: no question
+  EXPECT_TRUE(d_.Domande.empty());
+  p_.LatoX = 777;  // as a grid edit leaves it
+  d_.RisposteAnnulla = {Risposta::Annulla, Risposta::No};
+  Esegui(CmdNuovo);
+  ASSERT_EQ(d_.Domande.size(), 1u);
+  EXPECT_EQ(d_.Domande[0].Testo, "Vuoi salvare prima di creare un nuovo progetto?");
+  EXPECT_FLOAT_EQ(p_.LatoX, 777);
+  Esegui(CmdNuovo);  // No: the edit is let go
+  EXPECT_EQ(d_.Domande.size(), 2u);
+  EXPECT_FLOAT_EQ(p_.LatoX, 510);
+  Esegui(CmdApri);  // the new project is unchanged: the open dialog comes straight away
+  EXPECT_EQ(d_.Domande.size(), 2u);
+  EXPECT_EQ(d_.DialoghiFile.size(), 1u);
+}
+
+TEST_F(FinestraAvviata, ExitCancelledKeepsTheWindow) {
+  ASSERT_TRUE(Avvia());
+  d_.RisposteAnnulla = {Risposta::Annulla};
+  Esegui(CmdEsci);
+  ASSERT_EQ(d_.Domande.size(), 1u);
+  EXPECT_FALSE(wxPendingDelete.Member(f_));
+  // Yes on an untitled project whose save dialog is cancelled: nothing saved, nothing lost.
+  d_.RisposteAnnulla = {Risposta::Si};
+  Esegui(CmdEsci);
+  EXPECT_EQ(d_.DialoghiFile.size(), 1u);
+  EXPECT_FALSE(wxPendingDelete.Member(f_));
+}
+
 // ---- project files through the window ----
 
 namespace {
