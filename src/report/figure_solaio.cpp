@@ -27,10 +27,10 @@ constexpr float kY0 = 30;
 std::string TestoQuota(float lunghezza, bool& intero) {
   const double tondo = std::nearbyint(static_cast<double>(lunghezza));
   intero = std::fabs(lunghezza - tondo) < 0.1;
-  char buf[32];
+  char buf[64];  // room for the whole digits of any float
   std::to_chars_result r;
-  if (intero)
-    r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(tondo));
+  if (intero)  // written from the double: no integer type holds every float (and + 0.0 drops "-0")
+    r = std::to_chars(buf, buf + sizeof buf, tondo + 0.0, std::chars_format::fixed, 0);
   else
     r = std::to_chars(buf, buf + sizeof buf,
                       std::nearbyint(static_cast<double>(lunghezza) * 10) / 10,
