@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <wx/dialog.h>
+#include <wx/modalhook.h>
 
 #include "ui/dialoghi.h"
 
@@ -61,5 +62,27 @@ void Attendi(int millisecondi);
 
 // Saves what the screen shows inside a window to build/artifacts/<nome>.png; true on success.
 bool FotografaFinestra(wxWindow* finestra, const std::string& nome);
+
+// Saves the whole screen to build/artifacts/<nome>.png, without raising any window.
+bool FotografaSchermo(const std::string& nome);
+
+// While it lives, every modal dialog (the toolkit's own included) is photographed once it is
+// on screen, to build/artifacts/<nome>.png for the first one, and then closed with Cancel.
+class FotoDialogo : public wxModalDialogHook {
+ public:
+  explicit FotoDialogo(std::string nome);
+  ~FotoDialogo() override;
+  int Visti() const { return visti_; }
+  bool Fotografata() const { return fotografata_; }
+
+ protected:
+  int Enter(wxDialog* dialogo) override;
+  void Exit(wxDialog* dialogo) override;
+
+ private:
+  std::string nome_;
+  int visti_ = 0;
+  bool fotografata_ = false;
+};
 
 std::string Artefatto(const std::string& nome);

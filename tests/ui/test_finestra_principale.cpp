@@ -1,12 +1,14 @@
 // The main window: start-up, caption, menus and toolbar, the dispatcher and the exit question.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <set>
 
+#include <wx/intl.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/toolbar.h>
@@ -329,6 +331,19 @@ TEST_F(FinestraAvviata, ExitCancelledKeepsTheWindow) {
   Esegui(CmdEsci);
   EXPECT_EQ(d_.DialoghiFile.size(), 1u);
   EXPECT_FALSE(wxPendingDelete.Member(f_));
+}
+
+TEST_F(FinestraAvviata, ItalianToolkitKeepsTheDecimalPointInNumbers) {
+  // The toolkit speaks Italian, whose numbers use a comma; the program's own figures do not.
+  EXPECT_EQ(wxGetTranslation("Cancel"), "Annulla");
+  EXPECT_STREQ(std::localeconv()->decimal_point, ".");
+  EXPECT_EQ(wxString::Format("%.1f", 1.5), "1.5");
+  ASSERT_TRUE(Avvia());
+  const VoceGriglia* lato = CostruisciGriglia(p_).Trova(idgriglia::LatoX);
+  ASSERT_NE(lato, nullptr);
+  EXPECT_EQ(lato->Valore, "510.0");
+  EXPECT_TRUE(ModificaVoce(p_, idgriglia::LatoX, "512,5").Accettata);  // a comma typed is read
+  EXPECT_FLOAT_EQ(p_.LatoX, 512.5f);
 }
 
 // ---- project files through the window ----
