@@ -216,13 +216,24 @@ void PreparaAnalisiCarichi(Progetto& p) {
   p.CarCodici = {p.CodComune, p.TrNeve, p.CarL3, p.CarL2};
 }
 
+namespace {
+
+void RifiutaCarichi(Progetto& p, const std::string& motivo) {
+  p.CarichiRifiutati = true;
+  p.MotivoCarichi = motivo.empty() ? std::string("analisi non eseguita") : motivo;
+}
+
+}  // namespace
+
 bool CalcolaCarichi(Progetto& p, std::string* messaggio) {
   RiempiPrincipale(p);
   carichi::ServerCarichi server = CreaServer(p);
   server.CalcCarichi(p.CarL1, p.CarIn1, p.CarIn2, p.CarLoc, p.CarCodici);
   if (!server.UltimoRisultato().Ok) {
-    // Loads computed from refused data would be meaningless: the project keeps its own.
-    if (messaggio) *messaggio = server.UltimoRisultato().Messaggio;
+    // Loads computed from refused data would be meaningless: the project keeps its own, marked
+    // as not computed, so that nothing is checked with them.
+    RifiutaCarichi(p, server.UltimoRisultato().Messaggio);
+    if (messaggio) *messaggio = p.MotivoCarichi;
     return false;
   }
   p.G1 = Carico(p.CarIn1[0]);
@@ -230,11 +241,13 @@ bool CalcolaCarichi(Progetto& p, std::string* messaggio) {
   p.Q = Carico(p.CarIn1[2]);
   p.QNeve = Copertura(p) ? Carico(p.CarIn1[3]) : 0.0f;
   if (!CaricoSecondario(p, server, true)) {
-    if (messaggio)
-      *messaggio = "Travetti secondari: " + server.UltimoRisultato().Messaggio;
+    RifiutaCarichi(p, "Travetti secondari: " + server.UltimoRisultato().Messaggio);
+    if (messaggio) *messaggio = p.MotivoCarichi;
     return false;
   }
   LeggiCoefficienti(p);
+  p.CarichiRifiutati = false;
+  p.MotivoCarichi.clear();
   return true;
 }
 
@@ -259,6 +272,12 @@ void AnalisiCarichiDialogo(Progetto& p, carichi::DialogoCarichi* dialogo) {
   if (uguali) p.QNeveSec = p.QNeve;
   else if (secondarioOk) p.QNeveSec = Copertura(p) ? Carico(p.CarIn1[3]) : 0.0f;
   LeggiCoefficienti(p);
+  if (uguali || secondarioOk) {
+    p.CarichiRifiutati = false;
+    p.MotivoCarichi.clear();
+  } else {
+    RifiutaCarichi(p, "Travetti secondari: " + server.UltimoRisultato().Messaggio);
+  }
 }
 
 std::string RTFCarichi(Progetto& p, int solaio) {

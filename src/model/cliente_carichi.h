@@ -34,7 +34,8 @@ CombinazioneVariabili CombinaVariabili(float q, float qNeve, float psi0Q, float 
 void PreparaAnalisiCarichi(Progetto& p);
 // Silent computation of G1, G2, Q, QNeve, the secondary-slab loads and the coefficients.
 // False when the engine refuses the data, `messaggio` then says why: refused main data leave
-// every load unchanged; refused secondary joists leave the secondary-slab loads unchanged.
+// every load unchanged; refused secondary joists leave the secondary-slab loads unchanged. The
+// project keeps the outcome: CarichiRifiutati and MotivoCarichi.
 bool CalcolaCarichi(Progetto& p, std::string* messaggio = nullptr);
 // Interactive analysis through `dialogo`; the results replace the project's values only when
 // the user confirms them (EsitoAnalisi 0).

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/carichi/cataloghi.h"
+#include "input/dominio.h"
 #include "model/cartelle.h"
 #include "model/codifica.h"
 #include "model/formato.h"
@@ -157,131 +157,6 @@ struct Lettore : LettoreRighe {
   void D2(double& x) { D1(x); }
 };
 
-// --- Bounds: what the input grid, the trimmer dialog and the reinforcement dialog let in. ---
-
-struct Controllo {
-  std::optional<std::string> errore;
-  void Fuori(const std::string& campo, double valore) {
-    if (!errore) errore = "valore fuori dai limiti: " + campo + " = " + FormatoNumInt(static_cast<float>(valore), 2) + ".";
-  }
-  void Minimo(const std::string& campo, double v, double minimo) {
-    if (v < minimo) Fuori(campo, v);
-  }
-  void Tra(const std::string& campo, double v, double minimo, double massimo) {
-    if (v < minimo || v > massimo) Fuori(campo, v);
-  }
-};
-
-// Two values written with one decimal each may, rounded, miss a relation between them by up to
-// a tenth; relations between stored values allow that much.
-constexpr double kTollRel = 0.1 + 1e-4;
-
-void ControllaArmatura(Controllo& c, const std::string& chi, const auto& nSup, const auto& dSup,
-                       const auto& nInf, const auto& dInf, int traliccio, int vMaxI, int vMaxF,
-                       int vMinI, int vMinF, int rete) {
-  for (int k = 0; k < 3; ++k) {
-    c.Tra(chi + ": numero ferri superiori", nSup[k], 0, 4);
-    c.Tra(chi + ": diametro ferri superiori", dSup[k], 0, 4);
-    c.Tra(chi + ": numero ferri inferiori", nInf[k], 0, 4);
-    c.Tra(chi + ": diametro ferri inferiori", dInf[k], 0, 4);
-  }
-  c.Tra(chi + ": tralicci", traliccio, 0, 2);
-  c.Tra(chi + ": vincolo iniziale massimo", vMaxI, 0, 4);
-  c.Tra(chi + ": vincolo finale massimo", vMaxF, 0, 4);
-  c.Tra(chi + ": vincolo iniziale minimo", vMinI, 0, 4);
-  c.Tra(chi + ": vincolo finale minimo", vMinF, 0, 4);
-  c.Tra(chi + ": rete elettrosaldata", rete, 0, 6);
-}
-
-void ControllaCordolo(Controllo& c, const std::string& chi, const DatiCordolo& d) {
-  c.Tra(chi + ": base", d.Base, 5, 100);
-  c.Tra(chi + ": altezza", d.Altezza, 5, 100);
-  c.Tra(chi + ": diametro ferri", d.DiamFerri, 4, 30);
-  c.Tra(chi + ": diametro staffe", d.DiamStaffe, 4, 30);
-  c.Tra(chi + ": passo staffe", d.PassoStaffe, 3, 40);
-  c.Minimo(chi + ": numero ferri superiori", d.NFerriSup, 2);
-  c.Minimo(chi + ": numero ferri inferiori", d.NFerriInf, 2);
-}
-
-void ControllaStato(Controllo& c, const Progetto& p, int i) {
-  const StatoSolaio& s = p.Stato[i];
-  const std::string chi = i == 0 ? "stato ante-operam" : "stato post-operam";
-  if (s.Foro != 0) {
-    // The opening lies inside the slab: the grid's bounds, as the clean-up of the opening
-    // after a change of the slab's sides leaves them.
-    c.Minimo(chi + ": dimensione X del foro", s.DimXForo, 1e-3);
-    c.Minimo(chi + ": dimensione Y del foro", s.DimYForo, 1e-3);
-    c.Minimo(chi + ": distanza X del foro", s.DistXForo, 0);
-    c.Minimo(chi + ": distanza Y del foro", s.DistYForo, 0);
-    if (s.DistXForo + s.DimXForo > p.LatoX + 2 * kTollRel)
-      c.Fuori(chi + ": foro oltre il lato X, distanza + dimensione", s.DistXForo + s.DimXForo);
-    if (s.DistYForo + s.DimYForo > p.LatoY + 2 * kTollRel)
-      c.Fuori(chi + ": foro oltre il lato Y, distanza + dimensione", s.DistYForo + s.DimYForo);
-  }
-  c.Tra(chi + ": calcestruzzo", s.IndClsCordoli, 0, 22);
-  c.Tra(chi + ": acciaio", s.IndAcciaioCordoli, 0, 4);
-  c.Tra(chi + ": livello di conoscenza", s.LivConoscenzaCordoli, 0, 2);
-  ControllaCordolo(c, chi + ", cordolo X", s.CordX);
-  ControllaCordolo(c, chi + ", cordolo Y", s.CordY);
-  c.Minimo(chi + ": base travetti secondari", s.BaseTravSec, 4);
-  c.Minimo(chi + ": interasse travetti secondari", s.IntTravSec, s.BaseTravSec + 1 - kTollRel);
-  const ArmaturaTravetti& a = s.ArmTravSec;
-  ControllaArmatura(c, chi + ", travetti secondari", a.NSup, a.DiamSup, a.NInf, a.DiamInf,
-                    a.Traliccio, a.VincMaxIni, a.VincMaxFin, a.VincMinIni, a.VincMinFin, a.IndRete);
-}
-
-// The load-analysis parameters: list entries the load dialog offers and values it lets in. A
-// project whose loads cannot be computed would otherwise keep the loads of the one open before.
-void ControllaCarichi(Controllo& c, const Progetto& p) {
-  const auto lista = [&](const std::string& campo, int v, const auto& elenco) {
-    c.Tra(campo, v, 0, static_cast<double>(elenco.size()) - 1);
-  };
-  lista("tipo di alleggerimento", p.CarI1, carichi::TipiAlleggerimento());
-  lista("controsoffitto", p.CarI2, carichi::TipiControsoffitto());
-  lista("tipo di pavimento", p.CarI3, carichi::TipiPavimento());
-  lista("impermeabilizzazione", p.CarI4, carichi::TipiImpermeabilizzazione());
-  lista("classe dei tramezzi", p.CarI5, carichi::ClassiTramezzi());
-  lista("manto di copertura", p.CarI6, carichi::TipiManto());
-  lista("isolante termico", p.CarI7, carichi::TipiIsolante());
-  lista("esposizione al vento", p.CarL3, carichi::ClassiEsposizione());
-  c.Tra("zona di carico neve", p.CarL2, 0, 4);
-  c.Tra("categoria del carico variabile", p.CatQ, 0, carichi::CatCoperturaH);
-  const std::pair<const char*, double> nonNegativi[] = {
-      {"peso di pavimento e allettamento", p.CarF1}, {"spessore dell'intonaco", p.CarF3},
-      {"spessore del massetto", p.CarF4},           {"spessore dell'isolante", p.CarF6},
-      {"peso specifico del massetto", p.CarF8},     {"peso specifico dell'intonaco", p.CarD1},
-      {"altri carichi permanenti", p.CarD2},        {"coefficiente di variazione neve", p.CarD3},
-      {"coefficiente termico", p.CarD4},            {"carico neve da dati locali", p.CarD5}};
-  for (const auto& [campo, v] : nonNegativi) c.Minimo(campo, v, 0);
-}
-
-std::optional<std::string> ControllaLimiti(const Progetto& p) {
-  Controllo c;
-  c.Minimo("lato X", p.LatoX, 50);
-  c.Minimo("lato Y", p.LatoY, 50);
-  c.Minimo("base travetti", p.BaseTravetti, 4);
-  c.Minimo("spessore cappa", p.SpessoreCappa, 0);
-  c.Minimo("altezza travetti", p.AltezzaTravetti, p.SpessoreCappa + 1 - kTollRel);
-  c.Minimo("interasse travetti", p.InterasseTravetti, p.BaseTravetti + 1 - kTollRel);
-  c.Minimo("profondità innesto travi", p.ProfInnesto, 0);
-  c.Tra("angolo inclinazione falda", p.AngoloFalda, 0, 90);
-  c.Tra("calcestruzzo", p.IndCls, 0, 22);
-  c.Tra("acciaio", p.IndAcciaio, 0, 4);
-  c.Tra("livello di conoscenza", p.LivConoscenza, 0, 2);
-  c.Tra("criterio di progetto", p.ClasseForo, 0, 2);
-  c.Tra("tipologia", p.Tipologia, 0, 2);
-  // The grid takes no period under 2 years: a 1-year period has no snow load to compute.
-  c.Minimo("periodo di ritorno neve", p.TrNeve, 2);
-  ControllaCarichi(c, p);
-  ControllaArmatura(c, "travetti", p.ArmTravNSup, p.ArmTravDiamSup, p.ArmTravNInf,
-                    p.ArmTravDiamInf, p.ArmTravTraliccio, p.ArmTravVincMaxIni,
-                    p.ArmTravVincMaxFin, p.ArmTravVincMinIni, p.ArmTravVincMinFin,
-                    p.ArmTravIndRete);
-  ControllaStato(c, p, 0);
-  ControllaStato(c, p, 1);
-  return c.errore;
-}
-
 // A name from the file may not climb out of the project's folder: the images' folder is "\"
 // and one name, an image a bare file name.
 bool NomeAmmesso(const std::string& nome, bool cartella) {
@@ -343,7 +218,8 @@ EsitoFile LeggiTesto(Progetto& q, const std::string& nome, const std::vector<std
   }
   q.NumImmagini = numImmagini;
   q.NomiImmagini = std::move(immagini);
-  if (const auto fuori = ControllaLimiti(q)) return Rifiuta(nome, *fuori);
+  // The one input domain: a file holds only what the grid and the dialogs accept.
+  if (const auto fuori = ControllaProgetto(q)) return Rifiuta(nome, *fuori);
   q.VersioneFile = versione;
   return {};
 }

@@ -1,6 +1,7 @@
 // The settings file KRT4.ini in the user folder: layers, screen colours, design criteria, factors.
 #include "model/impostazioni.h"
 
+#include "input/dominio.h"
 #include "model/cartelle.h"
 #include "model/codifica.h"
 #include "model/formato.h"
@@ -88,6 +89,8 @@ EsitoFile LeggiIni(Progetto& p, Interfaccia* ui) {
     } else if (q.ClasseForo < 0 || q.ClasseForo > 2) {
       e = Danneggiato("il criterio di progetto (" + std::to_string(q.ClasseForo) +
                       ") non è tra 0 e 2.");
+    } else if (const auto fuori = ControllaImpostazioni(q)) {
+      e = Danneggiato(*fuori);
     } else {
       for (int i = 0; i < 12 && e.Ok; ++i)
         if (q.ColoriLayer[i] < 1 || q.ColoriLayer[i] > 255)

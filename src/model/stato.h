@@ -115,6 +115,10 @@ struct Progetto {
   // --- Loads and combination coefficients ---
   int Tipologia = 0;  // 0 slab, 1 pitched roof, 2 flat roof
   float G1 = 0, G2 = 0, Q = 0, QNeve = 0;  // daN/m2
+  // True once a load computation has been refused: the loads here are then those of an earlier
+  // computation, which no check may use. MotivoCarichi says why, in Italian.
+  bool CarichiRifiutati = false;
+  std::string MotivoCarichi;
   float Psi0Q = 0, Psi1Q = 0, Psi2Q = 0;
   float Psi0Neve = 0, Psi1Neve = 0, Psi2Neve = 0;
   int CatQ = 0;

@@ -24,9 +24,11 @@ std::string ScriviMate(Progetto& p);
 std::string TabeCLS(const std::string& nome, float Rck, float fck, float E, float G, float peso);
 // One reinforcing-steel table: strengths in daN/cm2, unit weight in kg/m3.
 std::string TabeBAR(const std::string& nome, float fyk, float ftk, float peso);
-// Chapter 7: actions. flag nonzero when no load analysis goes into the document, so that the
-// chapter lists the loads itself.
+// Chapter 7: actions. flag nonzero to list the loads the checks use. A project whose load
+// computation was refused lists no loads: the chapter gives the reason, in red.
 std::string ScriviCarichi(Progetto& p, int flag);
+// The reason the report and the bill give, in red, for loads that could not be computed.
+std::string MotivoCarichiRelazione(const Progetto& p);
 // Chapter 8: the ultimate-limit-state combination and its partial factors.
 std::string ScriviCMB(Progetto& p);
 

@@ -24,11 +24,20 @@ std::string Psi() { return SimboloGrande("y"); }
 
 }  // namespace
 
+std::string MotivoCarichiRelazione(const Progetto& p) {
+  return "Analisi dei carichi non eseguita: " + p.MotivoCarichi +
+         " I carichi del progetto non sono noti: le verifiche delle membrature non sono riportate.";
+}
+
 std::string ScriviCarichi(Progetto& p, int flag) {
   // "AZIONI" in capitals here is the place where the load analysis goes; the chapters before
   // must not write it.
   std::string t = Titoli("7. AZIONI", 20) + "\\par ";
-  if (flag != 0) {
+  if (p.CarichiRifiutati) {
+    // The loads held are those of an earlier computation: they are not the project's, so they
+    // are not printed, and nothing is checked with them.
+    t += "\\cf1 " + MotivoCarichiRelazione(p) + "\\cf0\\par ";
+  } else if (flag != 0) {
     const bool copertura = p.Tipologia > 0;
     t += "Valori in daN/mq\\par " + InizioRiga() + Cella(2000) + Cella(4000) + Cella(6000);
     if (copertura) {

@@ -130,11 +130,14 @@ DocumentoRelazione Relazione(Progetto& p) {
   DocumentoRelazione r;
   ComponentiCarico(p);
 
-  // The load analysis goes in as the body of its document; one that cannot be spliced counts
-  // as none, and chapter 7 then lists the loads itself.
-  const std::string analisi = CorpoRtf(RTFCarichi(p, 2));
+  // Loads the analysis refused to compute are not the project's: the report says why and
+  // prints no check made with them.
+  const bool carichi = !p.CarichiRifiutati;
+  if (!carichi) r.Avvisi.push_back(MotivoCarichiRelazione(p));
+  // The load analysis goes in as the body of its document, after the loads the checks use.
+  const std::string analisi = carichi ? CorpoRtf(RTFCarichi(p, 2)) : std::string();
   std::string analisiSecondaria;
-  if (p.ClasseForo == 2) {
+  if (carichi && p.ClasseForo == 2) {
     const StatoSolaio& st = p.Stato[1];
     if (st.Foro > 0 && (st.BaseTravSec != p.BaseTravetti || st.IntTravSec != p.InterasseTravetti))
       analisiSecondaria = CorpoRtf(RTFCarichi(p, 1));
@@ -146,15 +149,17 @@ DocumentoRelazione Relazione(Progetto& p) {
   doc += ScriviCODICIdiCALCOLO(p);
   doc += ScriviNorme(p);
   doc += ScriviMate(p);
-  doc += ScriviCarichi(p, analisi.empty() ? 1 : 0);
+  // The loads the checks use are always listed: typed in the grid they may differ from the
+  // analysis that follows.
+  doc += ScriviCarichi(p, 1);
   doc += ScriviCMB(p);
   const std::string pianta0 = FiguraPianta(p, 0);
   doc += ScriviGeo(p, 0);
   std::vector<unsigned char> diagrammi0, diagrammi1;
-  doc += ScriviTrave(p, 0, diagrammi0);
+  if (carichi) doc += ScriviTrave(p, 0, diagrammi0);
   const std::string pianta1 = FiguraPianta(p, 1);
   doc += ScriviGeo(p, 1);
-  doc += ScriviTrave(p, 1, diagrammi1);
+  if (carichi) doc += ScriviTrave(p, 1, diagrammi1);
   const bool rigidezze = p.VerifRigAssiale != 0 || p.VerifRigTangenziale != 0;
   if (p.SpessoreCappa >= 4) {
     if (p.VerifRigAssiale != 0) doc += ScriviRigidezzeAs(p);

@@ -7,10 +7,10 @@
 #include "model/interfaccia.h"
 #include "model/stato.h"
 #include "report/relazione.h"
-#include "ui/comandi.h"
+#include "input/comandi.h"
 #include "ui/dialoghi_input.h"
 #include "ui/frm_main.h"
-#include "ui/ricalcolo_carichi.h"
+#include "input/ricalcolo_carichi.h"
 
 namespace agganci {
 

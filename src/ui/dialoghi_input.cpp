@@ -6,9 +6,9 @@
 #include <wx/sizer.h>
 
 #include "model/stato.h"
-#include "ui/controlla_foro.h"
-#include "ui/controlli_armatura.h"
-#include "ui/controlli_sezione.h"
+#include "input/controlla_foro.h"
+#include "input/controlli_armatura.h"
+#include "input/controlli_sezione.h"
 #include "ui/dialoghi.h"
 #include "ui/frm_criteri.h"
 #include "ui/frm_ricerca.h"

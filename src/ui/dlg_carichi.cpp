@@ -1,6 +1,8 @@
 // The load-analysis window: fields by slab use, live results, checks on "Ok".
 #include "ui/dlg_carichi.h"
 
+#include "input/dominio.h"
+
 #include <cmath>
 
 #include <wx/button.h>
@@ -235,8 +237,10 @@ std::optional<std::string> DlgCarichi::Leggi(DatiCarichi& d) {
   }
   for (const CampoNumero& c : numeri_) {
     if (!c.Testo->IsEnabled()) continue;
-    const std::optional<float> v = ValNum(c.Testo->GetValue().utf8_string());
-    if (!v) return "Valore non valido: " + c.Etichetta + ".";
+    // Text that is no number is refused, never read as 0.
+    const std::optional<float> v = NumeroDigitato(c.Testo->GetValue().utf8_string());
+    if (!v)
+      return "Valore non valido per " + c.Etichetta + ": \"" + c.Testo->GetValue().utf8_string() + "\".";
     if (c.Intero) {
       const double r = std::nearbyint(static_cast<double>(*v));
       if (r < 0 || r > 2147483647.0) return "Valore non valido: " + c.Etichetta + ".";
@@ -250,17 +254,8 @@ std::optional<std::string> DlgCarichi::Leggi(DatiCarichi& d) {
 }
 
 std::optional<std::string> DlgCarichi::Controlla(const DatiCarichi& d) const {
-  // The same bounds as the input grid, so that what the window gives back the grid would take.
-  const float cappaMax = static_cast<float>(d.AltezzaTravetti) - 1.0f;
-  if (d.SpessoreCappa < 0 || static_cast<float>(d.SpessoreCappa) > cappaMax)
-    return "Lo spessore della cappa deve essere compreso fra 0 e " + FormatoNum(cappaMax, 1) + " cm.";
-  for (double x : {d.SpessoreIntonaco, d.SpessoreMassetto, d.PesoMassetto, d.PesoPavimento,
-                   d.SpessoreIsolante})
-    if (x < 0) return "Spessori e pesi non possono essere negativi.";
-  if (d.Altitudine > 4000) return "L'altitudine non può superare 4000 m.";
-  if (d.Uso != UsoSolaio::Solaio && d.TrNeve < 2)
-    return "Il periodo di ritorno del carico neve deve essere di almeno 2 anni.";
-  return std::nullopt;
+  // The input domain: what the window gives back the grid and the project file would take.
+  return ControllaDatiCarichi(d);
 }
 
 bool DlgCarichi::Conferma() {

@@ -212,6 +212,8 @@ bool FrmCrit::LeggiFrm() {
     return false;
   }
   copiato_ = true;
+  if (!esito.Adattamento.empty())
+    d_.Messaggio(esito.Adattamento, "Attenzione!", IconaMessaggio::Informazione);
   // The criteria are in; loads that could not follow the new method are said, not hidden.
   if (!esito.AvvisoCarichi.empty())
     d_.Messaggio("Carichi non ricalcolati: " + esito.AvvisoCarichi, "Attenzione!", IconaMessaggio::Esclamazione);

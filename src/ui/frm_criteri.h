@@ -5,7 +5,7 @@
 
 #include <wx/dialog.h>
 
-#include "ui/controlli_criteri.h"
+#include "input/controlli_criteri.h"
 
 class wxCheckBox;
 class wxRadioButton;

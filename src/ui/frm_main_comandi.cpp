@@ -15,7 +15,7 @@
 #include "model/localita.h"
 #include "model/stato.h"
 #include "ui/agganci.h"
-#include "ui/comandi.h"
+#include "input/comandi.h"
 #include "ui/dialoghi.h"
 #include "ui/frm_main.h"
 #include "ui/frm_relazione.h"

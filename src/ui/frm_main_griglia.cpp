@@ -9,8 +9,8 @@
 #include "ui/dialoghi_input.h"
 #include "ui/dlg_carichi.h"
 #include "ui/frm_main.h"
-#include "ui/griglia_modello.h"
-#include "ui/griglia_modifica.h"
+#include "input/griglia_modello.h"
+#include "input/griglia_modifica.h"
 #include "ui/griglia_wx.h"
 #include "ui/vista3d_canvas.h"
 
@@ -46,6 +46,9 @@ void FrmMain::SeguitoGriglia(const EsitoGriglia& e) {
   if (!e.AvvisoCarichi.empty())
     d_.Messaggio("Carichi non ricalcolati: " + e.AvvisoCarichi, "Attenzione!",
                  IconaMessaggio::Esclamazione);
+  // The opening moved or resized by the program: the user learns what changed.
+  if (!e.Adattamento.empty())
+    d_.Messaggio(e.Adattamento, "Attenzione!", IconaMessaggio::Informazione);
   if (e.Adatta3D) Picture2->Resize3D();
   // The grid is rebuilt once the event that is changing it has run its course.
   if (e.Ricostruisci) CallAfter([this] { SetPropertyGrid1(); });
@@ -57,6 +60,11 @@ bool FrmMain::GrigliaModifica(int id, const std::string& testo) {
   Protetto(d_, [&] {
     const EsitoGriglia e = ModificaVoce(p_, id, testo);
     accettata = e.Accettata;
+    // A refused value says why; shown once the grid has put the previous value back.
+    if (!e.Messaggio.empty()) {
+      const std::string messaggio = e.Messaggio;
+      CallAfter([this, messaggio] { d_.Messaggio(messaggio, "Attenzione!", IconaMessaggio::Esclamazione); });
+    }
     SeguitoGriglia(e);
   });
   return accettata;

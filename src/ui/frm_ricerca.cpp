@@ -9,7 +9,7 @@
 #include <wx/textctrl.h>
 
 #include "model/stato.h"
-#include "ui/controlli_ricerca.h"
+#include "input/controlli_ricerca.h"
 #include "ui/dialoghi.h"
 #include "ui/dialoghi_input.h"
 

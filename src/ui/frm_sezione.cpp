@@ -6,7 +6,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "ui/controlli_sezione.h"
+#include "input/controlli_sezione.h"
 #include "ui/dialoghi.h"
 #include "ui/dialoghi_input.h"
 

@@ -12,7 +12,7 @@
 #include <wx/textctrl.h>
 
 #include "model/materiali.h"
-#include "ui/controlli_armatura.h"
+#include "input/controlli_armatura.h"
 #include "ui/dialoghi.h"
 #include "ui/dialoghi_input.h"
 

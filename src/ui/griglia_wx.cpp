@@ -93,6 +93,8 @@ void GrigliaWx::Mostra(const ModelloGriglia& m) {
         prop->SetEditor(EditorConPulsante());
         // The button shows while the row is selected; otherwise an empty cell names it.
         if (v.Valore.empty()) prop->SetAttribute(wxPG_ATTR_HINT, Wx(v.TestoPulsante));
+        // A button row with a text of its own carries a warning (loads not computed): in red.
+        else prop->SetTextColour(*wxRED);
       }
       righe_.push_back({v, prop});
     }

@@ -7,7 +7,7 @@
 
 #include <wx/propgrid/propgrid.h>
 
-#include "ui/griglia_modello.h"
+#include "input/griglia_modello.h"
 
 class GrigliaWx : public wxPropertyGrid {
  public:

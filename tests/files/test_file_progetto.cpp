@@ -75,7 +75,7 @@ void RiempiStato(StatoSolaio& s, int foro, double d) {
   s.IndClsCordoli = 5 + d, s.IndAcciaioCordoli = 2 + d / 10, s.LivConoscenzaCordoli = 1;
   s.CordX.DiamFerri = 14 + d, s.CordX.Copriferro = 2.5 + d, s.CordX.DiamStaffe = 6 + d;
   s.CordX.PassoStaffe = 12.5 + d;
-  s.CordY.DiamFerri = 16 + d, s.CordY.Copriferro = 3.5 + d, s.CordY.DiamStaffe = 10 + d;
+  s.CordY.DiamFerri = 16 + d, s.CordY.Copriferro = 3.5 + d / 10, s.CordY.DiamStaffe = 10 + d;
   s.CordY.PassoStaffe = 20.5 + d;
   s.BaseTravSec = 11.5 + d, s.IntTravSec = 60.5 + d;
   s.CordX.NFerriSup = 3 + d, s.CordY.NFerriSup = 4 + d, s.CordX.NFerriInf = 5 + d;
@@ -97,7 +97,7 @@ Progetto Distinto() {
   p.CodComune = 1272, p.TrNeve = 100, p.CarL1 = 1, p.CarL3 = 2, p.CarL2 = 3;
   p.Altitudine = 239;  // Torino's altitude in the table, so that reading keeps it
   p.CarF3 = 1.5, p.CarF4 = 6.5, p.CarF1 = 110.5, p.CarF6 = 14.5, p.CarF8 = 1800.5;
-  p.CarD1 = 18.25, p.CarD2 = 0.75, p.CarD3 = 1.5, p.CarD4 = 2.5, p.CarD5 = 3.5;
+  p.CarD1 = 18.25, p.CarD2 = 0.75, p.CarD3 = 0.5, p.CarD4 = 1.0, p.CarD5 = 3.5;
   // Entries of the load analysis's lists (the insulation list ends at 6, so 0 is its distinct value).
   p.CarI2 = 2, p.CarI5 = 5, p.CarI3 = 3, p.CarI4 = 4, p.CarI6 = 6, p.CarI7 = 0, p.CarI1 = 1;
   p.CatQ = 18;
@@ -315,23 +315,38 @@ TEST(FileProgetto, FileRifiutatiLascianoIlProgetto) {
       {"numero oltre la scala dei Single", riga(4, "1e39"), "riga 4"},
       {"numero non finito", riga(5, "nan"), "riga 5"},
       {"intero oltre 16 bit", riga(9, " 40000 "), "riga 9"},
-      {"lato X sotto 50", riga(3, "49.9"), "lato X = 49.9"},
-      {"classe di calcestruzzo 23", riga(9, " 23 "), "calcestruzzo = 23"},
-      {"criterio di progetto 3", riga(13, " 3 "), "criterio di progetto = 3"},
+      {"lato X sotto 50", riga(3, "49.9"), "Lato X: il valore 49.9 cm non è ammesso. Valori ammessi da 50 a 3000 cm."},
+      {"classe di calcestruzzo 23", riga(9, " 23 "), "Calcestruzzo: il valore 23 non è ammesso"},
+      {"criterio di progetto 3", riga(13, " 3 "), "Metodo di intervento: il valore 3 non è ammesso"},
       {"spessore cappa oltre l'altezza", riga(8, "26.0"), "altezza travetti"},
-      {"passo staffe 0 (post-operam X)", riga(114 + 16, "0.0"), "passo staffe = 0"},
-      {"un solo ferro superiore (ante-operam X)", riga(62 + 23, " 1 "), "ferri superiori = 1"},
-      {"foro oltre il lato", riga(114 + 2, "590.0"), "foro oltre il lato X"},
-      {"vincolo 5", riga(58, " 5 "), "vincolo iniziale massimo = 5"},
-      {"periodo di ritorno 0", riga(16, " 0 "), "periodo di ritorno neve = 0"},
-      {"periodo di ritorno 1", riga(16, " 1 "), "periodo di ritorno neve = 1"},
+      {"passo staffe 0 (post-operam X)", riga(114 + 16, "0.0"), "cordolo direzione X - Passo staffe: il valore 0 cm"},
+      {"un solo ferro superiore (ante-operam X)", riga(62 + 23, " 1 "), "Stato ante-operam, cordolo direzione X - Num. ferri superiori: il valore 1 non"},
+      {"foro oltre il lato", riga(114 + 2, "590.0"), "Dimensione X del foro: il valore 590 cm"},
+      {"foro che esce dal lato", riga(114 + 2, "500.0"), "il foro esce dal lato X"},
+      {"foro largo quanto il solaio", riga(114 + 2, "600.5"), "(lato X - 20 cm)"},
+      {"foro di un centesimo di millimetro", riga(114 + 2, "0.001"), "Dimensione X del foro: il valore 0.001 cm"},
+      {"vincolo 5", riga(58, " 5 "), "vincolo iniziale massimo: il valore 5 non"},
+      {"periodo di ritorno 0", riga(16, " 0 "), "Periodo di ritorno neve: il valore 0 anni non è ammesso. Valori ammessi da 5 a 1000 anni."},
+      {"periodo di ritorno 4", riga(16, " 4 "), "Periodo di ritorno neve: il valore 4 anni"},
+      {"periodo di ritorno 1", riga(16, " 1 "), "Periodo di ritorno neve: il valore 1 anni"},
       // Load-analysis data the engine cannot use: the project would keep the loads of the
       // project open before it.
-      {"alleggerimento fuori elenco", riga(37, " 9 "), "tipo di alleggerimento = 9"},
-      {"categoria del carico variabile 19", riga(38, " 19 "), "categoria del carico variabile = 19"},
-      {"esposizione al vento 3", riga(18, " 3 "), "esposizione al vento = 3"},
-      {"intonaco negativo", riga(21, "-1.5"), "spessore dell'intonaco = -1.5"},
-      {"falda oltre la verticale", riga(172, "95.00"), "angolo inclinazione falda = 95"},
+      {"alleggerimento fuori elenco", riga(37, " 9 "), "Tipo di alleggerimento: il valore 9"},
+      {"categoria del carico variabile 19", riga(38, " 19 "), "Categoria del carico variabile: il valore 19"},
+      {"esposizione al vento 3", riga(18, " 3 "), "Esposizione al vento: il valore 3"},
+      {"intonaco negativo", riga(21, "-1.5"), "Spessore dell'intonaco: il valore -1.5 cm"},
+      {"falda oltre la verticale", riga(172, "95.00"), "Angolo inclinazione falda: il valore 95 gradi"},
+      {"falda verticale", riga(172, "90.00"), "Angolo inclinazione falda: il valore 90 gradi non è ammesso. Valori ammessi da 0 a 80 gradi."},
+      // Values a real slab never has: refused by name and bounds, never printed as Inf or NaN.
+      {"altitudine 1e30", riga(20, "1e30"), "Altitudine s.l.m.: il valore 1.00E+30 m non è ammesso. Valori ammessi da -10 a 4000 m."},
+      {"lato Y 4e20", riga(4, "4e20"), "Lato Y: il valore 4.00E+20 cm"},
+      {"lato X 1e30", riga(3, "1e30"), "Lato X: il valore 1.00E+30 cm"},
+      {"copriferro di 50 cm", riga(114 + 14, "50.0"), "Copriferro: il valore 50 cm non è ammesso"},
+      {"gamma Q 0.15", riga(171, "0.15"), "Gamma Q: il valore 0.15 non è ammesso. Valori ammessi da 1 a 2."},
+      {"gamma G2 enorme", riga(170, "1e30"), "Gamma G2: il valore 1.00E+30"},
+      {"gamma G1 sotto 1", riga(169, "0.99"), "Gamma G1: il valore 0.99"},
+      {"coefficiente di variazione 10", riga(28, "10.0"), "Coefficiente di variazione neve: il valore 10 non è ammesso. Valori ammessi da 0 a 1."},
+      {"diametro fuori catalogo", riga(114 + 13, " 13 "), "Diam. ferri: il valore 13 mm non è ammesso. Valori ammessi: 6, 8, 10"},
       {"21 immagini", riga(173, " 21 "), "numero di immagini (21)"},
       {"immagini negative", riga(173, "-1 "), "numero di immagini (-1)"},
       {"cartella con ..", riga(174, "\\..\\..\\etc"), "cartella delle immagini non ammesso"},

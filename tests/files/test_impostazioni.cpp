@@ -119,6 +119,12 @@ TEST(Impostazioni, FileDanneggiatoSegnalatoEValoriIntatti) {
       {"fattore oltre la scala", [](auto& r) { r[36] = "1e40"; }, "riga 37"},
       {"criterio 7", [](auto& r) { r[33] = " 7 "; }, "criterio di progetto (7)"},
       {"colore ACI 300", [](auto& r) { r[1] = " 300 "; }, "ACCIAIO_SEZ (300)"},
+      // The partial factors in the settings file obey the same domain as the criteria dialog:
+      // 0.15 (typed for 1.5) would let a member that fails pass, a huge one prints NaN forces.
+      {"gamma Q 0.15", [](auto& r) { r[38] = "0.15"; }, "Gamma Q: il valore 0.15 non è ammesso. Valori ammessi da 1 a 2."},
+      {"gamma G2 enorme", [](auto& r) { r[37] = "1e30"; }, "Gamma G2: il valore 1.00E+30"},
+      {"limite di rigidezza negativo", [](auto& r) { r[34] = "-5.00000"; }, "Limite della variazione di rigidezza: il valore -5 %"},
+      {"piega oltre 2 m", [](auto& r) { r[35] = "250.00"; }, "Lunghezza massima piega dei ferri: il valore 250 cm"},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../comune/prova_rtf.h"
+#include "progetto_carichi.h"
 #include "model/carichi/analisi.h"
 #include "model/cliente_carichi.h"
 #include "model/localita.h"
@@ -19,26 +20,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The project with the loads the silent load computation gives for its data.
-Progetto ProgettoConCarichi(int metodo, int tipologia, float angolo) {
-  Progetto p;
-  NuovoProgetto(p);
-  p.ClasseForo = metodo;
-  DefaultPostOperam(p);
-  p.Tipologia = tipologia;
-  p.AngoloFalda = angolo;
-  p.CartellaProgramma = CALBRIX_SOURCE_DIR;
-  // The locality archive, as at start-up, so that chapter 4 and the load analysis name the comune.
-  EXPECT_TRUE(LeggiArchivioLocalita(p));
-  CreaListaRegioni(p);
-  SelezionaLocalita(p);
-  CalcolaZonaNeve(p);
-  PreparaAnalisiCarichi(p);
-  std::string messaggio;
-  EXPECT_TRUE(CalcolaCarichi(p, &messaggio)) << messaggio;
-  return p;
-}
 
 std::vector<size_t> Posizioni(const std::string& s, const std::string& parte) {
   std::vector<size_t> v;

@@ -11,7 +11,7 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
-#include "aiuti_dialoghi.h"
+#include "../input/aiuti_dialoghi.h"
 #include "aiuti_gui.h"
 #include "model/cliente_carichi.h"
 #include "model/file_testo.h"
@@ -20,15 +20,15 @@
 #include "model/stato.h"
 #include "report/caratteristiche_solaio.h"
 #include "report/capitoli_generali.h"
-#include "ui/comandi.h"
+#include "input/comandi.h"
 #include "ui/dialoghi_input.h"
 #include "ui/frm_criteri.h"
 #include "ui/frm_main.h"
 #include "ui/frm_ricerca.h"
 #include "ui/frm_sezione.h"
 #include "ui/frm_travetti.h"
-#include "ui/griglia_modello.h"
-#include "ui/griglia_modifica.h"
+#include "input/griglia_modello.h"
+#include "input/griglia_modifica.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ TEST_F(Dialogo, SectionRefusesABadBaseThenWritesTheRecordOnOk) {
     f.Conferma();
   });
   ASSERT_TRUE(MostraFormSez(nullptr, p, d, 36));
-  EXPECT_EQ(Testi(d.Messaggi), std::vector<std::string>{"Dimensione della base non valida!"});
+  EXPECT_EQ(Testi(d.Messaggi), std::vector<std::string>{"Dimensione della base non valida!\nBase: il valore 4.9 cm non è ammesso. Valori ammessi da 5 a 100 cm."});
   EXPECT_EQ(d.Messaggi[0].Titolo, "Attenzione!");
   EXPECT_EQ(d.Messaggi[0].Icona, IconaMessaggio::Esclamazione);
   EXPECT_EQ(p.CordSel, 36);
@@ -107,7 +107,7 @@ TEST_F(Dialogo, SectionCancelledAfterARefusalLeavesTheRecord) {
     f.Annulla();
   });
   EXPECT_FALSE(MostraFormSez(nullptr, p, d, 37));
-  EXPECT_EQ(Testi(d.Messaggi), std::vector<std::string>{"Minimo 2 ferri per posizione!"});
+  EXPECT_EQ(Testi(d.Messaggi), std::vector<std::string>{"Minimo 2 ferri per posizione!\nNum. ferri superiori: il valore 1 non è ammesso. Valori ammessi da 2 a 20."});
   EXPECT_EQ(p.CordSel, 37);
   EXPECT_EQ(p.Stato[1].CordY.NFerriSup, prima.NFerriSup);
   EXPECT_FLOAT_EQ(p.Stato[1].CordY.Base, prima.Base);
@@ -333,7 +333,7 @@ TEST_F(CriteriDaComando, ThePictureChoosesMethodAAndOkResetsThePostOperamState) 
   });
   Esegui(CmdCriteri);
   EXPECT_EQ(d_.Modali, std::vector<std::string>{"Criteri di progetto"});
-  EXPECT_EQ(Testi(d_.Messaggi), std::vector<std::string>{"Valore numerico non valido!"});
+  EXPECT_EQ(Testi(d_.Messaggi), std::vector<std::string>{"Gamma Q: il valore 1e39 non è ammesso. Valori ammessi da 1 a 2."});
   EXPECT_EQ(p_.ClasseForo, 0);
   EXPECT_FLOAT_EQ(p_.GammaQ, 1.35f);
   EXPECT_EQ(p_.VerifRigAssiale, 1);

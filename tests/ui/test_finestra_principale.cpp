@@ -18,10 +18,10 @@
 #include "model/file_testo.h"
 #include "model/impostazioni.h"
 #include "model/stato.h"
-#include "ui/comandi.h"
+#include "input/comandi.h"
 #include "ui/frm_main.h"
-#include "ui/griglia_modello.h"
-#include "ui/griglia_modifica.h"
+#include "input/griglia_modello.h"
+#include "input/griglia_modifica.h"
 #include "ui/vista3d_canvas.h"
 
 namespace {

@@ -115,22 +115,33 @@ class GrigliaFinestra : public testing::Test {
 
 }  // namespace
 
-TEST_F(GrigliaFinestra, TypedValuesAreAcceptedOrSilentlyRefused) {
+TEST_F(GrigliaFinestra, TypedValuesAreAcceptedOrRefusedWithTheReason) {
   ASSERT_EQ(Mostrato(1), "510.0");
   Digita(1, "49,9");
   EXPECT_EQ(p_.LatoX, 510.0f);
   EXPECT_EQ(Mostrato(1), "510.0");  // the previous value again
-  EXPECT_TRUE(d_.Messaggi.empty());  // and not a word
+  // and the reason: the field and its bounds
+  ASSERT_EQ(d_.Messaggi.size(), 1u);
+  EXPECT_EQ(d_.Messaggi[0].Testo, "Lato X: il valore 49.9 cm non è ammesso. Valori ammessi da 50 a 3000 cm.");
+  EXPECT_EQ(d_.Messaggi[0].Icona, IconaMessaggio::Esclamazione);
+  d_.Messaggi.clear();
   Digita(1, "abc");
   EXPECT_EQ(Mostrato(1), "510.0");
+  ASSERT_EQ(d_.Messaggi.size(), 1u);
+  EXPECT_EQ(d_.Messaggi[0].Testo, "Lato X: \"abc\" non è un numero. Valori ammessi da 50 a 3000 cm.");
+  d_.Messaggi.clear();
   Digita(1, "600,5");
   EXPECT_FLOAT_EQ(p_.LatoX, 600.5f);
   EXPECT_EQ(Mostrato(1), "600,5");  // as typed until the grid is rebuilt
 
-  // An edit that reshapes the opening rebuilds the grid with the new values.
+  // An edit that reshapes the opening rebuilds the grid with the new values, and says so.
   ASSERT_EQ(p_.ClasseForo, 1);
   Digita(1, "100");
   EXPECT_FLOAT_EQ(p_.LatoX, 100);
+  ASSERT_EQ(d_.Messaggi.size(), 1u);
+  EXPECT_EQ(d_.Messaggi[0].Testo.rfind("Il foro è stato adattato per restare nel solaio:\n", 0), 0u);
+  EXPECT_NE(d_.Messaggi[0].Testo.find("Dimensione X del foro (post-operam)"), std::string::npos);
+  EXPECT_EQ(d_.Messaggi[0].Icona, IconaMessaggio::Informazione);
   EXPECT_GE(p_.Stato[1].DistXForo, 0.0f);
   EXPECT_EQ(Mostrato(31), FormatoNum(p_.Stato[1].DimXForo, 1));
   EXPECT_EQ(Mostrato(33), FormatoNum(p_.Stato[1].DistXForo, 1));
@@ -245,10 +256,15 @@ TEST_F(GrigliaFinestra, LoadAnalysisRefusesBadFields) {
     std::string Campo, Testo, Messaggio;
   };
   const std::vector<Caso> casi = {
-      {"Spessore cappa", "24", "Lo spessore della cappa deve essere compreso fra 0 e 23.0 cm."},
-      {"Spessore del massetto", "1e39", "Valore non valido: Spessore del massetto."},
-      {"Altitudine s.l.m.", "4000,5", "L'altitudine non può superare 4000 m."},
-      {"Spessore dell'intonaco", "-1", "Spessori e pesi non possono essere negativi."},
+      {"Spessore cappa", "24",
+       "Spessore cappa: il valore 24 cm non è ammesso. Valori ammessi da 0 a 23 cm (altezza travetti - 1 cm)."},
+      {"Spessore del massetto", "1e39", "Valore non valido per Spessore del massetto: \"1e39\"."},
+      {"Altitudine s.l.m.", "4000,5",
+       "Altitudine s.l.m.: il valore 4000.5 m non è ammesso. Valori ammessi da -10 a 4000 m."},
+      // Never an altitude of 0 m, which would halve the snow of a mountain site.
+      {"Altitudine s.l.m.", "abc", "Valore non valido per Altitudine s.l.m.: \"abc\"."},
+      {"Spessore dell'intonaco", "-1",
+       "Spessore dell'intonaco: il valore -1 cm non è ammesso. Valori ammessi da 0 a 10 cm."},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.Campo);

@@ -1,10 +1,10 @@
 // Locality search over the archive and the site change that follows a choice.
-#include "ui/controlli_ricerca.h"
+#include "input/controlli_ricerca.h"
 
 #include "model/codifica.h"
 #include "model/localita.h"
 #include "model/stato.h"
-#include "ui/ricalcolo_carichi.h"
+#include "input/ricalcolo_carichi.h"
 
 namespace {
 

@@ -33,10 +33,12 @@ struct EsitoCriteri {
   std::string Messaggio;  // why nothing was copied
   bool MetodoCambiato = false;
   std::string AvvisoCarichi;  // why the loads of the new method could not be computed
+  std::string Adattamento;    // how the new method's opening was fitted into the slab
 };
 
 // Copies the dialog into the project's criteria. A change of method gives the post-operam state
 // the defaults of the new method, keeps its opening inside the slab and recomputes the loads
-// that depend on it. A text that is not
-// a number counts as 0; a number beyond the range of a float leaves the project untouched.
+// that depend on it. Every number must lie in its domain (the partial factors from 1 to 2); a
+// text that is no number, a value outside its bounds or a method whose opening cannot fit the
+// slab is refused with the message that names the field, and the project is left untouched.
 EsitoCriteri LeggiFrm(Progetto& p, const ValoriCriteri& v);

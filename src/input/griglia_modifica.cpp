@@ -1,9 +1,7 @@
 // Edits, list choices, button presses and selection of the input grid, by item identifier.
-#include "ui/griglia_modifica.h"
+#include "input/griglia_modifica.h"
 
-#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <optional>
 
 #include "drawing/vista_piano.h"
@@ -12,16 +10,11 @@
 #include "model/localita.h"
 #include "model/materiali.h"
 #include "model/stato.h"
-#include "ui/controlla_foro.h"
-#include "ui/griglia_modello.h"
+#include "input/controlla_foro.h"
+#include "input/dominio.h"
+#include "input/griglia_modello.h"
 
 namespace {
-
-constexpr float kNessunLimite = std::numeric_limits<float>::infinity();
-
-// Accepted when lo <= v <= hi; the bounds that involve another value are computed in single
-// precision by the caller, as the values are kept.
-bool Entro(float v, float lo, float hi = kNessunLimite) { return v >= lo && v <= hi; }
 
 void Ricalcola(Progetto& p, EsitoGriglia& e) {
   std::string messaggio;
@@ -39,114 +32,84 @@ void NuovoLato(Progetto& p, EsitoGriglia& e, bool (*controlla)(Progetto&, int)) 
   e.Adatta3D = true;
 }
 
-// Stores v when `accettato`; reports whether it was stored.
-template <class T>
-bool Memorizza(bool accettato, float v, T& dove) {
-  if (accettato) dove = static_cast<T>(v);
-  return accettato;
+// The domain field of a numeric item; nothing for the items that take no number.
+std::optional<Campo> CampoDiVoce(int id) {
+  using namespace idgriglia;
+  switch (id) {
+    case LatoX: return Campo::LatoX;
+    case LatoY: return Campo::LatoY;
+    case BaseTravetti: return Campo::BaseTravetti;
+    case AltezzaTravetti: return Campo::AltezzaTravetti;
+    case InterasseTravetti: return Campo::InterasseTravetti;
+    case SpessoreCappa: return Campo::SpessoreCappa;
+    case ProfInnesto: return Campo::ProfInnesto;
+    case DimXForo: return Campo::DimXForo;
+    case DimYForo: return Campo::DimYForo;
+    case DistXForo: return Campo::DistXForo;
+    case DistYForo: return Campo::DistYForo;
+    case BaseTravSec: return Campo::BaseTravSec;
+    case IntTravSec: return Campo::IntTravSec;
+    case G1: return Campo::G1;
+    case G2: return Campo::G2;
+    case Q: return Campo::Q;
+    case QNeve: return Campo::QNeve;
+    case Psi0Q: case Psi1Q: case Psi2Q: case Psi0Neve: case Psi1Neve: case Psi2Neve:
+      return Campo::Psi;
+    case Altitudine: return Campo::Altitudine;
+    case TrNeve: return Campo::TrNeve;
+    case AngoloFalda: return Campo::AngoloFalda;
+    default: return std::nullopt;
+  }
 }
 
-// The numeric rows; false when the value is refused.
-bool ApplicaNumero(Progetto& p, int id, float v, EsitoGriglia& e) {
+// Stores the value, already read and within its domain, and runs what follows it.
+void ApplicaNumero(Progetto& p, int id, float v, EsitoGriglia& e) {
   using namespace idgriglia;
   StatoSolaio& s = p.Stato[1];
   switch (id) {
-    case LatoX:
-      if (!Memorizza(Entro(v, 50), v, p.LatoX)) return false;
-      NuovoLato(p, e, ControllaX);
-      return true;
-    case LatoY:
-      if (!Memorizza(Entro(v, 50), v, p.LatoY)) return false;
-      NuovoLato(p, e, ControllaY);
-      return true;
-    case BaseTravetti:
-      // A web wider than the spacing less 1 cm is no joist slab: the analysis would refuse it
-      // and leave the loads of the previous geometry on show.
-      if (!Memorizza(Entro(v, 4, p.InterasseTravetti - 1.0f), v, p.BaseTravetti)) return false;
-      Ricalcola(p, e);
-      e.Ricostruisci = true;
-      return true;
-    case AltezzaTravetti:
-      if (!Memorizza(Entro(v, p.SpessoreCappa + 1.0f), v, p.AltezzaTravetti)) return false;
-      Ricalcola(p, e);
-      e.Ricostruisci = true;
-      return true;
-    case InterasseTravetti:
-      if (!Memorizza(Entro(v, p.BaseTravetti + 1.0f), v, p.InterasseTravetti)) return false;
-      Ricalcola(p, e);
-      e.Ricostruisci = true;
-      return true;
-    case SpessoreCappa:
-      if (!Memorizza(Entro(v, 0, p.AltezzaTravetti - 1.0f), v, p.SpessoreCappa)) return false;
-      Ricalcola(p, e);
-      e.Ricostruisci = true;
-      return true;
-    case ProfInnesto:
-      if (!Memorizza(Entro(v, 0), v, p.ProfInnesto)) return false;
-      Ricalcola(p, e);
-      return true;
-    case DimXForo:
-      if (!Memorizza(Entro(v, 20, p.LatoX - 20.0f), v, s.DimXForo)) return false;
-      e.Ricostruisci = ControllaX(p, 1);
-      return true;
-    case DimYForo:
-      if (!Memorizza(Entro(v, 20, p.LatoY - 20.0f), v, s.DimYForo)) return false;
-      e.Ricostruisci = ControllaY(p, 1);
-      return true;
-    case DistXForo:
-      if (!Memorizza(Entro(v, 0, p.LatoX - 50.0f), v, s.DistXForo)) return false;
-      e.Ricostruisci = ControllaX(p, 1);
-      return true;
-    case DistYForo:
-      if (!Memorizza(Entro(v, 0, p.LatoY - 50.0f), v, s.DistYForo)) return false;
-      e.Ricostruisci = ControllaY(p, 1);
-      return true;
-    case BaseTravSec:
-      // As for the main joists; the secondary slab's loads follow its joists at once.
-      if (!Memorizza(Entro(v, 4, s.IntTravSec - 1.0f), v, s.BaseTravSec)) return false;
-      Ricalcola(p, e);
-      return true;
-    case IntTravSec:
-      if (!Memorizza(Entro(v, s.BaseTravSec + 1.0f), v, s.IntTravSec)) return false;
-      Ricalcola(p, e);
-      return true;
-    case G1: return Memorizza(Entro(v, 1), v, p.G1);
-    case G2: return Memorizza(Entro(v, 1), v, p.G2);
-    case Q: return Memorizza(Entro(v, 1), v, p.Q);
-    case QNeve: return Memorizza(Entro(v, 1), v, p.QNeve);
-    case Psi0Q: return Memorizza(Entro(v, 0), v, p.Psi0Q);
-    case Psi1Q: return Memorizza(Entro(v, 0), v, p.Psi1Q);
-    case Psi2Q: return Memorizza(Entro(v, 0), v, p.Psi2Q);
-    case Psi0Neve: return Memorizza(Entro(v, 0), v, p.Psi0Neve);
-    case Psi1Neve: return Memorizza(Entro(v, 0), v, p.Psi1Neve);
-    case Psi2Neve: return Memorizza(Entro(v, 0), v, p.Psi2Neve);
+    case LatoX: p.LatoX = v; NuovoLato(p, e, ControllaX); break;
+    case LatoY: p.LatoY = v; NuovoLato(p, e, ControllaY); break;
+    case BaseTravetti: p.BaseTravetti = v; Ricalcola(p, e); e.Ricostruisci = true; break;
+    case AltezzaTravetti: p.AltezzaTravetti = v; Ricalcola(p, e); e.Ricostruisci = true; break;
+    case InterasseTravetti: p.InterasseTravetti = v; Ricalcola(p, e); e.Ricostruisci = true; break;
+    case SpessoreCappa: p.SpessoreCappa = v; Ricalcola(p, e); e.Ricostruisci = true; break;
+    case ProfInnesto: p.ProfInnesto = v; Ricalcola(p, e); break;
+    case DimXForo: s.DimXForo = v; e.Ricostruisci = ControllaX(p, 1); break;
+    case DimYForo: s.DimYForo = v; e.Ricostruisci = ControllaY(p, 1); break;
+    case DistXForo: s.DistXForo = v; e.Ricostruisci = ControllaX(p, 1); break;
+    case DistYForo: s.DistYForo = v; e.Ricostruisci = ControllaY(p, 1); break;
+    // The secondary slab's loads follow its joists at once.
+    case BaseTravSec: s.BaseTravSec = v; Ricalcola(p, e); break;
+    case IntTravSec: s.IntTravSec = v; Ricalcola(p, e); break;
+    case G1: p.G1 = v; break;
+    case G2: p.G2 = v; break;
+    case Q: p.Q = v; break;
+    case QNeve: p.QNeve = v; break;
+    case Psi0Q: p.Psi0Q = v; break;
+    case Psi1Q: p.Psi1Q = v; break;
+    case Psi2Q: p.Psi2Q = v; break;
+    case Psi0Neve: p.Psi0Neve = v; break;
+    case Psi1Neve: p.Psi1Neve = v; break;
+    case Psi2Neve: p.Psi2Neve = v; break;
     case Altitudine:
-      if (!Entro(v, -kNessunLimite, 4000)) return false;
       p.Altitudine = v;
       // The snow load depends on the altitude: the loads shown must be those of the site.
       Ricalcola(p, e);
       e.Ricostruisci = true;
-      return true;
-    case TrNeve: {
-      if (!Entro(v, 1)) return false;
-      // Halves to even; a period under 2 years has no snow load (the engine refuses it) and one
-      // beyond the integer range cannot be kept.
-      const double tr = std::nearbyint(static_cast<double>(v));
-      if (tr < 2 || tr > std::numeric_limits<int32_t>::max()) return false;
-      p.TrNeve = static_cast<int32_t>(tr);
+      break;
+    case TrNeve:
+      p.TrNeve = static_cast<int32_t>(v);
       Ricalcola(p, e);
       e.Ricostruisci = true;
-      return true;
-    }
+      break;
     case AngoloFalda:
-      // A pitch of 90 degrees or more is a wall, not a roof; the snow load follows the pitch.
-      if (!Memorizza(Entro(v, 0) && v < 90.0f, v, p.AngoloFalda)) return false;
+      // The snow load follows the pitch.
+      p.AngoloFalda = v;
       Ricalcola(p, e);
       e.Ricostruisci = true;
       e.Ridisegna = true;
-      return true;
-    default:
-      return false;
+      break;
+    default: break;
   }
 }
 
@@ -209,11 +172,39 @@ EsitoGriglia SceltaLocalita(Progetto& p, int id, int v) {
 
 EsitoGriglia ModificaVoce(Progetto& p, int id, const std::string& testo) {
   EsitoGriglia e;
-  // A non-finite number or one beyond a float is refused like one out of bounds.
-  const std::optional<float> v = ValNum(testo);
-  if (v) e.Accettata = ApplicaNumero(p, id, *v, e);
   // Every commit below the loads redraws the active view, accepted or not.
-  if (id < idgriglia::G1) e.Ridisegna = true;
+  const bool ridisegna = id < idgriglia::G1;
+  e.Ridisegna = ridisegna;
+  const std::optional<Campo> campo = CampoDiVoce(id);
+  if (!campo) return e;
+  const Lettura letto = LeggiCampo(*campo, testo, Limiti(*campo, p, 1));
+  if (!letto.Valore) {
+    e.Messaggio = letto.Messaggio;
+    return e;
+  }
+  const Progetto prima = p;
+  ApplicaNumero(p, id, *letto.Valore, e);
+  // The opening kept inside the slab may leave a value outside its own domain (a side made
+  // too small for it): the edit is then refused as a whole, so that every project the grid
+  // leaves behind is one the file can hold.
+  if (const auto fuori = ControllaProgetto(p)) {
+    p = prima;
+    EsitoGriglia r;
+    r.Ridisegna = ridisegna;
+    r.Messaggio = std::string(Definizione(*campo).Nome) + ": il valore " + FormatoNumInt(*letto.Valore, 2) +
+                  " non è ammesso, perché porterebbe fuori dai limiti un altro dato.\n" + *fuori;
+    return r;
+  }
+  e.Accettata = true;
+  // What the user typed is no news; what the clean-up changed beyond it is.
+  std::array<StatoSolaio, 2> atteso = prima.Stato;
+  using namespace idgriglia;
+  if (id == DimXForo) atteso[1].DimXForo = *letto.Valore;
+  if (id == DimYForo) atteso[1].DimYForo = *letto.Valore;
+  if (id == DistXForo) atteso[1].DistXForo = *letto.Valore;
+  if (id == DistYForo) atteso[1].DistYForo = *letto.Valore;
+  e.Adattamento = DescriviAdattamento(atteso, p.Stato);
+  if (!e.Adattamento.empty()) e.Ricostruisci = true;
   return e;
 }
 

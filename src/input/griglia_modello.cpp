@@ -1,5 +1,5 @@
 // Builds the input grid's categories and items from the project state.
-#include "ui/griglia_modello.h"
+#include "input/griglia_modello.h"
 
 #include "model/formato.h"
 #include "model/materiali.h"
@@ -108,8 +108,10 @@ void CategoriaCarichi(const Progetto& p, CategoriaGriglia& c) {
                      p.Tipologia));
   if (p.Tipologia == 1)
     v.push_back(Testo(AngoloFalda, "Angolo inclinazione falda", FormatoNum(p.AngoloFalda, 1)));
-  v.push_back(Pulsante(CalcoloCarichi, "Calcolo carichi", "", idpulsante::AnalisiCarichi,
-                       kPulsanteCarichi));
+  // Loads the analysis refused to compute are those of an earlier computation: the row says so.
+  v.push_back(Pulsante(CalcoloCarichi, "Calcolo carichi",
+                       p.CarichiRifiutati ? "Carichi non calcolati: " + p.MotivoCarichi : std::string(),
+                       idpulsante::AnalisiCarichi, kPulsanteCarichi));
   v.push_back(Testo(G1, "Permanente strutturale G1", FormatoNum(p.G1, 1)));
   v.push_back(Testo(G2, "Permanente non strutt. G2", FormatoNum(p.G2, 1)));
   v.push_back(Testo(Q, "Variabile Q", FormatoNum(p.Q, 1)));

@@ -32,5 +32,7 @@ struct EsitoSezione {
   DatiCordolo Dati;
 };
 
-// Reads and checks the nine texts in the dialog's order; the first refusal stops the reading.
+// Reads and checks the nine texts in the dialog's order against the input domain (the cover
+// last but one, bounded by the section read before it); the first refusal stops the reading
+// and its message gives the dialog's words, then the field and its bounds.
 EsitoSezione ControllaSezione(const TestiSezione& testi);

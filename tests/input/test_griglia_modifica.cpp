@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "griglia_prova.h"
-#include "ui/controlla_foro.h"
-#include "ui/griglia_modello.h"
-#include "ui/griglia_modifica.h"
+#include "input/controlla_foro.h"
+#include "input/griglia_modello.h"
+#include "input/griglia_modifica.h"
 
 namespace {
 
@@ -49,42 +49,55 @@ TEST(ModificaGriglia, BoundsAtTheirEnds) {
   const Campo psi = [](const Progetto& p) { return p.Psi2Q; };
   const std::vector<Caso> casi = {
       {1, "50", true, latoX, 50},
+      {1, "3000", true, latoX, 3000},     // the widest slab side the domain holds
+      {1, "3000.1", false, latoX, 0},
       {1, "49.9", false, latoX, 0},
       {1, "abc", false, latoX, 0},        // no number reads as 0
       {1, "1e39", false, latoX, 0},       // beyond a float
+      {1, "3.4028234e38", false, latoX, 0},  // a float, but no slab: it would not read back
       {1, "inf", false, latoX, 0},
       {1, "nan", false, latoX, 0},
       {1, "600,5", true, latoX, 600.5},   // decimal comma
       {31, "20", true, dimX, 20},
       {31, "19.9", false, dimX, 0},
+      {31, "0.001", false, dimX, 0},      // kept to a tenth it would be 0
       {31, "490", true, dimX, 510 - 20},  // LatoX - 20
       {31, "490.1", false, dimX, 0},
       {33, "0", true, distX, 0},
       {33, "460", true, distX, 510 - 50},  // LatoX - 50
       {33, "460.5", false, distX, 0},
-      {33, "abc", true, distX, 0},         // 0 is allowed here
-      {5, "5", true, altezza, 4 + 1},      // SpessoreCappa + 1
-      {5, "4.9", false, altezza, 0},
+      {33, "abc", false, distX, 0},        // no number, even where 0 is allowed
+      {33, "", false, distX, 0},
+      {5, "10", true, altezza, 10},
+      {5, "9.9", false, altezza, 0},       // no joist is shallower than 10 cm
       {7, "12,5", true, cappa, 12.5},
       {7, "23", true, cappa, 24 - 1},      // AltezzaTravetti - 1
       {7, "23.1", false, cappa, 0},
       {7, "-0.1", false, cappa, 0},
+      {7, "x", false, cappa, 0},           // never a topping of 0 cm
+      {7, "4.04", true, cappa, 4.0},       // kept to the tenth the file writes
       {4, "4", true, base, 4},
       {4, "3.9", false, base, 0},
-      {4, "61", true, base, 62 - 1},       // a web at most the spacing less 1 cm
-      {4, "61.5", false, base, 0},
+      {4, "40", true, base, 40},           // the widest joist web
+      {4, "40.1", false, base, 0},
       {52, "1", true, g1, 1},
       {52, "0.9", false, g1, 0},
       {58, "0", true, psi, 0},
       {58, "-0.01", false, psi, 0},
+      {58, "1", true, psi, 1},
+      {58, "1.01", false, psi, 0},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(std::to_string(c.Id) + " \"" + c.Testo + "\"");
     Progetto p = ProgettoGriglia(0, 0);
     p.Stato[1].DistXForo = 0;
+    p.Stato[1].DimXForo = 20;  // small enough for the smallest slab
     const double prima = c.Valore(p);
     const EsitoGriglia e = ModificaVoce(p, c.Id, c.Testo);
     EXPECT_EQ(e.Accettata, c.Accettata);
+    // A refusal says why: the field, and its bounds.
+    EXPECT_EQ(e.Messaggio.empty(), c.Accettata);
+    if (!c.Accettata) EXPECT_NE(e.Messaggio.find("Valori ammessi"), std::string::npos) << e.Messaggio;
     if (c.Accettata)
       EXPECT_FLOAT_EQ(c.Valore(p), c.Atteso);
     else
@@ -103,11 +116,14 @@ TEST(ModificaGriglia, SiteRowsOfARoof) {
   };
   const std::vector<Caso> casi = {
       {64, "-10", true, -10}, {64, "4000", true, 4000}, {64, "4000.1", false, 0},
-      {65, "2.5", true, 2},   // halves to even
-      {65, "3.5", true, 4},
-      {65, "1", false, 0},    // a return period under 2 years has no snow load
-      {65, "1e10", false, 0}, // beyond the integer range
-      {160, "30", true, 30}, {160, "89.9", true, 89.9}, {160, "90", false, 0},
+      {64, "abc", false, 0},  // never an altitude of 0 m
+      {65, "5.5", true, 6},   // halves to even
+      {65, "6.5", true, 6},
+      {65, "4.4", false, 0},  // the snow formula's return periods start at 5 years
+      {65, "1000", true, 1000},
+      {65, "1e10", false, 0}, // beyond the domain, and the integer range
+      {160, "30", true, 30}, {160, "80", true, 80}, {160, "80.01", false, 0},
+      {160, "89.9", false, 0}, {160, "90", false, 0},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(std::to_string(c.Id) + " \"" + c.Testo + "\"");
@@ -264,21 +280,48 @@ TEST(ControllaForo, ReducingTheSideCleansBothStatesAndRebuilds) {
     SCOPED_TRACE(metodo);
     Progetto p = ProgettoGriglia(metodo, 0);
     p.Stato[0].Foro = 1;
-    p.Stato[1].DimXForo = 200;
-    const EsitoGriglia e = ModificaVoce(p, 1, "100");
-    ASSERT_TRUE(e.Accettata);
+    StatoSolaio& s = p.Stato[1];
+    s.DistXForo = 120, s.DimXForo = 200, s.CordY.Base = 25;
+    // 300 - 120 - 200 < 25 and 300 - 120 - 25 > 0: with or without members the opening is made
+    // to reach the new side, 300 - 120 = 180 cm wide, and the user is told.
+    const EsitoGriglia e = ModificaVoce(p, 1, "300");
+    ASSERT_TRUE(e.Accettata) << e.Messaggio;
     EXPECT_TRUE(e.Ricostruisci);
     EXPECT_TRUE(e.Adatta3D);
-    for (int s = 0; s < 2; ++s) {
-      SCOPED_TRACE(s);
-      const float w = metodo != 0 ? p.Stato[s].CordY.Base : 0;
-      VerificaDentro({p.Stato[s].DistXForo, p.Stato[s].DimXForo}, 100, w);
+    EXPECT_FLOAT_EQ(s.DimXForo, 300 - 120);
+    EXPECT_NE(e.Adattamento.find("Dimensione X del foro (post-operam): da 200 a 180 cm"), std::string::npos)
+        << e.Adattamento;
+    for (int k = 0; k < 2; ++k) {
+      SCOPED_TRACE(k);
+      const float w = metodo != 0 ? p.Stato[k].CordY.Base : 0;
+      VerificaDentro({p.Stato[k].DistXForo, p.Stato[k].DimXForo}, 300, w);
     }
+    // A side of 100 cm: with members the opening starts at the side and keeps one member after
+    // it, 100 - 25 = 75 cm; without (method A) it would span the slab, more than the side less
+    // 20 cm, and the new side is refused as a whole.
+    const Progetto prima = p;
+    const EsitoGriglia r = ModificaVoce(p, 1, "100");
+    if (metodo != 0) {
+      EXPECT_TRUE(r.Accettata) << r.Messaggio;
+      EXPECT_FLOAT_EQ(s.DimXForo, 100 - 25);
+      EXPECT_FLOAT_EQ(s.DistXForo, 0);
+      continue;
+    }
+    EXPECT_FALSE(r.Accettata);
+    EXPECT_NE(r.Messaggio.find("Lato X: il valore 100 non è ammesso"), std::string::npos) << r.Messaggio;
+    EXPECT_NE(r.Messaggio.find("Dimensione X del foro"), std::string::npos) << r.Messaggio;
+    EXPECT_EQ(p.LatoX, prima.LatoX);
+    EXPECT_EQ(s.DimXForo, prima.Stato[1].DimXForo);
+    EXPECT_EQ(s.DistXForo, prima.Stato[1].DistXForo);
   }
-  // Y as well, through "Lato Y".
+  // Y as well, through "Lato Y": 200 - 100 - 150 < 20 and 200 - 100 - 20 > 0, so the opening
+  // reaches the side, 200 - 100 = 100 cm.
   Progetto p = ProgettoGriglia(1, 0);
-  ASSERT_TRUE(ModificaVoce(p, 2, "60").Accettata);
-  VerificaDentro({p.Stato[1].DistYForo, p.Stato[1].DimYForo}, 60, p.Stato[1].CordX.Base);
+  p.Stato[1].DistYForo = 100, p.Stato[1].DimYForo = 150, p.Stato[1].CordX.Base = 20;
+  const EsitoGriglia e = ModificaVoce(p, 2, "200");
+  ASSERT_TRUE(e.Accettata) << e.Messaggio;
+  EXPECT_FLOAT_EQ(p.Stato[1].DimYForo, 200 - 100);
+  VerificaDentro({p.Stato[1].DistYForo, p.Stato[1].DimYForo}, 200, p.Stato[1].CordX.Base);
 }
 
 TEST(ModificaGriglia, OpeningEditsRunTheCleanUp) {
@@ -289,11 +332,14 @@ TEST(ModificaGriglia, OpeningEditsRunTheCleanUp) {
   ASSERT_TRUE(e.Accettata);
   EXPECT_TRUE(e.Ricostruisci);
   EXPECT_FLOAT_EQ(p.Stato[1].DistXForo, 400);
-  EXPECT_FLOAT_EQ(p.Stato[1].DimXForo, 110);
+  EXPECT_FLOAT_EQ(p.Stato[1].DimXForo, 510 - 400);
+  // What the user typed is not news; what the program changed on its own is.
+  EXPECT_EQ(e.Adattamento, "Il foro è stato adattato per restare nel solaio:\nDimensione X del foro (post-operam): da 150 a 110 cm");
   // One that fits changes nothing else and needs no rebuild.
   const EsitoGriglia f = ModificaVoce(p, 32, "100");
   EXPECT_TRUE(f.Accettata);
   EXPECT_FALSE(f.Ricostruisci);
+  EXPECT_TRUE(f.Adattamento.empty());
 }
 
 TEST(SceltaGriglia, SlabUseSetsCategoriesAndPsi) {

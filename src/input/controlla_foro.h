@@ -1,15 +1,23 @@
 // Keeps the opening of a state, with the trimmers or beams at its edges, inside the slab.
 #pragma once
 
-struct Progetto;
+#include <array>
+#include <string>
+
+#include "model/stato.h"
 
 // Along X: the members at the X edges are the elements along Y (methods B and C), of width
 // Stato(stato).CordY.Base. An opening starting within a member's width of the near side is
 // widened to the side; one leaving less than a member after it is moved back or made to reach
-// the far side. The result never has a negative distance, nor an opening wider than the slab
+// the far side. The values are kept rounded as the file writes them. The result never has a negative distance, nor an opening wider than the slab
 // less the member kept beyond it. True when a value changed.
 bool ControllaX(Progetto& p, int stato);
 
 // The same along Y, with the elements along X (methods A and B) of width CordX.Base; method C
 // has none at the Y edges.
 bool ControllaY(Progetto& p, int stato);
+
+// What the clean-up changed in the openings of the states that have one, in Italian, one line
+// a value ("Dimensione X del foro (post-operam): da 100 a 80 cm"); empty when nothing changed.
+std::string DescriviAdattamento(const std::array<StatoSolaio, 2>& prima,
+                                const std::array<StatoSolaio, 2>& dopo);

@@ -10,15 +10,20 @@
 #include "model/cliente_carichi.h"
 #include "model/localita.h"
 #include "model/stato.h"
-#include "ui/controlli_armatura.h"
-#include "ui/controlli_criteri.h"
-#include "ui/controlli_ricerca.h"
-#include "ui/controlli_sezione.h"
+#include "input/controlli_armatura.h"
+#include "input/controlli_criteri.h"
+#include "input/controlli_ricerca.h"
+#include "input/controlli_sezione.h"
 
 namespace {
 
 // A sound section: 30 x 40, 4 Ø16 top and bottom, Ø8 stirrups at 15 cm, 3 cm cover, 250 daN/m.
 TestiSezione SezioneBuona() { return {"30", "40", "16", "8", "15", "3", "4", "4", "250"}; }
+
+EsitoSezione Sezione(const TestiSezione& t) { return ControllaSezione(t); }
+
+// The dialog's own words: the first line of a refusal (the bounds follow on the next).
+std::string PrimaRiga(const std::string& s) { return s.substr(0, s.find('\n')); }
 
 }  // namespace
 
@@ -35,15 +40,25 @@ TEST(ControllaSezione, BoundsIncludeTheirEndsAndRefuseJustOutside) {
       {0, "100.1", "Dimensione della base non valida!"},
       {1, "5", ""},      {1, "100", ""},   {1, "4,9", "Dimensione dell'altezza non valida!"},
       {1, "100.1", "Dimensione dell'altezza non valida!"},
-      {2, "4", ""},      {2, "30", ""},    {2, "3", "Diametro dei ferri non valido!"},
+      {2, "6", ""},      {2, "30", ""},    {2, "3", "Diametro dei ferri non valido!"},
       {2, "31", "Diametro dei ferri non valido!"},
-      {3, "4", ""},      {3, "30", ""},    {3, "3", "Diametro delle staffe non valido!"},
+      {3, "6", ""},      {3, "30", ""},    {3, "3", "Diametro delle staffe non valido!"},
       {3, "31", "Diametro delle staffe non valido!"},
+      // Only the diameters of the bar catalogue.
+      {2, "4", "Diametro dei ferri non valido!"}, {2, "13", "Diametro dei ferri non valido!"},
+      {3, "5", "Diametro delle staffe non valido!"},
       {4, "3", ""},      {4, "40", ""},    {4, "2.9", "Passo delle staffe non valido!"},
       {4, "40.1", "Passo delle staffe non valido!"},
       {6, "2", ""},      {6, "1", "Minimo 2 ferri per posizione!"},
       {7, "2", ""},      {7, "1", "Minimo 2 ferri per posizione!"},
-      {5, "0", ""},      {8, "0", ""},     {8, "-50", ""},
+      {5, "0", ""},      {8, "0", ""},     {8, "-50", "Valore del carico aggiuntivo non valido!"},
+      // 30 x 40 with Ø8 stirrups and Ø16 bars: a cover up to 30/2 - (8 + 16)/10 = 12.6 cm
+      // leaves the bars of the two faces room inside the section.
+      {5, "12.6", ""},   {5, "12.7", "Valore del copriferro non valido!"},
+      // Text that is no number is refused, never read as 0 or as its leading digits.
+      {0, "x", "Dimensione della base non valida!"},
+      {4, "12 cm", "Passo delle staffe non valido!"},
+      {7, "", "Numero di ferri non valido!"},
       // Typed as huge numbers: refused, never wrapped round into a small count or diameter.
       {2, "1e9", "Diametro dei ferri non valido!"},
       {3, "65540", "Diametro delle staffe non valido!"},
@@ -57,12 +72,16 @@ TEST(ControllaSezione, BoundsIncludeTheirEndsAndRefuseJustOutside) {
   for (const Caso& c : casi) {
     SCOPED_TRACE(std::to_string(c.campo) + " = " + c.testo);
     TestiSezione t = SezioneBuona();
+    // The smallest section holds Ø6 bars and stirrups under a 1 cm cover (2.5 - 1.2 = 1.3 cm at most).
+    if (c.campo <= 1) t[2] = "6", t[3] = "6", t[5] = "1";
     t[c.campo] = c.testo;
-    const EsitoSezione e = ControllaSezione(t);
+    const EsitoSezione e = Sezione(t);
     EXPECT_EQ(e.Valido, std::string(c.messaggio).empty());
-    EXPECT_EQ(e.Messaggio, c.messaggio);
+    EXPECT_EQ(PrimaRiga(e.Messaggio), c.messaggio);
     if (!e.Valido) {
       EXPECT_EQ(e.Campo, c.campo);
+      // The second line names the field and its bounds.
+      EXPECT_NE(e.Messaggio.find("Valori ammessi"), std::string::npos) << e.Messaggio;
     }
   }
 }
@@ -76,14 +95,14 @@ TEST(ControllaSezione, ReadsEveryFieldWithItsOwnRule) {
   // Diameters stop at a comma; counts and diameters round halves to the even neighbour;
   // lengths take a decimal comma.
   const std::vector<Caso> casi = {
-      {2, "12,5", 12}, {2, "12.5", 12}, {2, "13.5", 14}, {2, "3.5", 4}, {2, "30.5", 30},
+      {2, "12,5", 12}, {2, "12.5", 12}, {2, "13.5", 14}, {2, "30.5", 30},
       {3, "8,9", 8},   {4, "12,5", 12.5}, {6, "2.5", 2}, {6, "3.5", 4},  {6, "1.5", 2},
       {5, "2,5", 2.5}, {8, "120,5", 120.5}, {0, "25,5", 25.5}};
   for (const Caso& c : casi) {
     SCOPED_TRACE(std::to_string(c.campo) + " = " + c.testo);
     TestiSezione t = SezioneBuona();
     t[c.campo] = c.testo;
-    const EsitoSezione e = ControllaSezione(t);
+    const EsitoSezione e = Sezione(t);
     ASSERT_TRUE(e.Valido) << e.Messaggio;
     const DatiCordolo& d = e.Dati;
     const double letti[9] = {d.Base, d.Altezza, double(d.DiamFerri), double(d.DiamStaffe), d.PassoStaffe,
@@ -91,7 +110,7 @@ TEST(ControllaSezione, ReadsEveryFieldWithItsOwnRule) {
     EXPECT_FLOAT_EQ(letti[c.campo], c.atteso);
   }
 
-  const EsitoSezione e = ControllaSezione(SezioneBuona());
+  const EsitoSezione e = Sezione(SezioneBuona());
   ASSERT_TRUE(e.Valido);
   EXPECT_FLOAT_EQ(e.Dati.Base, 30);
   EXPECT_FLOAT_EQ(e.Dati.Altezza, 40);
@@ -121,7 +140,7 @@ TEST(ControllaSezione, OnlyTheFirstFailureIsReportedInTheDialogOrder) {
     SCOPED_TRACE(c.messaggio);
     TestiSezione t = SezioneBuona();
     for (auto [campo, testo] : c.errati) t[campo] = testo;
-    EXPECT_EQ(ControllaSezione(t).Messaggio, c.messaggio);
+    EXPECT_EQ(PrimaRiga(Sezione(t).Messaggio), c.messaggio);
   }
 }
 
@@ -129,7 +148,7 @@ TEST(ControllaSezione, TextsShowTheRecordAndReadBackToIt) {
   DatiCordolo c{35.25f, 25, 14, 2.5f, 8, 20, 3, 5, 0};
   const TestiSezione t = TestiDaCordolo(c);
   EXPECT_EQ(t, (TestiSezione{"35.3", "25.0", "14", "8", "20.0", "2.5", "3", "5", "0.0"}));
-  const EsitoSezione e = ControllaSezione(t);
+  const EsitoSezione e = Sezione(t);
   ASSERT_TRUE(e.Valido);
   EXPECT_FLOAT_EQ(e.Dati.Base, 35.3f);  // shown, and so kept, to one decimal
   EXPECT_EQ(e.Dati.NFerriInf, 5);
@@ -211,13 +230,14 @@ TEST_F(CriteriProgetto, TheSameMethodKeepsThePostOperamEdits) {
   p.Stato[1].CordX.Base = 77;
   p.Stato[1].DimXForo = 95;
   ValoriCriteri v = CriteriDaProgetto(p);
-  v.LimiteVarRigidezza = "abc";  // not a number: counts as 0
+  v.LimiteVarRigidezza = "12,5";
   const EsitoCriteri e = LeggiFrm(p, v);
-  ASSERT_TRUE(e.Valido);
+  ASSERT_TRUE(e.Valido) << e.Messaggio;
   EXPECT_FALSE(e.MetodoCambiato);
+  EXPECT_TRUE(e.Adattamento.empty());
   EXPECT_FLOAT_EQ(p.Stato[1].CordX.Base, 77);
   EXPECT_FLOAT_EQ(p.Stato[1].DimXForo, 95);
-  EXPECT_FLOAT_EQ(p.LimiteVarRigidezza, 0);
+  EXPECT_FLOAT_EQ(p.LimiteVarRigidezza, 12.5f);
 }
 
 TEST_F(CriteriProgetto, TheNewMethodsOpeningStaysInsideASmallerSlab) {
@@ -248,7 +268,7 @@ TEST_F(CriteriProgetto, ANumberBeyondTheFloatRangeChangesNothing) {
   v.Gamma[2] = "1e39";
   const EsitoCriteri e = LeggiFrm(p, v);
   EXPECT_FALSE(e.Valido);
-  EXPECT_EQ(e.Messaggio, "Valore numerico non valido!");
+  EXPECT_EQ(e.Messaggio, "Gamma Q: il valore 1e39 non è ammesso. Valori ammessi da 1 a 2.");
   EXPECT_EQ(p.ClasseForo, prima.ClasseForo);
   EXPECT_FLOAT_EQ(p.GammaQ, prima.GammaQ);
   EXPECT_FLOAT_EQ(p.Stato[1].CordX.Base, prima.Stato[1].CordX.Base);
@@ -429,8 +449,10 @@ TEST(ControllaArmatura, PiecesShorterThan10cmLoseTheirBars) {
     float letta;  // cm
     int barre;
   };
-  const std::vector<Caso> casi = {{"9.9", 9.9f, 0}, {"9,99", 9.99f, 0}, {"10.0", 10, 2}, {"10", 10, 2},
-                                  {"", 0, 0},       {"-5", -5, 0},      {"120,5", 120.5f, 2}};
+  // A length is kept to the tenth the file writes, and the rule applies to what is kept: 9,99
+  // is kept as 10.0 and so keeps its bars, as it will when the project is read back.
+  const std::vector<Caso> casi = {{"9.9", 9.9f, 0}, {"9,99", 10, 2}, {"10.0", 10, 2}, {"10", 10, 2},
+                                  {"", 0, 0},       {" ", 0, 0},     {"120,5", 120.5f, 2}};
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.lunghezza);
     for (int lato = 0; lato < 2; ++lato)
@@ -516,10 +538,27 @@ TEST(ControllaArmatura, LatticeGirdersAskWhenTheWebIsTooNarrow) {
 TEST(ControllaArmatura, CoversAndLengthsMustBeFiniteNumbers) {
   ArmaturaInProva prova;
   prova.t.CoprInf = "1e39";
-  EXPECT_EQ(prova.Ok(2, 0).Messaggio, "Valore del copriferro non valido!");
+  EXPECT_EQ(PrimaRiga(prova.Ok(2, 0).Messaggio), "Valore del copriferro non valido!");
   ArmaturaInProva altra;
   altra.t.LungInf[1] = "inf";
-  EXPECT_EQ(altra.Ok(2, 0).Messaggio, "Lunghezza degli spezzoni non valida!");
+  EXPECT_EQ(PrimaRiga(altra.Ok(2, 0).Messaggio), "Lunghezza degli spezzoni non valida!");
+  // A length that is no number, or a negative one, is refused: the bars of its row stay.
+  for (const char* testo : {"abc", "-5", "12 cm"}) {
+    SCOPED_TRACE(testo);
+    ArmaturaInProva lung;
+    lung.t.LungSup[0] = testo;
+    const EsitoArmatura e = lung.Ok(2, 0);
+    EXPECT_FALSE(e.Valido);
+    EXPECT_EQ(PrimaRiga(e.Messaggio), "Lunghezza degli spezzoni non valida!");
+    EXPECT_NE(e.Messaggio.find("Lunghezza degli spezzoni: "), std::string::npos) << e.Messaggio;
+    EXPECT_EQ(lung.a.NSup[1], 2);
+  }
+  // Default joists 24 cm deep: a cover leaves room for a Ø16 bar on each face, 24/2 - 1.6 = 10.4 cm.
+  ArmaturaInProva spessa;
+  spessa.t.CoprInf = "10.5";
+  EXPECT_EQ(spessa.Ok(2, 0).Messaggio,
+            "Valore del copriferro non valido!\nCopriferro inferiore: il valore 10.5 cm non è ammesso. Valori "
+            "ammessi da 0 a 10.4 cm (metà dell'altezza travetti meno il ferro Ø 16).");
   ArmaturaInProva buona;
   buona.t.CoprSup = "2,5";
   buona.t.CoprInf = "3";

@@ -1,6 +1,7 @@
 // The joist reinforcement set: loading, confirmation checks in their order, and the store.
-#include "ui/controlli_armatura.h"
+#include "input/controlli_armatura.h"
 
+#include "input/dominio.h"
 #include "model/formato.h"
 #include "model/materiali.h"
 
@@ -80,22 +81,28 @@ EsitoArmatura ControllaArmatura(const Progetto& p, int armSel, int traliccio, co
   a.Traliccio = (traliccio == 1 || traliccio == 2) ? traliccio : 0;
   const float b = armSel < 2 ? p.Stato[armSel].BaseTravSec : p.BaseTravetti;  // cm, joist web
 
-  // Start and end pieces: a length that is no finite number is refused and never enters the
-  // copy.
+  // Start and end pieces: an empty box means no piece (length 0, no bars, as the dialog shows
+  // it); any other text must be a length within its domain, or nothing enters the copy.
   auto leggiLunghezze = [&](const std::array<std::string, 2>& testi, std::array<float, 3>& lung,
                             std::array<int, 3>& n) {
     for (int k = 1; k <= 2; ++k) {
-      const auto l = ValNum(testi[k - 1]);
-      if (!l) return false;
-      lung[k] = *l;
+      const std::string& testo = testi[k - 1];
+      float l = 0;
+      if (testo.find_first_not_of(" \t") != std::string::npos) {
+        const Lettura letto = LeggiCampo(Campo::LungSpezzone, testo, Limiti(Campo::LungSpezzone, p));
+        if (!letto.Valore) {
+          e.Messaggio = "Lunghezza degli spezzoni non valida!\n" + letto.Messaggio;
+          return false;
+        }
+        l = *letto.Valore;
+      }
+      lung[k] = l;
       if (lung[k] < kLunghezzaMinimaSpezzone) n[k] = 0;
     }
     return true;
   };
-  if (!leggiLunghezze(t.LungSup, a.LungSup, a.NSup) || !leggiLunghezze(t.LungInf, a.LungInf, a.NInf)) {
-    e.Messaggio = "Lunghezza degli spezzoni non valida!";
+  if (!leggiLunghezze(t.LungSup, a.LungSup, a.NSup) || !leggiLunghezze(t.LungInf, a.LungInf, a.NInf))
     return e;
-  }
 
   // A restraint at an end cannot be stiffer in the minimum case than in the maximum one.
   if (a.VincMaxIni < a.VincMinIni) {
@@ -115,14 +122,15 @@ EsitoArmatura ControllaArmatura(const Progetto& p, int armSel, int traliccio, co
                "comunque continuare?"))
     return e;
 
-  const auto coprSup = ValNum(t.CoprSup);
-  const auto coprInf = ValNum(t.CoprInf);
-  if (!coprSup || !coprInf) {
-    e.Messaggio = "Valore del copriferro non valido!";
+  // The covers leave room for the bars inside the joist's depth.
+  const Lettura coprSup = LeggiCampo(Campo::CoprSupTravetti, t.CoprSup, Limiti(Campo::CoprSupTravetti, p));
+  const Lettura coprInf = LeggiCampo(Campo::CoprInfTravetti, t.CoprInf, Limiti(Campo::CoprInfTravetti, p));
+  if (!coprSup.Valore || !coprInf.Valore) {
+    e.Messaggio = "Valore del copriferro non valido!\n" + (coprSup.Valore ? coprInf : coprSup).Messaggio;
     return e;
   }
-  a.CoprSup = *coprSup;
-  a.CoprInf = *coprInf;
+  a.CoprSup = *coprSup.Valore;
+  a.CoprInf = *coprInf.Valore;
   e.Valido = true;
   return e;
 }

@@ -9,6 +9,8 @@ struct Progetto;
 // The outcome of an edit or a choice and what the window must do after it.
 struct EsitoGriglia {
   bool Accettata = false;         // false: nothing stored, the grid shows the previous value
+  std::string Messaggio;          // why a typed value was refused (field and bounds)
+  std::string Adattamento;        // what the program changed on its own to keep the opening in
   bool CarichiRicalcolati = false;
   std::string AvvisoCarichi;      // why the load analysis refused the data (loads unchanged)
   bool Ricostruisci = false;      // rebuild the grid, after the current event
@@ -16,8 +18,10 @@ struct EsitoGriglia {
   bool Adatta3D = false;          // the drawing extents changed: refit the 3D viewport
 };
 
-// A text committed in the item `id`. Numbers are read with ValNum (decimal comma or point); a
-// value outside the item's bounds, not finite or beyond a float is refused silently.
+// A text committed in the item `id`. The text must be a number (decimal comma or point) within
+// the item's domain; it is kept rounded to the decimals the project file writes. An edit whose
+// consequences (the opening kept inside the slab) would leave any value of the project outside
+// its domain is refused as a whole. A refusal says why in Messaggio and changes nothing.
 EsitoGriglia ModificaVoce(Progetto& p, int id, const std::string& testo);
 
 // A new choice `indice` in the list item `id`. A choice outside the list, or a region or

@@ -7,7 +7,7 @@
 
 #include "griglia_prova.h"
 #include "model/formato.h"
-#include "ui/griglia_modello.h"
+#include "input/griglia_modello.h"
 
 namespace {
 

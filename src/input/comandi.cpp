@@ -1,5 +1,5 @@
 // The command table of the main window and the mapping of its numbers to wx ids.
-#include "ui/comandi.h"
+#include "input/comandi.h"
 
 namespace {
 

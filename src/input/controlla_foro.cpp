@@ -1,6 +1,8 @@
 // The clean-up of the opening along X and Y after a change of the slab sides or of the opening.
-#include "ui/controlla_foro.h"
+#include "input/controlla_foro.h"
 
+#include "input/dominio.h"
+#include "model/formato.h"
 #include "model/stato.h"
 
 namespace {
@@ -45,16 +47,49 @@ bool ControllaAsse(float lato, bool conElementi, float w, float& dist, float& di
   return modificato;
 }
 
+// Differences of one-decimal values in single precision are not themselves one-decimal
+// values: kept as the file writes them, the opening reads back as it was.
+void Arrotonda(float& dist, float& dim) {
+  dist = Quantizza(Campo::DistXForo, dist);
+  dim = Quantizza(Campo::DimXForo, dim);
+}
+
+void Differenza(std::string& t, const char* nome, const char* stato, float prima, float dopo) {
+  if (prima == dopo) return;
+  if (!t.empty()) t += "\n";
+  t += std::string(nome) + " (" + stato + "): da " + FormatoNumInt(prima, 1) + " a " +
+       FormatoNumInt(dopo, 1) + " cm";
+}
+
 }  // namespace
+
+std::string DescriviAdattamento(const std::array<StatoSolaio, 2>& prima,
+                                const std::array<StatoSolaio, 2>& dopo) {
+  std::string t;
+  for (int i = 0; i < 2; ++i) {
+    if (dopo[i].Foro == 0) continue;
+    const char* stato = i == 0 ? "ante-operam" : "post-operam";
+    Differenza(t, "Dimensione X del foro", stato, prima[i].DimXForo, dopo[i].DimXForo);
+    Differenza(t, "Distanza X del foro", stato, prima[i].DistXForo, dopo[i].DistXForo);
+    Differenza(t, "Dimensione Y del foro", stato, prima[i].DimYForo, dopo[i].DimYForo);
+    Differenza(t, "Distanza Y del foro", stato, prima[i].DistYForo, dopo[i].DistYForo);
+  }
+  if (t.empty()) return t;
+  return "Il foro è stato adattato per restare nel solaio:\n" + t;
+}
 
 bool ControllaX(Progetto& p, int stato) {
   if (stato != 0 && stato != 1) return false;
   StatoSolaio& s = p.Stato[stato];
-  return ControllaAsse(p.LatoX, p.ClasseForo != 0, s.CordY.Base, s.DistXForo, s.DimXForo);
+  const bool m = ControllaAsse(p.LatoX, p.ClasseForo != 0, s.CordY.Base, s.DistXForo, s.DimXForo);
+  Arrotonda(s.DistXForo, s.DimXForo);
+  return m;
 }
 
 bool ControllaY(Progetto& p, int stato) {
   if (stato != 0 && stato != 1) return false;
   StatoSolaio& s = p.Stato[stato];
-  return ControllaAsse(p.LatoY, p.ClasseForo != 2, s.CordX.Base, s.DistYForo, s.DimYForo);
+  const bool m = ControllaAsse(p.LatoY, p.ClasseForo != 2, s.CordX.Base, s.DistYForo, s.DimYForo);
+  Arrotonda(s.DistYForo, s.DimYForo);
+  return m;
 }

@@ -1,12 +1,15 @@
 // The design criteria: the dialog's view of the project and the copy back, method change included.
-#include "ui/controlli_criteri.h"
+#include "input/controlli_criteri.h"
 
 #include <optional>
+#include <utility>
+
+#include "input/dominio.h"
 
 #include "model/formato.h"
 #include "model/stato.h"
-#include "ui/controlla_foro.h"
-#include "ui/ricalcolo_carichi.h"
+#include "input/controlla_foro.h"
+#include "input/ricalcolo_carichi.h"
 
 const std::array<std::string, 3>& DidascalieMetodi() {
   static const std::array<std::string, 3> testi = {
@@ -42,23 +45,28 @@ int MetodoDaPunto(double x, double larghezza) {
 
 EsitoCriteri LeggiFrm(Progetto& p, const ValoriCriteri& v) {
   EsitoCriteri e;
-  // Every number is read before anything is written, so a refused text changes nothing.
-  const std::optional<float> limite = ValNum(v.LimiteVarRigidezza);
-  const std::optional<float> piega = ValNum(v.LungMaxPiega);
-  std::array<std::optional<float>, 3> gamma;
-  for (int i = 0; i < 3; ++i) gamma[i] = ValNum(v.Gamma[i]);
-  if (!limite || !piega || !gamma[0] || !gamma[1] || !gamma[2]) {
-    e.Messaggio = "Valore numerico non valido!";
-    return e;
+  // Every number is read and checked before anything is written, so a refusal changes nothing.
+  const std::pair<Campo, const std::string*> campi[] = {
+      {Campo::LimiteVarRigidezza, &v.LimiteVarRigidezza}, {Campo::LungMaxPiega, &v.LungMaxPiega},
+      {Campo::GammaG1, &v.Gamma[0]}, {Campo::GammaG2, &v.Gamma[1]}, {Campo::GammaQ, &v.Gamma[2]}};
+  std::array<float, 5> valori{};
+  for (size_t i = 0; i < 5; ++i) {
+    const Lettura l = LeggiCampo(campi[i].first, *campi[i].second, Limiti(campi[i].first, p));
+    if (!l.Valore) {
+      e.Messaggio = l.Messaggio;
+      return e;
+    }
+    valori[i] = *l.Valore;
   }
 
+  const Progetto prima = p;
   e.MetodoCambiato = p.ClasseForo != v.MetodoScelto;
   p.ClasseForo = v.MetodoScelto;
-  p.LimiteVarRigidezza = *limite;
-  p.LungMaxPiega = *piega;
-  p.GammaG1 = *gamma[0];
-  p.GammaG2 = *gamma[1];
-  p.GammaQ = *gamma[2];
+  p.LimiteVarRigidezza = valori[0];
+  p.LungMaxPiega = valori[1];
+  p.GammaG1 = valori[2];
+  p.GammaG2 = valori[3];
+  p.GammaQ = valori[4];
   p.VerifRigAssiale = v.VerifRigAssiale;
   p.VerifRigTangenziale = v.VerifRigTangenziale;
   p.ContributoTravetti = v.ContributoTravetti;
@@ -66,9 +74,17 @@ EsitoCriteri LeggiFrm(Progetto& p, const ValoriCriteri& v) {
   if (e.MetodoCambiato) {
     DefaultPostOperam(p);
     // The new method's default opening is sized for the default slab: on a smaller one it is
-    // brought inside, with its members, as after any edit of the opening.
+    // brought inside, with its members, as after any edit of the opening, and the user is told.
+    const std::array<StatoSolaio, 2> predefinito = p.Stato;
     ControllaX(p, 1);
     ControllaY(p, 1);
+    e.Adattamento = DescriviAdattamento(predefinito, p.Stato);
+    if (const auto fuori = ControllaProgetto(p)) {
+      p = prima;
+      e = {};
+      e.Messaggio = "Il metodo scelto non si adatta a questo solaio.\n" + *fuori;
+      return e;
+    }
     // The secondary joists of the new state carry loads of their own.
     e.AvvisoCarichi = RicalcolaCarichi(p);
   }

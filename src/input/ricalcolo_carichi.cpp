@@ -1,5 +1,5 @@
 // The silent load recomputation after a dialog, never failing without a reason.
-#include "ui/ricalcolo_carichi.h"
+#include "input/ricalcolo_carichi.h"
 
 #include "model/cliente_carichi.h"
 

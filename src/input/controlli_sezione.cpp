@@ -1,0 +1,79 @@
+// The trimmer section checks: bounds, reading rules and messages, in the order they are shown.
+#include "input/controlli_sezione.h"
+
+#include <cmath>
+#include <type_traits>
+
+#include "input/dominio.h"
+#include "model/formato.h"
+
+
+const std::array<std::string, 9>& EtichetteSezione() {
+  static const std::array<std::string, 9> etichette = {
+      "Base  [cm]",
+      "Altezza  [cm]",
+      "Diam. ferri  [mm]",
+      "Diametro staffe  [mm]",
+      "Passo staffe  [cm]",
+      "Copriferro  [cm]",
+      "Num. ferri superiori",
+      "Num. ferri inferiori",
+      // The blanks make the caption wrap in its box.
+      "Carico aggiuntivo G2  (per simulare la presenza di parapetti o di altre" + std::string(43, ' ') +
+          "strutture secondarie gravanti sul cordolo) [daN/m]"};
+  return etichette;
+}
+
+DatiCordolo* CordoloSelezionato(Progetto& p, int cordSel) {
+  if (cordSel == 36) return &p.Stato[1].CordX;
+  if (cordSel == 37) return &p.Stato[1].CordY;
+  return nullptr;
+}
+
+std::string TitoloSezione(int cordSel) {
+  return std::string("Dati cerchiatura. ") +
+         (cordSel == 36 ? "Cordolo post-operam direzione X" : "Cordolo post-operam direzione Y");
+}
+
+TestiSezione TestiDaCordolo(const DatiCordolo& c) {
+  return {FormatoNum(c.Base, 1),        FormatoNum(c.Altezza, 1),    std::to_string(c.DiamFerri),
+          std::to_string(c.DiamStaffe), FormatoNum(c.PassoStaffe, 1), FormatoNum(c.Copriferro, 1),
+          std::to_string(c.NFerriSup),  std::to_string(c.NFerriInf),  FormatoNum(c.CaricoG2, 1)};
+}
+
+EsitoSezione ControllaSezione(const TestiSezione& t) {
+  // A member's bounds depend on the member alone, never on the rest of the project.
+  static const Progetto p;
+  EsitoSezione e;
+  DatiCordolo& c = e.Dati;
+  // The dialog's own words first, then the field's bounds from the input domain.
+  auto leggi = [&](int campo, Campo dominio, const char* messaggio, auto& dove) {
+    // A diameter is read up to the first comma, which ends it ("12,5" is 12 mm).
+    std::string_view testo = t[campo];
+    if (campo == 2 || campo == 3) testo = testo.substr(0, testo.find(','));
+    const Lettura l = LeggiCampo(dominio, testo, Limiti(dominio, p, 1, &c));
+    if (!l.Valore) {
+      e.Campo = campo;
+      e.Messaggio = std::string(messaggio) + "\n" + l.Messaggio;
+      return false;
+    }
+    dove = static_cast<std::remove_reference_t<decltype(dove)>>(*l.Valore);
+    return true;
+  };
+  if (!leggi(0, Campo::BaseCordolo, "Dimensione della base non valida!", c.Base)) return e;
+  if (!leggi(1, Campo::AltezzaCordolo, "Dimensione dell'altezza non valida!", c.Altezza)) return e;
+  if (!leggi(2, Campo::DiamFerriCordolo, "Diametro dei ferri non valido!", c.DiamFerri)) return e;
+  if (!leggi(3, Campo::DiamStaffeCordolo, "Diametro delle staffe non valido!", c.DiamStaffe)) return e;
+  if (!leggi(4, Campo::PassoStaffe, "Passo delle staffe non valido!", c.PassoStaffe)) return e;
+  for (int campo : {6, 7}) {
+    const Campo dominio = campo == 6 ? Campo::NFerriSup : Campo::NFerriInf;
+    const auto n = NumeroDigitato(t[campo]);
+    const char* messaggio = n && std::nearbyint(*n) < 2 ? "Minimo 2 ferri per posizione!" : "Numero di ferri non valido!";
+    if (!leggi(campo, dominio, messaggio, campo == 6 ? c.NFerriSup : c.NFerriInf)) return e;
+  }
+  // The cover is bounded by the section just read: stirrup and bars fit inside it.
+  if (!leggi(5, Campo::CopriferroCordolo, "Valore del copriferro non valido!", c.Copriferro)) return e;
+  if (!leggi(8, Campo::CaricoG2Cordolo, "Valore del carico aggiuntivo non valido!", c.CaricoG2)) return e;
+  e.Valido = true;
+  return e;
+}

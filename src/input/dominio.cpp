@@ -1,0 +1,424 @@
+// The input domain's table, the reading of typed numbers and the check of a whole project.
+#include "input/dominio.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "model/carichi/cataloghi.h"
+#include "model/carichi/dati.h"
+#include "model/formato.h"
+#include "model/numeri_file.h"
+#include "model/stato.h"
+
+namespace {
+
+using C = Campo;
+
+// The largest bar of the joists' catalogue (DiametroDaIndice), cm: the joist covers leave room
+// for it on both faces. The shallowest joist (10 cm) still holds the default covers (2 and 2.5
+// cm), which the project file does not store: a file read always meets its covers' bounds.
+constexpr double kFerroTravettiMax = 1.6;
+
+// Bounds where the code gives none are those no real slab exceeds: a joist slab spans at most a
+// few metres, so a side of 30 m, a joist 1 m deep or a member 1 m wide is already far outside
+// practice, yet nothing a user types for a real building is refused.
+const std::array<DefinizioneCampo, static_cast<size_t>(C::Numero_)> kTabella = {{
+    {C::LatoX, "Lato X", "cm", 50, 3000, 1, false},
+    {C::LatoY, "Lato Y", "cm", 50, 2000, 1, false},
+    {C::BaseTravetti, "Base travetti", "cm", 4, 40, 1, false},
+    {C::AltezzaTravetti, "Altezza travetti", "cm", 10, 100, 1, false},
+    {C::InterasseTravetti, "Interasse travetti", "cm", 5, 200, 1, false},
+    {C::SpessoreCappa, "Spessore cappa", "cm", 0, 30, 1, false},
+    {C::ProfInnesto, "Profondità innesto travi", "cm", 0, 100, 1, false},
+    {C::AngoloFalda, "Angolo inclinazione falda", "gradi", 0, 80, 2, false},
+    {C::DimXForo, "Dimensione X del foro", "cm", 20, 2980, 1, false},
+    {C::DimYForo, "Dimensione Y del foro", "cm", 20, 1980, 1, false},
+    {C::DistXForo, "Distanza X del foro", "cm", 0, 2950, 1, false},
+    {C::DistYForo, "Distanza Y del foro", "cm", 0, 1950, 1, false},
+    {C::BaseTravSec, "Base travetti secondari", "cm", 4, 40, 1, false},
+    {C::IntTravSec, "Interasse travetti secondari", "cm", 5, 200, 1, false},
+    {C::BaseCordolo, "Base", "cm", 5, 100, 1, false},
+    {C::AltezzaCordolo, "Altezza", "cm", 5, 100, 1, false},
+    {C::DiamFerriCordolo, "Diam. ferri", "mm", 6, 30, 0, true},
+    {C::DiamStaffeCordolo, "Diametro staffe", "mm", 6, 30, 0, true},
+    {C::PassoStaffe, "Passo staffe", "cm", 3, 40, 1, false},
+    {C::CopriferroCordolo, "Copriferro", "cm", 0, 50, 1, false},
+    {C::NFerriSup, "Num. ferri superiori", "", 2, 20, 0, false},
+    {C::NFerriInf, "Num. ferri inferiori", "", 2, 20, 0, false},
+    {C::CaricoG2Cordolo, "Carico aggiuntivo G2", "daN/m", 0, 10000, 1, false},
+    {C::LungSpezzone, "Lunghezza degli spezzoni", "cm", 0, 2000, 1, false},
+    {C::CoprSupTravetti, "Copriferro superiore", "cm", 0, 20, 1, false},
+    {C::CoprInfTravetti, "Copriferro inferiore", "cm", 0, 20, 1, false},
+    {C::G1, "Permanente strutturale G1", "daN/m²", 1, 5000, 1, false},
+    {C::G2, "Permanente non strutt. G2", "daN/m²", 1, 5000, 1, false},
+    {C::Q, "Variabile Q", "daN/m²", 1, 5000, 1, false},
+    {C::QNeve, "Neve", "daN/m²", 1, 5000, 1, false},
+    {C::Psi, "Coefficiente psi", "", 0, 1, 2, false},
+    {C::Altitudine, "Altitudine s.l.m.", "m", -10, 4000, 1, false},
+    {C::TrNeve, "Periodo di ritorno neve", "anni", 5, 1000, 0, false},
+    {C::GammaG1, "Gamma G1", "", 1, 2, 2, false},
+    {C::GammaG2, "Gamma G2", "", 1, 2, 2, false},
+    {C::GammaQ, "Gamma Q", "", 1, 2, 2, false},
+    {C::LimiteVarRigidezza, "Limite della variazione di rigidezza", "%", 0, 100, 1, false},
+    {C::LungMaxPiega, "Lunghezza massima piega dei ferri", "cm", 0, 200, 1, false},
+    {C::PesoPavimento, "Peso di pavimento e allettamento", "daN/m²", 0, 1000, 1, false},
+    {C::SpessoreIntonaco, "Spessore dell'intonaco", "cm", 0, 10, 1, false},
+    {C::SpessoreMassetto, "Spessore del massetto", "cm", 0, 50, 1, false},
+    {C::SpessoreIsolante, "Spessore dell'isolante", "cm", 0, 50, 1, false},
+    {C::PesoMassetto, "Peso specifico del massetto", "daN/m³", 0, 3000, 1, false},
+    {C::PesoIntonaco, "Peso specifico dell'intonaco", "kN/m³", 0, 30, 2, false},
+    {C::AltriPermanenti, "Altri carichi permanenti", "kN/m²", 0, 50, 2, false},
+    {C::CoeffVariazione, "Coefficiente di variazione neve", "", 0, 1, 1, false},
+    {C::CoeffTermico, "Coefficiente termico", "", 0, 1, 1, false},
+    {C::QskLocale, "Carico neve al suolo da dati locali", "kN/m²", 0, 50, 1, false},
+    {C::MmStampa, "Millimetri di stampa", "mm", 0.1, 1000, 2, false},
+    {C::UnitaStampa, "Unità di disegno", "cm", 0.1, 100000, 2, false},
+}};
+
+// A number in a message: as few decimals as the field keeps, scientific when huge.
+std::string TestoNumero(double v, int decimali) {
+  if (std::fabs(v) > 999999999.0) return FormatoNumV(v, 2);
+  // At least the field's decimals, more when the value has them (an opening of 0.001 cm is
+  // not shown as 0), without trailing zeros.
+  std::string t = FormatoNumD(v, std::max(decimali, 4));
+  if (t.find('.') != std::string::npos) {
+    while (t.back() == '0') t.pop_back();
+    if (t.back() == '.') t.pop_back();
+  }
+  return t == "-0" ? "0" : t;
+}
+
+std::string ConUnita(const DefinizioneCampo& d, double v) {
+  std::string t = TestoNumero(v, d.Decimali);
+  if (*d.Unita) t += std::string(" ") + d.Unita;
+  return t;
+}
+
+std::string TestoLimiti(const DefinizioneCampo& d, const Intervallo& lim) {
+  std::string t;
+  if (d.Catalogo) {
+    t = "Valori ammessi: ";
+    bool primo = true;
+    for (int v : CatalogoDiametri())
+      if (v >= lim.Minimo && v <= lim.Massimo) {
+        t += (primo ? "" : ", ") + std::to_string(v);
+        primo = false;
+      }
+    if (*d.Unita) t += std::string(" ") + d.Unita;
+  } else {
+    t = "Valori ammessi da " + TestoNumero(lim.Minimo, d.Decimali) + " a " + ConUnita(d, lim.Massimo);
+  }
+  if (!lim.Nota.empty()) t += " (" + lim.Nota + ")";
+  return t + ".";
+}
+
+bool NelCatalogo(double v) {
+  const auto& c = CatalogoDiametri();
+  return std::find(c.begin(), c.end(), static_cast<int>(v)) != c.end() && v == std::floor(v);
+}
+
+// Collects the first refusal of a whole-project check.
+struct Verifica {
+  std::optional<std::string> errore;
+  void Campo_(Campo c, double v, const Intervallo& lim, const std::string& chi = {}) {
+    if (errore) return;
+    if (auto m = ControllaValore(c, v, lim)) errore = chi.empty() ? *m : chi + " - " + *m;
+  }
+  void Campo_(Campo c, double v, const Progetto& p, const std::string& chi = {}, int stato = 1,
+              const DatiCordolo* cordolo = nullptr) {
+    Campo_(c, v, Limiti(c, p, stato, cordolo), chi);
+  }
+  // A list choice or code: a whole number from minimo to massimo.
+  void Codice(const std::string& nome, double v, double minimo, double massimo) {
+    if (errore || (v >= minimo && v <= massimo && v == std::floor(v))) return;
+    errore = nome + ": il valore " + TestoNumero(v, 0) + " non è ammesso. Valori ammessi da " +
+             TestoNumero(minimo, 0) + " a " + TestoNumero(massimo, 0) + ".";
+  }
+};
+
+void VerificaArmatura(Verifica& v, const Progetto& p, const std::string& chi, const auto& nSup,
+                      const auto& dSup, const auto& lSup, const auto& nInf, const auto& dInf,
+                      const auto& lInf, int traliccio, int vMaxI, int vMaxF, int vMinI, int vMinF,
+                      int rete) {
+  for (int k = 0; k < 3; ++k) {
+    v.Codice(chi + ": numero ferri superiori", nSup[k], 0, 4);
+    v.Codice(chi + ": diametro ferri superiori", dSup[k], 0, 4);
+    v.Codice(chi + ": numero ferri inferiori", nInf[k], 0, 4);
+    v.Codice(chi + ": diametro ferri inferiori", dInf[k], 0, 4);
+    v.Campo_(Campo::LungSpezzone, lSup[k], p, chi);
+    v.Campo_(Campo::LungSpezzone, lInf[k], p, chi);
+  }
+  v.Codice(chi + ": tralicci", traliccio, 0, 2);
+  v.Codice(chi + ": vincolo iniziale massimo", vMaxI, 0, 4);
+  v.Codice(chi + ": vincolo finale massimo", vMaxF, 0, 4);
+  v.Codice(chi + ": vincolo iniziale minimo", vMinI, 0, 4);
+  v.Codice(chi + ": vincolo finale minimo", vMinF, 0, 4);
+  v.Codice(chi + ": rete elettrosaldata", rete, 0, 6);
+}
+
+void VerificaCordolo(Verifica& v, const Progetto& p, const std::string& chi, const DatiCordolo& d) {
+  v.Campo_(Campo::BaseCordolo, d.Base, p, chi);
+  v.Campo_(Campo::AltezzaCordolo, d.Altezza, p, chi);
+  v.Campo_(Campo::DiamFerriCordolo, d.DiamFerri, p, chi);
+  v.Campo_(Campo::DiamStaffeCordolo, d.DiamStaffe, p, chi);
+  v.Campo_(Campo::PassoStaffe, d.PassoStaffe, p, chi);
+  v.Campo_(Campo::CopriferroCordolo, d.Copriferro, p, chi, 1, &d);
+  v.Campo_(Campo::NFerriSup, d.NFerriSup, p, chi);
+  v.Campo_(Campo::NFerriInf, d.NFerriInf, p, chi);
+  v.Campo_(Campo::CaricoG2Cordolo, d.CaricoG2, p, chi);
+}
+
+void VerificaStato(Verifica& v, const Progetto& p, int i) {
+  const StatoSolaio& s = p.Stato[i];
+  const std::string chi = i == 0 ? "Stato ante-operam" : "Stato post-operam";
+  if (s.Foro != 0) {
+    v.Campo_(Campo::DimXForo, s.DimXForo, p, chi, i);
+    v.Campo_(Campo::DimYForo, s.DimYForo, p, chi, i);
+    v.Campo_(Campo::DistXForo, s.DistXForo, p, chi, i);
+    v.Campo_(Campo::DistYForo, s.DistYForo, p, chi, i);
+    // The opening lies inside the slab, as the clean-up of the opening leaves it.
+    if (!v.errore && s.DistXForo + s.DimXForo > p.LatoX)
+      v.errore = chi + " - il foro esce dal lato X: distanza X + dimensione X = " +
+                 TestoNumero(s.DistXForo + s.DimXForo, 1) + " cm, lato X " + TestoNumero(p.LatoX, 1) + " cm.";
+    if (!v.errore && s.DistYForo + s.DimYForo > p.LatoY)
+      v.errore = chi + " - il foro esce dal lato Y: distanza Y + dimensione Y = " +
+                 TestoNumero(s.DistYForo + s.DimYForo, 1) + " cm, lato Y " + TestoNumero(p.LatoY, 1) + " cm.";
+  }
+  v.Codice(chi + ": calcestruzzo", s.IndClsCordoli, 0, 22);
+  v.Codice(chi + ": acciaio", s.IndAcciaioCordoli, 0, 4);
+  v.Codice(chi + ": livello di conoscenza", s.LivConoscenzaCordoli, 0, 2);
+  VerificaCordolo(v, p, chi + ", cordolo direzione X", s.CordX);
+  VerificaCordolo(v, p, chi + ", cordolo direzione Y", s.CordY);
+  v.Campo_(Campo::BaseTravSec, s.BaseTravSec, p, chi, i);
+  v.Campo_(Campo::IntTravSec, s.IntTravSec, p, chi, i);
+  const ArmaturaTravetti& a = s.ArmTravSec;
+  const std::string tr = chi + ", travetti secondari";
+  VerificaArmatura(v, p, tr, a.NSup, a.DiamSup, a.LungSup, a.NInf, a.DiamInf, a.LungInf, a.Traliccio,
+                   a.VincMaxIni, a.VincMaxFin, a.VincMinIni, a.VincMinFin, a.IndRete);
+  v.Campo_(Campo::CoprSupTravetti, a.CoprSup, p, tr);
+  v.Campo_(Campo::CoprInfTravetti, a.CoprInf, p, tr);
+}
+
+// The load-analysis data the project stores, by the fields of the load dialog.
+void VerificaCarichi(Verifica& v, const Progetto& p) {
+  const auto lista = [&](const std::string& nome, int x, const auto& elenco) {
+    v.Codice(nome, x, 0, static_cast<double>(elenco.size()) - 1);
+  };
+  lista("Tipo di alleggerimento", p.CarI1, carichi::TipiAlleggerimento());
+  lista("Controsoffitto", p.CarI2, carichi::TipiControsoffitto());
+  lista("Tipo di pavimento", p.CarI3, carichi::TipiPavimento());
+  lista("Impermeabilizzazione", p.CarI4, carichi::TipiImpermeabilizzazione());
+  lista("Classe dei tramezzi", p.CarI5, carichi::ClassiTramezzi());
+  lista("Manto di copertura", p.CarI6, carichi::TipiManto());
+  lista("Isolante termico", p.CarI7, carichi::TipiIsolante());
+  lista("Esposizione al vento", p.CarL3, carichi::ClassiEsposizione());
+  v.Codice("Zona di carico neve", p.CarL2, 0, 4);
+  v.Codice("Categoria del carico variabile", p.CatQ, 0, carichi::CatCoperturaH);
+  v.Campo_(Campo::PesoPavimento, p.CarF1, p);
+  v.Campo_(Campo::SpessoreIntonaco, p.CarF3, p);
+  v.Campo_(Campo::SpessoreMassetto, p.CarF4, p);
+  v.Campo_(Campo::SpessoreIsolante, p.CarF6, p);
+  v.Campo_(Campo::PesoMassetto, p.CarF8, p);
+  v.Campo_(Campo::PesoIntonaco, p.CarD1, p);
+  v.Campo_(Campo::AltriPermanenti, p.CarD2, p);
+  v.Campo_(Campo::CoeffVariazione, p.CarD3, p);
+  v.Campo_(Campo::CoeffTermico, p.CarD4, p);
+  v.Campo_(Campo::QskLocale, p.CarD5, p);
+}
+
+void VerificaCriteri(Verifica& v, const Progetto& p) {
+  v.Codice("Metodo di intervento", p.ClasseForo, 0, 2);
+  v.Campo_(Campo::GammaG1, p.GammaG1, p);
+  v.Campo_(Campo::GammaG2, p.GammaG2, p);
+  v.Campo_(Campo::GammaQ, p.GammaQ, p);
+  v.Codice("Rigidezza assiale", p.VerifRigAssiale, 0, 1);
+  v.Codice("Rigidezza tangenziale", p.VerifRigTangenziale, 0, 1);
+}
+
+}  // namespace
+
+const std::array<DefinizioneCampo, static_cast<size_t>(Campo::Numero_)>& TabellaCampi() { return kTabella; }
+
+const DefinizioneCampo& Definizione(Campo c) { return kTabella[static_cast<size_t>(c)]; }
+
+const std::vector<int>& CatalogoDiametri() {
+  static const std::vector<int> c = {6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 25, 26, 28, 30};
+  return c;
+}
+
+Intervallo Limiti(Campo c, const Progetto& p, int stato, const DatiCordolo* cordolo) {
+  const DefinizioneCampo& d = Definizione(c);
+  Intervallo l{d.Minimo, d.Massimo, {}};
+  const StatoSolaio& s = p.Stato[stato == 0 ? 0 : 1];
+  // Narrows the upper (or lower) bound with a value computed in single precision, as the
+  // values are kept, and says what narrowed it.
+  auto massimo = [&l](float m, const char* nota) {
+    if (m < l.Massimo) {
+      l.Massimo = m;
+      l.Nota = nota;
+    }
+  };
+  auto minimo = [&l](float m, const char* nota) {
+    if (m > l.Minimo) {
+      l.Minimo = m;
+      l.Nota = nota;
+    }
+  };
+  switch (c) {
+    case C::BaseTravetti: massimo(p.InterasseTravetti - 1.0f, "interasse travetti - 1 cm"); break;
+    case C::AltezzaTravetti: minimo(p.SpessoreCappa + 1.0f, "spessore cappa + 1 cm"); break;
+    case C::InterasseTravetti: minimo(p.BaseTravetti + 1.0f, "base travetti + 1 cm"); break;
+    case C::SpessoreCappa: massimo(p.AltezzaTravetti - 1.0f, "altezza travetti - 1 cm"); break;
+    case C::DimXForo: massimo(p.LatoX - 20.0f, "lato X - 20 cm"); break;
+    case C::DimYForo: massimo(p.LatoY - 20.0f, "lato Y - 20 cm"); break;
+    case C::DistXForo: massimo(p.LatoX - 50.0f, "lato X - 50 cm"); break;
+    case C::DistYForo: massimo(p.LatoY - 50.0f, "lato Y - 50 cm"); break;
+    case C::BaseTravSec: massimo(s.IntTravSec - 1.0f, "interasse travetti secondari - 1 cm"); break;
+    case C::IntTravSec: minimo(s.BaseTravSec + 1.0f, "base travetti secondari + 1 cm"); break;
+    case C::CopriferroCordolo:
+      // Stirrup and bar inside the cover on both faces: the effective depth stays positive.
+      if (cordolo)
+        massimo(std::min(cordolo->Base, cordolo->Altezza) / 2.0f -
+                    static_cast<float>(cordolo->DiamStaffe + cordolo->DiamFerri) / 10.0f,
+                "metà del lato minore meno staffa e ferro");
+      break;
+    case C::CoprSupTravetti:
+    case C::CoprInfTravetti:
+      massimo(p.AltezzaTravetti / 2.0f - static_cast<float>(kFerroTravettiMax),
+              "metà dell'altezza travetti meno il ferro Ø 16");
+      break;
+    default: break;
+  }
+  return l;
+}
+
+float Quantizza(Campo c, double v) {
+  const int dec = Definizione(c).Decimali;
+  if (dec <= 0) return static_cast<float>(std::nearbyint(v));
+  // Through the very text the files write, so a kept value reads back bit for bit.
+  const auto letto = NumeroTesto(FormatoNum(static_cast<float>(v), dec));
+  return letto ? static_cast<float>(*letto) : static_cast<float>(v);
+}
+
+std::string MessaggioFuori(Campo c, double v, const Intervallo& lim) {
+  const DefinizioneCampo& d = Definizione(c);
+  return std::string(d.Nome) + ": il valore " + ConUnita(d, v) + " non è ammesso. " + TestoLimiti(d, lim);
+}
+
+std::optional<std::string> ControllaValore(Campo c, double v, const Intervallo& lim) {
+  const DefinizioneCampo& d = Definizione(c);
+  const bool dentro = std::isfinite(v) && v >= lim.Minimo && v <= lim.Massimo &&
+                      (!d.Catalogo || NelCatalogo(v)) && (d.Decimali > 0 || v == std::floor(v));
+  if (dentro) return std::nullopt;
+  return MessaggioFuori(c, v, lim);
+}
+
+namespace {
+
+// True when the text, blanks aside, is written as one number (sign, digits with one decimal
+// point or comma, optional exponent), whatever its size.
+bool FormaNumerica(std::string_view testo, std::string& t) {
+  t.clear();
+  for (char ch : VirgolaPunto(testo))
+    if (ch != ' ' && ch != '\t' && ch != '\n' && ch != '\r') t.push_back(ch);
+  size_t i = 0;
+  const auto cifre = [&t, &i]() {
+    const size_t inizio = i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+    return i - inizio;
+  };
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  size_t n = cifre();
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    n += cifre();
+  }
+  if (n == 0) return false;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E' || t[i] == 'd' || t[i] == 'D')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    if (cifre() == 0) return false;
+  }
+  return i == t.size();
+}
+
+}  // namespace
+
+std::optional<float> NumeroDigitato(std::string_view testo) {
+  std::string t;
+  if (!FormaNumerica(testo, t)) return std::nullopt;
+  return ValNum(t);
+}
+
+Lettura LeggiCampo(Campo c, std::string_view testo, const Intervallo& lim) {
+  const DefinizioneCampo& d = Definizione(c);
+  const std::optional<float> v = NumeroDigitato(testo);
+  if (!v) {
+    std::string mostrato(testo), numero;
+    if (mostrato.size() > 40) mostrato = mostrato.substr(0, 40) + "...";
+    // A number too large for any field is out of bounds, not a typing error.
+    if (FormaNumerica(testo, numero))
+      return {std::nullopt, std::string(d.Nome) + ": il valore " + mostrato + " non è ammesso. " + TestoLimiti(d, lim)};
+    return {std::nullopt, std::string(d.Nome) + ": \"" + mostrato + "\" non è un numero. " + TestoLimiti(d, lim)};
+  }
+  const float q = Quantizza(c, *v);
+  if (auto m = ControllaValore(c, q, lim)) return {std::nullopt, *m};
+  return {q, {}};
+}
+
+std::optional<std::string> ControllaProgetto(const Progetto& p) {
+  Verifica v;
+  v.Campo_(Campo::LatoX, p.LatoX, p);
+  v.Campo_(Campo::LatoY, p.LatoY, p);
+  v.Campo_(Campo::BaseTravetti, p.BaseTravetti, p);
+  v.Campo_(Campo::SpessoreCappa, p.SpessoreCappa, p);
+  v.Campo_(Campo::AltezzaTravetti, p.AltezzaTravetti, p);
+  v.Campo_(Campo::InterasseTravetti, p.InterasseTravetti, p);
+  v.Campo_(Campo::ProfInnesto, p.ProfInnesto, p);
+  v.Campo_(Campo::AngoloFalda, p.AngoloFalda, p);
+  v.Codice("Calcestruzzo", p.IndCls, 0, 22);
+  v.Codice("Acciaio", p.IndAcciaio, 0, 4);
+  v.Codice("Livello di conoscenza", p.LivConoscenza, 0, 2);
+  v.Codice("Tipologia", p.Tipologia, 0, 2);
+  v.Campo_(Campo::Altitudine, p.Altitudine, p);
+  v.Campo_(Campo::TrNeve, p.TrNeve, p);
+  VerificaCriteri(v, p);
+  VerificaCarichi(v, p);
+  VerificaArmatura(v, p, "Travetti", p.ArmTravNSup, p.ArmTravDiamSup, p.ArmTravLungSup, p.ArmTravNInf,
+                   p.ArmTravDiamInf, p.ArmTravLungInf, p.ArmTravTraliccio, p.ArmTravVincMaxIni,
+                   p.ArmTravVincMaxFin, p.ArmTravVincMinIni, p.ArmTravVincMinFin, p.ArmTravIndRete);
+  v.Campo_(Campo::CoprSupTravetti, p.ArmTravCoprSup, p, "Travetti");
+  v.Campo_(Campo::CoprInfTravetti, p.ArmTravCoprInf, p, "Travetti");
+  VerificaStato(v, p, 0);
+  VerificaStato(v, p, 1);
+  return v.errore;
+}
+
+std::optional<std::string> ControllaImpostazioni(const Progetto& p) {
+  Verifica v;
+  VerificaCriteri(v, p);
+  v.Campo_(Campo::LimiteVarRigidezza, p.LimiteVarRigidezza, p);
+  v.Campo_(Campo::LungMaxPiega, p.LungMaxPiega, p);
+  v.Codice("Contributo dei travetti", p.ContributoTravetti, 0, 1);
+  v.Codice("Applica FC ai moduli elastici", p.ApplicaFCModuli, 0, 1);
+  v.Codice("Sfondo chiaro", p.SfondoChiaro, 0, 1);
+  return v.errore;
+}
+
+std::optional<std::string> ControllaDatiCarichi(const carichi::DatiCarichi& d) {
+  Verifica v;
+  Progetto vuoto;  // the load data's bounds depend on no other value, except the topping
+  vuoto.AltezzaTravetti = static_cast<float>(d.AltezzaTravetti);
+  v.Campo_(Campo::SpessoreCappa, d.SpessoreCappa, Limiti(Campo::SpessoreCappa, vuoto));
+  const std::pair<Campo, double> campi[] = {
+      {Campo::SpessoreIntonaco, d.SpessoreIntonaco}, {Campo::SpessoreMassetto, d.SpessoreMassetto},
+      {Campo::PesoMassetto, d.PesoMassetto},         {Campo::PesoPavimento, d.PesoPavimento},
+      {Campo::SpessoreIsolante, d.SpessoreIsolante}, {Campo::PesoIntonaco, d.PesoIntonaco},
+      {Campo::AltriPermanenti, d.AltriPermanenti},   {Campo::CoeffVariazione, d.CoeffVariazione},
+      {Campo::CoeffTermico, d.CoeffTermico},         {Campo::QskLocale, d.QskLocale},
+      {Campo::Altitudine, d.Altitudine}};
+  for (const auto& [c, x] : campi) v.Campo_(c, x, Limiti(c, vuoto));
+  if (d.Uso != carichi::UsoSolaio::Solaio) v.Campo_(Campo::TrNeve, d.TrNeve, Limiti(Campo::TrNeve, vuoto));
+  return v.errore;
+}

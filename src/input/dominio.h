@@ -1,0 +1,95 @@
+// The one input domain: for every number a user or a file can set, its unit, bounds and message.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct Progetto;
+struct DatiCordolo;
+struct StatoSolaio;
+namespace carichi {
+struct DatiCarichi;
+}
+
+// Every settable number, by meaning. Fields of the two states, of the two members and of the
+// reinforcement sets share one entry each: their bounds are the same wherever they stand.
+enum class Campo {
+  LatoX, LatoY, BaseTravetti, AltezzaTravetti, InterasseTravetti, SpessoreCappa, ProfInnesto,
+  AngoloFalda,
+  DimXForo, DimYForo, DistXForo, DistYForo, BaseTravSec, IntTravSec,
+  BaseCordolo, AltezzaCordolo, DiamFerriCordolo, DiamStaffeCordolo, PassoStaffe, CopriferroCordolo,
+  NFerriSup, NFerriInf, CaricoG2Cordolo,
+  LungSpezzone, CoprSupTravetti, CoprInfTravetti,
+  G1, G2, Q, QNeve, Psi,
+  Altitudine, TrNeve,
+  GammaG1, GammaG2, GammaQ, LimiteVarRigidezza, LungMaxPiega,
+  PesoPavimento, SpessoreIntonaco, SpessoreMassetto, SpessoreIsolante, PesoMassetto,
+  PesoIntonaco, AltriPermanenti, CoeffVariazione, CoeffTermico, QskLocale,
+  MmStampa, UnitaStampa,
+  Numero_  // count of the fields, not a field
+};
+
+// One row of the table: the fixed part of a field's domain.
+struct DefinizioneCampo {
+  Campo Id;
+  const char* Nome;   // as the user sees it in the grid or the dialog
+  const char* Unita;  // "" for pure numbers
+  double Minimo;      // widest bounds; some fields narrow them with other values of the project
+  double Massimo;
+  int Decimali;       // the decimals the value is kept and written with (0: a whole number)
+  bool Catalogo;      // bar diameters: only the values of the catalogue
+};
+
+// The whole table, in the order of Campo.
+const std::array<DefinizioneCampo, static_cast<size_t>(Campo::Numero_)>& TabellaCampi();
+const DefinizioneCampo& Definizione(Campo c);
+
+// The bar diameters a trimmer or beam may have (mm), in increasing order.
+const std::vector<int>& CatalogoDiametri();
+
+// The bounds of a field where it stands now: the table's, narrowed by the values it depends on.
+struct Intervallo {
+  double Minimo = 0;
+  double Massimo = 0;
+  std::string Nota;  // what narrows the bounds ("altezza travetti - 1 cm"), empty when nothing
+};
+
+// Bounds in the project `p`; `stato` names the state of the opening and secondary-joist fields,
+// `cordolo` the member being confirmed (its own base, height and diameters bound its cover).
+Intervallo Limiti(Campo c, const Progetto& p, int stato = 1, const DatiCordolo* cordolo = nullptr);
+
+// The value as it is kept: rounded to the field's decimals exactly as the files write it, so
+// that what is accepted reads back the same.
+float Quantizza(Campo c, double v);
+
+// The message for a value outside its bounds, naming the field, the value and the bounds.
+std::string MessaggioFuori(Campo c, double v, const Intervallo& lim);
+
+// Nothing when v lies within lim (and in the catalogue where the field has one), else the message.
+std::optional<std::string> ControllaValore(Campo c, double v, const Intervallo& lim);
+
+// A typed or stored text as a number: the whole text (blanks aside) must be one number with a
+// decimal point or comma and an optional exponent; anything else is no number. Non-finite values
+// and values beyond a float are refused too.
+std::optional<float> NumeroDigitato(std::string_view testo);
+
+// The outcome of reading a typed text for a field.
+struct Lettura {
+  std::optional<float> Valore;  // quantized and within bounds; empty when refused
+  std::string Messaggio;        // why it was refused
+};
+Lettura LeggiCampo(Campo c, std::string_view testo, const Intervallo& lim);
+
+// The first value of the project outside its domain, with its message; nothing when all pass.
+// Covers everything a project file stores (both states, members, reinforcement sets, load data,
+// site, factors) and the joist covers the dialog sets.
+std::optional<std::string> ControllaProgetto(const Progetto& p);
+
+// The same for what the settings file holds (criteria and partial factors).
+std::optional<std::string> ControllaImpostazioni(const Progetto& p);
+
+// The load-analysis data as the load dialog gives them back.
+std::optional<std::string> ControllaDatiCarichi(const carichi::DatiCarichi& d);

@@ -1,0 +1,285 @@
+// The input domain: reading typed numbers, the table's messages, and every value at its bounds
+// surviving a save and an open unchanged.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "input/dominio.h"
+#include "input/griglia_modifica.h"
+#include "model/file_progetto.h"
+#include "model/impostazioni.h"
+#include "model/stato.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+Progetto Predefinito(int metodo = 1, int tipologia = 0) {
+  Progetto p;
+  NuovoProgetto(p);
+  p.CartellaProgramma = CALBRIX_SOURCE_DIR;
+  p.ClasseForo = metodo;
+  p.Tipologia = tipologia;
+  DefaultPostOperam(p);
+  p.Stato[0].Foro = 1;  // both openings are checked
+  return p;
+}
+
+}  // namespace
+
+TEST(NumeroDigitato, OnlyTextThatIsWhollyANumber) {
+  struct Caso {
+    const char* testo;
+    bool numero;
+    float valore;
+  };
+  const std::vector<Caso> casi = {
+      {"12,5", true, 12.5f}, {"12.5", true, 12.5f}, {" -3 ", true, -3}, {"+5", true, 5},
+      {".5", true, 0.5f},    {"5.", true, 5},       {"1e3", true, 1000}, {"2D2", true, 200},
+      {"1,5E-1", true, 0.15f}, {"1 5", true, 15},  // blanks do not count, as always
+      {"", false, 0},        {"   ", false, 0},    {"x", false, 0},     {"abc", false, 0},
+      {"12abc", false, 0},   {"12 cm", false, 0},  {"1.234,5", false, 0},  // a thousands point
+      {"1,2,3", false, 0},   {"1e", false, 0},     {"e5", false, 0},    {"-", false, 0},
+      {".", false, 0},       {"&H10", false, 0},   {"inf", false, 0},   {"nan", false, 0},
+      {"1e39", false, 0},    {"-3.5e38", false, 0},  // beyond a float
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(std::string("\"") + c.testo + "\"");
+    const auto v = NumeroDigitato(c.testo);
+    ASSERT_EQ(v.has_value(), c.numero);
+    if (c.numero) EXPECT_FLOAT_EQ(*v, c.valore);
+  }
+}
+
+TEST(Dominio, MessagesNameTheFieldItsValueAndItsBounds) {
+  const Progetto p = Predefinito();
+  struct Caso {
+    Campo campo;
+    const char* testo;
+    const char* messaggio;
+  };
+  const std::vector<Caso> casi = {
+      {Campo::SpessoreCappa, "x",
+       "Spessore cappa: \"x\" non è un numero. Valori ammessi da 0 a 23 cm (altezza travetti - 1 cm)."},
+      {Campo::SpessoreCappa, "23.1",
+       "Spessore cappa: il valore 23.1 cm non è ammesso. Valori ammessi da 0 a 23 cm (altezza travetti - 1 cm)."},
+      {Campo::Altitudine, "abc", "Altitudine s.l.m.: \"abc\" non è un numero. Valori ammessi da -10 a 4000 m."},
+      {Campo::GammaQ, "0,15", "Gamma Q: il valore 0.15 non è ammesso. Valori ammessi da 1 a 2."},
+      {Campo::CoeffVariazione, "10", "Coefficiente di variazione neve: il valore 10 non è ammesso. Valori ammessi da 0 a 1."},
+      {Campo::TrNeve, "2", "Periodo di ritorno neve: il valore 2 anni non è ammesso. Valori ammessi da 5 a 1000 anni."},
+      {Campo::DiamFerriCordolo, "13",
+       "Diam. ferri: il valore 13 mm non è ammesso. Valori ammessi: 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 25, 26, "
+       "28, 30 mm."},
+      {Campo::DimXForo, "0.001",
+       "Dimensione X del foro: il valore 0 cm non è ammesso. Valori ammessi da 20 a 490 cm (lato X - 20 cm)."},
+      {Campo::LatoY, "4e20", "Lato Y: il valore 4.00E+20 cm non è ammesso. Valori ammessi da 50 a 2000 cm."},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.testo);
+    const Lettura l = LeggiCampo(c.campo, c.testo, Limiti(c.campo, p));
+    EXPECT_FALSE(l.Valore.has_value());
+    EXPECT_EQ(l.Messaggio, c.messaggio);
+  }
+  // Kept to the decimals the file writes: 100.04 is kept as 100.0, 1.333 as 1.33.
+  EXPECT_EQ(*LeggiCampo(Campo::DimXForo, "100,04", Limiti(Campo::DimXForo, p)).Valore, 100.0f);
+  EXPECT_EQ(*LeggiCampo(Campo::GammaG1, "1.333", Limiti(Campo::GammaG1, p)).Valore, 1.33f);
+  EXPECT_EQ(*LeggiCampo(Campo::TrNeve, "50.5", Limiti(Campo::TrNeve, p)).Valore, 50.0f);  // halves to even
+}
+
+TEST(Dominio, EveryDefaultProjectLiesInsideIt) {
+  for (int metodo = 0; metodo < 3; ++metodo)
+    for (int tipologia = 0; tipologia < 3; ++tipologia) {
+      SCOPED_TRACE(std::to_string(metodo) + "/" + std::to_string(tipologia));
+      const Progetto p = Predefinito(metodo, tipologia);
+      EXPECT_EQ(ControllaProgetto(p), std::nullopt);
+      EXPECT_EQ(ControllaImpostazioni(p), std::nullopt);
+    }
+}
+
+TEST(Dominio, ACoverLeavesRoomForStirrupAndBar) {
+  // 24 x 30 with Ø8 stirrups and Ø16 bars: the cover may reach 24/2 - (8 + 16)/10 = 9.6 cm;
+  // then the effective depth 30 - 9.6 - 0.8 - 0.8 = 18.8 cm is still positive. A 50 cm cover
+  // in a 24 cm member, once printed as stirrups of -266 cm, is refused.
+  DatiCordolo c{24, 30, 16, 0, 8, 15, 2, 2, 0};
+  const Progetto p = Predefinito();
+  const Intervallo lim = Limiti(Campo::CopriferroCordolo, p, 1, &c);
+  EXPECT_FLOAT_EQ(static_cast<float>(lim.Massimo), 24.0f / 2 - (8.0f + 16.0f) / 10);
+  EXPECT_EQ(ControllaValore(Campo::CopriferroCordolo, 9.6f, lim), std::nullopt);
+  EXPECT_NE(ControllaValore(Campo::CopriferroCordolo, 9.7f, lim), std::nullopt);
+  EXPECT_NE(ControllaValore(Campo::CopriferroCordolo, 50, lim), std::nullopt);
+}
+
+// Every field a project file holds, set at each end of its bounds where it stands (with the
+// values it depends on set so that the end is reachable), is written, read back and compared:
+// the value and the whole file come back unchanged.
+TEST(Dominio, EveryStoredValueAtItsBoundsSurvivesSaveAndOpen) {
+  struct Voce {
+    Campo campo;
+    std::function<float&(Progetto&)> dove;
+    std::function<void(Progetto&)> prepara;  // what makes the bound reachable
+  };
+  auto niente = [](Progetto&) {};
+  auto foroPiccolo = [](Progetto& p) {
+    for (StatoSolaio& s : p.Stato) s.DistXForo = s.DistYForo = 0, s.DimXForo = s.DimYForo = 20;
+  };
+  auto grande = [foroPiccolo](Progetto& p) {
+    foroPiccolo(p);
+    p.LatoX = 3000, p.LatoY = 2000;
+  };
+  auto cordoloPiccolo = [](Progetto& p) { p.Stato[1].CordX.Copriferro = 0.5f; };
+  const std::vector<Voce> voci = {
+      {Campo::LatoX, [](Progetto& p) -> float& { return p.LatoX; }, foroPiccolo},
+      {Campo::LatoY, [](Progetto& p) -> float& { return p.LatoY; }, foroPiccolo},
+      {Campo::BaseTravetti, [](Progetto& p) -> float& { return p.BaseTravetti; }, niente},
+      {Campo::AltezzaTravetti, [](Progetto& p) -> float& { return p.AltezzaTravetti; },
+       [](Progetto& p) { p.ArmTravCoprSup = p.ArmTravCoprInf = 0; for (auto& s : p.Stato) s.ArmTravSec.CoprSup = s.ArmTravSec.CoprInf = 0; }},
+      {Campo::InterasseTravetti, [](Progetto& p) -> float& { return p.InterasseTravetti; }, niente},
+      {Campo::SpessoreCappa, [](Progetto& p) -> float& { return p.SpessoreCappa; }, niente},
+      {Campo::ProfInnesto, [](Progetto& p) -> float& { return p.ProfInnesto; }, niente},
+      {Campo::AngoloFalda, [](Progetto& p) -> float& { return p.AngoloFalda; }, niente},
+      {Campo::DimXForo, [](Progetto& p) -> float& { return p.Stato[1].DimXForo; }, grande},
+      {Campo::DimYForo, [](Progetto& p) -> float& { return p.Stato[1].DimYForo; }, grande},
+      {Campo::DistXForo, [](Progetto& p) -> float& { return p.Stato[0].DistXForo; }, grande},
+      {Campo::DistYForo, [](Progetto& p) -> float& { return p.Stato[0].DistYForo; }, grande},
+      {Campo::BaseTravSec, [](Progetto& p) -> float& { return p.Stato[1].BaseTravSec; },
+       [](Progetto& p) { p.Stato[1].IntTravSec = 200; }},
+      {Campo::IntTravSec, [](Progetto& p) -> float& { return p.Stato[1].IntTravSec; }, niente},
+      {Campo::BaseCordolo, [](Progetto& p) -> float& { return p.Stato[1].CordX.Base; }, cordoloPiccolo},
+      {Campo::AltezzaCordolo, [](Progetto& p) -> float& { return p.Stato[0].CordY.Altezza; },
+       [](Progetto& p) { p.Stato[0].CordY.Copriferro = 0; }},
+      {Campo::PassoStaffe, [](Progetto& p) -> float& { return p.Stato[1].CordY.PassoStaffe; }, niente},
+      {Campo::CaricoG2Cordolo, [](Progetto& p) -> float& { return p.Stato[1].CordY.CaricoG2; }, niente},
+      {Campo::LungSpezzone, [](Progetto& p) -> float& { return p.ArmTravLungInf[2]; }, niente},
+      {Campo::LungSpezzone, [](Progetto& p) -> float& { return p.Stato[1].ArmTravSec.LungSup[1]; }, niente},
+      {Campo::GammaG1, [](Progetto& p) -> float& { return p.GammaG1; }, niente},
+      {Campo::GammaG2, [](Progetto& p) -> float& { return p.GammaG2; }, niente},
+      {Campo::GammaQ, [](Progetto& p) -> float& { return p.GammaQ; }, niente},
+      {Campo::PesoPavimento, [](Progetto& p) -> float& { return p.CarF1; }, niente},
+      {Campo::SpessoreIntonaco, [](Progetto& p) -> float& { return p.CarF3; }, niente},
+      {Campo::SpessoreMassetto, [](Progetto& p) -> float& { return p.CarF4; }, niente},
+      {Campo::SpessoreIsolante, [](Progetto& p) -> float& { return p.CarF6; }, niente},
+      {Campo::PesoMassetto, [](Progetto& p) -> float& { return p.CarF8; }, niente},
+  };
+  const fs::path cartella = fs::path(CALBRIX_ARTIFACTS) / "dominio";
+  fs::create_directories(cartella);
+  const std::string nome = (cartella / "Limiti.QFS").string();
+  for (const Voce& v : voci) {
+    for (bool massimo : {false, true}) {
+      SCOPED_TRACE(std::string(Definizione(v.campo).Nome) + (massimo ? " massimo" : " minimo"));
+      Progetto p = Predefinito();
+      v.prepara(p);
+      const Intervallo lim = Limiti(v.campo, p);
+      v.dove(p) = Quantizza(v.campo, massimo ? lim.Massimo : lim.Minimo);
+      ASSERT_EQ(ControllaProgetto(p), std::nullopt);
+      ASSERT_TRUE(SalvaFile(p, nome).Ok);
+      Progetto q = Predefinito();
+      const EsitoFile e = LeggiFile(q, nome);
+      ASSERT_TRUE(e.Ok) << e.Messaggio;
+      EXPECT_EQ(v.dove(q), v.dove(p));  // bit for bit
+      EXPECT_EQ(TestoFileProgetto(q), TestoFileProgetto(p));
+    }
+  }
+
+  // Integer, double and catalogue fields, at their ends.
+  struct Intero {
+    Campo campo;
+    std::function<void(Progetto&, double)> metti;
+    std::function<double(const Progetto&)> leggi;
+  };
+  const std::vector<Intero> interi = {
+      {Campo::TrNeve, [](Progetto& p, double x) { p.TrNeve = static_cast<int32_t>(x); },
+       [](const Progetto& p) { return double(p.TrNeve); }},
+      {Campo::NFerriSup, [](Progetto& p, double x) { p.Stato[1].CordX.NFerriSup = static_cast<int>(x); },
+       [](const Progetto& p) { return double(p.Stato[1].CordX.NFerriSup); }},
+      {Campo::NFerriInf, [](Progetto& p, double x) { p.Stato[0].CordY.NFerriInf = static_cast<int>(x); },
+       [](const Progetto& p) { return double(p.Stato[0].CordY.NFerriInf); }},
+      {Campo::DiamFerriCordolo, [](Progetto& p, double x) { p.Stato[1].CordY.DiamFerri = static_cast<int>(x); p.Stato[1].CordY.Copriferro = 0; },
+       [](const Progetto& p) { return double(p.Stato[1].CordY.DiamFerri); }},
+      {Campo::DiamStaffeCordolo, [](Progetto& p, double x) { p.Stato[1].CordX.DiamStaffe = static_cast<int>(x); p.Stato[1].CordX.Copriferro = 0; },
+       [](const Progetto& p) { return double(p.Stato[1].CordX.DiamStaffe); }},
+      {Campo::PesoIntonaco, [](Progetto& p, double x) { p.CarD1 = Quantizza(Campo::PesoIntonaco, x); },
+       [](const Progetto& p) { return p.CarD1; }},
+      {Campo::AltriPermanenti, [](Progetto& p, double x) { p.CarD2 = Quantizza(Campo::AltriPermanenti, x); },
+       [](const Progetto& p) { return p.CarD2; }},
+      {Campo::CoeffVariazione, [](Progetto& p, double x) { p.CarD3 = Quantizza(Campo::CoeffVariazione, x); },
+       [](const Progetto& p) { return p.CarD3; }},
+      {Campo::CoeffTermico, [](Progetto& p, double x) { p.CarD4 = Quantizza(Campo::CoeffTermico, x); },
+       [](const Progetto& p) { return p.CarD4; }},
+      {Campo::QskLocale, [](Progetto& p, double x) { p.CarD5 = Quantizza(Campo::QskLocale, x); },
+       [](const Progetto& p) { return p.CarD5; }},
+  };
+  for (const Intero& v : interi) {
+    for (bool massimo : {false, true}) {
+      SCOPED_TRACE(std::string(Definizione(v.campo).Nome) + (massimo ? " massimo" : " minimo"));
+      Progetto p = Predefinito();
+      const Intervallo lim = Limiti(v.campo, p);
+      v.metti(p, massimo ? lim.Massimo : lim.Minimo);
+      ASSERT_EQ(ControllaProgetto(p), std::nullopt);
+      ASSERT_TRUE(SalvaFile(p, nome).Ok);
+      Progetto q = Predefinito();
+      const EsitoFile e = LeggiFile(q, nome);
+      ASSERT_TRUE(e.Ok) << e.Messaggio;
+      EXPECT_EQ(v.leggi(q), v.leggi(p));
+      EXPECT_EQ(TestoFileProgetto(q), TestoFileProgetto(p));
+    }
+  }
+}
+
+// What the grid accepts at a bound, the file gives back: typed, saved, opened, the same.
+TEST(Dominio, GridValuesAtTheirBoundsReadBack) {
+  const fs::path cartella = fs::path(CALBRIX_ARTIFACTS) / "dominio";
+  fs::create_directories(cartella);
+  const std::string nome = (cartella / "Griglia.QFS").string();
+  struct Caso {
+    int id;
+    const char* testo;
+    int metodo;  // an opening reaches the side less 20 cm only with no member beyond it
+  };
+  // 3000 and 2000 for the sides, an opening from 20 to the side less 20 (409,96 is kept as
+  // 410.0), a pitch of 79.995 kept as 80.00.
+  const std::vector<Caso> casi = {{1, "3000", 1}, {2, "2000", 1}, {31, "20", 1},      {31, "490", 0},
+                                  {32, "409,96", 2}, {33, "0", 1}, {34, "380", 1},    {160, "79,995", 1},
+                                  {7, "23", 1},      {4, "40", 1}, {6, "200", 1},     {64, "-10", 1},
+                                  {65, "1000", 1}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(std::to_string(c.id) + " " + c.testo);
+    Progetto p = Predefinito(c.metodo, 1);
+    p.Stato[1].DistXForo = p.Stato[1].DistYForo = 0;
+    p.Stato[1].DimXForo = p.Stato[1].DimYForo = 20;
+    const EsitoGriglia e = ModificaVoce(p, c.id, c.testo);
+    ASSERT_TRUE(e.Accettata) << e.Messaggio;
+    ASSERT_TRUE(SalvaFile(p, nome).Ok);
+    Progetto q = Predefinito();
+    const EsitoFile l = LeggiFile(q, nome);
+    ASSERT_TRUE(l.Ok) << l.Messaggio;
+    EXPECT_EQ(TestoFileProgetto(q), TestoFileProgetto(p));
+  }
+}
+
+// The criteria and factors the settings file holds, at their bounds, come back unchanged.
+TEST(Dominio, SettingsAtTheirBoundsReadBack) {
+  const fs::path cartella = fs::path(CALBRIX_ARTIFACTS) / "dominio";
+  fs::create_directories(cartella);
+  for (bool massimo : {false, true}) {
+    SCOPED_TRACE(massimo);
+    Progetto p = Predefinito();
+    p.CartellaUtente = cartella.string();
+    auto estremo = [&](Campo c) { return Quantizza(c, massimo ? Definizione(c).Massimo : Definizione(c).Minimo); };
+    p.GammaG1 = estremo(Campo::GammaG1);
+    p.GammaG2 = estremo(Campo::GammaG2);
+    p.GammaQ = estremo(Campo::GammaQ);
+    p.LimiteVarRigidezza = estremo(Campo::LimiteVarRigidezza);
+    p.LungMaxPiega = estremo(Campo::LungMaxPiega);
+    ASSERT_TRUE(ScriviIni(p).Ok);
+    Progetto q = Predefinito();
+    q.CartellaUtente = p.CartellaUtente;
+    const EsitoFile e = LeggiIni(q);
+    ASSERT_TRUE(e.Ok) << e.Messaggio;
+    EXPECT_EQ(TestoImpostazioni(q), TestoImpostazioni(p));
+    EXPECT_EQ(q.GammaQ, p.GammaQ);
+    EXPECT_EQ(q.LungMaxPiega, p.LungMaxPiega);
+  }
+}
