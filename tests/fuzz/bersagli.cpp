@@ -20,8 +20,9 @@
 #include "model/materiali.h"
 #include "model/stato.h"
 #include "report/relazione.h"
-#include "ui/griglia_modello.h"
-#include "ui/griglia_modifica.h"
+#include "input/dominio.h"
+#include "input/griglia_modello.h"
+#include "input/griglia_modifica.h"
 
 namespace fs = std::filesystem;
 
@@ -127,6 +128,8 @@ EsitoBersaglio BersaglioProgetto(std::string_view dati) {
   if (auto e = LocalitaCoerente(p); !e.empty()) return e;
   for (int s = 0; s < 2; ++s)
     if (auto e = ForoNellaLastra(p, s); !e.empty()) return e;
+  // A file holds only what the grid accepts.
+  if (auto fuori = ControllaProgetto(p)) return "file accettato con un valore fuori dominio: " + *fuori;
   if (auto e = RiletturaIdentica(p, cartella); !e.empty()) return e;
   EstensioneDisegno(p);
   ZoomEstensione(p);
@@ -145,6 +148,7 @@ EsitoBersaglio BersaglioImpostazioni(std::string_view dati) {
     if (TestoImpostazioni(p) != prima) return "impostazioni rifiutate che hanno cambiato il progetto";
     return {};
   }
+  if (auto fuori = ControllaImpostazioni(p)) return "impostazioni accettate fuori dominio: " + *fuori;
   // Written back, the settings read the same.
   const std::string testo = TestoImpostazioni(p);
   if (!ScriviIni(p).Ok) return "impostazioni non salvate";
@@ -194,6 +198,11 @@ EsitoBersaglio BersaglioAltitudini(std::string_view dati) {
 }
 
 EsitoBersaglio BersaglioValNum(std::string_view dati) {
+  // The grid's and dialogs' reading of a whole typed text agrees with ValNum where both read.
+  if (const std::optional<float> d = NumeroDigitato(dati)) {
+    if (!std::isfinite(*d)) return "NumeroDigitato ha dato un valore non finito";
+    if (ValNum(dati) != d) return "NumeroDigitato e ValNum leggono valori diversi";
+  }
   const std::optional<float> v = ValNum(dati);
   if (!v) return {};
   if (!std::isfinite(*v)) return "ValNum ha dato un valore non finito";
@@ -237,6 +246,10 @@ EsitoBersaglio BersaglioGriglia(std::string_view dati) {
                                : ModificaVoce(p, voce.Id, testo);
     if (!e.Accettata && TestoFileProgetto(p) != prima)
       return "modifica rifiutata che ha cambiato il progetto (" + voce.Didascalia + " = " + testo + ")";
+    if (!e.Accettata && voce.Tipo == TipoVoce::Testo && e.Messaggio.empty())
+      return "modifica rifiutata senza un messaggio (" + voce.Didascalia + " = " + testo + ")";
+    if (auto fuori = ControllaProgetto(p))
+      return "la griglia ha lasciato un valore fuori dominio (" + voce.Didascalia + " = " + testo + "): " + *fuori;
     for (int s = 0; s < 2; ++s)
       if (auto f = ForoNellaLastra(p, s); !f.empty()) return f + " dopo " + voce.Didascalia + " = " + testo;
     if (auto f = LocalitaCoerente(p); !f.empty()) return f;

@@ -4,7 +4,7 @@
 
 #include "aiuti_gui.h"
 #include "model/stato.h"
-#include "ui/comandi.h"
+#include "input/comandi.h"
 #include "ui/frm_main.h"
 
 #include <wx/intl.h>
