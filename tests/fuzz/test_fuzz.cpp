@@ -34,3 +34,26 @@ TEST(Fuzz, OgniInputConservatoMantieneLePromesse) {
     EXPECT_GT(file, 0) << "nessun seme per " << b.Nome;
   }
 }
+
+// Inputs that once broke a promise, each with what it did; kept in the corpus as well.
+TEST(Fuzz, InputCheUnaVoltaFallivano) {
+  struct Caso {
+    FunzioneBersaglio bersaglio;
+    const char* file;  // under tests/fuzz/corpus
+    const char* difetto;
+  };
+  const std::vector<Caso> casi = {
+      {BersaglioProgetto, "progetto/copriferro_50_cm_in_cordolo_24.QFS",
+       "a 50 cm cover in a 24 cm trimmer was read; the bill listed stirrups of -296 cm and a "
+       "negative steel weight"},
+      {BersaglioProgetto, "progetto/lato_x_1e30.QFS",
+       "a 1e30 cm slab side was read; a report picture's dimension text overflowed an integer "
+       "conversion"},
+      {BersaglioGriglia, "griglia/lato_x_massimo_float",
+       "the grid accepted 3.4028234e38 for Lato X, written as a 39-digit number the reader refused"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.difetto);
+    EXPECT_EQ(c.bersaglio(Leggi(fs::path(CALBRIX_SOURCE_DIR) / "tests/fuzz/corpus" / c.file)), "");
+  }
+}
