@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "../comune/testo_rtf.h"
 #include "model/file_progetto.h"
 #include "model/stato.h"
 
@@ -18,38 +19,8 @@ std::string Intorno(const std::string& t, size_t i) {
 
 }  // namespace
 
-std::string TestoVisibile(const std::string& rtf) {
-  std::string t;
-  t.reserve(rtf.size());
-  for (size_t i = 0; i < rtf.size(); ++i) {
-    const char c = rtf[i];
-    if (c == '{' || c == '}') {
-      t += ' ';
-    } else if (c == '\\' && i + 1 < rtf.size()) {
-      const char d = rtf[i + 1];
-      if (d == '\'') {
-        i += 3;  // \'xx
-        t += '?';
-      } else if (Lettera(d)) {
-        ++i;
-        while (i + 1 < rtf.size() && Lettera(rtf[i + 1])) ++i;
-        if (i + 1 < rtf.size() && rtf[i + 1] == '-') ++i;
-        while (i + 1 < rtf.size() && std::isdigit(static_cast<unsigned char>(rtf[i + 1]))) ++i;
-        if (i + 1 < rtf.size() && rtf[i + 1] == ' ') ++i;  // the delimiter belongs to the word
-        t += ' ';
-      } else {
-        ++i;  // \\, \{, \} and the like
-        t += d;
-      }
-    } else {
-      t += c;
-    }
-  }
-  return t;
-}
-
 std::string FigureNonFinite(const std::string& rtf, const char* documento) {
-  const std::string t = TestoVisibile(rtf);
+  const std::string t = TestoSemplice(rtf);
   // The program writes a non-finite figure as "NaN", "Inf" or "-Inf"; the library's own text
   // is "nan", "inf". A lone "inf" is the report's label for a bottom bar, so only its signed
   // form counts.
@@ -65,11 +36,11 @@ std::string FigureNonFinite(const std::string& rtf, const char* documento) {
 }
 
 std::string FigureNegative(const std::string& rtf) {
-  const std::string t = TestoVisibile(rtf);
+  const std::string t = TestoSemplice(rtf);
   for (size_t i = 0; i + 1 < t.size(); ++i) {
     if (t[i] != '-' || !std::isdigit(static_cast<unsigned char>(t[i + 1]))) continue;
-    // A minus sign stands where a figure starts, not inside a word or a range ("2-3").
-    if (i > 0 && (std::isalnum(static_cast<unsigned char>(t[i - 1])) || t[i - 1] == '.')) continue;
+    // A minus sign stands where a figure starts, not inside a number or a range ("2-3").
+    if (i > 0 && (std::isdigit(static_cast<unsigned char>(t[i - 1])) || t[i - 1] == '.')) continue;
     return "computo con una cifra negativa: ..." + Intorno(t, i) + "...";
   }
   return {};

@@ -5,10 +5,6 @@
 
 struct Progetto;
 
-// The text of an RTF document without its control words, groups' braces and hex escapes, so
-// that what is left is what the reader sees.
-std::string TestoVisibile(const std::string& rtf);
-
 // Empty when the document shows no figure that is not a number ("NaN", "Inf", "nan", "inf" as
 // words of their own); else the text around the first one.
 std::string FigureNonFinite(const std::string& rtf, const char* documento);

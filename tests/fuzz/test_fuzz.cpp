@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "bersagli.h"
+#include "controlli_documento.h"
 
 namespace fs = std::filesystem;
 
@@ -56,4 +57,17 @@ TEST(Fuzz, InputCheUnaVoltaFallivano) {
     SCOPED_TRACE(c.difetto);
     EXPECT_EQ(c.bersaglio(Leggi(fs::path(CALBRIX_SOURCE_DIR) / "tests/fuzz/corpus" / c.file)), "");
   }
+}
+
+// The document checks see a figure a reader would see, and only that.
+TEST(Fuzz, ControlliDeiDocumenti) {
+  const std::vector<std::pair<std::string, bool>> nonFiniti = {
+      {"{\\b Qneve = Inf}", true},   {"G2 = NaN\\par", true},  {"M = -inf", true},
+      {"nan daN", true},              {"Spezz. inf\\cell", false}, {"Armatura inf.", false},
+      {"Infissi, Nanna", false}};
+  for (const auto& [rtf, atteso] : nonFiniti) EXPECT_EQ(!FigureNonFinite(rtf, "prova").empty(), atteso) << rtf;
+  const std::vector<std::pair<std::string, bool>> negativi = {
+      {"Peso\\tab -16.4", true},  {"L. [cm]\\cell -296.0\\cell", true}, {"x\\b -5", true},
+      {"C25/30 e 2-3 barre", false}, {"post-operam", false}, {"\\li-120 Peso 16.4", false}};
+  for (const auto& [rtf, atteso] : negativi) EXPECT_EQ(!FigureNegative(rtf).empty(), atteso) << rtf;
 }
