@@ -199,7 +199,9 @@ EsitoBersaglio BersaglioAltitudini(std::string_view dati) {
 
 EsitoBersaglio BersaglioValNum(std::string_view dati) {
   // The grid's and dialogs' reading of a whole typed text agrees with ValNum where both read.
-  if (const std::optional<float> d = NumeroDigitato(dati)) {
+  // (A carriage return or form feed counts as a blank for the former only.)
+  const bool soloSpaziDiValNum = dati.find_first_of("\r\v\f") == std::string_view::npos;
+  if (const std::optional<float> d = soloSpaziDiValNum ? NumeroDigitato(dati) : std::nullopt) {
     if (!std::isfinite(*d)) return "NumeroDigitato ha dato un valore non finito";
     if (ValNum(dati) != d) return "NumeroDigitato e ValNum leggono valori diversi";
   }

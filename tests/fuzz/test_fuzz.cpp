@@ -52,6 +52,8 @@ TEST(Fuzz, InputCheUnaVoltaFallivano) {
        "conversion"},
       {BersaglioGriglia, "griglia/lato_x_massimo_float",
        "the grid accepted 3.4028234e38 for Lato X, written as a 39-digit number the reader refused"},
+      {BersaglioGriglia, "griglia/testo_in_una_riga_con_pulsante",
+       "text typed into the row of the site search button was refused without a word"},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.difetto);
