@@ -184,6 +184,13 @@ void VerificaStato(Verifica& v, const Progetto& p, int i) {
     if (!v.errore && s.DistYForo + s.DimYForo > p.LatoY)
       v.errore = chi + " - il foro esce dal lato Y: distanza Y + dimensione Y = " +
                  TestoNumero(s.DistYForo + s.DimYForo, 1) + " cm, lato Y " + TestoNumero(p.LatoY, 1) + " cm.";
+  } else {
+    // A state without an opening keeps the figures of one; they are kept inside the widest slab,
+    // as the clean-up of the opening leaves them, so that none is absurd when an opening returns.
+    v.Codice(chi + ": dimensione X del foro", std::round(s.DimXForo), 0, 3000);
+    v.Codice(chi + ": dimensione Y del foro", std::round(s.DimYForo), 0, 3000);
+    v.Codice(chi + ": distanza X del foro", std::round(s.DistXForo), 0, 3000);
+    v.Codice(chi + ": distanza Y del foro", std::round(s.DistYForo), 0, 3000);
   }
   v.Codice(chi + ": calcestruzzo", s.IndClsCordoli, 0, 22);
   v.Codice(chi + ": acciaio", s.IndAcciaioCordoli, 0, 4);
@@ -402,7 +409,6 @@ std::optional<std::string> ControllaImpostazioni(const Progetto& p) {
   v.Campo_(Campo::LungMaxPiega, p.LungMaxPiega, p);
   v.Codice("Contributo dei travetti", p.ContributoTravetti, 0, 1);
   v.Codice("Applica FC ai moduli elastici", p.ApplicaFCModuli, 0, 1);
-  v.Codice("Sfondo chiaro", p.SfondoChiaro, 0, 1);
   return v.errore;
 }
 

@@ -187,7 +187,9 @@ std::string Computo(Progetto& p) {
   if (!(p.InterasseTravetti > 0)) return std::string();
   PesoComputo peso;
   std::string doc = Titoli("COMPUTO DEI MATERIALI", 22) + "\\par\\par ";
-  if (p.CarichiRifiutati) doc += "\\cf1 " + MotivoCarichiRelazione(p) + "\\cf0\\par\\par ";
+  // The quantities do not depend on the loads, but the project they price has none computed.
+  if (p.CarichiRifiutati)
+    doc += "\\cf1 Analisi dei carichi non eseguita: " + p.MotivoCarichi + "\\cf0\\par\\par ";
 
   // Only an opening cut into a slab that had none is priced.
   CorpoComputo corpo;

@@ -323,6 +323,7 @@ TEST(FileProgetto, FileRifiutatiLascianoIlProgetto) {
       {"un solo ferro superiore (ante-operam X)", riga(62 + 23, " 1 "), "Stato ante-operam, cordolo direzione X - Num. ferri superiori: il valore 1 non"},
       {"foro oltre il lato", riga(114 + 2, "590.0"), "Dimensione X del foro: il valore 590 cm"},
       {"foro che esce dal lato", riga(114 + 2, "500.0"), "il foro esce dal lato X"},
+      {"foro assente ma enorme", riga(62 + 2, "1e30"), "Stato ante-operam: dimensione X del foro: il valore 1.00E+30"},
       {"foro largo quanto il solaio", riga(114 + 2, "600.5"), "(lato X - 20 cm)"},
       {"foro di un centesimo di millimetro", riga(114 + 2, "0.001"), "Dimensione X del foro: il valore 0.001 cm"},
       {"vincolo 5", riga(58, " 5 "), "vincolo iniziale massimo: il valore 5 non"},

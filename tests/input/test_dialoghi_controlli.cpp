@@ -248,8 +248,17 @@ TEST_F(CriteriProgetto, TheNewMethodsOpeningStaysInsideASmallerSlab) {
   p.LatoY = 300;  // cm
   ValoriCriteri v = CriteriDaProgetto(p);
   v.MetodoScelto = 1;
-  ASSERT_TRUE(LeggiFrm(p, v).Valido);
+  const EsitoCriteri e = LeggiFrm(p, v);
+  ASSERT_TRUE(e.Valido) << e.Messaggio;
   const StatoSolaio& s = p.Stato[1];
+  // Along X 260 - 120 - 150 < 25 (the Y trimmers) and 260 - 120 - 25 > 0: the opening reaches
+  // the side, 260 - 120 = 140 cm; along Y likewise with the 35 cm X trimmers, 300 - 130 = 170 cm.
+  EXPECT_FLOAT_EQ(s.DimXForo, 260 - 120);
+  EXPECT_FLOAT_EQ(s.DimYForo, 300 - 130);
+  // The program says what it changed.
+  EXPECT_EQ(e.Adattamento,
+            "Il foro è stato adattato per restare nel solaio:\nDimensione X del foro (post-operam): da 150 a 140 "
+            "cm\nDimensione Y del foro (post-operam): da 150 a 170 cm");
   EXPECT_GE(s.DistXForo, 0);
   EXPECT_GE(s.DistYForo, 0);
   // Each far side: the opening reaches it, or a member of its width fits between them.
@@ -259,6 +268,43 @@ TEST_F(CriteriProgetto, TheNewMethodsOpeningStaysInsideASmallerSlab) {
   EXPECT_TRUE(restoY == 0 || restoY >= s.CordX.Base) << restoY;
   EXPECT_GT(s.DimXForo, 0);
   EXPECT_GT(s.DimYForo, 0);
+}
+
+TEST_F(CriteriProgetto, AMethodWhoseOpeningCannotFitIsRefused) {
+  // 50 x 50 cm: with the 35 cm X trimmers of method B the opening could be 50 - 35 = 15 cm
+  // along Y, under the 20 cm an opening has at least.
+  p.ClasseForo = 0;
+  p.LatoX = p.LatoY = 50;  // cm
+  const Progetto prima = p;
+  ValoriCriteri v = CriteriDaProgetto(p);
+  v.MetodoScelto = 1;
+  const EsitoCriteri e = LeggiFrm(p, v);
+  EXPECT_FALSE(e.Valido);
+  EXPECT_EQ(e.Messaggio.rfind("Il metodo scelto non si adatta a questo solaio.\n", 0), 0u) << e.Messaggio;
+  EXPECT_NE(e.Messaggio.find("Dimensione Y del foro: il valore 15 cm"), std::string::npos) << e.Messaggio;
+  EXPECT_EQ(p.ClasseForo, 0);
+  EXPECT_EQ(p.Stato[1].DimYForo, prima.Stato[1].DimYForo);
+}
+
+TEST_F(CriteriProgetto, PartialFactorsOutsideOneToTwoAreRefused) {
+  // 0.15 typed for 1.5 once let a trimmer failing in shear with torsion print "Ok".
+  const Progetto prima = p;
+  for (const char* testo : {"0,15", "0.99", "2.01", "abc", ""}) {
+    SCOPED_TRACE(testo);
+    ValoriCriteri v = CriteriDaProgetto(p);
+    v.Gamma[2] = testo;
+    const EsitoCriteri e = LeggiFrm(p, v);
+    EXPECT_FALSE(e.Valido);
+    EXPECT_EQ(e.Messaggio.rfind("Gamma Q: ", 0), 0u) << e.Messaggio;
+    EXPECT_NE(e.Messaggio.find("Valori ammessi da 1 a 2."), std::string::npos);
+    EXPECT_EQ(p.GammaQ, prima.GammaQ);
+  }
+  ValoriCriteri v = CriteriDaProgetto(p);
+  v.Gamma = {"1", "2", "1,35"};
+  ASSERT_TRUE(LeggiFrm(p, v).Valido);
+  EXPECT_FLOAT_EQ(p.GammaG1, 1.0f);
+  EXPECT_FLOAT_EQ(p.GammaG2, 2.0f);
+  EXPECT_FLOAT_EQ(p.GammaQ, 1.35f);
 }
 
 TEST_F(CriteriProgetto, ANumberBeyondTheFloatRangeChangesNothing) {

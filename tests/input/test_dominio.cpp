@@ -2,13 +2,16 @@
 // surviving a save and an open unchanged.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <numbers>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "input/dominio.h"
 #include "input/griglia_modifica.h"
+#include "model/carichi/neve.h"
 #include "model/file_progetto.h"
 #include "model/impostazioni.h"
 #include "model/stato.h"
@@ -282,4 +285,28 @@ TEST(Dominio, SettingsAtTheirBoundsReadBack) {
     EXPECT_EQ(q.GammaQ, p.GammaQ);
     EXPECT_EQ(q.LungMaxPiega, p.LungMaxPiega);
   }
+}
+
+// The return-period factor of the snow load (Gumbel law of the annual maxima, referred to 50
+// years) stays positive over the whole domain of V and Tr; outside it (V = 10, Tr = 2) it once
+// made the snow load negative.
+TEST(Dominio, TheSnowLoadIsNeverNegativeInsideIt) {
+  const double k = std::sqrt(6.0) / std::numbers::pi;
+  auto variata = [](double p) { return 0.57722 + std::log(-std::log(1.0 - p)); };
+  auto atteso = [&](double tr, double v) {
+    return (1.0 - v * k * variata(1.0 / tr)) / (1.0 - v * k * variata(1.0 / 50.0));
+  };
+  const DefinizioneCampo& dv = Definizione(Campo::CoeffVariazione);
+  const DefinizioneCampo& dt = Definizione(Campo::TrNeve);
+  for (double v = dv.Minimo; v <= dv.Massimo + 1e-9; v += 0.1)
+    for (int tr : {static_cast<int>(dt.Minimo), 6, 10, 49, 51, 100, 500, static_cast<int>(dt.Massimo)}) {
+      SCOPED_TRACE(std::to_string(v) + " " + std::to_string(tr));
+      const double f = carichi::CoeffRitorno(tr, v);
+      EXPECT_NEAR(f, atteso(tr, v), 1e-12);
+      EXPECT_GT(f, 0.0);
+    }
+  // The worst corner, V = 1 and Tr = 5: (1 + 0.7797 x 0.9227) / (1 + 0.7797 x 3.3247) = 0.4786.
+  EXPECT_NEAR(carichi::CoeffRitorno(5, 1.0), 0.4786, 1e-4);
+  // Outside the domain the formula no longer holds.
+  EXPECT_LT(carichi::CoeffRitorno(2, 10.0), 0.0);
 }

@@ -11,6 +11,7 @@
 #include "input/controlla_foro.h"
 #include "input/griglia_modello.h"
 #include "input/griglia_modifica.h"
+#include "model/file_progetto.h"
 
 namespace {
 
@@ -93,8 +94,16 @@ TEST(ModificaGriglia, BoundsAtTheirEnds) {
     p.Stato[1].DistXForo = 0;
     p.Stato[1].DimXForo = 20;  // small enough for the smallest slab
     const double prima = c.Valore(p);
+    const std::string filePrima = TestoFileProgetto(p);
+    const float g1Prima = p.G1;
     const EsitoGriglia e = ModificaVoce(p, c.Id, c.Testo);
     EXPECT_EQ(e.Accettata, c.Accettata);
+    // Refused: the project is as it was, loads included ("x" for the topping once gave a 0 cm
+    // topping and G1 277.4 -> 212.9).
+    if (!c.Accettata) {
+      EXPECT_EQ(TestoFileProgetto(p), filePrima);
+      EXPECT_EQ(p.G1, g1Prima);
+    }
     // A refusal says why: the field, and its bounds.
     EXPECT_EQ(e.Messaggio.empty(), c.Accettata);
     if (!c.Accettata) EXPECT_NE(e.Messaggio.find("Valori ammessi"), std::string::npos) << e.Messaggio;

@@ -7,6 +7,9 @@
 
 #include <wx/app.h>
 #include <wx/choice.h>
+#include <wx/msgdlg.h>
+#include <wx/generic/msgdlgg.h>
+#include <wx/timer.h>
 #include <wx/propgrid/editors.h>
 #include <wx/textctrl.h>
 
@@ -300,4 +303,37 @@ TEST_F(GrigliaFinestra, ScreenshotsOfTheThreeMethods) {
     Attendi(200);
     EXPECT_TRUE(FotografaFinestra(f_->PannelloDestro(), std::string("griglia_metodo_") + nomi[metodo]));
   }
+}
+
+TEST_F(GrigliaFinestra, ScreenshotOfARefusedEditAndItsMessage) {
+  // "x" typed for the topping: refused, the grid shows the previous value again, and the
+  // message the program gives is shown as the user sees it, beside the grid.
+  Digita(7, "x");
+  EXPECT_EQ(Mostrato(7), "4.0");
+  ASSERT_EQ(d_.Messaggi.size(), 1u);
+  EXPECT_EQ(d_.Messaggi[0].Testo,
+            "Spessore cappa: \"x\" non è un numero. Valori ammessi da 0 a 23 cm (altezza travetti - 1 cm).");
+  g_->SelectProperty(g_->Riga(7), true);
+  Attendi(100);
+  // The toolkit's generic message box, so that the test can close it once photographed; it is
+  // centred on the window, whose screen area the photograph takes.
+  wxGenericMessageDialog messaggio(f_, wxString::FromUTF8(d_.Messaggi[0].Testo),
+                                   wxString::FromUTF8(d_.Messaggi[0].Titolo), wxOK | wxICON_EXCLAMATION);
+  bool fotografata = false;
+  wxTimer sposta, scatta;
+  // Without a window manager the box opens at the screen's corner: it is put over the window.
+  sposta.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    messaggio.Move(f_->GetScreenPosition() + wxPoint(300, 320));
+    scatta.StartOnce(400);
+  });
+  scatta.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    // The box first: taking it makes the server draw it, so the window's picture shows it too.
+    fotografata = FotografaFinestra(&messaggio, "griglia_valore_rifiutato_messaggio") &&
+                  FotografaFinestra(f_, "griglia_valore_rifiutato");
+    messaggio.EndModal(wxID_OK);
+  });
+  sposta.StartOnce(300);
+  messaggio.ShowModal();
+  EXPECT_TRUE(fotografata);
+  Attendi(50);
 }
