@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -243,10 +244,12 @@ EsitoBersaglio BersaglioGriglia(std::string_view dati) {
     const VoceGriglia& voce = *voci[static_cast<unsigned char>(riga[0]) % voci.size()];
     const std::string testo(riga.substr(1));
     const std::string prima = TestoFileProgetto(p);
+    const std::array<float, 4> carichiPrima = {p.G1, p.G2, p.Q, p.QNeve};
     const EsitoGriglia e = voce.Tipo == TipoVoce::Elenco
                                ? SceltaVoce(p, voce.Id, testo.empty() ? -1 : static_cast<signed char>(testo[0]))
                                : ModificaVoce(p, voce.Id, testo);
-    if (!e.Accettata && TestoFileProgetto(p) != prima)
+    if (!e.Accettata && (TestoFileProgetto(p) != prima ||
+                         carichiPrima != std::array<float, 4>{p.G1, p.G2, p.Q, p.QNeve}))
       return "modifica rifiutata che ha cambiato il progetto (" + voce.Didascalia + " = " + testo + ")";
     if (!e.Accettata && voce.Tipo == TipoVoce::Testo && e.Messaggio.empty())
       return "modifica rifiutata senza un messaggio (" + voce.Didascalia + " = " + testo + ")";
