@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "model/cartelle.h"
+#include "model/formato.h"
 #include "model/numeri_file.h"
 
 const char* const kMessaggioAccesso =
@@ -155,7 +156,7 @@ void LettoreRighe::L(int32_t& n) {
 }
 
 void LettoreRighe::S1(float& x) {
-  constexpr double m = std::numeric_limits<float>::max();
+  const double m = MassimoFloat();
   const std::string* riga = Successiva();
   if (!riga) return;
   if (const auto v = Numero(*riga, -m, m)) x = static_cast<float>(*v);

@@ -54,6 +54,8 @@ TEST(Fuzz, InputCheUnaVoltaFallivano) {
        "the grid accepted 3.4028234e38 for Lato X, written as a 39-digit number the reader refused"},
       {BersaglioGriglia, "griglia/testo_in_una_riga_con_pulsante",
        "text typed into the row of the site search button was refused without a word"},
+      {BersaglioValNum, "valnum/limite_del_float",
+       "3.4028234e38 was read as the float limit, whose text as FormatoNum writes it was refused"},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.difetto);
