@@ -4,6 +4,7 @@
 #include <cmath>
 #include <type_traits>
 
+#include "input/controlla_foro.h"
 #include "input/dominio.h"
 #include "model/formato.h"
 
@@ -75,5 +76,23 @@ EsitoSezione ControllaSezione(const TestiSezione& t) {
   if (!leggi(5, Campo::CopriferroCordolo, "Valore del copriferro non valido!", c.Copriferro)) return e;
   if (!leggi(8, Campo::CaricoG2Cordolo, "Valore del carico aggiuntivo non valido!", c.CaricoG2)) return e;
   e.Valido = true;
+  return e;
+}
+
+EsitoApplicaSezione ApplicaSezione(Progetto& p, int cordSel, const DatiCordolo& dati) {
+  EsitoApplicaSezione e;
+  if (!CordoloSelezionato(p, cordSel)) return e;
+  const Progetto prima = p;
+  *CordoloSelezionato(p, cordSel) = dati;
+  // A wider member must still find room beside the opening, within the slab.
+  ControllaX(p, 1);
+  ControllaY(p, 1);
+  if (const auto fuori = ControllaProgetto(p)) {
+    p = prima;
+    e.Messaggio = "Il cordolo non trova posto accanto al foro in questo solaio.\n" + *fuori;
+    return e;
+  }
+  e.Adattamento = DescriviAdattamento(prima.Stato, p.Stato);
+  e.Ok = true;
   return e;
 }

@@ -36,3 +36,15 @@ struct EsitoSezione {
 // last but one, bounded by the section read before it); the first refusal stops the reading
 // and its message gives the dialog's words, then the field and its bounds.
 EsitoSezione ControllaSezione(const TestiSezione& testi);
+
+// The outcome of writing a confirmed member into the project.
+struct EsitoApplicaSezione {
+  bool Ok = false;
+  std::string Messaggio;    // why nothing was written
+  std::string Adattamento;  // how the opening was fitted beside the new member
+};
+
+// Writes the member into the record the selector names and keeps the opening inside the slab
+// with its members, as after an edit in the grid. When that would leave a value outside its
+// domain (a member too wide for the slab) nothing is written and the message says why.
+EsitoApplicaSezione ApplicaSezione(Progetto& p, int cordSel, const DatiCordolo& dati);

@@ -121,13 +121,13 @@ bool NelCatalogo(double v) {
 // Collects the first refusal of a whole-project check.
 struct Verifica {
   std::optional<std::string> errore;
-  void Campo_(Campo c, double v, const Intervallo& lim, const std::string& chi = {}) {
+  void Controlla(Campo c, double v, const Intervallo& lim, const std::string& chi = {}) {
     if (errore) return;
     if (auto m = ControllaValore(c, v, lim)) errore = chi.empty() ? *m : chi + " - " + *m;
   }
-  void Campo_(Campo c, double v, const Progetto& p, const std::string& chi = {}, int stato = 1,
+  void Controlla(Campo c, double v, const Progetto& p, const std::string& chi = {}, int stato = 1,
               const DatiCordolo* cordolo = nullptr) {
-    Campo_(c, v, Limiti(c, p, stato, cordolo), chi);
+    Controlla(c, v, Limiti(c, p, stato, cordolo), chi);
   }
   // A list choice or code: a whole number from minimo to massimo.
   void Codice(const std::string& nome, double v, double minimo, double massimo) {
@@ -146,8 +146,8 @@ void VerificaArmatura(Verifica& v, const Progetto& p, const std::string& chi, co
     v.Codice(chi + ": diametro ferri superiori", dSup[k], 0, 4);
     v.Codice(chi + ": numero ferri inferiori", nInf[k], 0, 4);
     v.Codice(chi + ": diametro ferri inferiori", dInf[k], 0, 4);
-    v.Campo_(Campo::LungSpezzone, lSup[k], p, chi);
-    v.Campo_(Campo::LungSpezzone, lInf[k], p, chi);
+    v.Controlla(Campo::LungSpezzone, lSup[k], p, chi);
+    v.Controlla(Campo::LungSpezzone, lInf[k], p, chi);
   }
   v.Codice(chi + ": tralicci", traliccio, 0, 2);
   v.Codice(chi + ": vincolo iniziale massimo", vMaxI, 0, 4);
@@ -158,25 +158,25 @@ void VerificaArmatura(Verifica& v, const Progetto& p, const std::string& chi, co
 }
 
 void VerificaCordolo(Verifica& v, const Progetto& p, const std::string& chi, const DatiCordolo& d) {
-  v.Campo_(Campo::BaseCordolo, d.Base, p, chi);
-  v.Campo_(Campo::AltezzaCordolo, d.Altezza, p, chi);
-  v.Campo_(Campo::DiamFerriCordolo, d.DiamFerri, p, chi);
-  v.Campo_(Campo::DiamStaffeCordolo, d.DiamStaffe, p, chi);
-  v.Campo_(Campo::PassoStaffe, d.PassoStaffe, p, chi);
-  v.Campo_(Campo::CopriferroCordolo, d.Copriferro, p, chi, 1, &d);
-  v.Campo_(Campo::NFerriSup, d.NFerriSup, p, chi);
-  v.Campo_(Campo::NFerriInf, d.NFerriInf, p, chi);
-  v.Campo_(Campo::CaricoG2Cordolo, d.CaricoG2, p, chi);
+  v.Controlla(Campo::BaseCordolo, d.Base, p, chi);
+  v.Controlla(Campo::AltezzaCordolo, d.Altezza, p, chi);
+  v.Controlla(Campo::DiamFerriCordolo, d.DiamFerri, p, chi);
+  v.Controlla(Campo::DiamStaffeCordolo, d.DiamStaffe, p, chi);
+  v.Controlla(Campo::PassoStaffe, d.PassoStaffe, p, chi);
+  v.Controlla(Campo::CopriferroCordolo, d.Copriferro, p, chi, 1, &d);
+  v.Controlla(Campo::NFerriSup, d.NFerriSup, p, chi);
+  v.Controlla(Campo::NFerriInf, d.NFerriInf, p, chi);
+  v.Controlla(Campo::CaricoG2Cordolo, d.CaricoG2, p, chi);
 }
 
 void VerificaStato(Verifica& v, const Progetto& p, int i) {
   const StatoSolaio& s = p.Stato[i];
   const std::string chi = i == 0 ? "Stato ante-operam" : "Stato post-operam";
   if (s.Foro != 0) {
-    v.Campo_(Campo::DimXForo, s.DimXForo, p, chi, i);
-    v.Campo_(Campo::DimYForo, s.DimYForo, p, chi, i);
-    v.Campo_(Campo::DistXForo, s.DistXForo, p, chi, i);
-    v.Campo_(Campo::DistYForo, s.DistYForo, p, chi, i);
+    v.Controlla(Campo::DimXForo, s.DimXForo, p, chi, i);
+    v.Controlla(Campo::DimYForo, s.DimYForo, p, chi, i);
+    v.Controlla(Campo::DistXForo, s.DistXForo, p, chi, i);
+    v.Controlla(Campo::DistYForo, s.DistYForo, p, chi, i);
     // The opening lies inside the slab, as the clean-up of the opening leaves it.
     if (!v.errore && s.DistXForo + s.DimXForo > p.LatoX)
       v.errore = chi + " - il foro esce dal lato X: distanza X + dimensione X = " +
@@ -197,14 +197,14 @@ void VerificaStato(Verifica& v, const Progetto& p, int i) {
   v.Codice(chi + ": livello di conoscenza", s.LivConoscenzaCordoli, 0, 2);
   VerificaCordolo(v, p, chi + ", cordolo direzione X", s.CordX);
   VerificaCordolo(v, p, chi + ", cordolo direzione Y", s.CordY);
-  v.Campo_(Campo::BaseTravSec, s.BaseTravSec, p, chi, i);
-  v.Campo_(Campo::IntTravSec, s.IntTravSec, p, chi, i);
+  v.Controlla(Campo::BaseTravSec, s.BaseTravSec, p, chi, i);
+  v.Controlla(Campo::IntTravSec, s.IntTravSec, p, chi, i);
   const ArmaturaTravetti& a = s.ArmTravSec;
   const std::string tr = chi + ", travetti secondari";
   VerificaArmatura(v, p, tr, a.NSup, a.DiamSup, a.LungSup, a.NInf, a.DiamInf, a.LungInf, a.Traliccio,
                    a.VincMaxIni, a.VincMaxFin, a.VincMinIni, a.VincMinFin, a.IndRete);
-  v.Campo_(Campo::CoprSupTravetti, a.CoprSup, p, tr);
-  v.Campo_(Campo::CoprInfTravetti, a.CoprInf, p, tr);
+  v.Controlla(Campo::CoprSupTravetti, a.CoprSup, p, tr);
+  v.Controlla(Campo::CoprInfTravetti, a.CoprInf, p, tr);
 }
 
 // The load-analysis data the project stores, by the fields of the load dialog.
@@ -222,23 +222,23 @@ void VerificaCarichi(Verifica& v, const Progetto& p) {
   lista("Esposizione al vento", p.CarL3, carichi::ClassiEsposizione());
   v.Codice("Zona di carico neve", p.CarL2, 0, 4);
   v.Codice("Categoria del carico variabile", p.CatQ, 0, carichi::CatCoperturaH);
-  v.Campo_(Campo::PesoPavimento, p.CarF1, p);
-  v.Campo_(Campo::SpessoreIntonaco, p.CarF3, p);
-  v.Campo_(Campo::SpessoreMassetto, p.CarF4, p);
-  v.Campo_(Campo::SpessoreIsolante, p.CarF6, p);
-  v.Campo_(Campo::PesoMassetto, p.CarF8, p);
-  v.Campo_(Campo::PesoIntonaco, p.CarD1, p);
-  v.Campo_(Campo::AltriPermanenti, p.CarD2, p);
-  v.Campo_(Campo::CoeffVariazione, p.CarD3, p);
-  v.Campo_(Campo::CoeffTermico, p.CarD4, p);
-  v.Campo_(Campo::QskLocale, p.CarD5, p);
+  v.Controlla(Campo::PesoPavimento, p.CarF1, p);
+  v.Controlla(Campo::SpessoreIntonaco, p.CarF3, p);
+  v.Controlla(Campo::SpessoreMassetto, p.CarF4, p);
+  v.Controlla(Campo::SpessoreIsolante, p.CarF6, p);
+  v.Controlla(Campo::PesoMassetto, p.CarF8, p);
+  v.Controlla(Campo::PesoIntonaco, p.CarD1, p);
+  v.Controlla(Campo::AltriPermanenti, p.CarD2, p);
+  v.Controlla(Campo::CoeffVariazione, p.CarD3, p);
+  v.Controlla(Campo::CoeffTermico, p.CarD4, p);
+  v.Controlla(Campo::QskLocale, p.CarD5, p);
 }
 
 void VerificaCriteri(Verifica& v, const Progetto& p) {
   v.Codice("Metodo di intervento", p.ClasseForo, 0, 2);
-  v.Campo_(Campo::GammaG1, p.GammaG1, p);
-  v.Campo_(Campo::GammaG2, p.GammaG2, p);
-  v.Campo_(Campo::GammaQ, p.GammaQ, p);
+  v.Controlla(Campo::GammaG1, p.GammaG1, p);
+  v.Controlla(Campo::GammaG2, p.GammaG2, p);
+  v.Controlla(Campo::GammaQ, p.GammaQ, p);
   v.Codice("Rigidezza assiale", p.VerifRigAssiale, 0, 1);
   v.Codice("Rigidezza tangenziale", p.VerifRigTangenziale, 0, 1);
 }
@@ -248,6 +248,12 @@ void VerificaCriteri(Verifica& v, const Progetto& p) {
 const std::array<DefinizioneCampo, static_cast<size_t>(Campo::Numero_)>& TabellaCampi() { return kTabella; }
 
 const DefinizioneCampo& Definizione(Campo c) { return kTabella[static_cast<size_t>(c)]; }
+
+std::optional<Campo> CampoDaNome(std::string_view nome) {
+  for (const DefinizioneCampo& d : kTabella)
+    if (nome == d.Nome) return d.Id;
+  return std::nullopt;
+}
 
 const std::vector<int>& CatalogoDiametri() {
   static const std::vector<int> c = {6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 25, 26, 28, 30};
@@ -302,10 +308,15 @@ Intervallo Limiti(Campo c, const Progetto& p, int stato, const DatiCordolo* cord
 
 float Quantizza(Campo c, double v) {
   const int dec = Definizione(c).Decimali;
-  if (dec <= 0) return static_cast<float>(std::nearbyint(v));
-  // Through the very text the files write, so a kept value reads back bit for bit.
-  const auto letto = NumeroTesto(FormatoNum(static_cast<float>(v), dec));
-  return letto ? static_cast<float>(*letto) : static_cast<float>(v);
+  float q = static_cast<float>(v);
+  if (dec <= 0) {
+    q = static_cast<float>(std::nearbyint(v));
+  } else {
+    // Through the very text the files write, so a kept value reads back bit for bit.
+    const auto letto = NumeroTesto(FormatoNum(static_cast<float>(v), dec));
+    if (letto) q = static_cast<float>(*letto);
+  }
+  return q == 0 ? 0.0f : q;  // "-0" is kept as 0, not written "-0.0"
 }
 
 std::string MessaggioFuori(Campo c, double v, const Intervallo& lim) {
@@ -376,27 +387,27 @@ Lettura LeggiCampo(Campo c, std::string_view testo, const Intervallo& lim) {
 
 std::optional<std::string> ControllaProgetto(const Progetto& p) {
   Verifica v;
-  v.Campo_(Campo::LatoX, p.LatoX, p);
-  v.Campo_(Campo::LatoY, p.LatoY, p);
-  v.Campo_(Campo::BaseTravetti, p.BaseTravetti, p);
-  v.Campo_(Campo::SpessoreCappa, p.SpessoreCappa, p);
-  v.Campo_(Campo::AltezzaTravetti, p.AltezzaTravetti, p);
-  v.Campo_(Campo::InterasseTravetti, p.InterasseTravetti, p);
-  v.Campo_(Campo::ProfInnesto, p.ProfInnesto, p);
-  v.Campo_(Campo::AngoloFalda, p.AngoloFalda, p);
+  v.Controlla(Campo::LatoX, p.LatoX, p);
+  v.Controlla(Campo::LatoY, p.LatoY, p);
+  v.Controlla(Campo::BaseTravetti, p.BaseTravetti, p);
+  v.Controlla(Campo::SpessoreCappa, p.SpessoreCappa, p);
+  v.Controlla(Campo::AltezzaTravetti, p.AltezzaTravetti, p);
+  v.Controlla(Campo::InterasseTravetti, p.InterasseTravetti, p);
+  v.Controlla(Campo::ProfInnesto, p.ProfInnesto, p);
+  v.Controlla(Campo::AngoloFalda, p.AngoloFalda, p);
   v.Codice("Calcestruzzo", p.IndCls, 0, 22);
   v.Codice("Acciaio", p.IndAcciaio, 0, 4);
   v.Codice("Livello di conoscenza", p.LivConoscenza, 0, 2);
   v.Codice("Tipologia", p.Tipologia, 0, 2);
-  v.Campo_(Campo::Altitudine, p.Altitudine, p);
-  v.Campo_(Campo::TrNeve, p.TrNeve, p);
+  v.Controlla(Campo::Altitudine, p.Altitudine, p);
+  v.Controlla(Campo::TrNeve, p.TrNeve, p);
   VerificaCriteri(v, p);
   VerificaCarichi(v, p);
   VerificaArmatura(v, p, "Travetti", p.ArmTravNSup, p.ArmTravDiamSup, p.ArmTravLungSup, p.ArmTravNInf,
                    p.ArmTravDiamInf, p.ArmTravLungInf, p.ArmTravTraliccio, p.ArmTravVincMaxIni,
                    p.ArmTravVincMaxFin, p.ArmTravVincMinIni, p.ArmTravVincMinFin, p.ArmTravIndRete);
-  v.Campo_(Campo::CoprSupTravetti, p.ArmTravCoprSup, p, "Travetti");
-  v.Campo_(Campo::CoprInfTravetti, p.ArmTravCoprInf, p, "Travetti");
+  v.Controlla(Campo::CoprSupTravetti, p.ArmTravCoprSup, p, "Travetti");
+  v.Controlla(Campo::CoprInfTravetti, p.ArmTravCoprInf, p, "Travetti");
   VerificaStato(v, p, 0);
   VerificaStato(v, p, 1);
   return v.errore;
@@ -405,8 +416,8 @@ std::optional<std::string> ControllaProgetto(const Progetto& p) {
 std::optional<std::string> ControllaImpostazioni(const Progetto& p) {
   Verifica v;
   VerificaCriteri(v, p);
-  v.Campo_(Campo::LimiteVarRigidezza, p.LimiteVarRigidezza, p);
-  v.Campo_(Campo::LungMaxPiega, p.LungMaxPiega, p);
+  v.Controlla(Campo::LimiteVarRigidezza, p.LimiteVarRigidezza, p);
+  v.Controlla(Campo::LungMaxPiega, p.LungMaxPiega, p);
   v.Codice("Contributo dei travetti", p.ContributoTravetti, 0, 1);
   v.Codice("Applica FC ai moduli elastici", p.ApplicaFCModuli, 0, 1);
   return v.errore;
@@ -416,7 +427,7 @@ std::optional<std::string> ControllaDatiCarichi(const carichi::DatiCarichi& d) {
   Verifica v;
   Progetto vuoto;  // the load data's bounds depend on no other value, except the topping
   vuoto.AltezzaTravetti = static_cast<float>(d.AltezzaTravetti);
-  v.Campo_(Campo::SpessoreCappa, d.SpessoreCappa, Limiti(Campo::SpessoreCappa, vuoto));
+  v.Controlla(Campo::SpessoreCappa, d.SpessoreCappa, Limiti(Campo::SpessoreCappa, vuoto));
   const std::pair<Campo, double> campi[] = {
       {Campo::SpessoreIntonaco, d.SpessoreIntonaco}, {Campo::SpessoreMassetto, d.SpessoreMassetto},
       {Campo::PesoMassetto, d.PesoMassetto},         {Campo::PesoPavimento, d.PesoPavimento},
@@ -424,7 +435,7 @@ std::optional<std::string> ControllaDatiCarichi(const carichi::DatiCarichi& d) {
       {Campo::AltriPermanenti, d.AltriPermanenti},   {Campo::CoeffVariazione, d.CoeffVariazione},
       {Campo::CoeffTermico, d.CoeffTermico},         {Campo::QskLocale, d.QskLocale},
       {Campo::Altitudine, d.Altitudine}};
-  for (const auto& [c, x] : campi) v.Campo_(c, x, Limiti(c, vuoto));
-  if (d.Uso != carichi::UsoSolaio::Solaio) v.Campo_(Campo::TrNeve, d.TrNeve, Limiti(Campo::TrNeve, vuoto));
+  for (const auto& [c, x] : campi) v.Controlla(c, x, Limiti(c, vuoto));
+  if (d.Uso != carichi::UsoSolaio::Solaio) v.Controlla(Campo::TrNeve, d.TrNeve, Limiti(Campo::TrNeve, vuoto));
   return v.errore;
 }

@@ -47,6 +47,9 @@ struct DefinizioneCampo {
 const std::array<DefinizioneCampo, static_cast<size_t>(Campo::Numero_)>& TabellaCampi();
 const DefinizioneCampo& Definizione(Campo c);
 
+// The field whose name (as the table gives it) is `nome`; nothing when none is so named.
+std::optional<Campo> CampoDaNome(std::string_view nome);
+
 // The bar diameters a trimmer or beam may have (mm), in increasing order.
 const std::vector<int>& CatalogoDiametri();
 

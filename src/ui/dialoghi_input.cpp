@@ -6,7 +6,6 @@
 #include <wx/sizer.h>
 
 #include "model/stato.h"
-#include "input/controlla_foro.h"
 #include "input/controlli_armatura.h"
 #include "input/controlli_sezione.h"
 #include "ui/dialoghi.h"
@@ -45,10 +44,12 @@ bool MostraFormSez(wxWindow* padre, Progetto& p, Dialoghi& d, int cordolo) {
   FormSez finestra(padre, d, *record, cordolo);
   d.Modale(finestra);
   if (!finestra.Confermato()) return false;
-  *record = finestra.Dati();
-  // A wider member must still find room beside the opening, within the slab.
-  ControllaX(p, 1);
-  ControllaY(p, 1);
+  const EsitoApplicaSezione e = ApplicaSezione(p, cordolo, finestra.Dati());
+  if (!e.Ok) {
+    d.Messaggio(e.Messaggio, "Attenzione!", IconaMessaggio::Esclamazione);
+    return false;
+  }
+  if (!e.Adattamento.empty()) d.Messaggio(e.Adattamento, "Attenzione!", IconaMessaggio::Informazione);
   return true;
 }
 

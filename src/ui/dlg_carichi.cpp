@@ -246,7 +246,9 @@ std::optional<std::string> DlgCarichi::Leggi(DatiCarichi& d) {
       if (r < 0 || r > 2147483647.0) return "Valore non valido: " + c.Etichetta + ".";
       *c.Intero = static_cast<int32_t>(r);
     } else {
-      *c.Valore = *v;
+      // Kept to the decimals the project file writes, as every typed value.
+      const auto campo = CampoDaNome(c.Etichetta);
+      *c.Valore = campo ? Quantizza(*campo, *v) : *v;
     }
   }
   d = lavoro_;

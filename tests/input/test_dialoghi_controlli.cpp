@@ -161,6 +161,31 @@ TEST(ControllaSezione, TextsShowTheRecordAndReadBackToIt) {
   EXPECT_EQ(TitoloSezione(37), "Dati cerchiatura. Cordolo post-operam direzione Y");
 }
 
+TEST(ApplicaSezione, AMemberTooWideForTheSlabIsRefusedAndNothingWritten) {
+  Progetto p;
+  NuovoProgetto(p);  // method B
+  p.LatoY = 100;     // cm
+  StatoSolaio& s = p.Stato[1];
+  s.DistYForo = 40, s.DimYForo = 20;  // cm, 40 cm left beyond it for the 35 cm X members
+  // 38 cm wide members still fit (40 > 38 before, 100 - 60 = 40 >= 38 after): nothing moves.
+  DatiCordolo c = s.CordX;
+  c.Base = 38;
+  EsitoApplicaSezione e = ApplicaSezione(p, 36, c);
+  ASSERT_TRUE(e.Ok) << e.Messaggio;
+  EXPECT_TRUE(e.Adattamento.empty());
+  EXPECT_FLOAT_EQ(s.CordX.Base, 38);
+  // 100 cm wide ones leave the opening no room: it would span the slab.
+  const Progetto prima = p;
+  c.Base = 100;
+  e = ApplicaSezione(p, 36, c);
+  EXPECT_FALSE(e.Ok);
+  EXPECT_EQ(e.Messaggio.rfind("Il cordolo non trova posto accanto al foro in questo solaio.\n", 0), 0u);
+  EXPECT_NE(e.Messaggio.find("Dimensione Y del foro"), std::string::npos) << e.Messaggio;
+  EXPECT_FLOAT_EQ(s.CordX.Base, 38);
+  EXPECT_EQ(s.DimYForo, prima.Stato[1].DimYForo);
+  EXPECT_EQ(s.DistYForo, prima.Stato[1].DistYForo);
+}
+
 // ---------- Design criteria ----------
 
 TEST(Criteri, DialogShowsFactorsWholeOrWithTwoDecimals) {

@@ -1,4 +1,4 @@
-// Edits of the input grid: bounds by item, silent refusal, the opening kept inside the slab,
+// Edits of the input grid: bounds by item, refusal with its reason, the opening kept inside the slab,
 // the loads recomputed; list choices, buttons and selection.
 #include <gtest/gtest.h>
 

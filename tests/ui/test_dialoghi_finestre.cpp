@@ -127,6 +127,11 @@ TEST_F(Dialogo, AWiderMemberKeepsItsRoomBesideTheOpening) {
   EXPECT_FLOAT_EQ(s.CordX.Base, 60);
   const float resto = p.LatoY - s.DistYForo - s.DimYForo;  // cm
   EXPECT_TRUE(resto == 0 || resto >= s.CordX.Base) << resto;
+  // 320 - 130 - 60 > 0: the opening is made to reach the side, 320 - 130 = 190 cm, and the user
+  // is told.
+  EXPECT_FLOAT_EQ(s.DimYForo, 320 - 130);
+  ASSERT_EQ(d.Messaggi.size(), 1u);
+  EXPECT_EQ(d.Messaggi[0].Testo, "Il foro è stato adattato per restare nel solaio:\nDimensione Y del foro (post-operam): da 150 a 190 cm");
 }
 
 TEST_F(Dialogo, SearchAsksForAChoiceThenTakesTheDoubleClickedLine) {

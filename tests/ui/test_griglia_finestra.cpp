@@ -1,4 +1,4 @@
-// The input grid in the live main window: typed values accepted or silently refused, the
+// The input grid in the live main window: typed values accepted or refused with the reason, the
 // load-analysis window from its button, screenshots of the grid for the three design methods.
 #include <gtest/gtest.h>
 
@@ -198,7 +198,7 @@ TEST_F(GrigliaFinestra, LoadAnalysisFromItsButton) {
     wxTextCtrl* massetto = dlg.Campo("Spessore del massetto");
     EXPECT_NE(massetto, nullptr);
     if (!massetto) return static_cast<int>(wxID_CANCEL);
-    massetto->SetValue("10");  // the loads follow as the user types
+    massetto->SetValue("10,04");  // the loads follow as the user types; kept to a tenth
     dlg.Campo("Spessore cappa")->SetValue("5,0");
     vivo = dlg.Risultato("Permanente non strutt. G2");
     return FotografaEConferma(dlg, "analisi_carichi");
