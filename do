@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Set-up, build, run and test in one place: ./do run | ./do test | ./do build | ./do setup
+# Set-up, build, run and test in one place: ./do run | ./do test | ./do build | ./do setup |
+# ./do fuzz [seconds]
 set -euo pipefail
 cd "$(dirname "$0")"
 BUILD=${CALBRIX_BUILD:-build}
@@ -7,7 +8,7 @@ BUILD=${CALBRIX_BUILD:-build}
 PACKAGES=(g++ cmake ninja-build pkg-config googletest libgtest-dev
   libcairo2-dev libwxgtk3.2-dev libegl-dev libgl-dev libglu1-mesa-dev
   libgl1-mesa-dri fonts-liberation2 fontconfig xvfb xauth libx11-dev python3-ezdxf locales
-  libbenchmark-dev)
+  libbenchmark-dev wx3.2-i18n clang libclang-rt-14-dev)
 
 setup() {
   local missing=()
@@ -34,6 +35,39 @@ build() {
   cmake --build "$BUILD"
 }
 
+# The fuzz targets, built with clang and the sanitizers in a tree of their own, each run for the
+# given seconds on its kept corpus (tests/fuzz/corpus/<target>, never written) and on a working
+# corpus of what it finds. Any crash, sanitizer report, timeout or broken promise fails, and the
+# input is left beside the log as crash-*, timeout-* or oom-*.
+fuzz() {
+  local secondi=${1:-60}
+  if ! command -v clang++ >/dev/null; then
+    echo "clang++ non trovato: i bersagli fuzz non sono stati eseguiti"
+    return 0
+  fi
+  local dir="$BUILD/fuzz"
+  CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCALBRIX_FUZZ=ON \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$dir"
+  local falliti=()
+  export LSAN_OPTIONS="suppressions=$PWD/tests/fuzz/lsan.supp:print_suppressions=0"
+  export UBSAN_OPTIONS="print_stacktrace=1"
+  for corpus in tests/fuzz/corpus/*/; do
+    local nome
+    nome=$(basename "$corpus")
+    mkdir -p "$dir/corpus/$nome"
+    if "$dir/fuzz_$nome" -max_total_time="$secondi" -timeout=25 -rss_limit_mb=4096 \
+        -artifact_prefix="$dir/$nome-" "$dir/corpus/$nome" "$corpus" >"$dir/$nome.log" 2>&1; then
+      echo "fuzz $nome: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' "$dir/$nome.log" | tail -1)"
+    else
+      echo "fuzz $nome: FALLITO (registro in $dir/$nome.log)"
+      tail -40 "$dir/$nome.log"
+      falliti+=("$nome")
+    fi
+  done
+  [ ${#falliti[@]} -eq 0 ]
+}
+
 case "${1:-}" in
   setup) setup ;;
   build) setup; build ;;
@@ -47,6 +81,9 @@ case "${1:-}" in
   test)
     setup; build
     mkdir -p "$BUILD/artifacts"
-    ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)" ;;
-  *) echo "uso: ./do run | ./do test | ./do build | ./do setup"; exit 2 ;;
+    ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)"
+    # A short run of every fuzz target on its corpus.
+    fuzz 5 ;;
+  fuzz) setup; fuzz "${2:-60}" ;;
+  *) echo "uso: ./do run | ./do test | ./do build | ./do setup | ./do fuzz [secondi]"; exit 2 ;;
 esac

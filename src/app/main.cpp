@@ -3,16 +3,19 @@
 
 #include <wx/app.h>
 #include <wx/image.h>
+#include <wx/intl.h>
 
 #include "model/stato.h"
 #include "ui/dialoghi.h"
 #include "ui/frm_main.h"
+#include "ui/lingua.h"
 
 class AppCalbrix : public wxApp {
  public:
   bool OnInit() override {
     wxInitAllImageHandlers();
     SetAppName("CALBRIX");
+    lingua_ = LinguaItaliana();
     auto* finestra = new FrmMain(progetto_, dialoghi_);
     dialoghi_.ImpostaPadre(finestra);
     const std::string argomento = argc > 1 ? argv[1].utf8_string() : std::string();
@@ -26,6 +29,7 @@ class AppCalbrix : public wxApp {
   }
 
  private:
+  std::unique_ptr<wxLocale> lingua_;
   Progetto progetto_;
   DialoghiWx dialoghi_;
 };

@@ -174,7 +174,18 @@ EsitoGriglia ModificaVoce(Progetto& p, int id, const std::string& testo) {
   const bool ridisegna = id < idgriglia::G1;
   e.Ridisegna = ridisegna;
   const std::optional<Campo> campo = CampoDiVoce(id);
-  if (!campo) return e;
+  if (!campo) {
+    // A row that only carries a button takes no typed value: the refusal says where it is set.
+    const ModelloGriglia griglia = CostruisciGriglia(p);
+    if (const VoceGriglia* voce = griglia.Trova(id); voce && voce->IdPulsante != 0) {
+      std::string pulsante = voce->TestoPulsante;
+      pulsante.erase(0, pulsante.find_first_not_of(' '));
+      pulsante.erase(pulsante.find_last_not_of(' ') + 1);
+      e.Messaggio = voce->Didascalia + ": il valore non si scrive, si imposta con il pulsante \"" +
+                    pulsante + "\".";
+    }
+    return e;
+  }
   const Lettura letto = LeggiCampo(*campo, testo, Limiti(*campo, p, 1));
   if (!letto.Valore) {
     e.Messaggio = letto.Messaggio;

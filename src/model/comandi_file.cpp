@@ -39,6 +39,7 @@ bool ApriFile(Progetto& p, Interfaccia& ui, const std::function<void(Progetto&)>
   if (ricalcolaCarichi) ricalcolaCarichi(p);
   if (p.AdattaVistaPiano) p.AdattaVistaPiano(p);
   AggiornaTitolo(p, ui);
+  SegnaSalvato(p);
   return true;
 }
 
@@ -50,7 +51,44 @@ bool SalvaConNome(Progetto& p, Interfaccia& ui) {
   p.NomeFile = *scelto;
   p.CartellaProgetto = CartellaDiFile(p.NomeFile);
   AggiornaTitolo(p, ui);
+  SegnaSalvato(p);
   return true;
+}
+
+void SegnaSalvato(Progetto& p) { p.TestoSalvato = TestoFileProgetto(p); }
+
+bool ProgettoModificato(const Progetto& p) { return TestoFileProgetto(p) != p.TestoSalvato; }
+
+bool SalvaProgetto(Progetto& p, Interfaccia& ui) {
+  if (Anonimo(p.NomeFile)) return SalvaConNome(p, ui);
+  if (!SalvaFile(p, p.NomeFile, &ui).Ok) return false;
+  SegnaSalvato(p);
+  return true;
+}
+
+namespace {
+
+// Yes saves (and the caller goes on only when the file was written), No goes on, Cancel stops.
+bool RispostaSalvataggio(Progetto& p, Interfaccia& ui, Risposta r) {
+  switch (r) {
+    case Risposta::Si: return SalvaProgetto(p, ui);
+    case Risposta::No: return true;
+    case Risposta::Annulla: return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ConfermaAbbandono(Progetto& p, Interfaccia& ui, const std::string& azione,
+                       const std::string& titolo) {
+  if (!ProgettoModificato(p)) return true;
+  return RispostaSalvataggio(p, ui, ui.DomandaAnnulla("Vuoi salvare prima " + azione + "?", titolo));
+}
+
+bool ConfermaUscita(Progetto& p, Interfaccia& ui) {
+  return RispostaSalvataggio(p, ui,
+                             ui.DomandaAnnulla("Vuoi salvare prima di uscire?", "Uscita dal programma"));
 }
 
 std::string TitoloFinestra(const Progetto& p) {

@@ -21,6 +21,29 @@ bool ApriFile(Progetto& p, Interfaccia& ui,
 // nothing. True when the project was saved.
 bool SalvaConNome(Progetto& p, Interfaccia& ui);
 
+// The project's file text becomes the reference that "changed" is measured against: called
+// once a project has been opened, saved or made new.
+void SegnaSalvato(Progetto& p);
+// True when the project would be saved as a text other than the one it was opened, saved or
+// made new with: only then can closing it lose anything.
+bool ProgettoModificato(const Progetto& p);
+
+// The save command: an untitled project goes through the save dialog, a titled one is written
+// to its file. True when the project was written.
+bool SalvaProgetto(Progetto& p, Interfaccia& ui);
+
+// Before the project is replaced (new project, another file opened): when it has changed, asks
+// "Vuoi salvare prima <azione>?" with Yes, No and Cancel. Yes saves it (SalvaProgetto); No lets
+// it go. True when the caller may replace the project: unchanged, No, or Yes and saved.
+// Cancel, or a save that was cancelled or failed, keeps the project and answers false.
+bool ConfermaAbbandono(Progetto& p, Interfaccia& ui, const std::string& azione,
+                       const std::string& titolo);
+
+// The exit question, asked whether or not the project changed ("Vuoi salvare prima di
+// uscire?", title "Uscita dal programma"), with Yes, No and Cancel. True when the program may
+// end: No, or Yes and saved. Cancel, or a save that did not happen, keeps the program open.
+bool ConfermaUscita(Progetto& p, Interfaccia& ui);
+
 // The main window's caption with the title of NomeFile ("Anonimo" for an untitled project).
 std::string TitoloFinestra(const Progetto& p);
 void AggiornaTitolo(const Progetto& p, Interfaccia& ui);

@@ -1,15 +1,18 @@
 // Whole-file reading and safe writing of the program's own text files, with Italian messages.
 #include "model/file_testo.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
 #include <limits>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "model/cartelle.h"
+#include "model/formato.h"
 #include "model/numeri_file.h"
 
 const char* const kMessaggioAccesso =
@@ -24,6 +27,21 @@ EsitoFile ErroreSistema(int errore, const std::string& azione, const std::string
   if (errore == ENOSPC || errore == EDQUOT)
     return EsitoFile::Errore("Spazio su disco insufficiente: impossibile " + azione + " il file\n" + percorso);
   return EsitoFile::Errore("Impossibile " + azione + " il file\n" + percorso);
+}
+
+// The file a path finally names: a symbolic link is followed (a relative link from its own
+// folder), so that a save replaces the linked file and leaves the link a link.
+std::string DestinazioneReale(const std::string& percorso) {
+  namespace fs = std::filesystem;
+  fs::path p = percorso;
+  for (int salti = 0; salti < 40; ++salti) {  // a loop of links ends like the system's own limit
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(p, ec))) break;
+    const fs::path bersaglio = fs::read_symlink(p, ec);
+    if (ec) break;
+    p = bersaglio.is_absolute() ? bersaglio : p.parent_path() / bersaglio;
+  }
+  return p.string();
 }
 
 struct ChiudiFile {
@@ -45,12 +63,16 @@ EsitoFile LeggiFileIntero(const std::string& percorso, std::string& contenuto) {
 }
 
 EsitoFile ScriviFileSicuro(const std::string& percorso, const std::string& contenuto) {
-  const std::string destinazione = PercorsoSistema(percorso);
+  const std::string destinazione = DestinazioneReale(PercorsoSistema(percorso));
   const std::string temporaneo = destinazione + ".~tmp";
   errno = 0;
   FILE* f = std::fopen(temporaneo.c_str(), "wb");
   if (!f) return ErroreSistema(errno, "scrivere", percorso);
-  bool ok = std::fwrite(contenuto.data(), 1, contenuto.size(), f) == contenuto.size();
+  // The new file keeps the permissions of the one it replaces (a private 0600 file stays private).
+  struct stat esistente {};
+  bool ok = true;
+  if (::stat(destinazione.c_str(), &esistente) == 0) ok = fchmod(fileno(f), esistente.st_mode & 07777) == 0;
+  ok = ok && std::fwrite(contenuto.data(), 1, contenuto.size(), f) == contenuto.size();
   ok = ok && std::fflush(f) == 0 && fsync(fileno(f)) == 0;
   int errore = ok ? 0 : errno;
   if (std::fclose(f) != 0 && ok) {
@@ -134,7 +156,7 @@ void LettoreRighe::L(int32_t& n) {
 }
 
 void LettoreRighe::S1(float& x) {
-  constexpr double m = std::numeric_limits<float>::max();
+  const double m = MassimoFloat();
   const std::string* riga = Successiva();
   if (!riga) return;
   if (const auto v = Numero(*riga, -m, m)) x = static_cast<float>(*v);

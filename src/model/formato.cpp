@@ -205,7 +205,7 @@ bool CominciaCon(std::string_view s, size_t i, std::string_view parola) {
 }
 
 std::optional<float> InCampoFloat(double v) {
-  if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return std::nullopt;
+  if (!std::isfinite(v) || std::fabs(v) > MassimoFloat()) return std::nullopt;
   return static_cast<float>(v);
 }
 
@@ -340,4 +340,10 @@ void Parallela(float x1, float y1, float x2, float y2, float& x1o, float& y1o, f
   x2o = x2 + ox;
   y1o = y1 + oy;
   y2o = y2 + oy;
+}
+
+double MassimoFloat() {
+  // Halfway between the float limit and the next power of two rounds (to even) to infinity.
+  static const double massimo = std::nextafter(std::ldexp(1.0, 128) - std::ldexp(1.0, 103), 0.0);
+  return massimo;
 }

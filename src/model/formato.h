@@ -37,6 +37,11 @@ std::string VirgolaPunto(std::string_view s);
 // ("1e39", "inf", "nan"), so the caller can refuse it instead of storing a wrong figure.
 std::optional<float> ValNum(std::string_view s);
 
+// The largest magnitude a number text may have and still round to a finite float. The float
+// limit written with a float's digits (as FormatoNum writes it, "340282350000000000000000000000
+// 000000000.0") lies a little above the limit itself and must read back as the limit.
+double MassimoFloat();
+
 float GradiRad(float gradi);  // degrees -> radians
 float RadGradi(float radianti); // radians -> degrees
 

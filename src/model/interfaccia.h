@@ -5,6 +5,9 @@
 #include <optional>
 #include <string>
 
+// The answer to a question that can also be cancelled.
+enum class Risposta { Si, No, Annulla };
+
 // The icon of a message box.
 enum class IconaMessaggio { Nessuna, Esclamazione, Informazione, Errore };
 
@@ -29,6 +32,10 @@ struct Interfaccia {
                          IconaMessaggio icona) = 0;
   // A question with Yes and No buttons; true for Yes.
   virtual bool Domanda(const std::string& testo, const std::string& titolo) = 0;
+  // A question with Yes, No and Cancel buttons. Services that offer no Cancel answer Yes or No.
+  virtual Risposta DomandaAnnulla(const std::string& testo, const std::string& titolo) {
+    return Domanda(testo, titolo) ? Risposta::Si : Risposta::No;
+  }
   // Shows a file dialog; the full path chosen, or nothing when the user cancels.
   virtual std::optional<std::string> ScegliFile(const DialogoFile& dialogo) = 0;
   // Sets the main window's caption.

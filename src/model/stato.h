@@ -168,6 +168,9 @@ struct Progetto {
 
   // --- Files, folders and images ---
   std::string NomeFile;
+  // The project as its file holds it (the text it was last opened, saved or made new with):
+  // the project has changed exactly when its text differs from this one.
+  std::string TestoSalvato;
   int VersioneFile = 0;
   std::string CartellaProgetto;
   std::string CartellaDati;  // "\<title>_Data", backslash kept as stored

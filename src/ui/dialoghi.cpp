@@ -38,6 +38,16 @@ bool DialoghiWx::Domanda(const std::string& testo, const std::string& titolo) {
   return d.ShowModal() == wxID_YES;
 }
 
+Risposta DialoghiWx::DomandaAnnulla(const std::string& testo, const std::string& titolo) {
+  wxMessageDialog d(padre_, Wx(testo), Wx(titolo), wxYES_NO | wxCANCEL | wxICON_NONE);
+  d.SetYesNoCancelLabels(wxString::FromUTF8("&Sì"), "&No", "&Annulla");
+  switch (d.ShowModal()) {
+    case wxID_YES: return Risposta::Si;
+    case wxID_NO: return Risposta::No;
+    default: return Risposta::Annulla;  // Cancel, Escape or the close box
+  }
+}
+
 std::optional<std::string> DialoghiWx::ScegliFile(const DialogoFile& dialogo) {
   long stile = dialogo.Salva ? wxFD_SAVE : wxFD_OPEN;
   if (dialogo.Salva && dialogo.ConfermaSovrascrittura) stile |= wxFD_OVERWRITE_PROMPT;

@@ -15,6 +15,10 @@ struct Dialoghi {
   virtual void Messaggio(const std::string& testo, const std::string& titolo, IconaMessaggio icona) = 0;
   // Yes and No only; true for Yes.
   virtual bool Domanda(const std::string& testo, const std::string& titolo) = 0;
+  // Yes, No and Cancel.
+  virtual Risposta DomandaAnnulla(const std::string& testo, const std::string& titolo) {
+    return Domanda(testo, titolo) ? Risposta::Si : Risposta::No;
+  }
   // The chosen path, or nothing when the user cancels.
   virtual std::optional<std::string> ScegliFile(const DialogoFile& dialogo) = 0;
   // Shows a window modally and returns its result code.
@@ -29,6 +33,7 @@ class DialoghiWx : public Dialoghi {
 
   void Messaggio(const std::string& testo, const std::string& titolo, IconaMessaggio icona) override;
   bool Domanda(const std::string& testo, const std::string& titolo) override;
+  Risposta DomandaAnnulla(const std::string& testo, const std::string& titolo) override;
   std::optional<std::string> ScegliFile(const DialogoFile& dialogo) override;
   int Modale(wxDialog& finestra) override;
 

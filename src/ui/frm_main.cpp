@@ -82,6 +82,10 @@ bool ServiziFinestra::Domanda(const std::string& testo, const std::string& titol
   return d_.Domanda(testo, titolo);
 }
 
+Risposta ServiziFinestra::DomandaAnnulla(const std::string& testo, const std::string& titolo) {
+  return d_.DomandaAnnulla(testo, titolo);
+}
+
 std::optional<std::string> ServiziFinestra::ScegliFile(const DialogoFile& dialogo) {
   return d_.ScegliFile(dialogo);
 }
@@ -194,6 +198,7 @@ bool FrmMain::Avvio(const std::string& argomento) {
   SetPropertyGrid1();
   AggiornaOpzioni3D();
   Picture1->AdattaDimensioni();
+  SegnaSalvato(p_);
   avviato_ = true;
   DisSCR();
   return true;
@@ -267,12 +272,11 @@ void FrmMain::DopoRidimensionamento() {
   DisSCR();
 }
 
-void FrmMain::OnChiusura(wxCloseEvent&) {
-  if (d_.Domanda("Vuoi salvare prima di uscire?", "Uscita dal programma")) {
-    if (Anonimo(p_.NomeFile))
-      SalvaConNome(p_, servizi_);
-    else
-      SalvaFile(p_, p_.NomeFile, &servizi_);
+void FrmMain::OnChiusura(wxCloseEvent& e) {
+  // Cancel, or a save that did not happen, keeps the program and the project open.
+  if (e.CanVeto() && !ConfermaUscita(p_, servizi_)) {
+    e.Veto();
+    return;
   }
   Destroy();
 }

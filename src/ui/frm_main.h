@@ -36,6 +36,7 @@ class ServiziFinestra : public Interfaccia {
   ServiziFinestra(FrmMain& finestra, Dialoghi& d) : finestra_(finestra), d_(d) {}
   void Messaggio(const std::string& testo, const std::string& titolo, IconaMessaggio icona) override;
   bool Domanda(const std::string& testo, const std::string& titolo) override;
+  Risposta DomandaAnnulla(const std::string& testo, const std::string& titolo) override;
   std::optional<std::string> ScegliFile(const DialogoFile& dialogo) override;
   void ImpostaTitolo(const std::string& titolo) override;
   void ColoreSfondoPianta(int32_t colore) override;

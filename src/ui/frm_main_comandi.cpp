@@ -113,6 +113,7 @@ void FrmMain::Esegui(int comando) {
   try {
     switch (comando) {
       case CmdNuovo:
+        if (!ConfermaAbbandono(p_, servizi_, "di creare un nuovo progetto", "Nuovo progetto")) break;
         NuovoProgetto(p_);
         // The constructor sets the default site and geometry but neither the lists of the site
         // nor the loads: without these the grid and the report would show the previous
@@ -125,9 +126,11 @@ void FrmMain::Esegui(int comando) {
         SetPropertyGrid1();
         // The constructor resets the display options: the controls show them as they now are.
         AggiornaOpzioni3D();
+        SegnaSalvato(p_);
         DisSCR();
         break;
       case CmdApri:
+        if (!ConfermaAbbandono(p_, servizi_, "di aprire un altro progetto", "Apertura progetto")) break;
         ApriFile(p_, servizi_, [this](Progetto& q) { CalcolaCarichiAvviso(q, &servizi_); });
         AggiornaTitolo();
         SetPropertyGrid1();
@@ -136,10 +139,7 @@ void FrmMain::Esegui(int comando) {
         DisSCR();
         break;
       case CmdSalva:
-        if (Anonimo(p_.NomeFile))
-          ::SalvaConNome(p_, servizi_);
-        else
-          SalvaFile(p_, p_.NomeFile, &servizi_);
+        SalvaProgetto(p_, servizi_);
         break;
       case CmdSalvaConNome:
         SalvaConNomeImmagini();
@@ -233,6 +233,9 @@ class SceltaOsservata : public Interfaccia {
       : base_(base), suScelta_(std::move(suScelta)) {}
   void Messaggio(const std::string& t, const std::string& ti, IconaMessaggio i) override { base_.Messaggio(t, ti, i); }
   bool Domanda(const std::string& t, const std::string& ti) override { return base_.Domanda(t, ti); }
+  Risposta DomandaAnnulla(const std::string& t, const std::string& ti) override {
+    return base_.DomandaAnnulla(t, ti);
+  }
   std::optional<std::string> ScegliFile(const DialogoFile& d) override {
     auto scelto = base_.ScegliFile(d);
     if (scelto && !scelto->empty()) suScelta_(*scelto);

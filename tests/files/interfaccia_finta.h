@@ -17,11 +17,23 @@ struct InterfacciaFinta : Interfaccia {
   std::deque<std::optional<std::string>> scelte;  // answers of the next file dialogs
   std::vector<std::string> titoli;
   std::vector<int32_t> sfondi;
+  std::vector<Voce> domande;
+  std::deque<Risposta> risposte;  // answers of the next questions; default No
+
 
   void Messaggio(const std::string& testo, const std::string& titolo, IconaMessaggio) override {
     messaggi.push_back({testo, titolo});
   }
-  bool Domanda(const std::string&, const std::string&) override { return false; }
+  bool Domanda(const std::string& testo, const std::string& titolo) override {
+    return DomandaAnnulla(testo, titolo) == Risposta::Si;
+  }
+  Risposta DomandaAnnulla(const std::string& testo, const std::string& titolo) override {
+    domande.push_back({testo, titolo});
+    if (risposte.empty()) return Risposta::No;
+    const Risposta r = risposte.front();
+    risposte.pop_front();
+    return r;
+  }
   std::optional<std::string> ScegliFile(const DialogoFile& d) override {
     dialoghi.push_back(d);
     if (scelte.empty()) return std::nullopt;

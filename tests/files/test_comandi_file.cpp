@@ -164,3 +164,152 @@ TEST(ComandiFile, NomeDallaRigaDiComando) {
 }
 
 }  // namespace
+
+namespace {
+
+// A titled project on disk, opened as the user opens it, so that its reference text is set.
+Progetto Aperto(const fs::path& d, InterfacciaFinta& ui) {
+  const std::string f = FileProgetto(d, "Aperto.QFS");
+  Progetto p = Nuovo();
+  ui.scelte.push_back(f);
+  EXPECT_TRUE(ApriFile(p, ui));
+  ui.titoli.clear();
+  return p;
+}
+
+std::string Contenuto(const std::string& f) {
+  std::ifstream in(f, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
+TEST(ComandiFile, ModificatoSoloSeIlTestoDelFileCambia) {
+  const fs::path d = Cartella("modificato");
+  InterfacciaFinta ui;
+  Progetto p = Aperto(d, ui);
+  EXPECT_FALSE(ProgettoModificato(p));
+  p.LatoY += 10;
+  EXPECT_TRUE(ProgettoModificato(p));
+  p.LatoY -= 10;  // the same text again: nothing to lose
+  EXPECT_FALSE(ProgettoModificato(p));
+  // What the file does not hold (the loads are recomputed, the folders are the machine's)
+  // is no change to save.
+  p.G1 += 100;
+  p.CartellaUtente = "/altrove";
+  EXPECT_FALSE(ProgettoModificato(p));
+  p.Stato[1].CordX.Copriferro += 0.5f;
+  EXPECT_TRUE(ProgettoModificato(p));
+  ASSERT_TRUE(SalvaProgetto(p, ui));
+  EXPECT_FALSE(ProgettoModificato(p));
+  EXPECT_TRUE(ui.dialoghi.size() == 1u);  // the open dialog only: a titled project is written in place
+}
+
+TEST(ComandiFile, UnProgettoInvariatoSiAbbandonaSenzaDomanda) {
+  Progetto p = Nuovo();
+  SegnaSalvato(p);
+  InterfacciaFinta ui;
+  EXPECT_TRUE(ConfermaAbbandono(p, ui, "di creare un nuovo progetto", "Nuovo progetto"));
+  EXPECT_TRUE(ui.domande.empty());
+}
+
+// Every answer to the question asked before a changed project is replaced.
+TEST(ComandiFile, UnProgettoModificatoChiedeDiSalvarlo) {
+  struct Caso {
+    const char* nome;
+    Risposta risposta;
+    bool titolato;
+    std::optional<std::string> sceltaFile;  // the save dialog's answer (untitled projects)
+    bool procede, scritto;
+  };
+  const std::vector<Caso> casi = {
+      {"no", Risposta::No, true, std::nullopt, true, false},
+      {"annulla", Risposta::Annulla, true, std::nullopt, false, false},
+      {"si, sul suo file", Risposta::Si, true, std::nullopt, true, true},
+      {"si, anonimo, nome scelto", Risposta::Si, false, "Scelto.QFS", true, true},
+      {"si, anonimo, dialogo annullato", Risposta::Si, false, std::nullopt, false, false},
+      {"si, scrittura fallita", Risposta::Si, false, "manca/Scelto.QFS", false, false},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const fs::path d = Cartella("abbandono");
+    InterfacciaFinta ui;
+    Progetto p = c.titolato ? Aperto(d, ui) : Nuovo();
+    if (!c.titolato) SegnaSalvato(p);
+    const std::string prima = c.titolato ? Contenuto(p.NomeFile) : std::string();
+    p.LatoX = 777;
+    ui.risposte.push_back(c.risposta);
+    if (c.sceltaFile) ui.scelte.push_back((d / *c.sceltaFile).string());
+    EXPECT_EQ(ConfermaAbbandono(p, ui, "di creare un nuovo progetto", "Nuovo progetto"), c.procede);
+    ASSERT_EQ(ui.domande.size(), 1u);
+    EXPECT_EQ(ui.domande[0].testo, "Vuoi salvare prima di creare un nuovo progetto?");
+    EXPECT_EQ(ui.domande[0].titolo, "Nuovo progetto");
+    EXPECT_FLOAT_EQ(p.LatoX, 777.0f);  // the question never changes the project itself
+    const std::string salvato = c.titolato ? p.NomeFile : (d / c.sceltaFile.value_or("x")).string();
+    if (c.scritto) {
+      Progetto letto = Nuovo();
+      ASSERT_TRUE(LeggiFile(letto, salvato).Ok);
+      EXPECT_FLOAT_EQ(letto.LatoX, 777.0f);
+      EXPECT_FALSE(ProgettoModificato(p));
+      EXPECT_EQ(p.NomeFile, salvato);
+    } else {
+      if (c.titolato) EXPECT_EQ(Contenuto(p.NomeFile), prima);
+      else EXPECT_FALSE(fs::exists(salvato));
+      EXPECT_EQ(ProgettoModificato(p), true);
+    }
+    if (std::string(c.nome) == "si, scrittura fallita") {
+      EXPECT_EQ(ui.messaggi.size(), 1u);
+    }
+  }
+}
+
+TEST(ComandiFile, LUscitaChiedeSempreEAnnullaResta) {
+  Progetto p = Nuovo();
+  SegnaSalvato(p);  // unchanged: the exit question is asked all the same
+  for (const auto& [risposta, esce] : std::vector<std::pair<Risposta, bool>>{
+           {Risposta::No, true}, {Risposta::Annulla, false}, {Risposta::Si, false}}) {
+    InterfacciaFinta ui;
+    ui.risposte.push_back(risposta);  // Yes on an untitled project: the dialog is cancelled
+    EXPECT_EQ(ConfermaUscita(p, ui), esce);
+    ASSERT_EQ(ui.domande.size(), 1u);
+    EXPECT_EQ(ui.domande[0].testo, "Vuoi salvare prima di uscire?");
+    EXPECT_EQ(ui.domande[0].titolo, "Uscita dal programma");
+  }
+}
+
+TEST(ComandiFile, IlSalvataggioTienePermessiECollegamenti) {
+  const fs::path d = Cartella("permessi");
+  Progetto p = Nuovo();
+  // A private file stays private.
+  const std::string privato = (d / "Privato.QFS").string();
+  ASSERT_TRUE(SalvaFile(p, privato).Ok);
+  fs::permissions(privato, fs::perms::owner_read | fs::perms::owner_write);
+  p.LatoX = 640;
+  ASSERT_TRUE(SalvaFile(p, privato).Ok);
+  EXPECT_EQ(fs::status(privato).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+
+  // Through a link, absolute or relative (from another folder), the linked file is written and
+  // the link stays a link.
+  fs::create_directories(d / "reale");
+  fs::create_directories(d / "link");
+  const fs::path bersaglio = d / "reale" / "Solaio.QFS";
+  ASSERT_TRUE(SalvaFile(p, bersaglio.string()).Ok);
+  fs::create_symlink(bersaglio, d / "link" / "Assoluto.QFS");
+  fs::create_symlink("../reale/Solaio.QFS", d / "link" / "Relativo.QFS");
+  float lato = 650;
+  for (const char* link : {"Assoluto.QFS", "Relativo.QFS"}) {
+    SCOPED_TRACE(link);
+    const fs::path l = d / "link" / link;
+    p.LatoX = lato;
+    ASSERT_TRUE(SalvaFile(p, l.string()).Ok);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(l)));
+    Progetto letto = Nuovo();
+    ASSERT_TRUE(LeggiFile(letto, bersaglio.string()).Ok);
+    EXPECT_FLOAT_EQ(letto.LatoX, lato);
+    EXPECT_FALSE(fs::exists(d / "link" / (std::string(link) + ".~tmp")));
+    lato += 10;
+  }
+  // Nothing is left beside the real file either.
+  EXPECT_FALSE(fs::exists(d / "reale" / "Solaio.QFS.~tmp"));
+}

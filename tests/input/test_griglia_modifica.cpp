@@ -209,6 +209,12 @@ TEST(ModificaGriglia, RowsWithoutEditDoNothing) {
     EXPECT_EQ(e.Ridisegna, id < 52);
     EXPECT_EQ(p.LatoX, 510.0f);
   }
+  // Text typed into a row that only carries a button is refused with where the value is set.
+  Progetto p = ProgettoGriglia(1, 0);
+  EXPECT_EQ(ModificaVoce(p, 60, "Roma").Messaggio,
+            "Aiuto per località: il valore non si scrive, si imposta con il pulsante \"Ricerca comune\".");
+  EXPECT_EQ(ModificaVoce(p, 51, "300").Messaggio,
+            "Calcolo carichi: il valore non si scrive, si imposta con il pulsante \"Analisi dei carichi\".");
 }
 
 namespace {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
+#include <limits>
 #include <cmath>
 #include <locale>
 #include <string>
@@ -139,6 +141,22 @@ TEST(ValNum, RifiutaValoriNonFinitiEFuoriCampo) {
     SCOPED_TRACE(testo);
     EXPECT_FALSE(ValNum(testo).has_value());
   }
+}
+
+// The float limit as FormatoNum writes it lies above the limit by less than half a step: it reads
+// back as the limit. Half a step above it would round to infinity and is refused.
+TEST(ValNum, IlLimiteDelFloatScrittoSiRilegge) {
+  const float limite = std::numeric_limits<float>::max();
+  for (int decimali : {0, 1, 2}) {
+    const std::string testo = FormatoNum(limite, decimali);
+    SCOPED_TRACE(testo);
+    EXPECT_EQ(ValNum(testo), limite);
+    EXPECT_EQ(ValNum("-" + testo), -limite);
+  }
+  const double mezzoPasso = std::ldexp(1.0, 128) - std::ldexp(1.0, 103);  // 2^128 - 2^103
+  char testo[64];
+  std::snprintf(testo, sizeof testo, "%.17g", mezzoPasso);
+  EXPECT_FALSE(ValNum(testo).has_value()) << testo;
 }
 
 // Number text must not follow the process locale: the files and the report always use a point.

@@ -227,7 +227,9 @@ TEST(QuotaPic3, TextWholeWithinATenthElseOneDecimal) {
   struct Caso { float lunghezza; const char* testo; };
   const std::vector<Caso> casi = {{399.95f, "400"}, {400.04f, "400"}, {399.85f, "399.9"},
                                   {12.6f, "12.6"},  {12.04f, "12"},   {107.5f, "107.5"},
-                                  {0.5f, "0.5"},    {62.1f, "62.1"},  {510.6f, "510.6"}};
+                                  {0.5f, "0.5"},    {62.1f, "62.1"},  {510.6f, "510.6"},
+                                  // beyond every integer type (the float nearest 4e20): written whole all the same
+                                  {4e20f, "400000008016350937088"}};
   for (const auto& c : casi) {
     SCOPED_TRACE(c.testo);
     CanvasRegistra r(577, 253);

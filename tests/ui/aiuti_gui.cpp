@@ -1,12 +1,15 @@
 // Event pumping and screenshots for the GUI tests.
 #include "aiuti_gui.h"
 
+#include <dlfcn.h>
+
 #include <filesystem>
 
 #include <wx/app.h>
 #include <wx/image.h>
 #include <wx/evtloop.h>
 #include <wx/stopwatch.h>
+#include <wx/timer.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
@@ -29,19 +32,17 @@ std::string Artefatto(const std::string& nome) {
   return std::string(CALBRIX_ARTIFACTS) + "/" + nome;
 }
 
-// Reads the pixels back from the X server, where the toolkit and OpenGL have both drawn;
-// the window's title bar, drawn by the toolkit itself, lies just above its client area.
-bool FotografaFinestra(wxWindow* finestra, const std::string& nome) {
-  finestra->Raise();
-  finestra->Update();
-  Attendi(400);
+namespace {
+
+// Reads the pixels of a screen area (the whole screen for an empty one) back from the X server,
+// where the toolkit and OpenGL have both drawn.
+bool FotografaArea(wxRect r, const std::string& nome) {
   Display* display = XOpenDisplay(nullptr);
   if (!display) return false;
   const int larghezzaSchermo = DisplayWidth(display, DefaultScreen(display));
   const int altezzaSchermo = DisplayHeight(display, DefaultScreen(display));
-  wxRect r = finestra->GetScreenRect();
-  r.Inflate(40);
-  r.Intersect(wxRect(0, 0, larghezzaSchermo, altezzaSchermo));
+  const wxRect schermo(0, 0, larghezzaSchermo, altezzaSchermo);
+  r = r.IsEmpty() ? schermo : r.Intersect(schermo);
   XImage* xi = XGetImage(display, DefaultRootWindow(display), r.x, r.y, r.width, r.height, AllPlanes, ZPixmap);
   bool ok = false;
   if (xi) {
@@ -57,6 +58,59 @@ bool FotografaFinestra(wxWindow* finestra, const std::string& nome) {
   XCloseDisplay(display);
   return ok;
 }
+
+}  // namespace
+
+// The window's title bar, drawn by the toolkit itself, lies just above its client area.
+bool FotografaFinestra(wxWindow* finestra, const std::string& nome) {
+  finestra->Raise();
+  finestra->Update();
+  Attendi(400);
+  wxRect r = finestra->GetScreenRect();
+  r.Inflate(40);
+  return FotografaArea(r, nome);
+}
+
+bool FotografaSchermo(const std::string& nome) {
+  Attendi(400);
+  return FotografaArea(wxRect(), nome);
+}
+
+namespace {
+
+// The toolkit's own dialogs run their own loop; the same response as the user's Cancel button
+// ends them. The function is looked up in the toolkit already loaded, whose headers the tests
+// do not need.
+void RispostaAnnulla(wxDialog* dialogo) {
+  using Risposta = void (*)(void*, int);
+  static const auto risposta = reinterpret_cast<Risposta>(dlsym(RTLD_DEFAULT, "gtk_dialog_response"));
+  constexpr int kAnnullaGtk = -6;  // GTK_RESPONSE_CANCEL
+  if (risposta && dialogo->GetHandle()) risposta(dialogo->GetHandle(), kAnnullaGtk);
+  else dialogo->EndModal(wxID_CANCEL);
+}
+
+}  // namespace
+
+FotoDialogo::FotoDialogo(std::string nome) : nome_(std::move(nome)) { Register(); }
+
+FotoDialogo::~FotoDialogo() { Unregister(); }
+
+int FotoDialogo::Enter(wxDialog* dialogo) {
+  ++visti_;
+  // Once the dialog is on screen, inside its own loop: the picture, then Cancel.
+  auto* timer = new wxTimer();
+  timer->Bind(wxEVT_TIMER, [this, dialogo, timer](wxTimerEvent&) {
+    if (!nome_.empty()) fotografata_ = FotografaSchermo(nome_);
+    nome_.clear();
+    RispostaAnnulla(dialogo);
+    timer->Stop();
+    wxTheApp->CallAfter([timer] { delete timer; });
+  });
+  timer->StartOnce(700);
+  return wxID_NONE;  // the dialog is shown
+}
+
+void FotoDialogo::Exit(wxDialog*) {}
 
 void InviaComando(wxWindow* finestra, int comando) {
   wxCommandEvent e(wxEVT_MENU, IdWx(comando));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <wx/dialog.h>
+#include <wx/modalhook.h>
 
 #include "ui/dialoghi.h"
 
@@ -20,6 +21,7 @@ struct DialoghiFinti : Dialoghi {
   std::vector<Richiesta> Messaggi;
   std::vector<Richiesta> Domande;
   std::deque<bool> Risposte;                     // default No
+  std::deque<Risposta> RisposteAnnulla;          // Yes/No/Cancel questions; else from Risposte
   std::vector<DialogoFile> DialoghiFile;
   std::deque<std::optional<std::string>> File;  // default: cancelled
   std::vector<std::string> Modali;              // titles of the modal windows shown
@@ -33,6 +35,13 @@ struct DialoghiFinti : Dialoghi {
     if (Risposte.empty()) return false;
     const bool r = Risposte.front();
     Risposte.pop_front();
+    return r;
+  }
+  Risposta DomandaAnnulla(const std::string& testo, const std::string& titolo) override {
+    if (RisposteAnnulla.empty()) return Domanda(testo, titolo) ? Risposta::Si : Risposta::No;
+    Domande.push_back({testo, titolo, IconaMessaggio::Nessuna});
+    const Risposta r = RisposteAnnulla.front();
+    RisposteAnnulla.pop_front();
     return r;
   }
   std::optional<std::string> ScegliFile(const DialogoFile& dialogo) override {
@@ -53,6 +62,28 @@ void Attendi(int millisecondi);
 
 // Saves what the screen shows inside a window to build/artifacts/<nome>.png; true on success.
 bool FotografaFinestra(wxWindow* finestra, const std::string& nome);
+
+// Saves the whole screen to build/artifacts/<nome>.png, without raising any window.
+bool FotografaSchermo(const std::string& nome);
+
+// While it lives, every modal dialog (the toolkit's own included) is photographed once it is
+// on screen, to build/artifacts/<nome>.png for the first one, and then closed with Cancel.
+class FotoDialogo : public wxModalDialogHook {
+ public:
+  explicit FotoDialogo(std::string nome);
+  ~FotoDialogo() override;
+  int Visti() const { return visti_; }
+  bool Fotografata() const { return fotografata_; }
+
+ protected:
+  int Enter(wxDialog* dialogo) override;
+  void Exit(wxDialog* dialogo) override;
+
+ private:
+  std::string nome_;
+  int visti_ = 0;
+  bool fotografata_ = false;
+};
 
 std::string Artefatto(const std::string& nome);
 

@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 
+#include "ui/lingua.h"
+
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   // The virtual display has no window manager: the toolkit draws the title bars itself, so
@@ -19,10 +21,13 @@ int main(int argc, char** argv) {
     return 1;
   }
   wxInitAllImageHandlers();
+  // Italian as in the program, so that the toolkit's own texts are tested as users see them.
+  auto lingua = LinguaItaliana();
   // An active loop, so that pending events can be run between the steps of a test.
   wxGUIEventLoop ciclo;
   wxEventLoopActivator attivo(&ciclo);
   const int esito = RUN_ALL_TESTS();
+  lingua.reset();
   wxTheApp->OnExit();
   wxEntryCleanup();
   return esito;

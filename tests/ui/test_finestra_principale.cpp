@@ -1,12 +1,14 @@
 // The main window: start-up, caption, menus and toolbar, the dispatcher and the exit question.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <set>
 
+#include <wx/intl.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/toolbar.h>
@@ -298,6 +300,50 @@ TEST_F(FinestraAvviata, ExitAsksOnceAndAnswerNoWritesNothing) {
   std::size_t file = 0;
   for (auto& voce : std::filesystem::directory_iterator(casa_)) file += voce.is_regular_file();
   EXPECT_EQ(file, 0u);
+}
+
+TEST_F(FinestraAvviata, NewAfterAnEditAsksAndCancelKeepsTheProject) {
+  ASSERT_TRUE(Avvia());
+  Esegui(CmdNuovo);  // nothing changed since start-up: no question
+  EXPECT_TRUE(d_.Domande.empty());
+  p_.LatoX = 777;  // as a grid edit leaves it
+  d_.RisposteAnnulla = {Risposta::Annulla, Risposta::No};
+  Esegui(CmdNuovo);
+  ASSERT_EQ(d_.Domande.size(), 1u);
+  EXPECT_EQ(d_.Domande[0].Testo, "Vuoi salvare prima di creare un nuovo progetto?");
+  EXPECT_FLOAT_EQ(p_.LatoX, 777);
+  Esegui(CmdNuovo);  // No: the edit is let go
+  EXPECT_EQ(d_.Domande.size(), 2u);
+  EXPECT_FLOAT_EQ(p_.LatoX, 510);
+  Esegui(CmdApri);  // the new project is unchanged: the open dialog comes straight away
+  EXPECT_EQ(d_.Domande.size(), 2u);
+  EXPECT_EQ(d_.DialoghiFile.size(), 1u);
+}
+
+TEST_F(FinestraAvviata, ExitCancelledKeepsTheWindow) {
+  ASSERT_TRUE(Avvia());
+  d_.RisposteAnnulla = {Risposta::Annulla};
+  Esegui(CmdEsci);
+  ASSERT_EQ(d_.Domande.size(), 1u);
+  EXPECT_FALSE(wxPendingDelete.Member(f_));
+  // Yes on an untitled project whose save dialog is cancelled: nothing saved, nothing lost.
+  d_.RisposteAnnulla = {Risposta::Si};
+  Esegui(CmdEsci);
+  EXPECT_EQ(d_.DialoghiFile.size(), 1u);
+  EXPECT_FALSE(wxPendingDelete.Member(f_));
+}
+
+TEST_F(FinestraAvviata, ItalianToolkitKeepsTheDecimalPointInNumbers) {
+  // The toolkit speaks Italian, whose numbers use a comma; the program's own figures do not.
+  EXPECT_EQ(wxGetTranslation("Cancel"), "Annulla");
+  EXPECT_STREQ(std::localeconv()->decimal_point, ".");
+  EXPECT_EQ(wxString::Format("%.1f", 1.5), "1.5");
+  ASSERT_TRUE(Avvia());
+  const VoceGriglia* lato = CostruisciGriglia(p_).Trova(idgriglia::LatoX);
+  ASSERT_NE(lato, nullptr);
+  EXPECT_EQ(lato->Valore, "510.0");
+  EXPECT_TRUE(ModificaVoce(p_, idgriglia::LatoX, "512,5").Accettata);  // a comma typed is read
+  EXPECT_FLOAT_EQ(p_.LatoX, 512.5f);
 }
 
 // ---- project files through the window ----
