@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "model/cartelle.h"
+#include "model/comandi_file.h"
 #include "model/file_progetto.h"
 #include "model/interfaccia.h"
 #include "model/stato.h"
@@ -66,15 +67,6 @@ std::vector<std::string> ElencoConfermato(const Progetto& p, const GestioneImmag
   return elenco;
 }
 
-bool ModificheNonSalvate(const Progetto& p) {
-  if (p.NomeFile.empty() || p.NomeFile == "Anonimo") return true;
-  Progetto salvato = p;
-  NuovoProgetto(salvato);
-  if (!LeggiFile(salvato, p.NomeFile).Ok) return true;
-  salvato.NomeFile = p.NomeFile;
-  return TestoFileProgetto(salvato) != TestoFileProgetto(p);
-}
-
 EsitoImmagini ConfermaImmagini(Progetto& p, const GestioneImmagini& g, Interfaccia& ui,
                                bool modificheNonSalvate) {
   EsitoImmagini esito;
@@ -92,6 +84,7 @@ EsitoImmagini ConfermaImmagini(Progetto& p, const GestioneImmagini& g, Interfacc
                  "Attenzione!");
 
   EsitoFile scritto;
+  Progetto salvatoSenzaModifiche;
   if (salvaTutto) {
     Progetto nuovo = p;
     nuovo.NomiImmagini = elenco;
@@ -109,6 +102,7 @@ EsitoImmagini ConfermaImmagini(Progetto& p, const GestioneImmagini& g, Interfacc
     salvato.NomiImmagini = elenco;
     salvato.NumImmagini = static_cast<int>(elenco.size());
     scritto = SalvaFile(salvato, p.NomeFile, &ui);
+    if (scritto.Ok) salvatoSenzaModifiche = std::move(salvato);
   }
   if (!scritto.Ok) {
     // SalvaFile has said why; the project keeps its list and no file is touched.
@@ -118,6 +112,12 @@ EsitoImmagini ConfermaImmagini(Progetto& p, const GestioneImmagini& g, Interfacc
   esito.Scritto = true;
   p.NomiImmagini = elenco;
   p.NumImmagini = static_cast<int>(elenco.size());
+  // The file now holds the project (or, without its edits, the project as last saved with the
+  // new list): "changed" is measured against what was written.
+  if (salvaTutto)
+    SegnaSalvato(p);
+  else
+    p.TestoSalvato = TestoFileProgetto(salvatoSenzaModifiche);
 
   for (const std::string& nome : g.Cancellate) {
     const bool ancoraUsato = std::any_of(elenco.begin(), elenco.end(),

@@ -41,9 +41,6 @@ bool CancellaImmagine(GestioneImmagini& g);
 // The list "Ok" would give the project: the names left whose file exists.
 std::vector<std::string> ElencoConfermato(const Progetto& p, const GestioneImmagini& g);
 
-// True when the project differs from its file as saved (an untitled project always does).
-bool ModificheNonSalvate(const Progetto& p);
-
 // The outcome of "Ok".
 struct EsitoImmagini {
   bool Scritto = false;                   // the project file was rewritten

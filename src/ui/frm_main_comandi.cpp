@@ -290,4 +290,4 @@ void FrmMain::SalvaImmagine() {
   SalvaImmagine3D();
 }
 
-bool FrmMain::ModificheNonSalvate() const { return ::ModificheNonSalvate(p_); }
+bool FrmMain::ModificheNonSalvate() const { return ProgettoModificato(p_); }

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "model/cartelle.h"
+#include "model/comandi_file.h"
 #include "model/file_progetto.h"
 #include "model/interfaccia.h"
 #include "model/stato.h"
@@ -76,6 +77,7 @@ bool SalvaIstantanea3D(Progetto& p, Interfaccia& ui, const Fotografo3D& fotograf
   // A project file that cannot be written has said why; the image stays listed, to be saved
   // with the project next time, but is not announced as if all had gone well.
   if (!SalvaFile(p, p.NomeFile, &ui).Ok) return true;
+  SegnaSalvato(p);  // the file holds the project as it now is
   ui.Messaggio("Immagine:\n" + nome + "\nsalvata con successo nella cartella:\n" +
                    PercorsoSistema(CartellaImmagini(p)),
                "Kovrisa Solai", IconaMessaggio::Informazione);

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "../files/interfaccia_finta.h"
+#include "model/comandi_file.h"
 #include "model/file_progetto.h"
 #include "model/gestione_immagini.h"
 #include "model/stato.h"
@@ -170,15 +171,10 @@ TEST_F(ProgettoConImmagini, ModificheNonSalvateSiChiedePrimaDiScriverle) {
     EXPECT_FLOAT_EQ(letto.LatoX, risposta ? latoSalvato + 100 : latoSalvato);
     EXPECT_EQ(letto.NumImmagini, p.NumImmagini);
     EXPECT_FLOAT_EQ(p.LatoX, latoSalvato + 100);  // the edit stays in the program either way
+    // Saved with the list, the edit is saved; left out, it is still a change to save.
+    EXPECT_EQ(ProgettoModificato(p), !risposta);
   }
 }
 
 }  // namespace
 
-namespace {
-TEST_F(ProgettoConImmagini, ModificheNonSalvateConfrontaIlFile) {
-  EXPECT_FALSE(ModificheNonSalvate(p));
-  p.LatoY += 1;
-  EXPECT_TRUE(ModificheNonSalvate(p));
-}
-}  // namespace

@@ -12,6 +12,7 @@
 #endif
 
 #include "../files/interfaccia_finta.h"
+#include "model/comandi_file.h"
 #include "model/stato.h"
 #include "view3d/fuori_schermo.h"
 #include "view3d/immagine3d.h"
@@ -116,6 +117,7 @@ TEST(Istantanea, SalvataElencataEAnnunciata) {
   ASSERT_TRUE(fs::exists(file));
   EXPECT_EQ(fs::file_size(file), 889206u);
   EXPECT_TRUE(fs::exists(d / "Solaio1.QFS"));  // the project was saved with its longer list
+  EXPECT_FALSE(ProgettoModificato(p));  // ... so "Nuovo" has nothing to ask about
   ASSERT_EQ(ui.messaggi.size(), 1u);
   EXPECT_EQ(ui.messaggi[0].titolo, "Kovrisa Solai");
   EXPECT_EQ(ui.messaggi[0].testo, "Immagine:\nS20261212204500.BMP\nsalvata con successo nella "
