@@ -13,6 +13,7 @@
 
 #include "aiuti_gui.h"
 #include "drawing/canvas_cairo.h"
+#include "model/comandi_file.h"
 #include "model/file_progetto.h"
 #include "model/stato.h"
 #include "input/comandi.h"
@@ -107,37 +108,45 @@ void ScriviBmp(const fs::path& file, int w, int h, uint8_t r, uint8_t g, uint8_t
 TEST(GestioneImmagini, AnteprimaCancellazioneEOk) {
   const fs::path cartella = fs::temp_directory_path() / ("calbrix_gestimg_" + std::to_string(::getpid()));
   fs::remove_all(cartella);
-  fs::create_directories(cartella / "Solaio1_Data");
+  fs::create_directories(cartella);
   Progetto p;
   DialoghiFinti d;
-  auto* f = new FrmMain(p, d);
-  ASSERT_TRUE(f->Avvio(""));
+  FrmMain* f = Avvia(p, d);
+  ASSERT_TRUE(f);
+  Attendi(300);
   p.NomeFile = (cartella / "Solaio1.QFS").string();
   p.CartellaProgetto = cartella.string();
-  p.CartellaDati = "\\Solaio1_Data";
-  p.NomiImmagini = {"S1.BMP", "S2.BMP", "S3.BMP"};
-  p.NumImmagini = 3;
-  ScriviBmp(cartella / "Solaio1_Data" / "S1.BMP", 320, 190, 40, 120, 200);
-  ScriviBmp(cartella / "Solaio1_Data" / "S2.BMP", 321, 190, 200, 60, 40);  // odd width: padded rows
-  // S3.BMP is missing: shown as missing, not an error.
   ASSERT_TRUE(SalvaFile(p, p.NomeFile).Ok);
+  // A real snapshot of the 3D view, then two more entries: one of odd width (padded rows), one
+  // whose file has gone (shown as missing, not an error).
+  f->Esegui(CmdSalvaImmagine);
+  ASSERT_EQ(p.NumImmagini, 1);
+  const fs::path dati = cartella / "Solaio1_Data";
+  ScriviBmp(dati / "S2.BMP", 321, 190, 200, 60, 40);
+  p.NomiImmagini.push_back("S2.BMP");
+  p.NomiImmagini.push_back("S3.BMP");
+  p.NumImmagini = 3;
+  ASSERT_TRUE(SalvaFile(p, p.NomeFile).Ok);
+  SegnaSalvato(p);
+  const std::string istantanea = p.NomiImmagini[0];
+  d.Messaggi.clear();
 
   ConFinestra(*f, d, CmdGestioneImmagini, [&](wxDialog& w) {
     auto& img = dynamic_cast<FrmIMG&>(w);
     EXPECT_EQ(img.GetTitle(), "Gestione immagini della relazione");
     ASSERT_EQ(img.Lista()->GetCount(), 3u);
     EXPECT_TRUE(img.Lista()->GetString(2).Contains("mancante"));
-    img.Seleziona(1);
     Attendi(200);
-    FotografaFinestra(&img, "gestione_immagini");
+    FotografaFinestra(&img, "gestione_immagini");  // the snapshot previewed
+    img.Seleziona(1);
     img.CancellaSelezionata();
     EXPECT_EQ(img.Lista()->GetCount(), 2u);
     img.Conferma();
   });
   EXPECT_TRUE(d.Messaggi.empty());
   EXPECT_EQ(p.NumImmagini, 1);  // S2 removed, S3 missing
-  EXPECT_FALSE(fs::exists(cartella / "Solaio1_Data" / "S2.BMP"));
-  EXPECT_TRUE(fs::exists(cartella / "Solaio1_Data" / "S1.BMP"));
+  EXPECT_FALSE(fs::exists(dati / "S2.BMP"));
+  EXPECT_TRUE(fs::exists(dati / istantanea));
   f->Destroy();
   Attendi(100);
   fs::remove_all(cartella);
