@@ -77,6 +77,7 @@ void FrmPref::PannelloColori() {
 // The background alone changes: the layer colours stay until the defaults are asked for.
 void FrmPref::ScegliSfondo(int indice) {
   p_.SfondoChiaro = indice != 0 ? 1 : 0;
+  Option1[p_.SfondoChiaro]->SetValue(true);  // the same choice when it comes from elsewhere
   ui_.ColoreSfondoPianta(QBColor(p_.SfondoChiaro ? 15 : 0));
   PannelloColori();
   if (ridisegna_) ridisegna_();

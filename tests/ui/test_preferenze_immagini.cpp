@@ -77,6 +77,7 @@ TEST(PreferenzeColori, SfondoEColoriDeiLayerConIlPianoRidisegnato) {
     Attendi(300);
     FotografaFinestra(&pref, "preferenze_colori_nero");
     pref.ScegliSfondo(1);
+    EXPECT_TRUE(pref.Opzione(1)->GetValue());
     pref.ColoriDefault();
     EXPECT_EQ(p.RGBLayer, chiari);
     Attendi(300);
