@@ -27,6 +27,12 @@ bool FileImmagineEsiste(const Progetto& p, const std::string& nome) {
   return std::filesystem::is_regular_file(PercorsoImmagine(p, nome), ec);
 }
 
+// The list and its count move together.
+void ImpostaElenco(Progetto& p, const std::vector<std::string>& elenco) {
+  p.NomiImmagini = elenco;
+  p.NumImmagini = static_cast<int>(elenco.size());
+}
+
 }  // namespace
 
 GestioneImmagini ApriGestioneImmagini(const Progetto& p) {
@@ -71,9 +77,7 @@ EsitoImmagini ConfermaImmagini(Progetto& p, const GestioneImmagini& g, Interfacc
                                bool modificheNonSalvate) {
   EsitoImmagini esito;
   const std::vector<std::string> elenco = ElencoConfermato(p, g);
-  const std::vector<std::string> prima(
-      p.NomiImmagini.begin(),
-      p.NomiImmagini.begin() + std::clamp(p.NumImmagini, 0, static_cast<int>(p.NomiImmagini.size())));
+  const std::vector<std::string> prima = ApriGestioneImmagini(p).NomiForm;
   if (elenco == prima) return esito;  // nothing removed: the file stays as it is
 
   const bool salvaTutto =
@@ -87,8 +91,7 @@ EsitoImmagini ConfermaImmagini(Progetto& p, const GestioneImmagini& g, Interfacc
   Progetto salvatoSenzaModifiche;
   if (salvaTutto) {
     Progetto nuovo = p;
-    nuovo.NomiImmagini = elenco;
-    nuovo.NumImmagini = static_cast<int>(elenco.size());
+    ImpostaElenco(nuovo, elenco);
     scritto = SalvaFile(nuovo, p.NomeFile, &ui);
   } else {
     // The file as it was last saved, with only its image list changed.
@@ -99,8 +102,7 @@ EsitoImmagini ConfermaImmagini(Progetto& p, const GestioneImmagini& g, Interfacc
       esito.Annullato = true;
       return esito;
     }
-    salvato.NomiImmagini = elenco;
-    salvato.NumImmagini = static_cast<int>(elenco.size());
+    ImpostaElenco(salvato, elenco);
     scritto = SalvaFile(salvato, p.NomeFile, &ui);
     if (scritto.Ok) salvatoSenzaModifiche = std::move(salvato);
   }
@@ -110,8 +112,7 @@ EsitoImmagini ConfermaImmagini(Progetto& p, const GestioneImmagini& g, Interfacc
     return esito;
   }
   esito.Scritto = true;
-  p.NomiImmagini = elenco;
-  p.NumImmagini = static_cast<int>(elenco.size());
+  ImpostaElenco(p, elenco);
   // The file now holds the project (or, without its edits, the project as last saved with the
   // new list): "changed" is measured against what was written.
   if (salvaTutto)

@@ -94,15 +94,13 @@ void FrmRelazione::RilasciaImmagini() {
 bool FrmRelazione::Salva() {
   // Every save proposes the same name.
   if (p_.NomeRelazione.empty()) p_.NomeRelazione = "RelazioneSolaio.rtf";
-  DialogoFile dialogo;
-  dialogo.Salva = true;
-  dialogo.Titolo = "Salva";
-  dialogo.Descrizione = "File (*.rtf)";
-  dialogo.Modello = "*.rtf";
-  dialogo.NomeIniziale = p_.NomeRelazione;
-  dialogo.EstensionePredefinita = "rtf";
-  dialogo.ConfermaSovrascrittura = true;
-  const std::optional<std::string> percorso = d_.ScegliFile(dialogo);
+  const std::optional<std::string> percorso = d_.ScegliFile({.Salva = true,
+                                                              .Titolo = "Salva",
+                                                              .Descrizione = "File (*.rtf)",
+                                                              .Modello = "*.rtf",
+                                                              .NomeIniziale = p_.NomeRelazione,
+                                                              .EstensionePredefinita = "rtf",
+                                                              .ConfermaSovrascrittura = true});
   if (!percorso) return false;  // cancelled: nothing is written
   const EsitoFile esito = ScriviFileSicuro(*percorso, documentoRTF_);
   if (!esito.Ok) {

@@ -103,7 +103,7 @@ void GrigliaWx::Mostra(const ModelloGriglia& m) {
   }
   // The splitter stands just right of the widest caption, so that captions are never cut.
   const int didascalie = LarghezzaDidascalie();
-  const int valori = std::max(1, LarghezzaNecessaria() - didascalie);
+  const int valori = std::max(1, LarghezzaValori());
   SetColumnProportion(0, didascalie);
   SetColumnProportion(1, valori);
   SetSplitterPosition(std::min(didascalie, GetClientSize().x * 70 / 100));
@@ -114,6 +114,7 @@ void GrigliaWx::Mostra(const ModelloGriglia& m) {
 namespace {
 constexpr int kRientro = 10;    // px of indent per level below a category
 constexpr int kMarginiCella = 14;  // px of padding around a cell's text
+constexpr int kPulsante = 24;      // px of a cell's button or a list's drop-down arrow
 }  // namespace
 
 int GrigliaWx::LarghezzaDidascalie() const {
@@ -125,17 +126,18 @@ int GrigliaWx::LarghezzaDidascalie() const {
   return GetMarginWidth() + massimo + kMarginiCella;
 }
 
-int GrigliaWx::LarghezzaNecessaria() const {
+int GrigliaWx::LarghezzaValori() const {
   int valori = 0;
   for (const DatiRiga& r : righe_) {
     valori = std::max(valori, GetTextExtent(Wx(r.Voce.Valore)).x);
-    valori = std::max(valori, GetTextExtent(Wx(r.Voce.TestoPulsante)).x + 24);
+    valori = std::max(valori, GetTextExtent(Wx(r.Voce.TestoPulsante)).x + kPulsante);
     for (const std::string& scelta : r.Voce.Scelte) valori = std::max(valori, GetTextExtent(Wx(scelta)).x);
   }
   // The list's drop-down button sits inside the value cell.
-  return LarghezzaDidascalie() + valori + kMarginiCella + 24 +
-         wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
+  return valori + kMarginiCella + kPulsante + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
 }
+
+int GrigliaWx::LarghezzaNecessaria() const { return LarghezzaDidascalie() + LarghezzaValori(); }
 
 const GrigliaWx::DatiRiga* GrigliaWx::Dati(wxPGProperty* p) const {
   if (!p) return nullptr;

@@ -38,6 +38,7 @@ class GrigliaWx : public wxPropertyGrid {
 
  private:
   int LarghezzaDidascalie() const;
+  int LarghezzaValori() const;  // the value column's, margins and scroll bar included
   struct DatiRiga {
     VoceGriglia Voce;
     wxPGProperty* Proprieta = nullptr;

@@ -3,22 +3,11 @@
 
 #include <cmath>
 
+#include "../comune/taglio_ntc.h"
 #include "analysis/checks/taglio.h"
 #include "model/formato.h"
 #include "model/materiali.h"
 #include "progetto_prova.h"
-
-namespace {
-
-// (4.1.23) without axial force, in N and mm: max(0.18 k (100 rho fck)^(1/3) / 1.5, vmin) bw d.
-double VRdNTC(double bwmm, double dmm, double Aslmm2, double fck) {
-  const double rho = std::min(Aslmm2 / (bwmm * dmm), 0.02);
-  const double k = std::min(1 + std::sqrt(200 / dmm), 2.0);
-  const double vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(fck);
-  return std::max(0.18 * k * std::cbrt(100 * rho * fck) / 1.5, vmin) * bwmm * dmm;
-}
-
-}  // namespace
 
 TEST(TaglioSenzaStaffe, FormulaNTC) {
   ModuloVerif v;

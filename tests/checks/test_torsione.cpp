@@ -111,7 +111,11 @@ TEST(Torsione, ArmaturaLongitudinale) {
     ASSERT_EQ(c.NFerriSup + c.NFerriInf, 6);
     ModuloVerif v;
     GeoTorsione(p, v, 1);
-    const double Ak = 440.64, uk = 86.8, Al = 6 * AreaFerro(12);
+    const double staffa = 0.8, copriferro = 2.5, barra = 1.2;  // cm
+    const double sp = 2 * (staffa + copriferro + barra / 2);  // wall thickness t: 7.8 cm
+    const double Ak = (24 - sp) * (35 - sp), uk = 2 * ((24 - sp) + (35 - sp)), Al = 6 * AreaFerro(12);
+    ASSERT_NEAR(Ak, 440.64, 1e-9);
+    ASSERT_NEAR(uk, 86.8, 1e-9);
     const double TRld = 2 * Ak * (Al / uk) * fyd / cot;
     EXPECT_NEAR(TRld, 269595.4, 0.1);
     const RisultatoTorsione r = VerifTaglioTorsione(p, v, 1, 590, 114774.4);
@@ -135,7 +139,9 @@ TEST(Torsione, ArmaturaLongitudinale) {
     c.DiamFerri = 8;
     c.NFerriSup = c.NFerriInf = 2;
     ModuloVerif v;
-    const double TRld = 2 * 458.16 * (4 * AreaFerro(8) / 88.4) * fyd / cot;
+    const double sp = 2 * (0.8 + 2.5 + 0.8 / 2);  // t from stirrup, cover and half bar: 7.4 cm
+    const double Ak = (24 - sp) * (35 - sp), uk = 2 * ((24 - sp) + (35 - sp));  // 458.16 cm2, 88.4 cm
+    const double TRld = 2 * Ak * (4 * AreaFerro(8) / uk) * fyd / cot;
     EXPECT_NEAR(TRld, 81552.9, 0.1);
     const std::string t = TbTorsione(p, v, 1, 85000, 500);
     EXPECT_NE(t.find("  Ok (acciaio)"), std::string::npos);

@@ -1,12 +1,12 @@
 // Test projects for the beam chapter: the default project with its loads, and RTF helpers.
 #pragma once
 
-#include <cctype>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "../comune/prova_rtf.h"
+#include "../comune/testo_rtf.h"
 #include "model/stato.h"
 #include "report/documento_rtf.h"  // GraffeBilanciate
 
@@ -61,28 +61,9 @@ inline std::string ImmaginePng(const std::vector<unsigned char>& png) {
 
 namespace prova_trave {
 
-// Plain text of an RTF fragment: control words, \'xx escapes and braces dropped, blanks trimmed.
-inline std::string TestoSemplice(const std::string& rtf) {
-  std::string t;
-  for (size_t i = 0; i < rtf.size(); ++i) {
-    const char c = rtf[i];
-    if (c == '{' || c == '}') continue;
-    if (c != '\\') {
-      t += c;
-      continue;
-    }
-    if (i + 1 < rtf.size() && rtf[i + 1] == '\'') {
-      i += 3;
-      t += '?';
-      continue;
-    }
-    size_t j = i + 1;
-    while (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j]))) ++j;
-    if (j < rtf.size() && rtf[j] == '-') ++j;
-    while (j < rtf.size() && std::isdigit(static_cast<unsigned char>(rtf[j]))) ++j;
-    if (j < rtf.size() && rtf[j] == ' ') ++j;
-    i = j - 1;
-  }
+// Plain text of a table cell: the reader's text with the blanks around it trimmed.
+inline std::string TestoCella(const std::string& rtf) {
+  const std::string t = TestoSemplice(rtf);
   const size_t a = t.find_first_not_of(' '), b = t.find_last_not_of(' ');
   return a == std::string::npos ? "" : t.substr(a, b - a + 1);
 }
@@ -110,10 +91,10 @@ inline std::vector<std::vector<std::string>> Tabella(const std::string& rtf, con
         c0 = c + 6;
         continue;
       }
-      celle.push_back(TestoSemplice(riga.substr(c0, c - c0)));
+      celle.push_back(TestoCella(riga.substr(c0, c - c0)));
       c0 = c + 5;
     }
-    const std::string resto = TestoSemplice(riga.substr(c0));
+    const std::string resto = TestoCella(riga.substr(c0));
     if (!resto.empty()) celle.push_back(resto);
     righe.push_back(celle);
     inizio = r + 4;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../comune/taglio_ntc.h"
 #include "analysis/checks/parametri_verif.h"
 #include "analysis/checks/taglio.h"
 #include "analysis/frame/costruzione_modello.h"
@@ -22,15 +23,6 @@
 using namespace prova_trave;
 
 namespace {
-
-// NTC 2018 (4.1.23) without axial force, in N and mm, written out for the hand figures below:
-// max(0.18 k (100 rho1 fck)^(1/3) / 1.5, 0.035 k^1.5 fck^0.5) bw d, k = 1 + sqrt(200/d) <= 2.
-double VRdNTC(double bwmm, double dmm, double Aslmm2, double fck) {
-  const double rho1 = std::min(Aslmm2 / (bwmm * dmm), 0.02);
-  const double k = std::min(1 + std::sqrt(200 / dmm), 2.0);
-  return std::max(0.18 * k * std::cbrt(100 * rho1 * fck) / 1.5, 0.035 * std::pow(k, 1.5) * std::sqrt(fck)) *
-         bwmm * dmm;
-}
 
 // The cells of the joist shear row after the heading `titolo` in the beam chapter of `stato`: x,
 // Ved, VRcd, ratio, verdict. v gets the joists' material set.
