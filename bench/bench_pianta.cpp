@@ -1,5 +1,6 @@
 // Time of one redraw of the plan sheet: the default project drawn on the screen and through the recorder.
 #include <benchmark/benchmark.h>
+#include <utility>
 
 #include "drawing/canvas_cairo.h"
 #include "drawing/disegno_solaio.h"
@@ -59,19 +60,27 @@ void BM_FoglioRegistro(benchmark::State& stato) {
 BENCHMARK(BM_FoglioRegistro)->Unit(benchmark::kMillisecond);
 
 // The extents, computed when a project is opened, its sides edited or the window laid out: they
-// draw the sheet once through the recorder, on a copy of the project with the comuni archive
-// loaded as the program has it.
-void BM_EstensioneDisegno(benchmark::State& stato) {
+// draw the sheet once through the recorder, with the comuni archive loaded as the program has
+// it. The project is drawn on itself; a read-only one is drawn on a copy, archive and all.
+void EstensioneConArchivio(benchmark::State& stato, bool solaLettura) {
   Foglio f;
   f.p.CartellaProgramma = CALBRIX_SOURCE_DIR;
   LeggiArchivioLocalita(f.p);
   stato.counters["comuni"] = static_cast<double>(f.p.Localita.size());
   for (auto _ : stato) {
-    EstensioneDisegno(f.p, f.v);
+    if (solaLettura)
+      EstensioneDisegno(std::as_const(f.p), f.v);
+    else
+      EstensioneDisegno(f.p, f.v);
     benchmark::DoNotOptimize(f.v.EstYMin);
   }
 }
+void BM_EstensioneDisegno(benchmark::State& stato) { EstensioneConArchivio(stato, false); }
+void BM_EstensioneDisegnoSolaLettura(benchmark::State& stato) {
+  EstensioneConArchivio(stato, true);
+}
 BENCHMARK(BM_EstensioneDisegno)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EstensioneDisegnoSolaLettura)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -188,28 +188,24 @@ void DisegnaCordoli(Progetto& p, const PiantaStato& ps, const Destinazione& dest
       L(zx1, zy2, zx2, zy2, dest);
       L(hx1, hy2, hx2, hy2, dest);
     }
-  } else if (!ps.PrimaX) {
-    if (ps.PrimaY) {
-      L(Lf, zy1, zx2, zy1, dest);
-      L(Lf, zy1, Lf, hy1, dest);
-      L(Lf, hy1, hx2, hy1, dest);
-    }
-    if (ps.DopoY) {
-      L(Lf, zy2, zx2, zy2, dest);
-      L(Lf, hy2, hx2, hy2, dest);
-      L(Lf, zy2, Lf, hy2, dest);
-    }
   } else {
-    if (ps.PrimaY) {
-      L(zx1, zy1, Rt, zy1, dest);
-      L(Rt, zy1, Rt, hy1, dest);
-      L(hx1, hy1, Rt, hy1, dest);
-    }
-    if (ps.DopoY) {
-      L(zx1, zy2, Rt, zy2, dest);
-      L(hx1, hy2, Rt, hy2, dest);
-      L(Rt, zy2, Rt, hy2, dest);
-    }
+    // Faces from xz1 to xz2 (zone side) and xh1 to xh2 (far side), closed at the support xv.
+    auto nelSostegno = [&](float xz1, float xz2, float xh1, float xh2, float xv) {
+      if (ps.PrimaY) {
+        L(xz1, zy1, xz2, zy1, dest);
+        L(xv, zy1, xv, hy1, dest);
+        L(xh1, hy1, xh2, hy1, dest);
+      }
+      if (ps.DopoY) {
+        L(xz1, zy2, xz2, zy2, dest);
+        L(xh1, hy2, xh2, hy2, dest);
+        L(xv, zy2, xv, hy2, dest);
+      }
+    };
+    if (!ps.PrimaX)
+      nelSostegno(Lf, zx2, Lf, hx2, Lf);
+    else
+      nelSostegno(zx1, Rt, hx1, Rt, Rt);
   }
 
   // The second section: the trimmer along X in elevation between the trimmers along Y.

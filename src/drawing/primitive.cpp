@@ -228,32 +228,56 @@ void TestoDir(float x, float y, const std::string& testo, int codice, int layer,
                  cx, dest);
 }
 
+namespace {
+
+// A dimension line (x1,y1)-(x2,y2) measuring between the points (xe1,ye1) and (xe2,ye2).
+struct PuntiQuota {
+  float x1, y1, x2, y2;
+  float xe1, ye1, xe2, ye2;
+};
+
+void RegistraQuota(const PuntiQuota& k, int layer, const std::string& testo, float h,
+                   const Destinazione& dest) {
+  Elemento e;
+  e.Tipo = TipoElemento::Quota;
+  e.X1 = k.x1, e.Y1 = k.y1, e.X2 = k.x2, e.Y2 = k.y2;
+  e.XM1 = k.xe1, e.YM1 = k.ye1, e.XM2 = k.xe2, e.YM2 = k.ye2;
+  e.Layer = layer;
+  e.Testo = testo;
+  e.Altezza = h;
+  Registra(dest, e);
+}
+
+// The file's own dimension entity, one decimal in centimetres.
+void ScriviQuotaDxf2000(const PuntiQuota& k, const std::string& layerQuota,
+                        const std::string& layerTesto, float h, int tipoFreccia,
+                        const char* stile, const Destinazione& dest) {
+  QuotaDxf2000 q;
+  q.layerQuota = layerQuota;
+  q.layerTesto = layerTesto;
+  q.decimali = 1;
+  q.altezzaTesto = h;
+  q.scalaFreccia = 1.0f;
+  q.tipoFreccia = tipoFreccia;
+  q.x1 = k.x1, q.y1 = k.y1, q.x2 = k.x2, q.y2 = k.y2;
+  q.xe1 = k.xe1, q.ye1 = k.ye1, q.xe2 = k.xe2, q.ye2 = k.ye2;
+  q.unita = 1;
+  q.stile = stile;
+  dest.Dxf->QuotaDXF2000(q, dest.Trasformazione);
+}
+
+}  // namespace
+
 void Quota(float x1, float y1, float x2, float y2, float xm1, float ym1, float xm2, float ym2,
            const Destinazione& dest) {
   if (dest.Codice == DestNessuna) return;
   const float h = AltezzaTesto(0, dest);
-  Elemento e;
-  e.Tipo = TipoElemento::Quota;
-  e.X1 = x1, e.Y1 = y1, e.X2 = x2, e.Y2 = y2;
-  e.XM1 = xm1, e.YM1 = ym1, e.XM2 = xm2, e.YM2 = ym2;
-  e.Layer = LayerQuote;
-  e.Testo = TestoQuota(Distanza(x1, y1, x2, y2));
-  e.Altezza = h;
-  Registra(dest, e);
+  const PuntiQuota k{x1, y1, x2, y2, xm1, ym1, xm2, ym2};
+  RegistraQuota(k, LayerQuote, TestoQuota(Distanza(x1, y1, x2, y2)), h, dest);
 
   if (Dxf(dest) && dest.Trasformazione.FormatoR12 == 0) {
-    QuotaDxf2000 q;
-    q.layerQuota = dest.P->NomiLayer[LayerQuote];
-    q.layerTesto = dest.P->NomiLayer[LayerTestoQuote];
-    q.decimali = 1;
-    q.altezzaTesto = h;
-    q.scalaFreccia = 1.0f;
-    q.tipoFreccia = 0;
-    q.x1 = x1, q.y1 = y1, q.x2 = x2, q.y2 = y2;
-    q.xe1 = xm1, q.ye1 = ym1, q.xe2 = xm2, q.ye2 = ym2;
-    q.unita = 1;
-    q.stile = "SC25";
-    dest.Dxf->QuotaDXF2000(q, dest.Trasformazione);
+    ScriviQuotaDxf2000(k, dest.P->NomiLayer[LayerQuote], dest.P->NomiLayer[LayerTestoQuote], h,
+                       0, "SC25", dest);
     return;
   }
   QuotaDXF12(x1, y1, x2, y2, h, LayerQuote, LayerTestoQuote, 1, dest);
@@ -296,27 +320,12 @@ int QuotaFerro(float x1, float y1, float x2, float y2, int lato, int layer, int 
   const float fattore = dest.Trasformazione.FattoreDXF != 0 ? dest.Trasformazione.FattoreDXF : 1;
   float ox1, oy1, ox2, oy2;
   Parallela(x1, y1, x2, y2, ox1, oy1, ox2, oy2, (lato != 0 ? h : -h) * 0.2f / fattore);
-  Elemento e;
-  e.Tipo = TipoElemento::Quota;
-  e.X1 = ox1, e.Y1 = oy1, e.X2 = ox2, e.Y2 = oy2;
-  e.XM1 = x1, e.YM1 = y1, e.XM2 = x2, e.YM2 = y2;
-  e.Layer = layerTesto;
-  e.Testo = testo;
-  e.Altezza = h;
-  Registra(dest, e);
-  QuotaDxf2000 q;
-  q.layerQuota = q.layerTesto = LayerValido(layerTesto)
+  const PuntiQuota k{ox1, oy1, ox2, oy2, x1, y1, x2, y2};
+  RegistraQuota(k, layerTesto, testo, h, dest);
+  const std::string layer2000 = LayerValido(layerTesto)
                                     ? dest.P->NomiLayer[static_cast<size_t>(layerTesto)]
                                     : std::string();
-  q.decimali = 1;
-  q.altezzaTesto = h;
-  q.scalaFreccia = 1.0f;
-  q.tipoFreccia = 1;
-  q.x1 = ox1, q.y1 = oy1, q.x2 = ox2, q.y2 = oy2;
-  q.xe1 = x1, q.ye1 = y1, q.xe2 = x2, q.ye2 = y2;
-  q.unita = 1;
-  q.stile = "Ferri25";
-  dest.Dxf->QuotaDXF2000(q, dest.Trasformazione);
+  ScriviQuotaDxf2000(k, layer2000, layer2000, h, 1, "Ferri25", dest);
   return n;
 }
 

@@ -38,25 +38,36 @@ void CancellaBanda(VistaPiano& v, AzioneMouse& a) {
 
 bool PiantaVisibile(const VistaPiano& v) { return v.LarghezzaPianta > 0 && v.AltezzaPianta > 0; }
 
+void EstensioneDisegno(Progetto& p, VistaPiano& v) {
+  CalcolaEstensione(p, v);
+  if (p.ResetScala3D) p.ResetScala3D();
+}
+
 void EstensioneDisegno(const Progetto& p, VistaPiano& v) {
   CalcolaEstensione(p, v);
   if (p.ResetScala3D) p.ResetScala3D();
 }
 
 void CalcolaEstensione(const Progetto& p, VistaPiano& v) {
+  // Drawing writes only the derived geometry, but a read-only project is not to be touched:
+  // the sheet is drawn on a copy kept away from the windows' hooks.
+  Progetto copia = p;
+  copia.ResetScala3D = nullptr;
+  copia.AdattaVistaPiano = nullptr;
+  CalcolaEstensione(copia, v);
+}
+
+void CalcolaEstensione(Progetto& p, VistaPiano& v) {
   // Room around the two slabs for titles, sections and details.
   v.EstXMin = -80;
   v.EstYMin = -280;
   v.EstXMax = 2 * p.LatoX + 280;
   v.EstYMax = p.LatoY + 320;
   // That room holds a flat slab's sheet, but sections tilted by a roof pitch hang far below
-  // their row: the extents take in whatever the sheet actually draws. The sheet is drawn on a
-  // copy, since drawing writes the derived geometry and must not reach the windows' hooks.
-  Progetto copia = p;
-  copia.ResetScala3D = nullptr;
-  copia.AdattaVistaPiano = nullptr;
+  // their row: the extents take in whatever the sheet actually draws. Drawing only refreshes
+  // the derived geometry that every paint refreshes too, so it runs on the project itself.
   RegistroDisegno registro;
-  DisegnaSolaio(copia, DestinazioneRegistro(copia, registro));
+  DisegnaSolaio(p, DestinazioneRegistro(p, registro));
   // A side the drawing overruns gets a margin, so that nothing touches the picture's edge.
   const LimitiDisegno l = registro.Limiti();
   constexpr float margine = 20;  // cm

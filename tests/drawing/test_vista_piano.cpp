@@ -312,7 +312,8 @@ TEST(VistaPiano, NewProjectRefitsTheViewThroughItsHook) {
   };
   NuovoProgetto(p);
   EXPECT_FLOAT_EQ(v.EstXMax, 2 * p.LatoX + 280);
-  EXPECT_NEAR(v.ScalaVista, 0.38835, 1e-5);
+  // The extents are taller than the picture's 640:400: its height sets the scale.
+  EXPECT_NEAR(v.ScalaVista, 400 / ((p.LatoY + 320) - (-280)), 1e-5);  // 400 / 1030
   Progetto senza;
   NuovoProgetto(senza);  // no hook: nothing to refit, no failure
   EXPECT_FLOAT_EQ(senza.LatoX, p.LatoX);
