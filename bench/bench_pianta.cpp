@@ -60,27 +60,19 @@ void BM_FoglioRegistro(benchmark::State& stato) {
 BENCHMARK(BM_FoglioRegistro)->Unit(benchmark::kMillisecond);
 
 // The extents, computed when a project is opened, its sides edited or the window laid out: they
-// draw the sheet once through the recorder, with the comuni archive loaded as the program has
-// it. The project is drawn on itself; a read-only one is drawn on a copy, archive and all.
-void EstensioneConArchivio(benchmark::State& stato, bool solaLettura) {
+// draw the sheet once through the recorder on the project itself, with the comuni archive
+// loaded as the program has it (a copy of the project would copy the archive too).
+void BM_EstensioneDisegno(benchmark::State& stato) {
   Foglio f;
   f.p.CartellaProgramma = CALBRIX_SOURCE_DIR;
   LeggiArchivioLocalita(f.p);
   stato.counters["comuni"] = static_cast<double>(f.p.Localita.size());
   for (auto _ : stato) {
-    if (solaLettura)
-      EstensioneDisegno(std::as_const(f.p), f.v);
-    else
-      EstensioneDisegno(f.p, f.v);
+    EstensioneDisegno(f.p, f.v);
     benchmark::DoNotOptimize(f.v.EstYMin);
   }
 }
-void BM_EstensioneDisegno(benchmark::State& stato) { EstensioneConArchivio(stato, false); }
-void BM_EstensioneDisegnoSolaLettura(benchmark::State& stato) {
-  EstensioneConArchivio(stato, true);
-}
 BENCHMARK(BM_EstensioneDisegno)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EstensioneDisegnoSolaLettura)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

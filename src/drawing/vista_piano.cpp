@@ -43,20 +43,6 @@ void EstensioneDisegno(Progetto& p, VistaPiano& v) {
   if (p.ResetScala3D) p.ResetScala3D();
 }
 
-void EstensioneDisegno(const Progetto& p, VistaPiano& v) {
-  CalcolaEstensione(p, v);
-  if (p.ResetScala3D) p.ResetScala3D();
-}
-
-void CalcolaEstensione(const Progetto& p, VistaPiano& v) {
-  // Drawing writes only the derived geometry, but a read-only project is not to be touched:
-  // the sheet is drawn on a copy kept away from the windows' hooks.
-  Progetto copia = p;
-  copia.ResetScala3D = nullptr;
-  copia.AdattaVistaPiano = nullptr;
-  CalcolaEstensione(copia, v);
-}
-
 void CalcolaEstensione(Progetto& p, VistaPiano& v) {
   // Room around the two slabs for titles, sections and details.
   v.EstXMin = -80;

@@ -213,7 +213,7 @@ struct Progetto {
   std::function<void()> ResetScala3D;
   // Set by the program so that a new or opened project refits the plan view to its extents;
   // the plan view's state lives with the drawing, not here.
-  std::function<void(const Progetto&)> AdattaVistaPiano;
+  std::function<void(Progetto&)> AdattaVistaPiano;
 };
 
 void NuovoProgetto(Progetto& p);

@@ -17,14 +17,10 @@ PiantaCanvas::PiantaCanvas(wxWindow* padre, Progetto& p)
       p_(p) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   SetCursor(wxCursor(wxCURSOR_CROSS));
-  // A new or opened project refits this view to its own extents.
-  // The hook lives in the project it is called for, so that project is drawn on directly;
-  // any other (a copy still holding the hook) is measured without being touched.
-  p_.AdattaVistaPiano = [vista = vistaCondivisa_, &proprio = p_](const Progetto& q) {
-    if (&q == &proprio)
-      EstensioneDisegno(proprio, *vista);
-    else
-      EstensioneDisegno(q, *vista);
+  // A new or opened project refits this view to its own extents (measuring the sheet writes
+  // only the project's derived geometry).
+  p_.AdattaVistaPiano = [vista = vistaCondivisa_](Progetto& q) {
+    EstensioneDisegno(q, *vista);
     ZoomEstensione(*vista);
   };
   Bind(wxEVT_PAINT, &PiantaCanvas::OnPaint, this);

@@ -25,7 +25,7 @@ inline RegistroDisegno Foglio(Progetto& p) {
 }
 
 // A plan picture of 1600 x 1000 pixels showing the whole sheet.
-inline VistaPiano VistaFoglio(const Progetto& p) {
+inline VistaPiano VistaFoglio(Progetto& p) {
   VistaPiano v;
   v.LarghezzaPianta = 1600;
   v.AltezzaPianta = 1000;

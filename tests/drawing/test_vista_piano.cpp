@@ -306,7 +306,7 @@ TEST(VistaPiano, NewProjectRefitsTheViewThroughItsHook) {
   VistaPiano v;
   v.LarghezzaPianta = 640;
   v.AltezzaPianta = 400;
-  p.AdattaVistaPiano = [&](const Progetto& q) {
+  p.AdattaVistaPiano = [&](Progetto& q) {
     EstensioneDisegno(q, v);
     ZoomEstensione(v);
   };

@@ -59,7 +59,7 @@ TEST(ComandiFile, ApreUnProgettoNuovoDalFile) {
     InterfacciaFinta ui;
     ui.scelte.push_back(f);
     VistaPiano vista;
-    p.AdattaVistaPiano = [&](const Progetto& q) { EstensioneDisegno(q, vista); };
+    p.AdattaVistaPiano = [&](Progetto& q) { EstensioneDisegno(q, vista); };
     int ricalcoli = 0;
     ASSERT_TRUE(ApriFile(p, ui, [&](Progetto& q) {
       ++ricalcoli;
