@@ -7,9 +7,17 @@
 
 namespace {
 
+// Differences of one-decimal values in single precision are not themselves one-decimal
+// values: kept as the file writes them, the opening reads back as it was.
+void Arrotonda(float& dist, float& dim) {
+  dist = Quantizza(Campo::DistXForo, dist);
+  dim = Quantizza(Campo::DimXForo, dim);
+}
+
 // The opening [dist, dist + dim] on a side of length `lato` (cm). With `conElementi` a member
 // of width `w` stands at each end of the opening that has slab beyond it; a strip too narrow
-// for a member is given to the opening. All sums in single precision, as the values are kept.
+// for a member is given to the opening. All sums in single precision, as the values are kept,
+// and the results rounded as the file writes them.
 bool ControllaAsse(float lato, bool conElementi, float w, float& dist, float& dim) {
   bool modificato = false;
   const float e = conElementi ? w : 0.0f;
@@ -44,14 +52,8 @@ bool ControllaAsse(float lato, bool conElementi, float w, float& dist, float& di
     dim = lato - e > 0 ? lato - e : lato;
     modificato = true;
   }
+  Arrotonda(dist, dim);
   return modificato;
-}
-
-// Differences of one-decimal values in single precision are not themselves one-decimal
-// values: kept as the file writes them, the opening reads back as it was.
-void Arrotonda(float& dist, float& dim) {
-  dist = Quantizza(Campo::DistXForo, dist);
-  dim = Quantizza(Campo::DimXForo, dim);
 }
 
 void Differenza(std::string& t, const char* nome, const char* stato, float prima, float dopo) {
@@ -81,15 +83,11 @@ std::string DescriviAdattamento(const std::array<StatoSolaio, 2>& prima,
 bool ControllaX(Progetto& p, int stato) {
   if (stato != 0 && stato != 1) return false;
   StatoSolaio& s = p.Stato[stato];
-  const bool m = ControllaAsse(p.LatoX, p.ClasseForo != 0, s.CordY.Base, s.DistXForo, s.DimXForo);
-  Arrotonda(s.DistXForo, s.DimXForo);
-  return m;
+  return ControllaAsse(p.LatoX, p.ClasseForo != 0, s.CordY.Base, s.DistXForo, s.DimXForo);
 }
 
 bool ControllaY(Progetto& p, int stato) {
   if (stato != 0 && stato != 1) return false;
   StatoSolaio& s = p.Stato[stato];
-  const bool m = ControllaAsse(p.LatoY, p.ClasseForo != 2, s.CordX.Base, s.DistYForo, s.DimYForo);
-  Arrotonda(s.DistYForo, s.DimYForo);
-  return m;
+  return ControllaAsse(p.LatoY, p.ClasseForo != 2, s.CordX.Base, s.DistYForo, s.DimYForo);
 }

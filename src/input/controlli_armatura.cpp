@@ -10,6 +10,26 @@ namespace {
 // Pieces shorter than this carry no bars: too short to anchor anything.
 constexpr float kLunghezzaMinimaSpezzone = 10;  // cm
 
+// The main joists' reinforcement is kept in the project's own fields: each of them with the
+// member of the set it stands for, so that loading and storing cannot miss a field.
+template <class P, class A, class F>
+void CoppieArmatura(P& p, A& a, F&& f) {
+  f(p.ArmTravNSup, a.NSup);
+  f(p.ArmTravDiamSup, a.DiamSup);
+  f(p.ArmTravLungSup, a.LungSup);
+  f(p.ArmTravNInf, a.NInf);
+  f(p.ArmTravDiamInf, a.DiamInf);
+  f(p.ArmTravLungInf, a.LungInf);
+  f(p.ArmTravTraliccio, a.Traliccio);
+  f(p.ArmTravVincMaxIni, a.VincMaxIni);
+  f(p.ArmTravVincMaxFin, a.VincMaxFin);
+  f(p.ArmTravVincMinIni, a.VincMinIni);
+  f(p.ArmTravVincMinFin, a.VincMinFin);
+  f(p.ArmTravIndRete, a.IndRete);
+  f(p.ArmTravCoprSup, a.CoprSup);
+  f(p.ArmTravCoprInf, a.CoprInf);
+}
+
 }  // namespace
 
 bool ArmaturaSelezionabile(int armSel) { return armSel >= 0 && armSel <= 2; }
@@ -21,20 +41,7 @@ std::string TitoloArmatura(int armSel) {
 ArmaturaTravetti ArmaturaDaProgetto(const Progetto& p, int armSel) {
   if (armSel == 0 || armSel == 1) return p.Stato[armSel].ArmTravSec;
   ArmaturaTravetti a;
-  a.NSup = p.ArmTravNSup;
-  a.DiamSup = p.ArmTravDiamSup;
-  a.LungSup = p.ArmTravLungSup;
-  a.NInf = p.ArmTravNInf;
-  a.DiamInf = p.ArmTravDiamInf;
-  a.LungInf = p.ArmTravLungInf;
-  a.Traliccio = p.ArmTravTraliccio;
-  a.VincMaxIni = p.ArmTravVincMaxIni;
-  a.VincMaxFin = p.ArmTravVincMaxFin;
-  a.VincMinIni = p.ArmTravVincMinIni;
-  a.VincMinFin = p.ArmTravVincMinFin;
-  a.IndRete = p.ArmTravIndRete;
-  a.CoprSup = p.ArmTravCoprSup;
-  a.CoprInf = p.ArmTravCoprInf;
+  CoppieArmatura(p, a, [](const auto& progetto, auto& armatura) { armatura = progetto; });
   return a;
 }
 
@@ -44,20 +51,7 @@ void ScriviArmatura(Progetto& p, int armSel, const ArmaturaTravetti& a) {
     return;
   }
   if (armSel != 2) return;
-  p.ArmTravNSup = a.NSup;
-  p.ArmTravDiamSup = a.DiamSup;
-  p.ArmTravLungSup = a.LungSup;
-  p.ArmTravNInf = a.NInf;
-  p.ArmTravDiamInf = a.DiamInf;
-  p.ArmTravLungInf = a.LungInf;
-  p.ArmTravTraliccio = a.Traliccio;
-  p.ArmTravVincMaxIni = a.VincMaxIni;
-  p.ArmTravVincMaxFin = a.VincMaxFin;
-  p.ArmTravVincMinIni = a.VincMinIni;
-  p.ArmTravVincMinFin = a.VincMinFin;
-  p.ArmTravIndRete = a.IndRete;
-  p.ArmTravCoprSup = a.CoprSup;
-  p.ArmTravCoprInf = a.CoprInf;
+  CoppieArmatura(p, a, [](auto& progetto, const auto& armatura) { progetto = armatura; });
 }
 
 TestiArmatura TestiDaArmatura(const ArmaturaTravetti& a) {

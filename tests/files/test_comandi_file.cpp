@@ -221,14 +221,15 @@ TEST(ComandiFile, UnProgettoModificatoChiedeDiSalvarlo) {
     bool titolato;
     std::optional<std::string> sceltaFile;  // the save dialog's answer (untitled projects)
     bool procede, scritto;
+    size_t messaggi;  // error messages shown: only a failed write reports one
   };
   const std::vector<Caso> casi = {
-      {"no", Risposta::No, true, std::nullopt, true, false},
-      {"annulla", Risposta::Annulla, true, std::nullopt, false, false},
-      {"si, sul suo file", Risposta::Si, true, std::nullopt, true, true},
-      {"si, anonimo, nome scelto", Risposta::Si, false, "Scelto.QFS", true, true},
-      {"si, anonimo, dialogo annullato", Risposta::Si, false, std::nullopt, false, false},
-      {"si, scrittura fallita", Risposta::Si, false, "manca/Scelto.QFS", false, false},
+      {"no", Risposta::No, true, std::nullopt, true, false, 0},
+      {"annulla", Risposta::Annulla, true, std::nullopt, false, false, 0},
+      {"si, sul suo file", Risposta::Si, true, std::nullopt, true, true, 0},
+      {"si, anonimo, nome scelto", Risposta::Si, false, "Scelto.QFS", true, true, 0},
+      {"si, anonimo, dialogo annullato", Risposta::Si, false, std::nullopt, false, false, 0},
+      {"si, scrittura fallita", Risposta::Si, false, "manca/Scelto.QFS", false, false, 1},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
@@ -257,9 +258,7 @@ TEST(ComandiFile, UnProgettoModificatoChiedeDiSalvarlo) {
       else EXPECT_FALSE(fs::exists(salvato));
       EXPECT_EQ(ProgettoModificato(p), true);
     }
-    if (std::string(c.nome) == "si, scrittura fallita") {
-      EXPECT_EQ(ui.messaggi.size(), 1u);
-    }
+    EXPECT_EQ(ui.messaggi.size(), c.messaggi);
   }
 }
 
