@@ -20,6 +20,13 @@ void Testa(EmettitoreDxf& out, StatoHandle& handle, DialettoDxf dialetto, std::s
   if (!dialetto.R12) out.Gruppo(100, sottoclasse);
 }
 
+// A point of the plane: X and Y in free number format, Z as the record spells it ("0" or "0.0").
+void Punto(EmettitoreDxf& out, int codiceX, float x, float y, std::string_view z) {
+  out.GruppoNumero(codiceX, x);
+  out.GruppoNumero(codiceX + 10, y);
+  out.Gruppo(codiceX + 20, z);
+}
+
 void TipoLinea(EmettitoreDxf& out, int tipoLinea) {
   switch (tipoLinea) {
     case 1: out.Gruppo(6, "DASHED"); break;
@@ -35,21 +42,15 @@ void ScriviLinea(EmettitoreDxf& out, StatoHandle& handle, DialettoDxf dialetto, 
                  float x2, float y2, std::string_view layer, int tipoLinea) {
   Testa(out, handle, dialetto, "LINE", layer, "AcDbLine");
   TipoLinea(out, tipoLinea);
-  out.GruppoNumero(10, x1);
-  out.GruppoNumero(20, y1);
-  out.Gruppo(30, "0");
-  out.GruppoNumero(11, x2);
-  out.GruppoNumero(21, y2);
-  out.Gruppo(31, "0");
+  Punto(out, 10, x1, y1, "0");
+  Punto(out, 11, x2, y2, "0");
 }
 
 void ScriviCerchio(EmettitoreDxf& out, StatoHandle& handle, DialettoDxf dialetto, float x, float y,
                    float r, std::string_view layer, int tipoLinea) {
   Testa(out, handle, dialetto, "CIRCLE", layer, "AcDbCircle");
   TipoLinea(out, tipoLinea);
-  out.GruppoNumero(10, x);
-  out.GruppoNumero(20, y);
-  out.Gruppo(30, "0");
+  Punto(out, 10, x, y, "0");
   out.GruppoNumero(40, r);
 }
 
@@ -57,13 +58,9 @@ void ScriviTesto(EmettitoreDxf& out, StatoHandle& handle, DialettoDxf dialetto,
                  std::string_view layer, std::string_view testo, float x, float y, float altezza,
                  float angolo, int hAlign, int vAlign) {
   Testa(out, handle, dialetto, "TEXT", layer, "AcDbText");
-  out.GruppoNumero(10, x);
-  out.GruppoNumero(20, y);
-  out.Gruppo(30, "0.0");
+  Punto(out, 10, x, y, "0.0");
   out.GruppoIntero(72, hAlign);
-  out.GruppoNumero(11, x);
-  out.GruppoNumero(21, y);
-  out.Gruppo(31, "0.0");
+  Punto(out, 11, x, y, "0.0");
   out.GruppoNumero(40, altezza);
   out.Codice(1);
   out.Testo(testo);

@@ -3,6 +3,8 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 class EmettitoreDxf;
 struct StatoHandle;
@@ -12,6 +14,13 @@ struct StratiDxf {
   std::array<std::string, 12> NomiLayer;
   std::array<int, 12> ColoriLayer{};
 };
+
+// One header variable: its name, then code and value lines in pairs, exactly as written.
+using VoceHeader = std::vector<std::string_view>;
+// Writes the variables of a HEADER, each after a code-9 line spelt as the dialect spells it
+// ("9" or "  9"). With a handle state, a value "@HANDSEED" becomes the next handle.
+void ScriviVociHeader(EmettitoreDxf& out, const std::vector<VoceHeader>& voci,
+                      std::string_view codiceNome, StatoHandle* handle);
 
 // R2000. The HEADER draws the last handle of the export ($HANDSEED), so it is written after
 // every other section, though it stands first in the file.

@@ -8,9 +8,6 @@
 
 namespace {
 
-// One header variable: its name, then code and value lines in pairs (codes bare in R12).
-using VoceHeader = std::vector<std::string_view>;
-
 const std::vector<VoceHeader>& Header12() {
   static const std::vector<VoceHeader> v = {
       {"$ACADVER", "1", "AC1009"},
@@ -158,10 +155,7 @@ void VoceLayerDXF12(EmettitoreDxf& out, std::string_view nome, int indiceColore,
 
 void IntestazioneDXF12(EmettitoreDxf& out) {
   out.Righe({"0", "SECTION", "2", "HEADER"});
-  for (const auto& voce : Header12()) {
-    out.Riga("9");
-    for (const auto riga : voce) out.Riga(riga);
-  }
+  ScriviVociHeader(out, Header12(), "9", nullptr);  // codes bare in R12
   out.Righe({"0", "ENDSEC"});
 }
 

@@ -10,8 +10,6 @@
 
 namespace {
 
-// One header variable: its name, then code and value lines in pairs, exactly as written.
-using VoceHeader = std::vector<std::string_view>;
 constexpr std::string_view kSemeHandle = "@HANDSEED";
 
 const std::vector<VoceHeader>& Header2000() {
@@ -221,18 +219,22 @@ const std::vector<VoceHeader>& Header2000() {
 
 }  // namespace
 
-void ScriviHeaderDXF(EmettitoreDxf& out, StatoHandle& handle) {
-  out.Righe({"  0", "SECTION", "  2", "HEADER"});
-  for (const auto& voce : Header2000()) {
-    out.Gruppo(9, voce[0]);
-    for (size_t i = 1; i + 1 < voce.size(); i += 2) {
-      out.Riga(voce[i]);
-      if (voce[i + 1] == kSemeHandle) {
-        out.Riga(handle.NuovoHandle());
+void ScriviVociHeader(EmettitoreDxf& out, const std::vector<VoceHeader>& voci,
+                      std::string_view codiceNome, StatoHandle* handle) {
+  for (const auto& voce : voci) {
+    out.Riga(codiceNome);
+    for (const auto riga : voce) {
+      if (handle && riga == kSemeHandle) {
+        out.Riga(handle->NuovoHandle());
       } else {
-        out.Riga(voce[i + 1]);
+        out.Riga(riga);
       }
     }
   }
+}
+
+void ScriviHeaderDXF(EmettitoreDxf& out, StatoHandle& handle) {
+  out.Righe({"  0", "SECTION", "  2", "HEADER"});
+  ScriviVociHeader(out, Header2000(), "  9", &handle);
   out.Righe({"  0", "ENDSEC"});
 }

@@ -24,8 +24,6 @@
 
 namespace {
 
-wxColour Colore(int32_t rgb) { return wxColour(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
-
 // Black or white text, whichever reads on the swatch.
 wxColour TestoSu(int32_t rgb) {
   const int luce = (rgb & 0xFF) * 3 + ((rgb >> 8) & 0xFF) * 6 + ((rgb >> 16) & 0xFF);
@@ -156,7 +154,7 @@ FrmDXF::FrmDXF(wxWindow* padre, Progetto& p, Interfaccia& ui, Dialoghi& d, Diseg
 
 void FrmDXF::MostraColore(int riga, int indice) {
   const int32_t rgb = ColoreACI(indice);
-  Label2[riga]->SetBackgroundColour(Colore(rgb));
+  Label2[riga]->SetBackgroundColour(ColoreDaRgb(rgb));
   Label2[riga]->SetForegroundColour(TestoSu(rgb));
   Label2[riga]->SetLabel(std::to_string(indice));
   Label2[riga]->Refresh();

@@ -14,11 +14,9 @@
 #include "dxf/selettore_colore.h"
 #include "ui/dialoghi_input.h"
 
-namespace {
-
-wxColour Colore(int32_t rgb) { return wxColour(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
-
-}  // namespace
+wxColour ColoreDaRgb(int32_t rgb) {
+  return wxColour(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
 
 FrmSelettoreColore::FrmSelettoreColore(wxWindow* padre, int32_t indice)
     : wxDialog(padre, wxID_ANY, "Selettore colore") {
@@ -66,7 +64,7 @@ FrmSelettoreColore::FrmSelettoreColore(wxWindow* padre, int32_t indice)
   SetSizerAndFit(tutto);
   CentreOnParent();
 
-  PictSel[1]->SetBackgroundColour(Colore(ColoreACI(indiceIniziale_)));
+  PictSel[1]->SetBackgroundColour(ColoreDaRgb(ColoreACI(indiceIniziale_)));
   Seleziona(indiceCorrente_);
 }
 
@@ -79,7 +77,7 @@ void FrmSelettoreColore::Seleziona(int32_t indice) {
   Label2[1]->SetLabel("G = " + std::to_string(c.G));
   Label2[2]->SetLabel("B = " + std::to_string(c.B));
   IndiceColore->SetLabel(std::to_string(indice));
-  PictSel[0]->SetBackgroundColour(Colore(ColoreACI(indice)));
+  PictSel[0]->SetBackgroundColour(ColoreDaRgb(ColoreACI(indice)));
   PictSel[0]->Refresh();
   Picture1->Refresh();
 }
@@ -124,7 +122,7 @@ void FrmSelettoreColore::OnPaintGriglia() {
   };
   const CellaColore* selezionata = nullptr;
   for (const CellaColore& c : CelleColore()) {
-    const wxColour colore = Colore(c.Colore);
+    const wxColour colore = ColoreDaRgb(c.Colore);
     dc.SetPen(wxPen(colore));
     dc.SetBrush(wxBrush(colore));
     dc.DrawRectangle(c.Sinistra, c.Alto, c.Destra - c.Sinistra + 1, c.Basso - c.Alto + 1);

@@ -3,10 +3,14 @@
 
 #include <cstdint>
 
+#include <wx/colour.h>
 #include <wx/dialog.h>
 
 class wxPanel;
 class wxStaticText;
+
+// A palette colour packed as R + 256 G + 65536 B, as the toolkit wants it.
+wxColour ColoreDaRgb(int32_t rgb);
 
 class FrmSelettoreColore : public wxDialog {
  public:

@@ -107,7 +107,13 @@ TEST(DocumentoR12, SezioniEDimensioni) {
   EXPECT_EQ(righe[3], "HEADER");
   EXPECT_EQ(righe[572], "0");
   EXPECT_EQ(righe[573], "ENDSEC");
-  EXPECT_EQ(righe.size(), 886u);
+  // TABLES of an empty drawing, counted line by line: section head 4; LTYPE table head 6,
+  // CONTINUOUS 14, DOT 18, DASHDOT 22, DASHED2 18, DASHED 18, end 2; LAYER table head 4,
+  // 14 layers of 10 lines, end 2; STYLE table head 6, two styles of 20, end and section end 4.
+  const size_t header = 574;
+  const size_t tabelle = 4 + (6 + 14 + 18 + 22 + 18 + 18 + 2) + (4 + 14 * 10 + 2) + (6 + 2 * 20 + 4);
+  const size_t sezioneBlocchi = 4 + 2, sezioneEntita = 4 + 2, fine = 2;  // empty sections, then "0" "EOF"
+  EXPECT_EQ(righe.size(), header + tabelle + sezioneBlocchi + sezioneEntita + fine);
   EXPECT_EQ(righe.back(), "EOF");
   // 14 layers: "0", "Defpoints" and the 12 drawing layers, the first dashed.
   int layer = 0;
