@@ -28,6 +28,7 @@
 #include "model/cliente_carichi.h"
 #include "ui/carichi_avviso.h"
 #include "ui/dialoghi.h"
+#include "ui/frm_selettore_colore.h"
 #include "ui/griglia_wx.h"
 #include "ui/vista3d_canvas.h"
 
@@ -96,8 +97,7 @@ void ServiziFinestra::ImpostaTitolo(const std::string& titolo) {
 
 void ServiziFinestra::ColoreSfondoPianta(int32_t colore) {
   // The platform's colour value keeps red in the low byte.
-  finestra_.Pianta()->SetBackgroundColour(
-      wxColour(colore & 0xFF, (colore >> 8) & 0xFF, (colore >> 16) & 0xFF));
+  finestra_.Pianta()->SetBackgroundColour(ColoreDaRgb(colore));
   finestra_.Pianta()->Refresh();
 }
 

@@ -13,11 +13,11 @@
 #include "model/interfaccia.h"
 #include "model/stato.h"
 #include "ui/dialoghi_input.h"
+#include "ui/frm_selettore_colore.h"
 
 namespace {
 
 // The program keeps colours as 0x00BBGGRR.
-wxColour ColoreWx(int32_t c) { return wxColour(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 int32_t ColoreProgramma(const wxColour& c) { return c.Red() | (c.Green() << 8) | (c.Blue() << 16); }
 
 }  // namespace
@@ -67,7 +67,7 @@ void FrmPref::PannelloColori() {
   PropertyGrid1->Append(new wxPropertyCategory("Colori"));
   for (int i = 0; i < 12; ++i) {
     auto* voce = new wxColourProperty(wxString::FromUTF8(p_.NomiLayer[i]),
-                                      wxString::Format("layer%d", i), ColoreWx(p_.RGBLayer[i]));
+                                      wxString::Format("layer%d", i), ColoreDaRgb(p_.RGBLayer[i]));
     voce->SetClientData(reinterpret_cast<void*>(static_cast<intptr_t>(i)));
     PropertyGrid1->Append(voce);
   }
