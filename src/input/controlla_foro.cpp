@@ -1,7 +1,7 @@
 // The clean-up of the opening along X and Y after a change of the slab sides or of the opening.
 #include "input/controlla_foro.h"
 
-#include "input/dominio.h"
+#include "model/dominio.h"
 #include "model/formato.h"
 #include "model/stato.h"
 

@@ -1,7 +1,7 @@
 // The joist reinforcement set: loading, confirmation checks in their order, and the store.
 #include "input/controlli_armatura.h"
 
-#include "input/dominio.h"
+#include "model/dominio.h"
 #include "model/formato.h"
 #include "model/materiali.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "input/dominio.h"
+#include "model/dominio.h"
 
 #include "model/formato.h"
 #include "model/stato.h"

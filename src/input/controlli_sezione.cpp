@@ -5,7 +5,7 @@
 #include <type_traits>
 
 #include "input/controlla_foro.h"
-#include "input/dominio.h"
+#include "model/dominio.h"
 #include "model/formato.h"
 
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "input/dominio.h"
+#include "model/dominio.h"
 #include "model/cartelle.h"
 #include "model/codifica.h"
 #include "model/formato.h"

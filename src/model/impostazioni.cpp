@@ -1,7 +1,7 @@
 // The settings file KRT4.ini in the user folder: layers, screen colours, design criteria, factors.
 #include "model/impostazioni.h"
 
-#include "input/dominio.h"
+#include "model/dominio.h"
 #include "model/cartelle.h"
 #include "model/codifica.h"
 #include "model/formato.h"

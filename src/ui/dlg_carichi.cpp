@@ -1,7 +1,7 @@
 // The load-analysis window: fields by slab use, live results, checks on "Ok".
 #include "ui/dlg_carichi.h"
 
-#include "input/dominio.h"
+#include "model/dominio.h"
 
 #include <cmath>
 

@@ -28,7 +28,7 @@
 #include "model/materiali.h"
 #include "model/stato.h"
 #include "report/relazione.h"
-#include "input/dominio.h"
+#include "model/dominio.h"
 #include "input/griglia_modello.h"
 #include "input/griglia_modifica.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "input/dominio.h"
+#include "model/dominio.h"
 #include "input/griglia_modifica.h"
 #include "model/carichi/neve.h"
 #include "model/file_progetto.h"

@@ -1,5 +1,5 @@
 // The input domain's table, the reading of typed numbers and the check of a whole project.
-#include "input/dominio.h"
+#include "model/dominio.h"
 
 #include <algorithm>
 #include <cmath>

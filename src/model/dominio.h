@@ -1,4 +1,5 @@
 // The one input domain: for every number a user or a file can set, its unit, bounds and message.
+// It belongs to the model: the bounds are the invariants a project holds, whoever sets the value.
 #pragma once
 
 #include <array>
