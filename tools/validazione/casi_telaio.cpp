@@ -3,8 +3,13 @@
 
 #include "analysis/frame/interrogazioni.h"
 #include "analysis/frame/modello_telaio.h"
+#include "analysis/frame/costruzione_modello.h"
 #include "analysis/frame/soluzione.h"
 #include "casi_gruppi.h"
+#include "model/geometria.h"
+#include "model/stato.h"
+#include "report/carichi_relazione.h"
+#include "report/risolvi_cmb.h"
 
 namespace {
 
@@ -63,6 +68,45 @@ const std::string kNota =
     "1e-5 del valore di riferimento: la soluzione si arresta a un errore di equilibrio di 1e-9 "
     "del carico e le sollecitazioni sono conservate in singola precisione.";
 
+// The joist of the default slab as the report models it: built from the project, solved for both
+// restraint variants and the three load cases, combined, and its governing values merged.
+CasoValidazione TravettoDellaRelazione() {
+  Progetto p = ProgettoValidazione(0);
+  p.G1 = 300;
+  p.G2 = 200;
+  p.Q = 200;
+  ComponentiCarico(p);
+  CalcolaLimitiForo(p, 0);
+  ContaTravetti(p, 0);
+  ModelloTelaio m;
+  PreparaModello(m, p, 0);
+  CostruisciModello(m, p, 0, 0);
+  RisolviCMB(m, p, 0, 0);
+  CaricaCombinazione(m, 0);
+  ValoriGoverno g = InviluppoAsta(m, 0);
+  CaricaCombinazione(m, 1);
+  MaxVerif(InviluppoAsta(m, 0), g);
+
+  const double Lt = p.LatoY, i = p.InterasseTravetti;
+  const double qd = (p.GammaG1 * p.G1 + p.GammaG2 * p.G2 + p.GammaQ * p.Q) / 10000 * i;  // daN/cm
+  const double kMin = 0.25, kMax = 0.75;  // partial fixity of the "Minimo" and "Massimo" codes
+  return {"Telaio piano",
+          "Travetto del solaio predefinito, modello della relazione",
+          "Solaio senza foro (ante-operam), travetto di luce L = LatoY = " + Cifra(Lt, 0) + " cm a interasse i = " +
+              Cifra(i, 0) + " cm; G1 = " + Cifra(p.G1, 0) + ", G2 = " + Cifra(p.G2, 0) + ", Q = " + Cifra(p.Q, 0) +
+              " daN/m²; combinazione SLU γG1 = " + Cifra(p.GammaG1, 2) + ", γG2 = " + Cifra(p.GammaG2, 2) +
+              ", γQ = " + Cifra(p.GammaQ, 2) + ": qd = (γG1 G1 + γG2 G2 + γQ Q) i = " + Cifra(qd, 4) +
+              " daN/cm. Vincoli di estremità dei travetti predefiniti: semi-incastro 0.25 (variante \"Minimo\") "
+              "e 0.75 (variante \"Massimo\") a entrambe le estremità, cioè momenti d'estremità k qd L²/12; "
+              "il momento in campata governa con k = 0.25, quello all'appoggio con k = 0.75.",
+          kNota,
+          {Figura("Momento massimo in campata", "qd L²/8 - 0.25 qd L²/12", "daN cm",
+                  qd * Lt * Lt / 8 - kMin * qd * Lt * Lt / 12, g.MMax, 1),
+           Figura("Ascissa del momento massimo", "L / 2", "cm", Lt / 2, g.xMMax, 2),
+           Figura("Momento minimo all'appoggio", "-0.75 qd L²/12", "daN cm", -kMax * qd * Lt * Lt / 12, g.MMin, 1),
+           Figura("Taglio all'appoggio", "qd L / 2", "daN", qd * Lt / 2, std::fabs(g.V), 2)}};
+}
+
 }  // namespace
 
 std::vector<CasoValidazione> CasiTelaio() {
@@ -114,5 +158,6 @@ std::vector<CasoValidazione> CasiTelaio() {
                      Figura("Reazione in B", "10 q L / 8", "daN", 10 * q * L / 8, Reazione(m, 2), 2),
                      Figura("Reazione in C", "3 q L / 8", "daN", 3 * q * L / 8, Reazione(m, 4), 2)}});
   }
+  casi.push_back(TravettoDellaRelazione());
   return casi;
 }
