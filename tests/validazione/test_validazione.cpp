@@ -1,6 +1,7 @@
 // The validation cases: every program figure within its tolerance, and the shipped document written from them.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
