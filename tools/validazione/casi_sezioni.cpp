@@ -28,7 +28,8 @@ const std::string kMateriali = "C25/30: fck = 0.83 Rck = " + Cifra(fck, 1) + " N
 const std::string kNotaFloat =
     "1e-5 del valore di riferimento: il programma calcola le resistenze in singola precisione.";
 
-CasoValidazione Flessione() {
+// NEd in kN, compression positive; 0 for simple bending, which also checks the axial limits.
+CasoValidazione Flessione(double NEd) {
   // 30 x 40 rectangle, 3 bars of 16 mm with their centre 4.6 cm from the bottom face; existing
   // member, alpha_cc = 1.
   const double b = 30, h = 40, d = 35.4, As = AreaBarre(3, 16), fcd = fck / gammaC;
@@ -38,25 +39,38 @@ CasoValidazione Flessione() {
   sezioni::SezionePoligonale s;
   s.vertici = {{-b / 2, -h / 2}, {-b / 2, h / 2}, {b / 2, h / 2}, {b / 2, -h / 2}};
   for (double x : {-10.4, 0.0, 10.4}) s.barre.push_back({x, h / 2 - d, AreaBarre(1, 16)});
-  const sezioni::RisultatoNM r = sezioni::MomentoResistente(s, LeggiVerif(v), 0, 1, 0);
-  // Parabola-rectangle block at eps_cu: resultant 17/21 b x fcd at 99/238 x from the edge; the
-  // bars yield (eps_s = 0.0035 (d - x) / x is well above fyd / Es).
-  const double x = As * fyd / (17.0 / 21.0 * b * fcd);       // cm (N/mm2 cancel)
-  const double MRd = As * fyd * 0.1 * (d - 99.0 / 238.0 * x) / 100;  // kN m
-  const double NRdMax = ((b * h - As) * fcd + As * std::min(fyd, 200000 * 0.002)) * 0.1;  // kN
-  return {"Sezioni",
-          "Flessione semplice di una sezione rettangolare",
-          "Sezione 30 x 40 cm, 3 barre Ø16 (As = " + Cifra(As, 3) + " cm²) con il centro a 4.6 cm dal lembo "
-              "teso (d = 35.4 cm); " + kMateriali + "Membratura esistente: αcc = 1, fcd = fck / γc = " +
-              Cifra(fcd, 2) + " N/mm², fyd = " + Cifra(fyd, 2) +
-              " N/mm². Calcestruzzo parabola-rettangolo (εc2 = 0.002, εcu = 0.0035), acciaio "
-              "elastico-perfettamente plastico, N = 0.",
-          "1e-3 del valore di riferimento: l'asse neutro è cercato per bisezione fino a quella precisione.",
-          {Relativa("Profondità dell'asse neutro x", "As fyd / (17/21 b fcd)", "cm", x, r.profAsseNeutro, 1e-3, 3),
-           Relativa("Momento resistente MRd", "As fyd (d - 99/238 x)", "kN m", MRd, r.MRx, 1e-3, 2),
-           Relativa("Sforzo normale resistente di compressione", "(b h - As) fcd + As min(fyd, Es εc2)", "kN",
-                    NRdMax, r.NRdMax, 1e-3, 1),
-           Relativa("Sforzo normale resistente di trazione", "-As fyd", "kN", -As * fyd * 0.1, r.NRdMin, 1e-3, 1)}};
+  const sezioni::RisultatoNM r = sezioni::MomentoResistente(s, LeggiVerif(v), NEd, 1, 0);
+  // Parabola-rectangle block at eps_cu: resultant Cc = 17/21 b x fcd at 99/238 x from the edge;
+  // the bars yield (eps_s = 0.0035 (d - x) / x stays above fyd / Es in both cases). Forces in kN
+  // (cm2 x N/mm2 x 0.1), moments about mid-depth, where the section's centroid lies.
+  const double T = As * fyd * 0.1;
+  const double x = (T + NEd) / (17.0 / 21.0 * b * fcd * 0.1);  // cm
+  const double Cc = 17.0 / 21.0 * b * x * fcd * 0.1;
+  const double MRd = (Cc * (h / 2 - 99.0 / 238.0 * x) + T * (d - h / 2)) / 100;  // kN m
+  const bool semplice = NEd == 0;
+  CasoValidazione caso{
+      "Sezioni",
+      semplice ? "Flessione semplice di una sezione rettangolare"
+               : "Pressoflessione di una sezione rettangolare, N = " + Cifra(NEd, 0) + " kN",
+      "Sezione 30 x 40 cm, 3 barre Ø16 (As = " + Cifra(As, 3) + " cm²) con il centro a 4.6 cm dal lembo teso "
+          "(d = 35.4 cm); " + kMateriali + "Membratura esistente: αcc = 1, fcd = fck / γc = " + Cifra(fcd, 2) +
+          " N/mm², fyd = " + Cifra(fyd, 2) +
+          " N/mm². Calcestruzzo parabola-rettangolo (εc2 = 0.002, εcu = 0.0035), acciaio elastico-perfettamente "
+          "plastico; sforzo normale di compressione N = " + Cifra(NEd, 0) +
+          " kN; momento attorno al baricentro della sezione (h/2), Cc = 17/21 b x fcd.",
+      "1e-3 del valore di riferimento: l'asse neutro è cercato per bisezione fino a quella precisione.",
+      {Relativa("Profondità dell'asse neutro x", semplice ? "As fyd / (17/21 b fcd)" : "(As fyd + N) / (17/21 b fcd)",
+                "cm", x, r.profAsseNeutro, 1e-3, 3),
+       Relativa("Momento resistente MRd", semplice ? "As fyd (d - 99/238 x)" : "Cc (h/2 - 99/238 x) + As fyd (d - h/2)",
+                "kN m", MRd, r.MRx, 1e-3, 2)}};
+  if (semplice) {
+    const double NRdMax = ((b * h - As) * fcd + As * std::min(fyd, 200000 * 0.002)) * 0.1;  // kN
+    caso.Confronti.push_back(Relativa("Sforzo normale resistente di compressione",
+                                      "(b h - As) fcd + As min(fyd, Es εc2)", "kN", NRdMax, r.NRdMax, 1e-3, 1));
+    caso.Confronti.push_back(
+        Relativa("Sforzo normale resistente di trazione", "-As fyd", "kN", -T, r.NRdMin, 1e-3, 1));
+  }
+  return caso;
 }
 
 // NTC 2018 (4.1.23) without axial force, N and mm.
@@ -153,5 +167,5 @@ CasoValidazione Torsione() {
 }  // namespace
 
 std::vector<CasoValidazione> CasiSezioni() {
-  return {Flessione(), TaglioSenzaStaffe(), TaglioConStaffe(15), TaglioConStaffe(5), Torsione()};
+  return {Flessione(0), Flessione(300), TaglioSenzaStaffe(), TaglioConStaffe(15), TaglioConStaffe(5), Torsione()};
 }
