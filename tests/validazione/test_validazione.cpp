@@ -1,4 +1,5 @@
-// The validation cases: every program figure within its tolerance, and the shipped document written from them.
+// The validation cases: every program figure within its tolerance, and the shipped document written from
+// them.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -60,8 +61,8 @@ TEST(DocumentoValidazione, CopreOgniSottosistema) {
     EXPECT_FALSE(c.Dati.empty()) << c.Titolo;
     EXPECT_FALSE(c.NotaTolleranza.empty()) << c.Titolo;
   }
-  EXPECT_EQ(gruppi, (std::set<std::string>{"Telaio piano", "Sezioni", "Carichi e neve", "Rigidezza del solaio",
-                                           "Computo dei materiali"}));
+  EXPECT_EQ(gruppi, (std::set<std::string>{"Telaio piano", "Sezioni", "Carichi e neve",
+                                           "Rigidezza del solaio", "Computo dei materiali"}));
 }
 
 // A figure out of tolerance or missing from the program's output shows in the document as such,
@@ -89,8 +90,8 @@ TEST(DocumentoValidazione, CopiaDistribuitaAggiornata) {
   const std::filesystem::path artefatto = std::filesystem::path(CALBRIX_ARTIFACTS) / "validazione.md";
   std::filesystem::create_directories(artefatto.parent_path());
   std::ofstream(artefatto, std::ios::binary) << atteso;
-  EXPECT_EQ(Leggi(copia), atteso) << "rigenerare il documento con ./do validazione (nuovo testo in " << artefatto
-                                  << ")";
+  EXPECT_EQ(Leggi(copia), atteso) << "rigenerare il documento con ./do validazione (nuovo testo in "
+                                  << artefatto << ")";
   EXPECT_NE(atteso.find(std::string("Versione del programma: ") + kVersioneProgramma), std::string::npos);
   EXPECT_NE(atteso.find("tutti entro la tolleranza."), std::string::npos);
 }

@@ -17,6 +17,11 @@ struct Progetto;
 // at FC 1, the stiffness of the topping alone, the moduli without confidence factor.
 Progetto ProgettoValidazione(int metodo);
 
+// A comparison whose tolerance is the fraction `rel` of the reference figure.
+ConfrontoValidazione Relativa(const std::string& grandezza, const std::string& formula,
+                              const std::string& unita, double riferimento, double programma, double rel,
+                              int decimali);
+
 // A figure as the data text states it: fixed decimals, decimal point.
 std::string Cifra(double x, int decimali);
 

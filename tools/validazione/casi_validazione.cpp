@@ -23,6 +23,12 @@ Progetto ProgettoValidazione(int metodo) {
   return p;
 }
 
+ConfrontoValidazione Relativa(const std::string& grandezza, const std::string& formula,
+                              const std::string& unita, double riferimento, double programma, double rel,
+                              int decimali) {
+  return {grandezza, formula, unita, riferimento, programma, rel * std::fabs(riferimento), decimali};
+}
+
 std::string Cifra(double x, int decimali) { return FormatoNumD(x, decimali); }
 
 double NumeroDopo(const std::string& testo, const std::string& etichetta, int n) {

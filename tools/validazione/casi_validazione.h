@@ -23,7 +23,7 @@ struct ConfrontoValidazione {
 struct CasoValidazione {
   std::string Gruppo;  // "Telaio piano", "Sezioni", ...
   std::string Titolo;
-  std::string Dati;    // the data in words, with their values
+  std::string Dati;            // the data in words, with their values
   std::string NotaTolleranza;  // why the tolerance is what it is
   std::vector<ConfrontoValidazione> Confronti;
 };

@@ -57,15 +57,19 @@ std::string DocumentoValidazione(const std::vector<CasoValidazione>& casi) {
   const EsitoValidazione esito = ContaEsiti(casi);
   std::string t = "# CALBRIX - Documento di validazione\n\n";
   t += std::string("Versione del programma: ") + kVersioneProgramma + "\n\n";
-  t += "Questo documento accompagna il programma per il punto 10.2 delle NTC 2018 (affidabilità dei codici "
-       "utilizzati). Per ogni caso riporta i dati, la grandezza confrontata, la formula di riferimento "
-       "(soluzione in forma chiusa o calcolo svolto a mano), il valore di riferimento, il valore del programma, "
-       "la differenza (programma meno riferimento) e la tolleranza ammessa. I valori del programma sono "
-       "calcolati dalle stesse routine che producono la relazione di calcolo: il risolutore del telaio piano, "
-       "il calcolo del momento resistente, le verifiche a taglio e a torsione, l'analisi dei carichi e della "
-       "neve, i capitoli sulla variazione di rigidezza e il computo dei materiali.\n\n";
-  t += "Il documento è scritto dal comando `./do validazione` a partire dalla stessa tabella di casi che i test "
-       "automatici del programma verificano; un test lo riscrive e segnala ogni differenza da questa copia.\n\n";
+  t +=
+      "Questo documento accompagna il programma per il punto 10.2 delle NTC 2018 (affidabilità dei codici "
+      "utilizzati). Per ogni caso riporta i dati, la grandezza confrontata, la formula di riferimento "
+      "(soluzione in forma chiusa o calcolo svolto a mano), il valore di riferimento, il valore del "
+      "programma, "
+      "la differenza (programma meno riferimento) e la tolleranza ammessa. I valori del programma sono "
+      "calcolati dalle stesse routine che producono la relazione di calcolo: il risolutore del telaio piano, "
+      "il calcolo del momento resistente, le verifiche a taglio e a torsione, l'analisi dei carichi e della "
+      "neve, i capitoli sulla variazione di rigidezza e il computo dei materiali.\n\n";
+  t += "Il documento è scritto dal comando `./do validazione` a partire dalla stessa tabella di casi che i "
+       "test "
+       "automatici del programma verificano; un test lo riscrive e segnala ogni differenza da questa "
+       "copia.\n\n";
   t += "Unità: lunghezze in cm, forze in daN, momenti in daN cm (kN m per la sezione in flessione), tensioni "
        "in N/mm² o daN/cm² come indicato, carichi di superficie in daN/m² (kN/m² per qsk). I momenti sono "
        "positivi quando tendono le fibre inferiori.\n\n";
@@ -85,7 +89,8 @@ std::string DocumentoValidazione(const std::vector<CasoValidazione>& casi) {
     ++nCaso;
     t += "\n### " + std::to_string(nGruppo) + "." + std::to_string(nCaso) + " " + Testo(c.Titolo) + "\n\n";
     t += "Dati: " + Testo(c.Dati) + "\n\n";
-    t += "| Grandezza | Riferimento | Valore di riferimento | Valore del programma | Differenza | Tolleranza | Esito |\n";
+    t += "| Grandezza | Riferimento | Valore di riferimento | Valore del programma | Differenza | Tolleranza "
+         "| Esito |\n";
     t += "|---|---|---:|---:|---:|---:|---|\n";
     for (const ConfrontoValidazione& f : c.Confronti) {
       t += "| " + Testo(f.Grandezza) + " [" + Testo(f.Unita) + "] | " + Testo(f.Formula) + " | " +

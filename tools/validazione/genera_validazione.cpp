@@ -1,17 +1,18 @@
 // Writes the validation document to the path given (the shipped copy by default) and says how the cases went.
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "documento_validazione.h"
 #include "model/programma.h"
 
 int main(int argc, char** argv) {
   const std::filesystem::path destinazione =
-      argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::path(CALBRIX_SOURCE_DIR) / kDocumentoValidazione;
+      argc > 1 ? std::filesystem::path(argv[1])
+               : std::filesystem::path(CALBRIX_SOURCE_DIR) / kDocumentoValidazione;
   const std::vector<CasoValidazione> casi = CasiValidazione();
   const std::string testo = DocumentoValidazione(casi);
   // Written beside the target and renamed, so a failed write never leaves half a document.
