@@ -34,21 +34,29 @@ std::string DatiSolaio(const Progetto& p) {
          " cm dal lato Y = 0. Rigidezza della sola cappa, moduli senza fattore di confidenza.";
 }
 
-CasoValidazione RigidezzaMetodoA() {
+// Method A, axial (modulus E, length L) or tangential (modulus G, length 1.2 L): the opening
+// takes its width out of the topping's strip along Y.
+CasoValidazione RigidezzaMetodoA(bool tangenziale) {
   Progetto p = ProgettoValidazione(0);
-  const std::string c = ScriviRigidezzeAs(p);
+  const std::string c = tangenziale ? ScriviRigidezzeTg(p) : ScriviRigidezzeAs(p);
   const StatoSolaio& s = p.Stato[1];
-  const double E = p.ClsSolaio.Ecm, t = p.SpessoreCappa, Lx = p.LatoX, Ly = p.LatoY;
-  const double Ka = Lx * t * E / Ly, Kp = (Lx - s.DimXForo) * t * E / Ly;
-  return {"Rigidezza del solaio",
-          "Rigidezza assiale in direzione Y, metodo A",
-          DatiSolaio(p) + " Il foro toglie la sua larghezza alla striscia di cappa lungo Y.",
-          kNotaStampa,
-          {Stampata("Ka (ante-operam)", "LatoX t E / LatoY", "daN/cm", Ka, NumeroDopo(c, "Ka = "), 0),
-           Stampata("Kp (post-operam)", "(LatoX - DimXForo) t E / LatoY", "daN/cm", Kp,
-                    NumeroDopo(c, "Kp = "), 0),
-           Stampata("Variazione percentuale", "(Kp - Ka) / Ka 100 = -DimXForo / LatoX 100", "%",
-                    (Kp - Ka) / Ka * 100, NumeroDopo(c, "Variazione percentuale = "), 2)}};
+  const double M = tangenziale ? p.ClsSolaio.G : p.ClsSolaio.Ecm, t = p.SpessoreCappa, Lx = p.LatoX;
+  const double Ly = tangenziale ? 1.2 * p.LatoY : p.LatoY;
+  const double Ka = Lx * t * M / Ly, Kp = (Lx - s.DimXForo) * t * M / Ly;
+  const std::string m = tangenziale ? "G" : "E", l = tangenziale ? "(1.2 LatoY)" : "LatoY";
+  return {
+      "Rigidezza del solaio",
+      std::string(tangenziale ? "Rigidezza tangenziale" : "Rigidezza assiale") + " in direzione Y, metodo A",
+      DatiSolaio(p) +
+          (tangenziale ? " Modulo di taglio G = " + Cifra(M, 0) + " daN/cm², lunghezze maggiorate del 20 %."
+                       : std::string()) +
+          " Il foro toglie la sua larghezza alla striscia di cappa lungo Y.",
+      kNotaStampa,
+      {Stampata("Ka (ante-operam)", "LatoX t " + m + " / " + l, "daN/cm", Ka, NumeroDopo(c, "Ka = "), 0),
+       Stampata("Kp (post-operam)", "(LatoX - DimXForo) t " + m + " / " + l, "daN/cm", Kp,
+                NumeroDopo(c, "Kp = "), 0),
+       Stampata("Variazione percentuale", "(Kp - Ka) / Ka 100 = -DimXForo / LatoX 100", "%",
+                (Kp - Ka) / Ka * 100, NumeroDopo(c, "Variazione percentuale = "), 2)}};
 }
 
 CasoValidazione RigidezzaMetodoB() {
@@ -139,5 +147,5 @@ CasoValidazione ComputoMetodoB() {
 }  // namespace
 
 std::vector<CasoValidazione> CasiSolaio() {
-  return {RigidezzaMetodoA(), RigidezzaMetodoB(), ComputoMetodoB()};
+  return {RigidezzaMetodoA(false), RigidezzaMetodoA(true), RigidezzaMetodoB(), ComputoMetodoB()};
 }
