@@ -87,11 +87,14 @@ case "${1:-}" in
   fuzz) setup; fuzz "${2:-60}" ;;
   validazione)
     # The validation document is written from the cases the tests assert; the shipped copy is
-    # replaced only by a complete new text.
+    # replaced only by a complete new text. A case out of tolerance is written as such and
+    # makes the command fail.
     setup
     cmake -S . -B "$BUILD" -G Ninja >/dev/null
     cmake --build "$BUILD" --target genera_validazione
-    "$BUILD/genera_validazione" "$PWD/doc/validazione.md"
-    echo "Documento di validazione: $PWD/doc/validazione.md" ;;
+    esito=0
+    "$BUILD/genera_validazione" "$PWD/doc/validazione.md" || esito=$?
+    echo "Documento di validazione: $PWD/doc/validazione.md"
+    exit "$esito" ;;
   *) echo "uso: ./do run | ./do test | ./do build | ./do setup | ./do fuzz [secondi] | ./do validazione"; exit 2 ;;
 esac
