@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Set-up, build, run and test in one place: ./do run | ./do test | ./do build | ./do setup |
-# ./do fuzz [seconds]
+# ./do fuzz [seconds] | ./do validazione
 set -euo pipefail
 cd "$(dirname "$0")"
 BUILD=${CALBRIX_BUILD:-build}
@@ -85,5 +85,16 @@ case "${1:-}" in
     # A short run of every fuzz target on its corpus.
     fuzz 5 ;;
   fuzz) setup; fuzz "${2:-60}" ;;
-  *) echo "uso: ./do run | ./do test | ./do build | ./do setup | ./do fuzz [secondi]"; exit 2 ;;
+  validazione)
+    # The validation document is written from the cases the tests assert; the shipped copy is
+    # replaced only by a complete new text. A case out of tolerance is written as such and
+    # makes the command fail.
+    setup
+    cmake -S . -B "$BUILD" -G Ninja >/dev/null
+    cmake --build "$BUILD" --target genera_validazione
+    esito=0
+    "$BUILD/genera_validazione" "$PWD/doc/validazione.md" || esito=$?
+    echo "Documento di validazione: $PWD/doc/validazione.md"
+    exit "$esito" ;;
+  *) echo "uso: ./do run | ./do test | ./do build | ./do setup | ./do fuzz [secondi] | ./do validazione"; exit 2 ;;
 esac

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "model/programma.h"
 #include "model/rtf.h"
 #include "model/stato.h"
 
@@ -34,19 +35,21 @@ std::string ScriviCODICIdiCALCOLO(Progetto& p) {
   t += Titoli("1. ORIGINE E CARATTERISTICHE DEI CODICI DI CALCOLO", 22) + "\\par ";
   t += "Codice di calcolo:\\tab CALBRIX Ruruviduri vevide.\\par ";
   t += "\\tab software per verifica e progetto di aperture di fori in solai in c.a.\\par ";
-  t += "Versione:\\tab 2024.01.0005\\par ";
-  t += "Produttore:\\tab Calbrix Software\\par ";
-  t += "Distributore:\\tab Calbrix Software\\par ";
-  t += "Indirizzo:\\tab Via dell'Ingegneria 1, 00100 Roma (RM)\\par ";
-  t += "Telefono:\\tab +39 06 0000000\\par ";
-  t += "Sito web:\\tab www.calbrix.example\\par ";
+  t += std::string("Versione:\\tab ") + kVersioneProgramma + "\\par ";
+  // Who produces and distributes the copy in use is known to the engineer who signs, not to
+  // the program: the lines are left to be filled in, as the licence and the designer are.
+  t += "Produttore:\\tab ............\\par ";
+  t += "Distributore:\\tab ............\\par ";
   t += "Licenza d'uso n.:\\tab ............\\par\\par ";
   t += TestoNero(
-      "Affidabilità dei codici utilizzati (NTC 2018, punto 10.2): il produttore ha verificato "
-      "l'affidabilità del codice di calcolo confrontandone i risultati con soluzioni teoriche e "
-      "con casi prova interamente risolti e commentati; la documentazione di validazione può "
-      "essere scaricata dal sito www.calbrix.example, nella sezione dedicata alla documentazione "
-      "del programma.",
+      std::string("Affidabilità dei codici utilizzati (NTC 2018, punto 10.2): i risultati del "
+                  "programma sono confrontati con soluzioni in forma chiusa e con calcoli svolti a "
+                  "mano (travi su appoggi e incastri, resistenza a flessione di una sezione, taglio "
+                  "senza e con staffe, torsione, carichi e neve, rigidezza del solaio prima e dopo "
+                  "il foro, computo dei materiali) nel documento di validazione ") +
+          kDocumentoValidazione + " distribuito con il programma (versione " + kVersioneProgramma +
+          "), che per ogni caso riporta i dati, il valore di riferimento, quello del programma e "
+          "la differenza.",
       18, false, false);
   t += TestoNero("\\par\\par ", 22, false, false);
 

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
 #include "model/formato.h"
+#include "model/programma.h"
 #include "model/rtf.h"
 #include "report/capitoli_generali.h"
 #include "rtf_prova.h"
@@ -29,6 +31,8 @@ TEST(Capitoli, CodiceProgettoLocalita) {
   for (const char* titolo :
        {"Relazione di calcolo strutturale impostata e redatta secondo le modalit\\'e0 previste",
         "1. ORIGINE E CARATTERISTICHE DEI CODICI DI CALCOLO", "Versione: 2024.01.0005",
+        "Produttore: ............\n", "Distributore: ............\n", "Licenza d'uso n.: ............\n",
+        "NTC 2018, punto 10.2", "documento di validazione doc/validazione.md distribuito con il programma",
         "2. INFORMAZIONI SUL PROGETTO", "Progetto: Intervento locale - Verifiche di un solaio con foro.",
         "3. ILLUSTRAZIONE SINTETICA DEGLI ELEMENTI ESSENZIALI DEL PROGETTO STRUTTURALE",
         "** da completare a cura del progettista con descrizioni, schemi e fotografie **",
@@ -43,6 +47,22 @@ TEST(Capitoli, CodiceProgettoLocalita) {
   EXPECT_NE(t.find("\\cf2\\b0 ** da completare"), std::string::npos);
   EXPECT_EQ(t.rfind("\\tql\\tx2556 \\par\\par\\par ", 0), 0u);
   EXPECT_NE(t.find("\\tql\\tx1704Progetto:\\tab "), std::string::npos);
+}
+
+// Chapter 1 states only what the program knows of itself: no address, telephone or web site
+// of a producer, and the validation document it names is the one shipped beside it.
+TEST(Capitoli, ProduttoreSenzaDatiInventati) {
+  Progetto p = ProgettoMetodo(1);
+  const std::string s = TestoSemplice(ScriviCODICIdiCALCOLO(p));
+  const std::string capitolo1 = s.substr(0, s.find("2. INFORMAZIONI SUL PROGETTO"));
+  for (const char* inventato : {"Indirizzo", "Telefono", "Sito", "www.", "http", "@", "+39"}) {
+    SCOPED_TRACE(inventato);
+    EXPECT_EQ(capitolo1.find(inventato), std::string::npos);
+  }
+  EXPECT_NE(capitolo1.find(std::string("Versione: ") + kVersioneProgramma + "\n"), std::string::npos);
+  EXPECT_NE(capitolo1.find(std::string("validazione ") + kDocumentoValidazione + " "), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(CALBRIX_SOURCE_DIR) / kDocumentoValidazione))
+      << kDocumentoValidazione;
 }
 
 TEST(Capitoli, LocalitaSenzaArchivioNonLeggeFuoriElenco) {

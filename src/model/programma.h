@@ -1,0 +1,9 @@
+// The program's identity as the documents it writes state it: version and the shipped validation document.
+#pragma once
+
+// The build the report names; the same figure the start-up picture shows.
+inline constexpr const char* kVersioneProgramma = "2024.01.0005";
+
+// The validation document shipped with the program, by its path in the distribution. It is
+// generated from the same table of cases the tests assert (./do validazione).
+inline constexpr const char* kDocumentoValidazione = "doc/validazione.md";

@@ -1,0 +1,151 @@
+// Validation of what the report derives for the whole slab: stiffness before and after the opening, bill of
+// materials.
+#include <cmath>
+#include <numbers>
+
+#include "casi_gruppi.h"
+#include "model/stato.h"
+#include "report/computo.h"
+#include "report/rigidezze.h"
+
+namespace {
+
+// A figure the report prints with `decimali` decimals: half a unit of the last digit, plus the
+// single precision of the sum behind it.
+ConfrontoValidazione Stampata(const std::string& grandezza, const std::string& formula,
+                              const std::string& unita, double riferimento, double programma, int decimali,
+                              double rel = 2e-6) {
+  return {grandezza,   formula,   unita,
+          riferimento, programma, 0.5 * std::pow(10.0, -decimali) + rel * std::fabs(riferimento),
+          decimali};
+}
+
+const std::string kNotaStampa =
+    "mezza unità dell'ultima cifra stampata nella relazione (il valore del programma è letto dal "
+    "documento che scrive), più la singola precisione delle somme.";
+
+std::string DatiSolaio(const Progetto& p) {
+  const StatoSolaio& s = p.Stato[1];
+  return "Solaio predefinito LatoX = " + Cifra(p.LatoX, 0) + " cm, LatoY = " + Cifra(p.LatoY, 0) +
+         " cm (travetti lungo Y), cappa t = " + Cifra(p.SpessoreCappa, 0) +
+         " cm, calcestruzzo del solaio E = " + Cifra(p.ClsSolaio.Ecm, 0) + " daN/cm²; foro " +
+         Cifra(s.DimXForo, 0) + " x " + Cifra(s.DimYForo, 0) + " cm a distanza " + Cifra(s.DistXForo, 0) +
+         " cm dal lato X = 0 e " + Cifra(s.DistYForo, 0) +
+         " cm dal lato Y = 0. Rigidezza della sola cappa, moduli senza fattore di confidenza.";
+}
+
+// Method A, axial (modulus E, length L) or tangential (modulus G, length 1.2 L): the opening
+// takes its width out of the topping's strip along Y.
+CasoValidazione RigidezzaMetodoA(bool tangenziale) {
+  Progetto p = ProgettoValidazione(0);
+  const std::string c = tangenziale ? ScriviRigidezzeTg(p) : ScriviRigidezzeAs(p);
+  const StatoSolaio& s = p.Stato[1];
+  const double M = tangenziale ? p.ClsSolaio.G : p.ClsSolaio.Ecm, t = p.SpessoreCappa, Lx = p.LatoX;
+  const double Ly = tangenziale ? 1.2 * p.LatoY : p.LatoY;
+  const double Ka = Lx * t * M / Ly, Kp = (Lx - s.DimXForo) * t * M / Ly;
+  const std::string m = tangenziale ? "G" : "E", l = tangenziale ? "(1.2 LatoY)" : "LatoY";
+  return {
+      "Rigidezza del solaio",
+      std::string(tangenziale ? "Rigidezza tangenziale" : "Rigidezza assiale") + " in direzione Y, metodo A",
+      DatiSolaio(p) +
+          (tangenziale ? " Modulo di taglio G = " + Cifra(M, 0) + " daN/cm², lunghezze maggiorate del 20 %."
+                       : std::string()) +
+          " Il foro toglie la sua larghezza alla striscia di cappa lungo Y.",
+      kNotaStampa,
+      {Stampata("Ka (ante-operam)", "LatoX t " + m + " / " + l, "daN/cm", Ka, NumeroDopo(c, "Ka = "), 0),
+       Stampata("Kp (post-operam)", "(LatoX - DimXForo) t " + m + " / " + l, "daN/cm", Kp,
+                NumeroDopo(c, "Kp = "), 0),
+       Stampata("Variazione percentuale", "(Kp - Ka) / Ka 100 = -DimXForo / LatoX 100", "%",
+                (Kp - Ka) / Ka * 100, NumeroDopo(c, "Variazione percentuale = "), 2)}};
+}
+
+CasoValidazione RigidezzaMetodoB() {
+  Progetto p = ProgettoValidazione(1);
+  const std::string c = ScriviRigidezzeAs(p);
+  const StatoSolaio& s = p.Stato[1];
+  const double Es = p.ClsSolaio.Ecm, En = p.ClsPost.Ecm, t = p.SpessoreCappa;
+  const double dopoX = p.LatoX - s.DistXForo - s.DimXForo, dopoY = p.LatoY - s.DistYForo - s.DimYForo;
+  // In Y, across the opening: topping before it, the two trimmers along Y, topping after it, in
+  // series; beside it the topping left and right of the opening.
+  const double K1 = s.DimXForo * t * Es / s.DistYForo;
+  const double K2 = 2 * s.CordY.Base * s.CordY.Altezza * En / s.DimYForo;
+  const double K3 = s.DimXForo * t * Es / dopoY;
+  const double Keq = 1 / (1 / K1 + 1 / K2 + 1 / K3);
+  const double Kp = Keq + s.DistXForo * t * Es / p.LatoY + dopoX * t * Es / p.LatoY;
+  const double Ka = p.LatoX * t * Es / p.LatoY;
+  return {"Rigidezza del solaio",
+          "Rigidezza assiale in direzione Y, metodo B (cordoli in serie)",
+          DatiSolaio(p) + " Cordoli lungo Y " + Cifra(s.CordY.Base, 0) + " x " + Cifra(s.CordY.Altezza, 0) +
+              " cm di calcestruzzo nuovo E = " + Cifra(En, 0) +
+              " daN/cm². Nella zona forata: K1 = DimXForo t E / DistYForo (cappa prima del foro), K2 = 2 B H "
+              "En / DimYForo (i due cordoli), K3 = DimXForo t E / (LatoY - DistYForo - DimYForo) (cappa dopo "
+              "il foro), in serie; accanto al foro la cappa a sinistra e a destra.",
+          kNotaStampa,
+          {Stampata("Ka (ante-operam)", "LatoX t E / LatoY", "daN/cm", Ka, NumeroDopo(c, "Ka = "), 0),
+           Stampata("Keq (zona forata)", "1 / (1/K1 + 1/K2 + 1/K3)", "daN/cm", Keq,
+                    NumeroDopo(c, "in serie: Keq = "), 0),
+           Stampata("Kp (post-operam)", "Keq + [DistXForo + (LatoX - DistXForo - DimXForo)] t E / LatoY",
+                    "daN/cm", Kp, NumeroDopo(c, "Kp = "), 0),
+           Stampata("Variazione percentuale", "(Kp - Ka) / Ka 100", "%", (Kp - Ka) / Ka * 100,
+                    NumeroDopo(c, "Variazione percentuale = "), 2)}};
+}
+
+// Steel weight of n bars of d mm, L cm long, kg: 7850 kg/m3 x pi d^2 / 4.
+double PesoFerri(int n, int d, double L) { return 7850e-6 * std::numbers::pi * d * d / 400.0 * L * n; }
+
+CasoValidazione ComputoMetodoB() {
+  Progetto p = ProgettoValidazione(1);
+  const std::string doc = Computo(p);
+  const StatoSolaio& s = p.Stato[1];
+  const DatiCordolo &x = s.CordX, &y = s.CordY;
+  const double c = x.Copriferro, u = 15;  // bent leg: min(H - 2c, LungMaxPiega = 15)
+  // The ring: the trimmers along Y run over the whole zone, those along X between them.
+  const double zonaX = s.DimXForo + 2 * y.Base, zonaY = s.DimYForo + 2 * x.Base;
+  const double LX = zonaX - 2 * c + 2 * u, LY = zonaY - 2 * c + 2 * u;
+  const int nX = static_cast<int>(s.DimXForo / x.PassoStaffe) + 1,
+            nY = static_cast<int>(s.DimYForo / y.PassoStaffe) + 1;
+  const double stX = 2 * (10 * x.DiamStaffe / 10.0 + (x.Altezza - 2 * c) + (x.Base - 2 * c));
+  const double stY = 2 * (10 * y.DiamStaffe / 10.0 + (y.Altezza - 2 * c) + (y.Base - 2 * c));
+  const double peso = 2 * 2 * PesoFerri(x.NFerriSup, x.DiamFerri, LX) +
+                      2 * 2 * PesoFerri(y.NFerriSup, y.DiamFerri, LY) + 2 * PesoFerri(nX, x.DiamStaffe, stX) +
+                      2 * PesoFerri(nY, y.DiamStaffe, stY);
+  const double volume = (2 * zonaY * y.Base * y.Altezza + 2 * s.DimXForo * x.Base * x.Altezza) * 1e-6;
+  const std::string riga = "\\intbl  dir. ";
+  return {
+      "Computo dei materiali",
+      "Cerchiatura del foro con cordoli (metodo B)",
+      "Foro " + Cifra(s.DimXForo, 0) + " x " + Cifra(s.DimYForo, 0) +
+          " cm con solaio su tutti i lati; cordoli "
+          "lungo X " +
+          Cifra(x.Base, 0) + " x " + Cifra(x.Altezza, 0) + " cm e lungo Y " + Cifra(y.Base, 0) + " x " +
+          Cifra(y.Altezza, 0) + " cm, due per direzione; copriferro c = " + Cifra(c, 1) + " cm, " +
+          std::to_string(x.NFerriSup) + " + " + std::to_string(x.NFerriInf) + " barre Ø" +
+          std::to_string(x.DiamFerri) + " con risvolti u = 15 cm, staffe Ø" + std::to_string(x.DiamStaffe) +
+          " a " + Cifra(x.PassoStaffe, 0) +
+          " cm con ganci di 10 diametri; acciaio 7850 kg/m³. I cordoli "
+          "lungo Y coprono tutta la zona (" +
+          Cifra(zonaY, 0) +
+          " cm, angoli compresi), quelli lungo X la "
+          "luce del foro tra di essi.",
+      "lunghezze: mezzo millimetro (stampate a 0.1 cm); peso: 0.05 kg per ciascuno dei 2 cordoli di "
+      "ognuna delle 6 righe, perché il computo arrotonda a 0.1 kg il peso di un cordolo e lo moltiplica "
+      "per 2; volume: mezza unità della seconda cifra decimale stampata.",
+      {Stampata("Lunghezza delle barre dir. X", "(DimXForo + 2 BY) - 2 c + 2 u", "cm", LX,
+                NumeroDopo(doc, riga + "X\\cell  sup.\\cell  2 x 3\\cell  \\'d8 12\\cell  "), 1),
+       Stampata("Lunghezza delle barre dir. Y", "(DimYForo + 2 BX) - 2 c + 2 u", "cm", LY,
+                NumeroDopo(doc, riga + "Y\\cell  sup.\\cell  2 x 3\\cell  \\'d8 12\\cell  "), 1),
+       Stampata("Numero di staffe di un cordolo dir. X", "DimXForo / passo + 1", "-", nX,
+                NumeroDopo(doc, riga + "X\\cell  2 x "), 0),
+       Stampata("Lunghezza di una staffa dir. X", "2 (10 Ø + (H - 2 c) + (B - 2 c))", "cm", stX,
+                NumeroDopo(doc, riga + "X\\cell  2 x " + std::to_string(nX) + "\\cell  \\'d8 8\\cell  "), 1),
+       {"Peso totale dell'acciaio", "7850 kg/m³ Σ n (π Ø² / 4) L", "kg", peso,
+        NumeroDopo(doc, "Peso totale dell'acciaio = "), 6 * 2 * 0.05 + 1e-6 * peso, 1},
+       Stampata("Volume di calcestruzzo", "(2 zonaY BY HY + 2 DimXForo BX HX) 1e-6", "m³", volume,
+                NumeroDopo(doc, "Volume calcestruzzo = "), 2)}};
+}
+
+}  // namespace
+
+std::vector<CasoValidazione> CasiSolaio() {
+  return {RigidezzaMetodoA(false), RigidezzaMetodoA(true), RigidezzaMetodoB(), ComputoMetodoB()};
+}

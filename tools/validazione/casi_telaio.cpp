@@ -1,0 +1,154 @@
+// Validation of the plane-frame solver on beams whose moments, reactions and deflections are known in closed
+// form.
+#include <cmath>
+
+#include "analysis/frame/costruzione_modello.h"
+#include "analysis/frame/interrogazioni.h"
+#include "analysis/frame/modello_telaio.h"
+#include "analysis/frame/soluzione.h"
+#include "casi_gruppi.h"
+#include "model/geometria.h"
+#include "model/stato.h"
+#include "report/carichi_relazione.h"
+#include "report/risolvi_cmb.h"
+
+namespace {
+
+// A 12 x 24 cm rectangle of E = 314470 daN/cm2, span L = 500 cm under q = 1.5 daN/cm (150
+// daN/m), each span in two elements so that midspan is a node.
+constexpr double E = 314470, b = 12, h = 24, L = 500, q = 1.5;
+constexpr double J = b * h * h * h / 12;
+
+// The solution stops at an equilibrium error of 1e-9 of the load and the internal forces are
+// kept in single precision: 1e-5 of the figure lies far below any printed digit.
+constexpr double kRel = 1e-5;
+
+struct Vincolo {
+  int nodo, rotazione, y, x;
+};
+
+// Spans of length L along X, nodes every L/2, loaded by q downwards on every element, solved.
+ModelloTelaio Trave(int campate, const std::vector<Vincolo>& vincoli) {
+  ModelloTelaio m;
+  const int mat = TrovaMateriale(m, static_cast<float>(E), 0, 2500, "C25/30");
+  const int sez = TrovaSezione(m, 1, {static_cast<float>(b), static_cast<float>(h), 0, 0, 0, 0});
+  for (int i = 0; i < 2 * campate; ++i)
+    AggiungiAsta(m, static_cast<float>(i * L / 2), 0, static_cast<float>((i + 1) * L / 2), 0, mat, sez);
+  DimensionaCasi(m, 1);
+  for (const Vincolo& v : vincoli) ImpostaVincoli(m, v.nodo, v.rotazione, v.y, v.x);
+  // Element loads hold the opposite of the action: +q across the axis pushes along -y'.
+  for (AstaTelaio& a : m.Aste) a.Q2 = static_cast<float>(q);
+  RisolviTelaio(m);
+  return m;
+}
+
+// Bending moment at abscissa x of an element, positive when it stretches the bottom fibres (the
+// program's tables count a sagging moment negative under loads in the physical sense).
+ConfrontoValidazione Momento(const ModelloTelaio& m, const std::string& dove, const std::string& formula,
+                             double riferimento, int asta, double x) {
+  return Relativa("Momento " + dove, formula, "daN cm", riferimento,
+                  -SollecitazioniInX(m, asta, static_cast<float>(x)).M, kRel, 1);
+}
+// Support reaction at a node, upwards: the jump of the shear across it.
+ConfrontoValidazione Reazione(const ModelloTelaio& m, const std::string& nome, const std::string& formula,
+                              double riferimento, int nodo) {
+  double r = 0;
+  if (nodo < m.NumAste()) r += SollecitazioniInX(m, nodo, 0).V;
+  if (nodo > 0) r -= SollecitazioniInX(m, nodo - 1, static_cast<float>(L / 2)).V;
+  return Relativa("Reazione in " + nome, formula, "daN", riferimento, r, kRel, 2);
+}
+// Downward deflection at midspan of the first span (node 1), cm.
+ConfrontoValidazione Freccia(const ModelloTelaio& m, const std::string& formula, double riferimento) {
+  return Relativa("Freccia in mezzeria", formula, "cm", riferimento, -m.Spostamenti[5], kRel, 5);
+}
+
+const std::string kDati = "Sezione rettangolare b = " + Cifra(b, 0) + " cm, h = " + Cifra(h, 0) +
+                          " cm (J = b h³/12 = " + Cifra(J, 0) + " cm⁴), E = " + Cifra(E, 0) +
+                          " daN/cm²; campata L = " + Cifra(L, 0) + " cm; carico uniforme q = " + Cifra(q, 2) +
+                          " daN/cm (" + Cifra(q * 100, 0) + " daN/m). ";
+const std::string kNota =
+    "1e-5 del valore di riferimento: la soluzione si arresta a un errore di equilibrio di 1e-9 "
+    "del carico e le sollecitazioni sono conservate in singola precisione.";
+
+// The joist of the default slab as the report models it: built from the project, solved for both
+// restraint variants and the three load cases, combined, and its governing values merged.
+CasoValidazione TravettoDellaRelazione() {
+  Progetto p = ProgettoValidazione(0);
+  p.G1 = 300;
+  p.G2 = 200;
+  p.Q = 200;
+  ComponentiCarico(p);
+  CalcolaLimitiForo(p, 0);
+  ContaTravetti(p, 0);
+  ModelloTelaio m;
+  PreparaModello(m, p, 0);
+  CostruisciModello(m, p, 0, 0);
+  RisolviCMB(m, p, 0, 0);
+  CaricaCombinazione(m, 0);
+  ValoriGoverno g = InviluppoAsta(m, 0);
+  CaricaCombinazione(m, 1);
+  MaxVerif(InviluppoAsta(m, 0), g);
+
+  const double Lt = p.LatoY, i = p.InterasseTravetti;
+  const double qd = (p.GammaG1 * p.G1 + p.GammaG2 * p.G2 + p.GammaQ * p.Q) / 10000 * i;  // daN/cm
+  const double kMin = 0.25, kMax = 0.75;  // partial fixity of the "Minimo" and "Massimo" codes
+  return {
+      "Telaio piano",
+      "Travetto del solaio predefinito, modello della relazione",
+      "Solaio senza foro (ante-operam), travetto di luce L = LatoY = " + Cifra(Lt, 0) +
+          " cm a interasse i = " + Cifra(i, 0) + " cm; G1 = " + Cifra(p.G1, 0) + ", G2 = " + Cifra(p.G2, 0) +
+          ", Q = " + Cifra(p.Q, 0) + " daN/m²; combinazione SLU γG1 = " + Cifra(p.GammaG1, 2) +
+          ", γG2 = " + Cifra(p.GammaG2, 2) + ", γQ = " + Cifra(p.GammaQ, 2) +
+          ": qd = (γG1 G1 + γG2 G2 + γQ Q) i = " + Cifra(qd, 4) +
+          " daN/cm. Vincoli di estremità dei travetti predefiniti: semi-incastro 0.25 (variante \"Minimo\") "
+          "e 0.75 (variante \"Massimo\") a entrambe le estremità, cioè momenti d'estremità k qd L²/12; "
+          "il momento in campata governa con k = 0.25, quello all'appoggio con k = 0.75.",
+      kNota,
+      {Relativa("Momento massimo in campata", "qd L²/8 - 0.25 qd L²/12", "daN cm",
+                qd * Lt * Lt / 8 - kMin * qd * Lt * Lt / 12, g.MMax, kRel, 1),
+       Relativa("Ascissa del momento massimo", "L / 2", "cm", Lt / 2, g.xMMax, kRel, 2),
+       Relativa("Momento minimo all'appoggio", "-0.75 qd L²/12", "daN cm", -kMax * qd * Lt * Lt / 12, g.MMin,
+                kRel, 1),
+       Relativa("Taglio all'appoggio", "qd L / 2", "daN", qd * Lt / 2, std::fabs(g.V), kRel, 2)}};
+}
+
+}  // namespace
+
+std::vector<CasoValidazione> CasiTelaio() {
+  const double M8 = q * L * L / 8, R2 = q * L / 2, EJ = E * J, L4 = std::pow(L, 4);
+  const ModelloTelaio a = Trave(1, {{0, 0, 1, 1}, {2, 0, 1, 0}});
+  const ModelloTelaio ii = Trave(1, {{0, 1, 1, 1}, {2, 1, 1, 0}});
+  const ModelloTelaio ia = Trave(1, {{0, 1, 1, 1}, {2, 0, 1, 0}});
+  const ModelloTelaio c = Trave(2, {{0, 0, 1, 1}, {2, 0, 1, 0}, {4, 0, 1, 0}});
+  return {
+      {"Telaio piano",
+       "Trave semplicemente appoggiata",
+       kDati + "Appoggio fisso in A (x = 0), carrello in B (x = L).",
+       kNota,
+       {Momento(a, "in mezzeria", "q L² / 8", M8, 0, L / 2), Reazione(a, "A", "q L / 2", R2, 0),
+        Reazione(a, "B", "q L / 2", R2, 2), Freccia(a, "5 q L⁴ / (384 E J)", 5 * q * L4 / (384 * EJ))}},
+      {"Telaio piano",
+       "Trave incastrata alle due estremità",
+       kDati + "Incastro in A (x = 0) e in B (x = L), libero lo scorrimento assiale in B.",
+       kNota,
+       {Momento(ii, "all'incastro A", "-q L² / 12", -q * L * L / 12, 0, 0),
+        Momento(ii, "all'incastro B", "-q L² / 12", -q * L * L / 12, 1, L / 2),
+        Momento(ii, "in mezzeria", "q L² / 24", q * L * L / 24, 0, L / 2),
+        Reazione(ii, "A", "q L / 2", R2, 0), Freccia(ii, "q L⁴ / (384 E J)", q * L4 / (384 * EJ))}},
+      {"Telaio piano",
+       "Trave incastrata in A e appoggiata in B",
+       kDati + "Incastro in A (x = 0), carrello in B (x = L).",
+       kNota,
+       {Momento(ia, "all'incastro A", "-q L² / 8", -M8, 0, 0),
+        Momento(ia, "in mezzeria", "q L² / 16", q * L * L / 16, 0, L / 2),
+        Reazione(ia, "A", "5 q L / 8", 5 * q * L / 8, 0), Reazione(ia, "B", "3 q L / 8", 3 * q * L / 8, 2),
+        Freccia(ia, "q L⁴ / (192 E J)", q * L4 / (192 * EJ))}},
+      {"Telaio piano",
+       "Trave continua su due campate uguali",
+       kDati + "Appoggi in A (x = 0), B (x = L) e C (x = 2 L).",
+       kNota,
+       {Momento(c, "sull'appoggio intermedio B", "-q L² / 8", -M8, 2, 0),
+        Reazione(c, "A", "3 q L / 8", 3 * q * L / 8, 0), Reazione(c, "B", "10 q L / 8", 10 * q * L / 8, 2),
+        Reazione(c, "C", "3 q L / 8", 3 * q * L / 8, 4)}},
+      TravettoDellaRelazione()};
+}
