@@ -1,6 +1,8 @@
 // The third section view of each design method, tilted by the roof pitch, and its rotation helpers.
 #include "drawing/sezioni_ruotate.h"
 
+#include <vector>
+
 #include "drawing/armature_disegno.h"
 #include "drawing/pianta_stato.h"
 #include "drawing/primitive.h"
@@ -130,27 +132,36 @@ void SezioneTraviX(Progetto& p, int stato, float x0, float y0, const Destinazion
   const float Ly = p.LatoY, H = p.AltezzaTravetti, hs = H - p.SpessoreCappa;
   const float bX = st.CordX.Base, hX = st.CordX.Altezza, hY = st.CordY.Altezza;
   const float Yi = p.ZonaForoYIni[s], Yf = p.ZonaForoYFin[s];
-  L(r, 0, 0, Yi + bX, 0, dest);
-  L(r, 0, H, Yi, H, dest);
-  L(r, 0, hs, Yi, hs, dest);
-  L(r, Yi, hX, Yi, 0, dest);
-  L(r, Yi + bX, hX, Yi + bX, 0, dest);
-  L(r, Yi, hX, Yi + bX, hX, dest);
-  DettaglioSezioneRuotato(p, stato, 1, r, Yi, 0, 1, dest);
-  L(r, Yi + bX, 0, Yf - bX, 0, dest, LayerTravetti, 0);
-  L(r, Yi + bX, hY, Yf - bX, hY, dest, LayerTravetti, 0);
-  L(r, Yf, hX, Yf, 0, dest);
-  L(r, Yf - bX, hX, Yf - bX, 0, dest);
-  L(r, Yf - bX, hX, Yf, hX, dest);
-  DettaglioSezioneRuotato(p, stato, 1, r, Yf - bX, 0, 0, dest);
-  L(r, Yf - bX, 0, Ly, 0, dest);
-  L(r, Yf, H, Ly, H, dest);
-  L(r, Yf, hs, Ly, hs, dest);
-  Q(r, 0, -20, Yi, -20, dest);
-  Q(r, Yi, -20, Yi + bX, -20, dest);
-  Q(r, Yi + bX, -20, Yf - bX, -20, dest);
-  Q(r, Yf - bX, -20, Yf, -20, dest);
-  Q(r, Yf, -20, Ly, -20, dest);
+  // A beam is cut on each Y side where slab remains, as the plan and the bill have it; where the
+  // opening reaches a side there is neither slab nor beam before it.
+  const bool primaY = p.SolaioPrimaY[s] != 0, dopoY = p.SolaioDopoY[s] != 0;
+  const float u1 = primaY ? Yi + bX : 0, u2 = dopoY ? Yf - bX : Ly;
+  std::vector<float> quote{0};
+  if (primaY) {
+    L(r, 0, 0, Yi + bX, 0, dest);
+    L(r, 0, H, Yi, H, dest);
+    L(r, 0, hs, Yi, hs, dest);
+    L(r, Yi, hX, Yi, 0, dest);
+    L(r, Yi + bX, hX, Yi + bX, 0, dest);
+    L(r, Yi, hX, Yi + bX, hX, dest);
+    DettaglioSezioneRuotato(p, stato, 1, r, Yi, 0, 1, dest);
+    quote.insert(quote.end(), {Yi, Yi + bX});
+  }
+  L(r, u1, 0, u2, 0, dest, LayerTravetti, 0);
+  L(r, u1, hY, u2, hY, dest, LayerTravetti, 0);
+  if (dopoY) {
+    L(r, Yf, hX, Yf, 0, dest);
+    L(r, Yf - bX, hX, Yf - bX, 0, dest);
+    L(r, Yf - bX, hX, Yf, hX, dest);
+    // Leaders and labels go with the first detail drawn.
+    DettaglioSezioneRuotato(p, stato, 1, r, Yf - bX, 0, primaY ? 0 : 1, dest);
+    L(r, Yf - bX, 0, Ly, 0, dest);
+    L(r, Yf, H, Ly, H, dest);
+    L(r, Yf, hs, Ly, hs, dest);
+    quote.insert(quote.end(), {Yf - bX, Yf});
+  }
+  quote.push_back(Ly);
+  for (size_t k = 1; k < quote.size(); ++k) Q(r, quote[k - 1], -20, quote[k], -20, dest);
   L(r, 0, 0, 0, H, dest, LayerTravetti, 1);
   L(r, Ly, 0, Ly, H, dest, LayerTravetti, 1);
   Q(r, Ly + 30, hY, Ly + 30, 0, dest);
