@@ -240,7 +240,17 @@ void DisegnaTraviY(Progetto& p, const PiantaStato& ps, const Destinazione& dest)
   const float x0 = ps.x0, y0 = ps.y0, Ly = ps.Ly, h = ps.h, s = ps.s;
   const float hx1 = ps.hx1, hx2 = ps.hx2, yS2 = ps.yS2;
 
-  for (float x : {hx1, hx2, ps.zx2, ps.zx1}) L(x, y0, x, y0 + Ly, dest);
+  // Each beam over the span and into both supports, closed at its embedded ends, as the bill
+  // and the 3D view have it; a side of the hole with no beam is the slab's side.
+  for (const Membro& m : MembriForo(p, stato)) {
+    const float f1 = x0 + m.Faccia1, f2 = x0 + m.Faccia2, a = y0 + m.Cls1, b = y0 + m.Cls2;
+    L(f1, a, f1, b, dest);
+    L(f2, a, f2, b, dest);
+    L(f1, a, f2, a, dest);
+    L(f1, b, f2, b, dest);
+  }
+  if (!ps.PrimaX) L(hx1, y0, hx1, y0 + Ly, dest);
+  if (!ps.DopoX) L(hx2, y0, hx2, y0 + Ly, dest);
   L(hx1, ps.zy1, hx2, ps.zy1, dest);
   L(hx1, ps.zy2, hx2, ps.zy2, dest);
   SezioneTraviY(p, stato, x0, ps.yS3, ps.dH, dest);

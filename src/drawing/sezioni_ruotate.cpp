@@ -85,10 +85,13 @@ void SezioneTraviY(Progetto& p, int stato, float x0, float y0, float dH, const D
   L(r, PI + Ly, 0, PI + Ly, hY, dest, LayerTravetti, 1);
   // The bars and the stirrups where the plan's second section and the bill put them; local u
   // starts at the beginning of the embedment, PI before the slab side.
+  // No bars where no beam is built (the opening spans the slab along X).
   const TrattiMembro m = TrattiDelMembro(p, stato, 1);
-  FerriSuperioriRuotati(p, stato, 1, r, PI + m.Ferri1, PI + m.Ferri2, H, dH, dest);
-  FerriInferioriRuotati(p, stato, 1, r, PI + m.Ferri1, PI + m.Ferri2, H, dH, dest);
-  StaffeRuotate(p, stato, 1, r, PI + m.Staffe1, PI + m.Staffe2, H, dH, dest);
+  if (m.Presente) {
+    FerriSuperioriRuotati(p, stato, 1, r, PI + m.Ferri1, PI + m.Ferri2, H, dH, dest);
+    FerriInferioriRuotati(p, stato, 1, r, PI + m.Ferri1, PI + m.Ferri2, H, dH, dest);
+    StaffeRuotate(p, stato, 1, r, PI + m.Staffe1, PI + m.Staffe2, H, dH, dest);
+  }
   Q(r, PI, -20, PI + Ly, -20, dest);
 }
 
@@ -116,11 +119,14 @@ void SezioneCordoliY(Progetto& p, int stato, float x0, float y0, float dH, const
   Q(r, ua, -20, us, -20, dest);
   Q(r, ua, -20, ub, -20, dest);
   Q(r, ub, -20, ue, -20, dest);
+  // The stirrups fill the clear length between the trimmers along X, as the bill counts them;
+  // no bars where no trimmer along Y is built (the opening spans the slab along X).
   const TrattiMembro m = TrattiDelMembro(p, stato, 1);
-  FerriSuperioriRuotati(p, stato, 1, r, m.Ferri1, m.Ferri2, H, dH, dest);
-  FerriInferioriRuotati(p, stato, 1, r, m.Ferri1, m.Ferri2, H, dH, dest);
-  // The stirrups fill the clear length between the trimmers along X, as the bill counts them.
-  StaffeRuotate(p, stato, 1, r, m.Staffe1, m.Staffe2, H, dH, dest);
+  if (m.Presente) {
+    FerriSuperioriRuotati(p, stato, 1, r, m.Ferri1, m.Ferri2, H, dH, dest);
+    FerriInferioriRuotati(p, stato, 1, r, m.Ferri1, m.Ferri2, H, dH, dest);
+    StaffeRuotate(p, stato, 1, r, m.Staffe1, m.Staffe2, H, dH, dest);
+  }
   Q(r, 2 * PI + Ly + 20, hY, 2 * PI + Ly + 20, 0, dest);
 }
 
