@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "../comune/foro_prova.h"
 #include "drawing/canvas_registra.h"
 #include "drawing/primitive.h"
 #include "foglio_prova.h"
@@ -19,6 +21,9 @@
 #include "report/figure_solaio.h"
 #include "view3d/registra3d.h"
 #include "view3d/scena3d.h"
+#ifdef CALBRIX_HAVE_CAIRO
+#include "drawing/canvas_cairo.h"
+#endif
 
 namespace {
 
@@ -228,12 +233,10 @@ TEST(MembriAiBordi, ComputoPiantaFiguraE3DConcordano) {
       SCOPED_TRACE(testing::Message() << "metodo " << metodo << ", " << k.nome);
       Progetto p = Predefinito(metodo);
       StatoSolaio& s = p.Stato[1];
-      s.DimXForo = k.dimX;
-      s.DimYForo = k.dimY;
-      s.DistXForo = k.distX >= 0 ? k.distX : LX - k.dimX;
-      s.DistYForo = k.distY >= 0 ? k.distY : LY - k.dimY;
       // The last joist spans 497..509: a zone ending at 503.
-      if (k.distX == -2) s.DistXForo = 503 - k.dimX - (metodo == 0 ? 0 : s.CordY.Base);
+      const float finoAlTravetto = 503 - k.dimX - (metodo == 0 ? 0 : s.CordY.Base);
+      PosizionaForo(p, k.distX == -2 ? finoAlTravetto : k.distX >= 0 ? k.distX : LX - k.dimX,
+                    k.distY >= 0 ? k.distY : LY - k.dimY, k.dimX, k.dimY);
       for (DatiCordolo* t : {&s.CordX, &s.CordY}) t->Altezza = kH;
 
       const Bill bill = LeggiComputo(p);
@@ -262,3 +265,30 @@ TEST(MembriAiBordi, ComputoPiantaFiguraE3DConcordano) {
       EXPECT_NEAR(AreaGrigiaNellaZona(p), AreaMembri3DNellaZona(p, v.Scatole), 1.0);
     }
 }
+
+#ifdef CALBRIX_HAVE_CAIRO
+// The plan and the report picture of the whole-span and corner openings, for people to look at.
+TEST(MembriAiBordi, PianteEFigurePerChiGuarda) {
+  std::filesystem::create_directories(CALBRIX_ARTIFACTS);
+  const ForoDiProva casi[] = {{"membri_B_intera_luce_Y", 1, 120, 0, 150, 430},
+                       {"membri_B_angolo", 1, 0, 0, 150, 150},
+                       {"membri_A_lato_inferiore", 0, 150, 0, 90, 150},
+                       {"membri_A_lato_sinistro", 0, 0, 150, 90, 150}};
+  for (const ForoDiProva& k : casi) {
+    SCOPED_TRACE(k.nome);
+    Progetto p = Predefinito(k.metodo);
+    PosizionaForo(p, k);
+    p.SfondoChiaro = 1;
+    ImpostaColori(p);
+    const VistaPiano v = VistaFoglio(p);
+    CanvasCairo tela(1600, 1000);
+    DisegnaSolaio(p, DestinazioneSchermo(p, tela, v));
+    std::string errore;
+    const std::string base = std::string(CALBRIX_ARTIFACTS) + "/" + k.nome;
+    EXPECT_TRUE(tela.SalvaPng(base + "_pianta.png", errore)) << errore;
+    CanvasCairo figura(LarghezzaFiguraSolaio, AltezzaFiguraSolaio, 2);
+    DisSolRela(p, 1, figura);
+    EXPECT_TRUE(figura.SalvaPng(base + "_figura.png", errore)) << errore;
+  }
+}
+#endif

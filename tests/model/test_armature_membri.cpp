@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "../comune/foro_prova.h"
 #include "model/armature_membri.h"
 #include "model/stato.h"
 
@@ -246,11 +247,7 @@ TEST(MembriForo, MembersAtTheSlabSidesWorkedByHand) {
   for (const Caso& k : casi) {
     SCOPED_TRACE(k.nome);
     Progetto p = ProgettoMetodo(k.metodo);
-    StatoSolaio& s = p.Stato[1];
-    s.DistXForo = k.distX;
-    s.DistYForo = k.distY;
-    s.DimXForo = k.dimX;
-    s.DimYForo = k.dimY;
+    PosizionaForo(p, k.distX, k.distY, k.dimX, k.dimY);
     const std::vector<Membro> m = MembriForo(p, 1);
     ASSERT_EQ(m.size(), k.membri.size());
     for (size_t i = 0; i < m.size(); ++i) {

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "../comune/foro_prova.h"
 #include "model/formato.h"
 #include "model/geometria.h"
 #include "model/rtf.h"
@@ -304,11 +305,7 @@ TEST(Computo, MembriAiBordiDelSolaio) {
   for (const Caso& k : casi) {
     SCOPED_TRACE(k.nome);
     Progetto p = ProgettoMetodo(1);
-    StatoSolaio& s = p.Stato[1];
-    s.DistXForo = k.distX;
-    s.DistYForo = k.distY;
-    s.DimXForo = k.dimX;
-    s.DimYForo = k.dimY;
+    PosizionaForo(p, k.distX, k.distY, k.dimX, k.dimY);
     const std::string doc = Computo(p);
     ControllaStrutturaRtf(doc);
     for (const std::string& r : k.righe) EXPECT_EQ(Conta(doc, r), 1) << r;
