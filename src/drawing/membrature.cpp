@@ -2,6 +2,7 @@
 #include "drawing/membrature.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -126,8 +127,8 @@ void DisegnaTraviX(Progetto& p, const PiantaStato& ps, const Destinazione& dest)
   }
 
   // The beam in elevation, with its bars and stirrups, where a beam is built.
-  L(ps.PrimaX ? x0 : x0 - ps.P, yS2 - h, ps.DopoX ? x0 + Lx : x0 + Lx + ps.P, yS2 - h, dest);
   if (m.Presente) {
+    L(ps.PrimaX ? x0 : x0 - ps.P, yS2 - h, ps.DopoX ? x0 + Lx : x0 + Lx + ps.P, yS2 - h, dest);
     const float yT = HX > h ? yS2 - h + HX : yS2;
     L(bx1, yS2 - h, bx1, yT, dest);
     L(bx2, yS2 - h, bx2, yT, dest);
@@ -191,22 +192,30 @@ void DisegnaCordoli(Progetto& p, const PiantaStato& ps, const Destinazione& dest
     L(zx2, yS2, x0 + Lx, yS2, dest);
     L(zx2, yS2 - s, ps.pR, yS2 - s, dest);
   }
-  L(bx1, yS2 - h, bx2, yS2 - h, dest);
+  // Where no trimmer along X is built (no slab on either Y side of the opening) the section
+  // cuts only the trimmers along Y, with the opening between them: no bars, no stirrups.
+  const TrattiMembro m = TrattiDelMembro(p, stato, 0);
   L(ex1, yS2 - h, ex1, yS2 - h + HY1, dest);
   L(ex2, yS2 - h, ex2, yS2 - h + HY1, dest);
-  if (HY > HX) {
+  if (!m.Presente) {
+    for (const auto [esterna, interna, bordo] : {std::array{ex1, ix1, bx1}, std::array{ex2, ix2, bx2}}) {
+      L(bordo, yS2 - h, interna, yS2 - h, dest);
+      L(esterna, tY, interna, tY, dest);
+      L(interna, yS2 - h, interna, tY, dest);
+    }
+  } else if (HY > HX) {
+    L(bx1, yS2 - h, bx2, yS2 - h, dest);
     L(ex1, tY, ix1, tY, dest);
     L(ix1, tY, ix1, tX, dest);
     L(ix1, tX, ix2, tX, dest);
     L(ix2, tX, ix2, tY, dest);
     L(ex2, tY, ix2, tY, dest);
   } else {
+    L(bx1, yS2 - h, bx2, yS2 - h, dest);
     L(ex1, tX, ex2, tX, dest);
   }
 
-  // The bars and the stirrups where the bill counts them; none where no trimmer along X is
-  // built (no slab on either Y side of the opening).
-  const TrattiMembro m = TrattiDelMembro(p, stato, 0);
+  // The bars and the stirrups where the bill counts them.
   if (m.Presente) {
     FerriSuperiori(p, stato, 0, x0 + m.Ferri1, x0 + m.Ferri2, yS2, ps.dH, dest);
     FerriInferiori(p, stato, 0, x0 + m.Ferri1, x0 + m.Ferri2, yS2, ps.dH, dest);
