@@ -366,9 +366,9 @@ TEST(FuoriSchermo, MembriAiBordiDelSolaio) {
     PosizionaForo(p, c);
     p.Mostra3DLaterizi = 1;
     Parametri3D v;
-    ScalaVista3D(p, v, 704, 421);
+    ScalaVista3D(p, v, 1408, 842);
     std::string motivo;
-    const auto img = FotografoFuoriSchermo(p, v)(704, 421, motivo);
+    const auto img = FotografoFuoriSchermo(p, v)(1408, 842, motivo);
     ASSERT_TRUE(img) << motivo;
     const std::string base = std::string(CALBRIX_ARTIFACTS) + "/" + c.nome;
     ASSERT_TRUE(SalvaBMP3D(base + ".bmp", *img));
