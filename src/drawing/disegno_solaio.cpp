@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "drawing/canvas.h"
 #include "drawing/membrature.h"
 #include "drawing/pianta_stato.h"
 #include "drawing/primitive.h"
 #include "model/formato.h"
+#include "model/armature_membri.h"
 #include "model/materiali.h"
 #include "model/stato.h"
 
@@ -54,19 +56,18 @@ void SolaioIntegro(Progetto& p, const PiantaStato& ps, const Destinazione& dest)
   DisegnaArmTravetti(p, ps.stato, x0 + ps.Lx / 2, y0, y0 + ps.Ly, dest);
 }
 
-// The label of the trimmers or beams, one per direction.
-void EtichetteMembrature(const Progetto& p, const PiantaStato& ps, const Destinazione& dest) {
+// The label of the trimmers or beams, one per direction, on a member that is built: along X at
+// the lower one where it exists, along Y at the left one.
+void EtichetteMembrature(Progetto& p, const PiantaStato& ps, const Destinazione& dest) {
+  const std::vector<Membro> membri = MembriForo(p, ps.stato);
+  const bool membriX = ContaMembri(membri, 0) > 0, membriY = ContaMembri(membri, 1) > 0;
   const float yX = ps.PrimaY ? (ps.hy1 + ps.zy1) / 2 : (ps.hy2 + ps.zy2) / 2;
   const float xY = ps.PrimaX ? (ps.hx1 + ps.zx1) / 2 : (ps.zx2 + ps.hx2) / 2;
   const float mx = (ps.zx1 + ps.zx2) / 2, my = (ps.zy1 + ps.zy2) / 2;
-  if (p.ClasseForo == 0) {
-    TestoAng(mx, yX, "Trave X", 1, LayerTestoTitoli, 1, 1, 0, dest);
-  } else if (p.ClasseForo == 1) {
-    TestoAng(xY, my, "Cordolo Y", 1, LayerTestoTitoli, 1, 1, 90, dest);
-    TestoAng(mx, yX, "Cordolo X", 1, LayerTestoTitoli, 1, 1, 0, dest);
-  } else {
-    TestoAng(xY, my, "Trave Y", 1, LayerTestoTitoli, 1, 1, 90, dest);
-  }
+  const char* etichettaX = p.ClasseForo == 0 ? "Trave X" : p.ClasseForo == 1 ? "Cordolo X" : nullptr;
+  const char* etichettaY = p.ClasseForo == 1 ? "Cordolo Y" : p.ClasseForo == 0 ? nullptr : "Trave Y";
+  if (etichettaY && membriY) TestoAng(xY, my, etichettaY, 1, LayerTestoTitoli, 1, 1, 90, dest);
+  if (etichettaX && membriX) TestoAng(mx, yX, etichettaX, 1, LayerTestoTitoli, 1, 1, 0, dest);
 }
 
 // What the three methods share around the opening: labels, the whole joists beside the zone in

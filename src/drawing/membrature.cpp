@@ -2,6 +2,7 @@
 #include "drawing/membrature.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -81,17 +82,19 @@ void DisegnaTraviX(Progetto& p, const PiantaStato& ps, const Destinazione& dest)
   }
   TravettiTagliati(p, ps, dest);
 
-  // The beams seen beyond section A-A.
+  // The beams seen beyond section A-A, from end to end as they are built; none where the
+  // opening reaches both Y sides of the slab.
   const float tX = yS1 - h + HX;
-  if (HX > h) {
-    L(pL1, yS1, pL1, tX, dest, LayerTravetti);
-    L(pR1, yS1, pR1, tX, dest, LayerTravetti);
+  if (!m.Presente) {
+  } else if (HX > h) {
+    L(bx1, yS1, bx1, tX, dest, LayerTravetti);
+    L(bx2, yS1, bx2, tX, dest, LayerTravetti);
     if (HX > HY) {
-      L(pL1, tX, pR1, tX, dest, LayerTravetti);
+      L(bx1, tX, bx2, tX, dest, LayerTravetti);
     } else {
-      L(ps.zx1, tX, pL1, tX, dest, LayerTravetti);
+      L(ps.zx1, tX, bx1, tX, dest, LayerTravetti);
       L(ps.hx1, tX, ps.hx2, tX, dest, LayerTravetti);
-      L(ps.zx2, tX, pR1, tX, dest, LayerTravetti);
+      L(ps.zx2, tX, bx2, tX, dest, LayerTravetti);
     }
   } else {
     L(ps.hx1, tX, ps.hx2, tX, dest, LayerTravetti);
@@ -123,20 +126,26 @@ void DisegnaTraviX(Progetto& p, const PiantaStato& ps, const Destinazione& dest)
     L(pR1, yS2, x0 + Lx, yS2, dest);
   }
 
-  // The beam in elevation.
-  L(ps.PrimaX ? x0 : x0 - ps.P, yS2 - h, ps.DopoX ? x0 + Lx : x0 + Lx + ps.P, yS2 - h, dest);
-  const float yT = HX > h ? yS2 - h + HX : yS2;
-  L(bx1, yS2 - h, bx1, yT, dest);
-  L(bx2, yS2 - h, bx2, yT, dest);
-  L(bx1, yS2 - h + HX, bx2, yS2 - h + HX, dest);
+  // The beam in elevation, with its bars and stirrups, where a beam is built.
+  if (m.Presente) {
+    L(ps.PrimaX ? x0 : x0 - ps.P, yS2 - h, ps.DopoX ? x0 + Lx : x0 + Lx + ps.P, yS2 - h, dest);
+    const float yT = HX > h ? yS2 - h + HX : yS2;
+    L(bx1, yS2 - h, bx1, yT, dest);
+    L(bx2, yS2 - h, bx2, yT, dest);
+    L(bx1, yS2 - h + HX, bx2, yS2 - h + HX, dest);
 
-  FerriSuperiori(p, stato, 0, bx1, bx2, yS2, ps.dH, dest);
-  FerroInferiorePiegato(p, stato, bx1, bx2, yS2, ps.dH, dest);
-  Staffe(p, stato, 0, sx1, sx2, yS2, ps.dH, dest);
+    FerriSuperiori(p, stato, 0, bx1, bx2, yS2, ps.dH, dest);
+    FerroInferiorePiegato(p, stato, bx1, bx2, yS2, ps.dH, dest);
+    Staffe(p, stato, 0, sx1, sx2, yS2, ps.dH, dest);
+  }
 
-  QuotaSezione(ps, x0, pL1, dest);
-  QuotaSezione(ps, pL1, pR1, dest);
-  QuotaSezione(ps, pR1, x0 + Lx, dest);
+  // The beam's own length between its ends, and the slab beside it where slab remains: at a
+  // slab side the beam starts in the support, so its length is measured from there.
+  // Without a beam the slab's length alone.
+  const float q1 = m.Presente ? bx1 : x0, q2 = m.Presente ? bx2 : x0 + Lx;
+  if (m.Presente && ps.PrimaX) QuotaSezione(ps, x0, q1, dest);
+  QuotaSezione(ps, q1, q2, dest);
+  if (m.Presente && ps.DopoX) QuotaSezione(ps, q2, x0 + Lx, dest);
   SezioneTraviX(p, stato, x0, ps.yS3, dest);
 }
 
@@ -147,66 +156,28 @@ void DisegnaCordoli(Progetto& p, const PiantaStato& ps, const Destinazione& dest
   const float hx1 = ps.hx1, hx2 = ps.hx2, hy1 = ps.hy1, hy2 = ps.hy2;
   const float yS1 = ps.yS1, yS2 = ps.yS2, HX = ps.HX, HY = ps.HY;
   const float Bt = y0 - P, T = y0 + Ly + P, Lf = x0 - P, Rt = x0 + Lx + P;
-  const bool entrambi = ps.PrimaX && ps.DopoX;
 
-  // A trimmer along Y with its inner face at hx and its outer face at zx; where the zone reaches
-  // a slab side along Y it runs P into the support and is closed there.
+  // A trimmer along Y with its inner face at hx and its outer face at zx, on each X side where
+  // slab remains; at a Y side without slab it runs P into the support and is closed there.
   auto cordoloY = [&](float hx, float zx) {
-    if (ps.PrimaY && ps.DopoY) {
-      L(hx, hy1, hx, hy2, dest);
-      L(zx, zy1, zx, zy2, dest);
-    } else if (!ps.PrimaY) {
-      L(hx, Bt, hx, hy2, dest);
-      L(zx, Bt, zx, zy2, dest);
-      if (entrambi) L(zx, Bt, hx, Bt, dest); else L(hx, Bt, zx, Bt, dest);
-    } else if (entrambi) {
-      L(hx, hy1, hx, T, dest);
-      L(zx, zy1, zx, T, dest);
-      L(zx, T, hx, T, dest);
-    } else {
-      L(hx, T, hx, hy1, dest);
-      L(zx, T, zx, zy1, dest);
-      L(hx, T, zx, T, dest);
-    }
+    L(hx, ps.PrimaY ? hy1 : Bt, hx, ps.DopoY ? hy2 : T, dest);
+    L(zx, ps.PrimaY ? zy1 : Bt, zx, ps.DopoY ? zy2 : T, dest);
+    if (!ps.PrimaY) L(hx, Bt, zx, Bt, dest);
+    if (!ps.DopoY) L(hx, T, zx, T, dest);
   };
-  if (entrambi) {
-    cordoloY(hx1, zx1);
-    cordoloY(hx2, zx2);
-  } else if (!ps.PrimaX) {
-    cordoloY(hx2, zx2);
-  } else {
-    cordoloY(hx1, zx1);
-  }
+  if (ps.PrimaX) cordoloY(hx1, zx1);
+  if (ps.DopoX) cordoloY(hx2, zx2);
 
-  // The trimmers along X between those along Y, or into the support on the side without one.
-  if (entrambi) {
-    if (ps.PrimaY) {
-      L(zx1, zy1, zx2, zy1, dest);
-      L(hx1, hy1, hx2, hy1, dest);
-    }
-    if (ps.DopoY) {
-      L(zx1, zy2, zx2, zy2, dest);
-      L(hx1, hy2, hx2, hy2, dest);
-    }
-  } else {
-    // Faces from xz1 to xz2 (zone side) and xh1 to xh2 (far side), closed at the support xv.
-    auto nelSostegno = [&](float xz1, float xz2, float xh1, float xh2, float xv) {
-      if (ps.PrimaY) {
-        L(xz1, zy1, xz2, zy1, dest);
-        L(xv, zy1, xv, hy1, dest);
-        L(xh1, hy1, xh2, hy1, dest);
-      }
-      if (ps.DopoY) {
-        L(xz1, zy2, xz2, zy2, dest);
-        L(xh1, hy2, xh2, hy2, dest);
-        L(xv, zy2, xv, hy2, dest);
-      }
-    };
-    if (!ps.PrimaX)
-      nelSostegno(Lf, zx2, Lf, hx2, Lf);
-    else
-      nelSostegno(zx1, Rt, hx1, Rt, Rt);
-  }
+  // A trimmer along X with its outer face at yz and its inner face at yh, on each Y side where
+  // slab remains: between the trimmers along Y, or P into the support on an X side without slab.
+  auto cordoloX = [&](float yz, float yh) {
+    L(ps.PrimaX ? zx1 : Lf, yz, ps.DopoX ? zx2 : Rt, yz, dest);
+    L(ps.PrimaX ? hx1 : Lf, yh, ps.DopoX ? hx2 : Rt, yh, dest);
+    if (!ps.PrimaX) L(Lf, yz, Lf, yh, dest);
+    if (!ps.DopoX) L(Rt, yz, Rt, yh, dest);
+  };
+  if (ps.PrimaY) cordoloX(zy1, hy1);
+  if (ps.DopoY) cordoloX(zy2, hy2);
 
   // The second section: the trimmer along X in elevation between the trimmers along Y.
   const float bx1 = ps.PrimaX ? x0 : Lf, bx2 = ps.DopoX ? x0 + Lx : Rt;
@@ -221,23 +192,34 @@ void DisegnaCordoli(Progetto& p, const PiantaStato& ps, const Destinazione& dest
     L(zx2, yS2, x0 + Lx, yS2, dest);
     L(zx2, yS2 - s, ps.pR, yS2 - s, dest);
   }
-  L(bx1, yS2 - h, bx2, yS2 - h, dest);
+  // Where no trimmer along X is built (no slab on either Y side of the opening) the section
+  // cuts only the trimmers along Y, with the opening between them: no bars, no stirrups.
+  const TrattiMembro m = TrattiDelMembro(p, stato, 0);
   L(ex1, yS2 - h, ex1, yS2 - h + HY1, dest);
   L(ex2, yS2 - h, ex2, yS2 - h + HY1, dest);
-  if (HY > HX) {
+  if (!m.Presente) {
+    for (const auto [esterna, interna, bordo] : {std::array{ex1, ix1, bx1}, std::array{ex2, ix2, bx2}}) {
+      L(bordo, yS2 - h, interna, yS2 - h, dest);
+      L(esterna, tY, interna, tY, dest);
+      L(interna, yS2 - h, interna, tY, dest);
+    }
+  } else if (HY > HX) {
+    L(bx1, yS2 - h, bx2, yS2 - h, dest);
     L(ex1, tY, ix1, tY, dest);
     L(ix1, tY, ix1, tX, dest);
     L(ix1, tX, ix2, tX, dest);
     L(ix2, tX, ix2, tY, dest);
     L(ex2, tY, ix2, tY, dest);
   } else {
+    L(bx1, yS2 - h, bx2, yS2 - h, dest);
     L(ex1, tX, ex2, tX, dest);
   }
 
   // The bars and the stirrups where the bill counts them.
-  const TrattiMembro m = TrattiDelMembro(p, stato, 0);
-  FerriSuperiori(p, stato, 0, x0 + m.Ferri1, x0 + m.Ferri2, yS2, ps.dH, dest);
-  FerriInferiori(p, stato, 0, x0 + m.Ferri1, x0 + m.Ferri2, yS2, ps.dH, dest);
+  if (m.Presente) {
+    FerriSuperiori(p, stato, 0, x0 + m.Ferri1, x0 + m.Ferri2, yS2, ps.dH, dest);
+    FerriInferiori(p, stato, 0, x0 + m.Ferri1, x0 + m.Ferri2, yS2, ps.dH, dest);
+  }
 
   // The trimmer along X seen beyond section A-A.
   const float e1 = ps.PrimaX ? zx1 : x0, i1 = ps.PrimaX ? hx1 : x0;
@@ -250,7 +232,7 @@ void DisegnaCordoli(Progetto& p, const PiantaStato& ps, const Destinazione& dest
     L(e1, tX1, e1, tY1, dest, LayerTravetti);
     L(e2, tX1, e2, tY1, dest, LayerTravetti);
   }
-  Staffe(p, stato, 0, x0 + m.Staffe1, x0 + m.Staffe2, yS2, ps.dH, dest);
+  if (m.Presente) Staffe(p, stato, 0, x0 + m.Staffe1, x0 + m.Staffe2, yS2, ps.dH, dest);
 
   if (!ps.PrimaX) QuotaSezione(ps, Lf, zx1, dest);
   QuotaSezione(ps, x0, zx1, dest);
@@ -267,7 +249,17 @@ void DisegnaTraviY(Progetto& p, const PiantaStato& ps, const Destinazione& dest)
   const float x0 = ps.x0, y0 = ps.y0, Ly = ps.Ly, h = ps.h, s = ps.s;
   const float hx1 = ps.hx1, hx2 = ps.hx2, yS2 = ps.yS2;
 
-  for (float x : {hx1, hx2, ps.zx2, ps.zx1}) L(x, y0, x, y0 + Ly, dest);
+  // Each beam over the span and into both supports, closed at its embedded ends, as the bill
+  // and the 3D view have it; a side of the hole with no beam is the slab's side.
+  for (const Membro& m : MembriForo(p, stato)) {
+    const float f1 = x0 + m.Faccia1, f2 = x0 + m.Faccia2, a = y0 + m.Cls1, b = y0 + m.Cls2;
+    L(f1, a, f1, b, dest);
+    L(f2, a, f2, b, dest);
+    L(f1, a, f2, a, dest);
+    L(f1, b, f2, b, dest);
+  }
+  if (!ps.PrimaX) L(hx1, y0, hx1, y0 + Ly, dest);
+  if (!ps.DopoX) L(hx2, y0, hx2, y0 + Ly, dest);
   L(hx1, ps.zy1, hx2, ps.zy1, dest);
   L(hx1, ps.zy2, hx2, ps.zy2, dest);
   SezioneTraviY(p, stato, x0, ps.yS3, ps.dH, dest);

@@ -1,6 +1,8 @@
 // The third section view of each design method, tilted by the roof pitch, and its rotation helpers.
 #include "drawing/sezioni_ruotate.h"
 
+#include <vector>
+
 #include "drawing/armature_disegno.h"
 #include "drawing/pianta_stato.h"
 #include "drawing/primitive.h"
@@ -83,10 +85,13 @@ void SezioneTraviY(Progetto& p, int stato, float x0, float y0, float dH, const D
   L(r, PI + Ly, 0, PI + Ly, hY, dest, LayerTravetti, 1);
   // The bars and the stirrups where the plan's second section and the bill put them; local u
   // starts at the beginning of the embedment, PI before the slab side.
+  // No bars where no beam is built (the opening spans the slab along X).
   const TrattiMembro m = TrattiDelMembro(p, stato, 1);
-  FerriSuperioriRuotati(p, stato, 1, r, PI + m.Ferri1, PI + m.Ferri2, H, dH, dest);
-  FerriInferioriRuotati(p, stato, 1, r, PI + m.Ferri1, PI + m.Ferri2, H, dH, dest);
-  StaffeRuotate(p, stato, 1, r, PI + m.Staffe1, PI + m.Staffe2, H, dH, dest);
+  if (m.Presente) {
+    FerriSuperioriRuotati(p, stato, 1, r, PI + m.Ferri1, PI + m.Ferri2, H, dH, dest);
+    FerriInferioriRuotati(p, stato, 1, r, PI + m.Ferri1, PI + m.Ferri2, H, dH, dest);
+    StaffeRuotate(p, stato, 1, r, PI + m.Staffe1, PI + m.Staffe2, H, dH, dest);
+  }
   Q(r, PI, -20, PI + Ly, -20, dest);
 }
 
@@ -114,11 +119,14 @@ void SezioneCordoliY(Progetto& p, int stato, float x0, float y0, float dH, const
   Q(r, ua, -20, us, -20, dest);
   Q(r, ua, -20, ub, -20, dest);
   Q(r, ub, -20, ue, -20, dest);
+  // The stirrups fill the clear length between the trimmers along X, as the bill counts them;
+  // no bars where no trimmer along Y is built (the opening spans the slab along X).
   const TrattiMembro m = TrattiDelMembro(p, stato, 1);
-  FerriSuperioriRuotati(p, stato, 1, r, m.Ferri1, m.Ferri2, H, dH, dest);
-  FerriInferioriRuotati(p, stato, 1, r, m.Ferri1, m.Ferri2, H, dH, dest);
-  // The stirrups fill the clear length between the trimmers along X, as the bill counts them.
-  StaffeRuotate(p, stato, 1, r, m.Staffe1, m.Staffe2, H, dH, dest);
+  if (m.Presente) {
+    FerriSuperioriRuotati(p, stato, 1, r, m.Ferri1, m.Ferri2, H, dH, dest);
+    FerriInferioriRuotati(p, stato, 1, r, m.Ferri1, m.Ferri2, H, dH, dest);
+    StaffeRuotate(p, stato, 1, r, m.Staffe1, m.Staffe2, H, dH, dest);
+  }
   Q(r, 2 * PI + Ly + 20, hY, 2 * PI + Ly + 20, 0, dest);
 }
 
@@ -130,27 +138,36 @@ void SezioneTraviX(Progetto& p, int stato, float x0, float y0, const Destinazion
   const float Ly = p.LatoY, H = p.AltezzaTravetti, hs = H - p.SpessoreCappa;
   const float bX = st.CordX.Base, hX = st.CordX.Altezza, hY = st.CordY.Altezza;
   const float Yi = p.ZonaForoYIni[s], Yf = p.ZonaForoYFin[s];
-  L(r, 0, 0, Yi + bX, 0, dest);
-  L(r, 0, H, Yi, H, dest);
-  L(r, 0, hs, Yi, hs, dest);
-  L(r, Yi, hX, Yi, 0, dest);
-  L(r, Yi + bX, hX, Yi + bX, 0, dest);
-  L(r, Yi, hX, Yi + bX, hX, dest);
-  DettaglioSezioneRuotato(p, stato, 1, r, Yi, 0, 1, dest);
-  L(r, Yi + bX, 0, Yf - bX, 0, dest, LayerTravetti, 0);
-  L(r, Yi + bX, hY, Yf - bX, hY, dest, LayerTravetti, 0);
-  L(r, Yf, hX, Yf, 0, dest);
-  L(r, Yf - bX, hX, Yf - bX, 0, dest);
-  L(r, Yf - bX, hX, Yf, hX, dest);
-  DettaglioSezioneRuotato(p, stato, 1, r, Yf - bX, 0, 0, dest);
-  L(r, Yf - bX, 0, Ly, 0, dest);
-  L(r, Yf, H, Ly, H, dest);
-  L(r, Yf, hs, Ly, hs, dest);
-  Q(r, 0, -20, Yi, -20, dest);
-  Q(r, Yi, -20, Yi + bX, -20, dest);
-  Q(r, Yi + bX, -20, Yf - bX, -20, dest);
-  Q(r, Yf - bX, -20, Yf, -20, dest);
-  Q(r, Yf, -20, Ly, -20, dest);
+  // A beam is cut on each Y side where slab remains, as the plan and the bill have it; where the
+  // opening reaches a side there is neither slab nor beam before it.
+  const bool primaY = p.SolaioPrimaY[s] != 0, dopoY = p.SolaioDopoY[s] != 0;
+  const float u1 = primaY ? Yi + bX : 0, u2 = dopoY ? Yf - bX : Ly;
+  std::vector<float> quote{0};
+  if (primaY) {
+    L(r, 0, 0, Yi + bX, 0, dest);
+    L(r, 0, H, Yi, H, dest);
+    L(r, 0, hs, Yi, hs, dest);
+    L(r, Yi, hX, Yi, 0, dest);
+    L(r, Yi + bX, hX, Yi + bX, 0, dest);
+    L(r, Yi, hX, Yi + bX, hX, dest);
+    DettaglioSezioneRuotato(p, stato, 1, r, Yi, 0, 1, dest);
+    quote.insert(quote.end(), {Yi, Yi + bX});
+  }
+  L(r, u1, 0, u2, 0, dest, LayerTravetti, 0);
+  L(r, u1, hY, u2, hY, dest, LayerTravetti, 0);
+  if (dopoY) {
+    L(r, Yf, hX, Yf, 0, dest);
+    L(r, Yf - bX, hX, Yf - bX, 0, dest);
+    L(r, Yf - bX, hX, Yf, hX, dest);
+    // Leaders and labels go with the first detail drawn.
+    DettaglioSezioneRuotato(p, stato, 1, r, Yf - bX, 0, primaY ? 0 : 1, dest);
+    L(r, Yf - bX, 0, Ly, 0, dest);
+    L(r, Yf, H, Ly, H, dest);
+    L(r, Yf, hs, Ly, hs, dest);
+    quote.insert(quote.end(), {Yf - bX, Yf});
+  }
+  quote.push_back(Ly);
+  for (size_t k = 1; k < quote.size(); ++k) Q(r, quote[k - 1], -20, quote[k], -20, dest);
   L(r, 0, 0, 0, H, dest, LayerTravetti, 1);
   L(r, Ly, 0, Ly, H, dest, LayerTravetti, 1);
   Q(r, Ly + 30, hY, Ly + 30, 0, dest);

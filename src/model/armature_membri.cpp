@@ -38,9 +38,9 @@ TraviMetodoA EstremiTraviA(Progetto& p, int stato) {
   return t;
 }
 
-TrattiMembro TrattiDelMembro(Progetto& p, int stato, int dir) {
-  TrattiMembro m;
-  if (!StatoValido(stato)) return m;
+std::vector<Membro> MembriForo(Progetto& p, int stato) {
+  std::vector<Membro> membri;
+  if (!StatoValido(stato) || p.Stato[stato].Foro == 0) return membri;
   CalcolaLimitiForo(p, stato);
   const StatoSolaio& s = p.Stato[stato];
   const bool primaX = p.SolaioPrimaX[stato] != 0, dopoX = p.SolaioDopoX[stato] != 0;
@@ -48,42 +48,99 @@ TrattiMembro TrattiDelMembro(Progetto& p, int stato, int dir) {
   const float P = p.ProfInnesto;
   const float xIni = p.ZonaForoXIni[stato], xFin = p.ZonaForoXFin[stato];
   const float yIni = p.ZonaForoYIni[stato], yFin = p.ZonaForoYFin[stato];
+  const float bX = s.CordX.Base, bY = s.CordY.Base;
+
+  // One member per side of the opening where slab remains: along X at the Y sides, along Y at
+  // the X sides.
+  auto aggiungi = [&](Membro m, int dir, float f1, float f2) {
+    m.Dir = dir;
+    m.Faccia1 = f1;
+    m.Faccia2 = f2;
+    membri.push_back(m);
+  };
+  auto lungoX = [&](const Membro& m) {
+    if (primaY) aggiungi(m, 0, yIni, yIni + bX);
+    if (dopoY) aggiungi(m, 0, yFin - bX, yFin);
+  };
+  auto lungoY = [&](const Membro& m) {
+    if (primaX) aggiungi(m, 1, xIni, xIni + bY);
+    if (dopoX) aggiungi(m, 1, xFin - bY, xFin);
+  };
 
   if (p.ClasseForo == 0) {
-    if (dir != 0) return m;
     // The beams along X rest on the first whole joists; the stirrups stop short of them by the
     // joist width and the joist depth less 8 cm, where the bottom bar bends up.
     const TraviMetodoA a = EstremiTraviA(p, stato);
-    m.Presente = true;
-    m.Ferri1 = primaX ? a.Inizio : -P;
-    m.Ferri2 = dopoX ? a.Fine : p.LatoX + P;
+    Membro m;
+    m.Sostegno1 = !primaX;
+    m.Sostegno2 = !dopoX;
+    m.Ferri1 = m.Cls1 = primaX ? a.Inizio : -P;
+    m.Ferri2 = m.Cls2 = dopoX ? a.Fine : p.LatoX + P;
     m.Staffe1 = primaX ? p.BaseTravetti + a.Inizio + p.AltezzaTravetti - 8 : 0;
     m.Staffe2 = dopoX ? a.Fine - p.BaseTravetti - p.AltezzaTravetti + 8 : p.LatoX;
+    lungoX(m);
   } else if (p.ClasseForo == 1) {
-    // The ring: each trimmer spans the zone, or runs into the support where the zone reaches a
-    // slab side; its stirrups fill the clear length between the trimmers that cross it.
-    m.Presente = true;
-    if (dir == 0) {
-      m.Ferri1 = primaX ? xIni : -P;
-      m.Ferri2 = dopoX ? xFin : p.LatoX + P;
-      m.Staffe1 = primaX ? xIni + s.CordY.Base : 0;
-      m.Staffe2 = dopoX ? xFin - s.CordY.Base : p.LatoX;
-    } else {
-      m.Ferri1 = primaY ? yIni : -P;
-      m.Ferri2 = dopoY ? yFin : p.LatoY + P;
-      m.Staffe1 = primaY ? yIni + s.CordX.Base : 0;
-      m.Staffe2 = dopoY ? yFin - s.CordX.Base : p.LatoY;
-    }
+    // The ring: each trimmer's bars span the zone to the outer faces of the crossing trimmers,
+    // or run into the support where the zone reaches a slab side; its stirrups fill the clear
+    // length between the crossing trimmers.
+    const bool yPassa = !(s.CordY.Altezza < s.CordX.Altezza);
+    Membro y;
+    y.Sostegno1 = !primaY;
+    y.Sostegno2 = !dopoY;
+    y.Ferri1 = primaY ? yIni : -P;
+    y.Ferri2 = dopoY ? yFin : p.LatoY + P;
+    y.Cls1 = primaY && !yPassa ? yIni + bX : y.Ferri1;
+    y.Cls2 = dopoY && !yPassa ? yFin - bX : y.Ferri2;
+    y.Staffe1 = primaY ? yIni + bX : 0;
+    y.Staffe2 = dopoY ? yFin - bX : p.LatoY;
+    Membro x;
+    x.Sostegno1 = !primaX;
+    x.Sostegno2 = !dopoX;
+    x.Ferri1 = primaX ? xIni : -P;
+    x.Ferri2 = dopoX ? xFin : p.LatoX + P;
+    x.Cls1 = primaX && yPassa ? xIni + bY : x.Ferri1;
+    x.Cls2 = dopoX && yPassa ? xFin - bY : x.Ferri2;
+    x.Staffe1 = primaX ? xIni + bY : 0;
+    x.Staffe2 = dopoX ? xFin - bY : p.LatoX;
+    lungoX(x);
+    lungoY(y);
   } else if (p.ClasseForo == 2) {
-    if (dir == 0) return m;
     // The beams along Y span the slab between its supports, embedded in both.
-    m.Presente = true;
-    m.Ferri1 = -P;
-    m.Ferri2 = p.LatoY + P;
+    Membro m;
+    m.Sostegno1 = m.Sostegno2 = true;
+    m.Ferri1 = m.Cls1 = -P;
+    m.Ferri2 = m.Cls2 = p.LatoY + P;
     m.Staffe1 = 0;
     m.Staffe2 = p.LatoY;
+    lungoY(m);
   }
-  return m;
+  return membri;
+}
+
+int ContaMembri(const std::vector<Membro>& membri, int dir) {
+  const int d = dir != 0 ? 1 : 0;
+  return static_cast<int>(std::count_if(membri.begin(), membri.end(),
+                                        [d](const Membro& m) { return m.Dir == d; }));
+}
+
+const DatiCordolo& SezioneMembro(const Progetto& p, int stato, const Membro& m) {
+  const StatoSolaio& s = p.Stato[stato == 1 ? 1 : 0];
+  return m.Dir != 0 ? s.CordY : s.CordX;
+}
+
+TrattiMembro TrattiDelMembro(Progetto& p, int stato, int dir) {
+  TrattiMembro t;
+  const int d = dir != 0 ? 1 : 0;
+  for (const Membro& m : MembriForo(p, stato)) {
+    if (m.Dir != d) continue;
+    t.Presente = true;
+    t.Ferri1 = m.Ferri1;
+    t.Ferri2 = m.Ferri2;
+    t.Staffe1 = m.Staffe1;
+    t.Staffe2 = m.Staffe2;
+    break;
+  }
+  return t;
 }
 
 FilaStaffe StaffeMembro(const DatiCordolo& t, float x1, float x2) {

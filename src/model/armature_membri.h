@@ -26,6 +26,33 @@ struct TraviMetodoA {
 };
 TraviMetodoA EstremiTraviA(Progetto& p, int stato);
 
+// One member that frames the opening: its place across its axis, its concrete, the run of its
+// bars and its stirrup row. The bill, the plan, the report pictures and the 3D view all read
+// the members from MembriForo, so a member that is drawn is one that is priced, and the reverse.
+struct Membro {
+  int Dir = 0;                      // 0 along X (CordX), 1 along Y (CordY)
+  float Faccia1 = 0, Faccia2 = 0;   // cm, its faces across the axis: Y for a member along X
+  float Cls1 = 0, Cls2 = 0;         // cm, its concrete along the axis, embedment included
+  float Ferri1 = 0, Ferri2 = 0;     // cm, ends of its bars' run, before the covers
+  float Staffe1 = 0, Staffe2 = 0;   // cm, the stirred length
+  bool Sostegno1 = false, Sostegno2 = false;  // that end runs into a support of the slab
+  float Lunghezza() const { return Cls2 - Cls1; }
+};
+// The members of a state's opening, along X first (the lower before the upper), then along Y
+// (the left before the right). Empty for a state without an opening.
+// - Method A: a beam along X on each Y side where slab remains; none where the opening reaches
+//   that side.
+// - Method B: a trimmer along Y on each X side where slab remains and one along X on each Y
+//   side where slab remains; where the zone reaches a slab side the trimmers of the other
+//   direction run ProfInnesto into that support. At the corners the deeper member runs
+//   through (those along Y on equal depths) and the other stops at its face.
+// - Method C: a beam along Y over the span on each X side where slab remains.
+std::vector<Membro> MembriForo(Progetto& p, int stato);
+// How many of the members run along dir (0 X, other Y).
+int ContaMembri(const std::vector<Membro>& membri, int dir);
+// The section of a member: CordX or CordY of the state.
+const DatiCordolo& SezioneMembro(const Progetto& p, int stato, const Membro& m);
+
 // The run of one member's bars and the length its stirrups are spread over.
 struct TrattiMembro {
   bool Presente = false;  // the design method has members in this direction
@@ -33,7 +60,8 @@ struct TrattiMembro {
   float Staffe1 = 0, Staffe2 = 0;  // cm, the stirred length: the clear length between the faces
                                    // of the members or supports that carry it
 };
-// dir 0: the members along X (CordX), any other: along Y (CordY), for the design method ClasseForo.
+// dir 0: the members along X (CordX), any other: along Y (CordY); all members of one direction
+// share these. Presente is false where MembriForo gives none in that direction.
 TrattiMembro TrattiDelMembro(Progetto& p, int stato, int dir);
 
 // A row of stirrups: count and places come from the same spacing, so the whole row lies inside

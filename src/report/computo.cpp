@@ -12,10 +12,9 @@
 
 namespace {
 
-// Members along X: two when slab remains on both Y sides of the opening, else one.
-int MembriX(const Progetto& p, int sel) { return p.SolaioPrimaY[sel] && p.SolaioDopoY[sel] ? 2 : 1; }
-// Members along Y: two when slab remains on both X sides of the opening, else one.
-int MembriY(const Progetto& p, int sel) { return p.SolaioPrimaX[sel] && p.SolaioDopoX[sel] ? 2 : 1; }
+// Members along X (dir 0) or along Y of state sel: one on each side of the opening where the
+// slab remains, none where the opening reaches both sides.
+int Membri(Progetto& p, int sel, int dir) { return ContaMembri(MembriForo(p, sel), dir); }
 
 // The count cell: "2 x 3" for a pair of members, " 3" for one.
 std::string CellaNumero(int molt, int n) {
@@ -50,6 +49,8 @@ FerriMembro FerriDelMembro(Progetto& p, int dir) {
   FerriMembro f;
   f.Tratti = TrattiDelMembro(p, 1, dir);
   const TrattiMembro& m = f.Tratti;
+  // No member in this direction: nothing to price, and no spacing to complain of.
+  if (!m.Presente) return f;
   const DatiCordolo& t = dir != 0 ? p.Stato[1].CordY : p.Stato[1].CordX;
   f.LSup = FerroDritto(t, LunghezzaPiega(p, 1, dir), m.Ferri1, m.Ferri2).Lunghezza;
   // Method A bends its bottom bar up over the joists; the other members have it straight.
@@ -59,53 +60,22 @@ FerriMembro FerriDelMembro(Progetto& p, int dir) {
   return f;
 }
 
-// Method A: two beams along X at the Y edges of the opening, each passing 5 cm beyond the first
-// whole joist on either side (or embedded in the support where the opening reaches it).
-CorpoComputo MetodoA(Progetto& p, PesoComputo& peso) {
+// The members the opening's design method builds: method A beams along X, method B a ring of
+// trimmers, method C beams along Y, each only where slab remains beside the opening.
+CorpoComputo CorpoMembri(Progetto& p, PesoComputo& peso) {
   CorpoComputo c;
-  const DatiCordolo& t = p.Stato[1].CordX;
-  const FerriMembro f = FerriDelMembro(p, 0);
-  const TrattiMembro& m = f.Tratti;
-  c.Rtf += TabellaLongi(p, peso, 1, f.LSup, f.LInf, 0);
-  c.PassoNonValido = f.PassoNonValido;
-  c.Rtf += TabellaST(p, peso, 1, f.Staffe.Numero, f.Staffe.Lunghezza, 0, 0);
-  // The concrete runs where the bars run, in as many beams as the bars are counted for.
-  c.Volume = MembriX(p, 1) * (double{m.Ferri2} - m.Ferri1) * t.Base * t.Altezza * Cm3InMc;
-  return c;
-}
-
-// Method B: a ring of trimmers, CordX along X and CordY along Y, over the opening zone.
-CorpoComputo MetodoB(Progetto& p, PesoComputo& peso) {
-  CorpoComputo c;
-  const StatoSolaio& s = p.Stato[1];
-  const DatiCordolo& tx = s.CordX;
-  const DatiCordolo& ty = s.CordY;
   const FerriMembro fx = FerriDelMembro(p, 0);
   const FerriMembro fy = FerriDelMembro(p, 1);
   c.Rtf += TabellaLongi(p, peso, 1, fx.LSup, fx.LInf, fy.LSup);
   c.PassoNonValido = fx.PassoNonValido || fy.PassoNonValido;
   c.Rtf += TabellaST(p, peso, 1, fx.Staffe.Numero, fx.Staffe.Lunghezza, fy.Staffe.Numero,
                      fy.Staffe.Lunghezza);
-  // The concrete runs where the bars run: the trimmers along Y over the whole zone, corners
-  // included, and into the support where the zone reaches a slab side; those along X between
-  // them, or into the support likewise.
-  const int nX = MembriX(p, 1), nY = MembriY(p, 1);
-  const double lungY = double{fy.Tratti.Ferri2} - fy.Tratti.Ferri1;
-  const double lungX = double{fx.Tratti.Ferri2} - fx.Tratti.Ferri1 - nY * double{ty.Base};
-  c.Volume = (nY * lungY * ty.Base * ty.Altezza + nX * lungX * tx.Base * tx.Altezza) * Cm3InMc;
-  return c;
-}
-
-// Method C: two beams along Y over the whole span, embedded in the supports.
-CorpoComputo MetodoC(Progetto& p, PesoComputo& peso) {
-  CorpoComputo c;
-  const DatiCordolo& t = p.Stato[1].CordY;
-  const FerriMembro f = FerriDelMembro(p, 1);
-  c.Rtf += TabellaLongi(p, peso, 1, 0, 0, f.LSup);
-  c.PassoNonValido = f.PassoNonValido;
-  c.Rtf += TabellaST(p, peso, 1, 0, 0, f.Staffe.Numero, f.Staffe.Lunghezza);
-  // Over the span and both embedments, where the bars run.
-  c.Volume = MembriY(p, 1) * (double{f.Tratti.Ferri2} - f.Tratti.Ferri1) * t.Base * t.Altezza * Cm3InMc;
+  // The concrete of each member that is built, embedments and its share of the ring's corners
+  // included, as the 3D view draws it.
+  for (const Membro& m : MembriForo(p, 1)) {
+    const DatiCordolo& t = SezioneMembro(p, 1, m);
+    c.Volume += double{m.Lunghezza()} * t.Base * t.Altezza * Cm3InMc;
+  }
   return c;
 }
 
@@ -141,7 +111,7 @@ std::string RigaLongi(PesoComputo& peso, const std::string& dir, const std::stri
          "\\cell  " + FormatoNum(L, 1) + "\\cell  " + FormatoNum(kg, 1) + FineRiga();
 }
 
-std::string TabellaLongi(const Progetto& p, PesoComputo& peso, int sel, float LxSup, float LxInf,
+std::string TabellaLongi(Progetto& p, PesoComputo& peso, int sel, float LxSup, float LxInf,
                          float Ly) {
   std::string t = "Armature longitudinali:\\par \\fs18 " + InizioRiga();
   for (int e : {1100, 2200, 3300, 4400, 5500, 6600}) t += Cella(e);
@@ -149,28 +119,30 @@ std::string TabellaLongi(const Progetto& p, PesoComputo& peso, int sel, float Lx
        "\\cell  Peso [kg]" +
        FineRiga();
   const StatoSolaio& s = p.Stato[sel];
-  if (LxSup > 0) {
-    const int molt = MembriX(p, sel);
+  const int nX = Membri(p, sel, 0), nY = Membri(p, sel, 1);
+  if (LxSup > 0 && nX > 0) {
+    const int molt = nX;
     t += RigaLongi(peso, "X", "sup.", molt, s.CordX.NFerriSup, s.CordX.DiamFerri, LxSup);
     t += RigaLongi(peso, "X", "inf.", molt, s.CordX.NFerriInf, s.CordX.DiamFerri, LxInf);
   }
-  if (Ly > 0) {
-    const int molt = MembriY(p, sel);
+  if (Ly > 0 && nY > 0) {
+    const int molt = nY;
     t += RigaLongi(peso, "Y", "sup.", molt, s.CordY.NFerriSup, s.CordY.DiamFerri, Ly);
     t += RigaLongi(peso, "Y", "inf.", molt, s.CordY.NFerriInf, s.CordY.DiamFerri, Ly);
   }
   return t + "\\pard\\par ";
 }
 
-std::string TabellaST(const Progetto& p, PesoComputo& peso, int sel, int nX, float LX, int nY,
+std::string TabellaST(Progetto& p, PesoComputo& peso, int sel, int nX, float LX, int nY,
                       float LY) {
   std::string t = "\\fs22 Staffe:\\par \\fs18 " + InizioRiga();
   for (int e : {1100, 2200, 3300, 4400, 5500}) t += Cella(e);
   t += "\\intbl\\nowidctlpar  Cordoli\\cell  Num.\\cell  Diam.[mm]\\cell  L. [cm]\\cell  Peso [kg]" +
        FineRiga();
   const StatoSolaio& s = p.Stato[sel];
-  if (nX > 0) t += RigaStaffe(peso, "X", MembriX(p, sel), nX, s.CordX.DiamStaffe, LX);
-  if (nY > 0) t += RigaStaffe(peso, "Y", MembriY(p, sel), nY, s.CordY.DiamStaffe, LY);
+  const int mX = Membri(p, sel, 0), mY = Membri(p, sel, 1);
+  if (nX > 0 && mX > 0) t += RigaStaffe(peso, "X", mX, nX, s.CordX.DiamStaffe, LX);
+  if (nY > 0 && mY > 0) t += RigaStaffe(peso, "Y", mY, nY, s.CordY.DiamStaffe, LY);
   return t + "\\pard ";
 }
 
@@ -184,14 +156,9 @@ std::string Computo(Progetto& p) {
 
   // Only an opening cut into a slab that had none is priced.
   CorpoComputo corpo;
-  if (p.Stato[0].Foro == 0 && p.Stato[1].Foro == 1) {
-    CalcolaLimitiForo(p, 1);
-    switch (p.ClasseForo) {
-      case 0: corpo = MetodoA(p, peso); break;
-      case 1: corpo = MetodoB(p, peso); break;
-      case 2: corpo = MetodoC(p, peso); break;
-      default: break;
-    }
+  // A design method the program does not know has no members and no tables.
+  if (p.Stato[0].Foro == 0 && p.Stato[1].Foro == 1 && p.ClasseForo >= 0 && p.ClasseForo <= 2) {
+    corpo = CorpoMembri(p, peso);
   }
   doc += corpo.Rtf;
   if (corpo.PassoNonValido) doc += "\\par " + Rosso("Passo delle staffe non valido!") + "\\par ";

@@ -30,14 +30,15 @@ struct PesoComputo {
 };
 
 // Table "Armature longitudinali:" of the members of state sel; lengths of the X top and bottom
-// bars and of the Y bars, cm (0 leaves the rows out). Adds the weights to peso.
-std::string TabellaLongi(const Progetto& p, PesoComputo& peso, int sel, float LxSup, float LxInf,
+// bars and of the Y bars, cm (0 leaves the rows out, and so does a direction in which the state
+// builds no member). Each row counts the members of its direction. Adds the weights to peso.
+std::string TabellaLongi(Progetto& p, PesoComputo& peso, int sel, float LxSup, float LxInf,
                          float Ly);
 // One row of that table: molt members of n bars of d mm, L cm long each. Adds its weight.
 std::string RigaLongi(PesoComputo& peso, const std::string& dir, const std::string& pos, int molt,
                       int n, int d, float L);
 // Table "Staffe:" of the members of state sel. Adds the weights to peso.
-std::string TabellaST(const Progetto& p, PesoComputo& peso, int sel, int nX, float LX, int nY,
+std::string TabellaST(Progetto& p, PesoComputo& peso, int sel, int nX, float LX, int nY,
                       float LY);
 
 // Weight (kg) of n bars of d mm and L cm, to 0.1 kg (halves to even), times molt members.

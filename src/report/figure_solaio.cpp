@@ -1,6 +1,7 @@
 // The report's slab pictures: the plan of one state with joists, opening, trimmers and dimensions.
 #include "report/figure_solaio.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "drawing/testo_quota.h"
@@ -104,6 +105,23 @@ void QuotaPic3(FiguraRelazione& f, float x1, float y1, float x2, float y2, int32
             static_cast<int32_t>(std::nearbyint(a * 57.2957795f)), testo);
 }
 
+namespace {
+
+// The members the opening's design method builds, each where the plan, the bill and the 3D view
+// put it, as far as it lies on the slab (an embedment in a support is not in the picture).
+void MembriInPianta(FiguraRelazione& f, Progetto& p, int stato, float x0, float y0) {
+  for (const Membro& m : MembriForo(p, stato)) {
+    const float lim = m.Dir == 0 ? p.LatoX : p.LatoY;
+    const float a1 = std::max(m.Cls1, 0.0f), a2 = std::min(m.Cls2, lim);
+    if (m.Dir == 0)
+      RettangoloPieno(f, x0 + a1, y0 + m.Faccia1, x0 + a2, y0 + m.Faccia2, kColoreTravi, 1);
+    else
+      RettangoloPieno(f, x0 + m.Faccia1, y0 + a1, x0 + m.Faccia2, y0 + a2, kColoreTravi, 1);
+  }
+}
+
+}  // namespace
+
 float DisSolRela(Progetto& p, int stato, Canvas& tela) {
   FiguraRelazione f{tela, CalcScPic3(p, tela.Larghezza(), tela.Altezza()), kNero};
   tela.Pulisci(QBColor(15));
@@ -155,20 +173,13 @@ float DisSolRela(Progetto& p, int stato, Canvas& tela) {
     if (zxFin < LX && pos.xDopo - zxFin > B)
       RettangoloPieno(f, x0 + zxFin, y0 + zyIni, x0 + zxFin + B, y0 + zyFin, kColoreTravi, 1);
     RettangoloPieno(f, zx1, primaY ? hy1 : y0, zx2, dopoY ? hy2 : y0 + LY, kColoreForo, 1);
-    // Beams along X, carried by the joists beyond the zone: the ends the plan and the bill use.
-    const TraviMetodoA travi = EstremiTraviA(p, stato);
-    const float xa = primaX ? x0 + travi.Inizio : x0;
-    const float xb = dopoX ? x0 + travi.Fine : x0 + LX;
-    if (primaY) RettangoloPieno(f, xa, zy1, xb, hy1, kColoreTravi, 1);
-    if (dopoY) RettangoloPieno(f, xa, hy2, xb, zy2, kColoreTravi, 1);
+    MembriInPianta(f, p, stato, x0, y0);
   } else if (p.ClasseForo == 1) {
-    RettangoloPieno(f, primaX ? zx1 : x0, primaY ? zy1 : y0, dopoX ? zx2 : x0 + LX,
-                    dopoY ? zy2 : y0 + LY, kColoreTravi, 1);
     RettangoloPieno(f, primaX ? zx1 + bY : x0, primaY ? zy1 + bX : y0,
                     dopoX ? zx2 - bY : x0 + LX, dopoY ? zy2 - bX : y0 + LY, kColoreForo, 1);
+    MembriInPianta(f, p, stato, x0, y0);
   } else if (p.ClasseForo == 2) {
-    if (primaX) RettangoloPieno(f, zx1, y0, zx1 + bY, y0 + LY, kColoreTravi, 1);
-    if (dopoX) RettangoloPieno(f, zx2 - bY, y0, zx2, y0 + LY, kColoreTravi, 1);
+    MembriInPianta(f, p, stato, x0, y0);
     const float xs = primaX ? zx1 + bY : x0;
     const float xe = dopoX ? zx2 - bY : x0 + LX;
     // The joists between the beams are gone; secondary joists along X take their place.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "model/armature_membri.h"
 #include "model/geometria.h"
 #include "model/stato.h"
 
@@ -30,56 +31,30 @@ void Scena3D::LaterizioTagliato(float x, float y1, float y2, float xMin, float x
 
 namespace {
 
+// The whole slab: the hollow blocks first, opaque, then the joists and the topping, which are
+// see-through while the structure is shown.
 void SolaioIntero(const Scena3D& sc) {
   const Progetto& p = sc.p;
-  sc.r.Materiale(0, sc.alpha);
-  for (int i = 0; i <= sc.nInterassi; ++i)
-    sc.Box(sc.Asse(i) - sc.B / 2, 0, 0, sc.Asse(i) + sc.B / 2, p.LatoY, sc.H - sc.Sc, 2);
-  sc.Box(0, 0, sc.H - sc.Sc, p.LatoX, p.LatoY, sc.H, 1);
   if (p.Mostra3DLaterizi) {
     sc.r.Materiale(1, 1);
     for (int i = 0; i < sc.nInterassi; ++i) sc.Laterizio(sc.Asse(i) + sc.B / 2, 0, p.LatoY);
   }
+  sc.r.Materiale(0, sc.alpha);
+  for (int i = 0; i <= sc.nInterassi; ++i)
+    sc.Box(sc.Asse(i) - sc.B / 2, 0, 0, sc.Asse(i) + sc.B / 2, p.LatoY, sc.H - sc.Sc, 2);
+  sc.Box(0, 0, sc.H - sc.Sc, p.LatoX, p.LatoY, sc.H, 1);
 }
 
-// The concrete of the trimmers or beams, from z = 0; a member deeper than the slab stands
-// above the topping.
+// The concrete of the trimmers or beams, from z = 0, each member where its bars run, into the
+// support where it is embedded; a member deeper than the slab stands above the topping.
 void Membrature3D(const Scena3D& sc) {
-  const Progetto& p = sc.p;
-  const DatiCordolo& cx = p.Stato[sc.s].CordX;
-  const DatiCordolo& cy = p.Stato[sc.s].CordY;
-  const float zxI = sc.zxI, zxF = sc.zxF, zyI = sc.zyI, zyF = sc.zyF;
-  const bool primaX = sc.primaX, dopoX = sc.dopoX, primaY = sc.primaY, dopoY = sc.dopoY;
   sc.r.Materiale(3, sc.alpha);
-  switch (p.ClasseForo) {
-    case 0: {
-      // The beam passes over the neighbouring joist and 5 cm beyond it.
-      const float xa = primaX ? sc.xPrima - 5 - sc.B : 0;
-      const float xb = dopoX ? sc.xDopo + 5 + sc.B : p.LatoX;
-      if (primaY) sc.Box(xa, zyI, 0, xb, zyI + cx.Base, cx.Altezza, 3);
-      if (dopoY) sc.Box(xa, zyF - cx.Base, 0, xb, zyF, cx.Altezza, 3);
-      break;
-    }
-    case 1: {
-      // The deeper member runs through the corners; on equal depths those along Y do.
-      const bool yPassa = !(cy.Altezza < cx.Altezza);
-      const float ya = primaY ? (yPassa ? zyI : zyI + cx.Base) : 0;
-      const float yb = dopoY ? (yPassa ? zyF : zyF - cx.Base) : p.LatoY;
-      if (primaX) sc.Box(zxI, ya, 0, zxI + cy.Base, yb, cy.Altezza, 3);
-      if (dopoX) sc.Box(zxF - cy.Base, ya, 0, zxF, yb, cy.Altezza, 3);
-      const bool xPassa = cx.Altezza > cy.Altezza;
-      const float xa = primaX ? (xPassa ? zxI : zxI + cy.Base) : 0;
-      const float xb = dopoX ? (xPassa ? zxF : zxF - cy.Base) : p.LatoX;
-      if (primaY) sc.Box(xa, zyI, 0, xb, zyI + cx.Base, cx.Altezza, 3);
-      if (dopoY) sc.Box(xa, zyF - cx.Base, 0, xb, zyF, cx.Altezza, 3);
-      break;
-    }
-    case 2:
-      if (primaX) sc.Box(zxI, 0, 0, zxI + cy.Base, p.LatoY, cy.Altezza, 3);
-      if (dopoX) sc.Box(zxF - cy.Base, 0, 0, zxF, p.LatoY, cy.Altezza, 3);
-      break;
-    default:
-      break;
+  for (const Membro& m : MembriForo(sc.p, sc.s)) {
+    const float h = SezioneMembro(sc.p, sc.s, m).Altezza;
+    if (m.Dir == 0)
+      sc.Box(m.Cls1, m.Faccia1, 0, m.Cls2, m.Faccia2, h, 3);
+    else
+      sc.Box(m.Faccia1, m.Cls1, 0, m.Faccia2, m.Cls2, h, 3);
   }
 }
 
@@ -116,8 +91,10 @@ void DisegnaScena3D(Progetto& p, Renderer3D& r) {
     sc.dopoX = p.SolaioDopoX[s] != 0;
     sc.primaY = p.SolaioPrimaY[s] != 0;
     sc.dopoY = p.SolaioDopoY[s] != 0;
-    // Reinforcement first: it shows through the translucent concrete drawn after it.
+    // What is opaque first, the bars and the blocks, so that it shows through the concrete
+    // drawn after it, see-through while the structure is shown.
     Armature3D(sc);
+    if (p.Mostra3DLaterizi) Laterizi3D(sc);
     Membrature3D(sc);
     Solaio3D(sc);
   }

@@ -37,8 +37,10 @@ struct Scena3D {
   void LaterizioTagliato(float x, float y1, float y2, float xMin, float xMax) const;
 };
 
-// The slab of a state with an opening: joists, edge and secondary joists, topping and blocks.
+// The slab of a state with an opening: joists, edge and secondary joists and topping.
 void Solaio3D(const Scena3D& sc);
+// Its hollow blocks, opaque: drawn before any see-through concrete.
+void Laterizi3D(const Scena3D& sc);
 // Bars and stirrups of the members framing the opening; nothing while Mostra3DStruttura is off.
 void Armature3D(const Scena3D& sc);
 // The marker of the dimension QuotaEvidenziata names.

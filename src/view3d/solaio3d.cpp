@@ -117,7 +117,9 @@ void Cappa(const Scena3D& sc) {
   if (sc.xDopo > zxF) piastra(zxF, 0, sc.xDopo, p.LatoY);
 }
 
-void Laterizi(const Scena3D& sc) {
+}  // namespace
+
+void Laterizi3D(const Scena3D& sc) {
   const Progetto& p = sc.p;
   const float zxI = sc.zxI, zxF = sc.zxF, zyI = sc.zyI, zyF = sc.zyF;
   const float b2 = sc.B / 2;
@@ -144,11 +146,8 @@ void Laterizi(const Scena3D& sc) {
   if (sc.dopoX) sc.LaterizioTagliato(xTagliatoDopo, zyI, zyF, zxF, sc.xDopo);
 }
 
-}  // namespace
-
 void Solaio3D(const Scena3D& sc) {
   sc.r.Materiale(0, sc.alpha);
   Travetti(sc);
   Cappa(sc);
-  if (sc.p.Mostra3DLaterizi) Laterizi(sc);
 }

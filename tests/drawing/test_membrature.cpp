@@ -1,6 +1,7 @@
 // The members and their reinforcement on the plan, read back through the recorder and checked by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <regex>
@@ -319,4 +320,29 @@ TEST(Membrature, OpeningsAtTheSlabSidesDrawWhatTheBillCounts) {
   const std::vector<float> st = Staffe(r, X0, X0 + 150, YS2 - 21.5f, YS2 - 2.5f);
   ASSERT_FALSE(st.empty());
   EXPECT_FLOAT_EQ(st.front(), X0);
+}
+
+// Method A at a slab side: the beam's elevation dimensions the beam that is built, from its end
+// in the support, and the section across the opening cuts only the beams that exist.
+TEST(Membrature, MethodABeamsAtTheSlabSidesAreDimensionedAsBuilt) {
+  auto quote = [](const RegistroDisegno& r, float y) {
+    std::vector<std::pair<float, float>> q;
+    for (const Elemento& e : r.DiTipo(TipoElemento::Quota))
+      if (Vicino(e.Y1, y)) q.emplace_back(std::min(e.XM1, e.XM2) - X0, std::max(e.XM1, e.XM2) - X0);
+    std::sort(q.begin(), q.end());
+    return q;
+  };
+  using Q = std::vector<std::pair<float, float>>;
+  // Against the left side (opening 90 x 150 from X 0): the first whole joist after it starts at
+  // 125, so the beam runs from -20 in the support to 125 + 12 + 5 = 142, 162 long; the slab
+  // beyond it to 510.
+  Progetto p = Predefinito(0);
+  p.Stato[1].DistXForo = 0;
+  EXPECT_EQ(quote(Foglio(p), YS2 - 24 - 20), (Q{{-20, 142}, {142, 510}}));
+
+  // Against the lower side (opening 0..150, the upper beam 150..170): one beam in the section
+  // and a chain 150 + 20 + 260 = 430 with no zero-length piece.
+  p = Predefinito(0);
+  p.Stato[1].DistYForo = 0;
+  EXPECT_EQ(quote(Foglio(p), YS3 - 20), (Q{{0, 150}, {150, 170}, {170, 430}}));
 }

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
+#include "../comune/foro_prova.h"
 #include "model/armature_membri.h"
 #include "model/stato.h"
 
@@ -17,7 +19,7 @@ Progetto ProgettoMetodo(int metodo) {
 }
 
 // Default member: 20 x 24, cover 2.5, stirrups of 8 mm every 15 cm.
-DatiCordolo Membro(float passo) {
+DatiCordolo SezioneProva(float passo) {
   DatiCordolo t;
   t.Base = 20;
   t.Altezza = 24;
@@ -44,17 +46,17 @@ TEST(StaffeMembro, CountPlacesAndLengthWorkedByHand) {
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(testing::Message() << c.x1 << ".." << c.x2 << " / " << c.passo);
-    const FilaStaffe f = StaffeMembro(Membro(c.passo), c.x1, c.x2);
+    const FilaStaffe f = StaffeMembro(SezioneProva(c.passo), c.x1, c.x2);
     EXPECT_TRUE(f.PassoValido);
     EXPECT_EQ(f.Numero, c.numero);
     EXPECT_NEAR(f.Primo, c.primo, 1e-3);
     EXPECT_NEAR(f.Posizione(f.Numero - 1), c.ultimo, 1e-3);
   }
   // Inner sides 20 - 5 = 15 and 24 - 5 = 19, two hooks of ten diameters (8 mm as 8 cm).
-  EXPECT_FLOAT_EQ(StaffeMembro(Membro(15), 0, 100).Lunghezza, 2 * (15 + 19 + 8));
+  EXPECT_FLOAT_EQ(StaffeMembro(SezioneProva(15), 0, 100).Lunghezza, 2 * (15 + 19 + 8));
   // Sides that are not whole cm are taken to whole cm as the bar schedule writes them:
   // 30 - 2 x 3.25 = 23.5 -> 24 (halves to even), 40 - 6.5 = 33.5 -> 34.
-  DatiCordolo t = Membro(15);
+  DatiCordolo t = SezioneProva(15);
   t.Base = 30;
   t.Altezza = 40;
   t.Copriferro = 3.25f;
@@ -70,7 +72,7 @@ TEST(StaffeMembro, EveryRowLiesInsideItsMember) {
     for (int decimi = 30; decimi <= 400; ++decimi) {
       const float passo = static_cast<float>(decimi) / 10;
       const float x1 = 95.3f, x2 = x1 + L;
-      const FilaStaffe f = StaffeMembro(Membro(passo), x1, x2);
+      const FilaStaffe f = StaffeMembro(SezioneProva(passo), x1, x2);
       ASSERT_GE(f.Numero, 1) << L << " / " << passo;
       const float primo = f.Posizione(0), ultimo = f.Posizione(f.Numero - 1);
       ASSERT_GE(primo, x1 - 1e-3f) << L << " / " << passo;
@@ -79,7 +81,7 @@ TEST(StaffeMembro, EveryRowLiesInsideItsMember) {
       ASSERT_NEAR((primo - x1) - (x2 - ultimo), 0, 1e-3) << "centred: " << L << " / " << passo;
     }
   }
-  const FilaStaffe f = StaffeMembro(Membro(15.4f), 0, 150);
+  const FilaStaffe f = StaffeMembro(SezioneProva(15.4f), 0, 150);
   EXPECT_EQ(f.Numero, 9 + 1);               // 9 x 15.4 = 138.6 <= 150 < 10 x 15.4
   EXPECT_NEAR(f.Primo, (150 - 138.6) / 2, 1e-3);
 }
@@ -87,15 +89,15 @@ TEST(StaffeMembro, EveryRowLiesInsideItsMember) {
 TEST(StaffeMembro, UnusableSpacingOrLengthGivesNoStirrups) {
   for (float passo : {0.0f, 0.3f, -15.0f, NAN, INFINITY}) {
     SCOPED_TRACE(passo);
-    const FilaStaffe f = StaffeMembro(Membro(passo), 0, 150);
+    const FilaStaffe f = StaffeMembro(SezioneProva(passo), 0, 150);
     EXPECT_FALSE(f.PassoValido);
     EXPECT_EQ(f.Numero, 0);
   }
   // A member whose stirred length ends before it starts has no stirrups.
-  EXPECT_EQ(StaffeMembro(Membro(15), 100, 95).Numero, 0);
-  EXPECT_EQ(StaffeMembro(Membro(15), 100, 80).Numero, 0);
+  EXPECT_EQ(StaffeMembro(SezioneProva(15), 100, 95).Numero, 0);
+  EXPECT_EQ(StaffeMembro(SezioneProva(15), 100, 80).Numero, 0);
   // An absurd length is capped, not looped over for ever.
-  EXPECT_LE(StaffeMembro(Membro(0.5f), 0, 1e30f).Numero, 100001);
+  EXPECT_LE(StaffeMembro(SezioneProva(0.5f), 0, 1e30f).Numero, 100001);
 }
 
 // Method B defaults: opening 150 x 150 at (120, 130), CordX 35 wide, CordY 25 wide, so the zone
@@ -213,4 +215,67 @@ TEST(FerriTravettiPrincipali, RowsRunThreeCmShortOfTheEmbedment) {
   EXPECT_FLOAT_EQ(f.Inf[0].Da, -17);
   EXPECT_FLOAT_EQ(f.Inf[0].A, 447);
   EXPECT_FALSE(f.Inf[1].Presente);
+}
+
+// Which members the opening's edges leave, and where each one's concrete, bars and stirrups
+// lie, worked by hand on the default sections (CordX 35 x 24, CordY 25 x 24, embedment 20).
+TEST(MembriForo, MembersAtTheSlabSidesWorkedByHand) {
+  struct Atteso {
+    int dir;
+    float f1, f2, cls1, cls2, ferri1, ferri2, st1, st2;
+  };
+  struct Caso {
+    const char* nome;
+    int metodo;
+    float distX, distY, dimX, dimY;
+    std::vector<Atteso> membri;
+  };
+  const std::vector<Caso> casi = {
+      // Zone X 95..295; no slab on either Y side: two trimmers along Y into both supports,
+      // none along X.
+      {"B, whole length in Y", 1, 120, 0, 150, 430,
+       {{1, 95, 120, -20, 450, -20, 450, 0, 430}, {1, 270, 295, -20, 450, -20, 450, 0, 430}}},
+      // Zone 0..175 by 0..185: the upper trimmer along X runs into the left support and stops
+      // at the right trimmer's face, which runs through the corner and into the lower support.
+      {"B, lower left corner", 1, 0, 0, 150, 150,
+       {{0, 150, 185, -20, 150, -20, 175, 0, 150}, {1, 150, 175, -20, 185, -20, 185, 0, 150}}},
+      // Method A defaults (90 x 150 at 150, 150), against the lower side: the upper beam only, 20 wide.
+      {"A, lower side", 0, 150, 0, 90, 150, {{0, 150, 170, 120, 266, 120, 266, 148, 238}}},
+      {"A, whole length in Y", 0, 150, 0, 90, 430, {}},
+      {"C, whole length in X", 2, 0, 130, 510, 150, {}},
+  };
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(k.nome);
+    Progetto p = ProgettoMetodo(k.metodo);
+    PosizionaForo(p, k.distX, k.distY, k.dimX, k.dimY);
+    const std::vector<Membro> m = MembriForo(p, 1);
+    ASSERT_EQ(m.size(), k.membri.size());
+    for (size_t i = 0; i < m.size(); ++i) {
+      const Atteso& a = k.membri[i];
+      EXPECT_EQ(m[i].Dir, a.dir) << i;
+      EXPECT_FLOAT_EQ(m[i].Faccia1, a.f1) << i;
+      EXPECT_FLOAT_EQ(m[i].Faccia2, a.f2) << i;
+      EXPECT_FLOAT_EQ(m[i].Cls1, a.cls1) << i;
+      EXPECT_FLOAT_EQ(m[i].Cls2, a.cls2) << i;
+      EXPECT_FLOAT_EQ(m[i].Ferri1, a.ferri1) << i;
+      EXPECT_FLOAT_EQ(m[i].Ferri2, a.ferri2) << i;
+      EXPECT_FLOAT_EQ(m[i].Staffe1, a.st1) << i;
+      EXPECT_FLOAT_EQ(m[i].Staffe2, a.st2) << i;
+    }
+  }
+}
+
+// At the ring's corners the deeper member runs through and the other stops at its face.
+TEST(MembriForo, DeeperTrimmerOwnsTheCorners) {
+  Progetto p = ProgettoMetodo(1);
+  p.Stato[1].CordX.Altezza = 30;  // zone 95..295 by 95..315
+  const std::vector<Membro> m = MembriForo(p, 1);
+  ASSERT_EQ(m.size(), 4u);
+  EXPECT_FLOAT_EQ(m[0].Cls1, 95);
+  EXPECT_FLOAT_EQ(m[0].Cls2, 295);
+  EXPECT_FLOAT_EQ(m[2].Cls1, 95 + 35);
+  EXPECT_FLOAT_EQ(m[2].Cls2, 315 - 35);
+  // The bars still reach the crossing member's outer face.
+  EXPECT_FLOAT_EQ(m[2].Ferri1, 95);
+  EXPECT_FLOAT_EQ(m[2].Ferri2, 315);
 }

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "../comune/foro_prova.h"
 #include "model/formato.h"
 #include "model/geometria.h"
 #include "model/rtf.h"
@@ -274,4 +275,43 @@ TEST(Computo, DocumentoMetodoB) {
   EXPECT_EQ(Computo(p), doc);  // byte for byte
   EXPECT_NE(doc.find("\\'d8 12"), std::string::npos);
   ScriviArtefatto("computo-B.rtf", doc);
+}
+
+// Members that an opening at the slab's sides leaves, priced by hand (sections 35 x 24 along X,
+// 25 x 24 along Y, 3 + 3 bars of 12 mm, legs of 15, stirrups of 8 mm every 15 cm, embedment 20).
+TEST(Computo, MembriAiBordiDelSolaio) {
+  struct Caso {
+    const char* nome;
+    const char* artefatto;
+    float distX, distY, dimX, dimY;
+    std::vector<std::string> righe, assenti;
+    double volume;  // m3
+  };
+  const std::vector<Caso> casi = {
+      // No slab on either Y side: no trimmer along X; the two along Y run 20 into both
+      // supports: 470 - 5 + 30 = 495; 430 / 15 -> 29 stirrups of 2 x (20 + 19 + 8) = 94.
+      {"intera luce in Y", "intera-luce-Y", 120, 0, 150, 430,
+       {Riga("Y", "sup.", 2, 3, 12, 495), Riga("Y", "inf.", 2, 3, 12, 495), Riga("Y", "", 2, 29, 8, 94)},
+       {"dir. X"},
+       2 * 470.0 * 25 * 24 * 1e-6},
+      // Lower left corner: the trimmer along X from -20 to the right trimmer's outer face 175
+      // (195 - 5 + 30 = 220), the one along Y from -20 to 185 (205 - 5 + 30 = 230); 150 clear
+      // for the stirrups of each; the corner block belongs to the trimmer along Y.
+      {"angolo in basso a sinistra", "angolo", 0, 0, 150, 150,
+       {Riga("X", "sup.", 1, 3, 12, 220), Riga("Y", "sup.", 1, 3, 12, 230), Riga("X", "", 1, 11, 8, 114),
+        Riga("Y", "", 1, 11, 8, 94)},
+       {"2 x"},
+       (170.0 * 35 * 24 + 205.0 * 25 * 24) * 1e-6},
+  };
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(k.nome);
+    Progetto p = ProgettoMetodo(1);
+    PosizionaForo(p, k.distX, k.distY, k.dimX, k.dimY);
+    const std::string doc = Computo(p);
+    ControllaStrutturaRtf(doc);
+    ScriviArtefatto(std::string("computo-B-") + k.artefatto + ".rtf", doc);
+    for (const std::string& r : k.righe) EXPECT_EQ(Conta(doc, r), 1) << r;
+    for (const std::string& a : k.assenti) EXPECT_EQ(Conta(doc, a), 0) << a;
+    EXPECT_EQ(Conta(doc, "Volume calcestruzzo = " + FormatoNum(static_cast<float>(k.volume), 2) + " mc"), 1);
+  }
 }

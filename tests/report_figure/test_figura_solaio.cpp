@@ -141,7 +141,12 @@ TEST(FiguraSolaio, MethodBDrawsTrimmersOpeningAndDimensionChains) {
   Progetto p = ProgettoDefault(1);
   CanvasRegistra r(577, 253);
   DisSolRela(p, 1, r);
-  EXPECT_EQ(ContaRettangoli(r, kGrigio, 50 + 95, 30 + 95, 50 + 295, 30 + 315), 1);
+  // Each trimmer of the ring: those along Y over the whole zone, corners included (equal
+  // depths), those along X between them.
+  EXPECT_EQ(ContaRettangoli(r, kGrigio, 50 + 95, 30 + 95, 50 + 120, 30 + 315), 1);
+  EXPECT_EQ(ContaRettangoli(r, kGrigio, 50 + 270, 30 + 95, 50 + 295, 30 + 315), 1);
+  EXPECT_EQ(ContaRettangoli(r, kGrigio, 50 + 120, 30 + 95, 50 + 270, 30 + 130), 1);
+  EXPECT_EQ(ContaRettangoli(r, kGrigio, 50 + 120, 30 + 280, 50 + 270, 30 + 315), 1);
   EXPECT_EQ(ContaRettangoli(r, kBianco, 50 + 120, 30 + 130, 50 + 270, 30 + 280), 1);
 
   // X chain to the trimmers' middles: 95 + 25 / 2 = 107.5, 295 - 12.5 - 107.5 = 175,

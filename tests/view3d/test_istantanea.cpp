@@ -11,6 +11,7 @@
 #include <cairo.h>
 #endif
 
+#include "../comune/foro_prova.h"
 #include "../files/interfaccia_finta.h"
 #include "model/comandi_file.h"
 #include "model/stato.h"
@@ -240,6 +241,18 @@ void CopiaPng(const Immagine3D& img, const std::string& nome) {
 #endif
 }
 
+// The default project of a design method, seen from the snapshots' elevation, with or
+// without the structure shown.
+Progetto ProgettoVista(int metodo, int struttura) {
+  Progetto p;
+  NuovoProgetto(p);
+  p.ClasseForo = metodo;
+  DefaultPostOperam(p);
+  p.Elevazione3D = 22;
+  p.Mostra3DStruttura = struttura;
+  return p;
+}
+
 }  // namespace
 
 TEST(FuoriSchermo, ProgettoPredefinitoDisegnatoSenzaDisplay) {
@@ -253,12 +266,7 @@ TEST(FuoriSchermo, ProgettoPredefinitoDisegnatoSenzaDisplay) {
                        {"vista3d_metodo_C", 2, 0}, {"vista3d_metodo_B_struttura", 1, 1}};
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
-    Progetto p;
-    NuovoProgetto(p);
-    p.ClasseForo = c.metodo;
-    DefaultPostOperam(p);
-    p.Elevazione3D = 22;
-    p.Mostra3DStruttura = c.struttura;
+    Progetto p = ProgettoVista(c.metodo, c.struttura);
     Parametri3D v;
     ScalaVista3D(p, v, 704, 421);
     std::string motivo;
@@ -268,12 +276,16 @@ TEST(FuoriSchermo, ProgettoPredefinitoDisegnatoSenzaDisplay) {
     ASSERT_EQ(img->Larghezza, 704);
     ASSERT_EQ(img->Altezza, 421);
     // Background in the corners; the topping (grey) near the slab's corner at the origin and
-    // the far one; through the middle of the opening, the background.
+    // the far one, both over a bay of hollow blocks, which show through it (brown) when the
+    // structure makes the concrete see-through; through the middle of the opening, the
+    // background.
     EXPECT_TRUE(Bianco(Pixel(*img, {0, 0})));
     EXPECT_TRUE(Bianco(Pixel(*img, {703, 420})));
     for (auto [x, y] : {std::pair{30.0f, 30.0f}, std::pair{480.0f, 400.0f}}) {
       const auto px = Pixel(*img, Proietta(p, v, 704, 421, x, y, 24));
-      EXPECT_TRUE(Grigio(px)) << x << "," << y << ": " << px[0] << " " << px[1] << " " << px[2];
+      const bool laterizio = !Bianco(px) && px[0] > px[2] + 30;
+      EXPECT_TRUE(c.struttura ? laterizio : Grigio(px))
+          << x << "," << y << ": " << px[0] << " " << px[1] << " " << px[2];
     }
     const StatoSolaio& st = p.Stato[1];
     const auto foro = Pixel(*img, Proietta(p, v, 704, 421, st.DistXForo + st.DimXForo / 2,
@@ -340,3 +352,26 @@ TEST(FuoriSchermo, StrutturaMostraIFerriBlu) {
 }
 
 #endif
+
+// Snapshots of openings at the slab's sides, with the structure shown, for people to look at:
+// members run into the supports and the hollow blocks show through the see-through topping.
+TEST(FuoriSchermo, MembriAiBordiDelSolaio) {
+  fs::create_directories(CALBRIX_ARTIFACTS);
+  const ForoDiProva casi[] = {{"vista3d_B_intera_luce_Y", 1, 120, 0, 150, 430},
+                       {"vista3d_B_angolo", 1, 0, 0, 150, 150},
+                       {"vista3d_C_struttura", 2, 120, 130, 150, 150}};
+  for (const ForoDiProva& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Progetto p = ProgettoVista(c.metodo, 1);
+    PosizionaForo(p, c);
+    p.Mostra3DLaterizi = 1;
+    Parametri3D v;
+    ScalaVista3D(p, v, 1408, 842);
+    std::string motivo;
+    const auto img = FotografoFuoriSchermo(p, v)(1408, 842, motivo);
+    ASSERT_TRUE(img) << motivo;
+    const std::string base = std::string(CALBRIX_ARTIFACTS) + "/" + c.nome;
+    ASSERT_TRUE(SalvaBMP3D(base + ".bmp", *img));
+    CopiaPng(*img, base + ".png");
+  }
+}

@@ -140,19 +140,28 @@ TEST(Scena3D, MetodoBStrutturaFerriEStaffeDentroICordoli) {
     EXPECT_FLOAT_EQ(s.Valore, s.Punti.size() == 5 ? 2.0f : 3.0f);  // screen widths
   }
   // Near trimmer along Y (x 95..120), c = 2.5 + 1: bars at x = 95 + 1 + c + k W / 2 with
-  // W = 25 - 2 (c + 1) = 16, from y = 95 + c to 315 - c, legs from z = c to 24 - c.
-  const auto& primo = ferri[0];
+  // W = 25 - 2 (c + 1) = 16; along the trimmer between its covers, y = 95 + 2.5 to 315 - 2.5,
+  // as the bill and the plan's bar schedule measure it; the top bar at z = 24 - c with legs of
+  // min(24 - 5, 15) = 15 down to z = 5.5.
+  std::vector<Chiamata3D> ferriY, staffeY;
+  for (const auto& s : ferri)
+    if (s.Punti[0].X == s.Punti[2].X) ferriY.push_back(s);
+  for (const auto& s : staffe)
+    if (s.Punti[0].Y == s.Punti[2].Y) staffeY.push_back(s);
+  ASSERT_EQ(ferriY.size(), 2u * 6u);
+  ASSERT_EQ(staffeY.size(), 2u * 11u);
+  const auto& primo = ferriY[0];
   ASSERT_EQ(primo.Punti.size(), 4u);
   EXPECT_FLOAT_EQ(primo.Punti[0].X, 99.5f);
-  EXPECT_FLOAT_EQ(primo.Punti[0].Y, 98.5f);
-  EXPECT_FLOAT_EQ(primo.Punti[0].Z, 3.5f);
+  EXPECT_FLOAT_EQ(primo.Punti[0].Y, 97.5f);
+  EXPECT_FLOAT_EQ(primo.Punti[0].Z, 5.5f);
   EXPECT_FLOAT_EQ(primo.Punti[1].Z, 20.5f);
-  EXPECT_FLOAT_EQ(primo.Punti[2].Y, 311.5f);
-  EXPECT_FLOAT_EQ(ferri[2].Punti[0].X, 99.5f + 16);
+  EXPECT_FLOAT_EQ(primo.Punti[2].Y, 312.5f);
+  EXPECT_FLOAT_EQ(ferriY[2].Punti[0].X, 99.5f + 16);
   // Its stirrups between the inner faces of the trimmers along X: y = 130, 145, ..., 280,
   // x from 95 + 2.5 to 120 - 2.5, z from 2.5 to 21.5.
   for (int k = 0; k < 11; ++k) {
-    const auto& st = staffe[k];
+    const auto& st = staffeY[k];
     EXPECT_FLOAT_EQ(st.Punti[0].Y, 130 + 15 * k);
     EXPECT_FLOAT_EQ(st.Punti[0].X, 97.5f);
     EXPECT_FLOAT_EQ(st.Punti[2].X, 117.5f);
@@ -184,16 +193,17 @@ TEST(Scena3D, MetodoATraviLungoXTravettoDiBordoEFerroInferiorePiegato) {
     return std::abs(c.A.X - 240) < 1e-3f && c.A.Z == 0;
   });
   EXPECT_FALSE(bordoDopo);
-  // Bottom bar of the near beam: down a leg Lp = min(24 - 2 x 2.5, 15) = 15, along the top over
-  // the joist, 45 degrees down to the bottom and back: 8 points with c = 3.5, zb = 3.5,
-  // zt = 20.5, d = (zt - zb) + B = 29.
+  // Bottom bar of the near beam: down a leg Lp = min(24 - 2 x 2.5, 15) = 15 at the cover 2.5
+  // from the beam's end, along the top over the joist, 45 degrees down to the bottom and back:
+  // 8 points with zb = 2.5 + 1, zt = 24 - 3.5 = 20.5, d = (zt - zb) + B = 29.
   const auto strisce = r.DiTipo(T::Striscia);
-  ASSERT_FALSE(strisce.empty());
-  const auto& inf = strisce[0];
-  ASSERT_EQ(inf.Punti.size(), 8u);
-  const float atteso[8][2] = {{xa + 3.5f, 20.5f - 15}, {xa + 3.5f, 20.5f}, {xa + 12, 20.5f},
+  const auto piegato = std::find_if(strisce.begin(), strisce.end(),
+                                    [](const Chiamata3D& s) { return s.Punti.size() == 8; });
+  ASSERT_NE(piegato, strisce.end());
+  const auto& inf = *piegato;
+  const float atteso[8][2] = {{xa + 2.5f, 20.5f - 15}, {xa + 2.5f, 20.5f}, {xa + 12, 20.5f},
                               {xa + 29, 3.5f},        {xb - 29, 3.5f},    {xb - 12, 20.5f},
-                              {xb - 3.5f, 20.5f},     {xb - 3.5f, 20.5f - 15}};
+                              {xb - 2.5f, 20.5f},     {xb - 2.5f, 20.5f - 15}};
   for (int k = 0; k < 8; ++k) {
     EXPECT_FLOAT_EQ(inf.Punti[k].X, atteso[k][0]) << k;
     EXPECT_FLOAT_EQ(inf.Punti[k].Z, atteso[k][1]) << k;
@@ -213,8 +223,10 @@ TEST(Scena3D, MetodoCTraviLungoYETravettiSecondari) {
   Progetto p = Predefinito(2);
   p.Mostra3DStruttura = 1;
   Renderer3DRegistra r = Scena(p);
-  // Opening 150 x 150 at (120, 130), CordY.Base 20: zone X 100..290, Y 130..280.
-  ContieneEsattamente(r.Scatole(3), {{100, 0, 0, 120, kLatoY, 24, 3}, {270, 0, 0, 290, kLatoY, 24, 3}});
+  // Opening 150 x 150 at (120, 130), CordY.Base 20: zone X 100..290, Y 130..280. The beams'
+  // concrete runs the embedment of 20 into both supports, with their bars.
+  ContieneEsattamente(r.Scatole(3), {{100, -20, 0, 120, kLatoY + 20, 24, 3},
+                                     {270, -20, 0, 290, kLatoY + 20, 24, 3}});
   // Secondary joists between the beams' inner faces (120..270), 12 wide every 62 from each edge:
   // below the zone at 0 and 62 (the next would end at 136 > 130), then one flush with the zone
   // as 130 - 74 = 56 > 12; above it at 418, 356, 294 and one at 280 as 294 - 280 = 14 > 12.
@@ -319,7 +331,11 @@ TEST(Scena3D, DivisoriProtetti) {
     for (const auto& q : s.Punti) EXPECT_TRUE(std::isfinite(q.X) && std::isfinite(q.Y));
   }
   EXPECT_EQ(staffe, 2 * 11);  // only the trimmers along X keep theirs
-  EXPECT_FLOAT_EQ(strisce[0].Punti[0].X, 99.5f + 8);  // 95 + 1 + 3.5 + W / 2
+  const auto lungoY = std::find_if(strisce.begin(), strisce.end(), [](const Chiamata3D& s) {
+    return s.Punti.size() == 4 && s.Punti[0].X == s.Punti[2].X;
+  });
+  ASSERT_NE(lungoY, strisce.end());
+  EXPECT_FLOAT_EQ(lungoY->Punti[0].X, 99.5f + 8);  // 95 + 1 + 3.5 + W / 2
 }
 
 TEST(Scena3D, FotogrammaCameraLuceERotazionePrimaDellaScena) {
@@ -439,4 +455,31 @@ TEST(Scena3D, StaffeComeNelComputo) {
       EXPECT_EQ(lungoX.size(), attesiX);
       EXPECT_EQ(lungoY.size(), attesiY);
     }
+}
+
+// With "Struttura c.a." the concrete is see-through: whatever is opaque (bars, stirrups, hollow
+// blocks) comes before the first see-through box, with or without an opening, so that the
+// renderer can draw the see-through last without hiding what lies behind it.
+TEST(Scena3D, OpacoPrimaDelTrasparente) {
+  for (int foro : {0, 1}) {
+    SCOPED_TRACE(foro);
+    Progetto p = Predefinito(1);
+    p.Mostra3DStruttura = 1;
+    p.Mostra3DLaterizi = 1;
+    p.Stato[1].Foro = foro;
+    const Renderer3DRegistra r = Scena(p);
+    float alpha = 1;
+    bool trasparente = false;
+    int opachi = 0;
+    for (const Chiamata3D& c : r.Chiamate) {
+      if (c.T == T::Materiale) alpha = c.Valore;
+      if (c.T == T::Scatola && alpha < 1) trasparente = true;
+      if ((c.T == T::Scatola && alpha >= 1) || c.T == T::Striscia) {
+        EXPECT_FALSE(trasparente) << "opaque after see-through";
+        ++opachi;
+      }
+    }
+    EXPECT_TRUE(trasparente);
+    EXPECT_GT(opachi, 0);
+  }
 }

@@ -45,6 +45,8 @@ void RendererGL::Inquadra(int larghezza, int altezza) {
 }
 
 void RendererGL::Pulisci() {
+  // A see-through material of the last frame left depth writes off, and the clear obeys them.
+  glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glLoadIdentity();
 }
@@ -77,6 +79,9 @@ void RendererGL::Materiale(int preset, float alpha) {
   glColor4f(m.Colore[0], m.Colore[1], m.Colore[2], alpha);
   glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, ambiente);
   glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, speculare);
+  // See-through surfaces are drawn last and must not hide one another or what lies behind
+  // them: they are depth-tested against the opaque geometry but write no depth.
+  glDepthMask(alpha < 1 ? GL_FALSE : GL_TRUE);
 }
 
 void RendererGL::Vertice(const Punto3D& p) const {
