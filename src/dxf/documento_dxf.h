@@ -6,6 +6,7 @@
 #include "drawing/uscita_dxf.h"
 #include "dxf/emettitore_dxf.h"
 #include "dxf/entita_dxf.h"
+#include "dxf/estensione_dxf.h"
 #include "dxf/handle_dxf.h"
 #include "dxf/sezioni_dxf.h"
 
@@ -30,9 +31,12 @@ class DocumentoDxf : public UscitaDxf {
   const StatoHandle& Handle() const { return handle_; }
   const EmettitoreDxf& Entita() const { return entita_; }
   const EmettitoreDxf& Blocchi() const { return blocchi_; }
+  // The box of everything written so far, in DXF units.
+  const EstensioneDxf& Estensione() const { return estensione_; }
 
  private:
   DialettoDxf dialetto_;
   StatoHandle handle_;
   EmettitoreDxf entita_, blocchi_;
+  EstensioneDxf estensione_;
 };

@@ -6,6 +6,7 @@
 
 #include "drawing/testo_quota.h"
 #include "dxf/emettitore_dxf.h"
+#include "dxf/estensione_dxf.h"
 #include "dxf/handle_dxf.h"
 #include "model/formato.h"
 
@@ -54,7 +55,7 @@ std::string TestoMisuraQuota(float misura, int decimali) {
 }
 
 void ScriviQuota2000(EmettitoreDxf& entita, EmettitoreDxf& blocchi, StatoHandle& handle,
-                     const QuotaDxf2000& q, const ParametriDxf& t) {
+                     EstensioneDxf& estensione, const QuotaDxf2000& q, const ParametriDxf& t) {
   const float k = q.unita == 0 ? 0.5f : q.unita == 2 ? 2.0f : 1.0f;
   const float d = Distanza(q.x1, q.y1, q.x2, q.y2);
   const double scala = std::pow(10.0, q.decimali);
@@ -134,6 +135,10 @@ void ScriviQuota2000(EmettitoreDxf& entita, EmettitoreDxf& blocchi, StatoHandle&
     q2.y += scosta * ca;
     attacco = 8;
   }
+  // The measured points, the arrows' ticks and the figure are what the block shows.
+  for (const Punto p : {q0, q1}) estensione.Punto(p.x, p.y);
+  for (const Punto p : {p0, p1}) estensione.Cerchio(p.x, p.y, 15 * s);
+  estensione.Testo(testo, q2.x, q2.y, q.altezzaTesto, gradi, 1, attacco == 8 ? 1 : 2);
   TestaBlocco(b, handle, "MTEXT", hB, q.layerTesto);
   b.Righe({" 62", "     0", "100", "AcDbMText"});
   Punto8(b, 10, q2, "0.0");

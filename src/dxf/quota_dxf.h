@@ -6,6 +6,7 @@
 #include "drawing/uscita_dxf.h"
 
 class EmettitoreDxf;
+class EstensioneDxf;
 struct StatoHandle;
 
 // The text of a measurement: decimals only when the value rounded to them is not whole, so
@@ -13,6 +14,8 @@ struct StatoHandle;
 std::string TestoMisuraQuota(float misura, int decimali);
 
 // Writes the block "*D"n into blocchi and the DIMENSION that shows it into entita, drawing 11
-// handles with arrows and 10 without. A dimension shorter than 0.0001 writes nothing.
+// handles with arrows and 10 without, and adds what it draws to estensione. A dimension
+// shorter than 0.0001 writes nothing.
 void ScriviQuota2000(EmettitoreDxf& entita, EmettitoreDxf& blocchi, StatoHandle& handle,
-                     const QuotaDxf2000& quota, const ParametriDxf& trasformazione);
+                     EstensioneDxf& estensione, const QuotaDxf2000& quota,
+                     const ParametriDxf& trasformazione);

@@ -24,14 +24,15 @@ void TestaTabella(EmettitoreDxf& out, std::string_view codiceNome, std::string_v
   out.Righe({"  0", "TABLE", codiceNome, nome, "  5", handle, "330", "0", "100", "AcDbSymbolTable"});
 }
 
-void ScriviVportDXF(EmettitoreDxf& out) {
+// The active view: centred on what is drawn, tall enough to show it whole at the viewport's aspect.
+void ScriviVportDXF(EmettitoreDxf& out, const InquadraturaDxf& q) {
   TestaTabella(out, "  2", "VPORT", "8");
   out.Righe({" 70", "     1", "  0", "VPORT", "  5", StatoHandle::HandleVport, "330", "8", "100",
              "AcDbSymbolTableRecord", "100", "AcDbViewportTableRecord", "  2", "*Active", " 70",
              "     0", " 10", "0.0", " 20", "0.0", " 11", "1.0", " 21", "1.0", " 12",
-             "805.316248479769", " 22", "-525.9872959979642", " 13", "0.0", " 23", "0.0", " 14",
+             NumeroHeader(q.CentroX), " 22", NumeroHeader(q.CentroY), " 13", "0.0", " 23", "0.0", " 14",
              "0.5", " 24", "0.5", " 15", "0.5", " 25", "0.5", " 16", "0.0", " 26", "0.0", " 36",
-             "1.0", " 17", "0.0", " 27", "0.0", " 37", "0.0", " 40", "1870.063859459157", " 41",
+             "1.0", " 17", "0.0", " 27", "0.0", " 37", "0.0", " 40", NumeroHeader(q.Altezza), " 41",
              "1.491463414634146", " 42", "50.0", " 43", "0.0", " 44", "0.0", " 50", "0.0", " 51",
              "0.0", " 71", "    16", " 72", "   100", " 73", "     1", " 74", "     3", " 75",
              "     0", " 76", "     0", " 77", "     0", " 78", "     0", "281", "     0", " 65",
@@ -255,9 +256,9 @@ void ScriviClassiDXF(EmettitoreDxf& out) {
 }
 
 void ScriviTabelleDXF(EmettitoreDxf& out, StatoHandle& handle, const StratiDxf& strati,
-                      float fattoreDXF) {
+                      float fattoreDXF, const InquadraturaDxf& q) {
   out.Righe({"  0", "SECTION", "  2", "TABLES"});
-  ScriviVportDXF(out);
+  ScriviVportDXF(out, q);
   ScriviTipiLineaDXF(out, handle);
   TestaTabella(out, "  2", "LAYER", "2");
   out.GruppoIntero(70, 12 + 3);
