@@ -9,6 +9,10 @@ class EmettitoreDxf;
 class EstensioneDxf;
 struct StatoHandle;
 
+// Extension-line offset from its origin and extension beyond the dimension line, in DXF units,
+// as every dimension style of the document declares them (groups 42 and 44).
+constexpr float kDimExo = 60, kDimExe = 16;
+
 // The text of a measurement: decimals only when the value rounded to them is not whole, so
 // 62.1 keeps its decimal and 249.96 (250.0 once rounded) reads 250.
 std::string TestoMisuraQuota(float misura, int decimali);

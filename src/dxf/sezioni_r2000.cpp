@@ -4,6 +4,7 @@
 
 #include "dxf/emettitore_dxf.h"
 #include "dxf/handle_dxf.h"
+#include "dxf/quota_dxf.h"
 #include "dxf/sezioni_dxf.h"
 #include "model/formato.h"
 
@@ -111,7 +112,7 @@ void ScriviStileQuotaDXF(EmettitoreDxf& out, const std::string& handle, const St
                          float f) {
   out.Righe({"  0", "DIMSTYLE", "105", handle, "330", "A", "100", "AcDbSymbolTableRecord", "100",
              "AcDbDimStyleTableRecord", "  2", s.nome, " 70", "     0", " 41", FormatoNum(f, 4),
-             " 42", "60.0", " 44", "16.0", " 73", "     0", " 74", "     0", " 75", "     1", " 76",
+             " 42", NumeroHeader(kDimExo), " 44", NumeroHeader(kDimExe), " 73", "     0", " 74", "     0", " 75", "     1", " 76",
              "     1", " 77", Allinea6(s.testoSopra), " 78", "     8", "140",
              FormatoNum(20 * f, 8), "144", FormatoNum(s.fattoreLineare / f, 8), "147",
              FormatoNum(5 * f, 8), "172", "     1", "174", "     1", "178", Allinea6(0), "271",

@@ -37,7 +37,7 @@ const std::vector<VoceHeader>& Header2000() {
       {"$DISPSILH", " 70", "     0"},
       {"$DIMSCALE", " 40", "1.0"},
       {"$DIMASZ", " 40", "1.0"},
-      {"$DIMEXO", " 40", "60.0"},
+      {"$DIMEXO", " 40", "60.0"},  // kDimExo, kDimExe: the styles' values
       {"$DIMDLI", " 40", "0.38"},
       {"$DIMRND", " 40", "0.0"},
       {"$DIMDLE", " 40", "0.0"},
