@@ -41,14 +41,14 @@ void ScriviClassiDXF(EmettitoreDxf& out);
 // The active view (VPORT) frames q.
 void ScriviTabelleDXF(EmettitoreDxf& out, StatoHandle& handle, const StratiDxf& strati,
                       float fattoreDXF, const InquadraturaDxf& q);
-void ScriviBlocchiDXF(EmettitoreDxf& out, StatoHandle& handle, const EmettitoreDxf& blocchi);
+// The BLOCKS section up to the dimension blocks: its head, the space and arrow blocks. The
+// dimension blocks as collected and the section end follow.
+void ScriviTestaBlocchiDXF(EmettitoreDxf& out, StatoHandle& handle);
 void ScriviOggettiDXF(EmettitoreDxf& out, StatoHandle& handle);
 
 // Both dialects.
-void ScriviEntitaDXF(EmettitoreDxf& out, const EmettitoreDxf& entita);
 void ScriviFineDXF(EmettitoreDxf& out);
 
-// R12.
+// R12. Its BLOCKS section holds only the dimension blocks collected, none in this dialect.
 void IntestazioneDXF12(EmettitoreDxf& out, const InquadraturaDxf& q);
 void TabelleDXF12(EmettitoreDxf& out, const StratiDxf& strati);
-void BlocchiDXF12(EmettitoreDxf& out, const EmettitoreDxf& blocchi);

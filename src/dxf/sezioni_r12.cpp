@@ -1,4 +1,4 @@
-// The R12 sections of their own: the fixed HEADER, TABLES with the drawing layers, BLOCKS.
+// The R12 sections of their own: the fixed HEADER and TABLES with the drawing layers.
 #include <string_view>
 #include <vector>
 
@@ -193,10 +193,4 @@ void TabelleDXF12(EmettitoreDxf& out, const StratiDxf& strati) {
   out.Righe({"  0", "STYLE", "  2", "ANNOTATIVA", " 70", "     0", " 40", "0.0", " 41", "1.0",
              " 50", "0.0", " 71", "     0", " 42", "2.5", "  3", "Txt", "  4", ""});
   out.Righe({"  0", "ENDTAB", "  0", "ENDSEC"});
-}
-
-void BlocchiDXF12(EmettitoreDxf& out, const EmettitoreDxf& blocchi) {
-  out.Righe({"  0", "SECTION", "  2", "BLOCKS"});
-  out.Accoda(blocchi);
-  out.Righe({"  0", "ENDSEC"});
 }

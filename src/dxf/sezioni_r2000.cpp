@@ -280,7 +280,7 @@ void ScriviTabelleDXF(EmettitoreDxf& out, StatoHandle& handle, const StratiDxf& 
   out.Righe({"  0", "ENDSEC"});
 }
 
-void ScriviBlocchiDXF(EmettitoreDxf& out, StatoHandle& handle, const EmettitoreDxf& blocchi) {
+void ScriviTestaBlocchiDXF(EmettitoreDxf& out, StatoHandle& handle) {
   const std::string_view ms = StatoHandle::HandleModelSpace, ps = StatoHandle::HandlePaperSpace;
   out.Righe({"  0", "SECTION", "  2", "BLOCKS"});
   out.Righe({"  0", "BLOCK", "  5", handle.NuovoHandle(), "330", ms, "100", "AcDbEntity", "  8",
@@ -294,14 +294,6 @@ void ScriviBlocchiDXF(EmettitoreDxf& out, StatoHandle& handle, const EmettitoreD
   out.Righe({"  0", "ENDBLK", "  5", handle.NuovoHandle(), "330", ps, "100", "AcDbEntity", " 67",
              "1", "  8", "0", "100", "AcDbBlockEnd"});
   BlocchiFrecceDXF(out, handle, "0");
-  out.Accoda(blocchi);
-  out.Righe({"  0", "ENDSEC"});
-}
-
-void ScriviEntitaDXF(EmettitoreDxf& out, const EmettitoreDxf& entita) {
-  out.Righe({"  0", "SECTION", "  2", "ENTITIES"});
-  out.Accoda(entita);
-  out.Righe({"  0", "ENDSEC"});
 }
 
 void ScriviFineDXF(EmettitoreDxf& out) { out.Righe({"  0", "EOF"}); }
