@@ -45,8 +45,10 @@ InquadraturaDxf Inquadratura(const EstensioneDxf& e, float fattoreDXF) {
   } else {
     q.EstMinX = e.XMin(), q.EstMinY = e.YMin(), q.EstMaxX = e.XMax(), q.EstMaxY = e.YMax();
     const double larghezza = q.EstMaxX - q.EstMinX, altezza = q.EstMaxY - q.EstMinY;
-    // A single point or a line still gets a sheet of some size around it.
-    const double margine = std::max(std::max(larghezza, altezza) / 20, 1.0);
+    // One frame on every side, from the smaller side so that a long row of plans is not set in
+    // a tall band of paper; a line or a point still gets a frame of some size.
+    const double margine =
+        std::max({std::min(larghezza, altezza) / 20, std::max(larghezza, altezza) / 1000, 1.0});
     q.LimMinX = q.EstMinX - margine, q.LimMinY = q.EstMinY - margine;
     q.LimMaxX = q.EstMaxX + margine, q.LimMaxY = q.EstMaxY + margine;
   }

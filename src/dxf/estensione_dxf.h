@@ -39,7 +39,8 @@ struct InquadraturaDxf {
 // Width over height of the active viewport, as the VPORT record declares it (group 41).
 constexpr double kAspettoVista = 1.491463414634146;
 
-// The margin is a twentieth of the larger side on every side. An empty document keeps an
+// The margin is a twentieth of the smaller side (at least a thousandth of the larger one) on
+// every side. An empty document keeps an
 // A3 sheet (420 x 297 units) as limits and view. fattoreDXF (UnitaStampa x 0.1 / MmStampa)
 // gives the print scale: 10 x fattoreDXF units to a millimetre of paper.
 InquadraturaDxf Inquadratura(const EstensioneDxf& e, float fattoreDXF);

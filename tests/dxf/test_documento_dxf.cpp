@@ -233,9 +233,10 @@ namespace {
 TEST(DocumentoDxf, EstensioniLimitiVistaEFoglioDaCioCheEDisegnato) {
   // A line, a circle and a text at known places; worked by hand:
   //   extents x 100 .. 2100 (line), y -300 (text's baseline) .. 950 (circle's top);
-  //   margin 2000 / 20 = 100: limits 0 .. 2200, -400 .. 1050;
-  //   view centre (1100, 325), height max(1450, 2200 / 1.491463414634146 = 1475.07);
-  //   at F = 0.5 (1 mm = 5 units) the sheet is 440 x 290 mm, the origin 0 / 80 mm from its corner.
+  //   margin 1250 / 20 = 62.5 (the smaller side): limits 37.5 .. 2162.5, -362.5 .. 1012.5;
+  //   view centre (1100, 325), height max(1375, 2125 / 1.491463414634146 = 1424.79);
+  //   at F = 0.5 (1 mm = 5 units) the sheet is 425 x 275 mm, the origin -7.5 / 72.5 mm from
+  //   its corner.
   for (const int r12 : {0, 1}) {
     SCOPED_TRACE(r12);
     DocumentoDxf doc(r12);
@@ -248,22 +249,22 @@ TEST(DocumentoDxf, EstensioniLimitiVistaEFoglioDaCioCheEDisegnato) {
     EXPECT_DOUBLE_EQ(VariabileHeader(r, "$EXTMIN", 20), -300);
     EXPECT_DOUBLE_EQ(VariabileHeader(r, "$EXTMAX", 10), 2100);
     EXPECT_DOUBLE_EQ(VariabileHeader(r, "$EXTMAX", 20), 950);
-    EXPECT_DOUBLE_EQ(VariabileHeader(r, "$LIMMIN", 10), 0);
-    EXPECT_DOUBLE_EQ(VariabileHeader(r, "$LIMMIN", 20), -400);
-    EXPECT_DOUBLE_EQ(VariabileHeader(r, "$LIMMAX", 10), 2200);
-    EXPECT_DOUBLE_EQ(VariabileHeader(r, "$LIMMAX", 20), 1050);
+    EXPECT_DOUBLE_EQ(VariabileHeader(r, "$LIMMIN", 10), 37.5);
+    EXPECT_DOUBLE_EQ(VariabileHeader(r, "$LIMMIN", 20), -362.5);
+    EXPECT_DOUBLE_EQ(VariabileHeader(r, "$LIMMAX", 10), 2162.5);
+    EXPECT_DOUBLE_EQ(VariabileHeader(r, "$LIMMAX", 20), 1012.5);
     EXPECT_DOUBLE_EQ(VariabileHeader(r, "$PLIMMIN", 10), 0);
-    EXPECT_DOUBLE_EQ(VariabileHeader(r, "$PLIMMAX", 10), 440);
-    EXPECT_DOUBLE_EQ(VariabileHeader(r, "$PLIMMAX", 20), 290);
-    EXPECT_DOUBLE_EQ(VariabileHeader(r, "$PINSBASE", 10), 0);
-    EXPECT_DOUBLE_EQ(VariabileHeader(r, "$PINSBASE", 20), 80);
+    EXPECT_DOUBLE_EQ(VariabileHeader(r, "$PLIMMAX", 10), 425);
+    EXPECT_DOUBLE_EQ(VariabileHeader(r, "$PLIMMAX", 20), 275);
+    EXPECT_DOUBLE_EQ(VariabileHeader(r, "$PINSBASE", 10), -7.5);
+    EXPECT_DOUBLE_EQ(VariabileHeader(r, "$PINSBASE", 20), 72.5);
     EXPECT_DOUBLE_EQ(VariabileHeader(r, "$PSVPSCALE", 40), 0.2);
     if (!r12) {
       const long vport = TrovaRiga(r, "*Active");
       ASSERT_GT(vport, 0);
       EXPECT_DOUBLE_EQ(std::stod(r[TrovaRiga(r, " 12", vport) + 1]), 1100);
       EXPECT_DOUBLE_EQ(std::stod(r[TrovaRiga(r, " 22", vport) + 1]), 325);
-      EXPECT_NEAR(std::stod(r[TrovaRiga(r, " 40", vport) + 1]), 2200 / 1.491463414634146, 1e-4);
+      EXPECT_NEAR(std::stod(r[TrovaRiga(r, " 40", vport) + 1]), 2125 / 1.491463414634146, 1e-4);
     }
     bool ok = false;
     const std::string esito = AuditEzdxf(ScriviArtefattoDxf(r12 ? "estensioni_r12.dxf" : "estensioni_r2000.dxf", testo), ok);
