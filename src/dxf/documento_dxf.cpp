@@ -61,7 +61,8 @@ std::string DocumentoDxf::Componi(const StratiDxf& strati, float fattoreDXF) {
     ScriviHeaderDXF(testa, handle_, inquadratura);
     ScriviClassiDXF(testa);
   }
-  constexpr std::string_view kFineBlocchi = "  0\r\nENDSEC\r\n  0\r\nSECTION\r\n  2\r\nENTITIES\r\n";
+  constexpr std::string_view kFineBlocchi =
+      "  0\r\nENDSEC\r\n  0\r\nSECTION\r\n  2\r\nENTITIES\r\n";
   entita_.Premetti({testa.Contenuto(), tabelle.Contenuto(), blocchi_.Contenuto(), kFineBlocchi});
   entita_.Righe({"  0", "ENDSEC"});
   entita_.Accoda(oggetti);

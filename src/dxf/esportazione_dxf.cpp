@@ -49,7 +49,8 @@ std::optional<std::string> DocumentoProgettiDxf(const Progetto& aperto, const st
                                                 const AvanzamentoDxf& avanzamento) {
   // Whatever set the names (dialog, settings file, a caller), a name readers refuse stops the run.
   if (const auto nome = ControllaNomiLayer(aperto.NomiLayer)) {
-    ui.Messaggio(*nome + "\nGenerazione file DXF impossibile!", kAttenzione, IconaMessaggio::Esclamazione);
+    ui.Messaggio(*nome + "\nGenerazione file DXF impossibile!", kAttenzione,
+                 IconaMessaggio::Esclamazione);
     return std::nullopt;
   }
   ParametriDxf t = ParametriEsportazione(aperto);

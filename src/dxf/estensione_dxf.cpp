@@ -1,4 +1,4 @@
-// What one DXF document draws, as a box, and the view, limits and extents the header derives from it.
+// The box of what one DXF document draws, and the extents, limits, view and sheet derived from it.
 #include "dxf/estensione_dxf.h"
 
 #include <algorithm>

@@ -28,10 +28,10 @@ EsitoFile Danneggiato(const std::string& motivo) {
                            "\nSono usate le impostazioni predefinite.");
 }
 
-
 // Lowers the first letter of a message that continues a sentence ("Il nome" -> "il nome").
 std::string Continua(std::string motivo) {
-  if (!motivo.empty() && motivo[0] >= 'A' && motivo[0] <= 'Z') motivo[0] = static_cast<char>(motivo[0] + 32);
+  if (!motivo.empty() && motivo[0] >= 'A' && motivo[0] <= 'Z')
+    motivo[0] = static_cast<char>(motivo[0] + 32);
   return motivo;
 }
 
@@ -83,6 +83,7 @@ std::optional<std::string> LeggiVoci(LettoreRighe& r, Progetto& q) {
              ") non è tra 1 e 255.";
   return std::nullopt;
 }
+
 }  // namespace
 
 std::string FileImpostazioni(const Progetto& p) { return p.CartellaUtente + "/KRT4.ini"; }

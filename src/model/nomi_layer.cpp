@@ -29,7 +29,8 @@ std::optional<std::string> ControllaNomiLayer(const std::array<std::string, 12>&
       const auto u = static_cast<unsigned char>(c);
       if (vietati.find(c) != std::string::npos || u < 0x20 || u == 0x7F)
         return quale + " (\"" + nome + "\") contiene un carattere non ammesso nei file DXF.\n"
-               "Non sono ammessi i caratteri < > / \\ \" : ; ? * | = ` né i caratteri di controllo.";
+               "Non sono ammessi i caratteri < > / \\ \" : ; ? * | = ` "
+               "né i caratteri di controllo.";
     }
     // The file is in Windows-1252: a letter outside it would arrive as "?", which readers refuse.
     if (Utf8DaCp1252(Cp1252DaUtf8(nome)) != nome)
