@@ -37,11 +37,11 @@ const std::vector<VoceHeader>& Header2000() {
       {"$DISPSILH", " 70", "     0"},
       {"$DIMSCALE", " 40", "1.0"},
       {"$DIMASZ", " 40", "1.0"},
-      {"$DIMEXO", " 40", "60.0"},  // kDimExo, kDimExe: the styles' values
+      {"$DIMEXO", " 40", "60.0"},  // kDimExo, as every dimension style declares it
       {"$DIMDLI", " 40", "0.38"},
       {"$DIMRND", " 40", "0.0"},
       {"$DIMDLE", " 40", "0.0"},
-      {"$DIMEXE", " 40", "16.0"},
+      {"$DIMEXE", " 40", "16.0"},  // kDimExe, likewise
       {"$DIMTP", " 40", "0.0"},
       {"$DIMTM", " 40", "0.0"},
       {"$DIMTXT", " 40", "20.0"},
