@@ -2,7 +2,8 @@
 //
 // Built with the program, run by hand through bench/bench_dxf.sh, which also times ezdxf
 // writing the same entities (bench/bench_dxf_ezdxf.py). The entity list of the default
-// project's export is recorded once and written to build/artifacts/bench_dxf_entita.tsv for it.
+// project's export is recorded once and written to build/artifacts/bench_dxf_entita.tsv for it;
+// the two documents timed, and the same in R12, are written there too, to be looked at.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -135,6 +136,10 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(cartella);
   ScriviLista(R2000(), cartella + "/bench_dxf_entita.tsv");
   std::ofstream(cartella + "/bench_dxf_default.dxf", std::ios::binary) << Documento(R2000(), 1);
+  std::ofstream(cartella + "/bench_dxf_venti.dxf", std::ios::binary) << Documento(R2000(), 20);
+  const Registrato r12 = ProgettoDefault(1);
+  std::ofstream(cartella + "/bench_dxf_default_r12.dxf", std::ios::binary) << Documento(r12, 1);
+  std::ofstream(cartella + "/bench_dxf_venti_r12.dxf", std::ios::binary) << Documento(r12, 20);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -6,7 +6,6 @@
 #include <system_error>
 
 #include "model/cartelle.h"
-#include "model/codifica.h"
 #include "model/formato.h"
 #include "model/stato.h"
 
@@ -44,34 +43,6 @@ CampiFrmDXF AggiornaFrm(const Progetto& p) {
   for (int i = 0; i < 12; ++i) c.ColoriLayerDialogo[i] = p.ColoriLayer[i];
   c.FormatoR12 = p.FormatoR12 != 0;
   return c;
-}
-
-std::optional<std::string> ControllaNomiLayer(const std::array<std::string, 12>& nomi) {
-  const std::string vietati = "<>/\\\":;?*|=`";
-  for (size_t i = 0; i < nomi.size(); ++i) {
-    const std::string& nome = nomi[i];
-    const std::string quale = "Il nome del layer " + std::to_string(i + 1);
-    if (nome.find_first_not_of(' ') == std::string::npos)
-      return quale + " è vuoto.\nOgni layer deve avere un nome.";
-    for (const char c : nome) {
-      if (vietati.find(c) != std::string::npos || static_cast<unsigned char>(c) < 0x20)
-        return quale + " (\"" + nome + "\") contiene un carattere non ammesso nei file DXF.\n"
-               "Non sono ammessi i caratteri < > / \\ \" : ; ? * | = ` .";
-    }
-    // The file is in Windows-1252: a letter outside it would arrive as "?", which readers refuse.
-    if (Utf8DaCp1252(Cp1252DaUtf8(nome)) != nome)
-      return quale + " (\"" + nome + "\") contiene un carattere che il file DXF non può scrivere.\n"
-             "Sono ammesse le lettere dell'alfabeto latino occidentale, accentate comprese.";
-    const std::string grande = Maiuscolo(nome);
-    if (grande == "0" || grande == "DEFPOINTS")
-      return quale + " (\"" + nome + "\") è riservato: il file DXF dichiara già il layer \"" +
-             nome + "\".";
-    for (size_t k = 0; k < i; ++k)
-      if (Maiuscolo(nomi[k]) == grande)
-        return quale + " (\"" + nome + "\") è uguale a quello del layer " + std::to_string(k + 1) +
-               ".\nI nomi dei layer devono essere diversi.";
-  }
-  return std::nullopt;
 }
 
 std::optional<std::string> LeggiFrmDXF(CampiFrmDXF& campi, Progetto& p) {

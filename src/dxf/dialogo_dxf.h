@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "model/nomi_layer.h"
+
 struct Progetto;
 
 // What the dialog shows and edits; the project's values change only through LeggiFrmDXF.
@@ -18,11 +20,6 @@ struct CampiFrmDXF {
 
 // The fields from the stored values: scales with three decimals ("1.000", "10.000").
 CampiFrmDXF AggiornaFrm(const Progetto& p);
-
-// Why a layer name would be refused by DXF readers (empty, a character of < > / \ " : ; ? * | = `,
-// a control character, a letter Windows-1252 lacks, the same name as another layer in any case, or the names "0" and
-// "Defpoints" that the document declares itself), or nothing when all 12 are sound.
-std::optional<std::string> ControllaNomiLayer(const std::array<std::string, 12>& nomi);
 
 // The fields to the project. Layer names that readers refuse stop it: the message is returned
 // and the project keeps every value. A scale field that is no number or not above zero gets the

@@ -31,6 +31,17 @@ void EmettitoreDxf::Righe(std::initializer_list<std::string_view> righe) {
   for (const auto r : righe) Riga(r);
 }
 
+void EmettitoreDxf::Premetti(std::initializer_list<std::string_view> parti) {
+  size_t n = 0;
+  for (const auto p : parti) n += p.size();
+  testo_.insert(0, n, '\0');
+  char* d = testo_.data();
+  for (const auto p : parti) {
+    p.copy(d, p.size());
+    d += p.size();
+  }
+}
+
 void EmettitoreDxf::Testo(std::string_view utf8) {
   bool semplice = true;  // printable ASCII only: the common case goes out as it is
   for (const char c : utf8) {

@@ -31,8 +31,16 @@ class EmettitoreDxf {
   void GruppoIntero(int codice, int valore);
   // Appends what another emitter collected (the dimension blocks, the entities).
   void Accoda(const EmettitoreDxf& altro) { testo_ += altro.testo_; }
+  // Puts the parts, in order, before what the emitter holds: the text moves once, within the
+  // room reserved for it.
+  void Premetti(std::initializer_list<std::string_view> parti);
+  // Room for n bytes in all, so that the text grows without being moved.
+  void Riserva(size_t n) { testo_.reserve(n); }
 
   const std::string& Contenuto() const { return testo_; }
+  size_t Dimensione() const { return testo_.size(); }
+  // Hands the text over without a copy; the emitter is left empty.
+  std::string Estrai() { return std::move(testo_); }
   void Svuota() { testo_.clear(); }
 
  private:

@@ -8,6 +8,7 @@
 #include "model/file_progetto.h"
 #include "model/file_testo.h"
 #include "model/interfaccia.h"
+#include "model/nomi_layer.h"
 #include "model/stato.h"
 
 namespace {
@@ -46,6 +47,12 @@ std::optional<std::string> DocumentoProgettiDxf(const Progetto& aperto, const st
                                                 const std::vector<std::string>& elenco,
                                                 Interfaccia& ui, const DisegnoDxf& disegna,
                                                 const AvanzamentoDxf& avanzamento) {
+  // Whatever set the names (dialog, settings file, a caller), a name readers refuse stops the run.
+  if (const auto nome = ControllaNomiLayer(aperto.NomiLayer)) {
+    ui.Messaggio(*nome + "\nGenerazione file DXF impossibile!", kAttenzione,
+                 IconaMessaggio::Esclamazione);
+    return std::nullopt;
+  }
   ParametriDxf t = ParametriEsportazione(aperto);
   DocumentoDxf documento(t.FormatoR12);
   t.OffsetXDXF = 0;

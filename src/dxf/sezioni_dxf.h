@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "dxf/estensione_dxf.h"
+
 class EmettitoreDxf;
 struct StatoHandle;
 
@@ -17,25 +19,36 @@ struct StratiDxf {
 
 // One header variable: its name, then code and value lines in pairs, exactly as written.
 using VoceHeader = std::vector<std::string_view>;
+// A value of the header known only when it is written: the line "@" + name takes the text.
+struct ValoreHeader {
+  std::string_view nome;
+  std::string testo;
+};
 // Writes the variables of a HEADER, each after a code-9 line spelt as the dialect spells it
-// ("9" or "  9"). With a handle state, a value "@HANDSEED" becomes the next handle.
+// ("9" or "  9"); a value line naming one of valori is replaced by its text.
 void ScriviVociHeader(EmettitoreDxf& out, const std::vector<VoceHeader>& voci,
-                      std::string_view codiceNome, StatoHandle* handle);
+                      std::string_view codiceNome, const std::vector<ValoreHeader>& valori);
+// The framing's extents ("@EXTMIN_X" ... "@EXTMAX_Y"), limits ("@LIMMIN_X" ... "@LIMMAX_Y")
+// and sheet ("@PLIMMAX_X", "@PLIMMAX_Y", "@PINSBASE_X", "@PINSBASE_Y", "@PSVPSCALE").
+std::vector<ValoreHeader> ValoriInquadratura(const InquadraturaDxf& q);
+// A header or table number: four decimals at most, no trailing zeros, one decimal kept.
+std::string NumeroHeader(double valore);
 
 // R2000. The HEADER draws the last handle of the export ($HANDSEED), so it is written after
 // every other section, though it stands first in the file.
-void ScriviHeaderDXF(EmettitoreDxf& out, StatoHandle& handle);
+void ScriviHeaderDXF(EmettitoreDxf& out, StatoHandle& handle, const InquadraturaDxf& q);
 void ScriviClassiDXF(EmettitoreDxf& out);
+// The active view (VPORT) frames q.
 void ScriviTabelleDXF(EmettitoreDxf& out, StatoHandle& handle, const StratiDxf& strati,
-                      float fattoreDXF);
-void ScriviBlocchiDXF(EmettitoreDxf& out, StatoHandle& handle, const EmettitoreDxf& blocchi);
+                      float fattoreDXF, const InquadraturaDxf& q);
+// The BLOCKS section up to the dimension blocks: its head, the space and arrow blocks. The
+// dimension blocks as collected and the section end follow.
+void ScriviTestaBlocchiDXF(EmettitoreDxf& out, StatoHandle& handle);
 void ScriviOggettiDXF(EmettitoreDxf& out, StatoHandle& handle);
 
 // Both dialects.
-void ScriviEntitaDXF(EmettitoreDxf& out, const EmettitoreDxf& entita);
 void ScriviFineDXF(EmettitoreDxf& out);
 
-// R12.
-void IntestazioneDXF12(EmettitoreDxf& out);
+// R12. Its BLOCKS section holds only the dimension blocks collected, none in this dialect.
+void IntestazioneDXF12(EmettitoreDxf& out, const InquadraturaDxf& q);
 void TabelleDXF12(EmettitoreDxf& out, const StratiDxf& strati);
-void BlocchiDXF12(EmettitoreDxf& out, const EmettitoreDxf& blocchi);

@@ -1,4 +1,4 @@
-// The R12 sections of their own: the fixed HEADER, TABLES with the drawing layers, BLOCKS.
+// The R12 sections of their own: the fixed HEADER and TABLES with the drawing layers.
 #include <string_view>
 #include <vector>
 
@@ -12,10 +12,10 @@ const std::vector<VoceHeader>& Header12() {
   static const std::vector<VoceHeader> v = {
       {"$ACADVER", "1", "AC1009"},
       {"$INSBASE", "10", "0.0", "20", "0.0", "30", "0.0"},
-      {"$EXTMIN", "10", "949.66", "20", "905.53", "30", "0.0"},
-      {"$EXTMAX", "10", "100000.00", "20", "80000.00", "30", "0.0"},
-      {"$LIMMIN", "10", "0.0", "20", "0.0"},
-      {"$LIMMAX", "10", "420.0", "20", "297.0"},
+      {"$EXTMIN", "10", "@EXTMIN_X", "20", "@EXTMIN_Y", "30", "0.0"},
+      {"$EXTMAX", "10", "@EXTMAX_X", "20", "@EXTMAX_Y", "30", "0.0"},
+      {"$LIMMIN", "10", "@LIMMIN_X", "20", "@LIMMIN_Y"},
+      {"$LIMMAX", "10", "@LIMMAX_X", "20", "@LIMMAX_Y"},
       {"$ORTHOMODE", "70", "1"},
       {"$REGENMODE", "70", "1"},
       {"$FILLMODE", "70", "1"},
@@ -134,7 +134,11 @@ const std::vector<VoceHeader>& Header12() {
       {"$PEXTMIN", "10", "0.0", "20", "0.0", "30", "0.0"},
       {"$PEXTMAX", "10", "0.0", "20", "0.0", "30", "0.0"},
       {"$PLIMMIN", "10", "0.0", "20", "0.0"},
-      {"$PLIMMAX", "10", "12.0", "20", "9.0"},
+      {"$PLIMMAX", "10", "@PLIMMAX_X", "20", "@PLIMMAX_Y"},
+      // Where the sheet holds the drawing's origin and at what scale: readers that print
+      // the sheet place the drawing by them.
+      {"$PINSBASE", "10", "@PINSBASE_X", "20", "@PINSBASE_Y", "30", "0.0"},
+      {"$PSVPSCALE", "40", "@PSVPSCALE"},
       {"$UNITMODE", "70", "0"},
       {"$VISRETAIN", "70", "1"},
       {"$PLINEGEN", "70", "0"},
@@ -153,9 +157,9 @@ void VoceLayerDXF12(EmettitoreDxf& out, std::string_view nome, int indiceColore,
 
 }  // namespace
 
-void IntestazioneDXF12(EmettitoreDxf& out) {
+void IntestazioneDXF12(EmettitoreDxf& out, const InquadraturaDxf& q) {
   out.Righe({"0", "SECTION", "2", "HEADER"});
-  ScriviVociHeader(out, Header12(), "9", nullptr);  // codes bare in R12
+  ScriviVociHeader(out, Header12(), "9", ValoriInquadratura(q));  // codes bare in R12
   out.Righe({"0", "ENDSEC"});
 }
 
@@ -189,10 +193,4 @@ void TabelleDXF12(EmettitoreDxf& out, const StratiDxf& strati) {
   out.Righe({"  0", "STYLE", "  2", "ANNOTATIVA", " 70", "     0", " 40", "0.0", " 41", "1.0",
              " 50", "0.0", " 71", "     0", " 42", "2.5", "  3", "Txt", "  4", ""});
   out.Righe({"  0", "ENDTAB", "  0", "ENDSEC"});
-}
-
-void BlocchiDXF12(EmettitoreDxf& out, const EmettitoreDxf& blocchi) {
-  out.Righe({"  0", "SECTION", "  2", "BLOCKS"});
-  out.Accoda(blocchi);
-  out.Righe({"  0", "ENDSEC"});
 }

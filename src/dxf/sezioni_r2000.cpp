@@ -4,6 +4,7 @@
 
 #include "dxf/emettitore_dxf.h"
 #include "dxf/handle_dxf.h"
+#include "dxf/quota_dxf.h"
 #include "dxf/sezioni_dxf.h"
 #include "model/formato.h"
 
@@ -24,14 +25,15 @@ void TestaTabella(EmettitoreDxf& out, std::string_view codiceNome, std::string_v
   out.Righe({"  0", "TABLE", codiceNome, nome, "  5", handle, "330", "0", "100", "AcDbSymbolTable"});
 }
 
-void ScriviVportDXF(EmettitoreDxf& out) {
+// The active view: centred on what is drawn, tall enough to show it whole at the viewport's aspect.
+void ScriviVportDXF(EmettitoreDxf& out, const InquadraturaDxf& q) {
   TestaTabella(out, "  2", "VPORT", "8");
   out.Righe({" 70", "     1", "  0", "VPORT", "  5", StatoHandle::HandleVport, "330", "8", "100",
              "AcDbSymbolTableRecord", "100", "AcDbViewportTableRecord", "  2", "*Active", " 70",
              "     0", " 10", "0.0", " 20", "0.0", " 11", "1.0", " 21", "1.0", " 12",
-             "805.316248479769", " 22", "-525.9872959979642", " 13", "0.0", " 23", "0.0", " 14",
+             NumeroHeader(q.CentroX), " 22", NumeroHeader(q.CentroY), " 13", "0.0", " 23", "0.0", " 14",
              "0.5", " 24", "0.5", " 15", "0.5", " 25", "0.5", " 16", "0.0", " 26", "0.0", " 36",
-             "1.0", " 17", "0.0", " 27", "0.0", " 37", "0.0", " 40", "1870.063859459157", " 41",
+             "1.0", " 17", "0.0", " 27", "0.0", " 37", "0.0", " 40", NumeroHeader(q.Altezza), " 41",
              "1.491463414634146", " 42", "50.0", " 43", "0.0", " 44", "0.0", " 50", "0.0", " 51",
              "0.0", " 71", "    16", " 72", "   100", " 73", "     1", " 74", "     3", " 75",
              "     0", " 76", "     0", " 77", "     0", " 78", "     0", "281", "     0", " 65",
@@ -110,7 +112,7 @@ void ScriviStileQuotaDXF(EmettitoreDxf& out, const std::string& handle, const St
                          float f) {
   out.Righe({"  0", "DIMSTYLE", "105", handle, "330", "A", "100", "AcDbSymbolTableRecord", "100",
              "AcDbDimStyleTableRecord", "  2", s.nome, " 70", "     0", " 41", FormatoNum(f, 4),
-             " 42", "60.0", " 44", "16.0", " 73", "     0", " 74", "     0", " 75", "     1", " 76",
+             " 42", NumeroHeader(kDimExo), " 44", NumeroHeader(kDimExe), " 73", "     0", " 74", "     0", " 75", "     1", " 76",
              "     1", " 77", Allinea6(s.testoSopra), " 78", "     8", "140",
              FormatoNum(20 * f, 8), "144", FormatoNum(s.fattoreLineare / f, 8), "147",
              FormatoNum(5 * f, 8), "172", "     1", "174", "     1", "178", Allinea6(0), "271",
@@ -255,9 +257,9 @@ void ScriviClassiDXF(EmettitoreDxf& out) {
 }
 
 void ScriviTabelleDXF(EmettitoreDxf& out, StatoHandle& handle, const StratiDxf& strati,
-                      float fattoreDXF) {
+                      float fattoreDXF, const InquadraturaDxf& q) {
   out.Righe({"  0", "SECTION", "  2", "TABLES"});
-  ScriviVportDXF(out);
+  ScriviVportDXF(out, q);
   ScriviTipiLineaDXF(out, handle);
   TestaTabella(out, "  2", "LAYER", "2");
   out.GruppoIntero(70, 12 + 3);
@@ -278,7 +280,7 @@ void ScriviTabelleDXF(EmettitoreDxf& out, StatoHandle& handle, const StratiDxf& 
   out.Righe({"  0", "ENDSEC"});
 }
 
-void ScriviBlocchiDXF(EmettitoreDxf& out, StatoHandle& handle, const EmettitoreDxf& blocchi) {
+void ScriviTestaBlocchiDXF(EmettitoreDxf& out, StatoHandle& handle) {
   const std::string_view ms = StatoHandle::HandleModelSpace, ps = StatoHandle::HandlePaperSpace;
   out.Righe({"  0", "SECTION", "  2", "BLOCKS"});
   out.Righe({"  0", "BLOCK", "  5", handle.NuovoHandle(), "330", ms, "100", "AcDbEntity", "  8",
@@ -292,14 +294,6 @@ void ScriviBlocchiDXF(EmettitoreDxf& out, StatoHandle& handle, const EmettitoreD
   out.Righe({"  0", "ENDBLK", "  5", handle.NuovoHandle(), "330", ps, "100", "AcDbEntity", " 67",
              "1", "  8", "0", "100", "AcDbBlockEnd"});
   BlocchiFrecceDXF(out, handle, "0");
-  out.Accoda(blocchi);
-  out.Righe({"  0", "ENDSEC"});
-}
-
-void ScriviEntitaDXF(EmettitoreDxf& out, const EmettitoreDxf& entita) {
-  out.Righe({"  0", "SECTION", "  2", "ENTITIES"});
-  out.Accoda(entita);
-  out.Righe({"  0", "ENDSEC"});
 }
 
 void ScriviFineDXF(EmettitoreDxf& out) { out.Righe({"  0", "EOF"}); }

@@ -10,18 +10,16 @@
 
 namespace {
 
-constexpr std::string_view kSemeHandle = "@HANDSEED";
-
 const std::vector<VoceHeader>& Header2000() {
   static const std::vector<VoceHeader> v = {
       {"$ACADVER", "  1", "AC1015"},
       {"$ACADMAINTVER", " 70", "    20"},
       {"$DWGCODEPAGE", "  3", "ANSI_1252"},
       {"$INSBASE", " 10", "0.0", " 20", "0.0", " 30", "0.0"},
-      {"$EXTMIN", " 10", "-98.37653478854026", " 20", "-1219.920873124147", " 30", "0.0"},
-      {"$EXTMAX", " 10", "1541.699312967731", " 20", "317.1159618008186", " 30", "0.0"},
-      {"$LIMMIN", " 10", "0.0", " 20", "0.0"},
-      {"$LIMMAX", " 10", "420.0", " 20", "297.0"},
+      {"$EXTMIN", " 10", "@EXTMIN_X", " 20", "@EXTMIN_Y", " 30", "0.0"},
+      {"$EXTMAX", " 10", "@EXTMAX_X", " 20", "@EXTMAX_Y", " 30", "0.0"},
+      {"$LIMMIN", " 10", "@LIMMIN_X", " 20", "@LIMMIN_Y"},
+      {"$LIMMAX", " 10", "@LIMMAX_X", " 20", "@LIMMAX_Y"},
       {"$ORTHOMODE", " 70", "     1"},
       {"$REGENMODE", " 70", "     1"},
       {"$FILLMODE", " 70", "     1"},
@@ -39,11 +37,11 @@ const std::vector<VoceHeader>& Header2000() {
       {"$DISPSILH", " 70", "     0"},
       {"$DIMSCALE", " 40", "1.0"},
       {"$DIMASZ", " 40", "1.0"},
-      {"$DIMEXO", " 40", "60.0"},
+      {"$DIMEXO", " 40", "60.0"},  // kDimExo, as every dimension style declares it
       {"$DIMDLI", " 40", "0.38"},
       {"$DIMRND", " 40", "0.0"},
       {"$DIMDLE", " 40", "0.0"},
-      {"$DIMEXE", " 40", "16.0"},
+      {"$DIMEXE", " 40", "16.0"},  // kDimExe, likewise
       {"$DIMTP", " 40", "0.0"},
       {"$DIMTM", " 40", "0.0"},
       {"$DIMTXT", " 40", "20.0"},
@@ -182,12 +180,12 @@ const std::vector<VoceHeader>& Header2000() {
       {"$SHADEDIF", " 70", "    70"},
       {"$TILEMODE", " 70", "     1"},
       {"$MAXACTVP", " 70", "    64"},
-      {"$PINSBASE", " 10", "0.0", " 20", "0.0", " 30", "0.0"},
+      {"$PINSBASE", " 10", "@PINSBASE_X", " 20", "@PINSBASE_Y", " 30", "0.0"},
       {"$PLIMCHECK", " 70", "     0"},
       {"$PEXTMIN", " 10", "0.0", " 20", "0.0", " 30", "0.0"},
       {"$PEXTMAX", " 10", "0.0", " 20", "0.0", " 30", "0.0"},
       {"$PLIMMIN", " 10", "0.0", " 20", "0.0"},
-      {"$PLIMMAX", " 10", "0.0", " 20", "0.0"},
+      {"$PLIMMAX", " 10", "@PLIMMAX_X", " 20", "@PLIMMAX_Y"},
       {"$UNITMODE", " 70", "     0"},
       {"$VISRETAIN", " 70", "     1"},
       {"$PLINEGEN", " 70", "     0"},
@@ -211,7 +209,7 @@ const std::vector<VoceHeader>& Header2000() {
       {"$FINGERPRINTGUID", "  2", "{62FF5D6E-9127-43A8-B05D-8F3A3F57DF89}"},
       {"$VERSIONGUID", "  2", "{50CCDE9C-BAF8-4722-A3D6-CF2A985BF43E}"},
       {"$EXTNAMES", "290", "     1"},
-      {"$PSVPSCALE", " 40", "0.0"},
+      {"$PSVPSCALE", " 40", "@PSVPSCALE"},
       {"$OLESTARTUP", "290", "     0"},
   };
   return v;
@@ -220,21 +218,44 @@ const std::vector<VoceHeader>& Header2000() {
 }  // namespace
 
 void ScriviVociHeader(EmettitoreDxf& out, const std::vector<VoceHeader>& voci,
-                      std::string_view codiceNome, StatoHandle* handle) {
+                      std::string_view codiceNome, const std::vector<ValoreHeader>& valori) {
   for (const auto& voce : voci) {
     out.Riga(codiceNome);
     for (const auto riga : voce) {
-      if (handle && riga == kSemeHandle) {
-        out.Riga(handle->NuovoHandle());
-      } else {
+      if (riga.empty() || riga[0] != '@') {
         out.Riga(riga);
+        continue;
       }
+      const std::string_view nome = riga.substr(1);
+      for (const ValoreHeader& v : valori)
+        if (v.nome == nome) out.Riga(v.testo);
     }
   }
 }
 
-void ScriviHeaderDXF(EmettitoreDxf& out, StatoHandle& handle) {
+std::string NumeroHeader(double valore) {
+  std::string s = FormatoNumD(valore, 4);
+  const size_t punto = s.find('.');
+  if (punto == std::string::npos) return s + ".0";
+  while (s.size() > punto + 2 && s.back() == '0') s.pop_back();
+  return s == "-0.0" ? "0.0" : s;
+}
+
+std::vector<ValoreHeader> ValoriInquadratura(const InquadraturaDxf& q) {
+  return {{"EXTMIN_X", NumeroHeader(q.EstMinX)}, {"EXTMIN_Y", NumeroHeader(q.EstMinY)},
+          {"EXTMAX_X", NumeroHeader(q.EstMaxX)}, {"EXTMAX_Y", NumeroHeader(q.EstMaxY)},
+          {"LIMMIN_X", NumeroHeader(q.LimMinX)}, {"LIMMIN_Y", NumeroHeader(q.LimMinY)},
+          {"LIMMAX_X", NumeroHeader(q.LimMaxX)}, {"LIMMAX_Y", NumeroHeader(q.LimMaxY)},
+          {"PLIMMAX_X", NumeroHeader(q.FoglioX)},  {"PLIMMAX_Y", NumeroHeader(q.FoglioY)},
+          {"PINSBASE_X", NumeroHeader(q.BaseFoglioX)}, {"PINSBASE_Y", NumeroHeader(q.BaseFoglioY)},
+          {"PSVPSCALE", NumeroHeader(q.ScalaFoglio)}};
+}
+
+void ScriviHeaderDXF(EmettitoreDxf& out, StatoHandle& handle, const InquadraturaDxf& q) {
+  std::vector<ValoreHeader> valori = ValoriInquadratura(q);
+  // The header is the last consumer of handles: its seed exceeds every handle of the document.
+  valori.push_back({"HANDSEED", handle.NuovoHandle()});
   out.Righe({"  0", "SECTION", "  2", "HEADER"});
-  ScriviVociHeader(out, Header2000(), "  9", &handle);
+  ScriviVociHeader(out, Header2000(), "  9", valori);
   out.Righe({"  0", "ENDSEC"});
 }

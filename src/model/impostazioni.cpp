@@ -6,6 +6,7 @@
 #include "model/codifica.h"
 #include "model/formato.h"
 #include "model/interfaccia.h"
+#include "model/nomi_layer.h"
 #include "model/stato.h"
 
 namespace {
@@ -25,6 +26,62 @@ void Mostra(Interfaccia* ui, const EsitoFile& e) {
 EsitoFile Danneggiato(const std::string& motivo) {
   return EsitoFile::Errore("Il file delle impostazioni KRT4.ini è danneggiato: " + motivo +
                            "\nSono usate le impostazioni predefinite.");
+}
+
+// Lowers the first letter of a message that continues a sentence ("Il nome" -> "il nome").
+std::string Continua(std::string motivo) {
+  if (!motivo.empty() && motivo[0] >= 'A' && motivo[0] <= 'Z')
+    motivo[0] = static_cast<char>(motivo[0] + 32);
+  return motivo;
+}
+
+// Reads the items into q and checks them with the rules the dialogs apply to the same values;
+// the reason of the first refusal, or nothing when the file is sound.
+std::optional<std::string> LeggiVoci(LettoreRighe& r, Progetto& q) {
+  int versione = 0;
+  r.NumeroDopo(1, versione);  // "V 3": the number after the letter
+  // A later layout may hold other items in these lines: only the known versions are read.
+  if (!r.Errore() && (versione < 1 || versione > kVersioneImpostazioni))
+    return "la versione " + std::to_string(versione) + " non è tra 1 e " +
+           std::to_string(kVersioneImpostazioni) + ".";
+  for (int i = 0; i < 12; ++i) {
+    r.I(q.ColoriLayer[i]);
+    r.Testo(q.NomiLayer[i]);
+  }
+  r.S1(q.ValoreIni1);
+  r.S1(q.ValoreIni2);
+  r.L(q.ColoreQuote);
+  r.L(q.ColoreBordo);
+  r.L(q.ColoreFerri);
+  r.L(q.ColoreTesti);
+  r.L(q.ColoreSezioni);
+  r.I(q.SfondoChiaro);
+  r.I(q.ClasseForo);
+  r.S1(q.LimiteVarRigidezza);
+  r.S1(q.LungMaxPiega);
+  if (versione > 1) {
+    r.S1(q.GammaG1);
+    r.S1(q.GammaG2);
+    r.S1(q.GammaQ);
+    r.I(q.VerifRigAssiale);
+    r.I(q.VerifRigTangenziale);
+    r.I(q.ContributoTravetti);
+    r.I(q.ApplicaFCModuli);
+  }
+  if (r.Errore()) return *r.Errore();
+  if (q.ClasseForo < 0 || q.ClasseForo > 2)
+    return "il criterio di progetto (" + std::to_string(q.ClasseForo) + ") non è tra 0 e 2.";
+  // The background is a choice of two: the preferences show one of two options.
+  if (q.SfondoChiaro != 0 && q.SfondoChiaro != 1)
+    return "lo sfondo (" + std::to_string(q.SfondoChiaro) + ") non è 0 (nero) né 1 (bianco).";
+  if (const auto fuori = ControllaImpostazioni(q)) return *fuori;
+  // The names obey the export dialog's rule: a name it refuses would make the DXF unreadable.
+  if (const auto nome = ControllaNomiLayer(q.NomiLayer)) return Continua(*nome);
+  for (int i = 0; i < 12; ++i)
+    if (q.ColoriLayer[i] < 1 || q.ColoriLayer[i] > 255)
+      return "il colore del layer " + q.NomiLayer[i] + " (" + std::to_string(q.ColoriLayer[i]) +
+             ") non è tra 1 e 255.";
+  return std::nullopt;
 }
 
 }  // namespace
@@ -58,45 +115,7 @@ EsitoFile LeggiIni(Progetto& p, Interfaccia* ui) {
     const std::vector<std::string> righe = RigheTesto(Utf8DaCp1252(contenuto));
     LettoreRighe r(righe);
     Progetto q = p;
-    int versione = 0;
-    r.NumeroDopo(1, versione);  // "V 3": the number after the letter
-    for (int i = 0; i < 12; ++i) {
-      r.I(q.ColoriLayer[i]);
-      r.Testo(q.NomiLayer[i]);
-    }
-    r.S1(q.ValoreIni1);
-    r.S1(q.ValoreIni2);
-    r.L(q.ColoreQuote);
-    r.L(q.ColoreBordo);
-    r.L(q.ColoreFerri);
-    r.L(q.ColoreTesti);
-    r.L(q.ColoreSezioni);
-    r.I(q.SfondoChiaro);
-    r.I(q.ClasseForo);
-    r.S1(q.LimiteVarRigidezza);
-    r.S1(q.LungMaxPiega);
-    if (versione > 1) {
-      r.S1(q.GammaG1);
-      r.S1(q.GammaG2);
-      r.S1(q.GammaQ);
-      r.I(q.VerifRigAssiale);
-      r.I(q.VerifRigTangenziale);
-      r.I(q.ContributoTravetti);
-      r.I(q.ApplicaFCModuli);
-    }
-    if (r.Errore()) {
-      e = Danneggiato(*r.Errore());
-    } else if (q.ClasseForo < 0 || q.ClasseForo > 2) {
-      e = Danneggiato("il criterio di progetto (" + std::to_string(q.ClasseForo) +
-                      ") non è tra 0 e 2.");
-    } else if (const auto fuori = ControllaImpostazioni(q)) {
-      e = Danneggiato(*fuori);
-    } else {
-      for (int i = 0; i < 12 && e.Ok; ++i)
-        if (q.ColoriLayer[i] < 1 || q.ColoriLayer[i] > 255)
-          e = Danneggiato("il colore del layer " + q.NomiLayer[i] + " (" +
-                          std::to_string(q.ColoriLayer[i]) + ") non è tra 1 e 255.");
-    }
+    if (const auto motivo = LeggiVoci(r, q)) e = Danneggiato(*motivo);
     if (e.Ok) p = std::move(q);
   }
   Mostra(ui, e);

@@ -18,8 +18,9 @@ std::string TestoImpostazioni(const Progetto& p);
 EsitoFile ScriviIni(const Progetto& p, Interfaccia* ui = nullptr);
 
 // Reads the settings file into p; a version-1 file up to its line 36 only. The file is read
-// into a copy that replaces p only when every item is sound; a damaged file is reported and
-// p keeps its values. Then the plan picture's background follows SfondoChiaro (white when
+// into a copy that replaces p only when every item is sound (versions 1 to 3, the values within
+// their domain, the background 0 or 1, layer names the export dialog accepts); a damaged file is
+// reported and p keeps its values. Then the plan picture's background follows SfondoChiaro (white when
 // nonzero, black otherwise).
 EsitoFile LeggiIni(Progetto& p, Interfaccia* ui = nullptr);
 

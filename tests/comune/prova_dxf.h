@@ -31,6 +31,17 @@ inline long TrovaRiga(const std::vector<std::string>& righe, const std::string& 
   return -1;
 }
 
+// A number of the header: the value after code `codice` of the variable `nome` (codes bare in
+// R12, right-aligned in R2000).
+inline double VariabileHeader(const std::vector<std::string>& r, const std::string& nome, int codice) {
+  const long i = TrovaRiga(r, nome);
+  EXPECT_GT(i, 0) << nome;
+  for (size_t k = static_cast<size_t>(i) + 1; i > 0 && k + 1 < r.size() && r[k] != "  9" && r[k] != "9"; k += 2)
+    if (std::stoi(r[k]) == codice) return std::stod(r[k + 1]);
+  ADD_FAILURE() << nome << " senza il codice " << codice;
+  return 0;
+}
+
 // Writes the document under build/artifacts and returns its path.
 inline std::string ScriviArtefattoDxf(const std::string& nome, const std::string& contenuto) {
   std::filesystem::create_directories(CALBRIX_ARTIFACTS);

@@ -50,7 +50,7 @@ TEST(DialogoDxf, NomiDiLayerRifiutati) {
   const Progetto originale = Nuovo();
   struct Caso {
     int layer;
-    const char* nome;
+    std::string nome;
     const char* motivo;
   };
   const Caso casi[] = {{0, "", "vuoto"},          {3, "   ", "vuoto"},
@@ -62,9 +62,13 @@ TEST(DialogoDxf, NomiDiLayerRifiutati) {
                        {2, "A`B", "carattere"},    {2, "A>B", "carattere"},
                        {5, "quote", "uguale a quello del layer 5"},
                        {7, "Defpoints", "riservato"}, {7, "0", "riservato"},
-                       {8, "Łódź", "non può scrivere"}, {1, "A\tB", "carattere"}};
+                       {8, "Łódź", "non può scrivere"}, {1, "A\tB", "carattere"},
+                       {1, std::string("A\0B", 3), "carattere"}, {1, "A\x7F", "carattere"},
+                       {7, "DEFPOINTS", "riservato"},
+                       {4, std::string(5000, 'Q'), "troppo lungo (5000 caratteri)"},
+                       {4, std::string(256, 'Q'), "troppo lungo (256 caratteri)"}};
   for (const Caso& c : casi) {
-    SCOPED_TRACE(c.nome);
+    SCOPED_TRACE(c.nome.substr(0, 40));
     Progetto p = originale;
     CampiFrmDXF campi = AggiornaFrm(p);
     campi.NomiLayer[c.layer] = c.nome;
@@ -77,12 +81,27 @@ TEST(DialogoDxf, NomiDiLayerRifiutati) {
     EXPECT_EQ(p.NomiLayer, originale.NomiLayer);
     EXPECT_EQ(p.MmStampa, originale.MmStampa);
   }
+  // Readers compare names in any case, accented letters too.
+  {
+    Progetto p = originale;
+    CampiFrmDXF campi = AggiornaFrm(p);
+    campi.NomiLayer[8] = "Armatura è";
+    campi.NomiLayer[9] = "ARMATURA È";
+    const auto errore = LeggiFrmDXF(campi, p);
+    ASSERT_TRUE(errore);
+    EXPECT_NE(errore->find("uguale a quello del layer 9"), std::string::npos) << *errore;
+  }
   // Names with blanks, accents and dashes are sound.
   Progetto p = originale;
   CampiFrmDXF campi = AggiornaFrm(p);
   campi.NomiLayer[9] = "Testo computi-metrici è";
+  // The limit counts characters: 255 accented letters are 510 bytes and still a sound name.
+  std::string lungo;
+  for (int i = 0; i < 255; ++i) lungo += "à";
+  campi.NomiLayer[10] = lungo;
   EXPECT_FALSE(LeggiFrmDXF(campi, p));
   EXPECT_EQ(p.NomiLayer[9], "Testo computi-metrici è");
+  EXPECT_EQ(p.NomiLayer[10], lungo);
 }
 
 TEST(DialogoDxf, FileDellaCartellaEdElenco) {

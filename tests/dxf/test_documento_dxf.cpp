@@ -26,6 +26,18 @@ StratiDxf StratiPredefiniti() {
   return s;
 }
 
+// A horizontal plan dimension of 510 cm at height y (drawing units), as the sheet writes them.
+QuotaDxf2000 Quota510(float y) {
+  QuotaDxf2000 q;
+  q.layerQuota = "QUOTE";
+  q.layerTesto = "TESTO_QUOTE";
+  q.altezzaTesto = 20;
+  q.stile = "SC25";
+  q.y1 = q.y2 = y;
+  q.x2 = q.xe2 = 510;
+  return q;
+}
+
 // The lines from the first "  0" / tipo onwards up to the next "  0" code line.
 std::vector<std::string> Entita(const std::vector<std::string>& righe, long inizio) {
   std::vector<std::string> r;
@@ -100,17 +112,18 @@ TEST(EntitaDxf, DiametroInWindows1252) {
 TEST(DocumentoR12, SezioniEDimensioni) {
   DocumentoDxf doc(1);
   const auto righe = RigheDxf(doc.Componi(StratiPredefiniti(), 1));
-  // HEADER: from "0" "SECTION" to "0" "ENDSEC", whatever the drawing.
-  ASSERT_GE(righe.size(), 574u);
+  // HEADER: from "0" "SECTION" to "0" "ENDSEC", whatever the drawing: the fixed variables
+  // and, placing the drawing on the printed sheet, $PINSBASE (8 lines) and $PSVPSCALE (4).
+  const size_t header = 574 + 8 + 4;
+  ASSERT_GE(righe.size(), header);
   EXPECT_EQ(righe[0], "0");
   EXPECT_EQ(righe[1], "SECTION");
   EXPECT_EQ(righe[3], "HEADER");
-  EXPECT_EQ(righe[572], "0");
-  EXPECT_EQ(righe[573], "ENDSEC");
+  EXPECT_EQ(righe[header - 2], "0");
+  EXPECT_EQ(righe[header - 1], "ENDSEC");
   // TABLES of an empty drawing, counted line by line: section head 4; LTYPE table head 6,
   // CONTINUOUS 14, DOT 18, DASHDOT 22, DASHED2 18, DASHED 18, end 2; LAYER table head 4,
   // 14 layers of 10 lines, end 2; STYLE table head 6, two styles of 20, end and section end 4.
-  const size_t header = 574;
   const size_t tabelle = 4 + (6 + 14 + 18 + 22 + 18 + 18 + 2) + (4 + 14 * 10 + 2) + (6 + 2 * 20 + 4);
   const size_t sezioneBlocchi = 4 + 2, sezioneEntita = 4 + 2, fine = 2;  // empty sections, then "0" "EOF"
   EXPECT_EQ(righe.size(), header + tabelle + sezioneBlocchi + sezioneEntita + fine);
@@ -138,14 +151,7 @@ TEST(DocumentoR2000, SezioniHandleELayoutModel) {
   DocumentoDxf doc(0);
   doc.LineaDXF(0, 0, 100, 0, "BORDO", 0);
   ParametriDxf t;
-  QuotaDxf2000 q;
-  q.layerQuota = "QUOTE";
-  q.layerTesto = "TESTO_QUOTE";
-  q.altezzaTesto = 20;
-  q.stile = "SC25";
-  q.x2 = 510;
-  q.xe2 = 510;
-  doc.QuotaDXF2000(q, t);
+  doc.QuotaDXF2000(Quota510(0), t);
   const auto r = RigheDxf(doc.Componi(StratiPredefiniti(), 1));
   const std::vector<std::string> testa = {"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1015"};
   EXPECT_EQ(std::vector<std::string>(r.begin(), r.begin() + 8), testa);
@@ -206,13 +212,7 @@ TEST(DocumentoDxf, AuditEzdxfDiEntitaProprie) {
     doc.LineaDXF(t.XDxf(510), 0, t.XDxf(510), t.YDxf(430), "BORDO", 3);
     doc.CerchioDXF(100, 100, 20, "FERRI", 1);
     doc.TestoDXF("TESTO_FERRI", "2Ø12", 200, 200, 25, 30, 1, 2);
-    QuotaDxf2000 q;
-    q.layerQuota = "QUOTE";
-    q.layerTesto = "TESTO_QUOTE";
-    q.altezzaTesto = 20;
-    q.stile = "SC25";
-    q.y1 = q.y2 = -40;
-    q.x2 = q.xe2 = 510;
+    const QuotaDxf2000 q = Quota510(-40);
     doc.QuotaDXF2000(q, t);
     QuotaDxf2000 v = q;
     v.x1 = v.x2 = 550;
@@ -224,6 +224,68 @@ TEST(DocumentoDxf, AuditEzdxfDiEntitaProprie) {
     const std::string esito = AuditEzdxf(percorso, ok);
     EXPECT_TRUE(ok) << esito;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DocumentoDxf, EstensioniLimitiVistaEFoglioDaCioCheEDisegnato) {
+  // A line, a circle and a text at known places; worked by hand:
+  //   extents x 100 .. 2100 (line), y -300 (text's baseline) .. 950 (circle's top);
+  //   margin 1250 / 20 = 62.5 (the smaller side): limits 37.5 .. 2162.5, -362.5 .. 1012.5;
+  //   view centre (1100, 325), height max(1375, 2125 / 1.491463414634146 = 1424.79);
+  //   at F = 0.5 (1 mm = 5 units) the sheet is 425 x 275 mm, the origin -7.5 / 72.5 mm from
+  //   its corner.
+  for (const int r12 : {0, 1}) {
+    SCOPED_TRACE(r12);
+    DocumentoDxf doc(r12);
+    doc.LineaDXF(100, 200, 2100, 200, "BORDO", 0);
+    doc.CerchioDXF(500, 900, 50, "FERRI", 0);
+    doc.TestoDXF("TESTO_TITOLI", "AB", 2000, -300, 20, 0, 0, 0);
+    const std::string testo = doc.Componi(StratiPredefiniti(), 0.5f);
+    const auto r = RigheDxf(testo);
+    EXPECT_DOUBLE_EQ(VariabileHeader(r, "$EXTMIN", 10), 100);
+    EXPECT_DOUBLE_EQ(VariabileHeader(r, "$EXTMIN", 20), -300);
+    EXPECT_DOUBLE_EQ(VariabileHeader(r, "$EXTMAX", 10), 2100);
+    EXPECT_DOUBLE_EQ(VariabileHeader(r, "$EXTMAX", 20), 950);
+    EXPECT_DOUBLE_EQ(VariabileHeader(r, "$LIMMIN", 10), 37.5);
+    EXPECT_DOUBLE_EQ(VariabileHeader(r, "$LIMMIN", 20), -362.5);
+    EXPECT_DOUBLE_EQ(VariabileHeader(r, "$LIMMAX", 10), 2162.5);
+    EXPECT_DOUBLE_EQ(VariabileHeader(r, "$LIMMAX", 20), 1012.5);
+    EXPECT_DOUBLE_EQ(VariabileHeader(r, "$PLIMMIN", 10), 0);
+    EXPECT_DOUBLE_EQ(VariabileHeader(r, "$PLIMMAX", 10), 425);
+    EXPECT_DOUBLE_EQ(VariabileHeader(r, "$PLIMMAX", 20), 275);
+    EXPECT_DOUBLE_EQ(VariabileHeader(r, "$PINSBASE", 10), -7.5);
+    EXPECT_DOUBLE_EQ(VariabileHeader(r, "$PINSBASE", 20), 72.5);
+    EXPECT_DOUBLE_EQ(VariabileHeader(r, "$PSVPSCALE", 40), 0.2);
+    if (!r12) {
+      const long vport = TrovaRiga(r, "*Active");
+      ASSERT_GT(vport, 0);
+      EXPECT_DOUBLE_EQ(std::stod(r[TrovaRiga(r, " 12", vport) + 1]), 1100);
+      EXPECT_DOUBLE_EQ(std::stod(r[TrovaRiga(r, " 22", vport) + 1]), 325);
+      EXPECT_NEAR(std::stod(r[TrovaRiga(r, " 40", vport) + 1]), 2125 / 1.491463414634146, 1e-4);
+    }
+    bool ok = false;
+    const std::string esito = AuditEzdxf(ScriviArtefattoDxf(r12 ? "estensioni_r12.dxf" : "estensioni_r2000.dxf", testo), ok);
+    EXPECT_TRUE(ok) << esito;
+  }
+}
+
+TEST(DocumentoDxf, TestoRuotatoEQuotaNelleEstensioni) {
+  // A text standing upright (90 degrees, centred, bottom) reaches to its left: 3 characters of
+  // 0.7 x 10 across, 10 high leftwards. A dimension's figure stands above its line.
+  DocumentoDxf doc(0);
+  doc.TestoDXF("TESTO_TITOLI", "ABC", 0, 0, 10, 90, 1, 1);
+  EXPECT_NEAR(doc.Estensione().XMin(), -10, 1e-4);
+  EXPECT_NEAR(doc.Estensione().XMax(), 0, 1e-4);
+  EXPECT_NEAR(doc.Estensione().YMin(), -10.5, 1e-4);
+  EXPECT_NEAR(doc.Estensione().YMax(), 10.5, 1e-4);
+  ParametriDxf t;
+  doc.QuotaDXF2000(Quota510(100), t);  // 400 units up
+  // The figure "510" stands 4 units above the line, 20 high: its top at 424.
+  EXPECT_NEAR(doc.Estensione().YMax(), 424, 1e-3);
+  EXPECT_NEAR(doc.Estensione().XMax(), 2040 + 15, 1e-3);  // the arrow's tick at the right end
 }
 
 }  // namespace

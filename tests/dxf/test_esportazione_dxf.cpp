@@ -220,3 +220,34 @@ TEST(EsportazioneDxf, BaseDelNome) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EsportazioneDxf, NomeDiLayerRifiutatoFermaLaGenerazione) {
+  // Names set anywhere but the dialog (a caller, an old settings file) pass the same rule.
+  const fs::path d = Cartella("layer_rifiutato");
+  ScriviProgetto(d / "A.QFS", 510);
+  struct Caso {
+    int layer;
+    std::string nome;
+    const char* motivo;
+  };
+  const Caso casi[] = {{1, "", "Il nome del layer 2 è vuoto"},
+                       {2, "BORDO", "Il nome del layer 3 (\"BORDO\") è uguale a quello del layer 2"},
+                       {3, "A<B", "carattere non ammesso"},
+                       {4, std::string(5000, 'Q'), "troppo lungo"}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.motivo);
+    Progetto p = Aperto();
+    p.NomiLayer[c.layer] = c.nome;
+    InterfacciaEsportazione ui;
+    std::vector<Disegnato> visti;
+    EXPECT_FALSE(DocumentoProgettiDxf(p, d.string(), {"A.QFS"}, ui, DisegnoProva(visti)));
+    EXPECT_TRUE(visti.empty());
+    ASSERT_EQ(ui.messaggi.size(), 1u);
+    EXPECT_NE(ui.messaggi[0].testo.find(c.motivo), std::string::npos) << ui.messaggi[0].testo;
+    EXPECT_NE(ui.messaggi[0].testo.find("Generazione file DXF impossibile!"), std::string::npos);
+  }
+}
+
+}  // namespace

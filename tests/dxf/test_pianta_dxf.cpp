@@ -118,4 +118,56 @@ TEST_F(PiantaDxf, QuoteDelSolaioEDiametro) {
   EXPECT_EQ(testo.find("\xC3\x98"), std::string::npos);
 }
 
+TEST_F(PiantaDxf, EstensioniEVistaComprendonoLePianteAffiancate) {
+  // Three plans side by side reach far to the right and, with their sections, below zero: the
+  // header's extents hold every point the ENTITIES section names, and no more than a text's
+  // size beyond them; the limits and the stored view hold the extents.
+  for (const int r12 : {0, 1}) {
+    SCOPED_TRACE(r12);
+    std::string testo;
+    ASSERT_TRUE(LeggiFileIntero(Esporta({"MetodoA.QFS", "MetodoB.QFS", "MetodoC.QFS"}, r12,
+                                        r12 ? "piante_ABC_estensioni_r12.dxf" : "piante_ABC_estensioni_r2000.dxf"),
+                                testo).Ok);
+    const auto r = RigheDxf(testo);
+    double xMin = 1e30, yMin = 1e30, xMax = -1e30, yMax = -1e30;
+    const size_t inizio = static_cast<size_t>(TrovaRiga(r, "ENTITIES"));
+    for (size_t i = inizio + 1; i + 1 < r.size() && r[i + 1] != "ENDSEC"; i += 2) {
+      const int codice = std::stoi(r[i]);
+      if (codice == 10 || codice == 11 || codice == 13 || codice == 14) {
+        xMin = std::min(xMin, std::stod(r[i + 1]));
+        xMax = std::max(xMax, std::stod(r[i + 1]));
+      } else if (codice == 20 || codice == 21 || codice == 23 || codice == 24) {
+        yMin = std::min(yMin, std::stod(r[i + 1]));
+        yMax = std::max(yMax, std::stod(r[i + 1]));
+      }
+    }
+    const double eMinX = VariabileHeader(r, "$EXTMIN", 10), eMinY = VariabileHeader(r, "$EXTMIN", 20);
+    const double eMaxX = VariabileHeader(r, "$EXTMAX", 10), eMaxY = VariabileHeader(r, "$EXTMAX", 20);
+    EXPECT_GT(xMax, 3 * 4 * (2 * 510 + 360) - 4 * 400);  // the third plan is in the file
+    EXPECT_LT(yMin, 0);
+    const double testoMax = 200;  // no text of the sheet is wider than this, in DXF units
+    EXPECT_LE(eMinX, xMin);
+    EXPECT_GE(eMinX, xMin - testoMax);
+    EXPECT_LE(eMinY, yMin);
+    EXPECT_GE(eMinY, yMin - testoMax);
+    EXPECT_GE(eMaxX, xMax);
+    EXPECT_LE(eMaxX, xMax + testoMax);
+    EXPECT_GE(eMaxY, yMax);
+    EXPECT_LE(eMaxY, yMax + testoMax);
+    EXPECT_LT(VariabileHeader(r, "$LIMMIN", 10), eMinX);
+    EXPECT_GT(VariabileHeader(r, "$LIMMAX", 20), eMaxY);
+    if (!r12) {
+      const long vport = TrovaRiga(r, "*Active");
+      const double cx = std::stod(r[TrovaRiga(r, " 12", vport) + 1]);
+      const double cy = std::stod(r[TrovaRiga(r, " 22", vport) + 1]);
+      const double h = std::stod(r[TrovaRiga(r, " 40", vport) + 1]);
+      const double w = h * std::stod(r[TrovaRiga(r, " 41", vport) + 1]);
+      EXPECT_LT(cx - w / 2, eMinX);
+      EXPECT_GT(cx + w / 2, eMaxX);
+      EXPECT_LT(cy - h / 2, eMinY);
+      EXPECT_GT(cy + h / 2, eMaxY);
+    }
+  }
+}
+
 }  // namespace

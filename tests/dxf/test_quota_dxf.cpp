@@ -82,9 +82,10 @@ TEST(QuotaDxf, VerticaleRuotataConIlSuoAngolo) {
   EXPECT_EQ(e[marcatore - 3], " 50");
   EXPECT_EQ(e[marcatore - 2], FormatoNum(90, 8));
   EXPECT_GT(marcatore - 3, TrovaRiga(e, "AcDbAlignedDimension"));
-  // Swapped so that P0 is the lower end, its measured point with it.
+  // Swapped so that P0 is the lower end, its measured point with it; the origin stands
+  // kDimExo - kDimExe = 44 units from the line (x 2200) on the measured side (x 2040).
   EXPECT_EQ(Valore(e, " 23"), FormatoNum(0, 8));
-  EXPECT_EQ(Valore(e, " 13"), FormatoNum(510 * 4, 8));
+  EXPECT_EQ(Valore(e, " 13"), FormatoNum(550 * 4 - 44, 8));
   const auto b = RigheDxf(doc.Blocchi().Contenuto());
   std::vector<std::string> rotazioni;
   for (size_t i = 0; i + 1 < b.size(); ++i)
@@ -131,6 +132,90 @@ TEST(QuotaDxf, HandleBlocchiETestoFuoriLinea) {
   ASSERT_GT(d1, 0);
   EXPECT_EQ(d[d1 - 8], "2C");
   EXPECT_EQ(Valore(d, "70", TrovaRiga(d, "BLOCK_RECORD") + 1), "     8");
+}
+
+// The DIMENSION entity as a reader rebuilds it: its points, angle, kind and text.
+struct DimensioneLetta {
+  double x10 = 0, y10 = 0, x11 = 0, y11 = 0, x13 = 0, y13 = 0, x14 = 0, y14 = 0;
+  double angolo = 0;  // degrees, rotated dimensions only
+  bool allineata = false;
+  std::string testo;
+};
+
+DimensioneLetta LeggiDimensione(const std::vector<std::string>& e) {
+  DimensioneLetta d;
+  const long inizio = TrovaRiga(e, "DIMENSION");
+  for (size_t i = static_cast<size_t>(inizio) + 1; i + 1 < e.size(); i += 2) {
+    const std::string& c = e[i];
+    const std::string& v = e[i + 1];
+    if (c == " 10") d.x10 = std::stod(v);
+    if (c == " 20") d.y10 = std::stod(v);
+    if (c == " 11") d.x11 = std::stod(v);
+    if (c == " 21") d.y11 = std::stod(v);
+    if (c == " 13") d.x13 = std::stod(v);
+    if (c == " 23") d.y13 = std::stod(v);
+    if (c == " 14") d.x14 = std::stod(v);
+    if (c == " 24") d.y14 = std::stod(v);
+    if (c == " 50") d.angolo = std::stod(v);
+    if (c == " 70") d.allineata = std::stoi(v) == 33;
+    if (c == "  1") d.testo = v;
+  }
+  return d;
+}
+
+TEST(QuotaDxf, LineeSoppresseNonDisegnateDaChiRicostruisce) {
+  // Readers that rebuild a dimension from its points and draw the extension lines, and for the
+  // bar figures the dimension line, which every style suppresses, must find nothing to draw
+  // there and nothing across the figure; the measurement they compute stays the one shown.
+  struct Caso {
+    const char* nome;
+    QuotaDxf2000 q;
+    float misura;  // cm
+  };
+  QuotaDxf2000 ferri = Quota(0, -20, 120, -20, 0, 0, 120, 0);  // a bar at y 0, its figure below
+  ferri.tipoFreccia = 1;
+  ferri.stile = "Ferri25";
+  QuotaDxf2000 ferriVerticale = Quota(-5, 0, -5, 15, 0, 0, 0, 15);  // a hook, figure to its left
+  ferriVerticale.tipoFreccia = 1;
+  ferriVerticale.stile = "Ferri25";
+  const Caso casi[] = {
+      // The slab's side 460 cm below its dimension line, through the sections in between.
+      {"lato sopra le sezioni", Quota(0, 500, 510, 500, 0, 40, 510, 40), 510},
+      {"lato verticale", Quota(-20, 0, -20, 430, 0, 0, 0, 430), 430},
+      {"ruotata", Quota(550, 430, 550, 0, 520, 430, 510, 0), 430},
+      {"ferro", ferri, 120},
+      {"gancio", ferriVerticale, 15},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    DocumentoDxf doc(0);
+    ParametriDxf t;  // 4 units a centimetre
+    doc.QuotaDXF2000(c.q, t);
+    const DimensioneLetta d = LeggiDimensione(RigheDxf(doc.Entita().Contenuto()));
+    // The measurement from the origins: along the angle (rotated) or between them (aligned).
+    double ux = std::cos(d.angolo * M_PI / 180), uy = std::sin(d.angolo * M_PI / 180);
+    if (d.allineata) {
+      const double l = std::hypot(d.x14 - d.x13, d.y14 - d.y13);
+      ux = (d.x14 - d.x13) / l, uy = (d.y14 - d.y13) / l;
+    }
+    const double misura = std::fabs((d.x14 - d.x13) * ux + (d.y14 - d.y13) * uy);
+    EXPECT_NEAR(misura, 4 * c.misura, 1e-3);
+    EXPECT_EQ(d.testo, FormatoNum(c.misura, 0));
+    // Each extension line runs from kDimExo past its origin to kDimExe past the dimension line
+    // (through point 10): both ends meet.
+    for (const auto& [x, y] : {std::pair{d.x13, d.y13}, std::pair{d.x14, d.y14}}) {
+      const double distanza = std::fabs((x - d.x10) * -uy + (y - d.y10) * ux);
+      EXPECT_NEAR(distanza, kDimExo - kDimExe, 1e-3);
+    }
+    // The figure stands clear of the dimension line: its middle at least half its height off.
+    EXPECT_GE(std::fabs((d.x11 - d.x10) * -uy + (d.y11 - d.y10) * ux), 20 / 2.0);
+    // The block's definition points are the entity's.
+    const auto b = RigheDxf(doc.Blocchi().Contenuto());
+    std::vector<double> punti;
+    for (size_t i = 0; i + 1 < b.size(); ++i)
+      if (b[i + 1] == "AcDbPoint") punti.push_back(std::stod(b[i + 3]));
+    EXPECT_EQ(punti, (std::vector<double>{d.x13, d.x14, d.x10}));
+  }
 }
 
 }  // namespace

@@ -125,6 +125,19 @@ TEST(Impostazioni, FileDanneggiatoSegnalatoEValoriIntatti) {
       {"gamma G2 enorme", [](auto& r) { r[37] = "1e30"; }, "Gamma G2: il valore 1.00E+30"},
       {"limite di rigidezza negativo", [](auto& r) { r[34] = "-5.00000"; }, "Limite della variazione di rigidezza: il valore -5 %"},
       {"piega oltre 2 m", [](auto& r) { r[35] = "250.00"; }, "Lunghezza massima piega dei ferri: il valore 250 cm"},
+      // A later version may put other items in these lines; an unknown one is not guessed at.
+      {"versione 9", [](auto& r) { r[0] = "V 9"; }, "la versione 9 non è tra 1 e 3"},
+      {"versione 0", [](auto& r) { r[0] = "V 0"; }, "la versione 0 non è tra 1 e 3"},
+      {"sfondo 5", [](auto& r) { r[32] = " 5 "; }, "lo sfondo (5)"},
+      // Layer names: the export dialog's rule, so that no file can carry a name it refuses.
+      {"layer vuoto", [](auto& r) { r[4] = ""; }, "il nome del layer 2 è vuoto"},
+      {"layer doppio", [](auto& r) { r[6] = "bordo"; }, "il nome del layer 3 (\"bordo\") è uguale a quello del layer 2"},
+      {"layer con NUL", [](auto& r) { r[6] = std::string("SEZ\0IONI", 8); }, "layer 3 (\"SEZ"},
+      {"layer con controllo", [](auto& r) { r[6] = "SEZ\x01"; }, "carattere non ammesso"},
+      {"layer con <", [](auto& r) { r[6] = "A<B"; }, "carattere non ammesso"},
+      {"layer 0", [](auto& r) { r[8] = "0"; }, "il nome del layer 4 (\"0\") è riservato"},
+      {"layer DEFPOINTS", [](auto& r) { r[8] = "DEFPOINTS"; }, "il nome del layer 4 (\"DEFPOINTS\") è riservato"},
+      {"layer di 5000 caratteri", [](auto& r) { r[24] = std::string(5000, 'L'); }, "il nome del layer 12 è troppo lungo (5000 caratteri)"},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
