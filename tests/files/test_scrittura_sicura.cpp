@@ -153,33 +153,41 @@ TEST(ScritturaSicura, CartellaCicloDiCollegamentiEFileSpecialeRifiutati) {
 // Targets the user may not write, tried as the unprivileged user: refused with the permission
 // message naming the file, the old file as it was (content and owner), nothing left behind.
 TEST(ScritturaSicura, BersagliNonScrivibiliDallUtenteRestanoComeErano) {
-  if (::geteuid() != 0) GTEST_SKIP() << "servono file di un altro utente: la prova va eseguita come root";
+  // As the superuser the writes run as nobody, on files of nobody's and of root's; as an
+  // ordinary user only on the user's own files, since there is no other owner to make.
+  const bool root = ::geteuid() == 0;
   const fs::path d = Cartella("permessi");
   const fs::path sua = d / "sua";      // the user's folder: only the files' own rights count
-  const fs::path altrui = d / "altrui"; // another user's folder
+  const fs::path altrui = d / "altrui"; // a folder the user may not write
   fs::create_directories(sua);
   fs::create_directories(altrui);
-  ASSERT_EQ(::chown(sua.c_str(), kNobody, kNobody), 0);
   Scrivi(sua / "SolaLettura.QFS", "VECCHIO");
-  ASSERT_EQ(::chown((sua / "SolaLettura.QFS").c_str(), kNobody, kNobody), 0);
-  fs::permissions(sua / "SolaLettura.QFS", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  Scrivi(sua / "DiRoot.QFS", "VECCHIO");  // another owner's file, 0644, in the user's folder
   fs::create_symlink("SolaLettura.QFS", sua / "Collegamento.QFS");
-  ::lchown((sua / "Collegamento.QFS").c_str(), kNobody, kNobody);
+  Scrivi(sua / "DiRoot.QFS", "VECCHIO");  // another owner's file, 0644, in the user's folder
   Scrivi(altrui / "Vecchio.dxf", "VECCHIO");
+  if (root) {
+    ASSERT_EQ(::chown(sua.c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chown((sua / "SolaLettura.QFS").c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::lchown((sua / "Collegamento.QFS").c_str(), kNobody, kNobody), 0);
+  }
+  fs::permissions(sua / "SolaLettura.QFS", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(altrui, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
 
   const std::string accesso = "L'utente non dispone dell'autorizzazione a modificare il file\n";
   struct Caso {
     fs::path file;
     std::string messaggio;  // the start of the refusal, then the file's path
   };
-  const std::vector<Caso> casi = {
+  std::vector<Caso> casi = {
       {sua / "SolaLettura.QFS", accesso},
-      {sua / "DiRoot.QFS", accesso},
       {sua / "Collegamento.QFS", accesso},
       {altrui / "Nuovo.dxf", MessaggioAccesso("").substr(0, 60)},
-      {altrui / "Vecchio.dxf", accesso},
   };
+  if (root) {
+    casi.push_back({sua / "DiRoot.QFS", accesso});
+    casi.push_back({altrui / "Vecchio.dxf", accesso});
+  }
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.file.string());
     const bool esisteva = fs::exists(fs::symlink_status(c.file));
@@ -216,6 +224,7 @@ TEST(ScritturaSicura, BersagliNonScrivibiliDallUtenteRestanoComeErano) {
   ASSERT_TRUE(progetto);
   EXPECT_EQ(progetto->rfind(accesso, 0), 0u) << *progetto;
   EXPECT_EQ(Leggi(sua / "SolaLettura.QFS"), "VECCHIO");
+  fs::permissions(altrui, fs::perms::owner_all);
 }
 
 // The superuser saving a colleague's file leaves it the colleague's, with its permissions.
