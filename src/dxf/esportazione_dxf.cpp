@@ -71,8 +71,11 @@ std::optional<std::string> DocumentoProgettiDxf(const Progetto& aperto, const st
     progetto.ColoriLayer = aperto.ColoriLayer;
     const EsitoFile letto = LeggiFile(progetto, percorso);
     if (!letto.Ok) {
+      // The reason is the reader's; what follows from it is the export's: the open project
+      // is not concerned.
       const bool prosegui = ui.Domanda(
-          "Il file dati \"" + elenco[i] + "\" non può essere letto:\n" + letto.Messaggio +
+          "Il file dati \"" + elenco[i] + "\" non può essere disegnato nel file DXF.\n" +
+              letto.Messaggio +
               "\n\nProseguire la generazione del file DXF senza questo file?\n"
               "(No: il file DXF non viene scritto.)",
           kAttenzione);

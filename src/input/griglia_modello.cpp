@@ -2,6 +2,7 @@
 #include "input/griglia_modello.h"
 
 #include "model/formato.h"
+#include "model/localita.h"
 #include "model/materiali.h"
 #include "model/stato.h"
 
@@ -46,6 +47,19 @@ std::vector<std::string> Nomi(const std::vector<VoceElenco>& elenco) {
   std::vector<std::string> v;
   v.reserve(elenco.size());
   for (const VoceElenco& e : elenco) v.push_back(e.Nome);
+  return v;
+}
+
+// A site list whose comune the archive lacks: what is known is shown, in red, as the list's
+// own last choice, never the first name of the list (which the project did not name).
+VoceGriglia ElencoSito(int id, std::string didascalia, const std::vector<VoceElenco>& elenco,
+                       int indice, const std::string& ignoto) {
+  VoceGriglia v = Elenco(id, std::move(didascalia), Nomi(elenco), indice);
+  if (indice < 0 || static_cast<size_t>(indice) >= elenco.size()) {
+    v.Scelte.push_back(ignoto);
+    v.Indice = static_cast<int>(v.Scelte.size()) - 1;
+    v.Avviso = true;
+  }
   return v;
 }
 
@@ -133,9 +147,11 @@ void CategoriaLocalita(const Progetto& p, CategoriaGriglia& c) {
   auto& v = c.Voci;
   v.push_back(Pulsante(AiutoLocalita, "Aiuto per località", "", idpulsante::RicercaComune,
                        kPulsanteComune));
-  v.push_back(Elenco(Regione, "Regione", Nomi(p.Regioni), p.IndRegione));
-  v.push_back(Elenco(Provincia, "Provincia", Nomi(p.Province), p.IndProvincia));
-  v.push_back(Elenco(Comune, "Comune", Nomi(p.Comuni), p.IndComune));
+  const bool noto = ComuneSelezionato(p);
+  v.push_back(ElencoSito(Regione, "Regione", p.Regioni, noto ? p.IndRegione : -1, "Sconosciuta"));
+  v.push_back(ElencoSito(Provincia, "Provincia", p.Province, noto ? p.IndProvincia : -1, "Sconosciuta"));
+  v.push_back(ElencoSito(Comune, "Comune", p.Comuni, noto ? p.IndComune : -1,
+                         "Sconosciuto (codice " + CodiceIstat(p.CodComune) + ")"));
   if (p.Tipologia > 0) {
     v.push_back(Testo(Altitudine, "Altitudine  s.l.m. (m)", FormatoNumD(p.Altitudine, 1)));
     v.push_back(Testo(TrNeve, "Periodo ritor. neve Tr (anni)", std::to_string(p.TrNeve)));

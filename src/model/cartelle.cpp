@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "model/file_testo.h"
 #include "model/interfaccia.h"
 #include "model/stato.h"
 
@@ -52,11 +53,7 @@ bool EsisteFile(const std::string& percorso, Interfaccia* ui) {
   const int errore = errno;
   if (ui) {
     if (errore == EACCES || errore == EPERM) {
-      ui->Messaggio(
-          "Il programma sta cercando di operare su una cartella per la quale l'utente non "
-          "dispone di autorizzazione.\n" +
-              percorso + "\nOperazione annullata!\nContattare l'amministratore di rete.",
-          "Attenzione!", IconaMessaggio::Esclamazione);
+      ui->Messaggio(MessaggioAccesso(percorso), "Attenzione!", IconaMessaggio::Esclamazione);
     } else if (errore == ENAMETOOLONG || errore == ELOOP) {
       ui->Messaggio("Drive o percorso non trovato.", "Attenzione!", IconaMessaggio::Esclamazione);
     }

@@ -6,6 +6,7 @@
 #include "model/cartelle.h"
 #include "model/file_progetto.h"
 #include "model/interfaccia.h"
+#include "model/localita.h"
 #include "model/stato.h"
 
 namespace {
@@ -40,6 +41,14 @@ bool ApriFile(Progetto& p, Interfaccia& ui, const std::function<void(Progetto&)>
   if (p.AdattaVistaPiano) p.AdattaVistaPiano(p);
   AggiornaTitolo(p, ui);
   SegnaSalvato(p);
+  // A project written with another locality archive: its site is shown as unknown, and the
+  // user learns why before relying on the loads or the report.
+  if (!p.Localita.empty() && !ComuneSelezionato(p))
+    ui.Messaggio("Il comune del progetto (codice ISTAT " + CodiceIstat(p.CodComune) +
+                     ") non è presente nell'archivio delle località: nella griglia e nella "
+                     "relazione la località risulta sconosciuta.\nScegliere il comune nella "
+                     "griglia dei dati.",
+                 "Attenzione!", IconaMessaggio::Esclamazione);
   return true;
 }
 

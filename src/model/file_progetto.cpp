@@ -14,6 +14,7 @@
 #include "model/cartelle.h"
 #include "model/codifica.h"
 #include "model/formato.h"
+#include "model/gestione_immagini.h"
 #include "model/interfaccia.h"
 #include "model/localita.h"
 #include "model/stato.h"
@@ -157,22 +158,15 @@ struct Lettore : LettoreRighe {
   void D2(double& x) { D1(x); }
 };
 
-// A name from the file may not climb out of the project's folder: the images' folder is "\"
-// and one name, an image a bare file name.
-bool NomeAmmesso(const std::string& nome, bool cartella) {
-  if (nome.find("..") != std::string::npos || nome.find('/') != std::string::npos) return false;
-  if (cartella)
-    return nome.size() > 1 && nome[0] == '\\' && nome.find('\\', 1) == std::string::npos;
-  return !nome.empty() && nome.find('\\') == std::string::npos;
+void Mostra(Interfaccia* ui, const EsitoFile& e, const std::string& conseguenza = {}) {
+  if (ui && !e.Ok)
+    ui->Messaggio(e.Messaggio + conseguenza, "Attenzione!", IconaMessaggio::Esclamazione);
 }
 
-void Mostra(Interfaccia* ui, const EsitoFile& e) {
-  if (ui && !e.Ok) ui->Messaggio(e.Messaggio, "Attenzione!", IconaMessaggio::Esclamazione);
-}
-
+// The reason is about the file only: whoever reads it says what follows (the open project
+// kept, a file left out of an export).
 EsitoFile Rifiuta(const std::string& nome, const std::string& motivo) {
-  return EsitoFile::Errore("Il file " + TitoloFile(nome) + " non può essere letto: " + motivo +
-                           "\nIl progetto corrente non è stato modificato.");
+  return EsitoFile::Errore("Il file " + TitoloFile(nome) + " non può essere letto: " + motivo);
 }
 
 // Reads the lines of a project file into q; the reason when the file is refused.
@@ -182,7 +176,12 @@ EsitoFile LeggiTesto(Progetto& q, const std::string& nome, const std::vector<std
   r.Testo(intestazione);  // the header line is not checked
   int versione = 0;
   r.I(versione);
-  if (r.Errore()) return Rifiuta(nome, *r.Errore());
+  // A file without a format version on its second line (a picture, a document, an empty
+  // file) is no project of this program: said so, never as a number missing at some line.
+  if (righe.empty()) return Rifiuta(nome, *r.Errore());
+  if (r.Errore())
+    return Rifiuta(nome, "non è un file dati del programma (la riga 2 non contiene la versione "
+                         "del formato).");
   if (versione > kVersioneFileProgetto)
     return EsitoFile::Errore(
         "Versione del file non compatibile.\nIl file è stato scritto da una versione più recente "
@@ -206,15 +205,25 @@ EsitoFile LeggiTesto(Progetto& q, const std::string& nome, const std::vector<std
                              ") non è tra 0 e " + std::to_string(kMaxImmagini) + ".");
   std::vector<std::string> immagini(1);  // one empty name when there are none
   if (numImmagini > 0) {
+    // The images live in the project's own data folder and are BMP pictures named without a
+    // folder: the image manager deletes the files named here.
     r.Testo(q.CartellaDati);
-    immagini.assign(numImmagini, {});
-    for (std::string& n : immagini) r.Testo(n);
     if (r.Errore()) return Rifiuta(nome, *r.Errore());
-    if (!NomeAmmesso(q.CartellaDati, true))
-      return Rifiuta(nome, "nome della cartella delle immagini non ammesso (\"" + q.CartellaDati + "\").");
-    for (const std::string& n : immagini)
-      if (!NomeAmmesso(n, false))
-        return Rifiuta(nome, "nome di immagine non ammesso (\"" + n + "\").");
+    if (!CartellaDatiAmmessa(q.CartellaDati))
+      return Rifiuta(nome, "alla riga " + std::to_string(r.RigheLette()) +
+                               " la cartella delle immagini" + Citazione(q.CartellaDati) +
+                               " non è ammessa: deve essere la cartella dati del progetto "
+                               "(\\<nome>_Data).");
+    immagini.assign(numImmagini, {});
+    for (std::string& n : immagini) {
+      r.Testo(n);
+      if (r.Errore()) return Rifiuta(nome, *r.Errore());
+      if (!NomeImmagineAmmesso(n))
+        return Rifiuta(nome, "alla riga " + std::to_string(r.RigheLette()) +
+                                 " il nome dell'immagine" + Citazione(n) +
+                                 " non è ammesso: deve essere il nome di un file .BMP, senza "
+                                 "cartelle.");
+    }
   }
   q.NumImmagini = numImmagini;
   q.NomiImmagini = std::move(immagini);
@@ -258,7 +267,7 @@ EsitoFile LeggiFile(Progetto& p, const std::string& nome, Interfaccia* ui) {
       SelezionaLocalitaDelProgetto(p);
     }
   }
-  Mostra(ui, e);
+  Mostra(ui, e, "\nIl progetto corrente non è stato modificato.");
   return e;
 }
 
@@ -272,7 +281,7 @@ bool CreaCartellaDati(Progetto& p, const std::string& nome, Interfaccia* ui) {
   std::filesystem::create_directory(PercorsoSistema(cartella), ec);
   if (ec) {
     Mostra(ui, EsitoFile::Errore(ec == std::errc::permission_denied
-                                     ? std::string(kMessaggioAccesso)
+                                     ? MessaggioAccesso(PercorsoSistema(cartella))
                                      : "Impossibile creare la cartella\n" + PercorsoSistema(cartella)));
     return false;
   }

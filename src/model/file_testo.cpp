@@ -1,47 +1,113 @@
 // Whole-file reading and safe writing of the program's own text files, with Italian messages.
 #include "model/file_testo.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <cmath>
 #include <limits>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "model/cartelle.h"
 #include "model/formato.h"
 #include "model/numeri_file.h"
 
-const char* const kMessaggioAccesso =
-    "Il programma sta cercando di operare su una cartella per la quale l'utente non dispone "
-    "di autorizzazione.\nOperazione annullata!\nContattare l'amministratore di rete.";
+const char* const kMarcaTemporaneo = ".~calbrix-";
+
+std::string MessaggioAccesso(const std::string& percorso) {
+  return "Il programma sta cercando di operare su una cartella per la quale l'utente non dispone "
+         "di autorizzazione.\n" +
+         percorso + "\nOperazione annullata!\nContattare l'amministratore di rete.";
+}
+
+std::string MessaggioErroreFile(int errore, const std::string& azione, const std::string& percorso) {
+  const std::string impossibile = "impossibile " + azione + " il file\n" + percorso;
+  switch (errore) {
+    case EACCES:
+    case EPERM: return MessaggioAccesso(percorso);
+    case ENOENT: return "Drive o percorso non trovato.\n" + percorso;
+    case ENOTDIR: return "Una parte del percorso non è una cartella: " + impossibile;
+    case EISDIR: return "Al posto del file c'è una cartella con lo stesso nome: " + impossibile;
+    case ELOOP:
+      return "Il percorso passa per un ciclo di collegamenti simbolici che non porta a nessun "
+             "file: " + impossibile;
+    case EROFS: return "Il disco è di sola lettura: " + impossibile;
+    case ENOSPC:
+    case EDQUOT: return "Spazio su disco insufficiente: " + impossibile;
+    case EFBIG: return "Il file supera la dimensione massima ammessa: " + impossibile;
+    case ENAMETOOLONG: return "Il nome del file è troppo lungo: " + impossibile;
+    case EIO: return "Errore del disco durante l'operazione: " + impossibile;
+    default: return "Impossibile " + azione + " il file\n" + percorso;
+  }
+}
 
 namespace {
 
 EsitoFile ErroreSistema(int errore, const std::string& azione, const std::string& percorso) {
-  if (errore == EACCES || errore == EPERM || errore == EROFS) return EsitoFile::Errore(kMessaggioAccesso);
-  if (errore == ENOENT || errore == ENOTDIR) return EsitoFile::Errore("Drive o percorso non trovato.\n" + percorso);
-  if (errore == ENOSPC || errore == EDQUOT)
-    return EsitoFile::Errore("Spazio su disco insufficiente: impossibile " + azione + " il file\n" + percorso);
-  return EsitoFile::Errore("Impossibile " + azione + " il file\n" + percorso);
+  return EsitoFile::Errore(MessaggioErroreFile(errore, azione, percorso));
 }
 
 // The file a path finally names: a symbolic link is followed (a relative link from its own
-// folder), so that a save replaces the linked file and leaves the link a link.
-std::string DestinazioneReale(const std::string& percorso) {
+// folder), so that a save replaces the linked file and leaves the link a link. False when the
+// links never reach anything but links (a loop).
+bool DestinazioneReale(const std::string& percorso, std::string& destinazione) {
   namespace fs = std::filesystem;
   fs::path p = percorso;
-  for (int salti = 0; salti < 40; ++salti) {  // a loop of links ends like the system's own limit
+  for (int salti = 0; salti < 40; ++salti) {  // the system's own limit on links in a row
     std::error_code ec;
-    if (!fs::is_symlink(fs::symlink_status(p, ec))) break;
+    if (!fs::is_symlink(fs::symlink_status(p, ec))) {
+      destinazione = p.string();
+      return true;
+    }
     const fs::path bersaglio = fs::read_symlink(p, ec);
     if (ec) break;
     p = bersaglio.is_absolute() ? bersaglio : p.parent_path() / bersaglio;
   }
-  return p.string();
+  return false;
+}
+
+// The temporary file beside the target, created only under a name no file has yet: a file of
+// the user's is never opened. Its name starts with the target's, so that one left behind by a
+// killed program is recognised. -1 with errno set when it cannot be made.
+int CreaTemporaneo(const std::string& destinazione, std::string& temporaneo) {
+  const size_t separatore = destinazione.find_last_of('/');
+  const size_t lunghezzaNome =
+      destinazione.size() - (separatore == std::string::npos ? 0 : separatore + 1);
+  std::string modello = destinazione;
+  // A name near the system's limit (255 bytes) leaves no room for the mark: the folder's own.
+  if (lunghezzaNome + std::strlen(kMarcaTemporaneo) + 6 > 255)
+    modello = destinazione.substr(0, separatore == std::string::npos ? 0 : separatore + 1);
+  modello += std::string(kMarcaTemporaneo) + "XXXXXX";
+  std::vector<char> nome(modello.begin(), modello.end());
+  nome.push_back('\0');
+  const int fd = ::mkstemp(nome.data());
+  if (fd >= 0) temporaneo = nome.data();
+  return fd;
+}
+
+// Writes everything, resuming after interruptions and short writes.
+bool ScriviTutto(int fd, const std::string& contenuto) {
+  size_t scritti = 0;
+  while (scritti < contenuto.size()) {
+    const ssize_t n = ::write(fd, contenuto.data() + scritti, contenuto.size() - scritti);
+    if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = EIO;
+    if (n <= 0) return false;
+    scritti += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+mode_t PermessiNuovoFile() {
+  const mode_t maschera = ::umask(0);
+  ::umask(maschera);
+  return 0666 & ~maschera;
 }
 
 struct ChiudiFile {
@@ -63,19 +129,40 @@ EsitoFile LeggiFileIntero(const std::string& percorso, std::string& contenuto) {
 }
 
 EsitoFile ScriviFileSicuro(const std::string& percorso, const std::string& contenuto) {
-  const std::string destinazione = DestinazioneReale(PercorsoSistema(percorso));
-  const std::string temporaneo = destinazione + ".~tmp";
-  errno = 0;
-  FILE* f = std::fopen(temporaneo.c_str(), "wb");
-  if (!f) return ErroreSistema(errno, "scrivere", percorso);
-  // The new file keeps the permissions of the one it replaces (a private 0600 file stays private).
+  std::string destinazione;
+  if (!DestinazioneReale(PercorsoSistema(percorso), destinazione))
+    return ErroreSistema(ELOOP, "scrivere", percorso);
+  // What is already there decides before anything is written: a folder, a device or a file
+  // the user may not write is never replaced through the rename (which the folder's rights
+  // would allow).
   struct stat esistente {};
-  bool ok = true;
-  if (::stat(destinazione.c_str(), &esistente) == 0) ok = fchmod(fileno(f), esistente.st_mode & 07777) == 0;
-  ok = ok && std::fwrite(contenuto.data(), 1, contenuto.size(), f) == contenuto.size();
-  ok = ok && std::fflush(f) == 0 && fsync(fileno(f)) == 0;
+  const bool esiste = ::stat(destinazione.c_str(), &esistente) == 0;
+  if (esiste) {
+    if (S_ISDIR(esistente.st_mode)) return ErroreSistema(EISDIR, "scrivere", percorso);
+    if (!S_ISREG(esistente.st_mode))
+      return EsitoFile::Errore("Al posto del file c'è un file speciale (dispositivo, coda o "
+                               "socket): impossibile scrivere il file\n" + percorso);
+    if (::faccessat(AT_FDCWD, destinazione.c_str(), W_OK, AT_EACCESS) != 0) {
+      if (errno == EROFS) return ErroreSistema(EROFS, "scrivere", percorso);
+      return EsitoFile::Errore("L'utente non dispone dell'autorizzazione a modificare il file\n" +
+                               percorso + "\nIl file è rimasto com'era.\nOperazione annullata!");
+    }
+  }
+  std::string temporaneo;
+  errno = 0;
+  const int fd = CreaTemporaneo(destinazione, temporaneo);
+  if (fd < 0) return ErroreSistema(errno, "scrivere", percorso);
+  // The new file keeps the old one's owner and group where the system lets it (the superuser
+  // saving a colleague's file), else at least the group, else the user's own; then its
+  // permissions.
+  if (esiste && ::fchown(fd, esistente.st_uid, esistente.st_gid) != 0) {
+    const int gruppo = ::fchown(fd, static_cast<uid_t>(-1), esistente.st_gid);
+    static_cast<void>(gruppo);  // refused: the user's own group stays
+  }
+  bool ok = ::fchmod(fd, esiste ? (esistente.st_mode & 07777) : PermessiNuovoFile()) == 0;
+  ok = ok && ScriviTutto(fd, contenuto) && ::fsync(fd) == 0;
   int errore = ok ? 0 : errno;
-  if (std::fclose(f) != 0 && ok) {
+  if (::close(fd) != 0 && ok) {
     ok = false;
     errore = errno;
   }
@@ -84,10 +171,17 @@ EsitoFile ScriviFileSicuro(const std::string& percorso, const std::string& conte
     errore = errno;
   }
   if (!ok) {
-    std::remove(temporaneo.c_str());
+    ::unlink(temporaneo.c_str());
     return ErroreSistema(errore, "scrivere", percorso);
   }
   return {};
+}
+
+std::string Citazione(std::string_view testo) {
+  if (testo.size() > 40) return {};
+  for (const char c : testo)
+    if (c < 0x20 || c > 0x7E) return {};
+  return " (\"" + std::string(testo) + "\")";
 }
 
 std::vector<std::string> RigheTesto(const std::string& testo) {
@@ -108,6 +202,10 @@ std::string TestoIntero(long long n) { return (n < 0 ? "" : " ") + std::to_strin
 
 const std::string* LettoreRighe::Successiva() {
   if (errore_) return nullptr;
+  if (righe_.empty()) {
+    errore_ = "il file è vuoto.";
+    return nullptr;
+  }
   if (prossima_ >= righe_.size()) {
     errore_ = "il file è incompleto (termina alla riga " + std::to_string(righe_.size()) + ").";
     return nullptr;
@@ -124,8 +222,8 @@ bool LettoreRighe::Testo(std::string& s) {
 std::optional<double> LettoreRighe::Numero(std::string_view testo, double minimo, double massimo) {
   const auto v = NumeroTesto(testo);
   if (!v || *v < minimo || *v > massimo) {
-    errore_ = "alla riga " + std::to_string(prossima_) + " non c'è un numero valido (\"" +
-              std::string(testo) + "\").";
+    errore_ = "alla riga " + std::to_string(prossima_) + " non c'è un numero valido" +
+              Citazione(testo) + ".";
     return std::nullopt;
   }
   return v;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The outcome of reading or writing one of the program's files: Ok, or the Italian message
@@ -14,16 +15,31 @@ struct EsitoFile {
   static EsitoFile Errore(std::string messaggio) { return {false, std::move(messaggio)}; }
 };
 
-// The message of a folder the user may not write to (or read from).
-extern const char* const kMessaggioAccesso;
+// The message of a folder the user may not write to (or read from), naming the path.
+std::string MessaggioAccesso(const std::string& percorso);
+
+// Why reading or writing (azione: "leggere", "scrivere") the file failed, from the system's
+// error number, naming the file: no permission, disk full, read-only disk, a folder or a loop
+// of links where the file should be, a missing folder.
+std::string MessaggioErroreFile(int errore, const std::string& azione, const std::string& percorso);
 
 // Reads the whole file as bytes.
 EsitoFile LeggiFileIntero(const std::string& percorso, std::string& contenuto);
 
 // Writes the bytes to a temporary file beside the target, flushes it to disk and renames it
-// over the target, so that the target is either the old file or the whole new one. On failure
-// the temporary file is removed and the target is untouched.
+// over the target, so that the target is either the old file or the whole new one. A symbolic
+// link is followed and stays a link. Refused, before anything is written: a target the user may
+// not write, a folder, a device or a loop of links. The temporary file has a name of its own
+// ("<target>.~calbrix-XXXXXX", made only if no file has it), is removed on every failure, and
+// the new file keeps the old one's permissions and, where the system allows, owner and group.
 EsitoFile ScriviFileSicuro(const std::string& percorso, const std::string& contenuto);
+
+// The mark in the name of the writer's temporary files, after the target's name.
+extern const char* const kMarcaTemporaneo;
+
+// A line of a file quoted for a message (" (\"1,5\")"), only when it is short printable text:
+// empty for anything else, so that a file that is no text never shows its raw bytes.
+std::string Citazione(std::string_view testo);
 
 // The lines of a text with CRLF or LF line ends; a last line end closes the last line (it does
 // not start an empty one).

@@ -22,6 +22,15 @@ std::string Maiuscole(std::string s) {
 // Names stored by a program on a case-blind file system: two spellings name one file.
 bool StessoNome(const std::string& a, const std::string& b) { return Maiuscole(a) == Maiuscole(b); }
 
+bool FiniscePer(const std::string& s, const std::string& fine) {
+  return s.size() >= fine.size() && Maiuscole(s.substr(s.size() - fine.size())) == Maiuscole(fine);
+}
+
+bool NomeSemplice(const std::string& nome) {
+  return !nome.empty() && nome.find_first_of("/\\") == std::string::npos &&
+         nome.find("..") == std::string::npos;
+}
+
 bool FileImmagineEsiste(const Progetto& p, const std::string& nome) {
   std::error_code ec;
   return std::filesystem::is_regular_file(PercorsoImmagine(p, nome), ec);
@@ -34,6 +43,15 @@ void ImpostaElenco(Progetto& p, const std::vector<std::string>& elenco) {
 }
 
 }  // namespace
+
+bool CartellaDatiAmmessa(const std::string& cartella) {
+  return cartella.size() > 1 && cartella[0] == '\\' && NomeSemplice(cartella.substr(1)) &&
+         FiniscePer(cartella, "_Data");
+}
+
+bool NomeImmagineAmmesso(const std::string& nome) {
+  return NomeSemplice(nome) && nome.size() > 4 && FiniscePer(nome, ".bmp");
+}
 
 GestioneImmagini ApriGestioneImmagini(const Progetto& p) {
   GestioneImmagini g;
@@ -120,10 +138,14 @@ EsitoImmagini ConfermaImmagini(Progetto& p, const GestioneImmagini& g, Interfacc
   else
     p.TestoSalvato = TestoFileProgetto(salvatoSenzaModifiche);
 
+  // A list the reader did not check (a project built in memory) still deletes nothing but a
+  // picture in the project's data folder.
+  const bool cartellaAmmessa = CartellaDatiAmmessa(p.CartellaDati);
   for (const std::string& nome : g.Cancellate) {
     const bool ancoraUsato = std::any_of(elenco.begin(), elenco.end(),
                                          [&](const std::string& n) { return StessoNome(n, nome); });
-    if (ancoraUsato || !FileImmagineEsiste(p, nome)) continue;
+    if (ancoraUsato || !cartellaAmmessa || !NomeImmagineAmmesso(nome) || !FileImmagineEsiste(p, nome))
+      continue;
     std::error_code ec;
     if (std::filesystem::remove(PercorsoImmagine(p, nome), ec) && !ec)
       esito.Cancellati.push_back(nome);

@@ -14,6 +14,15 @@ struct VoceImmagine {
   bool Esiste = false;
 };
 
+// The images folder a project may name: "\" and one folder name ending in "_Data" (any case),
+// the data folder the program makes beside the project file; never the project's own folder,
+// a folder above it or one elsewhere.
+bool CartellaDatiAmmessa(const std::string& cartella);
+
+// An image name a project may list: a plain file name (no folder separators, no "..") of a
+// BMP picture, ending in ".bmp" whatever the case.
+bool NomeImmagineAmmesso(const std::string& nome);
+
 // The window's working copy of the project's image list.
 struct GestioneImmagini {
   std::vector<std::string> NomiForm;    // names still attached, in the project's order
@@ -51,7 +60,8 @@ struct EsitoImmagini {
 
 // "Ok": when the list changed, the project takes the new list and its file is rewritten; only
 // after a successful save are the removed images' files deleted, except a file that a remaining
-// entry still names. With edits not saved yet (modificheNonSalvate) the user is asked whether
+// entry still names. Only a BMP picture in the project's data folder is ever deleted (see
+// CartellaDatiAmmessa, NomeImmagineAmmesso): any other name just leaves the list. With edits not saved yet (modificheNonSalvate) the user is asked whether
 // to save them too; otherwise only the image list is written into the file as it was saved,
 // and the edits stay unsaved in the program. A failed save changes nothing and deletes
 // nothing; a file that cannot be deleted is named in a message.

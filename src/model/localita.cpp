@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "model/cartelle.h"
@@ -203,8 +204,11 @@ void SelezionaLocalitaDelProgetto(Progetto& p) {
 void SelezionaLocalita(Progetto& p) {
   LeggiAltitudine(p, p.CodComune);
   const RecLocalita* r = RigaSelezionata(p);
-  if (!r) {
-    // No archive row to select: the lists of an empty archive are empty.
+  if (!r || r->CodiceComune != p.CodComune) {
+    // No row of this comune (LeggiAltitudine kept the previous one): the previous project's
+    // region, province and comune must not stand beside this project's code and altitude.
+    p.IndLocalita = -1;
+    p.IndRegione = p.IndProvincia = p.IndComune = -1;
     p.Province.clear();
     p.Comuni.clear();
     return;
@@ -215,6 +219,17 @@ void SelezionaLocalita(Progetto& p) {
   TrovaProvincia(p, riga.CodiceProvincia);
   CreaListaComuni(p, riga.CodiceProvincia);
   TrovaComune(p, riga.CodiceComune);
+}
+
+bool ComuneSelezionato(const Progetto& p) {
+  return p.IndComune >= 0 && static_cast<size_t>(p.IndComune) < p.Comuni.size() &&
+         p.Comuni[static_cast<size_t>(p.IndComune)].Codice == p.CodComune;
+}
+
+std::string CodiceIstat(int32_t codice) {
+  char testo[16];
+  std::snprintf(testo, sizeof testo, "%06d", static_cast<int>(codice));
+  return testo;
 }
 
 void CalcolaZonaNeve(Progetto& p) {

@@ -44,8 +44,18 @@ void TrovaComune(Progetto& p, int32_t codice);
 // table gave the altitude.
 bool LeggiAltitudine(Progetto& p, int32_t codice);
 
-// Makes the lists, the indices and Altitudine agree with CodComune.
+// Makes the lists, the indices and Altitudine agree with CodComune. A code the archive lacks
+// (a project written with another archive, or read before the archive was loaded) selects
+// nothing: IndLocalita and the three list indices are -1 and the province and comune lists are
+// empty, so that no list names a comune the project did not name.
 void SelezionaLocalita(Progetto& p);
+
+// True when the lists select the comune of CodComune: only then are its name, province and
+// region shown or printed; otherwise the site is unknown and is named by its code.
+bool ComuneSelezionato(const Progetto& p);
+
+// A comune code as the six-digit ISTAT code ("038008").
+std::string CodiceIstat(int32_t codice);
 // The same for a project read from a file: the site altitude the designer saved (typed for a
 // building above or below the comune's seat) is part of the project and is kept, so that its
 // snow load comes back as it was saved.

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "model/localita.h"
 #include "model/programma.h"
 #include "model/rtf.h"
 #include "model/stato.h"
@@ -65,9 +66,18 @@ std::string ScriviCODICIdiCALCOLO(Progetto& p) {
   t += TestoNero("\\par\\par ", 22, false, false);
 
   t += Titoli("4. LOCALIZZAZIONE DELL'INTERVENTO", 22) + "\\par ";
-  t += "Comune:\\tab " + NomeVoce(p.Comuni, p.IndComune) + "\\par ";
-  t += "Provincia:\\tab " + NomeVoce(p.Province, p.IndProvincia) + "\\par ";
-  t += "Regione:\\tab " + NomeVoce(p.Regioni, p.IndRegione) + "\\par\\par ";
+  if (ComuneSelezionato(p)) {
+    t += "Comune:\\tab " + NomeVoce(p.Comuni, p.IndComune) + "\\par ";
+    t += "Provincia:\\tab " + NomeVoce(p.Province, p.IndProvincia) + "\\par ";
+    t += "Regione:\\tab " + NomeVoce(p.Regioni, p.IndRegione) + "\\par\\par ";
+  } else {
+    // A comune the locality archive lacks is printed by its code: a signed report never names
+    // a site the project does not hold.
+    t += "Comune:\\tab non presente nell'archivio delle località (codice ISTAT " +
+         CodiceIstat(p.CodComune) + ")\\par ";
+    t += "Provincia:\\tab non nota\\par ";
+    t += "Regione:\\tab non nota\\par\\par ";
+  }
   return CodificaRTF(t);
 }
 

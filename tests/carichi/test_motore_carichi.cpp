@@ -428,6 +428,58 @@ TEST(ServerCarichi, CalcCarichiScriveCarichiInDaNSuCm2EPsi) {
   EXPECT_DOUBLE_EQ(t.in1[0], 0.0123);
 }
 
+// A whole-number slot holding NaN, an infinity or a value beyond int (no input path of the
+// program sends one) is read as "no valid entry", never converted out of range, and the
+// analysis refuses the data, leaving the loads as they were.
+TEST(ServerCarichi, SlotInteriNonFinitiOEnormiRifiutati) {
+  const double guasti[] = {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e300, 3e9, -3e9};
+  struct Slot {
+    UsoSolaio uso;
+    int slot;
+    int DatiCarichi::*campo;
+  };
+  const std::vector<Slot> slots = {
+      {UsoSolaio::Solaio, 4, &DatiCarichi::Alleggerimento},
+      {UsoSolaio::Solaio, 6, &DatiCarichi::Controsoffitto},
+      {UsoSolaio::Solaio, 7, &DatiCarichi::Tramezzi},
+      {UsoSolaio::Solaio, 10, &DatiCarichi::Impermeabilizzazione},
+      {UsoSolaio::Solaio, 12, &DatiCarichi::CatQ},
+      {UsoSolaio::Solaio, 18, &DatiCarichi::CodClsCarichi},
+      {UsoSolaio::CoperturaFalda, 9, &DatiCarichi::Manto},
+      {UsoSolaio::CoperturaPiana, 13, &DatiCarichi::Isolante},
+  };
+  for (const Slot& s : slots)
+    for (const double x : guasti) {
+      SCOPED_TRACE(std::to_string(s.slot) + " = " + std::to_string(x));
+      DatiCarichi d = s.uso == UsoSolaio::Solaio ? SolaioPredefinito()
+                      : s.uso == UsoSolaio::CoperturaPiana ? CoperturaPiana()
+                                                           : CoperturaFalda(20);
+      Scambio t = Imballa(d);
+      t.in2[static_cast<size_t>(s.slot)] = x;
+      EXPECT_EQ(Decodifica(t.carL1, t.in2, t.loc, t.codici).*s.campo, kInteroNonValido);
+      t.in1.fill(0.0123);
+      ServerCarichi server;
+      server.CalcCarichi(t.carL1, t.in1, t.in2, t.loc, t.codici);
+      EXPECT_FALSE(server.UltimoRisultato().Ok);
+      EXPECT_FALSE(server.UltimoRisultato().Messaggio.empty());
+      for (const double v : t.in1) EXPECT_EQ(v, 0.0123);
+    }
+  // The site codes the RTF member reads back from its slots: a roof refuses a broken return period.
+  Scambio t = Imballa(CoperturaPiana());
+  ServerCarichi server;
+  server.CalcCarichi(t.carL1, t.in1, t.in2, t.loc, t.codici);
+  ASSERT_TRUE(server.UltimoRisultato().Ok);
+  for (const double x : guasti) {
+    SCOPED_TRACE(x);
+    ArraySolaio in2 = t.in2;
+    in2[SlotSito + 7] = x;  // the return period, after CarLoc and the comune code
+    EXPECT_EQ(DecodificaSenzaSito(t.carL1, in2).TrNeve, kInteroNonValido);
+    std::string testo;
+    server.RTFSolai(-1, t.carL1, "Analisi dei carichi", t.in1, in2, testo);
+    EXPECT_FALSE(server.UltimoRisultato().Ok);
+  }
+}
+
 TEST(ServerCarichi, UnSolaioRestituisceNeveNulla) {
   Scambio s = Imballa(SolaioPredefinito());
   s.in1[3] = 0.5;

@@ -7,6 +7,8 @@
 
 #include "../comune/prova_dxf.h"
 #include "../files/interfaccia_finta.h"
+#include "../files/processo_figlio.h"
+#include "../files/temporanei.h"
 #include "dxf/esportazione_dxf.h"
 #include "model/file_progetto.h"
 #include "model/file_testo.h"
@@ -148,7 +150,12 @@ TEST(EsportazioneDxf, ProgettoIlleggibileSaltatoOFermato) {
     std::vector<Disegnato> visti;
     const bool scritto = SalvaDXF(p, {"A.QFS", "Rotto.QFS", "C.QFS"}, ui, DisegnoProva(visti));
     ASSERT_EQ(ui.domande.size(), 1u);
-    EXPECT_NE(ui.domande[0].find("\"Rotto.QFS\""), std::string::npos) << ui.domande[0];
+    // The question is about the export: the file, why it cannot be read, what skipping means;
+    // the open project has nothing to do with it.
+    EXPECT_NE(ui.domande[0].find("Il file dati \"Rotto.QFS\" non può essere disegnato nel file DXF."),
+              std::string::npos) << ui.domande[0];
+    EXPECT_NE(ui.domande[0].find("non è un file dati del programma"), std::string::npos) << ui.domande[0];
+    EXPECT_EQ(ui.domande[0].find("progetto corrente"), std::string::npos) << ui.domande[0];
     std::string contenuto;
     ASSERT_TRUE(LeggiFileIntero(dxf.string(), contenuto).Ok);
     if (!prosegui) {
@@ -202,7 +209,7 @@ TEST(EsportazioneDxf, CartellaNonScrivibileLasciaIlVecchioFile) {
     std::vector<Disegnato> visti;
     EXPECT_FALSE(SalvaDXF(p, {"A.QFS"}, ui, DisegnoProva(visti)));
     ASSERT_EQ(ui.messaggi.size(), 1u);
-    EXPECT_NE(ui.messaggi[0].testo.find(kMessaggioAccesso), std::string::npos) << ui.messaggi[0].testo;
+    EXPECT_NE(ui.messaggi[0].testo.find(MessaggioAccesso((chiusa / "vecchio.dxf").string())), std::string::npos) << ui.messaggi[0].testo;
     std::string contenuto;
     EXPECT_TRUE(LeggiFileIntero((chiusa / "vecchio.dxf").string(), contenuto).Ok);
     EXPECT_EQ(contenuto, "vecchio");
@@ -210,6 +217,58 @@ TEST(EsportazioneDxf, CartellaNonScrivibileLasciaIlVecchioFile) {
   if (immutabile) std::system(("chattr -i \"" + chiusa.string() + "\"").c_str());
   fs::permissions(chiusa, fs::perms::owner_all);
   if (!bloccata) GTEST_SKIP() << "nessun modo di negare la scrittura della cartella in questo ambiente";
+}
+
+// What stands at the chosen name and cannot take the file is never replaced and never reported
+// as saved: a folder, a loop of links, a file the user may not write (tried as nobody).
+TEST(EsportazioneDxf, BersagliCheNonPossonoRicevereIlFile) {
+  const fs::path d = Cartella("bersagli");
+  ScriviProgetto(d / "A.QFS", 510);
+  fs::create_directories(d / "Cartella.dxf");
+  fs::create_symlink("Ciclo2.dxf", d / "Ciclo1.dxf");
+  fs::create_symlink("Ciclo1.dxf", d / "Ciclo2.dxf");
+  const fs::path sola = d / "SolaLettura.dxf";
+  std::ofstream(sola, std::ios::binary) << "vecchio";
+  fs::permissions(sola, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(::chown(d.c_str(), processo_figlio::kNobody, processo_figlio::kNogroup), 0);
+    ASSERT_EQ(::chown(sola.c_str(), processo_figlio::kNobody, processo_figlio::kNogroup), 0);
+  }
+  struct Caso {
+    const char* nome;
+    const char* motivo;
+    bool senzaPrivilegi;
+  };
+  for (const Caso& c : std::vector<Caso>{
+           {"Cartella.dxf", "Al posto del file c'è una cartella con lo stesso nome", false},
+           {"Ciclo1.dxf", "ciclo di collegamenti simbolici", false},
+           {"SolaLettura.dxf", "L'utente non dispone dell'autorizzazione a modificare il file", true}}) {
+    SCOPED_TRACE(c.nome);
+    const fs::path f = d / c.nome;
+    const auto tipo = fs::symlink_status(f).type();
+    const auto esito = processo_figlio::EseguiNelFiglio(
+        [&] {
+          Progetto p = Aperto();
+          p.CartellaDXF = d.string();
+          InterfacciaEsportazione ui;
+          ui.scelte.push_back(f.string());
+          std::vector<Disegnato> visti;
+          const bool scritto = SalvaDXF(p, {"A.QFS"}, ui, DisegnoProva(visti));
+          if (scritto || ui.messaggi.size() != 1) return std::string("salvato o messaggi inattesi");
+          return ui.messaggi[0].testo;
+        },
+        c.senzaPrivilegi);
+    if (!esito) GTEST_SKIP() << "impossibile cedere i privilegi in questo ambiente";
+    EXPECT_EQ(esito->rfind("Il file DXF non è stato scritto.\n", 0), 0u) << *esito;
+    EXPECT_NE(esito->find(c.motivo), std::string::npos) << *esito;
+    EXPECT_NE(esito->find(f.string()), std::string::npos) << *esito;
+    EXPECT_EQ(fs::symlink_status(f).type(), tipo);
+  }
+  std::string contenuto;
+  ASSERT_TRUE(LeggiFileIntero(sola.string(), contenuto).Ok);
+  EXPECT_EQ(contenuto, "vecchio");
+  EXPECT_TRUE(Temporanei(d).empty());
 }
 
 TEST(EsportazioneDxf, BaseDelNome) {

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "interfaccia_finta.h"
+#include "temporanei.h"
 #include "drawing/vista_piano.h"
 #include "model/comandi_file.h"
 #include "model/file_progetto.h"
@@ -306,9 +307,9 @@ TEST(ComandiFile, IlSalvataggioTienePermessiECollegamenti) {
     Progetto letto = Nuovo();
     ASSERT_TRUE(LeggiFile(letto, bersaglio.string()).Ok);
     EXPECT_FLOAT_EQ(letto.LatoX, lato);
-    EXPECT_FALSE(fs::exists(d / "link" / (std::string(link) + ".~tmp")));
+    EXPECT_TRUE(Temporanei(d / "link").empty());
     lato += 10;
   }
   // Nothing is left beside the real file either.
-  EXPECT_FALSE(fs::exists(d / "reale" / "Solaio.QFS.~tmp"));
+  EXPECT_TRUE(Temporanei(d / "reale").empty());
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "interfaccia_finta.h"
+#include "temporanei.h"
 #include "model/cartelle.h"
 #include "model/file_progetto.h"
 #include "model/stato.h"
@@ -188,7 +189,7 @@ TEST(FileProgetto, ProgettoPredefinitoRiscrittoUgualeByte) {
 
   Progetto q = Nuovo();
   ASSERT_TRUE(LeggiFile(q, f.string()).Ok);
-  EXPECT_FALSE(fs::exists(f.string() + ".~tmp"));
+  EXPECT_TRUE(Temporanei(f.parent_path()).empty());
   const fs::path g = f.parent_path() / "default-riscritto.QFS";
   ASSERT_TRUE(SalvaFile(q, g.string()).Ok);
   EXPECT_EQ(Leggi(g), primo);
@@ -271,6 +272,18 @@ TEST(FileProgetto, Versioni1e2ConIValoriPredefiniti) {
   EXPECT_EQ(q1.Stato[1].ArmTravSec.IndRete, 5);
 }
 
+TEST(FileProgetto, ImmaginiBmpInMinuscoloAccettate) {
+  Progetto p = Distinto();
+  p.CartellaDati = "\\vecchio nome_data";  // a project renamed by hand keeps its old folder
+  p.NomiImmagini = {"s20260305101010.bmp", "Vista da sud.Bmp"};
+  const fs::path f = Cartella("minuscolo") / "Rinominato.QFS";
+  ASSERT_TRUE(SalvaFile(p, f.string()).Ok);
+  Progetto q = Nuovo();
+  ASSERT_TRUE(LeggiFile(q, f.string()).Ok);
+  EXPECT_EQ(q.CartellaDati, p.CartellaDati);
+  EXPECT_EQ(q.NomiImmagini, p.NomiImmagini);
+}
+
 TEST(FileProgetto, FineRigaSoloLFAccettata) {
   const Progetto p = Distinto();
   const fs::path f = Cartella("lf") / "Lf.QFS";
@@ -310,7 +323,12 @@ TEST(FileProgetto, FileRifiutatiLascianoIlProgetto) {
   const std::vector<Caso> casi = {
       {"versione 4", riga(2, " 4 "), "Versione del file non compatibile."},
       {"troncato", [](auto& r) { r.resize(100); }, "incompleto (termina alla riga 100)"},
-      {"vuoto", [](auto& r) { r.clear(); }, "incompleto"},
+      // Files that are no project are named as such, never by a missing number at "riga 0"
+      // nor with their raw bytes.
+      {"vuoto", [](auto& r) { r.clear(); }, "non può essere letto: il file è vuoto."},
+      {"immagine PNG", [](auto& r) { r = {"\x89PNG", std::string("\x1a\n\0\0\0\rIHDR\0\x01", 12)}; },
+       "non è un file dati del programma (la riga 2 non contiene la versione del formato)."},
+      {"testo di una riga", [](auto& r) { r = {"Appunti del cantiere"}; }, "non è un file dati del programma"},
       {"testo al posto di un numero", riga(3, "abc"), "riga 3 non c'è un numero valido"},
       {"numero oltre la scala dei Single", riga(4, "1e39"), "riga 4"},
       {"numero non finito", riga(5, "nan"), "riga 5"},
@@ -350,9 +368,18 @@ TEST(FileProgetto, FileRifiutatiLascianoIlProgetto) {
       {"diametro fuori catalogo", riga(114 + 13, " 13 "), "Diam. ferri: il valore 13 mm non è ammesso. Valori ammessi: 6, 8, 10"},
       {"21 immagini", riga(173, " 21 "), "numero di immagini (21)"},
       {"immagini negative", riga(173, "-1 "), "numero di immagini (-1)"},
-      {"cartella con ..", riga(174, "\\..\\..\\etc"), "cartella delle immagini non ammesso"},
-      {"immagine con ..", riga(176, "../../segreto.BMP"), "immagine non ammesso"},
-      {"immagine con percorso", riga(175, "/etc/passwd"), "immagine non ammesso"},
+      // The images folder is the project's data folder and the images plain BMP names: the
+      // image manager deletes the files these lines name.
+      {"cartella con ..", riga(174, "\\..\\..\\etc"), "alla riga 174 la cartella delle immagini (\"\\..\\..\\etc\") non è ammessa"},
+      {"cartella del progetto stesso", riga(174, "\\."), "alla riga 174 la cartella delle immagini"},
+      {"cartella senza nome", riga(174, "\\"), "alla riga 174 la cartella delle immagini"},
+      {"cartella che non è dati", riga(174, "\\Documenti"), "alla riga 174 la cartella delle immagini"},
+      {"immagine con ..", riga(176, "../../segreto.BMP"), "alla riga 176 il nome dell'immagine (\"../../segreto.BMP\") non è ammesso"},
+      {"immagine con percorso", riga(175, "/etc/passwd"), "alla riga 175 il nome dell'immagine"},
+      {"immagine in una sottocartella", riga(175, "sotto\\S1.BMP"), "alla riga 175 il nome dell'immagine"},
+      {"immagine che è un altro progetto", riga(175, "Altro.QFS"), "alla riga 175 il nome dell'immagine"},
+      {"immagine che è il progetto stesso", riga(176, "Guasto.QFS"), "alla riga 176 il nome dell'immagine"},
+      {"immagine senza nome", riga(175, ".bmp"), "alla riga 175 il nome dell'immagine"},
   };
   const fs::path d = Cartella("rifiutati");
   for (const Caso& c : casi) {
@@ -370,7 +397,9 @@ TEST(FileProgetto, FileRifiutatiLascianoIlProgetto) {
     EXPECT_FALSE(e.Ok);
     EXPECT_NE(e.Messaggio.find(c.motivo), std::string::npos) << e.Messaggio;
     ASSERT_EQ(ui.messaggi.size(), 1u);
-    EXPECT_EQ(ui.messaggi[0].testo, e.Messaggio);
+    EXPECT_EQ(ui.messaggi[0].testo, e.Messaggio + "\nIl progetto corrente non è stato modificato.");
+    EXPECT_EQ(e.Messaggio.find("riga 0"), std::string::npos);
+    for (const char ch : e.Messaggio) EXPECT_TRUE(ch == '\n' || static_cast<unsigned char>(ch) >= 0x20) << e.Messaggio;
     EXPECT_EQ(ui.messaggi[0].titolo, "Attenzione!");
     EXPECT_EQ(TestoFileProgetto(p), prima);
     EXPECT_EQ(p.CartellaProgetto, "/precedente");
@@ -397,7 +426,7 @@ TEST(FileProgetto, SalvataggioNonLasciaFileAMeta) {
   Progetto p = Nuovo();
   EXPECT_FALSE(SalvaFile(p, f.string()).Ok);
   EXPECT_TRUE(fs::is_directory(f / "dentro"));
-  EXPECT_FALSE(fs::exists(f.string() + ".~tmp"));
+  EXPECT_TRUE(Temporanei(d).empty());
 }
 
 TEST(FileProgetto, CartellaDatiDalTitolo) {

@@ -23,6 +23,7 @@
 #include "model/cliente_carichi.h"
 #include "model/file_progetto.h"
 #include "model/formato.h"
+#include "model/gestione_immagini.h"
 #include "model/impostazioni.h"
 #include "model/localita.h"
 #include "model/materiali.h"
@@ -82,12 +83,18 @@ const Progetto& Base() {
   return base;
 }
 
-// The lists and indices of the site agree with each other.
+// The lists and indices of the site agree with each other: they select the project's comune,
+// or (a code the archive lacks) nothing at all.
 std::string LocalitaCoerente(const Progetto& p) {
   auto fuori = [](int i, size_t n) { return n > 0 && (i < 0 || static_cast<size_t>(i) >= n); };
-  if (fuori(p.IndRegione, p.Regioni.size()) || fuori(p.IndProvincia, p.Province.size()) ||
-      fuori(p.IndComune, p.Comuni.size()) || fuori(p.IndLocalita, p.Localita.size()))
+  if (!ComuneSelezionato(p)) {
+    if (p.IndRegione != -1 || p.IndProvincia != -1 || p.IndComune != -1 || p.IndLocalita != -1 ||
+        !p.Province.empty() || !p.Comuni.empty())
+      return "località sconosciuta ma con un elenco selezionato";
+  } else if (fuori(p.IndRegione, p.Regioni.size()) || fuori(p.IndProvincia, p.Province.size()) ||
+             fuori(p.IndLocalita, p.Localita.size())) {
     return "indice di località fuori dal suo elenco";
+  }
   if (!std::isfinite(p.Altitudine)) return "altitudine non finita";
   return {};
 }
@@ -159,7 +166,18 @@ EsitoBersaglio BersaglioProgetto(std::string_view dati) {
   if (!letto.Ok) {
     if (letto.Messaggio.empty()) return "file rifiutato senza un messaggio";
     if (TestoFileProgetto(p) != prima) return "file rifiutato che ha cambiato il progetto";
+    // A person reads the refusal: no raw bytes of the file, no line 0.
+    for (const char c : letto.Messaggio)
+      if (c != '\n' && static_cast<unsigned char>(c) < 0x20) return "messaggio di rifiuto con byte grezzi";
+    if (letto.Messaggio.find("riga 0") != std::string::npos) return "messaggio di rifiuto alla riga 0";
     return {};
+  }
+  // The image manager deletes the files the list names: only BMP pictures of the data folder.
+  if (p.NumImmagini > 0) {
+    if (!CartellaDatiAmmessa(p.CartellaDati)) return "file accettato con una cartella immagini estranea";
+    for (int i = 0; i < p.NumImmagini; ++i)
+      if (!NomeImmagineAmmesso(p.NomiImmagini[static_cast<size_t>(i)]))
+        return "file accettato con un'immagine che non è un BMP della cartella dati";
   }
   if (auto e = LocalitaCoerente(p); !e.empty()) return e;
   for (int s = 0; s < 2; ++s)

@@ -50,6 +50,11 @@ TEST(Fuzz, InputCheUnaVoltaFallivano) {
       {BersaglioProgetto, "progetto/lato_x_1e30.QFS",
        "a 1e30 cm slab side was read; a report picture's dimension text overflowed an integer "
        "conversion"},
+      {BersaglioProgetto, "progetto/immagini_che_sono_altri_file.QFS",
+       "an images folder \"\\.\" listing another project and the file itself was read; the "
+       "image manager then deleted both"},
+      {BersaglioProgetto, "progetto/immagine_png.QFS",
+       "a picture opened as a project was refused with its raw bytes in the message"},
       {BersaglioGriglia, "griglia/lato_x_massimo_float",
        "the grid accepted 3.4028234e38 for Lato X, written as a 39-digit number the reader refused"},
       {BersaglioGriglia, "griglia/testo_in_una_riga_con_pulsante",

@@ -176,5 +176,38 @@ TEST_F(ProgettoConImmagini, ModificheNonSalvateSiChiedePrimaDiScriverle) {
   }
 }
 
+// A list that names other files (built in memory, so the reader's check never saw it): "Ok"
+// takes them off the list but deletes nothing but a BMP picture in the project's data folder.
+TEST_F(ProgettoConImmagini, OkCancellaSoloImmaginiBmpNellaCartellaDati) {
+  std::ofstream(cartella / "Altro.QFS") << "un altro progetto";
+  std::ofstream(cartella / "Solaio1_Data" / "note.txt") << "appunti";
+  std::ofstream(cartella / "Vista.BMP") << "BM";
+  struct Caso {
+    const char* nome;
+    std::string cartellaDati;
+    std::vector<std::string> immagini;
+    std::vector<fs::path> restano;
+  };
+  const std::vector<Caso> casi = {
+      {"la cartella del progetto", "\\.", {"Altro.QFS", "Solaio1.QFS", "Vista.BMP"},
+       {cartella / "Altro.QFS", cartella / "Solaio1.QFS", cartella / "Vista.BMP"}},
+      {"un file che non è un BMP", "\\Solaio1_Data", {"note.txt"}, {Immagine("note.txt")}},
+      {"un nome che risale", "\\Solaio1_Data", {"../Vista.BMP"}, {cartella / "Vista.BMP"}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    p.CartellaDati = c.cartellaDati;
+    p.NomiImmagini = c.immagini;
+    p.NumImmagini = static_cast<int>(c.immagini.size());
+    GestioneImmagini g = ApriGestioneImmagini(p);
+    while (CancellaImmagine(g)) {
+    }
+    const EsitoImmagini e = ConfermaImmagini(p, g, ui, false);
+    EXPECT_TRUE(e.Cancellati.empty());
+    for (const fs::path& f : c.restano) EXPECT_TRUE(fs::exists(f)) << f;
+    EXPECT_EQ(p.NumImmagini, 0);
+  }
+}
+
 }  // namespace
 

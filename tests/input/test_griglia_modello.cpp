@@ -8,6 +8,7 @@
 #include "griglia_prova.h"
 #include "model/formato.h"
 #include "input/griglia_modello.h"
+#include "model/localita.h"
 
 namespace {
 
@@ -145,9 +146,11 @@ TEST(ModelloGriglia, ValuesAreFormattedNumbersAndListPositions) {
   EXPECT_EQ(m.Trova(63)->Scelte.size(), p.Comuni.size());
   EXPECT_EQ(m.Trova(63)->Scelte[static_cast<size_t>(p.IndComune)], p.Comuni[static_cast<size_t>(p.IndComune)].Nome);
 
-  // An empty list gives an item without choices.
+  // A list that selects nothing (no comune of that code) shows the site as unknown, its only
+  // choice, rather than its first name.
   p.Comuni.clear();
-  EXPECT_TRUE(CostruisciGriglia(p).Trova(63)->Scelte.empty());
+  EXPECT_EQ(CostruisciGriglia(p).Trova(63)->Scelte,
+            std::vector<std::string>{"Sconosciuto (codice " + CodiceIstat(p.CodComune) + ")"});
 }
 
 TEST(ModelloGriglia, HighlightCodes) {

@@ -1,6 +1,7 @@
 // Tests of the locality archive: lists, lookups, altitudes and snow zones, on fixtures and on the real data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -8,7 +9,12 @@
 #include <vector>
 
 #include "../files/interfaccia_finta.h"
+#include "input/griglia_modello.h"
+#include "input/griglia_modifica.h"
+#include "model/comandi_file.h"
+#include "model/file_progetto.h"
 #include "model/localita.h"
+#include "report/capitoli_generali.h"
 #include "model/stato.h"
 
 namespace {
@@ -104,10 +110,19 @@ TEST_F(ArchivioDiProva, SelezioneDaCodiceComune) {
   EXPECT_EQ(p.Comuni[p.IndComune].Nome, "Legnago");
   EXPECT_DOUBLE_EQ(p.Altitudine, 16.0);
 
-  // A code the archive lacks keeps the previous row; CodComune keeps the unknown code.
+  EXPECT_TRUE(ComuneSelezionato(p));
+
+  // A code the archive lacks selects nothing: no list names the previous comune beside it.
   p.CodComune = 77777;
   SelezionaLocalita(p);
-  EXPECT_EQ(p.Comuni[p.IndComune].Nome, "Legnago");
+  EXPECT_FALSE(ComuneSelezionato(p));
+  EXPECT_EQ(p.IndLocalita, -1);
+  EXPECT_EQ(p.IndRegione, -1);
+  EXPECT_EQ(p.IndProvincia, -1);
+  EXPECT_EQ(p.IndComune, -1);
+  EXPECT_TRUE(p.Province.empty());
+  EXPECT_TRUE(p.Comuni.empty());
+  EXPECT_EQ(p.Regioni.size(), 4u);  // the regions stay, to choose from
   EXPECT_EQ(p.CodComune, 77777);
   EXPECT_DOUBLE_EQ(p.Altitudine, 0.0);
 }
@@ -174,6 +189,74 @@ TEST_F(ArchivioReale, ComuneDiPredefinitoEFerraraA9Metri) {
   EXPECT_EQ(p.Province[p.IndProvincia].Nome, "FERRARA");
   EXPECT_EQ(p.Regioni[p.IndRegione].Nome, "EMILIA-ROMAGNA");
   EXPECT_DOUBLE_EQ(p.Altitudine, 9.0);
+}
+
+// A project written with another archive, opened after a project in Torino: the grid, the
+// report and the opening say the site is unknown and name its code, never Torino or the first
+// region of the list beside the file's own altitude; a choice in the grid then selects a comune.
+TEST_F(ArchivioReale, ComuneAssenteDallArchivioMaiSostituitoDaUnAltro) {
+  const fs::path d = fs::path(CALBRIX_ARTIFACTS) / "localita" / "comune_assente";
+  fs::create_directories(d);
+  Progetto altro = *base;
+  NuovoProgetto(altro);
+  altro.CodComune = 99999;
+  altro.Altitudine = 321;
+  const std::string f = (d / "AltroArchivio.QFS").string();
+  ASSERT_TRUE(SalvaFile(altro, f).Ok);
+
+  Progetto p = *base;
+  NuovoProgetto(p);
+  p.CodComune = 1272;
+  SelezionaLocalita(p);
+  ASSERT_TRUE(ComuneSelezionato(p));  // Torino, PIEMONTE
+  InterfacciaFinta ui;
+  ui.scelte.push_back(f);
+  ASSERT_TRUE(ApriFile(p, ui));
+  EXPECT_EQ(p.CodComune, 99999);
+  EXPECT_DOUBLE_EQ(p.Altitudine, 321.0);
+  EXPECT_FALSE(ComuneSelezionato(p));
+  ASSERT_EQ(ui.messaggi.size(), 1u);
+  EXPECT_NE(ui.messaggi[0].testo.find("Il comune del progetto (codice ISTAT 099999) non è presente "
+                                      "nell'archivio delle località"),
+            std::string::npos) << ui.messaggi[0].testo;
+
+  const ModelloGriglia m = CostruisciGriglia(p);
+  struct Riga {
+    int id;
+    const char* testo;
+  };
+  for (const Riga& r : std::vector<Riga>{{idgriglia::Regione, "Sconosciuta"},
+                                         {idgriglia::Provincia, "Sconosciuta"},
+                                         {idgriglia::Comune, "Sconosciuto (codice 099999)"}}) {
+    SCOPED_TRACE(r.testo);
+    const VoceGriglia* v = m.Trova(r.id);
+    ASSERT_NE(v, nullptr);
+    ASSERT_GE(v->Indice, 0);
+    ASSERT_LT(static_cast<size_t>(v->Indice), v->Scelte.size());
+    EXPECT_EQ(v->Scelte[static_cast<size_t>(v->Indice)], r.testo);
+    EXPECT_TRUE(v->Avviso);
+  }
+
+  const std::string capitolo = ScriviCODICIdiCALCOLO(p);
+  const std::string localita = capitolo.substr(capitolo.find("4. LOCALIZZAZIONE"));
+  EXPECT_NE(localita.find("Comune:\\tab non presente nell'archivio delle localit\\'e0 (codice ISTAT "
+                          "099999)\\par Provincia:\\tab non nota\\par Regione:\\tab non nota\\par"),
+            std::string::npos) << localita;
+  for (const char* estraneo : {"Torino", "TORINO", "PIEMONTE", "Ferrara"})
+    EXPECT_EQ(localita.find(estraneo), std::string::npos) << estraneo;
+
+  // Choosing a region in the grid selects its first province and comune again.
+  const auto lazio = std::find_if(p.Regioni.begin(), p.Regioni.end(),
+                                  [](const VoceElenco& v) { return v.Nome == "LAZIO"; });
+  ASSERT_NE(lazio, p.Regioni.end());
+  EXPECT_TRUE(SceltaVoce(p, idgriglia::Regione, static_cast<int>(lazio - p.Regioni.begin())).Accettata);
+  EXPECT_TRUE(ComuneSelezionato(p));
+  EXPECT_EQ(p.Regioni[static_cast<size_t>(p.IndRegione)].Nome, "LAZIO");
+  // The unknown choice itself, picked again, changes nothing and keeps the grid honest.
+  p.CodComune = 99999;
+  SelezionaLocalita(p);
+  EXPECT_FALSE(SceltaVoce(p, idgriglia::Comune, 0).Accettata);
+  EXPECT_FALSE(ComuneSelezionato(p));
 }
 
 TEST_F(ArchivioReale, ComuniDiTreRegioni) {

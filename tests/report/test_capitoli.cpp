@@ -24,6 +24,7 @@ TEST(Capitoli, CodiceProgettoLocalita) {
   p.Province = {{"FORLI'-CESENA", 40}};
   p.Regioni = {{"EMILIA-ROMAGNA", 8}};
   p.IndComune = 1;
+  p.CodComune = 40012;
   const std::string t = ScriviCODICIdiCALCOLO(p);
   ControllaStrutturaRtf(t);
   const std::string s = TestoSemplice(t);
@@ -65,15 +66,27 @@ TEST(Capitoli, ProduttoreSenzaDatiInventati) {
       << kDocumentoValidazione;
 }
 
-TEST(Capitoli, LocalitaSenzaArchivioNonLeggeFuoriElenco) {
+// A comune the lists do not select (no archive, an index past the list, lists of another
+// comune) is printed by its code, never by a name read past a list or of another comune.
+TEST(Capitoli, LocalitaNonSelezionataStampataColCodice) {
+  const std::string attesa =
+      "Comune:\\tab non presente nell'archivio delle localit\\'e0 (codice ISTAT 038008)\\par "
+      "Provincia:\\tab non nota\\par Regione:\\tab non nota\\par\\par ";
   Progetto p = ProgettoMetodo(1);
+  p.CodComune = 38008;
   p.Comuni.clear();
   p.Province.clear();
   p.Regioni.clear();
   p.IndComune = 5;
   p.IndRegione = -1;
+  EXPECT_NE(ScriviCODICIdiCALCOLO(p).find(attesa), std::string::npos);
+  p.Comuni = {{"Torino", 1272}};
+  p.Province = {{"TORINO", 1}};
+  p.Regioni = {{"PIEMONTE", 1}};
+  p.IndComune = p.IndProvincia = p.IndRegione = 0;
   const std::string t = ScriviCODICIdiCALCOLO(p);
-  EXPECT_NE(t.find("Comune:\\tab \\par Provincia:\\tab \\par Regione:\\tab \\par\\par "), std::string::npos);
+  EXPECT_NE(t.find(attesa), std::string::npos);
+  EXPECT_EQ(t.find("Torino"), std::string::npos);
 }
 
 TEST(Capitoli, Norme) {

@@ -47,10 +47,14 @@ TEST(StatoCarichi, ARefusedComputationIsShownAndNoCheckIsPrinted) {
   const VoceGriglia* riga = CostruisciGriglia(p).Trova(idgriglia::CalcoloCarichi);
   ASSERT_NE(riga, nullptr);
   EXPECT_EQ(riga->Valore, "Carichi non calcolati: " + p.MotivoCarichi);
-  // Only that row is a warning: the trimmers' rows carry their figures beside a button too.
+  // Only that row and the site's, whose comune is unknown, are warnings: the trimmers' rows
+  // carry their figures beside a button too.
   const ModelloGriglia griglia = CostruisciGriglia(p);
   for (const CategoriaGriglia& c : griglia.Categorie)
-    for (const VoceGriglia& v : c.Voci) EXPECT_EQ(v.Avviso, v.Id == idgriglia::CalcoloCarichi) << v.Didascalia;
+    for (const VoceGriglia& v : c.Voci)
+      EXPECT_EQ(v.Avviso, v.Id == idgriglia::CalcoloCarichi || v.Id == idgriglia::Regione ||
+                              v.Id == idgriglia::Provincia || v.Id == idgriglia::Comune)
+          << v.Didascalia;
 
   // The report: the reason in red in chapter 7, no loads, no member check.
   const DocumentoRelazione d = Relazione(p);

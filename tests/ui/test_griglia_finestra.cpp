@@ -15,6 +15,7 @@
 
 #include "aiuti_gui.h"
 #include "model/formato.h"
+#include "model/localita.h"
 #include "model/stato.h"
 #include "ui/dlg_carichi.h"
 #include "ui/frm_main.h"
@@ -174,11 +175,14 @@ TEST_F(GrigliaFinestra, ListChoiceAndSelection) {
   Clic(1);
   EXPECT_EQ(p_.QuotaEvidenziata, 0);
 
-  // An empty list (no locality archive) gives a row without choices, and the grid still works.
+  // An empty list (no comune selected) shows the site as unknown, its only choice, and the grid
+  // still works.
   p_.Comuni.clear();
   f_->SetPropertyGrid1();
   ASSERT_NE(g_->Riga(63), nullptr);
-  EXPECT_EQ(g_->Riga(63)->GetChoices().GetCount(), 0u);
+  EXPECT_EQ(g_->Riga(63)->GetChoices().GetCount(), 1u);
+  EXPECT_EQ(g_->Riga(63)->GetValueAsString().utf8_string(),
+            "Sconosciuto (codice " + CodiceIstat(p_.CodComune) + ")");
   Clic(63);
   EXPECT_EQ(p_.QuotaEvidenziata, -1);
 }

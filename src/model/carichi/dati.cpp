@@ -2,6 +2,7 @@
 #include "model/carichi/dati.h"
 
 #include <cmath>
+#include <limits>
 
 namespace carichi {
 
@@ -23,7 +24,15 @@ MappaSlot Mappa(UsoSolaio uso) {
   return {6, 7, 8, -1, 9, -1, 10, 18, 16, 17, -1, 13, 12, 19};
 }
 
-int Intero(double x) { return static_cast<int>(std::nearbyint(x)); }
+// A slot read as a whole number. NaN, infinities and values beyond the int range (whose
+// conversion is undefined) give -1, which no catalogue, category, class or code accepts, so
+// the analysis refuses the data instead of computing with a garbage index.
+int Intero(double x) {
+  const double r = std::nearbyint(x);
+  if (!(r >= std::numeric_limits<int>::min() && r <= std::numeric_limits<int>::max()))
+    return kInteroNonValido;
+  return static_cast<int>(r);
+}
 
 double Leggi(const ArraySolaio& in2, int slot, double seAssente) {
   return slot >= 0 ? in2[static_cast<size_t>(slot)] : seAssente;

@@ -23,6 +23,9 @@ constexpr double CodiceCoperturaPiana = 13;
 constexpr int SlotAngolo = 20;
 constexpr int SlotSito = 21;
 
+// The value of a whole-number slot that holds no usable number (NaN, infinite, beyond int).
+constexpr int kInteroNonValido = -1;
+
 // Every input of the analysis, in the units of the exchange arrays.
 struct DatiCarichi {
   UsoSolaio Uso = UsoSolaio::Solaio;

@@ -1,0 +1,247 @@
+// The safe writer: refused targets stay as they were, temporary files never touch a user's file
+// and never stay behind, and every failure names the file and why.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "model/file_progetto.h"
+#include "model/file_testo.h"
+#include "model/stato.h"
+#include "processo_figlio.h"
+#include "temporanei.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using processo_figlio::EseguiNelFiglio;
+using processo_figlio::kNobody;
+
+std::string Leggi(const fs::path& f) {
+  std::ifstream in(f, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Scrivi(const fs::path& f, const std::string& testo) { std::ofstream(f, std::ios::binary) << testo; }
+
+// A fresh folder for one test, under the system's temporary folder so that the unprivileged
+// user can reach it; all are removed when the test process ends (children end with _exit).
+fs::path Cartella(const std::string& nome) {
+  static const struct Radice {
+    fs::path percorso = fs::temp_directory_path() / ("calbrix_scrittura_" + std::to_string(::getpid()));
+    ~Radice() {
+      std::error_code ec;
+      fs::remove_all(percorso, ec);
+    }
+  } radice;
+  const fs::path d = radice.percorso / nome;
+  fs::remove_all(d);
+  fs::create_directories(d);
+  fs::permissions(d.parent_path(), fs::perms::all);
+  return d;
+}
+
+uid_t Proprietario(const fs::path& f) {
+  struct stat st {};
+  ::lstat(f.c_str(), &st);
+  return st.st_uid;
+}
+
+TEST(ScritturaSicura, MessaggioDiOgniErroreNominaIlFileEIlMotivo) {
+  const std::string f = "/progetti/Solaio.QFS";
+  struct Caso {
+    int errore;
+    const char* motivo;
+  };
+  const std::vector<Caso> casi = {
+      {EACCES, "non dispone di autorizzazione"},
+      {EPERM, "non dispone di autorizzazione"},
+      {ENOSPC, "Spazio su disco insufficiente: impossibile scrivere il file"},
+      {EDQUOT, "Spazio su disco insufficiente"},
+      {EROFS, "Il disco è di sola lettura: impossibile scrivere il file"},
+      {EISDIR, "Al posto del file c'è una cartella con lo stesso nome"},
+      {ENOTDIR, "Una parte del percorso non è una cartella"},
+      {ELOOP, "ciclo di collegamenti simbolici"},
+      {ENOENT, "Drive o percorso non trovato."},
+      {EFBIG, "Il file supera la dimensione massima ammessa"},
+      {ENAMETOOLONG, "Il nome del file è troppo lungo"},
+      {EIO, "Errore del disco"},
+      {EBUSY, "Impossibile scrivere il file"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.errore);
+    const std::string m = MessaggioErroreFile(c.errore, "scrivere", f);
+    EXPECT_NE(m.find(c.motivo), std::string::npos) << m;
+    EXPECT_NE(m.find(f), std::string::npos) << m;
+  }
+}
+
+// A user's file of any name beside the target, the old ".~tmp" name included, survives a save;
+// nothing of the writer stays behind; a new file gets the usual permissions.
+TEST(ScritturaSicura, IlTemporaneoNonToccaFileAltruiENonResta) {
+  const fs::path d = Cartella("temporaneo");
+  const fs::path f = d / "Solaio.QFS";
+  for (const char* altro : {"Solaio.QFS.~tmp", "Solaio.QFS.~calbrix-", "Solaio.QFS.~calbrix-XXXXXX"})
+    Scrivi(d / altro, std::string("dati dell'utente: ") + altro);
+  const mode_t maschera = ::umask(022);
+  ASSERT_TRUE(ScriviFileSicuro(f.string(), "PRIMO").Ok);
+  ::umask(maschera);
+  EXPECT_EQ(fs::status(f).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+  ASSERT_TRUE(ScriviFileSicuro(f.string(), "SECONDO").Ok);
+  EXPECT_EQ(Leggi(f), "SECONDO");
+  for (const char* altro : {"Solaio.QFS.~tmp", "Solaio.QFS.~calbrix-", "Solaio.QFS.~calbrix-XXXXXX"})
+    EXPECT_EQ(Leggi(d / altro), std::string("dati dell'utente: ") + altro) << altro;
+  EXPECT_EQ(Temporanei(d), (std::vector<std::string>{"Solaio.QFS.~calbrix-", "Solaio.QFS.~calbrix-XXXXXX"}));
+}
+
+// A write that fails half-way (the file-size limit stands in for a full disk) removes its
+// temporary file and leaves the old file whole; the message says why.
+TEST(ScritturaSicura, UnaScritturaInterrottaLasciaIlVecchioFile) {
+  const fs::path d = Cartella("interrotta");
+  const fs::path f = d / "Solaio.QFS";
+  Scrivi(f, "VECCHIO");
+  const auto esito = EseguiNelFiglio(
+      [&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limite{100, 100};
+        if (::setrlimit(RLIMIT_FSIZE, &limite) != 0) return std::string("setrlimit");
+        const EsitoFile e = ScriviFileSicuro(f.string(), std::string(5000, 'x'));
+        return e.Ok ? std::string("scritto") : e.Messaggio;
+      },
+      false);
+  ASSERT_TRUE(esito);
+  EXPECT_NE(esito->find("Il file supera la dimensione massima ammessa"), std::string::npos) << *esito;
+  EXPECT_NE(esito->find(f.string()), std::string::npos);
+  EXPECT_EQ(Leggi(f), "VECCHIO");
+  EXPECT_TRUE(Temporanei(d).empty());
+}
+
+// What stands where the file should be is never replaced, and the message says what it is.
+TEST(ScritturaSicura, CartellaCicloDiCollegamentiEFileSpecialeRifiutati) {
+  const fs::path d = Cartella("bersagli");
+  fs::create_directories(d / "Cartella.dxf" / "dentro");
+  fs::create_symlink("Ciclo2.dxf", d / "Ciclo1.dxf");
+  fs::create_symlink("Ciclo1.dxf", d / "Ciclo2.dxf");
+  ASSERT_EQ(::mkfifo((d / "Coda.dxf").c_str(), 0644), 0);
+  struct Caso {
+    const char* nome;
+    const char* motivo;
+  };
+  for (const Caso& c : std::vector<Caso>{
+           {"Cartella.dxf", "Al posto del file c'è una cartella con lo stesso nome"},
+           {"Ciclo1.dxf", "ciclo di collegamenti simbolici che non porta a nessun file"},
+           {"Coda.dxf", "Al posto del file c'è un file speciale"}}) {
+    SCOPED_TRACE(c.nome);
+    const fs::path f = d / c.nome;
+    const auto tipo = fs::symlink_status(f).type();
+    const EsitoFile e = ScriviFileSicuro(f.string(), "NUOVO");
+    EXPECT_FALSE(e.Ok);
+    EXPECT_NE(e.Messaggio.find(c.motivo), std::string::npos) << e.Messaggio;
+    EXPECT_NE(e.Messaggio.find(f.string()), std::string::npos) << e.Messaggio;
+    EXPECT_EQ(fs::symlink_status(f).type(), tipo);
+  }
+  EXPECT_TRUE(fs::is_directory(d / "Cartella.dxf" / "dentro"));
+  EXPECT_TRUE(Temporanei(d).empty());
+}
+
+// Targets the user may not write, tried as the unprivileged user: refused with the permission
+// message naming the file, the old file as it was (content and owner), nothing left behind.
+TEST(ScritturaSicura, BersagliNonScrivibiliDallUtenteRestanoComeErano) {
+  // As the superuser the writes run as nobody, on files of nobody's and of root's; as an
+  // ordinary user only on the user's own files, since there is no other owner to make.
+  const bool root = ::geteuid() == 0;
+  const fs::path d = Cartella("permessi");
+  const fs::path sua = d / "sua";      // the user's folder: only the files' own rights count
+  const fs::path altrui = d / "altrui"; // a folder the user may not write
+  fs::create_directories(sua);
+  fs::create_directories(altrui);
+  Scrivi(sua / "SolaLettura.QFS", "VECCHIO");
+  fs::create_symlink("SolaLettura.QFS", sua / "Collegamento.QFS");
+  Scrivi(sua / "DiRoot.QFS", "VECCHIO");  // another owner's file, 0644, in the user's folder
+  Scrivi(altrui / "Vecchio.dxf", "VECCHIO");
+  if (root) {
+    ASSERT_EQ(::chown(sua.c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chown((sua / "SolaLettura.QFS").c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::lchown((sua / "Collegamento.QFS").c_str(), kNobody, kNobody), 0);
+  }
+  fs::permissions(sua / "SolaLettura.QFS", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(altrui, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+
+  const std::string accesso = "L'utente non dispone dell'autorizzazione a modificare il file\n";
+  struct Caso {
+    fs::path file;
+    std::string messaggio;  // the start of the refusal, then the file's path
+  };
+  std::vector<Caso> casi = {
+      {sua / "SolaLettura.QFS", accesso},
+      {sua / "Collegamento.QFS", accesso},
+      {altrui / "Nuovo.dxf", MessaggioAccesso("").substr(0, 60)},
+  };
+  if (root) {
+    casi.push_back({sua / "DiRoot.QFS", accesso});
+    casi.push_back({altrui / "Vecchio.dxf", accesso});
+  }
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.file.string());
+    const bool esisteva = fs::exists(fs::symlink_status(c.file));
+    const uid_t proprietario = esisteva ? Proprietario(c.file) : 0;
+    const auto esito = EseguiNelFiglio(
+        [&] {
+          const EsitoFile e = ScriviFileSicuro(c.file.string(), "NUOVO");
+          return e.Ok ? std::string("scritto") : e.Messaggio;
+        },
+        true);
+    if (!esito) GTEST_SKIP() << "impossibile cedere i privilegi in questo ambiente";
+    EXPECT_EQ(esito->rfind(c.messaggio, 0), 0u) << *esito;
+    EXPECT_NE(esito->find(c.file.string()), std::string::npos) << *esito;
+    if (esisteva) {
+      EXPECT_EQ(Leggi(c.file), "VECCHIO");
+      EXPECT_EQ(Proprietario(c.file), proprietario);
+    } else {
+      EXPECT_FALSE(fs::exists(c.file));
+    }
+  }
+  EXPECT_TRUE(fs::is_symlink(sua / "Collegamento.QFS"));
+  EXPECT_TRUE(Temporanei(sua).empty());
+  EXPECT_TRUE(Temporanei(altrui).empty());
+
+  // The project file goes through the same door.
+  Progetto p;
+  NuovoProgetto(p);
+  const auto progetto = EseguiNelFiglio(
+      [&] {
+        const EsitoFile e = SalvaFile(p, (sua / "SolaLettura.QFS").string());
+        return e.Ok ? std::string("scritto") : e.Messaggio;
+      },
+      true);
+  ASSERT_TRUE(progetto);
+  EXPECT_EQ(progetto->rfind(accesso, 0), 0u) << *progetto;
+  EXPECT_EQ(Leggi(sua / "SolaLettura.QFS"), "VECCHIO");
+  fs::permissions(altrui, fs::perms::owner_all);
+}
+
+// The superuser saving a colleague's file leaves it the colleague's, with its permissions.
+TEST(ScritturaSicura, IlFileRiscrittoTieneProprietarioEPermessi) {
+  if (::geteuid() != 0) GTEST_SKIP() << "solo il superutente può scrivere il file di un altro utente";
+  const fs::path d = Cartella("proprietario");
+  const fs::path f = d / "DelCollega.QFS";
+  Scrivi(f, "VECCHIO");
+  ASSERT_EQ(::chown(f.c_str(), kNobody, kNobody), 0);
+  fs::permissions(f, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  ASSERT_TRUE(ScriviFileSicuro(f.string(), "NUOVO").Ok);
+  EXPECT_EQ(Leggi(f), "NUOVO");
+  struct stat st {};
+  ASSERT_EQ(::stat(f.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, kNobody);
+  EXPECT_EQ(st.st_gid, processo_figlio::kNogroup);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+}  // namespace
