@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "model/carichi/dati.h"
 #include "model/stato.h"
 
 namespace {
@@ -83,7 +84,8 @@ void RiempiPrincipale(Progetto& p) {
   RiempiDati(p, p.BaseTravetti, p.InterasseTravetti, p.G1, p.G2, p.Q, p.QNeve);
 }
 
-int LeggiIntero(double v) { return static_cast<int>(std::nearbyint(v)); }
+// Through the engine's own guard: a slot holding no whole number reads as an index nothing accepts.
+int LeggiIntero(double v) { return carichi::Intero(v); }
 
 // Reads back every variable of the slot table from the slot it was sent in.
 void RileggiSlot(Progetto& p) {

@@ -24,16 +24,6 @@ MappaSlot Mappa(UsoSolaio uso) {
   return {6, 7, 8, -1, 9, -1, 10, 18, 16, 17, -1, 13, 12, 19};
 }
 
-// A slot read as a whole number. NaN, infinities and values beyond the int range (whose
-// conversion is undefined) give -1, which no catalogue, category, class or code accepts, so
-// the analysis refuses the data instead of computing with a garbage index.
-int Intero(double x) {
-  const double r = std::nearbyint(x);
-  if (!(r >= std::numeric_limits<int>::min() && r <= std::numeric_limits<int>::max()))
-    return kInteroNonValido;
-  return static_cast<int>(r);
-}
-
 double Leggi(const ArraySolaio& in2, int slot, double seAssente) {
   return slot >= 0 ? in2[static_cast<size_t>(slot)] : seAssente;
 }
@@ -78,6 +68,16 @@ DatiCarichi DecodificaSolaio(int32_t carL1, const ArraySolaio& in2) {
 }
 
 }  // namespace
+
+// A slot read as a whole number. NaN, infinities and values beyond the int range (whose
+// conversion is undefined) give -1, which no catalogue, category, class or code accepts, so
+// the analysis refuses the data instead of computing with a garbage index.
+int Intero(double x) {
+  const double r = std::nearbyint(x);
+  if (!(r >= std::numeric_limits<int>::min() && r <= std::numeric_limits<int>::max()))
+    return kInteroNonValido;
+  return static_cast<int>(r);
+}
 
 void RegistraSito(const DatiCarichi& d, ArraySolaio& in2) {
   const double sito[10] = {d.PesoIntonaco, d.AltriPermanenti, d.CoeffVariazione, d.CoeffTermico,

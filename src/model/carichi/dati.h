@@ -26,6 +26,9 @@ constexpr int SlotSito = 21;
 // The value of a whole-number slot that holds no usable number (NaN, infinite, beyond int).
 constexpr int kInteroNonValido = -1;
 
+// A slot read as a whole number, halves to even; kInteroNonValido where it holds none.
+int Intero(double x);
+
 // Every input of the analysis, in the units of the exchange arrays.
 struct DatiCarichi {
   UsoSolaio Uso = UsoSolaio::Solaio;
