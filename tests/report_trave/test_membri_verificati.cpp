@@ -12,6 +12,7 @@
 #include "model/formato.h"
 #include "model/stato.h"
 #include "progetto_trave.h"
+#include "report/capitoli_generali.h"
 #include "report/capitolo_trave.h"
 #include "report/caratteristiche_solaio.h"
 #include "report/rigidezze.h"
@@ -26,6 +27,7 @@ struct Letti {
   bool Bordo = false;                            // method A: it checks a joist beside the opening
   bool Niente = false;                           // it says there is nothing to check, and no figures
   bool GeoX = false, GeoY = false;               // the geometry chapter lists their section
+  bool CaricoX = false, CaricoY = false;         // the actions chapter gives their line load
   std::vector<int> Rigidezze;                    // counts of the stiffness rows of new members
 };
 
@@ -47,6 +49,9 @@ Letti LeggiRelazione(Progetto& p) {
   const std::string geo = ScriviGeo(p, 1);
   l.GeoX = Contiene(geo, "\\intbl  dir. X");
   l.GeoY = Contiene(geo, "\\intbl  dir. Y");
+  const std::string azioni = ScriviCarichi(p, 1);
+  l.CaricoX = Contiene(azioni, "alla trave trasversale") || Contiene(azioni, "al cordolo dir. X");
+  l.CaricoY = Contiene(azioni, "alla trave Y") || Contiene(azioni, "al cordolo dir. Y");
   const std::string rig = ScriviRigidezzeAs(p);
   const std::regex riga(R"(\\intbl  (Cordoli|Travi dir\. Y)\\cell +(\d+))");
   for (auto it = std::sregex_iterator(rig.begin(), rig.end(), riga); it != std::sregex_iterator(); ++it)
@@ -64,6 +69,8 @@ TEST(MembriVerificati, LaRelazioneVerificaIMembriCostruiti) {
       SCOPED_TRACE(testing::Message() << "metodo " << metodo << ", " << k.nome);
       Progetto p = ProgettoMetodo(metodo);
       PosizionaForo(p, k);
+      // A line load on every member, so that the actions chapter names each one built.
+      p.Stato[1].CordX.CaricoG2 = p.Stato[1].CordY.CaricoG2 = 50;
 
       const Letti l = LeggiRelazione(p);
       const std::vector<Membro> membri = MembriForo(p, 1);
@@ -72,6 +79,8 @@ TEST(MembriVerificati, LaRelazioneVerificaIMembriCostruiti) {
       EXPECT_EQ(l.Y, nY > 0);
       EXPECT_EQ(l.GeoX, nX > 0);
       EXPECT_EQ(l.GeoY, nY > 0);
+      EXPECT_EQ(l.CaricoX, nX > 0);
+      EXPECT_EQ(l.CaricoY, nY > 0);
       const TravettiSecondari sec = PosizioniTravSec(p, 1);
       EXPECT_EQ(l.Secondari, metodo == 2 && (!sec.Sotto.empty() || !sec.Sopra.empty()));
       // Over the whole length in X every joist is cut: none stands beside the opening and the
