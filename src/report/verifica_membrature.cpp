@@ -75,7 +75,9 @@ std::string VerificaTraveX(Progetto& p, ModelloTelaio& m, ModuloVerif& v, int st
 
 // A secondary joist (model 6) with the state's own joist reinforcement and materials.
 std::string VerificaTravettoSecondario(Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato) {
-  return TabSezTravetto(p, stato, 0) + VerificaTravetto(p, m, v, stato, 0, ValoriGovernoAste(m)[0]);
+  std::string t = TabSezTravetto(p, stato, 0);
+  t += VerificaTravetto(p, m, v, stato, 0, ValoriGovernoAste(m)[0]);
+  return t;
 }
 
 // The second model (code 1 or 6): built in place of the main one, tabulated, solved without
