@@ -229,3 +229,21 @@ FerriTravetto FerriTravettiPrincipali(const Progetto& p) {
   righe(p.ArmTravNInf, p.ArmTravLungInf, f.Inf);
   return f;
 }
+
+LatiMembri LatiDeiMembri(Progetto& p, int stato) {
+  LatiMembri l;
+  const std::vector<Membro> membri = MembriForo(p, stato);
+  if (membri.empty()) return l;
+  // A member lies before the opening when its axis is nearer the slab's origin than the
+  // opening's middle.
+  const StatoSolaio& s = p.Stato[stato];
+  const float mezzoX = s.DistXForo + s.DimXForo / 2, mezzoY = s.DistYForo + s.DimYForo / 2;
+  for (const Membro& m : membri) {
+    const float asse = (m.Faccia1 + m.Faccia2) / 2;
+    if (m.Dir == 0)
+      (asse < mezzoY ? l.XPrima : l.XDopo) = true;
+    else
+      (asse < mezzoX ? l.YPrima : l.YDopo) = true;
+  }
+  return l;
+}

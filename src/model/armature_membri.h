@@ -113,3 +113,14 @@ struct FerriTravetto {
 };
 // Bars of the main joists along Y: from 3 cm short of the embedment's end at each support.
 FerriTravetto FerriTravettiPrincipali(const Progetto& p);
+
+// The sides of a state's opening that its members frame, read from MembriForo: along X below
+// (XPrima) and above (XDopo) the opening, along Y left (YPrima) and right (YDopo) of it. The
+// frame models and the report's checks take the members they analyse from here.
+struct LatiMembri {
+  bool XPrima = false, XDopo = false;
+  bool YPrima = false, YDopo = false;
+  int NumX() const { return int{XPrima} + int{XDopo}; }
+  int NumY() const { return int{YPrima} + int{YDopo}; }
+};
+LatiMembri LatiDeiMembri(Progetto& p, int stato);

@@ -1,4 +1,5 @@
 // Chapters 7 and 8 of the report: the actions on the slab and their ultimate-limit-state combination.
+#include "model/armature_membri.h"
 #include "model/cliente_carichi.h"
 #include "model/formato.h"
 #include "model/rtf.h"
@@ -59,16 +60,19 @@ std::string ScriviCarichi(Progetto& p, int flag) {
          Pedice("2") + " = " + FormatoNum(p.Psi2Q, 2) + "\\par ";
   }
   const StatoSolaio& post = p.Stato[1];
+  // The line loads of the members the opening builds; a member a slab side leaves out carries none.
+  const LatiMembri lati = LatiDeiMembri(p, 1);
+  const bool x = lati.NumX() > 0, y = lati.NumY() > 0;
   switch (p.ClasseForo) {
     case 0:
-      t += BloccoCaricoG2("Carico permanente G2 applicato alla trave trasversale", post.CordX.CaricoG2);
+      if (x) t += BloccoCaricoG2("Carico permanente G2 applicato alla trave trasversale", post.CordX.CaricoG2);
       break;
     case 1:
-      t += BloccoCaricoG2("Carico permanente G2 applicato al cordolo dir. X", post.CordX.CaricoG2);
-      t += BloccoCaricoG2("Carico permanente G2 applicato al cordolo dir. Y", post.CordY.CaricoG2);
+      if (x) t += BloccoCaricoG2("Carico permanente G2 applicato al cordolo dir. X", post.CordX.CaricoG2);
+      if (y) t += BloccoCaricoG2("Carico permanente G2 applicato al cordolo dir. Y", post.CordY.CaricoG2);
       break;
     case 2:
-      t += BloccoCaricoG2("Carico permanente G2 applicato alla trave Y", post.CordY.CaricoG2);
+      if (y) t += BloccoCaricoG2("Carico permanente G2 applicato alla trave Y", post.CordY.CaricoG2);
       break;
     default:
       break;

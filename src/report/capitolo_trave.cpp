@@ -25,8 +25,10 @@
 
 namespace {
 
-std::string TabellaModello(const Progetto& p, const ModelloTelaio& m) {
-  return std::fabs(p.AngoloFalda) < 0.01f ? TabeModelloTrave(m) : TabeModelloFalda(p, m);
+// The members along X and the secondary joists are laid level whatever the pitch.
+std::string TabellaModello(const Progetto& p, const ModelloTelaio& m, int modello) {
+  const bool piano = std::fabs(p.AngoloFalda) < 0.01f || modello == 1 || modello == 6;
+  return piano ? TabeModelloTrave(m) : TabeModelloFalda(p, m);
 }
 
 // Nodal Y value of load case `caso` at node `nodo`, 0 where either does not exist.
@@ -109,36 +111,22 @@ std::string ScriviTrave(Progetto& p, int stato, std::vector<unsigned char>& diag
   InitVerif(v);
 
   const bool foro = p.Stato[stato].Foro > 0;
-  int modello = 0;
+  if (foro && (p.ClasseForo < 0 || p.ClasseForo > 2))
+    return TestoRosso("Metodo di progetto del foro non riconosciuto: il calcolo della trave non è eseguito.", 20,
+                      false, true) +
+           TestoNero("\\par\\par ", 20, false, false);
+  // The chapter checks the members the opening builds and the joists that remain beside it.
+  const ModelliStato piano = ModelliDelloStato(p, stato);
   std::string t;
-  if (foro) {
-    switch (p.ClasseForo) {
-      case 0:
-        modello = 2;
-        t = "\\fs20\\b Verifica del travetto posto sul bordo del foro\\par\\par ";
-        break;
-      case 1:
-        modello = 3;
-        t = "\\fs20\\b Verifica della struttura composta da metà dei travetti tagliati e dal cordolo in "
-            "direzione Y\\par\\par ";
-        break;
-      case 2:
-        modello = 5;
-        t = "\\fs20\\b Verifica della trave in direzione Y\\par\\par ";
-        break;
-      default:
-        return TestoRosso("Metodo di progetto del foro non riconosciuto: il calcolo della trave non è eseguito.",
-                          20, false, true) +
-               TestoNero("\\par\\par ", 20, false, false);
-    }
-  } else {
-    t = "\\fs20\\b Verifica del travetto del solaio\\b0\\par\\par ";
-  }
+  if (!piano.Nota.empty()) t = "\\fs20 " + piano.Nota + "\\par\\par ";
+  if (piano.Principale < 0) return CodificaRTF(t);
+  int modello = piano.Principale;
+  t += TitoloModello(p, modello);
 
   const RisultatoModello costruito = CostruisciModello(m, p, stato, modello);
   if (!costruito.Valido) return CodificaRTF(t) + "\\b0 " + AvvisoModello(costruito.Messaggio);
-  t += TabellaModello(p, m);
-  if (foro) t += TabellaCarichiNodali(p, m, stato);
+  t += TabellaModello(p, m, modello);
+  if (piano.Trasversali) t += TabellaCarichiNodali(p, m, stato);
   t += Didascalia(stato);
 
   const RisultatoCMB r = RisolviConDiagrammi(m, p, stato, modello, diagrammiPng);

@@ -5,6 +5,7 @@
 
 #include "analysis/checks/sezione_verif.h"
 #include "analysis/frame/costruzione_modello.h"
+#include "model/armature_membri.h"
 #include "model/formato.h"
 #include "model/materiali.h"
 #include "model/rtf.h"
@@ -119,14 +120,18 @@ std::string ScriviGeo(Progetto& p, int stato) {
     }
     t += "Cerchiatura in c.a. del foro ( Lx = " + FormatoNumInt(d.DimXForo, 1) + ", Ly = " +
          FormatoNumInt(d.DimYForo, 1) + " cm )\\par ";
-    t += InizioRiga();
-    for (int e : {1100, 2200, 3300, 4400, 5500, 6600, 7700}) t += Cella(e);
-    t += "\\fs16\\intbl\\nowidctlpar  Cordoli\\cell  B [cm]\\cell  H [cm]\\cell  Arm. sup.\\cell  Arm. inf."
-         "\\cell  Staffe\\cell  Copriferro" +
-         FineRiga();
-    // Method A frames the opening with members along X, method C along Y, method B with both.
-    if (p.ClasseForo < 2) t += RigaCordolo("dir. X", d.CordX);
-    if (p.ClasseForo > 0) t += RigaCordolo("dir. Y", d.CordY);
+    // The members the opening builds: method A along X, method C along Y, method B both, none on
+    // a side that the opening reaches.
+    const LatiMembri lati = LatiDeiMembri(p, stato);
+    if (lati.NumX() + lati.NumY() > 0) {
+      t += InizioRiga();
+      for (int e : {1100, 2200, 3300, 4400, 5500, 6600, 7700}) t += Cella(e);
+      t += "\\fs16\\intbl\\nowidctlpar  Cordoli\\cell  B [cm]\\cell  H [cm]\\cell  Arm. sup.\\cell  Arm. inf."
+           "\\cell  Staffe\\cell  Copriferro" +
+           FineRiga();
+      if (lati.NumX() > 0) t += RigaCordolo("dir. X", d.CordX);
+      if (lati.NumY() > 0) t += RigaCordolo("dir. Y", d.CordY);
+    }
   }
   t += "\\fs20\\pard \\par ";
   return CodificaRTF(t);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/frame/interrogazioni.h"
+#include "model/armature_membri.h"
 #include "model/formato.h"
 #include "model/geometria.h"
 #include "model/materiali.h"
@@ -41,6 +42,14 @@ std::string ChiusuraSerie() { return "\\pard \\fs20 "; }
 std::string RigaZonaForata(float Keq) {
   return "\\intbl  Zona forata\\cell \\cell \\cell \\cell \\cell  " + FormatoNumV(Keq, 0) +
          FineRiga();
+}
+
+// Where the opening spans the slab across a direction no new member bridges the opening zone: the
+// parts beside it in series then carry nothing.
+std::string SenzaMembri(int membri) {
+  return membri > 0 ? std::string()
+                    : CodificaRTF("Nessun cordolo o trave attraversa la zona forata in questa direzione: la "
+                                  "sua rigidezza è nulla.\\par ");
 }
 
 std::string Variazione(float Ka, float Kp, float limite) {
@@ -95,6 +104,8 @@ std::string Scrivi(Progetto& p, bool tangenziale) {
   const float dopoXForo = p.LatoX - st.DistXForo - st.DimXForo;  // cm of slab after the opening
   const float dopoYForo = p.LatoY - st.DistYForo - st.DimYForo;
   const ConteggioTravetti& n1 = p.NumTravetti[1];
+  // The new members counted are those the opening builds: none on a side the opening reaches.
+  const LatiMembri lati = LatiDeiMembri(p, 1);
   // A strip of the existing slab along Y: n joists as T sections with their share of topping
   // when the joists take part, otherwise the topping alone, `larghezza` wide.
   const auto parteSolaio = [&](Tabella& t, const char* dove, int n, float larghezza, float l) {
@@ -146,19 +157,20 @@ std::string Scrivi(Progetto& p, bool tangenziale) {
     Tabella serie{c, out};
     serie.InSerie = true;
     if (primaY) parteSolaio(serie, "prima del foro", n1.Tagliati, st.DimXForo, st.DistYForo);
-    serie.R("Cordoli", primaX && dopoX ? 2 : 1, st.CordY.Base, st.CordY.Altezza, st.DimYForo, En);
+    if (lati.NumY() > 0)
+      serie.R("Cordoli", lati.NumY(), st.CordY.Base, st.CordY.Altezza, st.DimYForo, En);
     if (dopoY) parteSolaio(serie, "dopo il foro", n1.Tagliati, st.DimXForo, dopoYForo);
-    KeqY = serie.Equivalente();
-    out += ChiusuraSerie() + "Rigidezza equivalente dei tratti in serie: " + Totale("Keq", KeqY) +
-           "\\par\\par ";
+    KeqY = lati.NumY() > 0 ? serie.Equivalente() : 0.0f;
+    out += ChiusuraSerie() + SenzaMembri(lati.NumY()) + "Rigidezza equivalente dei tratti in serie: " +
+           Totale("Keq", KeqY) + "\\par\\par ";
   }
   out += c.Testa();
   Tabella postY{c, out};
   postY.Somma = KeqY;
   if (primaX) parteSolaio(postY, "a sinistra foro", n1.Prima, st.DistXForo, p.LatoY);
   // A side of the opening that reaches the slab's edge is framed by the wall, not by a beam.
-  if (metodo == 2)
-    postY.R("Travi dir. Y", primaX && dopoX ? 2 : 1, st.CordY.Base, st.CordY.Altezza, p.LatoY, En);
+  if (metodo == 2 && lati.NumY() > 0)
+    postY.R("Travi dir. Y", lati.NumY(), st.CordY.Base, st.CordY.Altezza, p.LatoY, En);
   if (metodo == 1) out += RigaZonaForata(KeqY);
   if (dopoX) parteSolaio(postY, "a destra foro", n1.Dopo, dopoXForo, p.LatoY);
   const float KpY = postY.Somma;
@@ -201,11 +213,12 @@ std::string Scrivi(Progetto& p, bool tangenziale) {
       Tabella serie{c, out};
       serie.InSerie = true;
       if (primaX) serie.R("Cappa a sinistra foro", 1, st.DimYForo, s, st.DistXForo, Es);
-      serie.R("Cordoli", primaY && dopoY ? 2 : 1, st.CordX.Base, st.CordX.Altezza, st.DimXForo, En);
+      if (lati.NumX() > 0)
+        serie.R("Cordoli", lati.NumX(), st.CordX.Base, st.CordX.Altezza, st.DimXForo, En);
       if (dopoX) serie.R("Cappa a destra foro", 1, st.DimYForo, s, dopoXForo, Es);
-      KeqX = serie.Equivalente();
-      out += ChiusuraSerie() + "Rigidezza equivalente dei tratti in serie: " + Totale("Keq", KeqX) +
-             "\\par\\par ";
+      KeqX = lati.NumX() > 0 ? serie.Equivalente() : 0.0f;
+      out += ChiusuraSerie() + SenzaMembri(lati.NumX()) + "Rigidezza equivalente dei tratti in serie: " +
+             Totale("Keq", KeqX) + "\\par\\par ";
     }
     out += c.Testa();
     Tabella postX{c, out};

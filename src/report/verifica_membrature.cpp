@@ -13,7 +13,9 @@
 #include "analysis/checks/torsione.h"
 #include "analysis/frame/costruzione_modello.h"
 #include "analysis/frame/interrogazioni.h"
+#include "model/armature_membri.h"
 #include "model/formato.h"
+#include "model/geometria.h"
 #include "model/rtf.h"
 #include "model/stato.h"
 #include "report/risolvi_cmb.h"
@@ -66,28 +68,35 @@ std::string VerificaCordolo(Progetto& p, const ModelloTelaio& m, ModuloVerif& v,
   return t + "\\par ";
 }
 
-// The second model of methods A and C (code 1 or 6): built in place of the main one, tabulated,
-// solved without diagrams. False, with the reason appended, when it cannot give figures.
-bool SecondoModello(Progetto& p, ModelloTelaio& m, int stato, int modello, std::string& t) {
+// The beams or trimmers along X (model 1), checked at their governing section.
+std::string VerificaTraveX(Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato) {
+  return VerificaCordolo(p, m, v, stato, 0, 0, ValoriGovernoAste(m)[0]);
+}
+
+// A secondary joist (model 6) with the state's own joist reinforcement and materials.
+std::string VerificaTravettoSecondario(Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato) {
+  std::string t = TabSezTravetto(p, stato, 0);
+  t += VerificaTravetto(p, m, v, stato, 0, ValoriGovernoAste(m)[0]);
+  return t;
+}
+
+// The second model (code 1 or 6): built in place of the main one, tabulated, solved without
+// diagrams and checked.
+std::string SecondoModello(Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato, int modello) {
+  std::string t = TitoloModello(p, modello);
   AzzeraNodiAste(m);
   const RisultatoModello costruito = CostruisciModello(m, p, stato, modello);
-  if (!costruito.Valido) {
-    t += AvvisoModello(costruito.Messaggio);
-    return false;
-  }
+  if (!costruito.Valido) return t + AvvisoModello(costruito.Messaggio);
   t += TabeModelloTrave(m);
   const RisultatoCMB r = RisolviCMB(m, p, stato, modello);
-  if (!r.Convergente) {
-    t += AvvisoModello(r.Messaggio);
-    return false;
-  }
+  if (!r.Convergente) return t + AvvisoModello(r.Messaggio);
   t += StampaTabe(m, 0, r.VincIniMin, r.VincFinMin);
   if (r.VincIniMin != r.VincIniMax || r.VincFinMin != r.VincFinMax)
     t += StampaTabe(m, 1, r.VincIniMax, r.VincFinMax);
-  return true;
+  return t + (modello == 1 ? VerificaTraveX(p, m, v, stato) : VerificaTravettoSecondario(p, m, v, stato));
 }
 
-std::string MetodoA(Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato, int& modello) {
+std::string MetodoA(Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato) {
   const std::vector<ValoriGoverno> slot = ValoriGovernoAste(m);
   std::string t;
   for (int i = 0; i < m.NumAste(); ++i) {
@@ -95,24 +104,15 @@ std::string MetodoA(Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato, in
     t += TabSezTravetto(p, 2, i);
     t += VerificaTravetto(p, m, v, 2, i, slot[static_cast<size_t>(i)]);
   }
-  t += "\\fs20\\b Verifica della trave trasversale\\b0\\par\\par ";
-  modello = 1;
-  if (SecondoModello(p, m, stato, modello, t)) t += VerificaCordolo(p, m, v, stato, 0, 0, ValoriGovernoAste(m)[0]);
   return t;
 }
 
-std::string MetodoC(Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato, int& modello) {
+std::string MetodoC(Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato) {
   const std::vector<ValoriGoverno> slot = ValoriGovernoAste(m);
   std::string t;
   for (int i = 0; i < m.NumAste(); ++i) {
     t += "\\fs22 Cordolo tratto " + DescrTratto(m, i) + "\\fs20\\par\\par ";
     t += VerificaCordolo(p, m, v, stato, 1, i, slot[static_cast<size_t>(i)]);
-  }
-  t += "\\fs20\\b Verifica dei travetti secondari in direzione X\\b0\\par\\par ";
-  modello = 6;
-  if (SecondoModello(p, m, stato, modello, t)) {
-    t += TabSezTravetto(p, stato, 0);
-    t += VerificaTravetto(p, m, v, stato, 0, ValoriGovernoAste(m)[0]);
   }
   return t;
 }
@@ -132,7 +132,7 @@ void Maggiore(float candidato, float& corrente) {
   if (std::fabs(candidato) > std::fabs(corrente)) corrente = candidato;
 }
 
-std::string MetodoB(Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato) {
+std::string MetodoB(Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato, bool torsione) {
   const bool prima = p.SolaioPrimaY[stato] != 0, dopo = p.SolaioDopoY[stato] != 0;
   // Actions on the transverse trimmer: each combination in turn, the larger magnitude kept.
   float Ted = 0, Ved = 0;
@@ -173,13 +173,9 @@ std::string MetodoB(Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato) {
     t += VerificaTravetto(p, m, v, 2, k, PerTravetto(slot[static_cast<size_t>(k)], n));
   }
 
+  // Where the opening runs the whole length of the slab in Y no trimmer along X is built.
+  if (!torsione) return t;
   t += "\\fs22\\b\\par Cordolo trasversale in direzione X\\fs20\\b0\\par Verifica a taglio-torsione\\par ";
-  if (!prima && !dopo) {
-    // The trimmer spans from edge to edge of the slab: the transverse trimmers lie on the
-    // supports and take nothing from this model.
-    return t + "Il cordolo in direzione Y si estende da bordo a bordo del solaio: il cordolo trasversale "
-               "non riceve momento torcente né taglio da questo modello.\\par\\par ";
-  }
   // The larger of two magnitudes is printed as one; a single end moment keeps its sign.
   t += prima && dopo ? "Momento torcente sollecitante: Ted = max[ | M(B) |, | M(C) | ] = " +
                            FormatoNumInt(std::fabs(Ted), 1)
@@ -224,12 +220,93 @@ std::string AvvisoModello(const std::string& messaggio) {
          TestoNero("\\par\\par ", 20, false, false);
 }
 
-std::string VerifTr3(Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato, int& modello) {
-  if (stato != 0 && stato != 1) return "";
+ModelliStato ModelliDelloStato(Progetto& p, int stato) {
+  ModelliStato r;
+  if (stato != 0 && stato != 1) return r;
+  if (p.Stato[stato].Foro <= 0) {
+    r.Principale = 0;
+    return r;
+  }
+  const LatiMembri lati = LatiDeiMembri(p, stato);
+  ContaTravetti(p, stato);
+  const ConteggioTravetti& n = p.NumTravetti[stato];
+  switch (p.ClasseForo) {
+    case 0: {
+      // The edge joists are the whole joists beside the opening; the beams along X rest on them.
+      const bool bordo = n.Prima + n.Dopo > 0, travi = lati.NumX() > 0;
+      r.Principale = bordo ? 2 : travi ? 1 : -1;
+      if (bordo && travi) r.Secondo = 1;
+      r.Trasversali = bordo && travi;
+      if (!bordo && travi)
+        r.Nota = "Nessun travetto integro affianca il foro: le travi trasversali poggiano sui lati del solaio.";
+      if (!travi)
+        (bordo ? r.NotaSecondo : r.Nota) =
+            "Il foro si estende per l'intera lunghezza del solaio in direzione Y: non vi sono travi "
+            "trasversali.";
+      break;
+    }
+    case 1:
+      r.Principale = lati.NumY() > 0 ? 3 : lati.NumX() > 0 ? 1 : -1;
+      r.Torsione = r.Trasversali = lati.NumY() > 0 && lati.NumX() > 0;
+      if (lati.NumY() == 0 && lati.NumX() > 0)
+        r.Nota = "Il foro si estende per l'intera larghezza del solaio in direzione X: non vi sono cordoli in "
+                 "direzione Y e i cordoli in direzione X poggiano sui lati del solaio.";
+      if (lati.NumY() > 0 && lati.NumX() == 0)
+        r.NotaSecondo = "Il foro si estende per l'intera lunghezza del solaio in direzione Y: non vi sono "
+                        "cordoli in direzione X.";
+      break;
+    case 2: {
+      const TravettiSecondari sec = PosizioniTravSec(p, stato);
+      const bool secondari = !sec.Sotto.empty() || !sec.Sopra.empty();
+      r.Principale = lati.NumY() > 0 ? 5 : secondari ? 6 : -1;
+      if (lati.NumY() > 0 && secondari) r.Secondo = 6;
+      r.Trasversali = lati.NumY() > 0 && secondari;
+      if (lati.NumY() == 0 && secondari)
+        r.Nota = "Il foro si estende per l'intera larghezza del solaio in direzione X: non vi sono travi in "
+                 "direzione Y e i travetti secondari poggiano sui lati del solaio.";
+      if (lati.NumY() > 0 && !secondari) r.NotaSecondo = "Accanto al foro non vi sono travetti secondari.";
+      break;
+    }
+    default:
+      break;
+  }
+  if (r.Principale < 0)
+    r.Nota = "Nessun travetto, cordolo o trave affianca il foro: non vi sono elementi da verificare.";
+  return r;
+}
+
+std::string TitoloModello(const Progetto& p, int modello) {
   switch (modello) {
-    case 2: return MetodoA(p, m, v, stato, modello);
-    case 3: return MetodoB(p, m, v, stato);
-    case 5: return MetodoC(p, m, v, stato, modello);
+    case 0: return "\\fs20\\b Verifica del travetto del solaio\\b0\\par\\par ";
+    case 1:
+      return p.ClasseForo == 1 ? "\\fs20\\b Verifica dei cordoli in direzione X\\b0\\par\\par "
+                               : "\\fs20\\b Verifica della trave trasversale\\b0\\par\\par ";
+    case 2: return "\\fs20\\b Verifica del travetto posto sul bordo del foro\\par\\par ";
+    case 3:
+      return "\\fs20\\b Verifica della struttura composta da metà dei travetti tagliati e dal cordolo in "
+             "direzione Y\\par\\par ";
+    case 5: return "\\fs20\\b Verifica della trave in direzione Y\\par\\par ";
+    case 6: return "\\fs20\\b Verifica dei travetti secondari in direzione X\\b0\\par\\par ";
     default: return "";
   }
+}
+
+std::string VerifTr3(Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato, int& modello) {
+  if (stato != 0 && stato != 1) return "";
+  const ModelliStato piano = ModelliDelloStato(p, stato);
+  std::string t;
+  switch (modello) {
+    case 1: return VerificaTraveX(p, m, v, stato);
+    case 6: return VerificaTravettoSecondario(p, m, v, stato);
+    case 2: t = MetodoA(p, m, v, stato); break;
+    case 3: t = MetodoB(p, m, v, stato, piano.Torsione); break;
+    case 5: t = MetodoC(p, m, v, stato); break;
+    default: return "";
+  }
+  if (piano.Secondo >= 0) {
+    modello = piano.Secondo;
+    t += SecondoModello(p, m, v, stato, modello);
+  }
+  if (!piano.NotaSecondo.empty()) t += "\\fs20 " + piano.NotaSecondo + "\\par\\par ";
+  return t;
 }

@@ -11,10 +11,29 @@
 struct Progetto;
 struct ModuloVerif;
 
-// Verifications of the main model `modello` (2 method A, 3 method B, 5 method C) of state `stato`,
-// which must be built, solved and combined in `m`. For methods A and C a second model (the
-// transverse beam, code 1, or a secondary joist, code 6) replaces the main one in `m`, and its code
-// is left in `modello`. Any other code gives the empty string.
+// The models of a state's chapter, chosen from the members its opening builds (MembriForo) and
+// the joists that remain beside it, so that the chapter checks exactly what stands in the slab.
+struct ModelliStato {
+  int Principale = -1;    // the model tabulated with the diagrams (0, 1, 2, 3, 5 or 6); -1 when
+                          // nothing frames the opening
+  int Secondo = -1;       // the model checked after it: 1 the beams along X, 6 a secondary joist
+  bool Torsione = false;  // method B: trimmers along X take torsion and shear from the main model
+  bool Trasversali = false;  // members across the main model hand it loads (the nodal-load table)
+  std::string Nota;         // Italian: why the main member is not the method's usual one, before it
+  std::string NotaSecondo;  // Italian: why a member the method usually checks is missing, after
+};
+ModelliStato ModelliDelloStato(Progetto& p, int stato);
+
+// The bold title of a model in the chapter: the slab joist (0), the beams or trimmers along X (1),
+// the edge joist (2), the cut joists with the trimmer along Y (3), the beam along Y (5), the
+// secondary joists (6).
+std::string TitoloModello(const Progetto& p, int modello);
+
+// Verifications of the main model `modello` of state `stato` (2 method A, 3 method B, 5 method C;
+// 1 or 6 where the opening leaves those members only), which must be built, solved and combined
+// in `m`. Where ModelliDelloStato gives a second model (the transverse beam, code 1, or a
+// secondary joist, code 6) it replaces the main one in `m`, and its code is left in `modello`.
+// Any other code gives the empty string.
 std::string VerifTr3(Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato, int& modello);
 
 // Moments below this magnitude (daN cm) print as 0 and are solution residues, not demands.

@@ -205,38 +205,15 @@ double AreaMembri3DNellaZona(const Progetto& p, const std::vector<Chiamata3D>& s
   return area;
 }
 
-struct Posizione {
-  const char* nome;
-  float distX, distY, dimX, dimY;  // a negative dist is counted from the far side
-};
-
 }  // namespace
 
 TEST(MembriAiBordi, ComputoPiantaFiguraE3DConcordano) {
-  const float LX = 510, LY = 430;
-  const std::vector<Posizione> posizioni = {
-      {"interno", 150, 150, 100, 120},
-      {"lato sinistro", 0, 150, 100, 120},
-      {"lato destro", -1, 150, 100, 120},
-      {"lato inferiore", 150, 0, 100, 120},
-      {"lato superiore", 150, -1, 100, 120},
-      {"angolo in basso a sinistra", 0, 0, 100, 120},
-      {"angolo in basso a destra", -1, 0, 100, 120},
-      {"angolo in alto a sinistra", 0, -1, 100, 120},
-      {"angolo in alto a destra", -1, -1, 100, 120},
-      {"intera luce in X", 0, 150, LX, 120},
-      {"intera luce in Y", 150, 0, 100, LY},
-      {"zona che finisce nell'ultimo travetto", -2, 150, 100, 120},
-  };
   for (int metodo : {0, 1, 2})
-    for (const Posizione& k : posizioni) {
+    for (const PosizioneForo& k : PosizioniDiProva()) {
       SCOPED_TRACE(testing::Message() << "metodo " << metodo << ", " << k.nome);
       Progetto p = Predefinito(metodo);
       StatoSolaio& s = p.Stato[1];
-      // The last joist spans 497..509: a zone ending at 503.
-      const float finoAlTravetto = 503 - k.dimX - (metodo == 0 ? 0 : s.CordY.Base);
-      PosizionaForo(p, k.distX == -2 ? finoAlTravetto : k.distX >= 0 ? k.distX : LX - k.dimX,
-                    k.distY >= 0 ? k.distY : LY - k.dimY, k.dimX, k.dimY);
+      PosizionaForo(p, k);
       for (DatiCordolo* t : {&s.CordX, &s.CordY}) t->Altezza = kH;
 
       const Bill bill = LeggiComputo(p);

@@ -1,6 +1,7 @@
 // Model builder: sections, concretes, segments, loads, point loads and restraint codes of each model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -18,6 +19,20 @@ std::vector<float> Lunghezze(const ModelloTelaio& m) {
   std::vector<float> l;
   for (const AstaTelaio& a : m.Aste) l.push_back(a.L);
   return l;
+}
+
+// Model `modello` of the post-operam state of design method `metodo`, its opening dimY long
+// from Y = distY.
+RisultatoModello ModelloForoLungoY(ModelloTelaio& m, Progetto& p, int metodo, int modello, float distY,
+                                   float dimY) {
+  p.ClasseForo = metodo;
+  DefaultPostOperam(p);
+  p.Stato[1].DistYForo = distY;
+  p.Stato[1].DimYForo = dimY;
+  CalcolaLimitiForo(p, 1);
+  ContaTravetti(p, 1);
+  PreparaModello(m, p, 1);
+  return CostruisciModello(m, p, 1, modello);
 }
 
 }  // namespace
@@ -404,15 +419,8 @@ TEST(CostruisciModello, OpeningAtASideOfTheSlabKeepsTheModelAsLongAsTheSlab) {
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     Progetto p = ProgettoDiProva();
-    p.ClasseForo = c.metodo;
-    DefaultPostOperam(p);
-    p.Stato[1].DistYForo = c.distY;
-    p.Stato[1].DimYForo = c.dimY;
-    CalcolaLimitiForo(p, 1);
-    ContaTravetti(p, 1);
     ModelloTelaio m;
-    PreparaModello(m, p, 1);
-    ASSERT_TRUE(CostruisciModello(m, p, 1, c.modello).Valido);
+    ASSERT_TRUE(ModelloForoLungoY(m, p, c.metodo, c.modello, c.distY, c.dimY).Valido);
     EXPECT_NEAR(m.LunghezzaModello, p.LatoY, 1e-3);
     float somma = 0;
     for (const AstaTelaio& a : m.Aste) somma += a.L;
@@ -514,6 +522,54 @@ TEST(CostruisciModello, AMillimetreOfSlabAfterTheTrimmerIsKeptAFiftiethIsNot) {
       EXPECT_NE(r.Messaggio.find("dopo il foro ha lunghezza quasi nulla (0.02 cm)"),
                 std::string::npos)
           << r.Messaggio;
+    }
+  }
+}
+
+// The members along X rest on the edge joist (method A) or on the trimmer along Y (method B)
+// only where the opening builds them: below it, above it, or nowhere when the opening runs the
+// whole length in Y. Method B by hand: half a trimmer along X, 35 x 24 at 2500 kg/m3 over
+// (150 - 25) / 2 cm, in the g1 case; method A: the beam's n i L / 4 of slab plus half its weight.
+TEST(CostruisciModello, PointLoadsOnlyWhereAMemberAlongXIsBuilt) {
+  struct Caso {
+    const char* nome;
+    int metodo, modello;
+    float distY, dimY;
+    std::vector<int> nodiCaricati;
+  };
+  const std::vector<Caso> casi = {
+      {"B, inside", 1, 3, 130, 150, {1, 2}},
+      {"B, from the edge Y = 0", 1, 3, 0, 150, {1}},
+      {"B, to the far edge", 1, 3, 280, 150, {1}},
+      {"B, whole length in Y", 1, 3, 0, 430, {}},
+      {"A, inside", 0, 2, 150, 150, {1, 2}},
+      {"A, whole length in Y", 0, 2, 0, 430, {}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Progetto p = ProgettoDiProva();
+    ModelloTelaio m;
+    ASSERT_TRUE(ModelloForoLungoY(m, p, c.metodo, c.modello, c.distY, c.dimY).Valido);
+    const StatoSolaio& s = p.Stato[1];
+    const float peso = s.CordX.Base * s.CordX.Altezza * 2500 / 1e6f;
+    for (int nodo = 0; nodo < m.NumNodi(); ++nodo) {
+      SCOPED_TRACE(nodo);
+      const bool caricato =
+          std::find(c.nodiCaricati.begin(), c.nodiCaricati.end(), nodo) != c.nodiCaricati.end();
+      const float g1 = m.CasiCarico[0].Nodali3[static_cast<size_t>(nodo)];
+      if (!caricato) {
+        for (const CasoCarico& caso : m.CasiCarico) EXPECT_EQ(caso.Nodali3[static_cast<size_t>(nodo)], 0);
+      } else if (c.metodo == 1) {
+        EXPECT_FLOAT_EQ(g1, -peso * (s.DimXForo - s.CordY.Base) / 2);
+      } else {
+        // 62 cm spacing, one cut joist, spans 130 below (150 - 20) and 130 above.
+        EXPECT_FLOAT_EQ(g1, -(62.0f * 130 / 4 * G1 / 10000 + peso * s.DimXForo / 2));
+      }
+    }
+    if (c.nodiCaricati.empty()) {
+      // Nothing rests on it: one segment from support to support, as long as the slab.
+      ASSERT_EQ(m.NumAste(), 1);
+      EXPECT_FLOAT_EQ(m.Aste[0].L, p.LatoY);
     }
   }
 }

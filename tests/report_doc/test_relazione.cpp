@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../comune/foro_prova.h"
 #include "../comune/prova_rtf.h"
 #include "progetto_carichi.h"
 #include "model/carichi/analisi.h"
@@ -90,6 +91,24 @@ void ControllaStruttura(const std::string& rtf, size_t immaginiUtente) {
 }
 
 }  // namespace
+
+// Openings over a whole length or in a corner: the report is complete, with the diagrams of the
+// member that stands, and is written for people to read its member chapters.
+TEST(Relazione, ForiAiBordiPerChiLegge) {
+  const ForoDiProva casi[] = {{"membri-B-intera-luce-Y", 1, 120, 0, 150, 430},
+                              {"membri-B-angolo", 1, 0, 0, 150, 150},
+                              {"membri-A-intera-luce-X", 0, 0, 150, 510, 150},
+                              {"membri-C-intera-luce-X", 2, 0, 130, 510, 150}};
+  for (const ForoDiProva& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Progetto p = ProgettoConCarichi(c.metodo, 0, 0);
+    PosizionaForo(p, c);
+    const DocumentoRelazione d = Relazione(p);
+    EXPECT_TRUE(d.Avvisi.empty());
+    ControllaStruttura(d.Rtf, 0);
+    ScriviArtefatto(std::string("relazione-") + c.nome + ".rtf", d.Rtf);
+  }
+}
 
 TEST(Relazione, MetodiSolaiECopertureConStrutturaCompleta) {
   struct Caso {

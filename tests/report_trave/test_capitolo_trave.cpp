@@ -559,8 +559,9 @@ TEST(ScriviTrave, NonConvergenceIsSaidInTheText) {
   EXPECT_TRUE(c.png.empty());
 }
 
-// Method B edge cases: the trimmer spanning the whole slab hands nothing to the transverse
-// trimmers; an opening that cuts no joist still divides by the half joist the model gives it.
+// Method B edge cases: an opening over the whole length in Y builds no trimmer along X, so none is
+// checked and nothing rests on the trimmer along Y; an opening that cuts no joist still divides by
+// the half joist the model gives it.
 TEST(ScriviTrave, MethodBTrimmerEdgeToEdgeAndNoCutJoist) {
   {
     Progetto p = ProgettoDefault();
@@ -571,8 +572,10 @@ TEST(ScriviTrave, MethodBTrimmerEdgeToEdgeAndNoCutJoist) {
     ASSERT_EQ(p.SolaioPrimaY[1], 0);
     ASSERT_EQ(p.SolaioDopoY[1], 0);
     EXPECT_NE(c.rtf.find("\\fs22 Cordolo tratto A - B"), std::string::npos);
-    EXPECT_NE(c.rtf.find("il cordolo trasversale non riceve momento torcente"), std::string::npos);
+    EXPECT_NE(c.rtf.find("non vi sono cordoli in direzione X"), std::string::npos);
+    EXPECT_EQ(c.rtf.find("Cordolo trasversale in direzione X"), std::string::npos);
     EXPECT_EQ(c.rtf.find("Momento torcente sollecitante"), std::string::npos);
+    EXPECT_EQ(c.rtf.find("Carichi nodali trasmessi"), std::string::npos);
     EXPECT_EQ(c.rtf.find("Travetto tratto"), std::string::npos);
   }
   {

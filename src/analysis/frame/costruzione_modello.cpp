@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "model/armature_membri.h"
 #include "model/cliente_carichi.h"
 #include "model/formato.h"
 #include "model/materiali.h"
@@ -122,7 +123,7 @@ void CreaMateriali(ModelloTelaio& m, Progetto& p, int stato) {
   p.ClsCorrente = salvato;
 }
 
-RisultatoModello CostruisciModello(ModelloTelaio& m, const Progetto& p, int stato, int modello) {
+RisultatoModello CostruisciModello(ModelloTelaio& m, Progetto& p, int stato, int modello) {
   RisultatoModello ris;
   if (stato < 0 || stato > 1 || !ModelloValido(modello)) {
     ris.Valido = false;
@@ -224,8 +225,10 @@ RisultatoModello CostruisciModello(ModelloTelaio& m, const Progetto& p, int stat
     }
   }
 
-  // The beams along X that meet the member rest on it: their reactions are point loads, as
-  // nodal values of the opposite sign to the action, on the nodes bounding the stretch.
+  // The members along X that meet the member rest on it: their reactions are point loads, as
+  // nodal values of the opposite sign to the action, on the nodes where they meet it: the end of
+  // the slab before the opening (node 1) and the start of the slab after it. Where the opening
+  // reaches a side of the slab no member is built there and nothing rests on the model.
   const bool prima = p.SolaioPrimaY[static_cast<size_t>(stato)] != 0;
   const bool dopo = p.SolaioDopoY[static_cast<size_t>(stato)] != 0;
   auto puntuale = [&](int nodo, float v0, float v1, float v2) {
@@ -234,21 +237,28 @@ RisultatoModello CostruisciModello(ModelloTelaio& m, const Progetto& p, int stat
     m.CasiCarico[1].Nodali3[static_cast<size_t>(nodo)] = -v1;
     m.CasiCarico[2].Nodali3[static_cast<size_t>(nodo)] = -v2;
   };
-  if (modello == 2) {
-    const float W = PesoProprioSezione(m, m.IndMatTelaio[0], m.IndSezTelaio[0]) * d.DimXForo * 0.5f;
-    const float ln = p.ZonaForoYIni[static_cast<size_t>(stato)];
-    const float lf = p.LatoY - d.DistYForo - d.DimYForo;
-    const float p1 = prima ? n * i * ln / 4 : n * i * lf / 4;
-    puntuale(1, p1 * g1 + W, p1 * g2, p1 * qG);
-    if (prima && dopo) {
-      const float p2 = n * i * lf / 4;
-      puntuale(2, p2 * g1 + W, p2 * g2, p2 * qG);
+  if (modello == 2 || modello == 3) {
+    const LatiMembri lati = LatiDeiMembri(p, stato);
+    const bool sotto = prima && lati.XPrima, sopra = dopo && lati.XDopo;
+    const int nodoSopra = prima ? 2 : 1;
+    if (modello == 2) {
+      // Each beam carries half the span of the cut joists on its side and half its own weight;
+      // the edge joist takes half of that.
+      const float W = PesoProprioSezione(m, m.IndMatTelaio[0], m.IndSezTelaio[0]) * d.DimXForo * 0.5f;
+      const float ln = p.ZonaForoYIni[static_cast<size_t>(stato)];
+      const float lf = p.LatoY - d.DistYForo - d.DimYForo;
+      auto trave = [&](int nodo, float luce) {
+        const float P = n * i * luce / 4;
+        puntuale(nodo, P * g1 + W, P * g2, P * qG);
+      };
+      if (sotto) trave(1, ln);
+      if (sopra) trave(nodoSopra, lf);
+    } else {
+      const float W =
+          PesoProprioSezione(m, m.IndMatTelaio[0], m.IndSezTelaio[0]) * (d.DimXForo - bY) * 0.5f;
+      if (sotto) puntuale(1, W, 0, 0);
+      if (sopra) puntuale(nodoSopra, W, 0, 0);
     }
-  } else if (modello == 3) {
-    const float W =
-        PesoProprioSezione(m, m.IndMatTelaio[0], m.IndSezTelaio[0]) * (d.DimXForo - bY) * 0.5f;
-    puntuale(1, W, 0, 0);
-    if (prima && dopo) puntuale(2, W, 0, 0);
   }
   ris.NumSegmenti = m.NumAste();
   return ris;

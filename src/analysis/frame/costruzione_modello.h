@@ -30,8 +30,9 @@ void CreaMateriali(ModelloTelaio& m, Progetto& p, int stato);
 // (0 g1, 1 g2, 2 q) and fills their element and point loads; sets no restraint. Needs the
 // state's derived geometry (CalcolaLimitiForo, ContaTravetti) and the load components
 // G1Perp..QPar. A segment shorter than half a millimetre (zero or negative included) refuses
-// the whole model.
-RisultatoModello CostruisciModello(ModelloTelaio& m, const Progetto& p, int stato, int modello);
+// the whole model. The point loads of the members along X come from the members the opening
+// builds (MembriForo).
+RisultatoModello CostruisciModello(ModelloTelaio& m, Progetto& p, int stato, int modello);
 // Element loads of element `asta` in the three cases (daN/cm, normal and along the member).
 void CarichiAsta(ModelloTelaio& m, int asta, float g1Perp, float g1Par, float g2Perp,
                  float g2Par, float qPerp, float qPar);
