@@ -169,7 +169,17 @@ EsitoBersaglio BersaglioProgetto(std::string_view dati) {
     // A person reads the refusal: no raw bytes of the file, no line 0.
     for (const char c : letto.Messaggio)
       if (c != '\n' && static_cast<unsigned char>(c) < 0x20) return "messaggio di rifiuto con byte grezzi";
-    if (letto.Messaggio.find("riga 0") != std::string::npos) return "messaggio di rifiuto alla riga 0";
+    // The message may quote a short text of the file, which is the file's own: only the
+    // message's words are looked at for a line 0.
+    std::string parole;
+    bool citazione = false;
+    for (const char c : letto.Messaggio) {
+      if (c == '"') citazione = !citazione;
+      else if (!citazione) parole += c;
+    }
+    for (size_t k = parole.find("riga 0"); k != std::string::npos; k = parole.find("riga 0", k + 1))
+      if (k + 6 == parole.size() || !std::isdigit(static_cast<unsigned char>(parole[k + 6])))
+        return "messaggio di rifiuto alla riga 0";
     return {};
   }
   // The image manager deletes the files the list names: only BMP pictures of the data folder.

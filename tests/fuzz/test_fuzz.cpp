@@ -55,6 +55,9 @@ TEST(Fuzz, InputCheUnaVoltaFallivano) {
        "image manager then deleted both"},
       {BersaglioProgetto, "progetto/immagine_png.QFS",
        "a picture opened as a project was refused with its raw bytes in the message"},
+      {BersaglioProgetto, "progetto/testo_riga_0_citato.QFS",
+       "a value \"120.0riga 0\" was quoted in the refusal, and the check took the file's own text "
+       "for a message naming line 0"},
       {BersaglioGriglia, "griglia/lato_x_massimo_float",
        "the grid accepted 3.4028234e38 for Lato X, written as a 39-digit number the reader refused"},
       {BersaglioGriglia, "griglia/testo_in_una_riga_con_pulsante",
