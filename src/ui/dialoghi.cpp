@@ -1,9 +1,17 @@
 // The wx message boxes, questions and file dialogs behind the windows' requests.
 #include "ui/dialoghi.h"
 
+#include <algorithm>
+
+#include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/dirctrl.h>
+#include <wx/display.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+#include <wx/treectrl.h>
 
 namespace {
 
@@ -55,7 +63,11 @@ std::optional<std::string> DialoghiWx::ScegliFile(const DialogoFile& dialogo) {
   const wxString iniziale = Wx(dialogo.NomeIniziale);
   // A pattern as the initial name ("*.QFS") is the filter's business, not a name to offer.
   const wxString nome = iniziale.Contains("*") ? wxString() : iniziale.AfterLast('/');
-  const wxString cartella = iniziale.Contains("/") ? iniziale.BeforeLast('/') : wxString();
+  // The folder chosen for the dialog; a name's own folder only when none was chosen. Never
+  // left empty, which would open the process's working folder.
+  wxString cartella = Wx(dialogo.Cartella);
+  if (cartella.empty() && iniziale.Contains("/")) cartella = iniziale.BeforeLast('/');
+  if (cartella.empty()) cartella = wxGetHomeDir();
   wxFileDialog d(padre_, Wx(dialogo.Titolo), cartella, nome, Filtro(dialogo), stile);
   if (d.ShowModal() != wxID_OK) return std::nullopt;
   wxString percorso = d.GetPath();
@@ -65,4 +77,49 @@ std::optional<std::string> DialoghiWx::ScegliFile(const DialogoFile& dialogo) {
   return percorso.utf8_string();
 }
 
+std::optional<std::string> DialoghiWx::ScegliCartella(const std::string& titolo,
+                                                      const std::string& iniziale) {
+  SceltaCartella d(padre_, titolo, iniziale);
+  if (d.ShowModal() != wxID_OK) return std::nullopt;
+  return d.Cartella();
+}
+
 int DialoghiWx::Modale(wxDialog& finestra) { return finestra.ShowModal(); }
+
+SceltaCartella::SceltaCartella(wxWindow* padre, const std::string& titolo, const std::string& iniziale)
+    : wxDialog(padre, wxID_ANY, Wx(titolo), wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER) {
+  albero_ = new wxGenericDirCtrl(this, wxID_ANY, Wx(iniziale), wxDefaultPosition, wxDefaultSize,
+                                 wxDIRCTRL_DIR_ONLY | wxDIRCTRL_3D_INTERNAL);
+  percorso_ = new wxTextCtrl(this, wxID_ANY, Wx(iniziale), wxDefaultPosition, wxDefaultSize,
+                             wxTE_READONLY);
+  // The path shown is always the folder highlighted in the tree: what "Ok" gives back.
+  albero_->Bind(wxEVT_DIRCTRL_SELECTIONCHANGED, [this](wxTreeEvent& e) {
+    percorso_->ChangeValue(albero_->GetPath());
+    e.Skip();
+  });
+  auto* ok = new wxButton(this, wxID_OK, "Ok");
+  auto* annulla = new wxButton(this, wxID_CANCEL, "Annulla");
+  auto* pulsanti = new wxBoxSizer(wxHORIZONTAL);
+  pulsanti->AddStretchSpacer();
+  pulsanti->Add(ok, 0, wxRIGHT, 8);
+  pulsanti->Add(annulla);
+  auto* tutto = new wxBoxSizer(wxVERTICAL);
+  tutto->Add(albero_, 1, wxEXPAND | wxALL, 10);
+  tutto->Add(percorso_, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
+  tutto->Add(pulsanti, 0, wxEXPAND | wxALL, 10);
+  SetSizer(tutto);
+  // Tall enough to browse, never taller or wider than the screen's usable area, so that the
+  // buttons stay within reach on a small screen.
+  const int schermo = wxDisplay::GetFromWindow(padre ? padre : this);
+  const wxRect area = wxDisplay(schermo == wxNOT_FOUND ? 0u : static_cast<unsigned>(schermo)).GetClientArea();
+  const wxSize voluta = FromDIP(wxSize(520, 600));
+  const int margine = FromDIP(60);
+  SetSize(std::min(voluta.x, area.width - margine), std::min(voluta.y, area.height - margine));
+  SetMinSize(wxSize(std::min(FromDIP(300), area.width), std::min(FromDIP(300), area.height - margine)));
+  CentreOnScreen();
+  albero_->SetPath(Wx(iniziale));
+  percorso_->ChangeValue(albero_->GetPath().empty() ? Wx(iniziale) : albero_->GetPath());
+}
+
+std::string SceltaCartella::Cartella() const { return percorso_->GetValue().utf8_string(); }

@@ -24,6 +24,9 @@ struct DialoghiFinti : Dialoghi {
   std::deque<Risposta> RisposteAnnulla;          // Yes/No/Cancel questions; else from Risposte
   std::vector<DialogoFile> DialoghiFile;
   std::deque<std::optional<std::string>> File;  // default: cancelled
+  std::vector<std::string> CartelleIniziali;     // where each folder chooser opened
+  // Answers a folder chooser (titolo, iniziale); default: cancelled.
+  std::function<std::optional<std::string>(const std::string&, const std::string&)> SuCartella;
   std::vector<std::string> Modali;              // titles of the modal windows shown
   std::function<int(wxDialog&)> SuModale;       // default: closed at once
 
@@ -50,6 +53,11 @@ struct DialoghiFinti : Dialoghi {
     auto r = File.front();
     File.pop_front();
     return r;
+  }
+  std::optional<std::string> ScegliCartella(const std::string& titolo,
+                                            const std::string& iniziale) override {
+    CartelleIniziali.push_back(iniziale);
+    return SuCartella ? SuCartella(titolo, iniziale) : std::nullopt;
   }
   int Modale(wxDialog& finestra) override {
     Modali.push_back(finestra.GetTitle().utf8_string());

@@ -69,7 +69,7 @@ TEST_F(DxfDaComando, ScalaColoreFileEdEsportazione) {
     EXPECT_EQ(f.FileScelti()->GetCount(), 2u);
     f.Scala(1)->SetValue("2,5");
     f.ScegliColore(1);
-    EXPECT_EQ(f.Campione(1)->GetLabel(), "21");
+    EXPECT_EQ(f.ColoreDialogo(1), 21);
     EXPECT_TRUE(FotografaFinestra(&f, "dialogo_dxf"));
     f.NomeLayer(5)->SetValue("TESTI QUOTE");
     f.SalvaImpostazioni();  // the layers go to the settings file
@@ -108,7 +108,7 @@ TEST_F(DxfDaComando, ChiudiScartaERipristinaRiportaIValoriSalvati) {
     f.ResetImpostazioni();  // the stored name comes back into its field
     EXPECT_EQ(f.NomeLayer(2)->GetValue(), "SEZIONI");
     f.ScegliColore(0);
-    EXPECT_EQ(f.Campione(0)->GetLabel(), "250");
+    EXPECT_EQ(f.ColoreDialogo(0), 250);
     // A refused layer name stores nothing of the dialog.
     f.NomeLayer(3)->SetValue("A/B");
     f.Scala(0)->SetValue("3");
