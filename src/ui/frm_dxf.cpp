@@ -103,7 +103,8 @@ FrmDXF::FrmDXF(wxWindow* padre, Progetto& p, Interfaccia& ui, Dialoghi& d, Diseg
 
   // Project files: the folder's own and the ones to export, in drawing order.
   Dir1 = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxSize(260, -1), wxTE_READONLY);
-  sfoglia_ = Pulsante(this, "...", "Scegli la cartella dei file dati");
+  sfoglia_ = new wxButton(this, wxID_ANY, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+  sfoglia_->SetToolTip("Scegli la cartella dei file dati");
   sfoglia_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SfogliaCartelle(); });
   auto* cartella = new wxBoxSizer(wxHORIZONTAL);
   cartella->Add(Dir1, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 3);
@@ -140,6 +141,8 @@ FrmDXF::FrmDXF(wxWindow* padre, Progetto& p, Interfaccia& ui, Dialoghi& d, Diseg
   auto* salvaImp = Pulsante(this, "Salva impost.  ", "Salva impostazioni");
   auto* salvaDxf = Pulsante(this, "Salva file DXF ", "Salva il disegno in un file DXF");
   auto* chiudi = Pulsante(this, "Chiudi   ", "Chiudi");
+  // Escape closes the dialog as "Chiudi   " does.
+  chiudi->SetId(wxID_CANCEL);
   reset->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ResetImpostazioni(); });
   salvaImp->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SalvaImpostazioni(); });
   salvaDxf->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SalvaFileDXF(); });

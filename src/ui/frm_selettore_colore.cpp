@@ -47,7 +47,8 @@ FrmSelettoreColore::FrmSelettoreColore(wxWindow* padre, int32_t indice)
     campioni->Add(p, 0, wxRIGHT, 6);
   }
   auto* ok = new wxButton(this, wxID_ANY, "&Ok   ");
-  auto* annulla = new wxButton(this, wxID_ANY, "Annulla");
+  // The cancel id: Escape answers as "Annulla" does.
+  auto* annulla = new wxButton(this, wxID_CANCEL, "Annulla");
   ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Ok(); });
   annulla->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Annulla(); });
 

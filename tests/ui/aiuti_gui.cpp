@@ -1,6 +1,8 @@
 // Event pumping and screenshots for the GUI tests.
 #include "aiuti_gui.h"
 
+#include <gtest/gtest.h>  // before the X11 headers, whose macros clash with it
+
 #include <dlfcn.h>
 
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include <wx/evtloop.h>
 #include <wx/stopwatch.h>
 #include <wx/timer.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
@@ -81,7 +84,7 @@ namespace {
 // The toolkit's own dialogs run their own loop; the same response as the user's Cancel button
 // ends them. The function is looked up in the toolkit already loaded, whose headers the tests
 // do not need.
-void RispostaAnnulla(wxDialog* dialogo) {
+void RispostaAnnullaGtk(wxDialog* dialogo) {
   using Risposta = void (*)(void*, int);
   static const auto risposta = reinterpret_cast<Risposta>(dlsym(RTLD_DEFAULT, "gtk_dialog_response"));
   constexpr int kAnnullaGtk = -6;  // GTK_RESPONSE_CANCEL
@@ -90,6 +93,8 @@ void RispostaAnnulla(wxDialog* dialogo) {
 }
 
 }  // namespace
+
+void AnnullaDialogo(wxDialog* dialogo) { RispostaAnnullaGtk(dialogo); }
 
 FotoDialogo::FotoDialogo(std::string nome) : nome_(std::move(nome)) { Register(); }
 
@@ -102,7 +107,7 @@ int FotoDialogo::Enter(wxDialog* dialogo) {
   timer->Bind(wxEVT_TIMER, [this, dialogo, timer](wxTimerEvent&) {
     if (!nome_.empty()) fotografata_ = FotografaSchermo(nome_);
     nome_.clear();
-    RispostaAnnulla(dialogo);
+    RispostaAnnullaGtk(dialogo);
     timer->Stop();
     wxTheApp->CallAfter([timer] { delete timer; });
   });
@@ -115,4 +120,62 @@ void FotoDialogo::Exit(wxDialog*) {}
 void InviaComando(wxWindow* finestra, int comando) {
   wxCommandEvent e(wxEVT_MENU, IdWx(comando));
   finestra->GetEventHandler()->ProcessEvent(e);
+}
+
+namespace {
+
+wxPoint PuntoSchermo(wxWindow* w, wxPoint punto) {
+  if (punto == wxDefaultPosition) punto = wxPoint(w->GetClientSize().x / 2, w->GetClientSize().y / 2);
+  return w->ClientToScreen(punto);
+}
+
+}  // namespace
+
+void Muovi(wxWindow* w, wxPoint punto) {
+  wxUIActionSimulator mano;
+  mano.MouseMove(PuntoSchermo(w, punto));
+  Attendi(40);
+}
+
+void Clicca(wxWindow* w, wxPoint punto) {
+  Muovi(w, punto);
+  wxUIActionSimulator mano;
+  mano.MouseClick();
+  Attendi(100);
+}
+
+void DoppioClic(wxWindow* w, wxPoint punto) {
+  Muovi(w, punto);
+  wxUIActionSimulator mano;
+  mano.MouseDblClick();
+  Attendi(150);
+}
+
+void Digita(wxWindow* campo, const std::string& testo) {
+  Clicca(campo);
+  wxUIActionSimulator mano;
+  mano.Char('a', wxMOD_CONTROL);
+  Attendi(30);
+  if (testo.empty()) mano.Char(WXK_DELETE);
+  else mano.Text(testo.c_str());
+  Attendi(100);
+}
+
+void Premi(int tasto) {
+  wxUIActionSimulator mano;
+  mano.Char(tasto);
+  Attendi(80);
+}
+
+int ModaleGuidato(wxDialog& finestra, const std::function<void()>& passi) {
+  finestra.CallAfter([&finestra, passi] {
+    Attendi(200);
+    passi();
+    Attendi(50);
+    if (finestra.IsModal()) {
+      ADD_FAILURE() << "la finestra \"" << finestra.GetTitle().utf8_string() << "\" e' rimasta aperta";
+      finestra.EndModal(wxID_ABORT);
+    }
+  });
+  return finestra.ShowModal();
 }

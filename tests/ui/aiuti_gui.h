@@ -95,5 +95,54 @@ class FotoDialogo : public wxModalDialogHook {
 
 std::string Artefatto(const std::string& nome);
 
+// Ends one of the toolkit's own dialogs (the file chooser) as its Cancel button does.
+void AnnullaDialogo(wxDialog* dialogo);
+
+// While it lives, every modal dialog of kind T that a call opens itself (not through the
+// scripted dialogs) is handed to `mano` once it is on screen, inside its own loop.
+template <class T>
+class ManoSuModale : public wxModalDialogHook {
+ public:
+  explicit ManoSuModale(std::function<void(T&)> mano) : mano_(std::move(mano)) { Register(); }
+  ~ManoSuModale() override { Unregister(); }
+  int Visti() const { return visti_; }
+
+ protected:
+  int Enter(wxDialog* dialogo) override {
+    // A dialog of the toolkit may pass here twice, from its own ShowModal and its base's.
+    if (auto* d = dynamic_cast<T*>(dialogo); d && d != ultimo_) {
+      ultimo_ = d;
+      ++visti_;
+      d->CallAfter([this, d] {
+        Attendi(500);
+        mano_(*d);
+      });
+    }
+    return wxID_NONE;
+  }
+  void Exit(wxDialog*) override {}
+
+ private:
+  std::function<void(T&)> mano_;
+  T* ultimo_ = nullptr;
+  int visti_ = 0;
+};
+
 // Sends a command number to a window as its menu or toolbar would.
 void InviaComando(wxWindow* finestra, int comando);
+
+// A person's hand: the X server's own pointer and keyboard (XTest), so that the toolkit makes
+// every event itself, from the press to the control's command. Points are in the window's
+// client coordinates; the default is the window's centre. Each runs the events that follow.
+void Clicca(wxWindow* w, wxPoint punto = wxDefaultPosition);
+void DoppioClic(wxWindow* w, wxPoint punto = wxDefaultPosition);
+void Muovi(wxWindow* w, wxPoint punto);
+// Clicks into a text field, selects what it holds and types over it.
+void Digita(wxWindow* campo, const std::string& testo);
+// One key (a wxKeyCode or a character) to the window that has the focus.
+void Premi(int tasto);
+
+// Shows a dialog modally, as the program does, and runs `passi` inside its loop once it is on
+// screen. A dialog the steps leave open is closed, and the test fails: a control that should
+// have closed it did not.
+int ModaleGuidato(wxDialog& finestra, const std::function<void()>& passi);
