@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include <wx/app.h>
+#include <wx/button.h>
 #include <wx/image.h>
 #include <wx/evtloop.h>
 #include <wx/stopwatch.h>
@@ -149,6 +150,15 @@ void DoppioClic(wxWindow* w, wxPoint punto) {
   wxUIActionSimulator mano;
   mano.MouseDblClick();
   Attendi(150);
+}
+
+void CliccaPulsante(wxWindow* w, const wxString& didascalia) {
+  wxButton* b = Trova<wxButton>(w, didascalia);
+  if (!b) {
+    ADD_FAILURE() << "nessun pulsante \"" << didascalia.utf8_string() << "\"";
+    return;
+  }
+  Clicca(b);
 }
 
 void Digita(wxWindow* campo, const std::string& testo) {

@@ -142,6 +142,20 @@ void Digita(wxWindow* campo, const std::string& testo);
 // One key (a wxKeyCode or a character) to the window that has the focus.
 void Premi(int tasto);
 
+// The child of a window of a given kind whose caption is `didascalia` (or begins with it).
+template <class T>
+T* Trova(wxWindow* w, const wxString& didascalia, bool inizio = false) {
+  for (wxWindow* figlio : w->GetChildren()) {
+    if (auto* t = dynamic_cast<T*>(figlio))
+      if (inizio ? t->GetLabel().StartsWith(didascalia) : t->GetLabel() == didascalia) return t;
+    if (T* t = Trova<T>(figlio, didascalia, inizio)) return t;
+  }
+  return nullptr;
+}
+
+// Clicks the button of a window that carries a caption; the test fails when there is none.
+void CliccaPulsante(wxWindow* w, const wxString& didascalia);
+
 // Shows a dialog modally, as the program does, and runs `passi` inside its loop once it is on
 // screen. A dialog the steps leave open is closed, and the test fails: a control that should
 // have closed it did not.

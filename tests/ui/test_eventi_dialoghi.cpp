@@ -37,7 +37,9 @@
 #include "model/impostazioni.h"
 #include "model/stato.h"
 #include "ui/dialoghi_input.h"
+#include "model/cliente_carichi.h"
 #include "ui/dialoghi.h"
+#include "ui/dlg_carichi.h"
 #include "ui/frm_criteri.h"
 #include "ui/frm_dxf.h"
 #include "ui/frm_img.h"
@@ -50,23 +52,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// The child of a window of a given kind whose caption is `didascalia` (or begins with it).
-template <class T>
-T* Trova(wxWindow* w, const wxString& didascalia, bool inizio = false) {
-  for (wxWindow* figlio : w->GetChildren()) {
-    if (auto* t = dynamic_cast<T*>(figlio))
-      if (inizio ? t->GetLabel().StartsWith(didascalia) : t->GetLabel() == didascalia) return t;
-    if (T* t = Trova<T>(figlio, didascalia, inizio)) return t;
-  }
-  return nullptr;
-}
-
-void CliccaPulsante(wxWindow* w, const wxString& didascalia) {
-  wxButton* b = Trova<wxButton>(w, didascalia);
-  ASSERT_NE(b, nullptr) << didascalia.utf8_string();
-  Clicca(b);
-}
 
 // Opens a list with the pointer and walks to an item with the keyboard, as a person does.
 void ScegliVoce(wxChoice* lista, int voce) {
@@ -471,6 +456,57 @@ TEST(EventiSelettore, CelleEPulsanti) {
     Premi(WXK_ESCAPE);
   });
   EXPECT_EQ(s.Risultato(), 30);  // closed otherwise: what it was given
+}
+
+// The load analysis: a typed thickness and a chosen list change the loads shown at once and,
+// on "Ok", the project's; a refused value keeps the window open; "Annulla" changes nothing.
+TEST_F(Eventi, AnalisiDeiCarichi) {
+  DialogoCarichiWx finestra(nullptr, d);
+  const float q = p.Q, g2 = p.G2;
+  d.SuModale = [&](wxDialog& w) {
+    return ModaleGuidato(w, [&] {
+      auto& dlg = dynamic_cast<DlgCarichi&>(w);
+      const std::string g2Prima = dlg.Risultato("Permanente non strutt. G2");
+      Digita(dlg.Campo("Spessore del massetto"), "10");
+      EXPECT_NE(dlg.Risultato("Permanente non strutt. G2"), g2Prima);
+      Digita(dlg.Campo("Spessore cappa"), "5");
+      wxChoice* pavimento = dlg.Scelta("Tipo di pavimento");
+      const wxString peso = dlg.Campo("Peso di pavimento e allettamento")->GetValue();
+      ScegliVoce(pavimento, pavimento->GetSelection() == 0 ? 1 : 0);
+      EXPECT_NE(dlg.Campo("Peso di pavimento e allettamento")->GetValue(), peso);
+      wxChoice* categoria = dlg.Scelta("Categoria del carico variabile");
+      const std::string qPrima = dlg.Risultato("Variabile Q");
+      ScegliVoce(categoria, categoria->GetSelection() == 4 ? 5 : 4);
+      EXPECT_NE(dlg.Risultato("Variabile Q"), qPrima);
+      Digita(dlg.Campo("Altitudine s.l.m."), "abc");
+      CliccaPulsante(&dlg, "Ok");
+      EXPECT_TRUE(dlg.IsModal());  // refused: still open
+      Digita(dlg.Campo("Altitudine s.l.m."), "9");
+      CliccaPulsante(&dlg, "Ok");
+    });
+  };
+  AnalisiCarichiDialogo(p, &finestra);
+  EXPECT_EQ(p.EsitoAnalisi, 0);
+  EXPECT_FLOAT_EQ(p.CarF4, 10);
+  EXPECT_FLOAT_EQ(p.SpessoreCappa, 5);
+  EXPECT_NE(p.Q, q);
+  EXPECT_NE(p.G2, g2);
+  ASSERT_EQ(d.Messaggi.size(), 1u);
+  EXPECT_EQ(d.Messaggi[0].Testo, "Valore non valido per Altitudine s.l.m.: \"abc\".");
+
+  const float g2Ok = p.G2;
+  d = DialoghiFinti();
+  d.SuModale = [&](wxDialog& w) {
+    return ModaleGuidato(w, [&] {
+      auto& dlg = dynamic_cast<DlgCarichi&>(w);
+      Digita(dlg.Campo("Spessore del massetto"), "20");
+      CliccaPulsante(&dlg, "Annulla");
+    });
+  };
+  AnalisiCarichiDialogo(p, &finestra);
+  EXPECT_NE(p.EsitoAnalisi, 0);
+  EXPECT_FLOAT_EQ(p.CarF4, 10);
+  EXPECT_EQ(p.G2, g2Ok);
 }
 
 // The window's services that the image manager and the report use, recorded.
