@@ -9,6 +9,8 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/listbox.h>
 #include <wx/image.h>
 #include <wx/evtloop.h>
 #include <wx/stopwatch.h>
@@ -189,3 +191,26 @@ int ModaleGuidato(wxDialog& finestra, const std::function<void()>& passi) {
   });
   return finestra.ShowModal();
 }
+
+// Opens a list with the pointer and walks to an item with the keyboard, as a person does.
+void ScegliVoce(wxChoice* lista, int voce) {
+  Clicca(lista);
+  Attendi(150);
+  for (int passi = voce - lista->GetSelection(); passi != 0; passi += passi > 0 ? -1 : 1)
+    Premi(passi > 0 ? WXK_DOWN : WXK_UP);
+  Premi(WXK_RETURN);
+}
+
+// Found as the list itself places its lines.
+wxPoint Riga(wxListBox* lista, int riga) {
+  const int x = lista->GetClientSize().x / 3;
+  int primo = -1, ultimo = -1;
+  for (int y = 0; y < lista->GetClientSize().y; ++y)
+    if (lista->HitTest(wxPoint(x, y)) == riga) {
+      if (primo < 0) primo = y;
+      ultimo = y;
+    }
+  EXPECT_GE(primo, 0) << "riga " << riga << " non visibile";
+  return wxPoint(x, (primo + ultimo) / 2);
+}
+

@@ -153,6 +153,13 @@ T* Trova(wxWindow* w, const wxString& didascalia, bool inizio = false) {
   return nullptr;
 }
 
+class wxChoice;
+class wxListBox;
+// Opens a list with the pointer and walks to an item with the keyboard, as a person does.
+void ScegliVoce(wxChoice* lista, int voce);
+// The middle of a line of a list box, in the list's client coordinates.
+wxPoint Riga(wxListBox* lista, int riga);
+
 // Clicks the button of a window that carries a caption; the test fails when there is none.
 void CliccaPulsante(wxWindow* w, const wxString& didascalia);
 

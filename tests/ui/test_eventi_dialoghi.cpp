@@ -53,29 +53,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Opens a list with the pointer and walks to an item with the keyboard, as a person does.
-void ScegliVoce(wxChoice* lista, int voce) {
-  Clicca(lista);
-  Attendi(150);
-  for (int passi = voce - lista->GetSelection(); passi != 0; passi += passi > 0 ? -1 : 1)
-    Premi(passi > 0 ? WXK_DOWN : WXK_UP);
-  Premi(WXK_RETURN);
-}
-
-// The middle of a line of a list box, in the list's client coordinates, found as the list
-// itself places its lines.
-wxPoint Riga(wxListBox* lista, int riga) {
-  const int x = lista->GetClientSize().x / 3;
-  int primo = -1, ultimo = -1;
-  for (int y = 0; y < lista->GetClientSize().y; ++y)
-    if (lista->HitTest(wxPoint(x, y)) == riga) {
-      if (primo < 0) primo = y;
-      ultimo = y;
-    }
-  EXPECT_GE(primo, 0) << "riga " << riga << " non visibile";
-  return wxPoint(x, (primo + ultimo) / 2);
-}
-
 // The centre of the picker's cell that shows an index.
 wxPoint CentroCella(int indice) {
   for (const CellaColore& c : CelleColore())
