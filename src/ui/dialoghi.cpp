@@ -1,6 +1,8 @@
 // The wx message boxes, questions and file dialogs behind the windows' requests.
 #include "ui/dialoghi.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 
 #include <wx/button.h>
@@ -23,6 +25,33 @@ wxString Filtro(const DialogoFile& d) {
   const wxString minuscolo = modello.Lower();
   if (minuscolo != modello) modello += ";" + minuscolo;
   return Wx(d.Descrizione) + "|" + modello;
+}
+
+// The place for a dialog of size `voluta`: never beyond the usable area of the screen it opens
+// on (less a margin), centred there, so that its buttons stay within reach on a small screen.
+wxRect PostoNelloSchermo(wxDialog& d, wxWindow* padre, wxSize voluta) {
+  const int schermo = wxDisplay::GetFromWindow(padre ? padre : &d);
+  const wxRect area = wxDisplay(schermo == wxNOT_FOUND ? 0u : static_cast<unsigned>(schermo)).GetClientArea();
+  const int margine = d.FromDIP(60);
+  const wxSize lato(std::min(voluta.x, area.width - margine), std::min(voluta.y, area.height - margine));
+  return wxRect(area.x + (area.width - lato.x) / 2, area.y + (area.height - lato.y) / 2, lato.x, lato.y);
+}
+
+void AdattaAlloSchermo(wxDialog& d, wxWindow* padre, wxSize voluta) {
+  d.SetSize(PostoNelloSchermo(d, padre, voluta));
+}
+
+// The toolkit's own file chooser: wx leaves its size and place to the toolkit, which takes them
+// from the font or the last use as it shows it (822 px tall, whatever the screen). They are set
+// through the toolkit's own calls, looked up in the toolkit already loaded.
+void AdattaSceltaFile(wxDialog& d, wxWindow* padre, wxSize voluta) {
+  using Imposta = void (*)(void*, int, int);
+  static const auto ridimensiona = reinterpret_cast<Imposta>(dlsym(RTLD_DEFAULT, "gtk_window_resize"));
+  static const auto sposta = reinterpret_cast<Imposta>(dlsym(RTLD_DEFAULT, "gtk_window_move"));
+  if (!ridimensiona || !sposta || !d.GetHandle()) return;
+  const wxRect posto = PostoNelloSchermo(d, padre, voluta);
+  ridimensiona(d.GetHandle(), posto.width, posto.height);
+  sposta(d.GetHandle(), posto.x, posto.y);
 }
 
 }  // namespace
@@ -69,6 +98,9 @@ std::optional<std::string> DialoghiWx::ScegliFile(const DialogoFile& dialogo) {
   if (cartella.empty() && iniziale.Contains("/")) cartella = iniziale.BeforeLast('/');
   if (cartella.empty()) cartella = wxGetHomeDir();
   wxFileDialog d(padre_, Wx(dialogo.Titolo), cartella, nome, Filtro(dialogo), stile);
+  // Brought within the screen once it is there, after the toolkit has sized it.
+  const wxSize voluta = d.FromDIP(wxSize(900, 640));
+  d.CallAfter([&d, padre = padre_, voluta] { AdattaSceltaFile(d, padre, voluta); });
   if (d.ShowModal() != wxID_OK) return std::nullopt;
   wxString percorso = d.GetPath();
   // A name typed without an extension gets the default one, as the old dialog did.
@@ -109,15 +141,8 @@ SceltaCartella::SceltaCartella(wxWindow* padre, const std::string& titolo, const
   tutto->Add(percorso_, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
   tutto->Add(pulsanti, 0, wxEXPAND | wxALL, 10);
   SetSizer(tutto);
-  // Tall enough to browse, never taller or wider than the screen's usable area, so that the
-  // buttons stay within reach on a small screen.
-  const int schermo = wxDisplay::GetFromWindow(padre ? padre : this);
-  const wxRect area = wxDisplay(schermo == wxNOT_FOUND ? 0u : static_cast<unsigned>(schermo)).GetClientArea();
-  const wxSize voluta = FromDIP(wxSize(520, 600));
-  const int margine = FromDIP(60);
-  SetSize(std::min(voluta.x, area.width - margine), std::min(voluta.y, area.height - margine));
-  SetMinSize(wxSize(std::min(FromDIP(300), area.width), std::min(FromDIP(300), area.height - margine)));
-  CentreOnScreen();
+  // Tall enough to browse.
+  AdattaAlloSchermo(*this, padre, FromDIP(wxSize(520, 600)));
   albero_->SetPath(Wx(iniziale));
   percorso_->ChangeValue(albero_->GetPath().empty() ? Wx(iniziale) : albero_->GetPath());
 }

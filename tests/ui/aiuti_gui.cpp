@@ -97,6 +97,17 @@ void RispostaAnnullaGtk(wxDialog* dialogo) {
 
 }  // namespace
 
+wxRect RettangoloSulloSchermo(wxWindow* finestra) {
+  using Misura = void (*)(void*, int*, int*);
+  static const auto posizione = reinterpret_cast<Misura>(dlsym(RTLD_DEFAULT, "gtk_window_get_position"));
+  static const auto dimensione = reinterpret_cast<Misura>(dlsym(RTLD_DEFAULT, "gtk_window_get_size"));
+  if (!posizione || !dimensione || !finestra->GetHandle()) return finestra->GetScreenRect();
+  wxRect r;
+  posizione(finestra->GetHandle(), &r.x, &r.y);
+  dimensione(finestra->GetHandle(), &r.width, &r.height);
+  return r;
+}
+
 void AnnullaDialogo(wxDialog* dialogo) { RispostaAnnullaGtk(dialogo); }
 
 FotoDialogo::FotoDialogo(std::string nome) : nome_(std::move(nome)) { Register(); }

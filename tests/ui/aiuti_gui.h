@@ -95,6 +95,10 @@ class FotoDialogo : public wxModalDialogHook {
 
 std::string Artefatto(const std::string& nome);
 
+// Where a top-level window really lies on screen, as its toolkit placed it (the toolkit's own
+// dialogs may differ from what their wx wrapper reports).
+wxRect RettangoloSulloSchermo(wxWindow* finestra);
+
 // Ends one of the toolkit's own dialogs (the file chooser) as its Cancel button does.
 void AnnullaDialogo(wxDialog* dialogo);
 

@@ -729,7 +729,8 @@ TEST_F(EventiDxf, SceltaCartellaNelloSchermo) {
     p_.CartellaRecente = progetti_;
     ManoSuModale<SceltaCartella> mano([&](SceltaCartella& s) {
       const wxRect area = wxDisplay(0u).GetClientArea();
-      EXPECT_TRUE(area.Contains(s.GetScreenRect())) << s.GetScreenRect().height << " px su " << area.height;
+      const wxRect r = RettangoloSulloSchermo(&s);
+      EXPECT_TRUE(area.Contains(r)) << r.y << " + " << r.height << " px su " << area.height;
       wxButton* ok = Trova<wxButton>(&s, "Ok");
       ASSERT_NE(ok, nullptr);
       EXPECT_TRUE(area.Contains(ok->GetScreenRect()));
@@ -794,7 +795,15 @@ TEST(EventiFileDialogo, LaRelazioneSiSalvaDallaCartellaGiusta) {
     std::string vista;
     ManoSuModale<wxFileDialog> mano([&](wxFileDialog& fd) {
       vista = fd.GetDirectory().utf8_string();
-      if (std::string(c.nome) == "progetto") EXPECT_TRUE(FotografaSchermo("dialogo_salva_relazione"));
+      // Its buttons within reach on the screen it opens on.
+      const wxRect area = wxDisplay(0u).GetClientArea();
+      const wxRect r = RettangoloSulloSchermo(&fd);
+      EXPECT_TRUE(area.Contains(r)) << r.y << " + " << r.height << " px su " << area.height;
+      if (std::string(c.nome) == "progetto") {
+        const wxSize schermo = wxGetDisplaySize();
+        EXPECT_TRUE(FotografaSchermo("dialogo_salva_relazione_" + std::to_string(schermo.x) + "x" +
+                                     std::to_string(schermo.y)));
+      }
       AnnullaDialogo(&fd);
     });
     FrmRelazione r(nullptr, p, veri);
