@@ -10,6 +10,7 @@
 #include <wx/dirctrl.h>
 #include <wx/display.h>
 #include <wx/filedlg.h>
+#include <wx/filefn.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
@@ -118,9 +119,11 @@ std::optional<std::string> DialoghiWx::ScegliCartella(const std::string& titolo,
 
 int DialoghiWx::Modale(wxDialog& finestra) { return finestra.ShowModal(); }
 
-SceltaCartella::SceltaCartella(wxWindow* padre, const std::string& titolo, const std::string& iniziale)
+SceltaCartella::SceltaCartella(wxWindow* padre, const std::string& titolo, const std::string& cartella)
     : wxDialog(padre, wxID_ANY, Wx(titolo), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER) {
+  // A folder removed since it was shown: the tree starts at home, and shows where it is.
+  const std::string iniziale = wxDirExists(Wx(cartella)) ? cartella : wxGetHomeDir().utf8_string();
   albero_ = new wxGenericDirCtrl(this, wxID_ANY, Wx(iniziale), wxDefaultPosition, wxDefaultSize,
                                  wxDIRCTRL_DIR_ONLY | wxDIRCTRL_3D_INTERNAL);
   percorso_ = new wxTextCtrl(this, wxID_ANY, Wx(iniziale), wxDefaultPosition, wxDefaultSize,

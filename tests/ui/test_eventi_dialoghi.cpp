@@ -37,6 +37,8 @@
 #include "model/impostazioni.h"
 #include "model/stato.h"
 #include "ui/dialoghi_input.h"
+#include "model/carichi/analisi.h"
+#include "model/carichi/dati.h"
 #include "model/cliente_carichi.h"
 #include "ui/dialoghi.h"
 #include "ui/dlg_carichi.h"
@@ -484,6 +486,85 @@ TEST_F(Eventi, AnalisiDeiCarichi) {
   EXPECT_NE(p.EsitoAnalisi, 0);
   EXPECT_FLOAT_EQ(p.CarF4, 10);
   EXPECT_EQ(p.G2, g2Ok);
+}
+
+// Every field and list the load-analysis window offers, for a floor and for a pitched roof:
+// typed or chosen, it reaches the data the window gives back on "Ok".
+TEST_F(Eventi, AnalisiDeiCarichiOgniCampo) {
+  using carichi::DatiCarichi;
+  struct Campo {
+    const char* etichetta;
+    const char* testo;  // typed; nullptr for a list, which moves one item on
+    double DatiCarichi::*numero;
+    int DatiCarichi::*voce;
+    int32_t DatiCarichi::*intero = nullptr;
+  };
+  const std::vector<Campo> solaio = {
+      {"Spessore cappa", "5", &DatiCarichi::SpessoreCappa, nullptr},
+      {"Tipo di alleggerimento", nullptr, nullptr, &DatiCarichi::Alleggerimento},
+      {"Spessore dell'intonaco", "2", &DatiCarichi::SpessoreIntonaco, nullptr},
+      {"Controsoffitto", nullptr, nullptr, &DatiCarichi::Controsoffitto},
+      {"Classe dei tramezzi", nullptr, nullptr, &DatiCarichi::Tramezzi},
+      {"Spessore del massetto", "8", &DatiCarichi::SpessoreMassetto, nullptr},
+      {"Peso specifico del massetto", "1800", &DatiCarichi::PesoMassetto, nullptr},
+      {"Tipo di pavimento", nullptr, nullptr, &DatiCarichi::Pavimento},
+      {"Peso di pavimento e allettamento", "60", &DatiCarichi::PesoPavimento, nullptr},
+      {"Impermeabilizzazione", nullptr, nullptr, &DatiCarichi::Impermeabilizzazione},
+      {"Categoria del carico variabile", nullptr, nullptr, &DatiCarichi::CatQ},
+      {"Altitudine s.l.m.", "120", &DatiCarichi::Altitudine, nullptr},
+  };
+  const std::vector<Campo> falda = {
+      {"Manto di copertura", nullptr, nullptr, &DatiCarichi::Manto},
+      {"Isolante termico", nullptr, nullptr, &DatiCarichi::Isolante},
+      {"Spessore dell'isolante", "6", &DatiCarichi::SpessoreIsolante, nullptr},
+      {"Periodo di ritorno neve Tr", "100", nullptr, nullptr, &DatiCarichi::TrNeve},
+  };
+  struct Caso {
+    const char* nome;
+    carichi::UsoSolaio uso;
+    const std::vector<Campo>& campi;
+  };
+  const Caso casi[] = {{"solaio", carichi::UsoSolaio::Solaio, solaio},
+                       {"copertura a falda", carichi::UsoSolaio::CoperturaFalda, falda}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    DatiCarichi dati = carichi::Decodifica(p.CarL1, p.CarIn2, p.CarLoc, p.CarCodici);
+    dati.Uso = c.uso;
+    std::vector<int> scelte(c.campi.size(), -1);
+    d = DialoghiFinti();
+    d.SuModale = [&](wxDialog& w) {
+      return ModaleGuidato(w, [&] {
+        auto& dlg = dynamic_cast<DlgCarichi&>(w);
+        for (size_t i = 0; i < c.campi.size(); ++i) {
+          const Campo& f = c.campi[i];
+          SCOPED_TRACE(f.etichetta);
+          if (f.testo) {
+            wxTextCtrl* t = dlg.Campo(f.etichetta);
+            ASSERT_TRUE(t && t->IsEnabled());
+            Digita(t, f.testo);
+          } else {
+            wxChoice* l = dlg.Scelta(f.etichetta);
+            ASSERT_TRUE(l && l->IsEnabled());
+            scelte[i] = (l->GetSelection() + 1) % static_cast<int>(l->GetCount());
+            ScegliVoce(l, scelte[i]);
+          }
+        }
+        EXPECT_NE(dlg.Risultato("Permanente non strutt. G2"), "-");
+        CliccaPulsante(&dlg, "Ok");
+      });
+    };
+    DialogoCarichiWx finestra(nullptr, d);
+    ASSERT_TRUE(finestra.Mostra("Analisi dei carichi", dati,
+                                [](const DatiCarichi& x) { return carichi::AnalizzaCarichi(x, {}); }));
+    for (size_t i = 0; i < c.campi.size(); ++i) {
+      const Campo& f = c.campi[i];
+      SCOPED_TRACE(f.etichetta);
+      if (f.intero) EXPECT_EQ(dati.*f.intero, std::stoi(f.testo));
+      else if (f.testo) EXPECT_DOUBLE_EQ(dati.*f.numero, std::stod(f.testo));
+      else EXPECT_EQ(dati.*f.voce, scelte[i]);
+    }
+    EXPECT_TRUE(d.Messaggi.empty());
+  }
 }
 
 // The window's services that the image manager and the report use, recorded.
