@@ -51,6 +51,8 @@ FrmSelettoreColore::FrmSelettoreColore(wxWindow* padre, int32_t indice)
   auto* annulla = new wxButton(this, wxID_CANCEL, "Annulla");
   ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Ok(); });
   annulla->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Annulla(); });
+  // The window's own close control hands back what the picker was given, not "Annulla"'s index.
+  Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { ChiudiDialogo(*this, wxID_CANCEL); });
 
   auto* sotto = new wxBoxSizer(wxHORIZONTAL);
   sotto->Add(IndiceColore, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);

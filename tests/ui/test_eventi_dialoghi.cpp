@@ -434,7 +434,16 @@ TEST(EventiSelettore, CelleEPulsanti) {
     Clicca(s.Griglia(), CentroCella(1));
     Premi(WXK_ESCAPE);
   });
-  EXPECT_EQ(s.Risultato(), 30);  // closed otherwise: what it was given
+  EXPECT_EQ(s.Risultato(), 30);  // "Annulla": the index it opened on
+
+  // The window's close control (no window manager here to draw it: its event is sent) hands
+  // back what the picker was given, even 0, which "Annulla" would have made 7.
+  FrmSelettoreColore nessuno(nullptr, 0);
+  ModaleGuidato(nessuno, [&] {
+    Clicca(nessuno.Griglia(), CentroCella(1));
+    nessuno.Close();
+  });
+  EXPECT_EQ(nessuno.Risultato(), 0);
 }
 
 // The load analysis: a typed thickness and a chosen list change the loads shown at once and,
