@@ -5,6 +5,7 @@
 #include "drawing/disegno_solaio.h"
 #include "drawing/vista_piano.h"
 #include "dxf/documento_dxf.h"
+#include "model/cartelle.h"
 #include "model/file_progetto.h"
 #include "model/file_testo.h"
 #include "model/interfaccia.h"
@@ -121,7 +122,7 @@ bool SalvaDXF(Progetto& p, const std::vector<std::string>& elenco, Interfaccia& 
   d.NomeIniziale = p.NomeFileDXF;
   d.EstensionePredefinita = "DXF";
   d.ConfermaSovrascrittura = true;
-  const auto scelto = ui.ScegliFile(d);
+  const auto scelto = ScegliFileDa(p, d, ui);
   if (!scelto || scelto->empty()) return false;
   p.NomeFileDXF = *scelto;
 

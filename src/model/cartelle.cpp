@@ -85,3 +85,52 @@ std::string CartellaDiFile(const std::string& percorso) {
   std::error_code ec;
   return std::filesystem::current_path(ec).string();
 }
+
+namespace {
+
+bool Cartella(const std::string& percorso) {
+  std::error_code ec;
+  return !percorso.empty() && std::filesystem::is_directory(PercorsoSistema(percorso), ec);
+}
+
+// The folder of a titled project's file; nothing for an untitled project or a bare name (whose
+// folder would be the working folder).
+std::string CartellaDelProgetto(const Progetto& p) {
+  if (p.NomeFile.empty() || p.NomeFile == "Anonimo") return {};
+  const size_t s = UltimoSeparatore(p.NomeFile);
+  if (s == std::string::npos) return {};
+  return s == 0 ? p.NomeFile.substr(0, 1) : p.NomeFile.substr(0, s);
+}
+
+}  // namespace
+
+std::string CartellaInizialeDialogo(const Progetto& p) {
+  for (const std::string& c : {CartellaDelProgetto(p), p.CartellaRecente, p.CartellaUtente})
+    if (Cartella(c)) return SenzaSeparatoreFinale(c);
+  const char* home = std::getenv("HOME");
+  if (home && Cartella(home)) return SenzaSeparatoreFinale(home);
+  return "/";
+}
+
+void RicordaCartella(Progetto& p, const std::string& percorso) {
+  if (percorso.empty()) return;
+  if (Cartella(percorso)) {
+    p.CartellaRecente = SenzaSeparatoreFinale(percorso);
+    return;
+  }
+  const size_t s = UltimoSeparatore(percorso);
+  if (s != std::string::npos) p.CartellaRecente = s == 0 ? percorso.substr(0, 1) : percorso.substr(0, s);
+}
+
+std::optional<std::string> ScegliFileDa(
+    Progetto& p, DialogoFile dialogo,
+    const std::function<std::optional<std::string>(const DialogoFile&)>& mostra) {
+  dialogo.Cartella = CartellaInizialeDialogo(p);
+  auto scelto = mostra(dialogo);
+  if (scelto && !scelto->empty()) RicordaCartella(p, *scelto);
+  return scelto;
+}
+
+std::optional<std::string> ScegliFileDa(Progetto& p, const DialogoFile& dialogo, Interfaccia& ui) {
+  return ScegliFileDa(p, dialogo, [&ui](const DialogoFile& d) { return ui.ScegliFile(d); });
+}

@@ -1,8 +1,11 @@
 // Program and user folders, and the small file-system questions the program asks.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
+struct DialogoFile;
 struct Progetto;
 struct Interfaccia;
 
@@ -34,3 +37,20 @@ std::string CartellaDisegniRecenti();
 // A path as the program keeps it ("\" may separate folders, as in CartellaDati) turned into the
 // form the file system uses: every "\" becomes "/".
 std::string PercorsoSistema(const std::string& percorso);
+
+// The folder a file or folder dialog opens in: the open project's folder, else the last folder
+// the user chose in a dialog, else the user's home; the first of them that exists. Never the
+// process's working folder, which only says how the program happened to be started.
+std::string CartellaInizialeDialogo(const Progetto& p);
+
+// Remembers the folder of a file the user chose (or the folder itself, for a folder) as the
+// last folder used.
+void RicordaCartella(Progetto& p, const std::string& percorso);
+
+// Shows a file dialog (through mostra) opening in CartellaInizialeDialogo, and remembers the
+// folder of the file chosen. The chosen path, or nothing when the user cancels.
+std::optional<std::string> ScegliFileDa(
+    Progetto& p, DialogoFile dialogo,
+    const std::function<std::optional<std::string>(const DialogoFile&)>& mostra);
+// The same through the main window's services.
+std::optional<std::string> ScegliFileDa(Progetto& p, const DialogoFile& dialogo, Interfaccia& ui);

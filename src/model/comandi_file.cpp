@@ -30,7 +30,7 @@ bool Anonimo(const std::string& nome) { return nome.empty() || nome == "Anonimo"
 }  // namespace
 
 bool ApriFile(Progetto& p, Interfaccia& ui, const std::function<void(Progetto&)>& ricalcolaCarichi) {
-  const auto scelto = ui.ScegliFile(DialogoProgetto(false, "*.QFS"));
+  const auto scelto = ScegliFileDa(p, DialogoProgetto(false, "*.QFS"), ui);
   if (!scelto || scelto->empty()) return false;
   Progetto nuovo = p;
   NuovoProgetto(nuovo);
@@ -53,8 +53,8 @@ bool ApriFile(Progetto& p, Interfaccia& ui, const std::function<void(Progetto&)>
 }
 
 bool SalvaConNome(Progetto& p, Interfaccia& ui) {
-  const auto scelto =
-      ui.ScegliFile(DialogoProgetto(true, Anonimo(p.NomeFile) ? "Solaio001.QFS" : p.NomeFile));
+  const auto scelto = ScegliFileDa(
+      p, DialogoProgetto(true, Anonimo(p.NomeFile) ? "Solaio001.QFS" : p.NomeFile), ui);
   if (!scelto || scelto->empty()) return false;
   if (!SalvaFile(p, *scelto, &ui).Ok) return false;
   p.NomeFile = *scelto;

@@ -21,6 +21,7 @@ struct DialogoFile {
   std::string EstensionePredefinita;  // "QFS": added when the user types a name without one
   bool DeveEsistere = false;          // open: the chosen file must exist
   bool ConfermaSovrascrittura = false;  // save: ask before replacing an existing file
+  std::string Cartella;               // folder the dialog opens in (CartellaInizialeDialogo)
 };
 
 // Services of the main window that core routines use; the GUI implements it, tests fake it.

@@ -180,6 +180,9 @@ struct Progetto {
   std::string DataOggi;      // yyyymmdd
   std::string CartellaProgramma;
   std::string CartellaUtente;
+  // The last folder the user chose in a file or folder dialog; kept while the program runs,
+  // never written to a file.
+  std::string CartellaRecente;
 
   // --- DXF export ---
   float MmStampa = 0, UnitaStampa = 0, FattoreDXF = 0;

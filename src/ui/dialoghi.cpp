@@ -1,9 +1,20 @@
 // The wx message boxes, questions and file dialogs behind the windows' requests.
 #include "ui/dialoghi.h"
 
+#include <dlfcn.h>
+
+#include <algorithm>
+
+#include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/dirctrl.h>
+#include <wx/display.h>
 #include <wx/filedlg.h>
+#include <wx/filefn.h>
 #include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+#include <wx/treectrl.h>
 
 namespace {
 
@@ -15,6 +26,33 @@ wxString Filtro(const DialogoFile& d) {
   const wxString minuscolo = modello.Lower();
   if (minuscolo != modello) modello += ";" + minuscolo;
   return Wx(d.Descrizione) + "|" + modello;
+}
+
+// The place for a dialog of size `voluta`: never beyond the usable area of the screen it opens
+// on (less a margin), centred there, so that its buttons stay within reach on a small screen.
+wxRect PostoNelloSchermo(wxDialog& d, wxWindow* padre, wxSize voluta) {
+  const int schermo = wxDisplay::GetFromWindow(padre ? padre : &d);
+  const wxRect area = wxDisplay(schermo == wxNOT_FOUND ? 0u : static_cast<unsigned>(schermo)).GetClientArea();
+  const int margine = d.FromDIP(60);
+  const wxSize lato(std::min(voluta.x, area.width - margine), std::min(voluta.y, area.height - margine));
+  return wxRect(area.x + (area.width - lato.x) / 2, area.y + (area.height - lato.y) / 2, lato.x, lato.y);
+}
+
+void AdattaAlloSchermo(wxDialog& d, wxWindow* padre, wxSize voluta) {
+  d.SetSize(PostoNelloSchermo(d, padre, voluta));
+}
+
+// The toolkit's own file chooser: wx leaves its size and place to the toolkit, which takes them
+// from the font or the last use as it shows it (822 px tall, whatever the screen). They are set
+// through the toolkit's own calls, looked up in the toolkit already loaded.
+void AdattaSceltaFile(wxDialog& d, wxWindow* padre, wxSize voluta) {
+  using Imposta = void (*)(void*, int, int);
+  static const auto ridimensiona = reinterpret_cast<Imposta>(dlsym(RTLD_DEFAULT, "gtk_window_resize"));
+  static const auto sposta = reinterpret_cast<Imposta>(dlsym(RTLD_DEFAULT, "gtk_window_move"));
+  if (!ridimensiona || !sposta || !d.GetHandle()) return;
+  const wxRect posto = PostoNelloSchermo(d, padre, voluta);
+  ridimensiona(d.GetHandle(), posto.width, posto.height);
+  sposta(d.GetHandle(), posto.x, posto.y);
 }
 
 }  // namespace
@@ -55,8 +93,15 @@ std::optional<std::string> DialoghiWx::ScegliFile(const DialogoFile& dialogo) {
   const wxString iniziale = Wx(dialogo.NomeIniziale);
   // A pattern as the initial name ("*.QFS") is the filter's business, not a name to offer.
   const wxString nome = iniziale.Contains("*") ? wxString() : iniziale.AfterLast('/');
-  const wxString cartella = iniziale.Contains("/") ? iniziale.BeforeLast('/') : wxString();
+  // The folder chosen for the dialog; a name's own folder only when none was chosen. Never
+  // left empty, which would open the process's working folder.
+  wxString cartella = Wx(dialogo.Cartella);
+  if (cartella.empty() && iniziale.Contains("/")) cartella = iniziale.BeforeLast('/');
+  if (cartella.empty()) cartella = wxGetHomeDir();
   wxFileDialog d(padre_, Wx(dialogo.Titolo), cartella, nome, Filtro(dialogo), stile);
+  // Brought within the screen once it is there, after the toolkit has sized it.
+  const wxSize voluta = d.FromDIP(wxSize(900, 640));
+  d.CallAfter([&d, padre = padre_, voluta] { AdattaSceltaFile(d, padre, voluta); });
   if (d.ShowModal() != wxID_OK) return std::nullopt;
   wxString percorso = d.GetPath();
   // A name typed without an extension gets the default one, as the old dialog did.
@@ -65,4 +110,44 @@ std::optional<std::string> DialoghiWx::ScegliFile(const DialogoFile& dialogo) {
   return percorso.utf8_string();
 }
 
+std::optional<std::string> DialoghiWx::ScegliCartella(const std::string& titolo,
+                                                      const std::string& iniziale) {
+  SceltaCartella d(padre_, titolo, iniziale);
+  if (d.ShowModal() != wxID_OK) return std::nullopt;
+  return d.Cartella();
+}
+
 int DialoghiWx::Modale(wxDialog& finestra) { return finestra.ShowModal(); }
+
+SceltaCartella::SceltaCartella(wxWindow* padre, const std::string& titolo, const std::string& cartella)
+    : wxDialog(padre, wxID_ANY, Wx(titolo), wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER) {
+  // A folder removed since it was shown: the tree starts at home, and shows where it is.
+  const std::string iniziale = wxDirExists(Wx(cartella)) ? cartella : wxGetHomeDir().utf8_string();
+  albero_ = new wxGenericDirCtrl(this, wxID_ANY, Wx(iniziale), wxDefaultPosition, wxDefaultSize,
+                                 wxDIRCTRL_DIR_ONLY | wxDIRCTRL_3D_INTERNAL);
+  percorso_ = new wxTextCtrl(this, wxID_ANY, Wx(iniziale), wxDefaultPosition, wxDefaultSize,
+                             wxTE_READONLY);
+  // The path shown is always the folder highlighted in the tree: what "Ok" gives back.
+  albero_->Bind(wxEVT_DIRCTRL_SELECTIONCHANGED, [this](wxTreeEvent& e) {
+    percorso_->ChangeValue(albero_->GetPath());
+    e.Skip();
+  });
+  auto* ok = new wxButton(this, wxID_OK, "Ok");
+  auto* annulla = new wxButton(this, wxID_CANCEL, "Annulla");
+  auto* pulsanti = new wxBoxSizer(wxHORIZONTAL);
+  pulsanti->AddStretchSpacer();
+  pulsanti->Add(ok, 0, wxRIGHT, 8);
+  pulsanti->Add(annulla);
+  auto* tutto = new wxBoxSizer(wxVERTICAL);
+  tutto->Add(albero_, 1, wxEXPAND | wxALL, 10);
+  tutto->Add(percorso_, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
+  tutto->Add(pulsanti, 0, wxEXPAND | wxALL, 10);
+  SetSizer(tutto);
+  // Tall enough to browse.
+  AdattaAlloSchermo(*this, padre, FromDIP(wxSize(520, 600)));
+  albero_->SetPath(Wx(iniziale));
+  percorso_->ChangeValue(albero_->GetPath().empty() ? Wx(iniziale) : albero_->GetPath());
+}
+
+std::string SceltaCartella::Cartella() const { return percorso_->GetValue().utf8_string(); }

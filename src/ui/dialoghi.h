@@ -4,9 +4,12 @@
 #include <optional>
 #include <string>
 
+#include <wx/dialog.h>
+
 #include "model/interfaccia.h"
 
-class wxDialog;
+class wxGenericDirCtrl;
+class wxTextCtrl;
 class wxWindow;
 
 // The user's side of every exchange; the wx version shows dialogs, tests answer from a script.
@@ -21,6 +24,9 @@ struct Dialoghi {
   }
   // The chosen path, or nothing when the user cancels.
   virtual std::optional<std::string> ScegliFile(const DialogoFile& dialogo) = 0;
+  // The chosen folder, opening at `iniziale`; nothing when the user cancels.
+  virtual std::optional<std::string> ScegliCartella(const std::string& titolo,
+                                                    const std::string& iniziale) = 0;
   // Shows a window modally and returns its result code.
   virtual int Modale(wxDialog& finestra) = 0;
 };
@@ -35,8 +41,24 @@ class DialoghiWx : public Dialoghi {
   bool Domanda(const std::string& testo, const std::string& titolo) override;
   Risposta DomandaAnnulla(const std::string& testo, const std::string& titolo) override;
   std::optional<std::string> ScegliFile(const DialogoFile& dialogo) override;
+  std::optional<std::string> ScegliCartella(const std::string& titolo,
+                                            const std::string& iniziale) override;
   int Modale(wxDialog& finestra) override;
 
  private:
   wxWindow* padre_;
+};
+
+// The folder chooser: a folder tree and the path of the folder highlighted in it, sized to fit
+// the screen it opens on. "Ok" gives the folder the user sees highlighted, never another one.
+class SceltaCartella : public wxDialog {
+ public:
+  SceltaCartella(wxWindow* padre, const std::string& titolo, const std::string& iniziale);
+  std::string Cartella() const;
+  wxGenericDirCtrl* Albero() const { return albero_; }
+  wxTextCtrl* Percorso() const { return percorso_; }
+
+ private:
+  wxGenericDirCtrl* albero_ = nullptr;
+  wxTextCtrl* percorso_ = nullptr;
 };

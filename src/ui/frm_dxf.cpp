@@ -1,11 +1,10 @@
 // The export dialog "File DXF": print scale, layer names and colours, dialect, project files.
 #include "ui/frm_dxf.h"
 
-#include <filesystem>
-
+#include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/filepicker.h>
+#include <wx/dcmemory.h>
 #include <wx/gauge.h>
 #include <wx/listbox.h>
 #include <wx/sizer.h>
@@ -15,6 +14,7 @@
 #include <wx/utils.h>
 
 #include "dxf/colori_aci.h"
+#include "model/cartelle.h"
 #include "model/impostazioni.h"
 #include "model/interfaccia.h"
 #include "model/stato.h"
@@ -39,6 +39,21 @@ std::vector<std::string> Voci(const wxListBox* lista) {
 void Riempi(wxListBox* lista, const std::vector<std::string>& voci) {
   lista->Clear();
   for (const auto& v : voci) lista->Append(wxString::FromUTF8(v));
+}
+
+// The swatch's face: the layer's colour with its index written on it.
+wxBitmap FacciaCampione(wxWindow* w, int indice) {
+  const int32_t rgb = ColoreACI(indice);
+  const wxSize lato = w->FromDIP(wxSize(44, 20));
+  wxBitmap faccia(lato);
+  wxMemoryDC dc(faccia);
+  dc.SetBackground(wxBrush(ColoreDaRgb(rgb)));
+  dc.Clear();
+  dc.SetFont(w->GetFont());
+  dc.SetTextForeground(TestoSu(rgb));
+  dc.DrawLabel(std::to_string(indice), wxRect(lato), wxALIGN_CENTER);
+  dc.SelectObject(wxNullBitmap);
+  return faccia;
 }
 
 wxButton* Pulsante(wxWindow* padre, const char* testo, const char* suggerimento) {
@@ -78,19 +93,22 @@ FrmDXF::FrmDXF(wxWindow* padre, Progetto& p, Interfaccia& ui, Dialoghi& d, Diseg
   auto* griglia = new wxFlexGridSizer(2, 2, 4);
   for (int i = 0; i < 12; ++i) {
     Text1[i] = new wxTextCtrl(s1, wxID_ANY, "", wxDefaultPosition, wxSize(180, -1));
-    Label2[i] = new wxStaticText(s1, wxID_ANY, "", wxDefaultPosition, wxSize(44, -1),
-                                 wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE | wxBORDER_SIMPLE);
-    Label2[i]->Bind(wxEVT_LEFT_UP, [this, i](wxMouseEvent&) { ScegliColore(i); });
+    Label2[i] = new wxBitmapButton(s1, wxID_ANY, FacciaCampione(this, 7));
+    Label2[i]->SetToolTip("Scegli il colore del layer");
+    Label2[i]->Bind(wxEVT_BUTTON, [this, i](wxCommandEvent&) { ScegliColore(i); });
     griglia->Add(Text1[i]);
     griglia->Add(Label2[i], 0, wxALIGN_CENTER_VERTICAL);
   }
   frame1->Add(griglia, 0, wxALL, 4);
 
   // Project files: the folder's own and the ones to export, in drawing order.
-  Dir1 = new wxDirPickerCtrl(this, wxID_ANY, "", "Cartella dei file dati", wxDefaultPosition,
-                             wxSize(300, -1), wxDIRP_USE_TEXTCTRL | wxDIRP_DIR_MUST_EXIST);
-  Dir1->Bind(wxEVT_DIRPICKER_CHANGED,
-             [this](wxFileDirPickerEvent& e) { CambiaCartella(e.GetPath().utf8_string()); });
+  Dir1 = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxSize(260, -1), wxTE_READONLY);
+  sfoglia_ = new wxButton(this, wxID_ANY, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+  sfoglia_->SetToolTip("Scegli la cartella dei file dati");
+  sfoglia_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SfogliaCartelle(); });
+  auto* cartella = new wxBoxSizer(wxHORIZONTAL);
+  cartella->Add(Dir1, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 3);
+  cartella->Add(sfoglia_, 0, wxALIGN_CENTER_VERTICAL);
   File1 = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxSize(300, 160), 0, nullptr,
                         wxLB_EXTENDED);
   File1->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { AggiungiSelezionati(); });
@@ -109,7 +127,7 @@ FrmDXF::FrmDXF(wxWindow* padre, Progetto& p, Interfaccia& ui, Dialoghi& d, Diseg
 
   auto* disponibili = new wxBoxSizer(wxVERTICAL);
   disponibili->Add(new wxStaticText(this, wxID_ANY, "File dati  disponibili"));
-  disponibili->Add(Dir1, 0, wxEXPAND | wxTOP | wxBOTTOM, 3);
+  disponibili->Add(cartella, 0, wxEXPAND | wxTOP | wxBOTTOM, 3);
   disponibili->Add(File1, 1, wxEXPAND);
   auto* scelti = new wxBoxSizer(wxVERTICAL);
   scelti->Add(new wxStaticText(this, wxID_ANY, "File dati per generazione DXF"));
@@ -121,8 +139,10 @@ FrmDXF::FrmDXF(wxWindow* padre, Progetto& p, Interfaccia& ui, Dialoghi& d, Diseg
 
   auto* reset = Pulsante(this, "Reset impost.", "Reset impostazioni");
   auto* salvaImp = Pulsante(this, "Salva impost.  ", "Salva impostazioni");
-  auto* salvaDxf = Pulsante(this, "Salva file DXF ", "Salva impostazioni");
+  auto* salvaDxf = Pulsante(this, "Salva file DXF ", "Salva il disegno in un file DXF");
   auto* chiudi = Pulsante(this, "Chiudi   ", "Chiudi");
+  // Escape closes the dialog as "Chiudi   " does.
+  chiudi->SetId(wxID_CANCEL);
   reset->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ResetImpostazioni(); });
   salvaImp->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SalvaImpostazioni(); });
   salvaDxf->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SalvaFileDXF(); });
@@ -145,18 +165,13 @@ FrmDXF::FrmDXF(wxWindow* padre, Progetto& p, Interfaccia& ui, Dialoghi& d, Diseg
   SetSizerAndFit(tutto);
   Centre();
 
-  // The folder list starts at the process's current folder, the export list empty.
-  const std::string corrente = std::filesystem::current_path().string();
-  Dir1->SetPath(wxString::FromUTF8(corrente));
-  CambiaCartella(corrente);
+  // The folder list starts where every file dialog does, the export list empty.
+  CambiaCartella(CartellaInizialeDialogo(p_));
   AggiornaFrm();
 }
 
 void FrmDXF::MostraColore(int riga, int indice) {
-  const int32_t rgb = ColoreACI(indice);
-  Label2[riga]->SetBackgroundColour(ColoreDaRgb(rgb));
-  Label2[riga]->SetForegroundColour(TestoSu(rgb));
-  Label2[riga]->SetLabel(std::to_string(indice));
+  Label2[riga]->SetBitmap(FacciaCampione(this, indice));
   Label2[riga]->Refresh();
 }
 
@@ -221,8 +236,16 @@ void FrmDXF::ScegliColore(int riga) {
   Text1[riga]->Refresh();
 }
 
+void FrmDXF::SfogliaCartelle() {
+  const auto scelta = d_.ScegliCartella("Cartella dei file dati", p_.CartellaDXF);
+  if (scelta && !scelta->empty()) CambiaCartella(*scelta);
+}
+
 void FrmDXF::CambiaCartella(const std::string& cartella) {
   p_.CartellaDXF = cartella;
+  RicordaCartella(p_, cartella);
+  Dir1->ChangeValue(wxString::FromUTF8(cartella));
+  Dir1->SetInsertionPointEnd();
   Riempi(File1, FileProgettoCartella(cartella));
   List1->Clear();
 }

@@ -10,12 +10,11 @@
 #include "dxf/dialogo_dxf.h"
 #include "dxf/esportazione_dxf.h"
 
+class wxBitmapButton;
 class wxButton;
 class wxCheckBox;
-class wxDirPickerCtrl;
 class wxGauge;
 class wxListBox;
-class wxStaticText;
 class wxTextCtrl;
 struct Dialoghi;
 struct Interfaccia;
@@ -35,6 +34,7 @@ class FrmDXF : public wxDialog {
   void ResetImpostazioni();
   void ScegliColore(int riga);
   // The folder shown, its project files, and the export list.
+  void SfogliaCartelle();
   void CambiaCartella(const std::string& cartella);
   void AggiungiSelezionati();
   void AggiungiTutti();
@@ -43,7 +43,11 @@ class FrmDXF : public wxDialog {
 
   wxTextCtrl* Scala(int i) const { return Text2[i]; }
   wxTextCtrl* NomeLayer(int i) const { return Text1[i]; }
-  wxStaticText* Campione(int i) const { return Label2[i]; }
+  // The colour swatch of a layer: a button, so that a click or Space/Enter opens the picker.
+  wxBitmapButton* Campione(int i) const { return Label2[i]; }
+  int ColoreDialogo(int i) const { return ColoriLayerDialogo[i]; }
+  wxTextCtrl* Cartella() const { return Dir1; }
+  wxButton* PulsanteCartella() const { return sfoglia_; }
   wxCheckBox* R12() const { return Check1; }
   wxListBox* FileDisponibili() const { return File1; }
   wxListBox* FileScelti() const { return List1; }
@@ -59,9 +63,10 @@ class FrmDXF : public wxDialog {
   std::array<int, 12> ColoriLayerDialogo{};
   std::array<wxTextCtrl*, 2> Text2{};
   std::array<wxTextCtrl*, 12> Text1{};
-  std::array<wxStaticText*, 12> Label2{};
+  std::array<wxBitmapButton*, 12> Label2{};
   wxCheckBox* Check1 = nullptr;
-  wxDirPickerCtrl* Dir1 = nullptr;
+  wxTextCtrl* Dir1 = nullptr;
+  wxButton* sfoglia_ = nullptr;
   wxListBox* File1 = nullptr;
   wxListBox* List1 = nullptr;
   wxGauge* ProgressBar1 = nullptr;

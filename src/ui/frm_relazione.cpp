@@ -7,6 +7,7 @@
 #include <wx/html/htmlwin.h>
 #include <wx/sizer.h>
 
+#include "model/cartelle.h"
 #include "model/file_testo.h"
 #include "model/stato.h"
 #include "report/relazione.h"
@@ -94,13 +95,16 @@ void FrmRelazione::RilasciaImmagini() {
 bool FrmRelazione::Salva() {
   // Every save proposes the same name.
   if (p_.NomeRelazione.empty()) p_.NomeRelazione = "RelazioneSolaio.rtf";
-  const std::optional<std::string> percorso = d_.ScegliFile({.Salva = true,
-                                                              .Titolo = "Salva",
-                                                              .Descrizione = "File (*.rtf)",
-                                                              .Modello = "*.rtf",
-                                                              .NomeIniziale = p_.NomeRelazione,
-                                                              .EstensionePredefinita = "rtf",
-                                                              .ConfermaSovrascrittura = true});
+  const std::optional<std::string> percorso = ScegliFileDa(
+      p_,
+      {.Salva = true,
+       .Titolo = "Salva",
+       .Descrizione = "File (*.rtf)",
+       .Modello = "*.rtf",
+       .NomeIniziale = p_.NomeRelazione,
+       .EstensionePredefinita = "rtf",
+       .ConfermaSovrascrittura = true},
+      [this](const DialogoFile& f) { return d_.ScegliFile(f); });
   if (!percorso) return false;  // cancelled: nothing is written
   const EsitoFile esito = ScriviFileSicuro(*percorso, documentoRTF_);
   if (!esito.Ok) {

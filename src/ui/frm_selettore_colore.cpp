@@ -47,9 +47,12 @@ FrmSelettoreColore::FrmSelettoreColore(wxWindow* padre, int32_t indice)
     campioni->Add(p, 0, wxRIGHT, 6);
   }
   auto* ok = new wxButton(this, wxID_ANY, "&Ok   ");
-  auto* annulla = new wxButton(this, wxID_ANY, "Annulla");
+  // The cancel id: Escape answers as "Annulla" does.
+  auto* annulla = new wxButton(this, wxID_CANCEL, "Annulla");
   ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Ok(); });
   annulla->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Annulla(); });
+  // The window's own close control hands back what the picker was given, not "Annulla"'s index.
+  Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { ChiudiDialogo(*this, wxID_CANCEL); });
 
   auto* sotto = new wxBoxSizer(wxHORIZONTAL);
   sotto->Add(IndiceColore, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);

@@ -21,6 +21,9 @@ class FrmSelettoreColore : public wxDialog {
   // or when the window is closed otherwise.
   int32_t Risultato() const { return risultato_; }
   int32_t IndiceCorrente() const { return indiceCorrente_; }
+  wxPanel* Griglia() const { return Picture1; }
+  // The index under the mouse, or the selected one.
+  wxStaticText* IndiceSotto() const { return IndiceColore; }
 
   // What a click and a move of the mouse at (x, y) of the grid do.
   void Clic(int x, int y);

@@ -116,7 +116,7 @@ FrmTravetti::FrmTravetti(wxWindow* padre, const Progetto& p, Dialoghi& d, int ar
   tralicci->Add(opzioni, 0, wxALL, 4);
   tralicci->Add(new ImmagineTralicci(boxT), 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
 
-  auto* estremita = new wxStaticBoxSizer(wxVERTICAL, this, Wx("Vincolii alle estremità"));
+  auto* estremita = new wxStaticBoxSizer(wxVERTICAL, this, Wx("Vincoli alle estremità"));
   wxWindow* boxV = estremita->GetStaticBox();
   auto* grigliaV = new wxFlexGridSizer(3, wxSize(10, 6));
   grigliaV->Add(new wxStaticText(boxV, wxID_ANY, wxString()));

@@ -5,7 +5,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
+#include "interfaccia_finta.h"
 #include "model/cartelle.h"
+#include "model/comandi_file.h"
 #include "model/stato.h"
 
 namespace {
@@ -60,6 +64,75 @@ TEST(Cartelle, ProgrammaEUtente) {
   EXPECT_EQ(p.CartellaUtente, p.CartellaProgramma);
   if (home) setenv("HOME", casa.c_str(), 1);
   EXPECT_FALSE(InIDE());
+}
+
+// Where every file and folder dialog opens: the project's folder, the last one used, home; the
+// first that exists, and never the working folder, which is made a folder of its own here so
+// that an answer falling back to it cannot pass unseen.
+TEST(Cartelle, DoveSiApronoIDialoghi) {
+  const fs::path base = fs::path(CALBRIX_ARTIFACTS) / "cartella_iniziale";
+  fs::remove_all(base);
+  for (const char* c : {"progetto", "recente", "casa", "lavoro"}) fs::create_directories(base / c);
+  const std::string progetto = (base / "progetto").string(), recente = (base / "recente").string(),
+                    casa = (base / "casa").string(), manca = (base / "manca").string();
+  const fs::path prima = fs::current_path();
+  fs::current_path(base / "lavoro");
+
+  struct Caso {
+    const char* nome;
+    std::string NomeFile, Recente, Attesa;
+  };
+  const Caso casi[] = {
+      {"progetto con titolo", progetto + "/Solaio.QFS", recente, progetto},
+      {"progetto senza titolo", "", recente, recente},
+      {"titolo Anonimo", "Anonimo", recente, recente},
+      {"nome senza cartella", "Solaio.QFS", recente, recente},
+      {"cartella del progetto sparita", manca + "/Solaio.QFS", recente, recente},
+      {"nessuna cartella recente", "", "", casa},
+      {"cartella recente sparita", "", manca, casa},
+      {"separatore finale", "", recente + "/", recente},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Progetto p;
+    p.NomeFile = c.NomeFile;
+    p.CartellaRecente = c.Recente;
+    p.CartellaUtente = casa;
+    EXPECT_EQ(CartellaInizialeDialogo(p), c.Attesa);
+  }
+  fs::current_path(prima);
+}
+
+// Each file dialog of the commands opens there, and the folder of a file chosen becomes the
+// last folder used; a cancelled dialog leaves it as it was.
+TEST(Cartelle, IDialoghiDeiComandiPartonoDallaCartellaERicordanoLaScelta) {
+  const fs::path base = fs::path(CALBRIX_ARTIFACTS) / "cartella_dialoghi";
+  fs::remove_all(base);
+  fs::create_directories(base / "casa");
+  fs::create_directories(base / "altrove");
+  Progetto p;
+  NuovoProgetto(p);
+  p.CartellaUtente = (base / "casa").string();
+  InterfacciaFinta ui;
+
+  EXPECT_FALSE(ApriFile(p, ui));  // cancelled
+  ASSERT_EQ(ui.dialoghi.size(), 1u);
+  EXPECT_EQ(ui.dialoghi[0].Cartella, p.CartellaUtente);
+  EXPECT_EQ(p.CartellaRecente, "");
+
+  const std::string f = (base / "altrove" / "Solaio.QFS").string();
+  ui.scelte.push_back(f);
+  ASSERT_TRUE(SalvaConNome(p, ui));
+  EXPECT_EQ(ui.dialoghi[1].Cartella, p.CartellaUtente);
+  EXPECT_EQ(p.CartellaRecente, (base / "altrove").string());
+
+  // The project now has a folder: it comes first, also after a new project is made.
+  ui.scelte.push_back(f);
+  ASSERT_TRUE(ApriFile(p, ui));
+  EXPECT_EQ(ui.dialoghi[2].Cartella, (base / "altrove").string());
+  NuovoProgetto(p);
+  p.NomeFile.clear();
+  EXPECT_EQ(CartellaInizialeDialogo(p), (base / "altrove").string());
 }
 
 }  // namespace

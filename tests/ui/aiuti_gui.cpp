@@ -1,15 +1,21 @@
 // Event pumping and screenshots for the GUI tests.
 #include "aiuti_gui.h"
 
+#include <gtest/gtest.h>  // before the X11 headers, whose macros clash with it
+
 #include <dlfcn.h>
 
 #include <filesystem>
 
 #include <wx/app.h>
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/listbox.h>
 #include <wx/image.h>
 #include <wx/evtloop.h>
 #include <wx/stopwatch.h>
 #include <wx/timer.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
@@ -81,7 +87,7 @@ namespace {
 // The toolkit's own dialogs run their own loop; the same response as the user's Cancel button
 // ends them. The function is looked up in the toolkit already loaded, whose headers the tests
 // do not need.
-void RispostaAnnulla(wxDialog* dialogo) {
+void RispostaAnnullaGtk(wxDialog* dialogo) {
   using Risposta = void (*)(void*, int);
   static const auto risposta = reinterpret_cast<Risposta>(dlsym(RTLD_DEFAULT, "gtk_dialog_response"));
   constexpr int kAnnullaGtk = -6;  // GTK_RESPONSE_CANCEL
@@ -90,6 +96,19 @@ void RispostaAnnulla(wxDialog* dialogo) {
 }
 
 }  // namespace
+
+wxRect RettangoloSulloSchermo(wxWindow* finestra) {
+  using Misura = void (*)(void*, int*, int*);
+  static const auto posizione = reinterpret_cast<Misura>(dlsym(RTLD_DEFAULT, "gtk_window_get_position"));
+  static const auto dimensione = reinterpret_cast<Misura>(dlsym(RTLD_DEFAULT, "gtk_window_get_size"));
+  if (!posizione || !dimensione || !finestra->GetHandle()) return finestra->GetScreenRect();
+  wxRect r;
+  posizione(finestra->GetHandle(), &r.x, &r.y);
+  dimensione(finestra->GetHandle(), &r.width, &r.height);
+  return r;
+}
+
+void AnnullaDialogo(wxDialog* dialogo) { RispostaAnnullaGtk(dialogo); }
 
 FotoDialogo::FotoDialogo(std::string nome) : nome_(std::move(nome)) { Register(); }
 
@@ -102,7 +121,7 @@ int FotoDialogo::Enter(wxDialog* dialogo) {
   timer->Bind(wxEVT_TIMER, [this, dialogo, timer](wxTimerEvent&) {
     if (!nome_.empty()) fotografata_ = FotografaSchermo(nome_);
     nome_.clear();
-    RispostaAnnulla(dialogo);
+    RispostaAnnullaGtk(dialogo);
     timer->Stop();
     wxTheApp->CallAfter([timer] { delete timer; });
   });
@@ -116,3 +135,93 @@ void InviaComando(wxWindow* finestra, int comando) {
   wxCommandEvent e(wxEVT_MENU, IdWx(comando));
   finestra->GetEventHandler()->ProcessEvent(e);
 }
+
+namespace {
+
+wxPoint PuntoSchermo(wxWindow* w, wxPoint punto) {
+  if (punto == wxDefaultPosition) punto = wxPoint(w->GetClientSize().x / 2, w->GetClientSize().y / 2);
+  return w->ClientToScreen(punto);
+}
+
+}  // namespace
+
+void Muovi(wxWindow* w, wxPoint punto) {
+  wxUIActionSimulator mano;
+  mano.MouseMove(PuntoSchermo(w, punto));
+  Attendi(40);
+}
+
+void Clicca(wxWindow* w, wxPoint punto) {
+  Muovi(w, punto);
+  wxUIActionSimulator mano;
+  mano.MouseClick();
+  Attendi(100);
+}
+
+void DoppioClic(wxWindow* w, wxPoint punto) {
+  Muovi(w, punto);
+  wxUIActionSimulator mano;
+  mano.MouseDblClick();
+  Attendi(150);
+}
+
+void CliccaPulsante(wxWindow* w, const wxString& didascalia) {
+  wxButton* b = Trova<wxButton>(w, didascalia);
+  if (!b) {
+    ADD_FAILURE() << "nessun pulsante \"" << didascalia.utf8_string() << "\"";
+    return;
+  }
+  Clicca(b);
+}
+
+void Digita(wxWindow* campo, const std::string& testo) {
+  Clicca(campo);
+  wxUIActionSimulator mano;
+  mano.Char('a', wxMOD_CONTROL);
+  Attendi(30);
+  if (testo.empty()) mano.Char(WXK_DELETE);
+  else mano.Text(testo.c_str());
+  Attendi(100);
+}
+
+void Premi(int tasto) {
+  wxUIActionSimulator mano;
+  mano.Char(tasto);
+  Attendi(80);
+}
+
+int ModaleGuidato(wxDialog& finestra, const std::function<void()>& passi) {
+  finestra.CallAfter([&finestra, passi] {
+    Attendi(200);
+    passi();
+    Attendi(50);
+    if (finestra.IsModal()) {
+      ADD_FAILURE() << "la finestra \"" << finestra.GetTitle().utf8_string() << "\" e' rimasta aperta";
+      finestra.EndModal(wxID_ABORT);
+    }
+  });
+  return finestra.ShowModal();
+}
+
+// Opens a list with the pointer and walks to an item with the keyboard, as a person does.
+void ScegliVoce(wxChoice* lista, int voce) {
+  Clicca(lista);
+  Attendi(150);
+  for (int passi = voce - lista->GetSelection(); passi != 0; passi += passi > 0 ? -1 : 1)
+    Premi(passi > 0 ? WXK_DOWN : WXK_UP);
+  Premi(WXK_RETURN);
+}
+
+// Found as the list itself places its lines.
+wxPoint Riga(wxListBox* lista, int riga) {
+  const int x = lista->GetClientSize().x / 3;
+  int primo = -1, ultimo = -1;
+  for (int y = 0; y < lista->GetClientSize().y; ++y)
+    if (lista->HitTest(wxPoint(x, y)) == riga) {
+      if (primo < 0) primo = y;
+      ultimo = y;
+    }
+  EXPECT_GE(primo, 0) << "riga " << riga << " non visibile";
+  return wxPoint(x, (primo + ultimo) / 2);
+}
+

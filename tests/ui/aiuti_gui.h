@@ -24,6 +24,9 @@ struct DialoghiFinti : Dialoghi {
   std::deque<Risposta> RisposteAnnulla;          // Yes/No/Cancel questions; else from Risposte
   std::vector<DialogoFile> DialoghiFile;
   std::deque<std::optional<std::string>> File;  // default: cancelled
+  std::vector<std::string> CartelleIniziali;     // where each folder chooser opened
+  // Answers a folder chooser (titolo, iniziale); default: cancelled.
+  std::function<std::optional<std::string>(const std::string&, const std::string&)> SuCartella;
   std::vector<std::string> Modali;              // titles of the modal windows shown
   std::function<int(wxDialog&)> SuModale;       // default: closed at once
 
@@ -50,6 +53,11 @@ struct DialoghiFinti : Dialoghi {
     auto r = File.front();
     File.pop_front();
     return r;
+  }
+  std::optional<std::string> ScegliCartella(const std::string& titolo,
+                                            const std::string& iniziale) override {
+    CartelleIniziali.push_back(iniziale);
+    return SuCartella ? SuCartella(titolo, iniziale) : std::nullopt;
   }
   int Modale(wxDialog& finestra) override {
     Modali.push_back(finestra.GetTitle().utf8_string());
@@ -87,5 +95,79 @@ class FotoDialogo : public wxModalDialogHook {
 
 std::string Artefatto(const std::string& nome);
 
+// Where a top-level window really lies on screen, as its toolkit placed it (the toolkit's own
+// dialogs may differ from what their wx wrapper reports).
+wxRect RettangoloSulloSchermo(wxWindow* finestra);
+
+// Ends one of the toolkit's own dialogs (the file chooser) as its Cancel button does.
+void AnnullaDialogo(wxDialog* dialogo);
+
+// While it lives, every modal dialog of kind T that a call opens itself (not through the
+// scripted dialogs) is handed to `mano` once it is on screen, inside its own loop.
+template <class T>
+class ManoSuModale : public wxModalDialogHook {
+ public:
+  explicit ManoSuModale(std::function<void(T&)> mano) : mano_(std::move(mano)) { Register(); }
+  ~ManoSuModale() override { Unregister(); }
+  int Visti() const { return visti_; }
+
+ protected:
+  int Enter(wxDialog* dialogo) override {
+    // A dialog of the toolkit may pass here twice, from its own ShowModal and its base's.
+    if (auto* d = dynamic_cast<T*>(dialogo); d && d != ultimo_) {
+      ultimo_ = d;
+      ++visti_;
+      d->CallAfter([this, d] {
+        Attendi(500);
+        mano_(*d);
+      });
+    }
+    return wxID_NONE;
+  }
+  void Exit(wxDialog*) override {}
+
+ private:
+  std::function<void(T&)> mano_;
+  T* ultimo_ = nullptr;
+  int visti_ = 0;
+};
+
 // Sends a command number to a window as its menu or toolbar would.
 void InviaComando(wxWindow* finestra, int comando);
+
+// A person's hand: the X server's own pointer and keyboard (XTest), so that the toolkit makes
+// every event itself, from the press to the control's command. Points are in the window's
+// client coordinates; the default is the window's centre. Each runs the events that follow.
+void Clicca(wxWindow* w, wxPoint punto = wxDefaultPosition);
+void DoppioClic(wxWindow* w, wxPoint punto = wxDefaultPosition);
+void Muovi(wxWindow* w, wxPoint punto);
+// Clicks into a text field, selects what it holds and types over it.
+void Digita(wxWindow* campo, const std::string& testo);
+// One key (a wxKeyCode or a character) to the window that has the focus.
+void Premi(int tasto);
+
+// The child of a window of a given kind whose caption is `didascalia` (or begins with it).
+template <class T>
+T* Trova(wxWindow* w, const wxString& didascalia, bool inizio = false) {
+  for (wxWindow* figlio : w->GetChildren()) {
+    if (auto* t = dynamic_cast<T*>(figlio))
+      if (inizio ? t->GetLabel().StartsWith(didascalia) : t->GetLabel() == didascalia) return t;
+    if (T* t = Trova<T>(figlio, didascalia, inizio)) return t;
+  }
+  return nullptr;
+}
+
+class wxChoice;
+class wxListBox;
+// Opens a list with the pointer and walks to an item with the keyboard, as a person does.
+void ScegliVoce(wxChoice* lista, int voce);
+// The middle of a line of a list box, in the list's client coordinates.
+wxPoint Riga(wxListBox* lista, int riga);
+
+// Clicks the button of a window that carries a caption; the test fails when there is none.
+void CliccaPulsante(wxWindow* w, const wxString& didascalia);
+
+// Shows a dialog modally, as the program does, and runs `passi` inside its loop once it is on
+// screen. A dialog the steps leave open is closed, and the test fails: a control that should
+// have closed it did not.
+int ModaleGuidato(wxDialog& finestra, const std::function<void()>& passi);

@@ -33,28 +33,17 @@
 
 namespace {
 
-// Chooses an item of a list as the user does, so that the list's handler runs.
-void Scegli(wxChoice* lista, int voce) {
-  lista->SetSelection(voce);
-  wxCommandEvent e(wxEVT_CHOICE, lista->GetId());
-  e.SetEventObject(lista);
-  e.SetInt(voce);
-  lista->GetEventHandler()->ProcessEvent(e);
-}
-
-// Shows the dialog, photographs it, then runs the user's part; returns the dialog's result.
+// Shows the dialog modally, photographs it, then runs the user's part inside its loop.
 template <class Finestra>
 std::function<int(wxDialog&)> Utente(const std::string& foto, std::function<void(Finestra&)> azioni) {
   return [foto, azioni](wxDialog& d) {
     auto& f = dynamic_cast<Finestra&>(d);
-    f.Show();
-    Attendi(300);
-    if (!foto.empty()) {
-      EXPECT_TRUE(FotografaFinestra(&f, foto));
-    }
-    azioni(f);
-    f.Hide();
-    return f.GetReturnCode();
+    return ModaleGuidato(f, [&] {
+      if (!foto.empty()) {
+        EXPECT_TRUE(FotografaFinestra(&f, foto));
+      }
+      azioni(f);
+    });
   };
 }
 
@@ -78,14 +67,14 @@ TEST_F(Dialogo, SectionRefusesABadBaseThenWritesTheRecordOnOk) {
     EXPECT_EQ(f.Testo(0)->GetValue().utf8_string(), "35.0");
     f.Testo(0)->SetValue("4.9");
     f.Testo(2)->SetValue("3");  // also wrong, but the base is told first
-    f.Conferma();
+    CliccaPulsante(&f, "Ok   ");
     EXPECT_FALSE(f.Confermato());
     EXPECT_EQ(f.Testo(0)->GetValue(), "4.9");  // typed text kept for correction
     f.Testo(0)->SetValue("40");
     f.Testo(2)->SetValue("14,5");
     f.Testo(1)->SetValue("30");
     f.Testo(7)->SetValue("3");
-    f.Conferma();
+    CliccaPulsante(&f, "Ok   ");
   });
   ASSERT_TRUE(MostraFormSez(nullptr, p, d, 36));
   EXPECT_EQ(Testi(d.Messaggi), std::vector<std::string>{"Dimensione della base non valida!\nBase: il valore 4.9 cm non è ammesso. Valori ammessi da 5 a 100 cm."});
@@ -104,8 +93,8 @@ TEST_F(Dialogo, SectionCancelledAfterARefusalLeavesTheRecord) {
   d.SuModale = Utente<FormSez>("", [](FormSez& f) {
     EXPECT_EQ(f.GetTitle(), "Dati cerchiatura. Cordolo post-operam direzione Y");
     f.Testo(6)->SetValue("1");
-    f.Conferma();
-    f.Annulla();
+    CliccaPulsante(&f, "Ok   ");
+    CliccaPulsante(&f, "Annulla");
   });
   EXPECT_FALSE(MostraFormSez(nullptr, p, d, 37));
   EXPECT_EQ(Testi(d.Messaggi), std::vector<std::string>{"Minimo 2 ferri per posizione!\nNum. ferri superiori: il valore 1 non è ammesso. Valori ammessi da 2 a 20."});
@@ -121,7 +110,7 @@ TEST_F(Dialogo, AWiderMemberKeepsItsRoomBesideTheOpening) {
   p.LatoY = 320;  // cm
   d.SuModale = Utente<FormSez>("", [](FormSez& f) {
     f.Testo(0)->SetValue("60");
-    f.Conferma();
+    CliccaPulsante(&f, "Ok   ");
   });
   ASSERT_TRUE(MostraFormSez(nullptr, p, d, 36));
   const StatoSolaio& s = p.Stato[1];
@@ -144,18 +133,14 @@ TEST_F(Dialogo, SearchAsksForAChoiceThenTakesTheDoubleClickedLine) {
     EXPECT_TRUE(f.Criterio(0)->GetValue());
     EXPECT_EQ(f.Elenco()->GetCount(), 0u);
     f.Testo()->SetValue("samone");
-    f.Cerca();
+    CliccaPulsante(&f, "Cerca");
     ASSERT_EQ(f.Elenco()->GetCount(), 2u);
     EXPECT_EQ(f.Elenco()->GetString(0), "Samone  (TORINO)");
     EXPECT_EQ(f.Elenco()->GetString(1), "Samone  (TRENTO)");
     FotografaFinestra(&f, "dialogo_ricerca_comune_elenco");
-    f.Conferma();  // two lines, none selected
+    CliccaPulsante(&f, "&Ok   ");  // two lines, none selected
     EXPECT_FALSE(f.Confermato());
-    f.Elenco()->SetSelection(1);
-    wxCommandEvent doppio(wxEVT_LISTBOX_DCLICK, f.Elenco()->GetId());
-    doppio.SetEventObject(f.Elenco());
-    doppio.SetInt(1);
-    f.Elenco()->GetEventHandler()->ProcessEvent(doppio);
+    DoppioClic(f.Elenco(), Riga(f.Elenco(), 1));
   });
   ASSERT_TRUE(MostraRicercaComune(nullptr, p, d));
   EXPECT_EQ(Testi(d.Messaggi), std::vector<std::string>{"Selezionare una località."});
@@ -170,15 +155,15 @@ TEST_F(Dialogo, SearchAsksForAChoiceThenTakesTheDoubleClickedLine) {
 TEST_F(Dialogo, SearchWithOneResultNeedsNoSelectionAndAnEmptyListDoesNothing) {
   d.SuModale = Utente<FrmFind>("", [](FrmFind& f) {
     f.Testo()->SetValue("zzzz");
-    f.Cerca();
+    CliccaPulsante(&f, "Cerca");
     EXPECT_EQ(f.Elenco()->GetCount(), 0u);
-    f.ConfermaRiga(0);  // a double click on an empty list
+    DoppioClic(f.Elenco(), wxPoint(20, 10));  // a double click on an empty list
     EXPECT_FALSE(f.Confermato());
-    f.Criterio(1)->SetValue(true);
+    Clicca(f.Criterio(1));
     f.Testo()->SetValue("striere");
-    f.Cerca();
+    CliccaPulsante(&f, "Cerca");
     ASSERT_EQ(f.Elenco()->GetCount(), 1u);
-    f.Conferma();
+    CliccaPulsante(&f, "&Ok   ");
   });
   ASSERT_TRUE(MostraRicercaComune(nullptr, p, d));
   EXPECT_TRUE(d.Messaggi.empty());
@@ -191,19 +176,19 @@ TEST_F(Dialogo, JoistReinforcementRefusesRestraintsOutOfOrderThenStores) {
   d.SuModale = Utente<FrmTravetti>("dialogo_armatura_travetti", [](FrmTravetti& f) {
     EXPECT_EQ(f.GetTitle(), "Armature travetti");
     EXPECT_TRUE(f.NumeroInf(1)->IsShown());
-    Scegli(f.VincoloMassimo(0), 0);
-    Scegli(f.VincoloMinimo(0), 4);
-    f.Conferma();
+    ScegliVoce(f.VincoloMassimo(0), 0);
+    ScegliVoce(f.VincoloMinimo(0), 4);
+    CliccaPulsante(&f, "Ok  ");
     EXPECT_FALSE(f.Confermato());
-    Scegli(f.VincoloMinimo(0), 0);
-    Scegli(f.NumeroSup(1), 3);
-    Scegli(f.DiametroSup(1), 2);
-    Scegli(f.Rete(), 5);
+    ScegliVoce(f.VincoloMinimo(0), 0);
+    ScegliVoce(f.NumeroSup(1), 3);
+    ScegliVoce(f.DiametroSup(1), 2);
+    ScegliVoce(f.Rete(), 5);
     f.LunghezzaSup(1)->SetValue("80");
     f.LunghezzaSup(2)->SetValue("9.9");
-    f.Tralicci(1)->SetValue(true);
+    Clicca(f.Tralicci(1));
     f.Copriferro(1)->SetValue("2,5");
-    f.Conferma();
+    CliccaPulsante(&f, "Ok  ");
   });
   ASSERT_TRUE(MostraArmaturaTravetti(nullptr, p, d, 2));
   EXPECT_EQ(Testi(d.Messaggi),
@@ -235,11 +220,11 @@ TEST_F(Dialogo, SecondaryJoistsHideTheBottomPiecesAndAnsweringNoStoresNothing) {
       EXPECT_FALSE(f.LunghezzaInf(k)->IsShown());
     }
     EXPECT_TRUE(f.NumeroInf(0)->IsShown());
-    f.Tralicci(2)->SetValue(true);
-    Scegli(f.Rete(), 6);
-    f.Conferma();  // the question is answered No
+    Clicca(f.Tralicci(2));
+    ScegliVoce(f.Rete(), 6);
+    CliccaPulsante(&f, "Ok  ");  // the question is answered No
     EXPECT_FALSE(f.Confermato());
-    f.Annulla();
+    CliccaPulsante(&f, "Annulla");
   });
   EXPECT_FALSE(MostraArmaturaTravetti(nullptr, p, d, 1));
   ASSERT_EQ(d.Domande.size(), 1u);
@@ -257,7 +242,7 @@ TEST_F(Dialogo, SecondaryJoistsApplyThe10cmRuleToTheHiddenBottomPieces) {
   a.LungInf = {0, 9.96f, 40};  // cm: shown to one decimal, 10.0, and read back as such
   a.VincMaxIni = a.VincMaxFin = 2;
   a.VincMinIni = a.VincMinFin = 1;
-  d.SuModale = Utente<FrmTravetti>("", [](FrmTravetti& f) { f.Conferma(); });
+  d.SuModale = Utente<FrmTravetti>("", [](FrmTravetti& f) { CliccaPulsante(&f, "Ok  "); });
   ASSERT_TRUE(MostraArmaturaTravetti(nullptr, p, d, 1));
   EXPECT_EQ(p.ArmSel, 1);
   EXPECT_FLOAT_EQ(a.LungInf[1], 10);
@@ -308,15 +293,15 @@ TEST_F(CriteriDaComando, ThePictureChoosesMethodAAndOkResetsThePostOperamState) 
   d_.SuModale = Utente<FrmCrit>("dialogo_criteri", [](FrmCrit& f) {
     EXPECT_TRUE(f.Metodo(1)->GetValue());
     EXPECT_EQ(f.Gamma(0)->GetValue(), "1.30");
-    f.ClicImmagine(5);  // the left third
+    Clicca(f.Immagine(), wxPoint(5, 20));  // the left third
     EXPECT_TRUE(f.Metodo(0)->GetValue());
     EXPECT_EQ(f.MetodoScelto(), 0);
     f.Gamma(2)->SetValue("1e39");
-    f.Conferma();
+    CliccaPulsante(&f, "&Ok   ");
     EXPECT_FALSE(f.Copiato());
     f.Gamma(2)->SetValue("1,35");
     f.RigAssiale()->SetValue(true);
-    f.Conferma();
+    CliccaPulsante(&f, "&Ok   ");
   });
   Esegui(CmdCriteri);
   EXPECT_EQ(d_.Modali, std::vector<std::string>{"Criteri di progetto"});
@@ -332,12 +317,12 @@ TEST_F(CriteriDaComando, ThePictureChoosesMethodAAndOkResetsThePostOperamState) 
 TEST_F(CriteriDaComando, SaveThenCancelKeepsTheSavedCriteriaInProjectAndFile) {
   const Progetto prima = p_;
   d_.SuModale = Utente<FrmCrit>("", [](FrmCrit& f) {
-    f.ScegliMetodo(2);
+    Clicca(f.Metodo(2));
     f.Limite()->SetValue("12.5");
-    f.SalvaCriteri();
-    f.ScegliMetodo(0);  // discarded by the cancel below
+    CliccaPulsante(&f, "Salva criteri  ");
+    Clicca(f.Metodo(0));  // discarded by the cancel below
     f.Piega()->SetValue("99");
-    f.Annulla();
+    CliccaPulsante(&f, "&Annulla");
   });
   Esegui(CmdCriteri);
   EXPECT_EQ(p_.ClasseForo, 2);
@@ -353,9 +338,9 @@ TEST_F(CriteriDaComando, SaveThenCancelKeepsTheSavedCriteriaInProjectAndFile) {
 TEST_F(CriteriDaComando, CancelChangesNothing) {
   const Progetto prima = p_;
   d_.SuModale = Utente<FrmCrit>("", [](FrmCrit& f) {
-    f.ClicImmagine(f.Immagine()->GetClientSize().x - 2);  // the right third: C
+    Clicca(f.Immagine(), wxPoint(f.Immagine()->GetClientSize().x - 2, 20));  // the right third: C
     EXPECT_EQ(f.MetodoScelto(), 2);
-    f.Annulla();
+    CliccaPulsante(&f, "&Annulla");
   });
   Esegui(CmdCriteri);
   EXPECT_EQ(p_.ClasseForo, prima.ClasseForo);
@@ -366,9 +351,9 @@ TEST_F(CriteriDaComando, CancelChangesNothing) {
 // the report's slab chapter and combination chapter show each change.
 TEST_F(CriteriDaComando, ANewUsersChangesReachTheReport) {
   d_.SuModale = Utente<FrmCrit>("", [](FrmCrit& f) {
-    f.ScegliMetodo(0);
+    Clicca(f.Metodo(0));
     f.Gamma(0)->SetValue("1.4");
-    f.Conferma();
+    CliccaPulsante(&f, "&Ok   ");
   });
   Esegui(CmdCriteri);
   ASSERT_EQ(p_.ClasseForo, 0);
@@ -382,7 +367,7 @@ TEST_F(CriteriDaComando, ANewUsersChangesReachTheReport) {
     f.Testo(1)->SetValue("45");
     f.Testo(2)->SetValue("18");
     f.Testo(6)->SetValue("3");
-    f.Conferma();
+    CliccaPulsante(&f, "Ok   ");
   });
   ASSERT_TRUE(MostraFormSez(f_, p_, d_, 36));
 

@@ -4,9 +4,12 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/gauge.h>
 #include <wx/listbox.h>
+#include <wx/panel.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -45,38 +48,38 @@ class DxfDaComando : public FinestraConCasa {
 TEST_F(DxfDaComando, ScalaColoreFileEdEsportazione) {
   const std::string dxf = casa_ + "/Piante.dxf";
   d_.File.push_back(dxf);
+  d_.SuCartella = [&](const std::string&, const std::string&) {
+    return std::optional<std::string>(casa_ + "/progetti");
+  };
   d_.SuModale = [&](wxDialog& w) -> int {
     if (auto* s = dynamic_cast<FrmSelettoreColore*>(&w)) {
-      s->Show();
-      Attendi(200);
-      EXPECT_EQ(s->IndiceCorrente(), 1);  // the layer's own colour
-      const CellaColore& c = CellaDi(21);
-      s->Clic(c.Destra, c.Basso);  // the edges belong to the cell
-      Attendi(100);
-      EXPECT_TRUE(FotografaFinestra(s, "selettore_colore"));
-      s->Ok();
-      return s->GetReturnCode();
+      return ModaleGuidato(*s, [s] {
+        EXPECT_EQ(s->IndiceCorrente(), 1);  // the layer's own colour
+        const CellaColore& c = CellaDi(21);
+        Clicca(s->Griglia(), wxPoint(c.Destra, c.Basso));  // the edges belong to the cell
+        EXPECT_TRUE(FotografaFinestra(s, "selettore_colore"));
+        CliccaPulsante(s, "&Ok   ");
+      });
     }
     auto& f = dynamic_cast<FrmDXF&>(w);
-    f.Show();
-    Attendi(300);
-    EXPECT_EQ(f.Scala(0)->GetValue(), "1.000");
-    EXPECT_EQ(f.Scala(1)->GetValue(), "10.000");
-    EXPECT_EQ(f.NomeLayer(4)->GetValue(), "QUOTE");
-    f.CambiaCartella(casa_ + "/progetti");
-    EXPECT_EQ(f.FileDisponibili()->GetCount(), 2u);
-    f.AggiungiTutti();
-    EXPECT_EQ(f.FileScelti()->GetCount(), 2u);
-    f.Scala(1)->SetValue("2,5");
-    f.ScegliColore(1);
-    EXPECT_EQ(f.Campione(1)->GetLabel(), "21");
-    EXPECT_TRUE(FotografaFinestra(&f, "dialogo_dxf"));
-    f.NomeLayer(5)->SetValue("TESTI QUOTE");
-    f.SalvaImpostazioni();  // the layers go to the settings file
-    f.SalvaFileDXF();
-    EXPECT_EQ(f.Avanzamento()->GetValue(), 0);
-    f.Hide();
-    return wxID_CANCEL;
+    return ModaleGuidato(f, [&] {
+      EXPECT_EQ(f.Scala(0)->GetValue(), "1.000");
+      EXPECT_EQ(f.Scala(1)->GetValue(), "10.000");
+      EXPECT_EQ(f.NomeLayer(4)->GetValue(), "QUOTE");
+      Clicca(f.PulsanteCartella());
+      EXPECT_EQ(f.FileDisponibili()->GetCount(), 2u);
+      CliccaPulsante(&f, ">>");
+      EXPECT_EQ(f.FileScelti()->GetCount(), 2u);
+      Digita(f.Scala(1), "2,5");
+      Clicca(f.Campione(1));
+      EXPECT_EQ(f.ColoreDialogo(1), 21);
+      EXPECT_TRUE(FotografaFinestra(&f, "dialogo_dxf"));
+      Digita(f.NomeLayer(5), "TESTI QUOTE");
+      CliccaPulsante(&f, "Salva impost.  ");  // the layers go to the settings file
+      CliccaPulsante(&f, "Salva file DXF ");
+      EXPECT_EQ(f.Avanzamento()->GetValue(), 0);
+      CliccaPulsante(&f, "Chiudi   ");
+    });
   };
   Esegui(CmdGeneraDXF);
   EXPECT_EQ(d_.Modali, (std::vector<std::string>{"File DXF", "Selettore colore"}));
@@ -98,22 +101,25 @@ TEST_F(DxfDaComando, ScalaColoreFileEdEsportazione) {
 TEST_F(DxfDaComando, ChiudiScartaERipristinaRiportaIValoriSalvati) {
   d_.SuModale = [&](wxDialog& w) -> int {
     if (auto* s = dynamic_cast<FrmSelettoreColore*>(&w)) {
-      const CellaColore& c = CellaDi(250);
-      s->Clic(c.Sinistra, c.Alto);
-      s->Ok();
-      return s->GetReturnCode();
+      return ModaleGuidato(*s, [s] {
+        const CellaColore& c = CellaDi(250);
+        Clicca(s->Griglia(), wxPoint(c.Sinistra, c.Alto));
+        CliccaPulsante(s, "&Ok   ");
+      });
     }
     auto& f = dynamic_cast<FrmDXF&>(w);
-    f.NomeLayer(2)->SetValue("ALTRO");
-    f.ResetImpostazioni();  // the stored name comes back into its field
-    EXPECT_EQ(f.NomeLayer(2)->GetValue(), "SEZIONI");
-    f.ScegliColore(0);
-    EXPECT_EQ(f.Campione(0)->GetLabel(), "250");
-    // A refused layer name stores nothing of the dialog.
-    f.NomeLayer(3)->SetValue("A/B");
-    f.Scala(0)->SetValue("3");
-    EXPECT_FALSE(f.LeggiFrmDXF());
-    return wxID_CANCEL;  // "Chiudi   ": the picked colour was never stored
+    return ModaleGuidato(f, [&] {
+      Digita(f.NomeLayer(2), "ALTRO");
+      CliccaPulsante(&f, "Reset impost.");  // the stored name comes back into its field
+      EXPECT_EQ(f.NomeLayer(2)->GetValue(), "SEZIONI");
+      Clicca(f.Campione(0));
+      EXPECT_EQ(f.ColoreDialogo(0), 250);
+      // A refused layer name stores nothing of the dialog.
+      Digita(f.NomeLayer(3), "A/B");
+      Digita(f.Scala(0), "3");
+      CliccaPulsante(&f, "Salva impost.  ");
+      CliccaPulsante(&f, "Chiudi   ");  // the picked colour was never stored
+    });
   };
   Esegui(CmdGeneraDXF);
   EXPECT_EQ(p_.ColoriLayer[0], 6);
@@ -126,17 +132,16 @@ TEST_F(DxfDaComando, ChiudiScartaERipristinaRiportaIValoriSalvati) {
 TEST(SelettoreColore, AnnullaRendeIlColoreDiPartenza) {
   // No index given: white is selected, and "Annulla" after clicks gives it back.
   FrmSelettoreColore s(nullptr, 0);
-  s.Show();
-  Attendi(100);
-  EXPECT_EQ(s.IndiceCorrente(), 7);
-  const CellaColore& nero = CellaDi(250);
-  s.Clic(nero.Sinistra + 3, nero.Alto + 3);
-  EXPECT_EQ(s.IndiceCorrente(), 250);
-  s.Clic(nero.Destra + 2, nero.Alto + 3);  // in a gap: nothing changes
-  EXPECT_EQ(s.IndiceCorrente(), 250);
-  s.Annulla();
+  ModaleGuidato(s, [&s] {
+    EXPECT_EQ(s.IndiceCorrente(), 7);
+    const CellaColore& nero = CellaDi(250);
+    Clicca(s.Griglia(), wxPoint(nero.Sinistra + 3, nero.Alto + 3));
+    EXPECT_EQ(s.IndiceCorrente(), 250);
+    Clicca(s.Griglia(), wxPoint(nero.Destra + 2, nero.Alto + 3));  // in a gap: nothing changes
+    EXPECT_EQ(s.IndiceCorrente(), 250);
+    CliccaPulsante(&s, "Annulla");
+  });
   EXPECT_EQ(s.Risultato(), 7);
-  s.Destroy();
 }
 
 }  // namespace

@@ -139,10 +139,10 @@ TEST(GestioneImmagini, AnteprimaCancellazioneEOk) {
     EXPECT_TRUE(img.Lista()->GetString(2).Contains("mancante"));
     Attendi(200);
     FotografaFinestra(&img, "gestione_immagini");  // the snapshot previewed
-    img.Seleziona(1);
-    img.CancellaSelezionata();
+    Clicca(img.Lista(), Riga(img.Lista(), 1));
+    CliccaPulsante(&img, "Cancella immagine ");
     EXPECT_EQ(img.Lista()->GetCount(), 2u);
-    img.Conferma();
+    CliccaPulsante(&img, "Ok  ");
   });
   EXPECT_TRUE(d.Messaggi.empty());
   EXPECT_EQ(p.NumImmagini, 1);  // S2 removed, S3 missing

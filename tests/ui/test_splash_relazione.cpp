@@ -115,8 +115,10 @@ TEST_F(RelazioneProva, SavingWritesTheDocumentsBytesAndProposesTheSameName) {
   r.MostraDocumento(DocumentoProva());
   const std::string primo = cartella + "/Prima.rtf", secondo = cartella + "/Seconda.rtf";
   d.File = {primo, secondo};
-  ASSERT_TRUE(r.Salva());
-  ASSERT_TRUE(r.Salva());
+  r.Show();
+  Attendi(300);
+  Clicca(r.PulsanteSalva());
+  Clicca(r.PulsanteSalva());
   for (const std::string& f : {primo, secondo}) {
     std::string scritto;
     ASSERT_TRUE(LeggiFileIntero(f, scritto).Ok);
@@ -136,12 +138,15 @@ TEST_F(RelazioneProva, CancelWritesNothingAndAWriteErrorKeepsTheDocument) {
   FrmRelazione r(nullptr, p, d);
   r.MostraDocumento(DocumentoProva());
   const std::string documento = r.DocumentoRTF();
-  EXPECT_FALSE(r.Salva());  // cancelled
+  r.Show();
+  Attendi(300);
+  Clicca(r.PulsanteSalva());  // cancelled
+  EXPECT_EQ(d.DialoghiFile.size(), 1u);
   EXPECT_TRUE(std::filesystem::is_empty(cartella));
   EXPECT_TRUE(d.Messaggi.empty());
 
   d.File.push_back(cartella + "/manca/Relazione.rtf");
-  EXPECT_FALSE(r.Salva());
+  Clicca(r.PulsanteSalva());
   ASSERT_EQ(d.Messaggi.size(), 1u);
   EXPECT_EQ(d.Messaggi[0].Titolo, "Attenzione!");
   EXPECT_EQ(r.DocumentoRTF(), documento);
