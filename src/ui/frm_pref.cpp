@@ -1,6 +1,8 @@
 // The colour preferences window.
 #include "ui/frm_pref.h"
 
+#include <iterator>
+
 #include <wx/button.h>
 #include <wx/propgrid/advprops.h>
 #include <wx/propgrid/propgrid.h>
@@ -19,6 +21,53 @@ namespace {
 
 // The program keeps colours as 0x00BBGGRR.
 int32_t ColoreProgramma(const wxColour& c) { return c.Red() | (c.Green() << 8) | (c.Blue() << 16); }
+
+// The named colours of the list, in Italian; the last entry opens the colour picker.
+constexpr const char* kNomiColori[] = {
+    "Nero",   "Bordeaux", "Blu notte", "Porpora",  "Verde petrolio", "Grigio", "Verde",
+    "Oliva",  "Marrone",  "Blu",       "Fucsia",   "Rosso",          "Arancione", "Argento",
+    "Verde lime", "Ciano", "Giallo",   "Bianco",   "Personalizzato...", nullptr};
+const wxColour kColori[] = {
+    {0, 0, 0},       {128, 0, 0},   {0, 0, 128},   {128, 0, 128}, {0, 128, 128},
+    {128, 128, 128}, {0, 128, 0},   {128, 128, 0}, {165, 42, 42}, {0, 0, 255},
+    {255, 0, 255},   {255, 0, 0},   {255, 165, 0}, {192, 192, 192}, {0, 255, 0},
+    {0, 255, 255},   {255, 255, 0}, {255, 255, 255}};
+static_assert(std::size(kNomiColori) == std::size(kColori) + 2, "one name per colour, the picker, the end");
+
+// A layer colour row: the toolkit's colour row speaks English, this one Italian. Its value is a
+// wxColour, as a colour row's is.
+class ColoreLayer : public wxSystemColourProperty {
+ public:
+  ColoreLayer(const wxString& etichetta, const wxString& nome, const wxColour& colore)
+      : wxSystemColourProperty(etichetta, nome, kNomiColori, nullptr, &Scelte(), colore) {
+    m_flags |= wxPG_PROP_TRANSLATE_CUSTOM;
+    m_value << colore;
+    const int indice = ColToInd(colore);
+    SetIndex(indice < 0 ? static_cast<int>(m_choices.GetCount()) - 1 : indice);
+  }
+
+  wxString ValueToString(wxVariant& valore, int flag = 0) const override {
+    // The text cell shows the name (or the red, green, blue figures) of the colour itself.
+    return wxSystemColourProperty::ValueToString(valore, flag | wxPG_PROPERTY_SPECIFIC);
+  }
+  wxColour GetColour(int indice) const override {
+    const int v = m_choices.GetValue(static_cast<unsigned>(indice));
+    return v >= 0 && static_cast<size_t>(v) < std::size(kColori) ? kColori[v] : wxColour();
+  }
+
+ protected:
+  wxVariant DoTranslateVal(wxColourPropertyValue& v) const override {
+    wxVariant valore;
+    valore << v.m_colour;
+    return valore;
+  }
+
+ private:
+  static wxPGChoices& Scelte() {
+    static wxPGChoices scelte;
+    return scelte;
+  }
+};
 
 }  // namespace
 
@@ -66,8 +115,8 @@ void FrmPref::PannelloColori() {
   PropertyGrid1->Clear();
   PropertyGrid1->Append(new wxPropertyCategory("Colori"));
   for (int i = 0; i < 12; ++i) {
-    auto* voce = new wxColourProperty(wxString::FromUTF8(p_.NomiLayer[i]),
-                                      wxString::Format("layer%d", i), ColoreDaRgb(p_.RGBLayer[i]));
+    auto* voce = new ColoreLayer(wxString::FromUTF8(p_.NomiLayer[i]), wxString::Format("layer%d", i),
+                                 ColoreDaRgb(p_.RGBLayer[i]));
     voce->SetClientData(reinterpret_cast<void*>(static_cast<intptr_t>(i)));
     PropertyGrid1->Append(voce);
   }
@@ -105,8 +154,13 @@ void FrmPref::SalvaPreferenze() {
 void FrmPref::OnValoreCambiato(wxPropertyGridEvent& e) {
   wxPGProperty* voce = e.GetProperty();
   if (!voce || voce->IsCategory()) return;
+  auto* colore = dynamic_cast<wxSystemColourProperty*>(voce);
+  if (!colore) return;
   const int layer = static_cast<int>(reinterpret_cast<intptr_t>(voce->GetClientData()));
-  wxColourPropertyValue valore;
-  valore << voce->GetValue();
-  CambiaColore(layer, ColoreProgramma(valore.m_colour));
+  // The row's value is a wxColour, never a wxColourPropertyValue: the row reads its own value,
+  // whichever form it holds.
+  const wxVariant valore = voce->GetValue();
+  const wxColour scelto = colore->GetVal(&valore).m_colour;
+  if (!scelto.IsOk()) return;
+  CambiaColore(layer, ColoreProgramma(scelto));
 }

@@ -1,4 +1,4 @@
-// The about box window: picture, build label, timer and click to close.
+// The about box window: picture, version label, timer and click to close.
 #include "ui/frm_splash.h"
 
 #include <wx/dcbuffer.h>
@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kLarghezza = 455;  // pixels of the picture
 constexpr int kAltezza = 265;
-// The build label's box over the picture, pixels (3540, 2760, 2970 x 345 twips at 15 twips/px).
+// The version label's box over the picture, pixels (3540, 2760, 2970 x 345 twips at 15 twips/px).
 const wxRect kLabel(236, 184, 198, 23);
 
 }  // namespace
@@ -24,7 +24,7 @@ FrmSplash::FrmSplash(wxWindow* padre)
     sfondo_ = wxBitmap(immagine);
   SetClientSize(kLarghezza, kAltezza);
   CentreOnScreen();
-  label1_ = wxString("build ") + kBuildProgramma;
+  label1_ = wxString("versione ") + kBuildProgramma;
 
   Bind(wxEVT_PAINT, &FrmSplash::OnPaint, this);
   Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { Chiudi(); });

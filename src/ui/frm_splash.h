@@ -1,11 +1,11 @@
-// The about box: the program's picture with the build text, closed by a click or after 3 s.
+// The about box: the program's picture with the version text, closed by a click or after 3 s.
 #pragma once
 
 #include <wx/bitmap.h>
 #include <wx/dialog.h>
 #include <wx/timer.h>
 
-// The build text of this program version.
+// The version text of this program.
 inline constexpr const char* kBuildProgramma = "2024.01.0005";
 
 class FrmSplash : public wxDialog {

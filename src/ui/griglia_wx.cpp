@@ -188,13 +188,11 @@ void GrigliaWx::OnCambiato(wxPropertyGridEvent& e) {
     return;
   }
   const std::string testo = e.GetProperty()->GetValue().GetString().utf8_string();
-  const bool accettata = gestori_.Modifica ? gestori_.Modifica(id, testo) : false;
-  // Refused: the row shows its previous value again; accepted: it stays as typed until the
-  // next rebuild.
-  if (accettata)
-    r->Voce.Valore = testo;
-  else
-    SetPropertyValue(r->Proprieta, Wx(r->Voce.Valore));
+  const std::optional<std::string> accettata =
+      gestori_.Modifica ? gestori_.Modifica(id, testo) : std::nullopt;
+  // Refused: the row shows its previous value again; accepted: the value as stored.
+  if (accettata) r->Voce.Valore = *accettata;
+  SetPropertyValue(r->Proprieta, Wx(r->Voce.Valore));
 }
 
 void GrigliaWx::OnSelezionato(wxPropertyGridEvent& e) {

@@ -15,7 +15,7 @@
 
 TEST(FrmSplash, ShowsTheBuildOverThePicture) {
   FrmSplash s(nullptr);
-  EXPECT_EQ(s.TestoLabel(), "build 2024.01.0005");
+  EXPECT_EQ(s.TestoLabel(), "versione 2024.01.0005");
   EXPECT_EQ(s.GetClientSize(), wxSize(455, 265));
   s.Show();
   Attendi(300);

@@ -339,4 +339,35 @@ TEST(FuoriSchermo, StrutturaMostraIFerriBlu) {
   EXPECT_GT(blu(*con), 500);
 }
 
+
+// The picture for the report leaves out the marker of whichever grid row is selected, and the
+// screen keeps its marker. Rendered straight, the marker of "Lato X" (code 0) does show: black
+// pixels the plain slab does not have.
+TEST(FuoriSchermo, IstantaneaSenzaQuotaEvidenziata) {
+  Progetto p;
+  NuovoProgetto(p);
+  p.Elevazione3D = 22;
+  Parametri3D v;
+  ScalaVista3D(p, v, 704, 421);
+  auto neri = [](const Immagine3D& img) {
+    int n = 0;
+    for (size_t i = 0; i < img.RGB.size(); i += 3)
+      if (img.RGB[i] < 40 && img.RGB[i + 1] < 40 && img.RGB[i + 2] < 40) ++n;
+    return n;
+  };
+  std::string motivo;
+  const auto senza = RendiFuoriSchermo(p, v, 704, 421, motivo);
+  ASSERT_TRUE(senza) << motivo;
+  for (int codice : {0, 1, 5}) {
+    SCOPED_TRACE(codice);
+    p.QuotaEvidenziata = codice;
+    const auto schermo = RendiFuoriSchermo(p, v, 704, 421, motivo);
+    const auto foto = FotografoFuoriSchermo(p, v)(704, 421, motivo);
+    ASSERT_TRUE(schermo && foto) << motivo;
+    EXPECT_GT(neri(*schermo), neri(*senza) + 20);  // the marker is there on screen
+    EXPECT_EQ(foto->RGB, senza->RGB);             // and not in the snapshot
+    EXPECT_EQ(p.QuotaEvidenziata, codice);        // the screen's marker comes back
+  }
+}
+
 #endif
