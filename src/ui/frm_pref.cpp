@@ -22,16 +22,18 @@ namespace {
 // The program keeps colours as 0x00BBGGRR.
 int32_t ColoreProgramma(const wxColour& c) { return c.Red() | (c.Green() << 8) | (c.Blue() << 16); }
 
-// The named colours of the list, in Italian; the last entry opens the colour picker.
+// The named colours of the list, in Italian; the last entry opens the colour picker. A name
+// comes before the longer names it begins ("Blu", "Blu notte"), so that a name typed whole
+// picks its own colour.
 constexpr const char* kNomiColori[] = {
-    "Nero",   "Bordeaux", "Blu notte", "Porpora",  "Verde petrolio", "Grigio", "Verde",
-    "Oliva",  "Marrone",  "Blu",       "Fucsia",   "Rosso",          "Arancione", "Argento",
-    "Verde lime", "Ciano", "Giallo",   "Bianco",   "Personalizzato...", nullptr};
+    "Nero",    "Bianco",   "Rosso",   "Verde",     "Blu",       "Giallo",         "Ciano",
+    "Fucsia",  "Grigio",   "Argento", "Bordeaux",  "Blu notte", "Porpora",        "Verde petrolio",
+    "Oliva",   "Marrone",  "Arancione", "Verde lime", "Personalizzato...", nullptr};
 const wxColour kColori[] = {
-    {0, 0, 0},       {128, 0, 0},   {0, 0, 128},   {128, 0, 128}, {0, 128, 128},
-    {128, 128, 128}, {0, 128, 0},   {128, 128, 0}, {165, 42, 42}, {0, 0, 255},
-    {255, 0, 255},   {255, 0, 0},   {255, 165, 0}, {192, 192, 192}, {0, 255, 0},
-    {0, 255, 255},   {255, 255, 0}, {255, 255, 255}};
+    {0, 0, 0},       {255, 255, 255}, {255, 0, 0},   {0, 128, 0},   {0, 0, 255},
+    {255, 255, 0},   {0, 255, 255},   {255, 0, 255}, {128, 128, 128}, {192, 192, 192},
+    {128, 0, 0},     {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {128, 128, 0},
+    {165, 42, 42},   {255, 165, 0},   {0, 255, 0}};
 static_assert(std::size(kNomiColori) == std::size(kColori) + 2, "one name per colour, the picker, the end");
 
 // A layer colour row: the toolkit's colour row speaks English, this one Italian. Its value is a
@@ -119,6 +121,8 @@ void FrmPref::PannelloColori() {
                                  ColoreDaRgb(p_.RGBLayer[i]));
     voce->SetClientData(reinterpret_cast<void*>(static_cast<intptr_t>(i)));
     PropertyGrid1->Append(voce);
+    // A cell the user may type in: a colour name, or red, green, blue as "(0,0,255)".
+    voce->SetEditor(wxPGEditor_ComboBox);
   }
   PropertyGrid1->ExpandAll();
 }

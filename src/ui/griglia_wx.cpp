@@ -64,6 +64,11 @@ void GrigliaWx::Mostra(const ModelloGriglia& m) {
   // The rows are new, but the user keeps looking at the same part of the grid.
   const wxPoint vista = GetViewStart();
   Clear();
+  // The editor of the row that was selected is only hidden by Clear, to be deleted when idle;
+  // scrolling with it still there makes the toolkit size a hidden widget, which it reports as
+  // a critical error. Every rebuild runs after the event that asked for it, so the editor is
+  // no longer in use.
+  DeletePendingObjects();
   righe_.clear();
   // The captions take a little more than half the width, as the grid always showed them.
   SetColumnProportion(0, 58);

@@ -318,17 +318,33 @@ TEST(FuoriSchermo, LaVistaStaNellaFiguraAQualsiasiDimensione) {
   }
 }
 
-TEST(FuoriSchermo, StrutturaMostraIFerriBlu) {
+namespace {
+
+// The default project, its view fitted to the snapshot's size.
+Progetto ProgettoVista(Parametri3D& v) {
   Progetto p;
   NuovoProgetto(p);
   p.Elevazione3D = 22;
-  Parametri3D v;
   ScalaVista3D(p, v, 704, 421);
+  return p;
+}
+
+// Pixels of the picture whose red, green and blue satisfy the test.
+template <typename Test>
+int Conta(const Immagine3D& img, Test test) {
+  int n = 0;
+  for (size_t i = 0; i < img.RGB.size(); i += 3)
+    if (test(img.RGB[i], img.RGB[i + 1], img.RGB[i + 2])) ++n;
+  return n;
+}
+
+}  // namespace
+
+TEST(FuoriSchermo, StrutturaMostraIFerriBlu) {
+  Parametri3D v;
+  Progetto p = ProgettoVista(v);
   auto blu = [](const Immagine3D& img) {
-    int n = 0;
-    for (size_t i = 0; i < img.RGB.size(); i += 3)
-      if (img.RGB[i + 2] > img.RGB[i] + 60 && img.RGB[i + 2] > img.RGB[i + 1] + 60) ++n;
-    return n;
+    return Conta(img, [](int r, int g, int b) { return b > r + 60 && b > g + 60; });
   };
   std::string motivo;
   const auto senza = RendiFuoriSchermo(p, v, 704, 421, motivo);
@@ -344,16 +360,10 @@ TEST(FuoriSchermo, StrutturaMostraIFerriBlu) {
 // screen keeps its marker. Rendered straight, the marker of "Lato X" (code 0) does show: black
 // pixels the plain slab does not have.
 TEST(FuoriSchermo, IstantaneaSenzaQuotaEvidenziata) {
-  Progetto p;
-  NuovoProgetto(p);
-  p.Elevazione3D = 22;
   Parametri3D v;
-  ScalaVista3D(p, v, 704, 421);
+  Progetto p = ProgettoVista(v);
   auto neri = [](const Immagine3D& img) {
-    int n = 0;
-    for (size_t i = 0; i < img.RGB.size(); i += 3)
-      if (img.RGB[i] < 40 && img.RGB[i + 1] < 40 && img.RGB[i + 2] < 40) ++n;
-    return n;
+    return Conta(img, [](int r, int g, int b) { return r < 40 && g < 40 && b < 40; });
   };
   std::string motivo;
   const auto senza = RendiFuoriSchermo(p, v, 704, 421, motivo);
