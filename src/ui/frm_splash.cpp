@@ -2,6 +2,7 @@
 #include "ui/frm_splash.h"
 
 #include <wx/dcbuffer.h>
+#include <wx/dcclient.h>
 #include <wx/image.h>
 
 #include "ui/risorse.h"
@@ -15,6 +16,8 @@ const wxRect kLabel(236, 184, 198, 23);
 
 }  // namespace
 
+wxRect FrmSplash::RiquadroLabel() { return kLabel; }
+
 FrmSplash::FrmSplash(wxWindow* padre)
     : wxDialog(padre, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxBORDER_NONE),
       timer1_(this) {
@@ -25,6 +28,14 @@ FrmSplash::FrmSplash(wxWindow* padre)
   SetClientSize(kLarghezza, kAltezza);
   CentreOnScreen();
   label1_ = wxString("versione ") + kBuildProgramma;
+  // 14 points bold, or smaller where the text would not fit its box over the picture.
+  carattere_ = wxFontInfo(14).Bold().FaceName("Carlito");
+  wxClientDC dc(this);
+  while (carattere_.GetPointSize() > 8) {
+    dc.SetFont(carattere_);
+    if (dc.GetTextExtent(label1_).x <= kLabel.width) break;
+    carattere_.SetPointSize(carattere_.GetPointSize() - 1);
+  }
 
   Bind(wxEVT_PAINT, &FrmSplash::OnPaint, this);
   Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { Chiudi(); });
@@ -48,7 +59,7 @@ void FrmSplash::OnPaint(wxPaintEvent&) {
     dc.SetBackground(wxBrush(wxColour(230, 240, 242)));
     dc.Clear();
   }
-  dc.SetFont(wxFontInfo(14).Bold().FaceName("Carlito"));
+  dc.SetFont(carattere_);
   dc.SetTextForeground(wxColour(57, 113, 119));
   dc.DrawLabel(label1_, kLabel, wxALIGN_CENTER_VERTICAL | wxALIGN_LEFT);
 }

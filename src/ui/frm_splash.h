@@ -3,6 +3,7 @@
 
 #include <wx/bitmap.h>
 #include <wx/dialog.h>
+#include <wx/font.h>
 #include <wx/timer.h>
 
 // The version text of this program.
@@ -12,6 +13,9 @@ class FrmSplash : public wxDialog {
  public:
   explicit FrmSplash(wxWindow* padre);
   const wxString& TestoLabel() const { return label1_; }
+  // The label's font, and the box over the picture that the text must fit.
+  const wxFont& CarattereLabel() const { return carattere_; }
+  static wxRect RiquadroLabel();
   void Chiudi();
 
  private:
@@ -19,5 +23,6 @@ class FrmSplash : public wxDialog {
 
   wxBitmap sfondo_;
   wxString label1_;
+  wxFont carattere_;
   wxTimer timer1_;
 };

@@ -15,6 +15,7 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/dcclient.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/propgrid/advprops.h>
@@ -688,6 +689,9 @@ TEST_F(EventiFinestra, InformazioniSu) {
   d_.SuModale = [&](wxDialog& w) {
     auto& splash = dynamic_cast<FrmSplash&>(w);
     testo = splash.TestoLabel().utf8_string();
+    wxClientDC dc(&splash);
+    dc.SetFont(splash.CarattereLabel());
+    EXPECT_LE(dc.GetTextExtent(splash.TestoLabel()).x, FrmSplash::RiquadroLabel().width);  // never cut
     w.CallAfter([&] {
       Attendi(300);
       FotografaFinestra(&w, "informazioni_versione");
