@@ -15,6 +15,7 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/dcclient.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
@@ -470,13 +471,18 @@ void DentroModale(DialoghiFinti& d, std::function<void(wxDialog&)> copione) {
   };
 }
 
-// The push button of a window with that caption (blanks included), or nullptr.
-wxButton* Pulsante(wxWindow* finestra, const std::string& didascalia) {
+// The control of kind T inside a window with that caption (blanks included), or nullptr.
+template <typename T>
+T* Controllo(wxWindow* finestra, const std::string& didascalia) {
   for (wxWindow* figlio : finestra->GetChildren()) {
-    if (auto* b = dynamic_cast<wxButton*>(figlio); b && b->GetLabel().utf8_string() == didascalia) return b;
-    if (wxButton* b = Pulsante(figlio, didascalia)) return b;
+    if (auto* c = dynamic_cast<T*>(figlio); c && c->GetLabel().utf8_string() == didascalia) return c;
+    if (T* c = Controllo<T>(figlio, didascalia)) return c;
   }
   return nullptr;
+}
+
+wxButton* Pulsante(wxWindow* finestra, const std::string& didascalia) {
+  return Controllo<wxButton>(finestra, didascalia);
 }
 
 // A click of the real mouse in the middle of a window.
@@ -680,6 +686,49 @@ TEST_F(EventiFinestra, Vista3DColMouse) {
     k.gira();
     EXPECT_NEAR(c->Vista().Zoom3D / prima, k.rapporto, 1e-3);
   }
+}
+
+// The 3D display options and the tabs answer the mouse at once, and a click on a dimension's
+// row marks it in the 3D view.
+TEST_F(EventiFinestra, OpzioniVista3DSchedeESelezione) {
+  Vista3DCanvas* vista = f_->Vista3D();
+  wxWindow* pannello = f_->PannelloDestro();
+  struct Caso {
+    const char* controllo;
+    std::function<int()> valore;
+    int atteso;
+  };
+  const Caso casi[] = {
+      {"Laterizi", [&] { return p_.Mostra3DLaterizi; }, 0},
+      {"Laterizi", [&] { return p_.Mostra3DLaterizi; }, 1},
+      {"Struttura c.a.", [&] { return p_.Mostra3DStruttura; }, 1},
+      {"Ante-operam", [&] { return p_.Stato3D; }, 0},
+      {"Post-operam", [&] { return p_.Stato3D; }, 1},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.controllo);
+    wxWindow* w = Controllo<wxCheckBox>(pannello, c.controllo);
+    if (!w) w = Controllo<wxRadioButton>(pannello, c.controllo);
+    ASSERT_NE(w, nullptr);
+    const int fotogrammi = vista->FotogrammiDisegnati();
+    Clic(sim_, w);
+    EXPECT_EQ(c.valore(), c.atteso);
+    EXPECT_GT(vista->FotogrammiDisegnati(), fotogrammi);  // shown at once
+  }
+  // The tabs: the plan drawn when it comes in front, the 3D view again when it does.
+  const int disegni = f_->Pianta()->Disegni();
+  Scheda(1);
+  EXPECT_EQ(p_.SchedaAttiva, 1);
+  EXPECT_GT(f_->Pianta()->Disegni(), disegni);
+  const int fotogrammi = vista->FotogrammiDisegnati();
+  Scheda(0);
+  EXPECT_EQ(p_.SchedaAttiva, 0);
+  EXPECT_GT(vista->FotogrammiDisegnati(), fotogrammi);
+  // A click on "Lato X" marks the slab's side in 3D; on a material, nothing.
+  ClicCella(g_->Riga(1));
+  EXPECT_EQ(p_.QuotaEvidenziata, 0);
+  ClicCella(g_->Riga(3));
+  EXPECT_EQ(p_.QuotaEvidenziata, -1);
 }
 
 // The about box from its menu shows the version and closes at a click of the mouse.
