@@ -5,6 +5,7 @@
 
 #include <wx/button.h>
 #include <wx/propgrid/advprops.h>
+#include <wx/propgrid/editors.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -35,6 +36,28 @@ const wxColour kColori[] = {
     {128, 0, 0},     {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {128, 128, 0},
     {165, 42, 42},   {255, 165, 0},   {0, 255, 0}};
 static_assert(std::size(kNomiColori) == std::size(kColori) + 2, "one name per colour, the picker, the end");
+
+// A colour cell the user may type in (a colour name, or red, green, blue as "(0,0,255)"),
+// with its list of named colours and a "..." button that opens the colour picker.
+class EditorColore : public wxPGComboBoxEditor {
+ public:
+  wxString GetName() const override { return "CALBRIX_EditorColore"; }
+
+  wxPGWindowList CreateControls(wxPropertyGrid* griglia, wxPGProperty* riga, const wxPoint& pos,
+                                const wxSize& dim) const override {
+    // The button as high as the row, at its right end; the typing cell takes the rest.
+    const int lato = dim.y - 2;
+    wxWindow* pulsante = griglia->GenerateEditorButton(wxPoint(pos.x + dim.x - lato, pos.y + 1), dim);
+    const wxSize cella(dim.x - pulsante->GetSize().x, dim.y);
+    wxWindow* campo = wxPGComboBoxEditor::CreateControls(griglia, riga, pos, cella).m_primary;
+    return wxPGWindowList(campo, pulsante);
+  }
+
+  static wxPGEditor* Registrato() {
+    static wxPGEditor* editor = wxPropertyGrid::RegisterEditorClass(new EditorColore());
+    return editor;
+  }
+};
 
 // A layer colour row: the toolkit's colour row speaks English, this one Italian. Its value is a
 // wxColour, as a colour row's is.
@@ -121,8 +144,7 @@ void FrmPref::PannelloColori() {
                                  ColoreDaRgb(p_.RGBLayer[i]));
     voce->SetClientData(reinterpret_cast<void*>(static_cast<intptr_t>(i)));
     PropertyGrid1->Append(voce);
-    // A cell the user may type in: a colour name, or red, green, blue as "(0,0,255)".
-    voce->SetEditor(wxPGEditor_ComboBox);
+    voce->SetEditor(EditorColore::Registrato());
   }
   PropertyGrid1->ExpandAll();
 }

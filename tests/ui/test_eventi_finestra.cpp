@@ -528,6 +528,21 @@ TEST_F(EventiFinestra, PreferenzeColori) {
     Attendi(60);
     sim_.MouseClick();
     Attendi(250);
+    // The "..." button opens the colour picker; cancelled, it leaves the colour as it was.
+    {
+      FotoDialogo selettore("preferenze_colori_selettore");
+      const int32_t prima = p_.RGBLayer[1];
+      wxWindow* puntini = griglia->GetEditorControlSecondary();
+      ASSERT_NE(puntini, nullptr);
+      Clic(sim_, puntini);
+      Attendi(1500);
+      EXPECT_EQ(selettore.Visti(), 1);
+      EXPECT_EQ(p_.RGBLayer[1], prima);
+      Punta(griglia, griglia->CalcScrolledPosition(
+                         wxPoint(griglia->GetSplitterPosition() + 40, r.y + r.height / 2)));
+      sim_.MouseClick();  // back into the cell
+      Attendi(250);
+    }
     auto* campo = dynamic_cast<wxTextEntry*>(griglia->GetEditorControl());
     ASSERT_NE(campo, nullptr);  // a cell that takes typing
     campo->SelectAll();
