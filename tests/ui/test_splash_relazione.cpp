@@ -13,7 +13,7 @@
 #include "ui/frm_relazione.h"
 #include "ui/frm_splash.h"
 
-TEST(FrmSplash, ShowsTheBuildOverThePicture) {
+TEST(FrmSplash, ShowsTheVersionOverThePicture) {
   FrmSplash s(nullptr);
   EXPECT_EQ(s.TestoLabel(), "versione 2024.01.0005");
   EXPECT_EQ(s.GetClientSize(), wxSize(455, 265));

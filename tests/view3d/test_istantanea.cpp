@@ -321,7 +321,7 @@ TEST(FuoriSchermo, LaVistaStaNellaFiguraAQualsiasiDimensione) {
 namespace {
 
 // The default project, its view fitted to the snapshot's size.
-Progetto ProgettoVista(Parametri3D& v) {
+Progetto ProgettoPredefinito3D(Parametri3D& v) {
   Progetto p;
   NuovoProgetto(p);
   p.Elevazione3D = 22;
@@ -340,28 +340,12 @@ int Conta(const Immagine3D& img, Test test) {
 
 }  // namespace
 
-TEST(FuoriSchermo, StrutturaMostraIFerriBlu) {
-  Parametri3D v;
-  Progetto p = ProgettoVista(v);
-  auto blu = [](const Immagine3D& img) {
-    return Conta(img, [](int r, int g, int b) { return b > r + 60 && b > g + 60; });
-  };
-  std::string motivo;
-  const auto senza = RendiFuoriSchermo(p, v, 704, 421, motivo);
-  p.Mostra3DStruttura = 1;
-  const auto con = RendiFuoriSchermo(p, v, 704, 421, motivo);
-  ASSERT_TRUE(senza && con) << motivo;
-  EXPECT_EQ(blu(*senza), 0);
-  EXPECT_GT(blu(*con), 500);
-}
-
-
 // The picture for the report leaves out the marker of whichever grid row is selected, and the
 // screen keeps its marker. Rendered straight, the marker of "Lato X" (code 0) does show: black
 // pixels the plain slab does not have.
 TEST(FuoriSchermo, IstantaneaSenzaQuotaEvidenziata) {
   Parametri3D v;
-  Progetto p = ProgettoVista(v);
+  Progetto p = ProgettoPredefinito3D(v);
   auto neri = [](const Immagine3D& img) {
     return Conta(img, [](int r, int g, int b) { return r < 40 && g < 40 && b < 40; });
   };
@@ -378,6 +362,21 @@ TEST(FuoriSchermo, IstantaneaSenzaQuotaEvidenziata) {
     EXPECT_EQ(foto->RGB, senza->RGB);             // and not in the snapshot
     EXPECT_EQ(p.QuotaEvidenziata, codice);        // the screen's marker comes back
   }
+}
+
+TEST(FuoriSchermo, StrutturaMostraIFerriBlu) {
+  Parametri3D v;
+  Progetto p = ProgettoPredefinito3D(v);
+  auto blu = [](const Immagine3D& img) {
+    return Conta(img, [](int r, int g, int b) { return b > r + 60 && b > g + 60; });
+  };
+  std::string motivo;
+  const auto senza = RendiFuoriSchermo(p, v, 704, 421, motivo);
+  p.Mostra3DStruttura = 1;
+  const auto con = RendiFuoriSchermo(p, v, 704, 421, motivo);
+  ASSERT_TRUE(senza && con) << motivo;
+  EXPECT_EQ(blu(*senza), 0);
+  EXPECT_GT(blu(*con), 500);
 }
 
 #endif
