@@ -35,7 +35,12 @@ const wxColour kColori[] = {
     {255, 255, 0},   {0, 255, 255},   {255, 0, 255}, {128, 128, 128}, {192, 192, 192},
     {128, 0, 0},     {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {128, 128, 0},
     {165, 42, 42},   {255, 165, 0},   {0, 255, 0}};
+// The value of each entry: the colour's place in kColori; the picker's entry is the toolkit's
+// mark for a colour of the user's own, so that choosing it opens the picker.
+const long kValoriColori[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17,
+                              wxPG_COLOUR_CUSTOM};
 static_assert(std::size(kNomiColori) == std::size(kColori) + 2, "one name per colour, the picker, the end");
+static_assert(std::size(kValoriColori) == std::size(kColori) + 1, "one value per entry");
 
 // A colour cell the user may type in (a colour name, or red, green, blue as "(0,0,255)"),
 // with its list of named colours and a "..." button that opens the colour picker.
@@ -64,7 +69,7 @@ class EditorColore : public wxPGComboBoxEditor {
 class ColoreLayer : public wxSystemColourProperty {
  public:
   ColoreLayer(const wxString& etichetta, const wxString& nome, const wxColour& colore)
-      : wxSystemColourProperty(etichetta, nome, kNomiColori, nullptr, &Scelte(), colore) {
+      : wxSystemColourProperty(etichetta, nome, kNomiColori, kValoriColori, &Scelte(), colore) {
     m_flags |= wxPG_PROP_TRANSLATE_CUSTOM;
     m_value << colore;
     const int indice = ColToInd(colore);
@@ -187,6 +192,12 @@ void FrmPref::OnValoreCambiato(wxPropertyGridEvent& e) {
   // whichever form it holds.
   const wxVariant valore = voce->GetValue();
   const wxColour scelto = colore->GetVal(&valore).m_colour;
-  if (!scelto.IsOk()) return;
+  if (!scelto.IsOk()) {
+    // No colour came of it (a picker closed without one): the row shows the layer's colour again.
+    wxVariant attuale;
+    attuale << ColoreDaRgb(p_.RGBLayer[layer]);
+    voce->SetValue(attuale);
+    return;
+  }
   CambiaColore(layer, ColoreProgramma(scelto));
 }

@@ -18,6 +18,8 @@
 #include <wx/checkbox.h>
 #include <wx/dcclient.h>
 #include <wx/menu.h>
+#include <wx/odcombo.h>
+#include <wx/vlbox.h>
 #include <wx/notebook.h>
 #include <wx/propgrid/advprops.h>
 #include <wx/propgrid/editors.h>
@@ -551,6 +553,30 @@ TEST_F(EventiFinestra, PreferenzeColori) {
     Attendi(300);
     EXPECT_EQ(p_.RGBLayer[1], 0xFF0000);  // blue, 0x00BBGGRR
     EXPECT_EQ(bordo->GetValueAsString(), "Blu");
+    // The picker's entry chosen from the drop-down list opens the picker; cancelled, it brings
+    // no colour: layer and row keep theirs.
+    {
+      FotoDialogo selettoreElenco("");
+      auto* combo = dynamic_cast<wxOwnerDrawnComboBox*>(griglia->GetEditorControl());
+      ASSERT_NE(combo, nullptr);
+      Punta(combo, wxPoint(combo->GetClientSize().x - 8, combo->GetClientSize().y / 2));
+      sim_.MouseClick();  // the drop-down arrow
+      Attendi(300);
+      auto* elenco = dynamic_cast<wxVListBox*>(combo->GetPopupControl()->GetControl());
+      ASSERT_NE(elenco, nullptr);
+      const size_t ultima = elenco->GetItemCount() - 1;
+      elenco->ScrollToRow(ultima);
+      Attendi(100);
+      const wxRect voce = elenco->GetItemRect(ultima);
+      Punta(elenco, wxPoint(voce.x + 30, voce.y + voce.height / 2));
+      sim_.MouseClick();
+      Attendi(300);
+      sim_.Char(WXK_RETURN);  // the choice confirmed: the picker opens
+      Attendi(1500);
+      EXPECT_EQ(selettoreElenco.Visti(), 1);
+      EXPECT_EQ(p_.RGBLayer[1], 0xFF0000);
+      EXPECT_EQ(bordo->GetValueAsString(), "Blu");
+    }
     // Italian names throughout the choices, the picker's entry included.
     const wxPGChoices& scelte = bordo->GetChoices();
     ASSERT_GT(scelte.GetCount(), 1u);
