@@ -125,12 +125,15 @@ void RotellaFine(wxWindow* w, int rotazione, wxMouseWheelAxis asse = wxMOUSE_WHE
   Attendi(50);
 }
 
-// The main window started and shown as the program shows it, over a home folder of its own.
+// The main window started and shown as the program shows it on the smallest screen a user
+// meets, 1280 x 800 (the screen less 250 twips), over a home folder of its own.
 class EventiFinestra : public FinestraConCasa {
  protected:
   EventiFinestra() : FinestraConCasa("casa_eventi") {}
   void SetUp() override {
     FinestraConCasa::SetUp();
+    const int margine = 250 / 15;
+    f_->SetSize(0, 0, 1280 - margine, 800 - margine);
     f_->Show();
     f_->Raise();
     Attendi(400);
