@@ -34,6 +34,30 @@ void CancellaBanda(VistaPiano& v, AzioneMouse& a) {
   v.RettFocus = RettangoloFocus{};
 }
 
+// The second corner of the zoom window at (x, y): a rectangle more than 10 pixels each way
+// becomes the window and the tool ends; a smaller one leaves the tool waiting for another
+// second corner.
+void SecondoAngolo(VistaPiano& v, float x, float y, AzioneMouse& a) {
+  RettangoloZoom& r = v.RettZoom;
+  CancellaBanda(v, a);
+  r.X1 = Pixel(x);
+  r.Y1 = Pixel(y);
+  if (r.X0 > r.X1) std::swap(r.X0, r.X1);
+  if (r.Y0 > r.Y1) std::swap(r.Y0, r.Y1);
+  if (r.Y1 - r.Y0 <= 10 || r.X1 - r.X0 <= 10) return;
+  v.ModoMouse = v.ModoMousePrec;
+  AdattaRettZoom(v);
+  v.VistaPrec = v.Vista;
+  FinestraVista nuova;
+  nuova.XMax = XMondo(v, static_cast<float>(r.X1));
+  nuova.YMax = YMondo(v, static_cast<float>(r.Y0));
+  nuova.XMin = XMondo(v, static_cast<float>(r.X0));
+  nuova.YMin = YMondo(v, static_cast<float>(r.Y1));
+  v.Vista = nuova;
+  v.ScalaVista = CalcolaScala(v, v.Vista);
+  a.Ridisegna = true;
+}
+
 }  // namespace
 
 bool PiantaVisibile(const VistaPiano& v) { return v.LarghezzaPianta > 0 && v.AltezzaPianta > 0; }
@@ -161,6 +185,7 @@ void ZoomFinestra(VistaPiano& v) {
 void Panoramica(VistaPiano& v) {
   RicordaModo(v);
   v.ModoMouse = MousePan;
+  v.RettFocus = RettangoloFocus{};  // a band left from a zoom window goes with it
 }
 
 bool ZoomRotella(VistaPiano& v, int delta) {
@@ -232,28 +257,9 @@ AzioneMouse DisMouseDown(VistaPiano& v, int pulsante, float x, float y) {
       CancellaBanda(v, a);
       v.ModoMouse = MousePrimoAngolo;
       break;
-    case MousePrimoAngolo: {
-      if (pulsante != 1) break;
-      CancellaBanda(v, a);
-      r.X1 = Pixel(v.MouseGiuX);
-      r.Y1 = Pixel(v.MouseGiuY);
-      if (r.X0 > r.X1) std::swap(r.X0, r.X1);
-      if (r.Y0 > r.Y1) std::swap(r.Y0, r.Y1);
-      // Too small a rectangle: the tool waits for another second corner.
-      if (r.Y1 - r.Y0 <= 10 || r.X1 - r.X0 <= 10) break;
-      v.ModoMouse = v.ModoMousePrec;
-      AdattaRettZoom(v);
-      v.VistaPrec = v.Vista;
-      FinestraVista nuova;
-      nuova.XMax = XMondo(v, static_cast<float>(r.X1));
-      nuova.YMax = YMondo(v, static_cast<float>(r.Y0));
-      nuova.XMin = XMondo(v, static_cast<float>(r.X0));
-      nuova.YMin = YMondo(v, static_cast<float>(r.Y1));
-      v.Vista = nuova;
-      v.ScalaVista = CalcolaScala(v, v.Vista);
-      a.Ridisegna = true;
+    case MousePrimoAngolo:
+      if (pulsante == 1) SecondoAngolo(v, x, y, a);
       break;
-    }
     default:
       break;
   }
@@ -289,6 +295,13 @@ AzioneMouse DisMouseMove(VistaPiano& v, int pulsante, float x, float y) {
 
 AzioneMouse DisMouseUp(VistaPiano& v, int pulsante, float x, float y) {
   AzioneMouse a;
+  // The zoom window drawn by dragging: the release is the second corner. A release where the
+  // press was (a click) keeps the band for a second click.
+  if (v.ModoMouse == MousePrimoAngolo && pulsante == 1 && PiantaVisibile(v)) {
+    const RettangoloZoom& r = v.RettZoom;
+    if (std::abs(Pixel(x) - r.X0) > 10 && std::abs(Pixel(y) - r.Y0) > 10) SecondoAngolo(v, x, y, a);
+    return a;
+  }
   if (v.ModoMouse != MousePanInCorso) return a;
   v.ModoMouse = v.ModoMousePrec;
   a.Puntatore = PuntatorePianta::Croce;

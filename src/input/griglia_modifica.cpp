@@ -1,6 +1,7 @@
 // Edits, list choices, button presses and selection of the input grid, by item identifier.
 #include "input/griglia_modifica.h"
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -58,6 +59,23 @@ std::optional<Campo> CampoDiVoce(int id) {
     case AngoloFalda: return Campo::AngoloFalda;
     default: return std::nullopt;
   }
+}
+
+// A whole-number row given a fraction ("502,6" years): refused with the field's message rather
+// than kept rounded, so that the grid never stores a value other than the one typed. Nothing
+// for any other text.
+std::optional<std::string> FrazioneInIntero(Campo c, const std::string& testo, const Intervallo& lim) {
+  const std::optional<float> v = NumeroDigitato(testo);
+  if (Definizione(c).Decimali > 0 || !v || *v == std::floor(*v)) return std::nullopt;
+  std::string scritto = testo;
+  scritto.erase(0, scritto.find_first_not_of(' '));
+  scritto.erase(scritto.find_last_not_of(' ') + 1);
+  // The bounds as the domain words them for this field.
+  const std::string fuori = MessaggioFuori(c, *v, lim);
+  const size_t limiti = fuori.find("Valori ammessi");
+  return std::string(Definizione(c).Nome) + ": il valore " + scritto +
+         " non è ammesso, serve un numero intero." +
+         (limiti == std::string::npos ? std::string() : " " + fuori.substr(limiti));
 }
 
 // Stores the value, already read and within its domain, and runs what follows it.
@@ -186,7 +204,12 @@ EsitoGriglia ModificaVoce(Progetto& p, int id, const std::string& testo) {
     }
     return e;
   }
-  const Lettura letto = LeggiCampo(*campo, testo, Limiti(*campo, p, 1));
+  const Intervallo limiti = Limiti(*campo, p, 1);
+  if (auto frazione = FrazioneInIntero(*campo, testo, limiti)) {
+    e.Messaggio = *frazione;
+    return e;
+  }
+  const Lettura letto = LeggiCampo(*campo, testo, limiti);
   if (!letto.Valore) {
     e.Messaggio = letto.Messaggio;
     return e;
@@ -205,6 +228,8 @@ EsitoGriglia ModificaVoce(Progetto& p, int id, const std::string& testo) {
     return r;
   }
   e.Accettata = true;
+  // "12,5" is shown as the 12.5 that was stored, so the user sees what the project holds.
+  if (const VoceGriglia* voce = CostruisciGriglia(p).Trova(id)) e.Valore = voce->Valore;
   // What the user typed is no news; what the clean-up changed beyond it is.
   std::array<StatoSolaio, 2> atteso = prima.Stato;
   using namespace idgriglia;

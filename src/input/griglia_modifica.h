@@ -9,6 +9,7 @@ struct Progetto;
 // The outcome of an edit or a choice and what the window must do after it.
 struct EsitoGriglia {
   bool Accettata = false;         // false: nothing stored, the grid shows the previous value
+  std::string Valore;             // accepted: the value as stored, written as the grid shows it
   std::string Messaggio;          // why a typed value was refused (field and bounds)
   std::string Adattamento;        // what the program changed on its own to keep the opening in
   bool CarichiRicalcolati = false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <wx/frame.h>
@@ -92,7 +93,7 @@ class FrmMain : public wxFrame {
 
   // The input grid's events.
   void CollegaGriglia();
-  bool GrigliaModifica(int id, const std::string& testo);
+  std::optional<std::string> GrigliaModifica(int id, const std::string& testo);
   void GrigliaScelta(int id, int indice);
   void GrigliaPulsante(int idPulsante, const std::string& didascalia);
   void GrigliaSelezione(int id);

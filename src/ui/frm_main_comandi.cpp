@@ -199,7 +199,8 @@ void FrmMain::FinestraModale(int comando) {
       MostraCriteri(this, p_, d_);
       break;
     case CmdOpzioniColore: {
-      FrmPref pref(this, p_, servizi_, [this] { DisSCR(); });
+      // Every colour choice recolours the plan at once, whichever tab is in front.
+      FrmPref pref(this, p_, servizi_, [this] { Picture1->Ridisegna(); });
       d_.Modale(pref);
       break;
     }

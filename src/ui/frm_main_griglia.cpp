@@ -61,11 +61,11 @@ void FrmMain::SeguitoGriglia(const EsitoGriglia& e) {
   if (e.Ridisegna) DisSCR();
 }
 
-bool FrmMain::GrigliaModifica(int id, const std::string& testo) {
-  bool accettata = false;
+std::optional<std::string> FrmMain::GrigliaModifica(int id, const std::string& testo) {
+  std::optional<std::string> accettata;
   Protetto(d_, [&] {
     const EsitoGriglia e = ModificaVoce(p_, id, testo);
-    accettata = e.Accettata;
+    if (e.Accettata) accettata = e.Valore.empty() ? testo : e.Valore;
     // A refused value says why; shown once the grid has put the previous value back.
     if (!e.Messaggio.empty()) {
       const std::string messaggio = e.Messaggio;

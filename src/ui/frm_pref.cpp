@@ -1,8 +1,11 @@
 // The colour preferences window.
 #include "ui/frm_pref.h"
 
+#include <iterator>
+
 #include <wx/button.h>
 #include <wx/propgrid/advprops.h>
+#include <wx/propgrid/editors.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -19,6 +22,82 @@ namespace {
 
 // The program keeps colours as 0x00BBGGRR.
 int32_t ColoreProgramma(const wxColour& c) { return c.Red() | (c.Green() << 8) | (c.Blue() << 16); }
+
+// The named colours of the list, in Italian; the last entry opens the colour picker. A name
+// comes before the longer names it begins ("Blu", "Blu notte"), so that a name typed whole
+// picks its own colour.
+constexpr const char* kNomiColori[] = {
+    "Nero",    "Bianco",   "Rosso",   "Verde",     "Blu",       "Giallo",         "Ciano",
+    "Fucsia",  "Grigio",   "Argento", "Bordeaux",  "Blu notte", "Porpora",        "Verde petrolio",
+    "Oliva",   "Marrone",  "Arancione", "Verde lime", "Personalizzato...", nullptr};
+const wxColour kColori[] = {
+    {0, 0, 0},       {255, 255, 255}, {255, 0, 0},   {0, 128, 0},   {0, 0, 255},
+    {255, 255, 0},   {0, 255, 255},   {255, 0, 255}, {128, 128, 128}, {192, 192, 192},
+    {128, 0, 0},     {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {128, 128, 0},
+    {165, 42, 42},   {255, 165, 0},   {0, 255, 0}};
+// The value of each entry: the colour's place in kColori; the picker's entry is the toolkit's
+// mark for a colour of the user's own, so that choosing it opens the picker.
+const long kValoriColori[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17,
+                              wxPG_COLOUR_CUSTOM};
+static_assert(std::size(kNomiColori) == std::size(kColori) + 2, "one name per colour, the picker, the end");
+static_assert(std::size(kValoriColori) == std::size(kColori) + 1, "one value per entry");
+
+// A colour cell the user may type in (a colour name, or red, green, blue as "(0,0,255)"),
+// with its list of named colours and a "..." button that opens the colour picker.
+class EditorColore : public wxPGComboBoxEditor {
+ public:
+  wxString GetName() const override { return "CALBRIX_EditorColore"; }
+
+  wxPGWindowList CreateControls(wxPropertyGrid* griglia, wxPGProperty* riga, const wxPoint& pos,
+                                const wxSize& dim) const override {
+    // The button as high as the row, at its right end; the typing cell takes the rest.
+    const int lato = dim.y - 2;
+    wxWindow* pulsante = griglia->GenerateEditorButton(wxPoint(pos.x + dim.x - lato, pos.y + 1), dim);
+    const wxSize cella(dim.x - pulsante->GetSize().x, dim.y);
+    wxWindow* campo = wxPGComboBoxEditor::CreateControls(griglia, riga, pos, cella).m_primary;
+    return wxPGWindowList(campo, pulsante);
+  }
+
+  static wxPGEditor* Registrato() {
+    static wxPGEditor* editor = wxPropertyGrid::RegisterEditorClass(new EditorColore());
+    return editor;
+  }
+};
+
+// A layer colour row: the toolkit's colour row speaks English, this one Italian. Its value is a
+// wxColour, as a colour row's is.
+class ColoreLayer : public wxSystemColourProperty {
+ public:
+  ColoreLayer(const wxString& etichetta, const wxString& nome, const wxColour& colore)
+      : wxSystemColourProperty(etichetta, nome, kNomiColori, kValoriColori, &Scelte(), colore) {
+    m_flags |= wxPG_PROP_TRANSLATE_CUSTOM;
+    m_value << colore;
+    const int indice = ColToInd(colore);
+    SetIndex(indice < 0 ? static_cast<int>(m_choices.GetCount()) - 1 : indice);
+  }
+
+  wxString ValueToString(wxVariant& valore, int flag = 0) const override {
+    // The text cell shows the name (or the red, green, blue figures) of the colour itself.
+    return wxSystemColourProperty::ValueToString(valore, flag | wxPG_PROPERTY_SPECIFIC);
+  }
+  wxColour GetColour(int indice) const override {
+    const int v = m_choices.GetValue(static_cast<unsigned>(indice));
+    return v >= 0 && static_cast<size_t>(v) < std::size(kColori) ? kColori[v] : wxColour();
+  }
+
+ protected:
+  wxVariant DoTranslateVal(wxColourPropertyValue& v) const override {
+    wxVariant valore;
+    valore << v.m_colour;
+    return valore;
+  }
+
+ private:
+  static wxPGChoices& Scelte() {
+    static wxPGChoices scelte;
+    return scelte;
+  }
+};
 
 }  // namespace
 
@@ -66,10 +145,11 @@ void FrmPref::PannelloColori() {
   PropertyGrid1->Clear();
   PropertyGrid1->Append(new wxPropertyCategory("Colori"));
   for (int i = 0; i < 12; ++i) {
-    auto* voce = new wxColourProperty(wxString::FromUTF8(p_.NomiLayer[i]),
-                                      wxString::Format("layer%d", i), ColoreDaRgb(p_.RGBLayer[i]));
+    auto* voce = new ColoreLayer(wxString::FromUTF8(p_.NomiLayer[i]), wxString::Format("layer%d", i),
+                                 ColoreDaRgb(p_.RGBLayer[i]));
     voce->SetClientData(reinterpret_cast<void*>(static_cast<intptr_t>(i)));
     PropertyGrid1->Append(voce);
+    voce->SetEditor(EditorColore::Registrato());
   }
   PropertyGrid1->ExpandAll();
 }
@@ -105,8 +185,19 @@ void FrmPref::SalvaPreferenze() {
 void FrmPref::OnValoreCambiato(wxPropertyGridEvent& e) {
   wxPGProperty* voce = e.GetProperty();
   if (!voce || voce->IsCategory()) return;
+  auto* colore = dynamic_cast<wxSystemColourProperty*>(voce);
+  if (!colore) return;
   const int layer = static_cast<int>(reinterpret_cast<intptr_t>(voce->GetClientData()));
-  wxColourPropertyValue valore;
-  valore << voce->GetValue();
-  CambiaColore(layer, ColoreProgramma(valore.m_colour));
+  // The row's value is a wxColour, never a wxColourPropertyValue: the row reads its own value,
+  // whichever form it holds.
+  const wxVariant valore = voce->GetValue();
+  const wxColour scelto = colore->GetVal(&valore).m_colour;
+  if (!scelto.IsOk()) {
+    // No colour came of it (a picker closed without one): the row shows the layer's colour again.
+    wxVariant attuale;
+    attuale << ColoreDaRgb(p_.RGBLayer[layer]);
+    voce->SetValue(attuale);
+    return;
+  }
+  CambiaColore(layer, ColoreProgramma(scelto));
 }

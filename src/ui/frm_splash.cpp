@@ -1,7 +1,8 @@
-// The about box window: picture, build label, timer and click to close.
+// The about box window: picture, version label, timer and click to close.
 #include "ui/frm_splash.h"
 
 #include <wx/dcbuffer.h>
+#include <wx/dcclient.h>
 #include <wx/image.h>
 
 #include "ui/risorse.h"
@@ -10,10 +11,12 @@ namespace {
 
 constexpr int kLarghezza = 455;  // pixels of the picture
 constexpr int kAltezza = 265;
-// The build label's box over the picture, pixels (3540, 2760, 2970 x 345 twips at 15 twips/px).
+// The version label's box over the picture, pixels (3540, 2760, 2970 x 345 twips at 15 twips/px).
 const wxRect kLabel(236, 184, 198, 23);
 
 }  // namespace
+
+wxRect FrmSplash::RiquadroLabel() { return kLabel; }
 
 FrmSplash::FrmSplash(wxWindow* padre)
     : wxDialog(padre, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxBORDER_NONE),
@@ -24,7 +27,15 @@ FrmSplash::FrmSplash(wxWindow* padre)
     sfondo_ = wxBitmap(immagine);
   SetClientSize(kLarghezza, kAltezza);
   CentreOnScreen();
-  label1_ = wxString("build ") + kBuildProgramma;
+  label1_ = wxString("versione ") + kBuildProgramma;
+  // 14 points bold, or smaller where the text would not fit its box over the picture.
+  carattere_ = wxFontInfo(14).Bold().FaceName("Carlito");
+  wxClientDC dc(this);
+  while (carattere_.GetPointSize() > 8) {
+    dc.SetFont(carattere_);
+    if (dc.GetTextExtent(label1_).x <= kLabel.width) break;
+    carattere_.SetPointSize(carattere_.GetPointSize() - 1);
+  }
 
   Bind(wxEVT_PAINT, &FrmSplash::OnPaint, this);
   Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { Chiudi(); });
@@ -48,7 +59,7 @@ void FrmSplash::OnPaint(wxPaintEvent&) {
     dc.SetBackground(wxBrush(wxColour(230, 240, 242)));
     dc.Clear();
   }
-  dc.SetFont(wxFontInfo(14).Bold().FaceName("Carlito"));
+  dc.SetFont(carattere_);
   dc.SetTextForeground(wxColour(57, 113, 119));
   dc.DrawLabel(label1_, kLabel, wxALIGN_CENTER_VERTICAL | wxALIGN_LEFT);
 }

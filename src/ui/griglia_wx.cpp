@@ -64,6 +64,11 @@ void GrigliaWx::Mostra(const ModelloGriglia& m) {
   // The rows are new, but the user keeps looking at the same part of the grid.
   const wxPoint vista = GetViewStart();
   Clear();
+  // The editor of the row that was selected is only hidden by Clear, to be deleted when idle;
+  // scrolling with it still there makes the toolkit size a hidden widget, which it reports as
+  // a critical error. Every rebuild runs after the event that asked for it, so the editor is
+  // no longer in use.
+  DeletePendingObjects();
   righe_.clear();
   // The captions take a little more than half the width, as the grid always showed them.
   SetColumnProportion(0, 58);
@@ -188,13 +193,11 @@ void GrigliaWx::OnCambiato(wxPropertyGridEvent& e) {
     return;
   }
   const std::string testo = e.GetProperty()->GetValue().GetString().utf8_string();
-  const bool accettata = gestori_.Modifica ? gestori_.Modifica(id, testo) : false;
-  // Refused: the row shows its previous value again; accepted: it stays as typed until the
-  // next rebuild.
-  if (accettata)
-    r->Voce.Valore = testo;
-  else
-    SetPropertyValue(r->Proprieta, Wx(r->Voce.Valore));
+  const std::optional<std::string> accettata =
+      gestori_.Modifica ? gestori_.Modifica(id, testo) : std::nullopt;
+  // Refused: the row shows its previous value again; accepted: the value as stored.
+  if (accettata) r->Voce.Valore = *accettata;
+  SetPropertyValue(r->Proprieta, Wx(r->Voce.Valore));
 }
 
 void GrigliaWx::OnSelezionato(wxPropertyGridEvent& e) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@ class GrigliaWx : public wxPropertyGrid {
  public:
   // What the window does with the grid's four events.
   struct Gestori {
-    std::function<bool(int id, const std::string& testo)> Modifica;  // true when accepted
+    // The value as stored when accepted, to be shown in place of the text typed; nothing
+    // when refused.
+    std::function<std::optional<std::string>(int id, const std::string& testo)> Modifica;
     std::function<void(int id, int indice)> Scelta;
     std::function<void(int idPulsante, const std::string& didascalia)> Pulsante;
     std::function<void(int id)> Selezione;

@@ -1,6 +1,7 @@
 // The plan tab's picture: the sheet drawn by Cairo into a cached bitmap, zoom window, pan and wheel.
 #include "ui/pianta_canvas.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include <wx/dcbuffer.h>
@@ -11,6 +12,7 @@
 #include "drawing/primitive.h"
 #include "model/stato.h"
 #include "input/comandi.h"
+#include "ui/rotella_wx.h"
 
 PiantaCanvas::PiantaCanvas(wxWindow* padre, Progetto& p)
     : wxPanel(padre, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxFULL_REPAINT_ON_RESIZE),
@@ -59,8 +61,9 @@ void PiantaCanvas::Ridisegna() {
 
 void PiantaCanvas::Strumento(int comando) {
   switch (comando) {
-    case CmdZoom: ZoomFinestra(vista_); return;
-    case CmdTrascina: Panoramica(vista_); return;
+    // Arming a tool drops a band still shown from a zoom window left half done.
+    case CmdZoom: ZoomFinestra(vista_); Refresh(false); return;
+    case CmdTrascina: Panoramica(vista_); Refresh(false); return;
     case CmdVistaPrecedente: ZoomPrecedente(vista_); break;
     case CmdVistaTotale:
       CalcolaEstensione(p_, vista_);
@@ -99,8 +102,10 @@ void PiantaCanvas::MouseSu(int pulsante, float x, float y) {
   Esegui(DisMouseUp(vista_, pulsante, x, y));
 }
 
-void PiantaCanvas::Rotella(int delta) {
-  if (ZoomRotella(vista_, delta)) Ridisegna();
+void PiantaCanvas::Rotella(int passi) {
+  bool cambiata = false;
+  for (int i = 0; i < std::abs(passi); ++i) cambiata |= ZoomRotella(vista_, passi < 0 ? -120 : 120);
+  if (cambiata) Ridisegna();
 }
 
 void PiantaCanvas::OnMouse(wxMouseEvent& e) {
@@ -120,7 +125,7 @@ void PiantaCanvas::OnMouse(wxMouseEvent& e) {
   if (t == wxEVT_MOTION)
     MouseMuovi(pulsante, x, y);
   else if (t == wxEVT_MOUSEWHEEL)
-    Rotella(e.GetWheelRotation());
+    Rotella(PassiRotella(rotella_, e));
   else if (e.ButtonDown())
     MouseGiu(pulsante, x, y);
   else if (e.ButtonUp())

@@ -8,6 +8,7 @@
 #include <wx/panel.h>
 
 #include "drawing/vista_piano.h"
+#include "view3d/vista3d.h"
 
 struct Progetto;
 
@@ -27,8 +28,9 @@ class PiantaCanvas : public wxPanel {
   void MouseGiu(int pulsante, float x, float y);
   void MouseMuovi(int pulsante, float x, float y);
   void MouseSu(int pulsante, float x, float y);
-  // One wheel step: delta < 0 zooms out about the drawing point under the cursor.
-  void Rotella(int delta);
+  // Wheel steps (positive away from the user, which zooms in) about the drawing point under
+  // the cursor, redrawn once.
+  void Rotella(int passi);
 
   VistaPiano& Vista() { return vista_; }
   const wxBitmap& Immagine() const { return bitmap_; }
@@ -48,4 +50,5 @@ class PiantaCanvas : public wxPanel {
   wxBitmap bitmap_;
   std::vector<unsigned char> rgb_;
   int disegni_ = 0;
+  AccumuloRotella rotella_;
 };

@@ -13,6 +13,7 @@
 
 #include "model/stato.h"
 #include "ui/dialoghi.h"
+#include "ui/rotella_wx.h"
 #include "view3d/fotogramma3d.h"
 #include "view3d/gl/renderer_gl.h"
 
@@ -155,8 +156,7 @@ void Vista3DCanvas::OnRotella(wxMouseEvent& e) {
     e.Skip();
     return;
   }
-  const int unita = e.GetWheelDelta() > 0 ? e.GetWheelDelta() : 120;
-  const int passi = rotella_.Aggiungi(e.GetWheelRotation(), unita);
+  const int passi = PassiRotella(rotella_, e);
   // A turn towards the user is negative: it zooms out.
   for (int i = 0; i < std::abs(passi); ++i) Rotella3D(p_, vista_, passi < 0 ? -120 : 120);
   if (passi != 0) Refresh(false);

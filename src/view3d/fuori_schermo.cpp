@@ -14,13 +14,19 @@ std::optional<Immagine3D> RendiFuoriSchermo(Progetto&, const Parametri3D&, int, 
 Fotografo3D FotografoFuoriSchermo(Progetto& p, const Parametri3D& schermo) {
   return [&p, schermo](int larghezza, int altezza, std::string& motivo) {
     const Parametri3D v = AdattaVista3D(p, schermo, larghezza, altezza);
-    // Thin bars in the picture; the screen's width comes back whatever happens.
-    struct Spessore {
+    // Thin bars in the picture, and no marker of the grid row that happens to be selected: the
+    // picture goes into the report. The screen's bars and marker come back whatever happens.
+    struct Ripristina {
       Progetto& p;
-      float prima;
-      ~Spessore() { p.SpessoreFerri3D = prima; }
-    } ripristina{p, p.SpessoreFerri3D};
+      float spessore;
+      int quota;
+      ~Ripristina() {
+        p.SpessoreFerri3D = spessore;
+        p.QuotaEvidenziata = quota;
+      }
+    } ripristina{p, p.SpessoreFerri3D, p.QuotaEvidenziata};
     p.SpessoreFerri3D = 1.0f;
+    p.QuotaEvidenziata = -1;
     return RendiFuoriSchermo(p, v, larghezza, altezza, motivo);
   };
 }

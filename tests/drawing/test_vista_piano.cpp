@@ -152,6 +152,41 @@ TEST(VistaPiano, ZoomWindowByTwoCorners) {
   EXPECT_EQ(v.ModoMouse, MousePrimoAngolo);
 }
 
+// The zoom window by two clicks (each a press and a release where it was pressed) or by one
+// drag (press, move, release): the same window either way, the band gone once it is taken; a
+// drag released within 10 pixels of its start waits for a second corner.
+TEST(VistaPiano, ZoomWindowByClicksOrByDragging) {
+  enum class Gesto { DueClic, Trascina };
+  for (Gesto g : {Gesto::DueClic, Gesto::Trascina}) {
+    SCOPED_TRACE(g == Gesto::DueClic ? "due clic" : "trascina");
+    Progetto p;
+    VistaPiano v = VistaDefault(p);
+    const VistaPiano prima = v;
+    ZoomFinestra(v);
+    DisMouseDown(v, 1, 100, 100);
+    if (g == Gesto::DueClic) EXPECT_FALSE(DisMouseUp(v, 1, 100, 100).Ridisegna);
+    DisMouseMove(v, g == Gesto::Trascina ? 1 : 0, 300, 200);
+    EXPECT_EQ(v.RettFocus.right, 300);
+    AzioneMouse a = g == Gesto::DueClic ? DisMouseDown(v, 1, 300, 200) : DisMouseUp(v, 1, 300, 200);
+    EXPECT_TRUE(a.Ridisegna);
+    EXPECT_TRUE(a.AggiornaBanda);
+    if (g == Gesto::DueClic) EXPECT_FALSE(DisMouseUp(v, 1, 300, 200).Ridisegna);
+    EXPECT_EQ(v.ModoMouse, MouseNessuno);
+    EXPECT_EQ(v.RettFocus.right, 0);  // no band left on screen
+    EXPECT_NEAR(v.Vista.XMin, XMondo(prima, 100), 1e-3);
+    EXPECT_NEAR(v.Vista.XMax, XMondo(prima, 300), 1e-3);
+    EXPECT_NEAR(v.ScalaVista, prima.ScalaVista * 640 / 200, 1e-4);
+  }
+  Progetto p;
+  VistaPiano v = VistaDefault(p);
+  ZoomFinestra(v);
+  DisMouseDown(v, 1, 100, 100);
+  DisMouseMove(v, 1, 108, 300);
+  EXPECT_FALSE(DisMouseUp(v, 1, 108, 300).Ridisegna);
+  EXPECT_EQ(v.ModoMouse, MousePrimoAngolo);
+  EXPECT_TRUE(DisMouseDown(v, 1, 300, 300).Ridisegna);
+}
+
 TEST(VistaPiano, PanFollowsTheMouse) {
   Progetto p;
   VistaPiano v = VistaDefault(p);

@@ -87,6 +87,9 @@ TEST(ModificaGriglia, BoundsAtTheirEnds) {
       {58, "-0.01", false, psi, 0},
       {58, "1", true, psi, 1},
       {58, "1.01", false, psi, 0},
+      {65, "502", true, tr, 502},
+      {65, "502,6", false, tr, 0},         // a whole-number field is never rounded for the user
+      {65, "502.0", true, tr, 502},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(std::to_string(c.Id) + " \"" + c.Testo + "\"");
@@ -116,6 +119,32 @@ TEST(ModificaGriglia, BoundsAtTheirEnds) {
   }
 }
 
+// An accepted value comes back as the grid shows it once stored: decimal point, the field's
+// decimals, whatever the user typed.
+TEST(ModificaGriglia, AcceptedValueIsShownAsStored) {
+  struct Caso {
+    int Id;
+    std::string Testo, Mostrato;
+  };
+  const std::vector<Caso> casi = {
+      {1, "600,5", "600.5"}, {7, "4,04", "4.0"}, {56, "0,7", "0.70"}, {65, " 75 ", "75"},
+      {64, "-9,96", "-10.0"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.Testo);
+    Progetto p = ProgettoGriglia(0, 1);
+    const EsitoGriglia e = ModificaVoce(p, c.Id, c.Testo);
+    ASSERT_TRUE(e.Accettata) << e.Messaggio;
+    EXPECT_EQ(e.Valore, c.Mostrato);
+  }
+  Progetto p = ProgettoGriglia(0, 1);
+  EXPECT_EQ(ModificaVoce(p, 1, "abc").Valore, "");  // nothing to show for a refusal
+  // A fraction in a whole-number row names the field, what was typed and the bounds.
+  const std::string m = ModificaVoce(p, 65, "502,6").Messaggio;
+  EXPECT_EQ(m.rfind("Periodo di ritorno neve: il valore 502,6 non è ammesso, serve un numero intero. "
+                    "Valori ammessi da ", 0), 0u) << m;
+}
+
 TEST(ModificaGriglia, SiteRowsOfARoof) {
   struct Caso {
     int Id;
@@ -126,8 +155,8 @@ TEST(ModificaGriglia, SiteRowsOfARoof) {
   const std::vector<Caso> casi = {
       {64, "-10", true, -10}, {64, "4000", true, 4000}, {64, "4000.1", false, 0},
       {64, "abc", false, 0},  // never an altitude of 0 m
-      {65, "5.5", true, 6},   // halves to even
-      {65, "6.5", true, 6},
+      {65, "5.5", false, 0},  // a whole number of years: never rounded for the user
+      {65, "6,0", true, 6},
       {65, "4.4", false, 0},  // the snow formula's return periods start at 5 years
       {65, "1000", true, 1000},
       {65, "1e10", false, 0}, // beyond the domain, and the integer range

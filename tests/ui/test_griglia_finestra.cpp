@@ -136,7 +136,7 @@ TEST_F(GrigliaFinestra, TypedValuesAreAcceptedOrRefusedWithTheReason) {
   d_.Messaggi.clear();
   Digita(1, "600,5");
   EXPECT_FLOAT_EQ(p_.LatoX, 600.5f);
-  EXPECT_EQ(Mostrato(1), "600,5");  // as typed until the grid is rebuilt
+  EXPECT_EQ(Mostrato(1), "600.5");  // as stored, with the decimal point
 
   // An edit that reshapes the opening rebuilds the grid with the new values, and says so.
   ASSERT_EQ(p_.ClasseForo, 1);

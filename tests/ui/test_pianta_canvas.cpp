@@ -114,7 +114,7 @@ TEST_F(SchedaPianta, ZoomWindowThenPan) {
   // The wheel zooms about the point under the cursor.
   pianta_->MouseMuovi(0, 300, 200);
   const float xSotto = v.MouseXDis;
-  pianta_->Rotella(120);
+  pianta_->Rotella(1);
   EXPECT_NEAR(XSchermo(v, xSotto), 300, 0.5);
 }
 

@@ -13,9 +13,9 @@
 #include "ui/frm_relazione.h"
 #include "ui/frm_splash.h"
 
-TEST(FrmSplash, ShowsTheBuildOverThePicture) {
+TEST(FrmSplash, ShowsTheVersionOverThePicture) {
   FrmSplash s(nullptr);
-  EXPECT_EQ(s.TestoLabel(), "build 2024.01.0005");
+  EXPECT_EQ(s.TestoLabel(), "versione 2024.01.0005");
   EXPECT_EQ(s.GetClientSize(), wxSize(455, 265));
   s.Show();
   Attendi(300);

@@ -330,17 +330,57 @@ TEST(FuoriSchermo, LaVistaStaNellaFiguraAQualsiasiDimensione) {
   }
 }
 
-TEST(FuoriSchermo, StrutturaMostraIFerriBlu) {
+namespace {
+
+// The default project, its view fitted to the snapshot's size.
+Progetto ProgettoPredefinito3D(Parametri3D& v) {
   Progetto p;
   NuovoProgetto(p);
   p.Elevazione3D = 22;
-  Parametri3D v;
   ScalaVista3D(p, v, 704, 421);
+  return p;
+}
+
+// Pixels of the picture whose red, green and blue satisfy the test.
+template <typename Test>
+int Conta(const Immagine3D& img, Test test) {
+  int n = 0;
+  for (size_t i = 0; i < img.RGB.size(); i += 3)
+    if (test(img.RGB[i], img.RGB[i + 1], img.RGB[i + 2])) ++n;
+  return n;
+}
+
+}  // namespace
+
+// The picture for the report leaves out the marker of whichever grid row is selected, and the
+// screen keeps its marker. Rendered straight, the marker of "Lato X" (code 0) does show: black
+// pixels the plain slab does not have.
+TEST(FuoriSchermo, IstantaneaSenzaQuotaEvidenziata) {
+  Parametri3D v;
+  Progetto p = ProgettoPredefinito3D(v);
+  auto neri = [](const Immagine3D& img) {
+    return Conta(img, [](int r, int g, int b) { return r < 40 && g < 40 && b < 40; });
+  };
+  std::string motivo;
+  const auto senza = RendiFuoriSchermo(p, v, 704, 421, motivo);
+  ASSERT_TRUE(senza) << motivo;
+  for (int codice : {0, 1, 5}) {
+    SCOPED_TRACE(codice);
+    p.QuotaEvidenziata = codice;
+    const auto schermo = RendiFuoriSchermo(p, v, 704, 421, motivo);
+    const auto foto = FotografoFuoriSchermo(p, v)(704, 421, motivo);
+    ASSERT_TRUE(schermo && foto) << motivo;
+    EXPECT_GT(neri(*schermo), neri(*senza) + 20);  // the marker is there on screen
+    EXPECT_EQ(foto->RGB, senza->RGB);             // and not in the snapshot
+    EXPECT_EQ(p.QuotaEvidenziata, codice);        // the screen's marker comes back
+  }
+}
+
+TEST(FuoriSchermo, StrutturaMostraIFerriBlu) {
+  Parametri3D v;
+  Progetto p = ProgettoPredefinito3D(v);
   auto blu = [](const Immagine3D& img) {
-    int n = 0;
-    for (size_t i = 0; i < img.RGB.size(); i += 3)
-      if (img.RGB[i + 2] > img.RGB[i] + 60 && img.RGB[i + 2] > img.RGB[i + 1] + 60) ++n;
-    return n;
+    return Conta(img, [](int r, int g, int b) { return b > r + 60 && b > g + 60; });
   };
   std::string motivo;
   const auto senza = RendiFuoriSchermo(p, v, 704, 421, motivo);
