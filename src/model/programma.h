@@ -1,7 +1,7 @@
 // The program's identity as the documents it writes state it: version and the shipped validation document.
 #pragma once
 
-// The build the report names; the same figure the start-up picture shows.
+// The version the report names and the about box shows.
 inline constexpr const char* kVersioneProgramma = "2024.01.0005";
 
 // The validation document shipped with the program, by its path in the distribution. It is

@@ -27,7 +27,7 @@ FrmSplash::FrmSplash(wxWindow* padre)
     sfondo_ = wxBitmap(immagine);
   SetClientSize(kLarghezza, kAltezza);
   CentreOnScreen();
-  label1_ = wxString("versione ") + kBuildProgramma;
+  label1_ = wxString("versione ") + kVersioneProgramma;
   // 14 points bold, or smaller where the text would not fit its box over the picture.
   carattere_ = wxFontInfo(14).Bold().FaceName("Carlito");
   wxClientDC dc(this);

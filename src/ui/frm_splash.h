@@ -6,8 +6,8 @@
 #include <wx/font.h>
 #include <wx/timer.h>
 
-// The version text of this program.
-inline constexpr const char* kBuildProgramma = "2024.01.0005";
+#include "model/programma.h"
+
 
 class FrmSplash : public wxDialog {
  public:

@@ -15,6 +15,16 @@ const GLfloat kPosLuce[4] = {500, -100, 1500, 0};
 // A run of solid stipple: the factor is clamped by OpenGL, the pattern all but one bit on.
 void StippleContinuo() { glLineStipple(32767, 0x7FFF); }
 
+// A line is drawn in its own colour: lit, it would take the specular highlight of whatever
+// material the last surface set, and a black marker would come out grey.
+struct LineaSenzaLuce {
+  GLboolean accesa = glIsEnabled(GL_LIGHTING);
+  LineaSenzaLuce() { glDisable(GL_LIGHTING); }
+  ~LineaSenzaLuce() {
+    if (accesa) glEnable(GL_LIGHTING);
+  }
+};
+
 }  // namespace
 
 void ImpostaStatoGL() {
@@ -101,6 +111,7 @@ void RendererGL::Scatola(const Punto3D& a, const Punto3D& b, int facce) {
 
 void RendererGL::Striscia(float larghezza, const Punto3D* punti, int n, const Colore3D& c) {
   StippleContinuo();
+  LineaSenzaLuce spenta;
   glColor4f(c.R, c.G, c.B, c.A);
   glLineWidth(larghezza);
   glBegin(GL_LINE_STRIP);
@@ -117,6 +128,7 @@ void RendererGL::Linea(float larghezza, const Punto3D& a, const Punto3D& b, cons
     case 3: glLineStipple(1, 0x3333); break;
     default: break;  // the stipple stays as it is
   }
+  LineaSenzaLuce spenta;
   glColor4f(c.R, c.G, c.B, c.A);
   glLineWidth(larghezza);
   glBegin(GL_LINES);
