@@ -229,7 +229,9 @@ EsitoGriglia ModificaVoce(Progetto& p, int id, const std::string& testo) {
   }
   e.Accettata = true;
   // "12,5" is shown as the 12.5 that was stored, so the user sees what the project holds.
-  if (const VoceGriglia* voce = CostruisciGriglia(p).Trova(id)) e.Valore = voce->Valore;
+  // The grid is kept while its row is read: the row lives in it.
+  const ModelloGriglia griglia = CostruisciGriglia(p);
+  if (const VoceGriglia* voce = griglia.Trova(id)) e.Valore = voce->Valore;
   // What the user typed is no news; what the clean-up changed beyond it is.
   std::array<StatoSolaio, 2> atteso = prima.Stato;
   using namespace idgriglia;

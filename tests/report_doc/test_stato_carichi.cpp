@@ -44,12 +44,12 @@ TEST(StatoCarichi, ARefusedComputationIsShownAndNoCheckIsPrinted) {
   EXPECT_EQ(p.G2, g2);  // kept, but marked
 
   // The grid says so beside the load analysis button.
-  const VoceGriglia* riga = CostruisciGriglia(p).Trova(idgriglia::CalcoloCarichi);
+  const ModelloGriglia griglia = CostruisciGriglia(p);
+  const VoceGriglia* riga = griglia.Trova(idgriglia::CalcoloCarichi);
   ASSERT_NE(riga, nullptr);
   EXPECT_EQ(riga->Valore, "Carichi non calcolati: " + p.MotivoCarichi);
   // Only that row and the site's, whose comune is unknown, are warnings: the trimmers' rows
   // carry their figures beside a button too.
-  const ModelloGriglia griglia = CostruisciGriglia(p);
   for (const CategoriaGriglia& c : griglia.Categorie)
     for (const VoceGriglia& v : c.Voci)
       EXPECT_EQ(v.Avviso, v.Id == idgriglia::CalcoloCarichi || v.Id == idgriglia::Regione ||
