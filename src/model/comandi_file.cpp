@@ -41,6 +41,11 @@ bool ApriFile(Progetto& p, Interfaccia& ui, const std::function<void(Progetto&)>
   if (p.AdattaVistaPiano) p.AdattaVistaPiano(p);
   AggiornaTitolo(p, ui);
   SegnaSalvato(p);
+  AvvisaLocalitaSconosciuta(p, ui);
+  return true;
+}
+
+void AvvisaLocalitaSconosciuta(const Progetto& p, Interfaccia& ui) {
   // A project written with another locality archive: its site is shown as unknown, and the
   // user learns why before relying on the loads or the report.
   if (!p.Localita.empty() && !ComuneSelezionato(p))
@@ -49,7 +54,6 @@ bool ApriFile(Progetto& p, Interfaccia& ui, const std::function<void(Progetto&)>
                      "relazione la località risulta sconosciuta.\nScegliere il comune nella "
                      "griglia dei dati.",
                  "Attenzione!", IconaMessaggio::Esclamazione);
-  return true;
 }
 
 bool SalvaConNome(Progetto& p, Interfaccia& ui) {

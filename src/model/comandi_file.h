@@ -19,6 +19,10 @@ bool ApriFile(Progetto& p, Interfaccia& ui,
 // confirmed, writes the project there and, only once the file is written, makes it the
 // project's NomeFile and folder and updates the caption. A failure is shown and changes
 // nothing. True when the project was saved.
+// Warns when the project names a comune the loaded locality archive lacks; silent without an
+// archive or with a known comune.
+void AvvisaLocalitaSconosciuta(const Progetto& p, Interfaccia& ui);
+
 bool SalvaConNome(Progetto& p, Interfaccia& ui);
 
 // The project's file text becomes the reference that "changed" is measured against: called

@@ -191,8 +191,10 @@ bool FrmMain::Avvio(const std::string& argomento) {
   // A project named on the command line was read before the archive: its lists are made now.
   if (p_.NomeFile.empty())
     SelezionaLocalita(p_);
-  else
+  else {
     SelezionaLocalitaDelProgetto(p_);
+    AvvisaLocalitaSconosciuta(p_, servizi_);
+  }
   CalcolaZonaNeve(p_);
   AggiornaTitolo();
   SetPropertyGrid1();

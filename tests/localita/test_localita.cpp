@@ -352,3 +352,29 @@ TEST_F(ArchivioReale, ZonaNeveDiComuniNoti) {
 }
 
 }  // namespace
+
+// The warning the open command gives is the one a project named on the command line gets at
+// start-up, read before the archive: only a comune the archive lacks raises it.
+TEST_F(ArchivioReale, AvvisoDelComuneSconosciuto) {
+  struct Caso {
+    const char* nome;
+    int32_t codice;
+    bool archivio;
+    bool avviso;
+  };
+  for (const Caso& c : std::vector<Caso>{{"noto", 1272, true, false},
+                                         {"assente", 99999, true, true},
+                                         {"senza archivio", 99999, false, false}}) {
+    SCOPED_TRACE(c.nome);
+    Progetto p = *base;
+    NuovoProgetto(p);
+    if (!c.archivio) p.Localita.clear();
+    p.CodComune = c.codice;
+    SelezionaLocalita(p);
+    InterfacciaFinta ui;
+    AvvisaLocalitaSconosciuta(p, ui);
+    ASSERT_EQ(ui.messaggi.size(), c.avviso ? 1u : 0u);
+    if (c.avviso)
+      EXPECT_NE(ui.messaggi[0].testo.find("(codice ISTAT 099999) non è presente"), std::string::npos);
+  }
+}
