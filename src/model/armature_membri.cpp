@@ -52,19 +52,20 @@ std::vector<Membro> MembriForo(Progetto& p, int stato) {
 
   // One member per side of the opening where slab remains: along X at the Y sides, along Y at
   // the X sides.
-  auto aggiungi = [&](Membro m, int dir, float f1, float f2) {
+  auto aggiungi = [&](Membro m, int dir, bool dopo, float f1, float f2) {
     m.Dir = dir;
+    m.Dopo = dopo;
     m.Faccia1 = f1;
     m.Faccia2 = f2;
     membri.push_back(m);
   };
   auto lungoX = [&](const Membro& m) {
-    if (primaY) aggiungi(m, 0, yIni, yIni + bX);
-    if (dopoY) aggiungi(m, 0, yFin - bX, yFin);
+    if (primaY) aggiungi(m, 0, false, yIni, yIni + bX);
+    if (dopoY) aggiungi(m, 0, true, yFin - bX, yFin);
   };
   auto lungoY = [&](const Membro& m) {
-    if (primaX) aggiungi(m, 1, xIni, xIni + bY);
-    if (dopoX) aggiungi(m, 1, xFin - bY, xFin);
+    if (primaX) aggiungi(m, 1, false, xIni, xIni + bY);
+    if (dopoX) aggiungi(m, 1, true, xFin - bY, xFin);
   };
 
   if (p.ClasseForo == 0) {
@@ -232,18 +233,11 @@ FerriTravetto FerriTravettiPrincipali(const Progetto& p) {
 
 LatiMembri LatiDeiMembri(Progetto& p, int stato) {
   LatiMembri l;
-  const std::vector<Membro> membri = MembriForo(p, stato);
-  if (membri.empty()) return l;
-  // A member lies before the opening when its axis is nearer the slab's origin than the
-  // opening's middle.
-  const StatoSolaio& s = p.Stato[stato];
-  const float mezzoX = s.DistXForo + s.DimXForo / 2, mezzoY = s.DistYForo + s.DimYForo / 2;
-  for (const Membro& m : membri) {
-    const float asse = (m.Faccia1 + m.Faccia2) / 2;
+  for (const Membro& m : MembriForo(p, stato)) {
     if (m.Dir == 0)
-      (asse < mezzoY ? l.XPrima : l.XDopo) = true;
+      (m.Dopo ? l.XDopo : l.XPrima) = true;
     else
-      (asse < mezzoX ? l.YPrima : l.YDopo) = true;
+      (m.Dopo ? l.YDopo : l.YPrima) = true;
   }
   return l;
 }

@@ -31,6 +31,7 @@ TraviMetodoA EstremiTraviA(Progetto& p, int stato);
 // the members from MembriForo, so a member that is drawn is one that is priced, and the reverse.
 struct Membro {
   int Dir = 0;                      // 0 along X (CordX), 1 along Y (CordY)
+  bool Dopo = false;                // on the far side of the opening from the slab's origin
   float Faccia1 = 0, Faccia2 = 0;   // cm, its faces across the axis: Y for a member along X
   float Cls1 = 0, Cls2 = 0;         // cm, its concrete along the axis, embedment included
   float Ferri1 = 0, Ferri2 = 0;     // cm, ends of its bars' run, before the covers

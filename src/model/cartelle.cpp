@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "model/file_testo.h"
 #include "model/interfaccia.h"
@@ -75,11 +76,21 @@ std::string TitoloFile(const std::string& nome) {
 
 std::string CartellaDisegniRecenti() { return {}; }
 
+namespace {
+
+// The folder part of a path, up to its last separator (the root itself for a file directly
+// under it); empty when the path names no folder.
+std::string CartellaNelPercorso(const std::string& percorso) {
+  const size_t s = UltimoSeparatore(percorso);
+  if (s == std::string::npos) return {};
+  return s == 0 ? percorso.substr(0, 1) : percorso.substr(0, s);
+}
+
+}  // namespace
+
 std::string CartellaDiFile(const std::string& percorso) {
-  const size_t p = UltimoSeparatore(percorso);
-  if (p != std::string::npos && p >= 1) return percorso.substr(0, p);
   // A Linux path directly under the root keeps the root as its folder.
-  if (p == 0 && percorso[0] == '/') return "/";
+  if (const std::string c = CartellaNelPercorso(percorso); !c.empty() && c != "\\") return c;
   std::string recenti = CartellaDisegniRecenti();
   if (!recenti.empty()) return recenti;
   std::error_code ec;
@@ -97,9 +108,7 @@ bool Cartella(const std::string& percorso) {
 // folder would be the working folder).
 std::string CartellaDelProgetto(const Progetto& p) {
   if (p.NomeFile.empty() || p.NomeFile == "Anonimo") return {};
-  const size_t s = UltimoSeparatore(p.NomeFile);
-  if (s == std::string::npos) return {};
-  return s == 0 ? p.NomeFile.substr(0, 1) : p.NomeFile.substr(0, s);
+  return CartellaNelPercorso(p.NomeFile);
 }
 
 }  // namespace
@@ -118,8 +127,7 @@ void RicordaCartella(Progetto& p, const std::string& percorso) {
     p.CartellaRecente = SenzaSeparatoreFinale(percorso);
     return;
   }
-  const size_t s = UltimoSeparatore(percorso);
-  if (s != std::string::npos) p.CartellaRecente = s == 0 ? percorso.substr(0, 1) : percorso.substr(0, s);
+  if (std::string c = CartellaNelPercorso(percorso); !c.empty()) p.CartellaRecente = std::move(c);
 }
 
 std::optional<std::string> ScegliFileDa(
