@@ -10,6 +10,7 @@
 #include "model/formato.h"
 #include "progetto_trave.h"
 #include "report/capitolo_trave.h"
+#include "report/relazione.h"
 
 using namespace prova_trave;
 
@@ -151,5 +152,7 @@ TEST(LuciMembri, MembroCheNonRegge) {
     if (k.metodo == 0) EXPECT_LT(q * k.dimX * k.dimX / 8, Mu);  // the opening's size would pass
     EXPECT_EQ(pos[3], FormatoNum(static_cast<float>(Med / Mu), 3));
     EXPECT_EQ(pos[4], "N.V.");
+    // The whole report, for a person to see the verdict on its page.
+    ScriviArtefatto(std::string("relazione-luce-costruita-") + k.nome + ".rtf", Relazione(p).Rtf);
   }
 }
