@@ -12,9 +12,10 @@ namespace {
 // model is solved on; the members routine derives the opening's zone into the project it reads,
 // so it works on a copy here. A state without secondary joists keeps the opening's size.
 float LuceSecondari(const Progetto& p, int stato) {
+  if (p.ClasseForo != 2) return p.Stato[stato].DimXForo;
   Progetto q = p;
   const LuceTrasversale l = LuceMembriX(q, stato);
-  return p.ClasseForo == 2 && l.Presente ? l.Luce() : p.Stato[stato].DimXForo;
+  return l.Presente ? l.Luce() : p.Stato[stato].DimXForo;
 }
 
 }  // namespace
