@@ -166,9 +166,10 @@ CasoValidazione TraveTrasversaleMetodoA() {
           " cm: luce L = " + Cifra(L, 0) + " cm (non la dimensione del foro, " + Cifra(s.DimXForo, 0) +
           " cm). " + kCarichi + "G1 = " + Cifra(p.G1, 2) + ", G2 = " + Cifra(p.G2, 2) + ", Q = " +
           Cifra(p.Q, 0) + " daN/m². Trave " + Cifra(s.CordX.Base, 0) + " x " + Cifra(s.CordX.Altezza, 0) +
-          " cm (peso proprio S = " + Cifra(S, 2) + " daN/cm); striscia dei travetti tagliati w = (max(LatoY - "
+          " cm (peso proprio S = " + Cifra(S, 2) + " daN/cm, carico aggiuntivo pX = " +
+          Cifra(s.CordX.CaricoG2, 0) + " daN/m); striscia dei travetti tagliati w = (max(LatoY - "
           "DistYForo - DimYForo, DistYForo) + B) / 2 = " + Cifra(w, 1) +
-          " cm; qd = γG1 (G1 w + S) + γG2 G2 w + γQ Q w = " + Cifra(qd, 3) +
+          " cm; qd = γG1 (G1 w + S) + γG2 (G2 w + pX) + γQ Q w = " + Cifra(qd, 3) +
           " daN/cm. Vincoli: appoggi (variante \"Minimo\") e semi-incastri 0.25 (variante \"Massimo\"), "
           "momenti d'estremità -0.25 qd L²/12.",
       kNota,
