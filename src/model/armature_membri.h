@@ -100,6 +100,9 @@ struct TravettiSecondari {
   std::optional<float> ExtraSotto;   // cm, lower face of one more joist against the opening
   std::vector<float> Sopra;          // cm, upper face of each joist above it, from LatoY down
   std::optional<float> ExtraSopra;   // cm, upper face of one more joist against the opening
+  // The joists laid in each strip: what the stiffness chapter counts is what is built.
+  int NumSotto() const { return static_cast<int>(Sotto.size()) + (ExtraSotto ? 1 : 0); }
+  int NumSopra() const { return static_cast<int>(Sopra.size()) + (ExtraSopra ? 1 : 0); }
 };
 TravettiSecondari PosizioniTravSec(Progetto& p, int stato);
 
