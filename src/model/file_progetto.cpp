@@ -240,8 +240,7 @@ EsitoFile LeggiTesto(Progetto& q, const std::string& nome, const std::vector<std
     if (const auto fuori = ControllaProgetto(q))
       return Rifiuta(nome, "il foro non rispetta le regole dei dati. " + adattato +
                                "\nCosì però un dato uscirebbe dai suoi limiti:\n" + *fuori);
-    letto.Avviso = "Il file " + TitoloFile(nome) + " è stato letto con un adattamento.\n" + adattato +
-                   "\nSalvare il progetto per conservare i valori adattati.";
+    letto.Avviso = "Il file " + TitoloFile(nome) + " è stato letto con un adattamento.\n" + adattato;
   }
   q.VersioneFile = versione;
   return letto;
@@ -283,7 +282,8 @@ EsitoFile LeggiFile(Progetto& p, const std::string& nome, Interfaccia* ui) {
   }
   Mostra(ui, e, "\nIl progetto corrente non è stato modificato.");
   if (ui && e.Ok && !e.Avviso.empty())
-    ui->Messaggio(e.Avviso, "Attenzione!", IconaMessaggio::Informazione);
+    ui->Messaggio(e.Avviso + "\nSalvare il progetto per conservare i valori adattati.", "Attenzione!",
+                  IconaMessaggio::Informazione);
   return e;
 }
 

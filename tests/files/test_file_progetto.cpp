@@ -472,10 +472,9 @@ TEST(FileProgetto, ForoAdattatoComeNellaGriglia) {
     std::string atteso = "Il file Adattato.QFS è stato letto con un adattamento.\n"
                          "Il foro è stato adattato per restare nel solaio:";
     for (const std::string& r : k.righe) atteso += "\n" + r;
-    atteso += "\nSalvare il progetto per conservare i valori adattati.";
     EXPECT_EQ(e.Avviso, atteso);
     ASSERT_EQ(ui.messaggi.size(), 1u);
-    EXPECT_EQ(ui.messaggi[0].testo, atteso);
+    EXPECT_EQ(ui.messaggi[0].testo, atteso + "\nSalvare il progetto per conservare i valori adattati.");
     EXPECT_EQ(ui.messaggi[0].titolo, "Attenzione!");
     // Saved, the adapted project reads back as it is, without a word.
     ASSERT_TRUE(SalvaFile(p, f).Ok);
