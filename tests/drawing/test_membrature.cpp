@@ -268,8 +268,8 @@ TEST(DisegnaArmTravetti, LatticeGirderCentredOnTheSpan) {
 // Pictures for people to look at, and nothing more is checked than that they are written (what
 // they show is checked through the recorder above and in the members table): the whole sheet
 // with the sections tilted by a roof pitch of 30 and 60 degrees, zoomed views of one section of
-// each method, a method A beam 40 deep on joists of 24, and a method C opening over the whole
-// length in X, which has no beam along Y and so no third view.
+// each method, a method A beam 40 deep on joists of 24, and method B and C openings over the
+// whole length in X, which have no member along Y and so no third view.
 TEST(Membrature, PicturesOnlyWrittenForPeopleToLookAt) {
   std::filesystem::create_directories(CALBRIX_ARTIFACTS);
   struct Caso {
@@ -291,6 +291,7 @@ TEST(Membrature, PicturesOnlyWrittenForPeopleToLookAt) {
       {2, 0, "pianta-C-sezione", 30, X0 - 40, YS3 - 130, X0 + 660, YS2 + 40},
       // Sections lowered by the excess depth 16: the second at -16, the third view at -236.
       {0, 0, "pianta-A-trave-40", 0, X0 - 40, -16 - 150, X0 + 560, -16 + 40, 40},
+      {1, 0, "pianta-B-intera-luce-X", 0, 0, 0, 0, 0, 24, true},
       {2, 0, "pianta-C-intera-luce-X", 0, 0, 0, 0, 0, 24, true},
   };
   for (const Caso& k : casi) {
