@@ -105,6 +105,10 @@ struct TravettiSecondari {
   int NumSopra() const { return static_cast<int>(Sopra.size()) + (ExtraSopra ? 1 : 0); }
 };
 TravettiSecondari PosizioniTravSec(Progetto& p, int stato);
+// The same laid in the strips below yIni and above yFin (cm, the opening zone along Y) of a
+// slab LatoY long, joists of web `base` at spacing `interasse`: what the plan, the report
+// picture, the 3D view and the stiffness chapter all lay.
+TravettiSecondari PosaTravSec(float latoY, float yIni, float yFin, float base, float interasse);
 
 // The bar rows of a family of joists along its span a..b (cm along the joist): the continuous
 // row runs through, the start and end pieces run LungSup or LungInf from the span's ends.

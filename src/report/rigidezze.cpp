@@ -188,7 +188,8 @@ std::string Scrivi(Progetto& p, bool tangenziale) {
   float KpX = 0;
   if (metodo == 2 && travetti) {
     // Each band beside the opening is a strip of its own: topping, secondary joists, topping.
-    // The joists are those laid in the band, as the plan and the report picture lay them.
+    // The joists are those laid in the band, as the plan, the report picture and the 3D view
+    // lay them.
     const TravettiSecondari posati = PosizioniTravSec(p, 1);
     const auto fascia = [&](const char* titolo, const char* nome, float w, int nTravetti) {
       out += std::string(titolo) + "\\par " + c.Testa();
