@@ -123,6 +123,7 @@ struct Pianta {
   int EstremiAperti = 0;  // ends of members embedded in a support that the plan leaves open
   bool TitoloTerzaVista = false;  // "Cordolo dir. Y" or "Trave Y" below the second section
   int ContornoTerzaVista = 0;     // outline lines and dimensions in the third view's band
+  std::set<std::string> QuoteTerzaVista;  // the third view's dimension texts, 20 under it
   bool PiegatoInAlto = false;     // method A: the bent bar's top run under the beam's top
 };
 
@@ -164,7 +165,10 @@ Pianta LeggiPianta(Progetto& p, float altezza) {
     return e.X1 > x0 - 40 && std::min(e.Y1, e.Y2) > basso && std::max(e.Y1, e.Y2) < alto;
   };
   for (const Elemento& e : r.DiTipo(TipoElemento::Linea, LayerBordo)) pi.ContornoTerzaVista += nellaTerzaVista(e);
-  for (const Elemento& e : r.DiTipo(TipoElemento::Quota)) pi.ContornoTerzaVista += nellaTerzaVista(e);
+  for (const Elemento& e : r.DiTipo(TipoElemento::Quota)) {
+    pi.ContornoTerzaVista += nellaTerzaVista(e);
+    if (nellaTerzaVista(e) && std::fabs(e.Y1 - (rg.YS3 - 20)) < 1e-3f) pi.QuoteTerzaVista.insert(e.Testo);
+  }
   // Each end that runs into a support is closed across the member's faces, where the bill and
   // the 3D view end its concrete.
   auto chiusa = [&](float xa, float ya, float xb, float yb) {
@@ -395,6 +399,10 @@ TEST(MembriAiBordi, ComeCalcolatoAManoInComputoPiantaFiguraE3D) {
         if (metodo != 0) {
           EXPECT_EQ(pi.TitoloTerzaVista, a.y.n > 0);
           EXPECT_EQ(pi.ContornoTerzaVista > 0, a.y.n > 0) << pi.ContornoTerzaVista;
+          // Its span: method B's trimmer between the outer faces of those along X (or from the
+          // support), its bars' run; method C's beam over the slab's 430.
+          if (a.y.n > 0)
+            EXPECT_EQ(pi.QuoteTerzaVista.count(std::to_string(static_cast<int>(metodo == 1 ? a.y.ferri : 430))), 1u);
         }
         // The bars run 1 cm inside the covers of their own member, which stands on the joists'
         // soffit: at 3.5 and h - 3.5, the bent bar of method A rising to the beam's own top; no
