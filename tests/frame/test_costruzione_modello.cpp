@@ -38,6 +38,19 @@ RisultatoModello ModelloForoLungoY(ModelloTelaio& m, Progetto& p, int metodo, in
   return CostruisciModello(m, p, 1, modello);
 }
 
+// The post-operam state of design method `metodo`, its opening dimX wide from X = distX, with the
+// derived geometry of that state.
+Progetto ForoLungoX(int metodo, float distX, float dimX) {
+  Progetto p = ProgettoDiProva();
+  p.ClasseForo = metodo;
+  DefaultPostOperam(p);
+  p.Stato[1].DistXForo = distX;
+  p.Stato[1].DimXForo = dimX;
+  CalcolaLimitiForo(p, 1);
+  ContaTravetti(p, 1);
+  return p;
+}
+
 }  // namespace
 
 TEST(CostruisciModello, DefaultAnteOperamIsOneJoistOverTheSpan) {
@@ -616,11 +629,7 @@ TEST(CostruisciModello, MembersAlongXSpanBetweenTheirBearingsAsBuilt) {
   };
   for (const Caso& k : casi) {
     SCOPED_TRACE(k.nome);
-    Progetto p = ProgettoDiProva();
-    p.ClasseForo = k.metodo;
-    DefaultPostOperam(p);
-    p.Stato[1].DistXForo = k.distX;
-    p.Stato[1].DimXForo = k.dimX;
+    Progetto p = ForoLungoX(k.metodo, k.distX, k.dimX);
     const LuceTrasversale l = LuceMembriX(p, 1);
     ASSERT_TRUE(l.Presente);
     EXPECT_FLOAT_EQ(l.Inizio, k.inizio);
@@ -660,27 +669,22 @@ TEST(CostruisciModello, TheCarrierTakesTheEndReactionOfTheMemberAlongX) {
   struct Caso {
     const char* nome;
     int metodo;
-    float distX, caricoG2;    // cm, daN/m
-    float L, W, WG2;          // cm, daN, daN by hand
+    float distX, dimX, caricoG2;  // cm, cm, daN/m
+    float L, W, WG2;              // cm, daN, daN by hand
   };
   const std::vector<Caso> casi = {
-      {"A predefinito", 0, 150, 0, 124, 74.4f, 0},
-      {"A con muro", 0, 150, 1000, 124, 74.4f, 620},
-      {"A al lato sinistro", 0, 0, 1000, 131, 78.6f, 655},
-      {"B predefinito", 1, 120, 0, 175, 183.75f, 0},
-      {"B con muro", 1, 120, 1000, 175, 183.75f, 875},
-      {"B al lato sinistro", 1, 0, 1000, 162.5f, 170.625f, 812.5f},
+      {"A predefinito", 0, 150, 90, 0, 124, 74.4f, 0},
+      {"A con muro", 0, 150, 90, 1000, 124, 74.4f, 620},
+      {"A al lato sinistro", 0, 0, 100, 1000, 131, 78.6f, 655},
+      {"B predefinito", 1, 120, 150, 0, 175, 183.75f, 0},
+      {"B con muro", 1, 120, 150, 1000, 175, 183.75f, 875},
+      {"B al lato sinistro", 1, 0, 150, 1000, 162.5f, 170.625f, 812.5f},
   };
   for (const Caso& k : casi) {
     SCOPED_TRACE(k.nome);
-    Progetto p = ProgettoDiProva();
-    p.ClasseForo = k.metodo;
-    DefaultPostOperam(p);
-    p.Stato[1].DistXForo = k.distX;
+    Progetto p = ForoLungoX(k.metodo, k.distX, k.dimX);
     p.Stato[1].CordX.CaricoG2 = k.caricoG2;
     p.G1 = p.G2 = p.Q = 0;
-    CalcolaLimitiForo(p, 1);
-    ContaTravetti(p, 1);
 
     // The member along X, simply supported on its span: each end takes w L / 2.
     ModelloTelaio m1;
