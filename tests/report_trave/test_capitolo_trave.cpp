@@ -204,7 +204,7 @@ TEST(ScriviTrave, SimplySupportedJoistGivesOneTable) {
 }
 
 // Method B (the default post-operam state): half the cut joists A - B and C - D with the trimmer
-// along Y B - C; the beams along X hand half their own weight to B and C.
+// along Y B - C; the trimmers along X hand half their own weight on their built span to B and C.
 TEST(ScriviTrave, MethodBHalfCutJoistsAndTrimmer) {
   Progetto p = ProgettoDefault();
   const Capitolo c = Scrivi(p, 1);
@@ -233,7 +233,9 @@ TEST(ScriviTrave, MethodBHalfCutJoistsAndTrimmer) {
 
   const Righe nodali = Tabella(t, "Carichi nodali trasmessi da elementi trasversali (Fz):");
   ASSERT_EQ(nodali.size(), 3u);
-  const float W = s.CordX.Base * s.CordX.Altezza * 2500 / 1e6f * (s.DimXForo - bY) / 2;
+  // Half a trimmer along X (35 x 24 at 2500 kg/m3, 2.1 daN/cm) over its span between the axes of
+  // the trimmers along Y, 150 + 25 = 175 cm: 183.75 daN.
+  const float W = s.CordX.Base * s.CordX.Altezza * 2500 / 1e6f * (s.DimXForo + bY) / 2;
   const std::vector<std::string> rigaB = {"B", FormatoNum(-W, 2), "0.00", "0.00"};
   const std::vector<std::string> rigaC = {"C", FormatoNum(-W, 2), "0.00", "0.00"};
   EXPECT_EQ(nodali[1], rigaB);

@@ -60,6 +60,22 @@ std::vector<std::string> RigaFlessione(const Righe& righe, bool positivo) {
   return {};
 }
 
+// The first model's part of the post-operam chapter: what carries the members along X.
+std::string PrimoModello(Progetto& p) {
+  std::vector<unsigned char> png;
+  const std::string t = ScriviTrave(p, 1, png);
+  const std::string secondo = SecondoModello(p);
+  return secondo.empty() ? t : t.substr(0, t.size() - secondo.size());
+}
+
+// The bending moment the first solution table prints at node `nodo` ("( nodo B )").
+double MomentoAlNodo(const std::string& t, const std::string& nodo) {
+  for (const std::vector<std::string>& r : Tabella(t, "Sollecitazioni SLU con vincoli:"))
+    if (r.size() >= 3 && r[0].find("( nodo " + nodo + " )") != std::string::npos) return Numero(r[2]);
+  ADD_FAILURE() << "nodo " << nodo;
+  return 0;
+}
+
 }  // namespace
 
 // Each span by hand on the default slab (joist axes at 7 + 62 k cm; method A has no trimmer
@@ -154,5 +170,98 @@ TEST(LuciMembri, MembroCheNonRegge) {
     EXPECT_EQ(pos[4], "N.V.");
     // The whole report, for a person to see the verdict on its page.
     ScriviArtefatto(std::string("relazione-luce-costruita-") + k.nome + ".rtf", Relazione(p).Rtf);
+  }
+}
+
+// The member that carries the members along X (the edge joist of method A, the trimmer along Y of
+// method B) takes their end reactions on the span they are built on: half their own weight in g1
+// and half their line load in g2, over L = 124 (A) and 175 (B). By hand, default slab, G1 260,
+// G2 320, Q 200 daN/m2 (units daN, cm):
+// - A: beam 20 x 24 at 2500 kg/m3, 1.2 daN/cm * 124 / 2 = 74.4; one cut joist on 62 cm over a
+//   quarter of its 130 cm span, 2015 cm2 of slab: g1 52.39 + 74.4 = 126.79, g2 64.48, q 40.30;
+// - B: trimmer 35 x 24, 2.1 daN/cm * 175 / 2 = 183.75, in g1 only;
+// - a wall of 1000 daN/m adds 10 * 124 / 2 = 620 (A) or 10 * 175 / 2 = 875 (B) in g2.
+// Simply supported on L = 430 with two point loads P at a and b, the moment grows at a by
+// P a (2L - a - b) / L and at b by P (L - b)(a + b) / L; with the SLU factor 1.5 of g2. The nodes:
+// A at 20/2 + 130 = 140 and 140 + 20 + 150 = 310; B at 35/2 + 95 = 112.5 and 297.5.
+TEST(LuciMembri, ChiSostieneIMembriXNePrendeLeReazioni) {
+  struct Atteso {
+    const char* nome;
+    int metodo;
+    const char *g1, *g2, *q;      // the nodal loads' table without line load, by hand
+    float WG2, a, b;              // daN per 1000 daN/m; cm
+  };
+  const std::vector<Atteso> casi = {{"A", 0, "-126.79", "-64.48", "-40.30", 620, 140, 310},
+                                    {"B", 1, "-183.75", "0.00", "0.00", 875, 112.5f, 297.5f}};
+  for (const Atteso& k : casi) {
+    SCOPED_TRACE(k.nome);
+    double mB[2], mC[2];
+    for (int muro = 0; muro < 2; ++muro) {
+      Progetto p = ProgettoMetodo(k.metodo);
+      p.ArmTravVincMaxIni = p.ArmTravVincMaxFin = p.ArmTravVincMinIni = p.ArmTravVincMinFin = 0;
+      p.Stato[1].CordX.CaricoG2 = muro * 1000.0f;
+      const std::string t = PrimoModello(p);
+      const Righe nodali = Tabella(t, "Carichi nodali trasmessi da elementi trasversali (Fz):");
+      ASSERT_EQ(nodali.size(), 3u);
+      const float g2 = std::stof(k.g2) - muro * k.WG2;
+      for (const char* nodo : {"B", "C"}) {
+        const std::vector<std::string> atteso = {nodo, k.g1, FormatoNum(g2, 2), k.q};
+        EXPECT_EQ(nodali[nodo[0] == 'B' ? 1u : 2u], atteso);
+      }
+      mB[muro] = MomentoAlNodo(t, "B");
+      mC[muro] = MomentoAlNodo(t, "C");
+    }
+    const double P = 1.5 * k.WG2, L = 430;
+    EXPECT_NEAR(mB[1] - mB[0], P * k.a * (2 * L - k.a - k.b) / L, 2);
+    EXPECT_NEAR(mC[1] - mC[0], P * (L - k.b) * (k.a + k.b) / L, 2);
+  }
+}
+
+// A wall on the member along X that left the member carrying it "Ok" while its load stopped at
+// the member along X: on the default slab, with its own restraints, the edge joist under a wall of
+// 1500 daN/m on the beam (method A) and the trimmer along Y under 1000 daN/m on the trimmers along
+// X (method B) fail. By hand, simply supported, the wall alone bends the carrier at the first
+// node (x = a) by 1.5 P a (2L - a - b) / L: A 1.5 * 930 * 140 * 410 / 430 = 186,216 daN cm, B
+// 1.5 * 875 * 112.5 * 450 / 430 = 154,525 daN cm, each above the joist's resistance printed there.
+TEST(LuciMembri, IlMuroSulMembroXArrivaAChiLoSostiene) {
+  struct Atteso {
+    const char* nome;
+    int metodo;
+    float caricoG2;     // daN/m
+    float a;            // cm, the first node
+    double incremento;  // daN cm, by hand as above
+  };
+  const std::vector<Atteso> casi = {{"A", 0, 1500, 140, 186216}, {"B", 1, 1000, 112.5f, 154525}};
+  for (const Atteso& k : casi) {
+    SCOPED_TRACE(k.nome);
+    for (float carico : {0.0f, k.caricoG2}) {
+      Progetto p = ProgettoMetodo(k.metodo);
+      p.Stato[1].CordX.CaricoG2 = carico;
+      const std::string t = PrimoModello(p);
+      // Every bending row of the carrier's segments: its verdict, and the resistance at x = a.
+      int nv = 0, righe = 0;
+      double muNodo = 0;
+      for (size_t i = t.find("Verifica a flessione:"); i != std::string::npos;
+           i = t.find("Verifica a flessione:", i + 1)) {
+        const Righe tab = Tabella(t.substr(i), "Verifica a flessione:");
+        for (size_t r = 1; r < tab.size(); ++r) {
+          ASSERT_EQ(tab[r].size(), 5u);
+          ++righe;
+          if (tab[r][4] == "N.V.") ++nv;
+          if (std::fabs(Numero(tab[r][0]) - k.a) < 0.05) muNodo = Numero(tab[r][2]);
+        }
+      }
+      ASSERT_GT(righe, 0);
+      if (carico == 0) {
+        EXPECT_EQ(nv, 0);
+      } else {
+        EXPECT_GT(nv, 0);
+        ASSERT_GT(muNodo, 0);
+        EXPECT_GT(k.incremento, muNodo);
+      }
+    }
+    Progetto p = ProgettoMetodo(k.metodo);
+    p.Stato[1].CordX.CaricoG2 = k.caricoG2;
+    ScriviArtefatto(std::string("relazione-muro-su-membro-x-") + k.nome + ".rtf", Relazione(p).Rtf);
   }
 }

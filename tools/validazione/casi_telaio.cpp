@@ -140,6 +140,20 @@ Progetto ProgettoConCarichi(int metodo) {
 
 const std::string kCarichi = "Carichi dell'analisi dei carichi del solaio predefinito: ";
 
+// The axes of the joists a method A beam rests on, the first whole ones beside the opening, from
+// the joist layout by hand: axes at e + k i, e the margin left by the whole spacings that fit in
+// LatoX - b.
+struct AppoggiTraveA {
+  double e = 0, a1 = 0, a2 = 0;  // cm
+};
+AppoggiTraveA AssiAppoggioTraveA(const Progetto& p) {
+  const StatoSolaio& s = p.Stato[1];
+  const double b = p.BaseTravetti, i = p.InterasseTravetti;
+  const double n = std::floor((p.LatoX - b) / i), e = (p.LatoX - n * i) / 2;
+  return {e, e + i * std::floor((s.DistXForo - b / 2 - e) / i),
+          e + i * std::ceil((s.DistXForo + s.DimXForo + b / 2 - e) / i)};
+}
+
 // Method A: the transverse beam rests on the first whole joist on each side of the opening and is
 // checked on the span between their axes, found here from the joist layout by hand.
 CasoValidazione TraveTrasversaleMetodoA() {
@@ -147,10 +161,7 @@ CasoValidazione TraveTrasversaleMetodoA() {
   const ModelloRisolto r = ModelloDellaRelazione(p, 1, 1);
   const StatoSolaio& s = p.Stato[1];
   const double b = p.BaseTravetti, i = p.InterasseTravetti;
-  // Joist axes at e + k i, e the margin left by the whole spacings that fit in LatoX - b.
-  const double n = std::floor((p.LatoX - b) / i), e = (p.LatoX - n * i) / 2;
-  const double a1 = e + i * std::floor((s.DistXForo - b / 2 - e) / i);
-  const double a2 = e + i * std::ceil((s.DistXForo + s.DimXForo + b / 2 - e) / i);
+  const auto [e, a1, a2] = AssiAppoggioTraveA(p);
   const double L = a2 - a1;
   const double luce = std::max<double>(p.LatoY - s.DistYForo - s.DimYForo, s.DistYForo);
   const double w = (luce + s.CordX.Base) / 2, S = s.CordX.Base * s.CordX.Altezza * 2500e-6;
@@ -206,6 +217,59 @@ CasoValidazione TravettoSecondarioMetodoC() {
            Relativa("Taglio all'appoggio", "qd L / 2", "daN", q * L / 2, std::fabs(r.g.V), kRel, 1)}};
 }
 
+// Point load `caso` (0 g1, 1 g2) that the model of the member carrying the members along X of
+// state 1 takes at node B, as a downward force.
+double CaricoNodaleB(Progetto& p, int modello, int caso) {
+  CalcolaLimitiForo(p, 1);
+  ContaTravetti(p, 1);
+  ModelloTelaio m;
+  PreparaModello(m, p, 1);
+  CostruisciModello(m, p, 1, modello);
+  return m.NumNodi() > 1 ? -m.CasiCarico[static_cast<size_t>(caso)].Nodali3[1] : std::nan("");
+}
+
+// The members along X rest at each end on the member that carries them (method A: the joist on
+// the edge of the opening; method B: the trimmer along Y), which takes their end reaction as a
+// point load: half their own weight and half their line load over the span they are built on.
+CasoValidazione ReazioniDeiMembriX() {
+  constexpr float kMuro = 1500;  // daN/m, a wall standing on the members along X
+  Progetto a = ProgettoConCarichi(0), b = ProgettoConCarichi(1);
+  a.Stato[1].CordX.CaricoG2 = b.Stato[1].CordX.CaricoG2 = kMuro;
+  const StatoSolaio& sa = a.Stato[1];
+  const StatoSolaio& sb = b.Stato[1];
+  const AppoggiTraveA ap = AssiAppoggioTraveA(a);
+  const double a1 = ap.a1, a2 = ap.a2;
+  const double i = a.InterasseTravetti, La = a2 - a1, Lb = sb.DimXForo + sb.CordY.Base;
+  // The joists between the two bearings are the cut ones; each beam takes a quarter of their
+  // span Ln on its side (the slab before the opening zone, DistYForo - BX).
+  const double n = La / i - 1, Ln = sa.DistYForo - sa.CordX.Base, P = n * i * Ln / 4;
+  const double Sa = sa.CordX.Base * sa.CordX.Altezza * 2500e-6, Sb = sb.CordX.Base * sb.CordX.Altezza * 2500e-6;
+  const double pX = kMuro / 100.0;
+  return {"Telaio piano",
+          "Carichi trasmessi dai membri in direzione X al membro che li sostiene",
+          "Progetti predefiniti dei metodi A e B con un muro di pX = " + Cifra(kMuro, 0) +
+              " daN/m sui membri in direzione X. " + kCarichi + "G1 = " + Cifra(a.G1, 2) + ", G2 = " +
+              Cifra(a.G2, 2) + " daN/m². Metodo A: trave " + Cifra(sa.CordX.Base, 0) + " x " +
+              Cifra(sa.CordX.Altezza, 0) + " cm (S = " + Cifra(Sa, 2) +
+              " daN/cm) sui travetti con gli assi a x = " + Cifra(a1, 0) + " e " + Cifra(a2, 0) +
+              " cm, luce L = " + Cifra(La, 0) + " cm; travetti tagliati n = L / i - 1 = " + Cifra(n, 0) +
+              " a interasse i = " + Cifra(i, 0) + " cm, luce Ln = DistYForo - BX = " + Cifra(Ln, 0) +
+              " cm, striscia P = n i Ln / 4 = " + Cifra(P, 0) + " cm² sul travetto di bordo. Metodo B: cordolo " +
+              Cifra(sb.CordX.Base, 0) + " x " + Cifra(sb.CordX.Altezza, 0) + " cm (S = " + Cifra(Sb, 2) +
+              " daN/cm) fra gli assi dei cordoli in direzione Y, L = DimXForo + BY = " + Cifra(Lb, 0) +
+              " cm. Il membro in direzione X, appoggiato alle estremità, vi trasmette w L / 2 di ogni "
+              "carico distribuito w che porta.",
+          "1e-5 del valore di riferimento: i carichi sono calcolati in singola precisione.",
+          {Relativa("Metodo A, carico g1 sul travetto di bordo", "P G1 + S L / 2", "daN",
+                    P * a.G1 / 10000 + Sa * La / 2, CaricoNodaleB(a, 2, 0), kRel, 2),
+           Relativa("Metodo A, carico g2 sul travetto di bordo", "P G2 + pX L / 2", "daN",
+                    P * a.G2 / 10000 + pX * La / 2, CaricoNodaleB(a, 2, 1), kRel, 2),
+           Relativa("Metodo B, carico g1 sul cordolo in direzione Y", "S L / 2", "daN", Sb * Lb / 2,
+                    CaricoNodaleB(b, 3, 0), kRel, 2),
+           Relativa("Metodo B, carico g2 sul cordolo in direzione Y", "pX L / 2", "daN", pX * Lb / 2,
+                    CaricoNodaleB(b, 3, 1), kRel, 2)}};
+}
+
 }  // namespace
 
 std::vector<CasoValidazione> CasiTelaio() {
@@ -246,5 +310,6 @@ std::vector<CasoValidazione> CasiTelaio() {
         Reazione(c, "C", "3 q L / 8", 3 * q * L / 8, 4)}},
       TravettoDellaRelazione(),
       TraveTrasversaleMetodoA(),
-      TravettoSecondarioMetodoC()};
+      TravettoSecondarioMetodoC(),
+      ReazioniDeiMembriX()};
 }
