@@ -63,7 +63,9 @@ std::vector<VariabileQuota> VariabiliStile(const StileQuota& s, float f, int col
   };
 }
 
-std::vector<VariabileQuota> VariazioniStile(const StileQuota& stile, float f, int coloreTesto) {
+namespace {
+
+std::vector<VariabileQuota> VariazioniCalcolate(const StileQuota& stile, float f, int coloreTesto) {
   const auto proprie = VariabiliStile(stile, f, coloreTesto);
   const auto predefinite =
       VariabiliStile(StileQuotaDiNome(kStileQuotaPredefinito), f, coloreTesto);
@@ -72,4 +74,23 @@ std::vector<VariabileQuota> VariazioniStile(const StileQuota& stile, float f, in
     if (proprie[i].testo != predefinite[i].testo || proprie[i].nome == "$DIMCLRT")
       variazioni.push_back(proprie[i]);
   return variazioni;
+}
+
+}  // namespace
+
+const std::vector<VariabileQuota>& VariazioniStile(const StileQuota& stile, float f,
+                                                   int coloreTesto) {
+  // A sheet has hundreds of dimensions in two or three styles: each set is formed once.
+  struct Voce {
+    const StileQuota* stile;
+    float f;
+    int colore;
+    std::vector<VariabileQuota> variazioni;
+  };
+  thread_local std::vector<Voce> gia;
+  for (const Voce& v : gia)
+    if (v.stile == &stile && v.f == f && v.colore == coloreTesto) return v.variazioni;
+  if (gia.size() > 16) gia.clear();
+  gia.push_back({&stile, f, coloreTesto, VariazioniCalcolate(stile, f, coloreTesto)});
+  return gia.back().variazioni;
 }

@@ -43,5 +43,7 @@ std::vector<VariabileQuota> VariabiliStile(const StileQuota& stile, float f, int
 
 // The overrides of one dimension: the variables of its own style that differ from the default
 // style's, and its text colour always (the default's text may stand on another layer). Written
-// as the entity's extended data "ACAD" "DSTYLE".
-std::vector<VariabileQuota> VariazioniStile(const StileQuota& stile, float f, int coloreTesto);
+// as the entity's extended data "ACAD" "DSTYLE". Formed once for each style, factor and colour;
+// the reference holds until the next call.
+const std::vector<VariabileQuota>& VariazioniStile(const StileQuota& stile, float f,
+                                                   int coloreTesto);
