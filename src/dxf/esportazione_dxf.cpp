@@ -127,6 +127,8 @@ bool SalvaDXF(Progetto& p, const std::vector<std::string>& elenco, Interfaccia& 
   d.NomeIniziale = p.NomeFileDXF;
   d.EstensionePredefinita = "DXF";
   d.ConfermaSovrascrittura = true;
+  // The DXF file goes with the folder set in the dialog; the project's folder only without one.
+  d.Cartella = p.CartellaDXF;
   const auto scelto = ScegliFileDa(p, d, ui);
   if (!scelto || scelto->empty()) return false;
   p.NomeFileDXF = *scelto;

@@ -90,6 +90,31 @@ TEST(EsportazioneDxf, ElencoVuotoOSalvataggioAnnullato) {
   EXPECT_EQ(ui.messaggi.size(), 1u);
 }
 
+// The save dialog opens in the DXF folder set in the export dialog, even for a titled project;
+// the usual folder (the project's) only when none is set or it is gone.
+TEST(EsportazioneDxf, IlSalvataggioApreNellaCartellaDXF) {
+  const fs::path d = Cartella("cartella_salvataggio");
+  fs::create_directories(d / "progetto");
+  fs::create_directories(d / "disegni");
+  struct Caso {
+    std::string cartellaDXF, attesa;
+  };
+  const Caso casi[] = {{(d / "disegni").string(), (d / "disegni").string()},
+                       {"", (d / "progetto").string()},
+                       {(d / "sparita").string(), (d / "progetto").string()}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.cartellaDXF);
+    Progetto p = Aperto();
+    p.NomeFile = (d / "progetto" / "P.QFS").string();
+    p.CartellaDXF = c.cartellaDXF;
+    InterfacciaEsportazione ui;
+    std::vector<Disegnato> visti;
+    EXPECT_FALSE(SalvaDXF(p, {"A.QFS"}, ui, DisegnoProva(visti)));  // cancelled
+    ASSERT_EQ(ui.dialoghi.size(), 1u);
+    EXPECT_EQ(ui.dialoghi[0].Cartella, c.attesa);
+  }
+}
+
 TEST(EsportazioneDxf, ProgettiAffiancatiInProgettiNuovi) {
   const fs::path d = Cartella("affiancati");
   ScriviProgetto(d / "A.QFS", 510);
