@@ -48,9 +48,14 @@ std::string CartellaInizialeDialogo(const Progetto& p);
 void RicordaCartella(Progetto& p, const std::string& percorso);
 
 // Shows a file dialog (through mostra) opening in CartellaInizialeDialogo, and remembers the
-// folder of the file chosen. The chosen path, or nothing when the user cancels.
+// folder of the file chosen. The chosen path, or nothing when the user cancels. A path holding
+// a backslash (the separator of the paths the program keeps) is refused as if cancelled, and
+// said through ui when given.
 std::optional<std::string> ScegliFileDa(
     Progetto& p, DialogoFile dialogo,
-    const std::function<std::optional<std::string>(const DialogoFile&)>& mostra);
+    const std::function<std::optional<std::string>(const DialogoFile&)>& mostra,
+    Interfaccia* ui = nullptr);
+// The refusal of a path holding a backslash.
+std::string MessaggioBarraRovesciata(const std::string& percorso);
 // The same through the main window's services.
 std::optional<std::string> ScegliFileDa(Progetto& p, const DialogoFile& dialogo, Interfaccia& ui);

@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int kMaxImmagini = 20;
-
 // The items of the file in order, for one visitor that writes them and one that reads them,
 // so that writer and reader cannot drift apart. I Integer, L Long, S1/S2 Single with 1 or 2
 // decimals, D1/D2 Double written through Single.
@@ -200,40 +198,72 @@ EsitoFile LeggiTesto(Progetto& q, const std::string& nome, const std::vector<std
   int numImmagini = 0;
   r.I(numImmagini);
   if (r.Errore()) return Rifiuta(nome, *r.Errore());
-  if (numImmagini < 0 || numImmagini > kMaxImmagini)
+  if (numImmagini < 0 || numImmagini > kMassimoImmagini)
     return Rifiuta(nome, "il numero di immagini (" + std::to_string(numImmagini) +
-                             ") non è tra 0 e " + std::to_string(kMaxImmagini) + ".");
-  std::vector<std::string> immagini(1);  // one empty name when there are none
+                             ") non è tra 0 e " + std::to_string(kMassimoImmagini) + ".");
+  std::vector<std::string> immagini;
+  std::string avviso;
   if (numImmagini > 0) {
     // The images live in the project's own data folder and are BMP pictures named without a
-    // folder: the image manager deletes the files named here.
-    r.Testo(q.CartellaDati);
+    // folder: the image manager deletes the files named here. A line that names anything else
+    // leaves its image out (the structural data stays within reach) and its file untouched.
+    std::string riga;
+    r.Testo(riga);
     if (r.Errore()) return Rifiuta(nome, *r.Errore());
-    if (!CartellaDatiAmmessa(q.CartellaDati))
-      return Rifiuta(nome, "alla riga " + std::to_string(r.RigheLette()) +
-                               " la cartella delle immagini" + Citazione(q.CartellaDati) +
-                               " non è ammessa: deve essere la cartella dati del progetto "
-                               "(\\<nome>_Data).");
-    immagini.assign(numImmagini, {});
-    for (std::string& n : immagini) {
-      r.Testo(n);
+    const std::string cartella = CartellaDatiDaRiga(riga);
+    const bool cartellaAmmessa = CartellaDatiAmmessa(cartella);
+    if (cartellaAmmessa) {
+      q.CartellaDati = cartella;
+    } else {
+      avviso += "\nalla riga " + std::to_string(r.RigheLette()) + " la cartella delle immagini" +
+                Citazione(riga) +
+                " non è ammessa (deve essere la cartella dati del progetto, \\<nome>_Data): " +
+                (numImmagini == 1 ? "l'immagine elencata è stata tolta"
+                                  : "le " + std::to_string(numImmagini) +
+                                        " immagini elencate sono state tolte") +
+                " dall'elenco.";
+      q.CartellaDati.clear();
+    }
+    for (int i = 0; i < numImmagini; ++i) {
+      r.Testo(riga);
       if (r.Errore()) return Rifiuta(nome, *r.Errore());
-      if (!NomeImmagineAmmesso(n))
-        return Rifiuta(nome, "alla riga " + std::to_string(r.RigheLette()) +
-                                 " il nome dell'immagine" + Citazione(n) +
-                                 " non è ammesso: deve essere il nome di un file .BMP, senza "
-                                 "cartelle.");
+      const std::string immagine = NomeDaRiga(riga);
+      if (!cartellaAmmessa) continue;
+      if (NomeImmagineAmmesso(immagine))
+        immagini.push_back(immagine);
+      else
+        avviso += "\nalla riga " + std::to_string(r.RigheLette()) + " il nome dell'immagine" +
+                  Citazione(riga) +
+                  " non è ammesso (deve essere il nome di un file .BMP, senza cartelle): "
+                  "l'immagine è stata tolta dall'elenco.";
     }
   }
-  q.NumImmagini = numImmagini;
+  q.NumImmagini = static_cast<int>(immagini.size());
+  if (immagini.empty()) immagini.assign(1, {});  // one empty name when there are none
   q.NomiImmagini = std::move(immagini);
   // The one input domain: a file holds only what the grid and the dialogs accept.
   if (const auto fuori = ControllaProgetto(q)) return Rifiuta(nome, *fuori);
   q.VersioneFile = versione;
-  return {};
+  EsitoFile letto;
+  if (!avviso.empty())
+    letto.Avviso = "Il file " + TitoloFile(nome) + " è stato aperto, ma non tutte le immagini "
+                   "della relazione sono state lette:" + avviso +
+                   "\nI file delle immagini non sono stati toccati.";
+  return letto;
 }
 
 }  // namespace
+
+std::string RigaCartellaDati(const std::string& cartella) {
+  if (cartella.empty() || cartella[0] != '\\') return NomeInRiga(cartella);
+  return "\\" + NomeInRiga(std::string_view(cartella).substr(1));
+}
+
+std::string CartellaDatiDaRiga(const std::string& riga) {
+  // The leading backslash is the folder's mark, never an escape.
+  if (riga.empty() || riga[0] != '\\') return NomeDaRiga(riga);
+  return "\\" + NomeDaRiga(std::string_view(riga).substr(1));
+}
 
 std::string TestoFileProgetto(const Progetto& p) {
   Scrittore w;
@@ -242,9 +272,10 @@ std::string TestoFileProgetto(const Progetto& p) {
   CampiProgetto(p, w);
   w.I(p.NumImmagini);
   if (p.NumImmagini >= 1) {
-    w.Riga(p.CartellaDati);
+    w.Riga(RigaCartellaDati(p.CartellaDati));
     for (int i = 0; i < p.NumImmagini; ++i)
-      w.Riga(i < static_cast<int>(p.NomiImmagini.size()) ? p.NomiImmagini[i] : std::string());
+      w.Riga(NomeInRiga(i < static_cast<int>(p.NomiImmagini.size()) ? p.NomiImmagini[i]
+                                                                     : std::string()));
   }
   return w.testo;
 }
@@ -257,7 +288,7 @@ EsitoFile SalvaFile(const Progetto& p, const std::string& nome, Interfaccia* ui)
 
 EsitoFile LeggiFile(Progetto& p, const std::string& nome, Interfaccia* ui) {
   std::string contenuto;
-  EsitoFile e = LeggiFileIntero(nome, contenuto);
+  EsitoFile e = LeggiFileIntero(nome, contenuto, kMassimoFileProgetto);
   if (e.Ok) {
     Progetto q = p;
     e = LeggiTesto(q, nome, RigheTesto(Utf8DaCp1252(contenuto)));
@@ -268,13 +299,27 @@ EsitoFile LeggiFile(Progetto& p, const std::string& nome, Interfaccia* ui) {
     }
   }
   Mostra(ui, e, "\nIl progetto corrente non è stato modificato.");
+  if (ui && e.Ok && !e.Avviso.empty())
+    ui->Messaggio(e.Avviso, "Attenzione!", IconaMessaggio::Esclamazione);
   return e;
 }
 
 bool CreaCartellaDati(Progetto& p, const std::string& nome, Interfaccia* ui) {
   const std::string titolo = TitoloFile(nome);
   // The title less its point and three-letter extension.
-  p.CartellaDati = "\\" + titolo.substr(0, titolo.size() >= 4 ? titolo.size() - 4 : 0) + "_Data";
+  const std::string cartellaDati =
+      "\\" + titolo.substr(0, titolo.size() >= 4 ? titolo.size() - 4 : 0) + "_Data";
+  // Only a folder the reader accepts again: otherwise the images would be lost at the next
+  // opening.
+  if (!CartellaDatiAmmessa(cartellaDati)) {
+    Mostra(ui, EsitoFile::Errore(
+                   "Il nome del progetto " + TitoloFile(nome) +
+                   " contiene caratteri di controllo: non può dare il nome alla cartella delle "
+                   "immagini.\nSalvare il progetto con un altro nome (\"Salva con nome\") e "
+                   "riprovare."));
+    return false;
+  }
+  p.CartellaDati = cartellaDati;
   const std::string cartella = p.CartellaProgetto + p.CartellaDati;
   if (EsisteCartella(cartella)) return true;
   std::error_code ec;

@@ -368,18 +368,6 @@ TEST(FileProgetto, FileRifiutatiLascianoIlProgetto) {
       {"diametro fuori catalogo", riga(114 + 13, " 13 "), "Diam. ferri: il valore 13 mm non è ammesso. Valori ammessi: 6, 8, 10"},
       {"21 immagini", riga(173, " 21 "), "numero di immagini (21)"},
       {"immagini negative", riga(173, "-1 "), "numero di immagini (-1)"},
-      // The images folder is the project's data folder and the images plain BMP names: the
-      // image manager deletes the files these lines name.
-      {"cartella con ..", riga(174, "\\..\\..\\etc"), "alla riga 174 la cartella delle immagini (\"\\..\\..\\etc\") non è ammessa"},
-      {"cartella del progetto stesso", riga(174, "\\."), "alla riga 174 la cartella delle immagini"},
-      {"cartella senza nome", riga(174, "\\"), "alla riga 174 la cartella delle immagini"},
-      {"cartella che non è dati", riga(174, "\\Documenti"), "alla riga 174 la cartella delle immagini"},
-      {"immagine con ..", riga(176, "../../segreto.BMP"), "alla riga 176 il nome dell'immagine (\"../../segreto.BMP\") non è ammesso"},
-      {"immagine con percorso", riga(175, "/etc/passwd"), "alla riga 175 il nome dell'immagine"},
-      {"immagine in una sottocartella", riga(175, "sotto\\S1.BMP"), "alla riga 175 il nome dell'immagine"},
-      {"immagine che è un altro progetto", riga(175, "Altro.QFS"), "alla riga 175 il nome dell'immagine"},
-      {"immagine che è il progetto stesso", riga(176, "Guasto.QFS"), "alla riga 176 il nome dell'immagine"},
-      {"immagine senza nome", riga(175, ".bmp"), "alla riga 175 il nome dell'immagine"},
   };
   const fs::path d = Cartella("rifiutati");
   for (const Caso& c : casi) {

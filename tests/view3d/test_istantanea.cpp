@@ -1,6 +1,9 @@
 // The snapshot: BMP layout, the command's folder, names and failures, and the off-screen
 // render of the default project written to build/artifacts.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <cmath>
 #include <filesystem>
@@ -160,24 +163,36 @@ TEST(Istantanea, FallimentoDettoENienteElencato) {
   struct Caso {
     const char* cosa;
     bool rendeRiesce;
-    bool bloccaFile;  // a folder already stands where the file would go
+    bool discoPieno;  // the file-size limit stands in for a full disk
     const char* inizioMessaggio;
   };
   const Caso casi[] = {
       {"disegno fallito", false, false, "Impossibile creare l'immagine della vista 3D.\ncontesto assente"},
-      {"scrittura fallita", true, true, "Impossibile scrivere il file dell'immagine:"},
+      {"scrittura fallita", true, true, "Impossibile scrivere il file dell'immagine:\nIl file supera"},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.cosa);
     const fs::path d = CartellaProva("fallita");
     Progetto p = ProgettoSalvato(d);
-    if (c.bloccaFile) fs::create_directories(d / "Solaio1_Data" / "S20261212204500.BMP.tmp");
     InterfacciaFinta ui;
-    EXPECT_FALSE(SalvaIstantanea3D(p, ui, FotografoFinto(c.rendeRiesce), "204500"));
+    rlimit prima{};
+    ::getrlimit(RLIMIT_FSIZE, &prima);
+    const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
+    if (c.discoPieno) {
+      rlimit piccolo = prima;
+      piccolo.rlim_cur = 4096;
+      ::setrlimit(RLIMIT_FSIZE, &piccolo);
+    }
+    const bool riuscita = SalvaIstantanea3D(p, ui, FotografoFinto(c.rendeRiesce), "204500");
+    ::setrlimit(RLIMIT_FSIZE, &prima);
+    std::signal(SIGXFSZ, segnale);
+    EXPECT_FALSE(riuscita);
     EXPECT_EQ(p.NumImmagini, 0);
     EXPECT_TRUE(p.NomiImmagini.empty());
     EXPECT_FALSE(fs::exists(d / "Solaio1.QFS"));  // nothing saved
     EXPECT_FALSE(fs::is_regular_file(d / "Solaio1_Data" / "S20261212204500.BMP"));
+    // Not a byte left behind in the images folder.
+    if (fs::exists(d / "Solaio1_Data")) EXPECT_TRUE(fs::is_empty(d / "Solaio1_Data"));
     ASSERT_EQ(ui.messaggi.size(), 1u);
     EXPECT_EQ(ui.messaggi[0].testo.rfind(c.inizioMessaggio, 0), 0u) << ui.messaggi[0].testo;
     EXPECT_EQ(ui.messaggi[0].titolo, "Attenzione!");
