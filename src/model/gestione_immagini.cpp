@@ -95,6 +95,7 @@ std::vector<std::string> AltriProgettiCheLaElencano(const Progetto& p, const fs:
         }))
       altri.push_back(titolo);
   }
+  std::sort(altri.begin(), altri.end());
   return altri;
 }
 
@@ -238,8 +239,8 @@ EsitoImmagini ConfermaImmagini(Progetto& p, const GestioneImmagini& g, Interfacc
     if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
     if (const auto altri = AltriProgettiCheLaElencano(p, *dati, nome); !altri.empty()) {
       esito.Conservati.push_back(nome);
-      condivisi += "\n" + nome + " (elencata anche in";
-      for (const std::string& a : altri) condivisi += " " + a;
+      condivisi += "\n" + nome + " (elencata anche in ";
+      for (size_t k = 0; k < altri.size(); ++k) condivisi += (k ? ", " : "") + altri[k];
       condivisi += ")";
       continue;
     }

@@ -395,6 +395,77 @@ TEST(FileProgetto, FileRifiutatiLascianoIlProgetto) {
   }
 }
 
+// A picture line that is not a plain .bmp name of the data folder (the image manager deletes
+// the files these lines name) leaves that picture out and the project opens: its structural
+// data stays within reach. The warning names the line; no file on disk is touched.
+TEST(FileProgetto, UnaRigaDImmagineNonAmmessaLasciaFuoriSoloQuellaImmagine) {
+  const std::vector<std::string> base = RigheAttese(Distinto());
+  const std::string primo = "S20260305101010.BMP", secondo = "S20260305111111.BMP";
+  struct Caso {
+    const char* nome;
+    int riga;
+    std::string testo;
+    std::vector<std::string> restano;
+    const char* avviso;  // a part of the warning
+  };
+  const std::string tutte = "le 2 immagini elencate sono state tolte dall'elenco.";
+  const std::vector<Caso> casi = {
+      {"cartella con ..", 174, "\\..\\..\\etc", {}, "alla riga 174 la cartella delle immagini (\"\\..\\..\\etc\") non è ammessa"},
+      {"cartella del progetto stesso", 174, "\\.", {}, "alla riga 174 la cartella delle immagini"},
+      {"cartella risalita", 174, "\\..", {}, "alla riga 174 la cartella delle immagini"},
+      {"cartella senza nome", 174, "\\", {}, "alla riga 174 la cartella delle immagini"},
+      {"cartella che non è dati", 174, "\\Documenti", {}, "alla riga 174 la cartella delle immagini"},
+      // The path stops at a NUL: "\Guasto.QFS" NUL "_Data" would have named the project file.
+      {"cartella con NUL", 174, std::string("\\Guasto.QFS\0_Data", 17), {}, "alla riga 174 la cartella delle immagini non è ammessa"},
+      {"cartella con NUL scritto come escape", 174, "\\Guasto.QFS\\x00_Data", {}, "alla riga 174 la cartella delle immagini"},
+      {"cartella con tabulazione", 174, "\\Guasto\t_Data", {}, "alla riga 174 la cartella delle immagini"},
+      {"immagine con ..", 176, "../../segreto.BMP", {primo}, "alla riga 176 il nome dell'immagine (\"../../segreto.BMP\") non è ammesso"},
+      {"immagine ..", 176, "..", {primo}, "alla riga 176 il nome dell'immagine"},
+      {"immagine con percorso", 175, "/etc/passwd", {secondo}, "alla riga 175 il nome dell'immagine"},
+      {"immagine in una sottocartella", 175, "sotto\\S1.BMP", {secondo}, "alla riga 175 il nome dell'immagine"},
+      {"immagine che è un altro progetto", 175, "Altro.QFS", {secondo}, "alla riga 175 il nome dell'immagine"},
+      {"immagine che è il progetto stesso", 176, "Guasto.QFS", {primo}, "alla riga 176 il nome dell'immagine"},
+      {"immagine senza nome", 175, ".bmp", {secondo}, "alla riga 175 il nome dell'immagine (\".bmp\")"},
+      {"immagine con NUL", 175, std::string("Contratto.docx\0.bmp", 19), {secondo}, "alla riga 175 il nome dell'immagine non è ammesso"},
+      {"immagine con un carattere di controllo", 176, "S1\x1b.BMP", {primo}, "alla riga 176 il nome dell'immagine"},
+      {"immagine con un controllo C1", 176, "S1\\xC2\\x85.BMP", {primo}, "alla riga 176 il nome dell'immagine"},
+  };
+  const fs::path d = Cartella("immagini_tolte");
+  Scrivi(d / "Contratto.docx", "contratto");
+  fs::create_directories(d / "Distinto_Data");
+  for (const std::string& n : {primo, secondo}) Scrivi(d / "Distinto_Data" / n, "BM");
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    std::vector<std::string> righe = base;
+    righe[c.riga - 1] = c.testo;
+    const fs::path f = d / "Guasto.QFS";
+    Scrivi(f, Unisci(righe));
+    const std::string file = Leggi(f);
+    Progetto p = Nuovo();
+    InterfacciaFinta ui;
+    const EsitoFile e = LeggiFile(p, f.string(), &ui);
+    ASSERT_TRUE(e.Ok) << e.Messaggio;
+    EXPECT_FLOAT_EQ(p.LatoX, 600.5f);  // the structural data is there
+    EXPECT_EQ(p.NumImmagini, static_cast<int>(c.restano.size()));
+    EXPECT_EQ(std::vector<std::string>(p.NomiImmagini.begin(), p.NomiImmagini.begin() + p.NumImmagini),
+              c.restano);
+    if (c.restano.empty()) EXPECT_NE(e.Avviso.find(tutte), std::string::npos) << e.Avviso;
+    else EXPECT_NE(e.Avviso.find("l'immagine è stata tolta dall'elenco."), std::string::npos);
+    EXPECT_EQ(e.Avviso.rfind("Il file Guasto.QFS è stato aperto, ma non tutte le immagini della "
+                             "relazione sono state lette:\n", 0), 0u) << e.Avviso;
+    EXPECT_NE(e.Avviso.find(c.avviso), std::string::npos) << e.Avviso;
+    EXPECT_NE(e.Avviso.find("\nI file delle immagini non sono stati toccati."), std::string::npos);
+    for (const char ch : e.Avviso) EXPECT_TRUE(ch == '\n' || static_cast<unsigned char>(ch) >= 0x20);
+    ASSERT_EQ(ui.messaggi.size(), 1u);
+    EXPECT_EQ(ui.messaggi[0].testo, e.Avviso);
+    EXPECT_EQ(ui.messaggi[0].titolo, "Attenzione!");
+    // Nothing on disk was touched by the reading.
+    EXPECT_EQ(Leggi(f), file);
+    EXPECT_EQ(Leggi(d / "Contratto.docx"), "contratto");
+    for (const std::string& n : {primo, secondo}) EXPECT_TRUE(fs::exists(d / "Distinto_Data" / n));
+  }
+}
+
 TEST(FileProgetto, FileMancanteOCartellaInesistente) {
   Progetto p = Nuovo();
   InterfacciaFinta ui;
