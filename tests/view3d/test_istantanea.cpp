@@ -15,7 +15,10 @@
 #endif
 
 #include "../comune/foro_prova.h"
+#include "../files/albero_sentinella.h"
 #include "../files/interfaccia_finta.h"
+#include "../files/processo_figlio.h"
+#include "../files/temporanei.h"
 #include "model/comandi_file.h"
 #include "model/stato.h"
 #include "view3d/fuori_schermo.h"
@@ -39,6 +42,8 @@ Immagine3D Tinta(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
   for (int i = 0; i < w * h; ++i) img.RGB.insert(img.RGB.end(), {r, g, b});
   return img;
 }
+
+void Scrivi(const fs::path& f, const std::string& testo) { std::ofstream(f, std::ios::binary) << testo; }
 
 fs::path CartellaProva(const std::string& nome) {
   const fs::path d = fs::temp_directory_path() / ("calbrix_istantanea_" + nome);
@@ -157,6 +162,93 @@ TEST(Istantanea, ProgettoNonSalvatoNonAnnunciaIlSuccesso) {
   EXPECT_EQ(p.NumImmagini, 1);  // listed, to go with the project's next save
   ASSERT_EQ(ui.messaggi.size(), 1u);
   EXPECT_NE(ui.messaggi[0].titolo, "Kovrisa Solai");
+}
+
+// The picture is written as a new file through a temporary file of its own: a link where the
+// old fixed temporary name or the picture's own name stood never makes a snapshot write outside
+// the project, a user's file of either name is never consumed, and a snapshot killed while
+// writing leaves nothing that the next one does not remove.
+TEST(Istantanea, NienteSiScriveAttraversoUnCollegamento) {
+  const fs::path d = CartellaProva("collegamenti");
+  const fs::path fuori = CartellaProva("collegamenti_fuori");
+  Scrivi(fuori / "Importante.docx", "dati importanti");
+  fs::create_directories(d / "Solaio1_Data");
+  // The old temporary name, a link outside; the user's own file of the old temporary name; the
+  // picture's own name, a link leading to a file that does not exist yet.
+  fs::create_symlink(fuori / "Importante.docx", d / "Solaio1_Data" / "S20261212204500.BMP.tmp");
+  Scrivi(d / "Solaio1_Data" / "S20261212204501.BMP.tmp", "appunti dell'utente");
+  fs::create_symlink(fuori / "Nuovo.BMP", d / "Solaio1_Data" / "S20261212204502.BMP");
+  const auto primaFuori = albero_sentinella::Fotografa(fuori);
+  const auto prima = albero_sentinella::Fotografa(d);
+  Progetto p = ProgettoSalvato(d);
+  InterfacciaFinta ui;
+  for (const char* ora : {"204500", "204501", "204502"})
+    ASSERT_TRUE(SalvaIstantanea3D(p, ui, FotografoFinto(true), ora));
+  EXPECT_EQ(p.NomiImmagini,
+            (std::vector<std::string>{"S20261212204500.BMP", "S20261212204501.BMP",
+                                      "S20261212204502_2.BMP"}));
+  EXPECT_EQ(albero_sentinella::Fotografa(fuori), primaFuori);
+  const auto dopo = albero_sentinella::Fotografa(d);
+  for (const auto& [voce, descrizione] : prima) EXPECT_EQ(dopo.at(voce), descrizione) << voce;
+  for (const std::string& n : p.NomiImmagini)
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(d / "Solaio1_Data" / n))) << n;
+  EXPECT_TRUE(Temporanei(d / "Solaio1_Data").empty());
+}
+
+TEST(Istantanea, UnaFotografiaInterrottaNonLasciaFile) {
+  const fs::path d = CartellaProva("interrotta");
+  Progetto p = ProgettoSalvato(d);
+  InterfacciaFinta ui;
+  ASSERT_TRUE(SalvaIstantanea3D(p, ui, FotografoFinto(true), "100000"));
+  // Killed by the file-size limit in the middle of the picture, as a kill -9 would.
+  const auto esito = processo_figlio::EseguiNelFiglio(
+      [&] {
+        const rlimit nessuno{0, 0};
+        ::setrlimit(RLIMIT_CORE, &nessuno);
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit limite{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+        InterfacciaFinta u;
+        SalvaIstantanea3D(p, u, FotografoFinto(true), "100100");
+        return std::string("non interrotta");
+      },
+      false);
+  ASSERT_TRUE(esito);
+  EXPECT_EQ(*esito, "");
+  ASSERT_EQ(Temporanei(d / "Solaio1_Data").size(), 1u);
+  EXPECT_FALSE(fs::exists(d / "Solaio1_Data" / "S20261212100100.BMP"));
+  // The next snapshot takes its place and removes what the killed one left.
+  ASSERT_TRUE(SalvaIstantanea3D(p, ui, FotografoFinto(true), "100200"));
+  EXPECT_TRUE(Temporanei(d / "Solaio1_Data").empty());
+  EXPECT_EQ(p.NumImmagini, 2);
+}
+
+// The core refuses the 21st picture as the window does: nothing rendered, written or listed.
+TEST(Istantanea, LaVentunesimaNonSiFa) {
+  const fs::path d = CartellaProva("ventuno");
+  Progetto p = ProgettoSalvato(d);
+  InterfacciaFinta ui;
+  for (int k = 0; k < 20; ++k) {
+    char ora[8];
+    std::snprintf(ora, sizeof ora, "1000%02d", k);
+    ASSERT_TRUE(SalvaIstantanea3D(p, ui, FotografoFinto(true), ora));
+  }
+  ASSERT_EQ(p.NumImmagini, 20);
+  const auto prima = albero_sentinella::Fotografa(d);
+  ui.messaggi.clear();
+  bool fotografata = false;
+  const Fotografo3D spia = [&](int w, int h, std::string& m) {
+    fotografata = true;
+    return FotografoFinto(true)(w, h, m);
+  };
+  EXPECT_FALSE(SalvaIstantanea3D(p, ui, spia, "110000"));
+  EXPECT_FALSE(fotografata);
+  EXPECT_EQ(p.NumImmagini, 20);
+  EXPECT_EQ(albero_sentinella::Fotografa(d), prima);
+  ASSERT_EQ(ui.messaggi.size(), 1u);
+  EXPECT_EQ(ui.messaggi[0].testo,
+            "Numero massimo delle immagini memorizzabili = 20. Limite raggiunto. Usare 'Gestione "
+            "immagini' per eliminare eventuali file non più utili.");
 }
 
 TEST(Istantanea, FallimentoDettoENienteElencato) {
