@@ -252,6 +252,28 @@ EsitoFile LeggiTesto(Progetto& q, const std::string& nome, const std::vector<std
   return letto;
 }
 
+// The images folder named after the file's title: the title less its point and three-letter
+// extension, then "_Data" ("\Solaio1_Data" for Solaio1.QFS).
+std::string NomeCartellaDati(const std::string& nome) {
+  const std::string titolo = TitoloFile(nome);
+  return "\\" + titolo.substr(0, titolo.size() >= 4 ? titolo.size() - 4 : 0) + "_Data";
+}
+
+// Earlier versions wrote "?" for each letter of the title Windows-1252 lacks ("\Solaio ?_Data"
+// for Solaio Ω.QFS) while the pictures went to the folder of the real name: when the folder
+// the file names is missing and the one named after the file's title exists and would have
+// been written as that same line, the pictures are in the latter. The next save stores it.
+void RitrovaCartellaDati(Progetto& q, const std::string& nome) {
+  if (q.NumImmagini == 0 || q.CartellaDati.find('?') == std::string::npos ||
+      EsisteCartella(q.CartellaProgetto + q.CartellaDati))
+    return;
+  const std::string dalTitolo = NomeCartellaDati(nome);
+  if (dalTitolo != q.CartellaDati && CartellaDatiAmmessa(dalTitolo) &&
+      Cp1252DaUtf8(dalTitolo) == Cp1252DaUtf8(q.CartellaDati) &&
+      EsisteCartella(q.CartellaProgetto + dalTitolo))
+    q.CartellaDati = dalTitolo;
+}
+
 }  // namespace
 
 std::string RigaCartellaDati(const std::string& cartella) {
@@ -294,6 +316,7 @@ EsitoFile LeggiFile(Progetto& p, const std::string& nome, Interfaccia* ui) {
     e = LeggiTesto(q, nome, RigheTesto(Utf8DaCp1252(contenuto)));
     if (e.Ok) {
       q.CartellaProgetto = CartellaDiFile(nome);
+      RitrovaCartellaDati(q, nome);
       p = std::move(q);
       SelezionaLocalitaDelProgetto(p);
     }
@@ -305,10 +328,7 @@ EsitoFile LeggiFile(Progetto& p, const std::string& nome, Interfaccia* ui) {
 }
 
 bool CreaCartellaDati(Progetto& p, const std::string& nome, Interfaccia* ui) {
-  const std::string titolo = TitoloFile(nome);
-  // The title less its point and three-letter extension.
-  const std::string cartellaDati =
-      "\\" + titolo.substr(0, titolo.size() >= 4 ? titolo.size() - 4 : 0) + "_Data";
+  const std::string cartellaDati = NomeCartellaDati(nome);
   // Only a folder the reader accepts again: otherwise the images would be lost at the next
   // opening.
   if (!CartellaDatiAmmessa(cartellaDati)) {

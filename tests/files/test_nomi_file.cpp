@@ -194,9 +194,12 @@ TEST(NomiNeiFile, ProgettiConNomiInsolitiRitrovanoLeImmagini) {
   }
 }
 
-// A file earlier versions wrote for such a name ("?" for the missing letter) still opens.
+// A file earlier versions wrote for such a name ("?" for the missing letter) still opens, and
+// finds its pictures in the folder named after the file where the earlier snapshot put them;
+// a folder of the "?" name, when there is one, is the one the file names and stays so.
 TEST(NomiNeiFile, UnFileScrittoPrimaConIlPuntoInterrogativoSiApre) {
   const fs::path d = Cartella("prima");
+  Sentinelle(d);
   Progetto p;
   NuovoProgetto(p);
   p.CartellaDati = "\\Solaio ?_Data";
@@ -204,14 +207,47 @@ TEST(NomiNeiFile, UnFileScrittoPrimaConIlPuntoInterrogativoSiApre) {
   p.NumImmagini = 1;
   std::string testo = Cp1252DaUtf8(TestoFileProgetto(p));
   ASSERT_NE(testo.find("\r\n\\Solaio ?_Data\r\n"), std::string::npos);
-  Scrivi(d / "Solaio Ω.QFS", testo);
-  Progetto letto;
-  NuovoProgetto(letto);
-  const EsitoFile e = LeggiFile(letto, (d / "Solaio Ω.QFS").string());
-  ASSERT_TRUE(e.Ok) << e.Messaggio;
-  EXPECT_EQ(letto.CartellaDati, "\\Solaio ?_Data");
-  EXPECT_EQ(Elenco(letto), std::vector<std::string>{"S1.BMP"});
-  EXPECT_TRUE(e.Avviso.empty());
+  const fs::path f = d / "Solaio Ω.QFS";
+  Scrivi(f, testo);
+  auto apri = [&] {
+    Progetto letto;
+    NuovoProgetto(letto);
+    const EsitoFile e = LeggiFile(letto, f.string());
+    EXPECT_TRUE(e.Ok) << e.Messaggio;
+    EXPECT_TRUE(e.Avviso.empty());
+    EXPECT_EQ(Elenco(letto), std::vector<std::string>{"S1.BMP"});
+    return letto;
+  };
+  // No folder of either name: the line as it stands.
+  EXPECT_EQ(apri().CartellaDati, "\\Solaio ?_Data");
+  // The pictures where the earlier snapshot put them.
+  fs::create_directories(d / "Solaio Ω_Data");
+  Scrivi(d / "Solaio Ω_Data" / "S1.BMP", "BM");
+  Progetto letto = apri();
+  EXPECT_EQ(letto.CartellaDati, "\\Solaio Ω_Data");
+  for (const VoceImmagine& v : VociImmagini(letto, ApriGestioneImmagini(letto))) EXPECT_TRUE(v.Esiste);
+  // Saved, the file now names that folder for good.
+  letto.NomeFile = f.string();
+  ASSERT_TRUE(SalvaFile(letto, f.string()).Ok);
+  EXPECT_NE(Leggi(f).find("\r\n\\Solaio \\xCE\\xA9_Data\r\n"), std::string::npos);
+  // Any title the earlier writer would have turned into that line matches (Ψ was "?" too);
+  // another title does not; and a folder of the "?" name itself is the one the file names.
+  fs::remove_all(d / "Solaio Ω_Data");
+  for (const char* titolo : {"Solaio Ψ.QFS", "Tetto.QFS"}) {
+    Scrivi(d / titolo, testo);
+    fs::create_directories(d / (std::string(titolo).substr(0, std::string(titolo).size() - 4) + "_Data"));
+  }
+  Progetto altro;
+  NuovoProgetto(altro);
+  ASSERT_TRUE(LeggiFile(altro, (d / "Solaio Ψ.QFS").string()).Ok);
+  EXPECT_EQ(altro.CartellaDati, "\\Solaio Ψ_Data");
+  ASSERT_TRUE(LeggiFile(altro, (d / "Tetto.QFS").string()).Ok);
+  EXPECT_EQ(altro.CartellaDati, "\\Solaio ?_Data");
+  fs::create_directories(d / "Solaio ?_Data");
+  ASSERT_TRUE(LeggiFile(altro, (d / "Solaio Ψ.QFS").string()).Ok);
+  EXPECT_EQ(altro.CartellaDati, "\\Solaio ?_Data");
+  // Nothing else was touched.
+  EXPECT_EQ(Leggi(d / "Contratto.docx"), "contratto firmato");
 }
 
 // A name with a control character cannot name the images folder (the reader would refuse it):
