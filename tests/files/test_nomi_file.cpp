@@ -34,19 +34,7 @@ using albero_sentinella::Fotografa;
 using albero_sentinella::Senza;
 using processo_figlio::EseguiNelFiglio;
 
-fs::path Cartella(const std::string& nome) {
-  static const struct Radice {
-    fs::path percorso = fs::temp_directory_path() / ("calbrix_nomi_" + std::to_string(::getpid()));
-    ~Radice() {
-      std::error_code ec;
-      fs::remove_all(percorso, ec);
-    }
-  } radice;
-  const fs::path d = radice.percorso / nome;
-  fs::remove_all(d);
-  fs::create_directories(d);
-  return d;
-}
+fs::path Cartella(const std::string& nome) { return processo_figlio::CartellaDiProva("nomi", nome); }
 
 std::string Leggi(const fs::path& f) {
   std::ifstream in(f, std::ios::binary);
@@ -337,17 +325,8 @@ TEST(Temporanei, QuelliDiUnSalvataggioUccisoSonoTolti) {
   // of the program's temporary files it leaves.
   auto uccidi = [&](const fs::path& bersaglio) {
     const std::vector<std::string> prima = Temporanei(d);
-    EseguiNelFiglio(
-        [&] {
-          const rlimit nessuno{0, 0};
-          ::setrlimit(RLIMIT_CORE, &nessuno);
-          std::signal(SIGXFSZ, SIG_DFL);
-          const rlimit limite{100, 100};
-          ::setrlimit(RLIMIT_FSIZE, &limite);
-          ScriviFileSicuro(bersaglio.string(), std::string(5000, 'x'));
-          return std::string("non ucciso");
-        },
-        false);
+    processo_figlio::UccidiScrivendoOltre(
+        100, [&] { ScriviFileSicuro(bersaglio.string(), std::string(5000, 'x')); });
     std::vector<std::string> nuovi;
     for (const std::string& t : Temporanei(d))
       if (std::find(prima.begin(), prima.end(), t) == prima.end()) nuovi.push_back(t);

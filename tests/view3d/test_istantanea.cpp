@@ -201,20 +201,10 @@ TEST(Istantanea, UnaFotografiaInterrottaNonLasciaFile) {
   InterfacciaFinta ui;
   ASSERT_TRUE(SalvaIstantanea3D(p, ui, FotografoFinto(true), "100000"));
   // Killed by the file-size limit in the middle of the picture, as a kill -9 would.
-  const auto esito = processo_figlio::EseguiNelFiglio(
-      [&] {
-        const rlimit nessuno{0, 0};
-        ::setrlimit(RLIMIT_CORE, &nessuno);
-        std::signal(SIGXFSZ, SIG_DFL);
-        const rlimit limite{4096, 4096};
-        ::setrlimit(RLIMIT_FSIZE, &limite);
-        InterfacciaFinta u;
-        SalvaIstantanea3D(p, u, FotografoFinto(true), "100100");
-        return std::string("non interrotta");
-      },
-      false);
-  ASSERT_TRUE(esito);
-  EXPECT_EQ(*esito, "");
+  processo_figlio::UccidiScrivendoOltre(4096, [&] {
+    InterfacciaFinta u;
+    SalvaIstantanea3D(p, u, FotografoFinto(true), "100100");
+  });
   ASSERT_EQ(Temporanei(d / "Solaio1_Data").size(), 1u);
   EXPECT_FALSE(fs::exists(d / "Solaio1_Data" / "S20261212100100.BMP"));
   // The next snapshot takes its place and removes what the killed one left.
