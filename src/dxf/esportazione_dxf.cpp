@@ -82,6 +82,11 @@ std::optional<std::string> DocumentoProgettiDxf(const Progetto& aperto, const st
           kAttenzione);
       if (!prosegui) return std::nullopt;
     } else {
+      // Drawn as the program shows it: an opening the file holds outside the grid's rules is
+      // drawn adapted, and the user is told so.
+      if (!letto.Avviso.empty())
+        ui.Messaggio(letto.Avviso + "\nNel file DXF il foro è disegnato così adattato.", kAttenzione,
+                     IconaMessaggio::Informazione);
       progetto.NomeFile = percorso;
       VistaPiano vista;
       EstensioneDisegno(progetto, vista);

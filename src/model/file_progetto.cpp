@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "input/controlla_foro.h"
 #include "model/dominio.h"
 #include "model/cartelle.h"
 #include "model/codifica.h"
@@ -168,7 +169,10 @@ EsitoFile Rifiuta(const std::string& nome, const std::string& motivo) {
 }
 
 // Reads the lines of a project file into q; the reason when the file is refused.
-EsitoFile LeggiTesto(Progetto& q, const std::string& nome, const std::vector<std::string>& righe) {
+// The reason when the file is refused; in Avviso what the reading adapted. Images left out are
+// told in immaginiTolte.
+EsitoFile LeggiTesto(Progetto& q, const std::string& nome, const std::vector<std::string>& righe,
+                     std::string& immaginiTolte) {
   Lettore r(righe);
   std::string intestazione;
   r.Testo(intestazione);  // the header line is not checked
@@ -243,12 +247,23 @@ EsitoFile LeggiTesto(Progetto& q, const std::string& nome, const std::vector<std
   q.NomiImmagini = std::move(immagini);
   // The one input domain: a file holds only what the grid and the dialogs accept.
   if (const auto fuori = ControllaProgetto(q)) return Rifiuta(nome, *fuori);
-  q.VersioneFile = versione;
+  // A file may hold an opening the grid would have adapted (written by hand or by another
+  // program): it is adapted by the grid's own rules, and the user is told what changed.
   EsitoFile letto;
+  const std::string adattato = AdattaForiProgetto(q);
+  if (!adattato.empty()) {
+    // The grid refuses an edit whose clean-up leaves a value outside its bounds; a file that
+    // needs such a clean-up is refused the same way, saying what it would have been.
+    if (const auto fuori = ControllaProgetto(q))
+      return Rifiuta(nome, "il foro non rispetta le regole dei dati. " + adattato +
+                               "\nCosì però un dato uscirebbe dai suoi limiti:\n" + *fuori);
+    letto.Avviso = "Il file " + TitoloFile(nome) + " è stato letto con un adattamento.\n" + adattato;
+  }
+  q.VersioneFile = versione;
   if (!avviso.empty())
-    letto.Avviso = "Il file " + TitoloFile(nome) + " è stato aperto, ma non tutte le immagini "
-                   "della relazione sono state lette:" + avviso +
-                   "\nI file delle immagini non sono stati toccati.";
+    immaginiTolte = "Il file " + TitoloFile(nome) + " è stato aperto, ma non tutte le immagini "
+                    "della relazione sono state lette:" + avviso +
+                    "\nI file delle immagini non sono stati toccati.";
   return letto;
 }
 
@@ -310,10 +325,11 @@ EsitoFile SalvaFile(const Progetto& p, const std::string& nome, Interfaccia* ui)
 
 EsitoFile LeggiFile(Progetto& p, const std::string& nome, Interfaccia* ui) {
   std::string contenuto;
+  std::string immaginiTolte;
   EsitoFile e = LeggiFileIntero(nome, contenuto, kMassimoFileProgetto);
   if (e.Ok) {
     Progetto q = p;
-    e = LeggiTesto(q, nome, RigheTesto(Utf8DaCp1252(contenuto)));
+    e = LeggiTesto(q, nome, RigheTesto(Utf8DaCp1252(contenuto)), immaginiTolte);
     if (e.Ok) {
       q.CartellaProgetto = CartellaDiFile(nome);
       RitrovaCartellaDati(q, nome);
@@ -323,7 +339,13 @@ EsitoFile LeggiFile(Progetto& p, const std::string& nome, Interfaccia* ui) {
   }
   Mostra(ui, e, "\nIl progetto corrente non è stato modificato.");
   if (ui && e.Ok && !e.Avviso.empty())
-    ui->Messaggio(e.Avviso, "Attenzione!", IconaMessaggio::Esclamazione);
+    ui->Messaggio(e.Avviso + "\nSalvare il progetto per conservare i valori adattati.", "Attenzione!",
+                  IconaMessaggio::Informazione);
+  // Pictures left out are a warning of their own: nothing was adapted, something is missing.
+  if (ui && e.Ok && !immaginiTolte.empty())
+    ui->Messaggio(immaginiTolte, "Attenzione!", IconaMessaggio::Esclamazione);
+  if (e.Ok && !immaginiTolte.empty())
+    e.Avviso = e.Avviso.empty() ? immaginiTolte : e.Avviso + "\n" + immaginiTolte;
   return e;
 }
 

@@ -36,10 +36,13 @@ EsitoFile SalvaFile(const Progetto& p, const std::string& nome, Interfaccia* ui 
 // locality is selected again (Altitudine comes from the altitude table). A refused file (not
 // an ordinary file, larger than any project, later version, truncated, a value that is no
 // number or lies outside the bounds the input enforces, an image list outside 0..20) leaves p as
-// it was; the reason is shown through ui (when given) and returned. An image line that is not a
-// plain .bmp name of the data folder (or a folder line that is not the data folder, for all
-// the images) leaves that image out of the list and the file is read all the same: the warning
-// naming the line is shown and returned in Avviso, and the file of that name is never touched.
+// it was; the reason is shown through ui (when given) and returned. An opening that the grid
+// would have adapted (AdattaForiProgetto) is adapted the same way; what changed is returned in
+// Avviso and shown through ui. A file whose adapted opening would leave another value out of
+// its bounds is refused. An image line that is not a plain .bmp name of the data folder (or a
+// folder line that is not the data folder, for all the images) leaves that image out of the
+// list and the file is read all the same: the warning naming the line is shown through ui and
+// added to Avviso, and the file of that name is never touched.
 EsitoFile LeggiFile(Progetto& p, const std::string& nome, Interfaccia* ui = nullptr);
 
 // Names the project's images folder after the file's title ("\Solaio1_Data" for Solaio1.QFS)

@@ -13,9 +13,14 @@
 struct EsitoFile {
   bool Ok = true;
   std::string Messaggio;
-  // A file read all the same, with what was left out of it (empty when nothing was).
+  // An accepted file: what the program changed on reading it or left out of it, if anything.
   std::string Avviso;
-  static EsitoFile Errore(std::string messaggio) { return {false, std::move(messaggio), {}}; }
+  static EsitoFile Errore(std::string messaggio) {
+    EsitoFile e;
+    e.Ok = false;
+    e.Messaggio = std::move(messaggio);
+    return e;
+  }
 };
 
 // The message of a folder the user may not write to (or read from), naming the path.

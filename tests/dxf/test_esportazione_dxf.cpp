@@ -174,6 +174,34 @@ TEST(EsportazioneDxf, ProgettoIlleggibileSaltatoOFermato) {
   }
 }
 
+// A listed project whose opening the grid would have adapted (method C, 10 cm left of the
+// opening under the 20 cm beam) is drawn as the program shows it, 0..410 instead of 10..410,
+// and the user is told.
+TEST(EsportazioneDxf, ForoAdattatoDisegnatoEDetto) {
+  const fs::path d = Cartella("adattato");
+  Progetto scritto;
+  NuovoProgetto(scritto);
+  scritto.ClasseForo = 2;
+  DefaultPostOperam(scritto);
+  scritto.Stato[1].DistXForo = 10;
+  scritto.Stato[1].DimXForo = 400;
+  ASSERT_TRUE(SalvaFile(scritto, (d / "C.QFS").string()).Ok);
+  Progetto p = Aperto();
+  InterfacciaEsportazione ui;
+  float distX = -1, dimX = -1;
+  const DisegnoDxf disegna = [&](Progetto& q, UscitaDxf&, const ParametriDxf&) {
+    distX = q.Stato[1].DistXForo;
+    dimX = q.Stato[1].DimXForo;
+  };
+  ASSERT_TRUE(DocumentoProgettiDxf(p, d.string(), {"C.QFS"}, ui, disegna));
+  EXPECT_FLOAT_EQ(distX, 0);
+  EXPECT_FLOAT_EQ(dimX, 410);
+  ASSERT_EQ(ui.messaggi.size(), 1u);
+  EXPECT_NE(ui.messaggi[0].testo.find("Distanza X del foro (post-operam): da 10 a 0 cm"), std::string::npos);
+  EXPECT_NE(ui.messaggi[0].testo.find("Nel file DXF il foro è disegnato così adattato."), std::string::npos);
+  EXPECT_TRUE(ui.domande.empty());
+}
+
 TEST(EsportazioneDxf, CartellaNonScrivibileLasciaIlVecchioFile) {
   const fs::path d = Cartella("non_scrivibile");
   ScriviProgetto(d / "A.QFS", 510);

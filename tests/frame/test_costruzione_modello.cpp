@@ -8,6 +8,7 @@
 
 #include "analysis/frame/costruzione_modello.h"
 #include "model/geometria.h"
+#include "model/luci_membri.h"
 #include "model/stato.h"
 #include "progetto_prova.h"
 
@@ -167,7 +168,8 @@ TEST(CostruisciModello, TransverseBeamAndSecondaryJoistCarryTheirStrips) {
     PreparaModello(m, p, 1);
     ASSERT_TRUE(CostruisciModello(m, p, 1, 1).Valido);
     ASSERT_EQ(m.NumAste(), 1);
-    EXPECT_FLOAT_EQ(m.Aste[0].L, d.DimXForo);
+    // The default method B: the trimmers along X span between the axes of the trimmers along Y.
+    EXPECT_FLOAT_EQ(m.Aste[0].L, d.DimXForo + d.CordY.Base);
     // Cut joists span the longer strip beside the opening: max(430 - 280, 130) = 150 cm.
     const float w = (150 + d.CordX.Base) / 2;
     // Plus the beam's own weight (b h, 2500 kg/m3, daN/cm) and its additional line load.
@@ -275,9 +277,7 @@ TEST(CostruisciModello, SegmentsOfNoLengthRefuseTheModelAndLeaveTheStoreAsItWas)
   EXPECT_EQ(m.NumCasiCarico(), 0);
   EXPECT_EQ(m.NumSezioni(), sezioni);
 
-  // A zero-size opening gives a zero-length transverse beam; an unknown model is refused.
-  p.Stato[1].DimXForo = 0;
-  EXPECT_FALSE(CostruisciModello(m, p, 1, 1).Valido);
+  // An unknown model or state is refused.
   EXPECT_FALSE(CostruisciModello(m, p, 1, 4).Valido);
   EXPECT_FALSE(CostruisciModello(m, p, 2, 0).Valido);
   EXPECT_EQ(m.NumAste(), 0);
@@ -572,4 +572,70 @@ TEST(CostruisciModello, PointLoadsOnlyWhereAMemberAlongXIsBuilt) {
       EXPECT_FLOAT_EQ(m.Aste[0].L, p.LatoY);
     }
   }
+}
+
+// The members across the opening along X span between the bearings they are built on, worked by
+// hand on the default slab: joists 12 cm wide at 62 cm, axes at 7 + 62 k (7, 69, 131, 193, 255,
+// ...); method A has no trimmer along X, so its zone is the opening; the trimmers along Y are 25
+// cm wide in method B, the beams along Y 20 cm in method C.
+TEST(CostruisciModello, MembersAlongXSpanBetweenTheirBearingsAsBuilt) {
+  struct Caso {
+    const char* nome;
+    int metodo;
+    float distX, dimX;
+    float inizio, fine;  // cm, the bearing lines by hand
+    bool sostegno1, sostegno2;
+  };
+  const std::vector<Caso> casi = {
+      // Zone 150..240: joist 131 (edge 137) and 255 (edge 249) stand whole beside it.
+      {"A predefinito", 0, 150, 90, 131, 255, false, false},
+      // Zone 150..210, the opening of 60: the same joists, 124 against 60.
+      {"A foro di 60", 0, 150, 60, 131, 255, false, false},
+      // Zone 136..189 cuts joists 131 and 193: the beam rests on 69 and 255.
+      {"A su due travetti tagliati", 0, 136, 53, 69, 255, false, false},
+      // Zone 0..100: at the slab's side the beam runs into the support; joist 131 (edge 125).
+      {"A al lato sinistro", 0, 0, 100, 0, 131, true, false},
+      // Zone 5..95: slab remains before it, but no whole joist (joist 7 reaches 13).
+      {"A senza travetto integro prima", 0, 5, 90, 0, 131, true, false},
+      {"A su tutta la luce in X", 0, 0, 510, 0, 510, true, true},
+      // Trimmers along Y at 95..120 and 270..295: axes 107.5 and 282.5, DimX + BY = 175.
+      {"B predefinito", 1, 120, 150, 107.5f, 282.5f, false, false},
+      // From the support line to the one trimmer along Y, 150..175.
+      {"B al lato sinistro", 1, 0, 150, 0, 162.5f, true, false},
+      {"B al lato destro", 1, 360, 150, 347.5f, 510, false, true},
+      {"B su tutta la luce in X", 1, 0, 510, 0, 510, true, true},
+      // Beams along Y at 100..120 and 270..290: axes 110 and 280, DimX + BY = 170.
+      {"C predefinito", 2, 120, 150, 110, 280, false, false},
+      {"C al lato sinistro", 2, 0, 150, 0, 160, true, false},
+  };
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(k.nome);
+    Progetto p = ProgettoDiProva();
+    p.ClasseForo = k.metodo;
+    DefaultPostOperam(p);
+    p.Stato[1].DistXForo = k.distX;
+    p.Stato[1].DimXForo = k.dimX;
+    const LuceTrasversale l = LuceMembriX(p, 1);
+    ASSERT_TRUE(l.Presente);
+    EXPECT_FLOAT_EQ(l.Inizio, k.inizio);
+    EXPECT_FLOAT_EQ(l.Fine, k.fine);
+    EXPECT_EQ(l.Sostegno1, k.sostegno1);
+    EXPECT_EQ(l.Sostegno2, k.sostegno2);
+    // The model of those members is laid on that span, level, in one element.
+    ModelloTelaio m;
+    PreparaModello(m, p, 1);
+    ASSERT_TRUE(CostruisciModello(m, p, 1, k.metodo == 2 ? 6 : 1).Valido);
+    ASSERT_EQ(m.NumAste(), 1);
+    EXPECT_FLOAT_EQ(m.Aste[0].L, k.fine - k.inizio);
+    EXPECT_FLOAT_EQ(m.LunghezzaModello, k.fine - k.inizio);
+  }
+  // Nothing crosses the opening of a state without one, nor method C's opening over the whole
+  // length in Y, which leaves no secondary joist.
+  Progetto p = ProgettoDiProva();
+  EXPECT_FALSE(LuceMembriX(p, 0).Presente);
+  p.ClasseForo = 2;
+  DefaultPostOperam(p);
+  p.Stato[1].DistYForo = 0;
+  p.Stato[1].DimYForo = p.LatoY;
+  EXPECT_FALSE(LuceMembriX(p, 1).Presente);
 }

@@ -346,8 +346,10 @@ TEST(ScriviTrave, MethodBWithoutSlabBeforeTheOpening) {
   EXPECT_NE(c.rtf.find("Ted = M(B) = "), std::string::npos);
 }
 
-// Method A: the joist on the edge of the opening, then the transverse beam over the opening,
-// simply supported (variant 0) and fixed with 0.25 (variant 1), carrying the cut joists' strip.
+// Method A: the joist on the edge of the opening, then the transverse beam, simply supported
+// (variant 0) and fixed with 0.25 (variant 1), carrying the cut joists' strip on the span it is
+// built on: the opening 150..240 cuts the joist at 193 and leaves whole those at 131 and 255
+// (axes 7 + 62 k), on which the beam rests: L = 124 cm, not the opening's 90.
 TEST(ScriviTrave, MethodAEdgeJoistAndTransverseBeam) {
   Progetto p = ProgettoMetodo(0);
   const Capitolo c = Scrivi(p, 1);
@@ -363,7 +365,9 @@ TEST(ScriviTrave, MethodAEdgeJoistAndTransverseBeam) {
 
   const std::string seconda = t.substr(trave);
   const StatoSolaio& s = p.Stato[1];
-  const float L = s.DimXForo;
+  ASSERT_EQ(s.DistXForo, 150);
+  ASSERT_EQ(s.DimXForo, 90);
+  const float L = 255 - 131;
   const float luce = std::max(p.LatoY - s.DistYForo - s.DimYForo, s.DistYForo);
   const float w = (luce + s.CordX.Base) / 2;
   // The beam carries G1, G2 and the governing variable load on half the cut span plus its width,
@@ -406,8 +410,8 @@ TEST(ScriviTrave, MethodAEdgeJoistAndTransverseBeam) {
   EXPECT_EQ(taglio[1][4], FormatoNumV(r.VRsd, 0));
 }
 
-// Method C: the beam along Y in three segments, then one secondary joist over the opening's X
-// size, fixed with 0.5 (minimum) and fully (maximum).
+// Method C: the beam along Y in three segments, then one secondary joist between the axes of the
+// beams along Y it rests on, DimXForo + CordY.Base, fixed with 0.5 (minimum) and fully (maximum).
 TEST(ScriviTrave, MethodCBeamAlongYAndSecondaryJoist) {
   Progetto p = ProgettoMetodo(2);
   p.G1Sec = 260;
@@ -427,7 +431,9 @@ TEST(ScriviTrave, MethodCBeamAlongYAndSecondaryJoist) {
   const size_t i = t.find("\\fs20\\b Verifica dei travetti secondari in direzione X\\b0\\par\\par ");
   ASSERT_NE(i, std::string::npos);
   const std::string seconda = t.substr(i);
-  const float L = p.Stato[1].DimXForo, q = CaricoStriscia(p, p.Stato[1].IntTravSec);
+  const float L = p.Stato[1].DimXForo + p.Stato[1].CordY.Base, q = CaricoStriscia(p, p.Stato[1].IntTravSec);
+  ASSERT_EQ(L, 170);
+  EXPECT_NEAR(Numero(Tabella(seconda, "Modello di calcolo e carichi distribuiti:")[1][1]), L, 0.05);
   struct Variante {
     const char* vincoli;
     float c;

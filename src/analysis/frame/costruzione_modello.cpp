@@ -7,6 +7,7 @@
 #include "model/armature_membri.h"
 #include "model/cliente_carichi.h"
 #include "model/formato.h"
+#include "model/luci_membri.h"
 #include "model/materiali.h"
 #include "model/stato.h"
 
@@ -38,7 +39,14 @@ const char* NomeTratto(Tratto t) {
   }
 }
 
-std::vector<Segmento> Segmenti(const Progetto& p, int stato, int modello) {
+// The members across the opening along X span between their bearings as built; a model asked of a
+// state that builds none keeps the opening's size.
+float LuceX(Progetto& p, int stato) {
+  const LuceTrasversale l = LuceMembriX(p, stato);
+  return l.Presente ? l.Luce() : p.Stato[static_cast<size_t>(stato)].DimXForo;
+}
+
+std::vector<Segmento> Segmenti(Progetto& p, int stato, int modello) {
   const StatoSolaio& d = p.Stato[static_cast<size_t>(stato)];
   const bool prima = p.SolaioPrimaY[static_cast<size_t>(stato)] != 0;
   const bool dopo = p.SolaioDopoY[static_cast<size_t>(stato)] != 0;
@@ -48,8 +56,8 @@ std::vector<Segmento> Segmenti(const Progetto& p, int stato, int modello) {
   std::vector<Segmento> s;
   switch (modello) {
     case 0: s.push_back({Tratto::Intero, 1, 2, p.LatoY}); break;
-    case 1: s.push_back({Tratto::Intero, 0, 0, d.DimXForo}); break;
-    case 6: s.push_back({Tratto::Intero, 0, 3, d.DimXForo}); break;
+    case 1: s.push_back({Tratto::Intero, 0, 0, LuceX(p, stato)}); break;
+    case 6: s.push_back({Tratto::Intero, 0, 3, LuceX(p, stato)}); break;
     case 2:
     case 3: {
       const int sezSolaio = modello == 2 ? 2 : 4;
