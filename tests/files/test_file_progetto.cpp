@@ -570,6 +570,31 @@ TEST(FileProgetto, ForoCheLAdattamentoPorterebbeFuoriDaiLimiti) {
   ASSERT_EQ(ui.messaggi.size(), 1u);
 }
 
+// An opening adapted and a picture left out in one file: each is told in its own message, the
+// adaptation first, and the notice holds both.
+TEST(FileProgetto, AdattamentoEImmagineTolta) {
+  Progetto scritto = Nuovo();
+  scritto.ClasseForo = 2;
+  DefaultPostOperam(scritto);
+  scritto.Stato[1].DistXForo = 10, scritto.Stato[1].DimXForo = 400;
+  scritto.CartellaDati = "\\Adattato_Data";
+  scritto.NomiImmagini = {"S1.BMP", "../S2.BMP"};
+  scritto.NumImmagini = 2;
+  const std::string f = (Cartella("adattato_e_immagine") / "Adattato.QFS").string();
+  ASSERT_TRUE(SalvaFile(scritto, f).Ok);
+  Progetto p = Nuovo();
+  InterfacciaFinta ui;
+  const EsitoFile e = LeggiFile(p, f, &ui);
+  ASSERT_TRUE(e.Ok) << e.Messaggio;
+  EXPECT_EQ(p.NumImmagini, 1);
+  ASSERT_EQ(ui.messaggi.size(), 2u);
+  EXPECT_EQ(ui.messaggi[0].testo.rfind("Il file Adattato.QFS è stato letto con un adattamento.", 0), 0u);
+  EXPECT_EQ(ui.messaggi[1].testo.rfind("Il file Adattato.QFS è stato aperto, ma non tutte le immagini", 0), 0u);
+  EXPECT_NE(ui.messaggi[1].testo.find("(\"../S2.BMP\")"), std::string::npos);
+  EXPECT_EQ(e.Avviso, ui.messaggi[0].testo.substr(0, ui.messaggi[0].testo.rfind("\nSalvare")) + "\n" +
+                          ui.messaggi[1].testo);
+}
+
 TEST(FileProgetto, FileMancanteOCartellaInesistente) {
   Progetto p = Nuovo();
   InterfacciaFinta ui;
