@@ -144,9 +144,10 @@ std::optional<std::string> ScegliFileDa(
   auto scelto = mostra(dialogo);
   if (!scelto || scelto->empty()) return scelto;
   // A backslash separates folders in every path the program keeps: a name holding one would be
-  // read or written somewhere else. Refused as the dialog's answer, as if cancelled.
-  if (scelto->find('\\') != std::string::npos) {
-    if (ui) ui->Messaggio(MessaggioBarraRovesciata(*scelto), "Attenzione!", IconaMessaggio::Esclamazione);
+  // read or written somewhere else. Refused as the dialog's answer, as if cancelled; without
+  // the window's services the readers and writers refuse it with the same message.
+  if (ui && scelto->find('\\') != std::string::npos) {
+    ui->Messaggio(MessaggioBarraRovesciata(*scelto), "Attenzione!", IconaMessaggio::Esclamazione);
     return std::nullopt;
   }
   RicordaCartella(p, *scelto);

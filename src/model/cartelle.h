@@ -48,9 +48,10 @@ std::string CartellaInizialeDialogo(const Progetto& p);
 void RicordaCartella(Progetto& p, const std::string& percorso);
 
 // Shows a file dialog (through mostra) opening in CartellaInizialeDialogo, and remembers the
-// folder of the file chosen. The chosen path, or nothing when the user cancels. A path holding
-// a backslash (the separator of the paths the program keeps) is refused as if cancelled, and
-// said through ui when given.
+// folder of the file chosen. The chosen path, or nothing when the user cancels. With ui, a path
+// holding a backslash (the separator of the paths the program keeps) is refused as if
+// cancelled, with MessaggioBarraRovesciata; without, the project reader and the file writers
+// refuse it with that message.
 std::optional<std::string> ScegliFileDa(
     Progetto& p, DialogoFile dialogo,
     const std::function<std::optional<std::string>(const DialogoFile&)>& mostra,

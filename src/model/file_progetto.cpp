@@ -326,7 +326,11 @@ EsitoFile SalvaFile(const Progetto& p, const std::string& nome, Interfaccia* ui)
 EsitoFile LeggiFile(Progetto& p, const std::string& nome, Interfaccia* ui) {
   std::string contenuto;
   std::string immaginiTolte;
-  EsitoFile e = LeggiFileIntero(nome, contenuto, kMassimoFileProgetto);
+  // A name holding a backslash would be read as another path (a project named on the command
+  // line, one listed by the DXF export).
+  EsitoFile e = nome.find('\\') != std::string::npos
+                    ? EsitoFile::Errore(MessaggioBarraRovesciata(nome))
+                    : LeggiFileIntero(nome, contenuto, kMassimoFileProgetto);
   if (e.Ok) {
     Progetto q = p;
     e = LeggiTesto(q, nome, RigheTesto(Utf8DaCp1252(contenuto)), immaginiTolte);

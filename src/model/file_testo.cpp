@@ -252,6 +252,8 @@ EsitoFile LeggiFileIntero(const std::string& percorso, std::string& contenuto, s
 }
 
 EsitoFile ScriviFileSicuro(const std::string& percorso, const std::string& contenuto) {
+  if (percorso.find('\\') != std::string::npos)
+    return EsitoFile::Errore(MessaggioBarraRovesciata(percorso));
   std::string destinazione;
   if (!DestinazioneReale(PercorsoSistema(percorso), destinazione))
     return ErroreSistema(ELOOP, "scrivere", percorso);
@@ -280,6 +282,8 @@ EsitoFile ScriviFileSicuro(const std::string& percorso, const std::string& conte
 }
 
 EsitoFile ScriviFileNuovo(const std::string& percorso, const std::string& contenuto) {
+  if (percorso.find('\\') != std::string::npos)
+    return EsitoFile::Errore(MessaggioBarraRovesciata(percorso));
   return ScriviAttraversoTemporaneo(percorso, PercorsoSistema(percorso), contenuto, nullptr, true);
 }
 

@@ -43,7 +43,8 @@ EsitoFile LeggiFileIntero(const std::string& percorso, std::string& contenuto,
 // ("<target>.~calbrix-" and eight letters, the last two a check; made only if no file has it),
 // is locked while written and removed on every failure; the new file keeps the old one's
 // permissions and, where the system allows, owner and group. Temporary files of the same
-// target that a killed program left (unlocked, with a valid check) are removed first.
+// target that a killed program left (unlocked, with a valid check) are removed first. A path
+// holding a backslash is refused (MessaggioBarraRovesciata): it would be written elsewhere.
 EsitoFile ScriviFileSicuro(const std::string& percorso, const std::string& contenuto);
 
 // Writes a file that must be new: through a temporary file of its own (as above) that takes the

@@ -393,6 +393,26 @@ TEST(DialogoFile, UnNomeConBarraRovesciataSiRifiuta) {
     EXPECT_EQ(p.NomeFile, "/progetti/Aperto.QFS");
     EXPECT_EQ(Fotografa(d), prima);
   }
+  // A dialog shown without the window's services (the report's "Salva") hands the name on; the
+  // writer refuses it with the same message, and so does the reader of a project named on the
+  // command line: neither touches a/b.QFS.
+  Progetto p;
+  NuovoProgetto(p);
+  const auto scelto = ScegliFileDa(p, DialogoFile{}, [&](const DialogoFile&) {
+    return std::optional<std::string>(nome);
+  });
+  ASSERT_TRUE(scelto);
+  const EsitoFile scritto = ScriviFileSicuro(*scelto, "documento");
+  EXPECT_FALSE(scritto.Ok);
+  EXPECT_EQ(scritto.Messaggio, MessaggioBarraRovesciata(nome));
+  EXPECT_FALSE(ScriviFileNuovo(*scelto, "documento").Ok);
+  InterfacciaFinta ui;
+  EXPECT_FALSE(LeggiFile(p, nome, &ui).Ok);
+  ASSERT_EQ(ui.messaggi.size(), 1u);
+  EXPECT_EQ(ui.messaggi[0].testo,
+            MessaggioBarraRovesciata(nome) + "\nIl progetto corrente non è stato modificato.");
+  EXPECT_NE(p.LatoX, 700);
+  EXPECT_EQ(Fotografa(d), prima);
 }
 
 }  // namespace
