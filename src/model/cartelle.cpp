@@ -149,15 +149,31 @@ void RicordaCartella(Progetto& p, const std::string& percorso) {
   if (std::string c = CartellaNelPercorso(percorso); !c.empty()) p.CartellaRecente = std::move(c);
 }
 
+std::string MessaggioBarraRovesciata(const std::string& percorso) {
+  return "Il nome\n" + percorso +
+         "\ncontiene il carattere \"\\\", che il programma usa per separare le cartelle: il "
+         "file non può essere aperto né salvato con questo nome.\nScegliere un nome (e una "
+         "cartella) senza \"\\\".";
+}
+
 std::optional<std::string> ScegliFileDa(
     Progetto& p, DialogoFile dialogo,
-    const std::function<std::optional<std::string>(const DialogoFile&)>& mostra) {
+    const std::function<std::optional<std::string>(const DialogoFile&)>& mostra, Interfaccia* ui) {
   dialogo.Cartella = CartellaInizialeDialogo(p, dialogo.Cartella);
   auto scelto = mostra(dialogo);
-  if (scelto && !scelto->empty()) RicordaCartella(p, *scelto);
+  if (!scelto || scelto->empty()) return scelto;
+  // A backslash separates folders in every path the program keeps: a name holding one would be
+  // read or written somewhere else. Refused as the dialog's answer, as if cancelled; without
+  // the window's services the readers and writers refuse it with the same message.
+  if (ui && scelto->find('\\') != std::string::npos) {
+    ui->Messaggio(MessaggioBarraRovesciata(*scelto), "Attenzione!", IconaMessaggio::Esclamazione);
+    return std::nullopt;
+  }
+  RicordaCartella(p, *scelto);
   return scelto;
 }
 
 std::optional<std::string> ScegliFileDa(Progetto& p, const DialogoFile& dialogo, Interfaccia& ui) {
-  return ScegliFileDa(p, dialogo, [&ui](const DialogoFile& d) { return ui.ScegliFile(d); });
+  return ScegliFileDa(
+      p, dialogo, [&ui](const DialogoFile& d) { return ui.ScegliFile(d); }, &ui);
 }

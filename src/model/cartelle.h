@@ -57,9 +57,15 @@ CartellaDigitata ControllaCartellaDigitata(const std::string& testo);
 void RicordaCartella(Progetto& p, const std::string& percorso);
 
 // Shows a file dialog (through mostra) opening in CartellaInizialeDialogo (the dialog's own
-// Cartella first, when it names one), and remembers the folder of the file chosen. The chosen path, or nothing when the user cancels.
+// Cartella first, when it names one), and remembers the folder of the file chosen. The chosen
+// path, or nothing when the user cancels. With ui, a path holding a backslash (the separator of the paths the program keeps) is refused as if
+// cancelled, with MessaggioBarraRovesciata; without, the project reader and the file writers
+// refuse it with that message.
 std::optional<std::string> ScegliFileDa(
     Progetto& p, DialogoFile dialogo,
-    const std::function<std::optional<std::string>(const DialogoFile&)>& mostra);
+    const std::function<std::optional<std::string>(const DialogoFile&)>& mostra,
+    Interfaccia* ui = nullptr);
+// The refusal of a path holding a backslash.
+std::string MessaggioBarraRovesciata(const std::string& percorso);
 // The same through the main window's services.
 std::optional<std::string> ScegliFileDa(Progetto& p, const DialogoFile& dialogo, Interfaccia& ui);

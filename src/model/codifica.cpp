@@ -50,6 +50,27 @@ size_t Decodifica(std::string_view s, size_t i, char32_t& c) {
   return n + 1;
 }
 
+// The Windows-1252 byte of a character beyond ASCII; false when the code page lacks it.
+bool ByteCp1252(char32_t c, char& byte) {
+  if (c <= 0xFF && !(c >= 0x80 && c <= 0x9F && kAlti[c - 0x80] != 0)) {
+    byte = static_cast<char>(c);
+    return true;
+  }
+  for (size_t k = 0; k < kAlti.size(); ++k)
+    if (kAlti[k] == c) {
+      byte = static_cast<char>(0x80 + k);
+      return true;
+    }
+  return false;
+}
+
+int ValoreEsadecimale(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
 }  // namespace
 
 std::string Cp1252DaUtf8(std::string_view testo) {
@@ -65,14 +86,62 @@ std::string Cp1252DaUtf8(std::string_view testo) {
       continue;
     }
     i += n;
-    if (c <= 0xFF && !(c >= 0x80 && c <= 0x9F && kAlti[c - 0x80] != 0)) {
-      out.push_back(static_cast<char>(c));
+    char byte = '?';
+    ByteCp1252(c, byte);
+    out.push_back(byte);
+  }
+  return out;
+}
+
+std::string NomeInRiga(std::string_view nome) {
+  static constexpr char kCifre[] = "0123456789ABCDEF";
+  std::string out;
+  const auto escape = [&](std::string_view byte) {
+    for (const char ch : byte) {
+      const auto b = static_cast<unsigned char>(ch);
+      out += "\\x";
+      out += kCifre[b >> 4];
+      out += kCifre[b & 0xF];
+    }
+  };
+  for (size_t i = 0; i < nome.size();) {
+    const auto b = static_cast<unsigned char>(nome[i]);
+    if (b < 0x80) {
+      // A control character would split or end the line: escaped too (no name may hold one).
+      if (nome[i] == '\\' || b < 0x20 || b == 0x7F) escape(nome.substr(i, 1));
+      else out.push_back(nome[i]);
+      ++i;
       continue;
     }
-    char byte = '?';
-    for (size_t k = 0; k < kAlti.size(); ++k)
-      if (kAlti[k] == c) byte = static_cast<char>(0x80 + k);
-    out.push_back(byte);
+    char32_t c = 0;
+    char byte = 0;
+    const size_t n = Decodifica(nome, i, c);
+    if (n == 0) {
+      escape(nome.substr(i, 1));
+      ++i;
+      continue;
+    }
+    // Kept in UTF-8 in memory, turned into its code-page byte by the file's writer.
+    if (ByteCp1252(c, byte)) out.append(nome.substr(i, n));
+    else escape(nome.substr(i, n));
+    i += n;
+  }
+  return out;
+}
+
+std::string NomeDaRiga(std::string_view riga) {
+  std::string out;
+  out.reserve(riga.size());
+  for (size_t i = 0; i < riga.size(); ++i) {
+    if (riga[i] == '\\' && i + 3 < riga.size() && riga[i + 1] == 'x') {
+      const int alto = ValoreEsadecimale(riga[i + 2]), basso = ValoreEsadecimale(riga[i + 3]);
+      if (alto >= 0 && basso >= 0) {
+        out.push_back(static_cast<char>(alto * 16 + basso));
+        i += 3;
+        continue;
+      }
+    }
+    out.push_back(riga[i]);
   }
   return out;
 }

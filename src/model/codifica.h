@@ -12,5 +12,15 @@ std::string Cp1252DaUtf8(std::string_view testo);
 // control characters of the same number, so that they survive a round trip.
 std::string Utf8DaCp1252(std::string_view testo);
 
+// A name (a folder's or a picture's, as a file system allows it: any bytes) as a line of a
+// Windows-1252 file: each character the code page lacks, each byte that is not UTF-8, each
+// control character and the backslash are written as "\xHH", one escape a byte, so that the
+// name reads back whole. A name the code page holds is written as it is, as earlier files were.
+std::string NomeInRiga(std::string_view nome);
+
+// The inverse: every "\xHH" becomes its byte. Lines of earlier files read as they are: their
+// names hold no backslash (a file title never does).
+std::string NomeDaRiga(std::string_view riga);
+
 // UTF-8 text in capitals: ASCII letters and the accented Latin letters (à -> À, ì -> Ì).
 std::string MaiuscoloUtf8(std::string_view testo);

@@ -43,8 +43,8 @@ bool ApriFile(Progetto& p, Interfaccia& ui, const std::function<void(Progetto&)>
   if (p.AdattaVistaPiano) p.AdattaVistaPiano(p);
   AggiornaTitolo(p, ui);
   SegnaSalvato(p);
-  // The file still holds the values before they were adapted: the project counts as changed,
-  // so that leaving it asks to save what the program shows.
+  // The file still holds the values before they were adapted (or the picture lines left out):
+  // the project counts as changed, so that leaving it asks to save what the program shows.
   if (!letto.Avviso.empty()) p.TestoSalvato.clear();
   AvvisaLocalitaSconosciuta(p, ui);
   return true;

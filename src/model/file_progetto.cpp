@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr int kMaxImmagini = 20;
-
 // The items of the file in order, for one visitor that writes them and one that reads them,
 // so that writer and reader cannot drift apart. I Integer, L Long, S1/S2 Single with 1 or 2
 // decimals, D1/D2 Double written through Single.
@@ -171,7 +169,10 @@ EsitoFile Rifiuta(const std::string& nome, const std::string& motivo) {
 }
 
 // Reads the lines of a project file into q; the reason when the file is refused.
-EsitoFile LeggiTesto(Progetto& q, const std::string& nome, const std::vector<std::string>& righe) {
+// The reason when the file is refused; in Avviso what the reading adapted. Images left out are
+// told in immaginiTolte.
+EsitoFile LeggiTesto(Progetto& q, const std::string& nome, const std::vector<std::string>& righe,
+                     std::string& immaginiTolte) {
   Lettore r(righe);
   std::string intestazione;
   r.Testo(intestazione);  // the header line is not checked
@@ -201,32 +202,48 @@ EsitoFile LeggiTesto(Progetto& q, const std::string& nome, const std::vector<std
   int numImmagini = 0;
   r.I(numImmagini);
   if (r.Errore()) return Rifiuta(nome, *r.Errore());
-  if (numImmagini < 0 || numImmagini > kMaxImmagini)
+  if (numImmagini < 0 || numImmagini > kMassimoImmagini)
     return Rifiuta(nome, "il numero di immagini (" + std::to_string(numImmagini) +
-                             ") non è tra 0 e " + std::to_string(kMaxImmagini) + ".");
-  std::vector<std::string> immagini(1);  // one empty name when there are none
+                             ") non è tra 0 e " + std::to_string(kMassimoImmagini) + ".");
+  std::vector<std::string> immagini;
+  std::string avviso;
   if (numImmagini > 0) {
     // The images live in the project's own data folder and are BMP pictures named without a
-    // folder: the image manager deletes the files named here.
-    r.Testo(q.CartellaDati);
+    // folder: the image manager deletes the files named here. A line that names anything else
+    // leaves its image out (the structural data stays within reach) and its file untouched.
+    std::string riga;
+    r.Testo(riga);
     if (r.Errore()) return Rifiuta(nome, *r.Errore());
-    if (!CartellaDatiAmmessa(q.CartellaDati))
-      return Rifiuta(nome, "alla riga " + std::to_string(r.RigheLette()) +
-                               " la cartella delle immagini" + Citazione(q.CartellaDati) +
-                               " non è ammessa: deve essere la cartella dati del progetto "
-                               "(\\<nome>_Data).");
-    immagini.assign(numImmagini, {});
-    for (std::string& n : immagini) {
-      r.Testo(n);
+    const std::string cartella = CartellaDatiDaRiga(riga);
+    const bool cartellaAmmessa = CartellaDatiAmmessa(cartella);
+    if (cartellaAmmessa) {
+      q.CartellaDati = cartella;
+    } else {
+      avviso += "\nalla riga " + std::to_string(r.RigheLette()) + " la cartella delle immagini" +
+                Citazione(riga) +
+                " non è ammessa (deve essere la cartella dati del progetto, \\<nome>_Data): " +
+                (numImmagini == 1 ? "l'immagine elencata è stata tolta"
+                                  : "le " + std::to_string(numImmagini) +
+                                        " immagini elencate sono state tolte") +
+                " dall'elenco.";
+      q.CartellaDati.clear();
+    }
+    for (int i = 0; i < numImmagini; ++i) {
+      r.Testo(riga);
       if (r.Errore()) return Rifiuta(nome, *r.Errore());
-      if (!NomeImmagineAmmesso(n))
-        return Rifiuta(nome, "alla riga " + std::to_string(r.RigheLette()) +
-                                 " il nome dell'immagine" + Citazione(n) +
-                                 " non è ammesso: deve essere il nome di un file .BMP, senza "
-                                 "cartelle.");
+      const std::string immagine = NomeDaRiga(riga);
+      if (!cartellaAmmessa) continue;
+      if (NomeImmagineAmmesso(immagine))
+        immagini.push_back(immagine);
+      else
+        avviso += "\nalla riga " + std::to_string(r.RigheLette()) + " il nome dell'immagine" +
+                  Citazione(riga) +
+                  " non è ammesso (deve essere il nome di un file .BMP, senza cartelle): "
+                  "l'immagine è stata tolta dall'elenco.";
     }
   }
-  q.NumImmagini = numImmagini;
+  q.NumImmagini = static_cast<int>(immagini.size());
+  if (immagini.empty()) immagini.assign(1, {});  // one empty name when there are none
   q.NomiImmagini = std::move(immagini);
   // The one input domain: a file holds only what the grid and the dialogs accept.
   if (const auto fuori = ControllaProgetto(q)) return Rifiuta(nome, *fuori);
@@ -243,10 +260,47 @@ EsitoFile LeggiTesto(Progetto& q, const std::string& nome, const std::vector<std
     letto.Avviso = "Il file " + TitoloFile(nome) + " è stato letto con un adattamento.\n" + adattato;
   }
   q.VersioneFile = versione;
+  if (!avviso.empty())
+    immaginiTolte = "Il file " + TitoloFile(nome) + " è stato aperto, ma non tutte le immagini "
+                    "della relazione sono state lette:" + avviso +
+                    "\nI file delle immagini non sono stati toccati.";
   return letto;
 }
 
+// The images folder named after the file's title: the title less its point and three-letter
+// extension, then "_Data" ("\Solaio1_Data" for Solaio1.QFS).
+std::string NomeCartellaDati(const std::string& nome) {
+  const std::string titolo = TitoloFile(nome);
+  return "\\" + titolo.substr(0, titolo.size() >= 4 ? titolo.size() - 4 : 0) + "_Data";
+}
+
+// Earlier versions wrote "?" for each letter of the title Windows-1252 lacks ("\Solaio ?_Data"
+// for Solaio Ω.QFS) while the pictures went to the folder of the real name: when the folder
+// the file names is missing and the one named after the file's title exists and would have
+// been written as that same line, the pictures are in the latter. The next save stores it.
+void RitrovaCartellaDati(Progetto& q, const std::string& nome) {
+  if (q.NumImmagini == 0 || q.CartellaDati.find('?') == std::string::npos ||
+      EsisteCartella(q.CartellaProgetto + q.CartellaDati))
+    return;
+  const std::string dalTitolo = NomeCartellaDati(nome);
+  if (dalTitolo != q.CartellaDati && CartellaDatiAmmessa(dalTitolo) &&
+      Cp1252DaUtf8(dalTitolo) == Cp1252DaUtf8(q.CartellaDati) &&
+      EsisteCartella(q.CartellaProgetto + dalTitolo))
+    q.CartellaDati = dalTitolo;
+}
+
 }  // namespace
+
+std::string RigaCartellaDati(const std::string& cartella) {
+  if (cartella.empty() || cartella[0] != '\\') return NomeInRiga(cartella);
+  return "\\" + NomeInRiga(std::string_view(cartella).substr(1));
+}
+
+std::string CartellaDatiDaRiga(const std::string& riga) {
+  // The leading backslash is the folder's mark, never an escape.
+  if (riga.empty() || riga[0] != '\\') return NomeDaRiga(riga);
+  return "\\" + NomeDaRiga(std::string_view(riga).substr(1));
+}
 
 std::string TestoFileProgetto(const Progetto& p) {
   Scrittore w;
@@ -255,9 +309,10 @@ std::string TestoFileProgetto(const Progetto& p) {
   CampiProgetto(p, w);
   w.I(p.NumImmagini);
   if (p.NumImmagini >= 1) {
-    w.Riga(p.CartellaDati);
+    w.Riga(RigaCartellaDati(p.CartellaDati));
     for (int i = 0; i < p.NumImmagini; ++i)
-      w.Riga(i < static_cast<int>(p.NomiImmagini.size()) ? p.NomiImmagini[i] : std::string());
+      w.Riga(NomeInRiga(i < static_cast<int>(p.NomiImmagini.size()) ? p.NomiImmagini[i]
+                                                                     : std::string()));
   }
   return w.testo;
 }
@@ -270,12 +325,18 @@ EsitoFile SalvaFile(const Progetto& p, const std::string& nome, Interfaccia* ui)
 
 EsitoFile LeggiFile(Progetto& p, const std::string& nome, Interfaccia* ui) {
   std::string contenuto;
-  EsitoFile e = LeggiFileIntero(nome, contenuto);
+  std::string immaginiTolte;
+  // A name holding a backslash would be read as another path (a project named on the command
+  // line, one listed by the DXF export).
+  EsitoFile e = nome.find('\\') != std::string::npos
+                    ? EsitoFile::Errore(MessaggioBarraRovesciata(nome))
+                    : LeggiFileIntero(nome, contenuto, kMassimoFileProgetto);
   if (e.Ok) {
     Progetto q = p;
-    e = LeggiTesto(q, nome, RigheTesto(Utf8DaCp1252(contenuto)));
+    e = LeggiTesto(q, nome, RigheTesto(Utf8DaCp1252(contenuto)), immaginiTolte);
     if (e.Ok) {
       q.CartellaProgetto = CartellaDiFile(nome);
+      RitrovaCartellaDati(q, nome);
       p = std::move(q);
       SelezionaLocalitaDelProgetto(p);
     }
@@ -284,13 +345,27 @@ EsitoFile LeggiFile(Progetto& p, const std::string& nome, Interfaccia* ui) {
   if (ui && e.Ok && !e.Avviso.empty())
     ui->Messaggio(e.Avviso + "\nSalvare il progetto per conservare i valori adattati.", "Attenzione!",
                   IconaMessaggio::Informazione);
+  // Pictures left out are a warning of their own: nothing was adapted, something is missing.
+  if (ui && e.Ok && !immaginiTolte.empty())
+    ui->Messaggio(immaginiTolte, "Attenzione!", IconaMessaggio::Esclamazione);
+  if (e.Ok && !immaginiTolte.empty())
+    e.Avviso = e.Avviso.empty() ? immaginiTolte : e.Avviso + "\n" + immaginiTolte;
   return e;
 }
 
 bool CreaCartellaDati(Progetto& p, const std::string& nome, Interfaccia* ui) {
-  const std::string titolo = TitoloFile(nome);
-  // The title less its point and three-letter extension.
-  p.CartellaDati = "\\" + titolo.substr(0, titolo.size() >= 4 ? titolo.size() - 4 : 0) + "_Data";
+  const std::string cartellaDati = NomeCartellaDati(nome);
+  // Only a folder the reader accepts again: otherwise the images would be lost at the next
+  // opening.
+  if (!CartellaDatiAmmessa(cartellaDati)) {
+    Mostra(ui, EsitoFile::Errore(
+                   "Il nome del progetto " + TitoloFile(nome) +
+                   " contiene caratteri di controllo: non può dare il nome alla cartella delle "
+                   "immagini.\nSalvare il progetto con un altro nome (\"Salva con nome\") e "
+                   "riprovare."));
+    return false;
+  }
+  p.CartellaDati = cartellaDati;
   const std::string cartella = p.CartellaProgetto + p.CartellaDati;
   if (EsisteCartella(cartella)) return true;
   std::error_code ec;

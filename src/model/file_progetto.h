@@ -1,6 +1,7 @@
 // The project data file (.QFS): writer and reader of versions 1 to 3, and the images' folder.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "model/file_testo.h"
@@ -10,6 +11,17 @@ struct Interfaccia;
 
 // The format version this program writes.
 constexpr int kVersioneFileProgetto = 3;
+
+// The most images a project lists: the snapshot command takes no more.
+constexpr int kMassimoImmagini = 20;
+
+// No project file comes near this size (a few kB): a larger file is no project.
+constexpr size_t kMassimoFileProgetto = 1 << 20;
+
+// The images folder ("\<name>_Data") as its line in the file and back: the name after the
+// backslash as NomeInRiga writes it, so that a folder named after any file title reads back.
+std::string RigaCartellaDati(const std::string& cartella);
+std::string CartellaDatiDaRiga(const std::string& riga);
 
 // The file's text, in memory (UTF-8, CRLF line ends): the stored part of the project.
 std::string TestoFileProgetto(const Progetto& p);
@@ -21,16 +33,20 @@ EsitoFile SalvaFile(const Progetto& p, const std::string& nome, Interfaccia* ui 
 // Reads a project file into p: the items the file holds replace p's values, the others keep
 // them (callers run NuovoProgetto first). The file is read into a copy that replaces p only
 // when every item has been read and checked; then CartellaProgetto is the file's folder and the
-// locality is selected again (Altitudine comes from the altitude table). A refused file (later
-// version, truncated, a value that is no number or lies outside the bounds the input enforces,
-// an image list outside 0..20 or a name climbing out of the folder) leaves p as it was; the
-// reason is shown through ui (when given) and returned. An opening that the grid would have
-// adapted (AdattaForiProgetto) is adapted the same way; what changed is returned in Avviso and
-// shown through ui. A file whose adapted opening would leave another value out of its bounds
-// is refused.
+// locality is selected again (Altitudine comes from the altitude table). A refused file (not
+// an ordinary file, larger than any project, later version, truncated, a value that is no
+// number or lies outside the bounds the input enforces, an image list outside 0..20) leaves p as
+// it was; the reason is shown through ui (when given) and returned. An opening that the grid
+// would have adapted (AdattaForiProgetto) is adapted the same way; what changed is returned in
+// Avviso and shown through ui. A file whose adapted opening would leave another value out of
+// its bounds is refused. An image line that is not a plain .bmp name of the data folder (or a
+// folder line that is not the data folder, for all the images) leaves that image out of the
+// list and the file is read all the same: the warning naming the line is shown through ui and
+// added to Avviso, and the file of that name is never touched.
 EsitoFile LeggiFile(Progetto& p, const std::string& nome, Interfaccia* ui = nullptr);
 
 // Names the project's images folder after the file's title ("\Solaio1_Data" for Solaio1.QFS)
 // and creates CartellaProgetto & CartellaDati when nothing of that name exists. False, with
-// the reason through ui, when the folder cannot be created.
+// the reason through ui, when the folder cannot be created or the title makes no folder name a
+// project may list (a control character in it); CartellaDati is then left as it was.
 bool CreaCartellaDati(Progetto& p, const std::string& nome, Interfaccia* ui = nullptr);

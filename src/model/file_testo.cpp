@@ -2,16 +2,21 @@
 #include "model/file_testo.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <cmath>
 #include <limits>
 #include <cstdio>
 #include <filesystem>
-#include <memory>
+#include <random>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/cartelle.h"
@@ -72,23 +77,73 @@ bool DestinazioneReale(const std::string& percorso, std::string& destinazione) {
   return false;
 }
 
+// The folder part (with its separator) and the name of a path.
+std::pair<std::string, std::string> CartellaENome(const std::string& percorso) {
+  const size_t separatore = percorso.find_last_of('/');
+  if (separatore == std::string::npos) return {{}, percorso};
+  return {percorso.substr(0, separatore + 1), percorso.substr(separatore + 1)};
+}
+
+// The target's name as it goes before the mark: empty when a name near the system's limit
+// (255 bytes) leaves no room for it.
+std::string NomeNelTemporaneo(const std::string& nome) {
+  return nome.size() + std::strlen(kMarcaTemporaneo) + 6 > 255 ? std::string() : nome;
+}
+
+constexpr char kAlfabeto[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr size_t kCasuali = 6;  // random characters after the mark
+constexpr size_t kControllo = 2;  // then two drawn from them and the target's name
+
+// The two check characters of a temporary file's name: a file a user happened to name like
+// one (the mark and eight letters) is not taken for one of the program's own.
+std::string Controllo(std::string_view bersaglio, std::string_view casuali) {
+  uint32_t h = 2166136261u;  // FNV-1a
+  for (const std::string_view parte : {bersaglio, std::string_view("\x01"), casuali})
+    for (const char c : parte) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  constexpr size_t n = sizeof kAlfabeto - 1;
+  return {kAlfabeto[h % n], kAlfabeto[(h / n) % n]};
+}
+
+// True when the name after the target's is one the program makes: the mark, six random
+// characters and their check.
+bool CodaDelTemporaneo(std::string_view bersaglio, std::string_view coda) {
+  const std::string_view marca = kMarcaTemporaneo;
+  if (coda.size() != marca.size() + kCasuali + kControllo || coda.substr(0, marca.size()) != marca)
+    return false;
+  const std::string_view casuali = coda.substr(marca.size(), kCasuali);
+  return casuali.find_first_not_of(kAlfabeto) == std::string_view::npos &&
+         coda.substr(marca.size() + kCasuali) == Controllo(bersaglio, casuali);
+}
+
 // The temporary file beside the target, created only under a name no file has yet: a file of
-// the user's is never opened. Its name starts with the target's, so that one left behind by a
-// killed program is recognised. -1 with errno set when it cannot be made.
+// the user's is never opened. Its name starts with the target's and carries a check, so that
+// one left behind by a killed program is recognised; it is locked while it is written, so that
+// one still being written is not. -1 with errno set when it cannot be made.
 int CreaTemporaneo(const std::string& destinazione, std::string& temporaneo) {
-  const size_t separatore = destinazione.find_last_of('/');
-  const size_t lunghezzaNome =
-      destinazione.size() - (separatore == std::string::npos ? 0 : separatore + 1);
-  std::string modello = destinazione;
-  // A name near the system's limit (255 bytes) leaves no room for the mark: the folder's own.
-  if (lunghezzaNome + std::strlen(kMarcaTemporaneo) + 6 > 255)
-    modello = destinazione.substr(0, separatore == std::string::npos ? 0 : separatore + 1);
-  modello += std::string(kMarcaTemporaneo) + "XXXXXX";
-  std::vector<char> nome(modello.begin(), modello.end());
-  nome.push_back('\0');
-  const int fd = ::mkstemp(nome.data());
-  if (fd >= 0) temporaneo = nome.data();
-  return fd;
+  const auto [cartella, nome] = CartellaENome(destinazione);
+  const std::string bersaglio = NomeNelTemporaneo(nome);
+  std::random_device caso;
+  for (int prova = 0; prova < 100; ++prova) {
+    std::string casuali;
+    for (size_t k = 0; k < kCasuali; ++k) casuali += kAlfabeto[caso() % (sizeof kAlfabeto - 1)];
+    const std::string percorso =
+        cartella + bersaglio + kMarcaTemporaneo + casuali + Controllo(bersaglio, casuali);
+    const int fd = ::open(percorso.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) return -1;
+    // Between its making and its lock another save may have taken it for abandoned: the file
+    // is kept only when the name still leads to it.
+    struct stat aperto {}, nominato {};
+    if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &aperto) == 0 &&
+        ::lstat(percorso.c_str(), &nominato) == 0 && aperto.st_ino == nominato.st_ino &&
+        aperto.st_dev == nominato.st_dev) {
+      temporaneo = percorso;
+      return fd;
+    }
+    ::close(fd);
+  }
+  errno = EEXIST;
+  return -1;
 }
 
 // Writes everything, resuming after interruptions and short writes.
@@ -110,25 +165,95 @@ mode_t PermessiNuovoFile() {
   return 0666 & ~maschera;
 }
 
-struct ChiudiFile {
-  void operator()(FILE* f) const { std::fclose(f); }
-};
+// The writer's common part: the temporary file, its owner and permissions (those of the file it
+// replaces, when given), its bytes on disk, then its name. nuovo: the name is taken only when
+// nothing has it. The temporary file stays open, and locked, until it has its name.
+EsitoFile ScriviAttraversoTemporaneo(const std::string& percorso, const std::string& destinazione,
+                                     const std::string& contenuto, const struct stat* esistente,
+                                     bool nuovo) {
+  std::string temporaneo;
+  errno = 0;
+  const int fd = CreaTemporaneo(destinazione, temporaneo);
+  if (fd < 0) return ErroreSistema(errno, "scrivere", percorso);
+  // The new file keeps the old one's owner and group where the system lets it (the superuser
+  // saving a colleague's file), else at least the group, else the user's own; then its
+  // permissions.
+  if (esistente && ::fchown(fd, esistente->st_uid, esistente->st_gid) != 0) {
+    const int gruppo = ::fchown(fd, static_cast<uid_t>(-1), esistente->st_gid);
+    static_cast<void>(gruppo);  // refused: the user's own group stays
+  }
+  bool ok = ::fchmod(fd, esistente ? (esistente->st_mode & 07777) : PermessiNuovoFile()) == 0;
+  ok = ok && ScriviTutto(fd, contenuto) && ::fsync(fd) == 0;
+  int errore = ok ? 0 : errno;
+  if (ok && !nuovo && std::rename(temporaneo.c_str(), destinazione.c_str()) != 0) {
+    ok = false;
+    errore = errno;
+  }
+  if (ok && nuovo && ::renameat2(AT_FDCWD, temporaneo.c_str(), AT_FDCWD, destinazione.c_str(),
+                                 RENAME_NOREPLACE) != 0) {
+    errore = errno;
+    // A file system without the exclusive rename: a hard link is just as exclusive.
+    if (errore == EINVAL || errore == ENOSYS) {
+      if (::link(temporaneo.c_str(), destinazione.c_str()) == 0) {
+        ::unlink(temporaneo.c_str());
+        errore = 0;
+      } else {
+        errore = errno;
+      }
+    }
+    ok = errore == 0;
+  }
+  if (!ok) ::unlink(temporaneo.c_str());
+  ::close(fd);
+  if (!ok) {
+    if (errore == EEXIST)
+      return EsitoFile::Errore("Esiste già un file con lo stesso nome: impossibile scrivere il file\n" +
+                               percorso);
+    return ErroreSistema(errore, "scrivere", percorso);
+  }
+  return {};
+}
 
 }  // namespace
 
-EsitoFile LeggiFileIntero(const std::string& percorso, std::string& contenuto) {
-  errno = 0;
-  std::unique_ptr<FILE, ChiudiFile> f(std::fopen(PercorsoSistema(percorso).c_str(), "rb"));
-  if (!f) return ErroreSistema(errno, "leggere", percorso);
+EsitoFile LeggiFileIntero(const std::string& percorso, std::string& contenuto, size_t massimo) {
+  // Opened without waiting, so that a FIFO with no writer does not hold the program; what it is
+  // decides before a byte is read.
+  const int fd = ::open(PercorsoSistema(percorso).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return ErroreSistema(errno, "leggere", percorso);
+  struct Chiudi {
+    int fd;
+    ~Chiudi() { ::close(fd); }
+  } chiudi{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return ErroreSistema(errno, "leggere", percorso);
+  if (S_ISDIR(st.st_mode)) return ErroreSistema(EISDIR, "leggere", percorso);
+  if (!S_ISREG(st.st_mode))
+    return EsitoFile::Errore("Non è un file ma un dispositivo, una coda (FIFO) o un socket: "
+                             "impossibile leggere il file\n" + percorso);
+  const auto troppoGrande = [&] {
+    return EsitoFile::Errore("Il file è troppo grande (oltre " + std::to_string(massimo / 1024) +
+                             " kB) per essere un file del programma: impossibile leggere il file\n" +
+                             percorso);
+  };
+  if (static_cast<unsigned long long>(st.st_size) > massimo) return troppoGrande();
   contenuto.clear();
   char buffer[65536];
-  size_t letti = 0;
-  while ((letti = std::fread(buffer, 1, sizeof buffer, f.get())) > 0) contenuto.append(buffer, letti);
-  if (std::ferror(f.get())) return ErroreSistema(errno, "leggere", percorso);
+  while (true) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return ErroreSistema(errno, "leggere", percorso);
+    if (n == 0) break;
+    contenuto.append(buffer, static_cast<size_t>(n));
+    // A file that grows while it is read stops at the limit all the same.
+    if (contenuto.size() > massimo) return troppoGrande();
+  }
   return {};
 }
 
 EsitoFile ScriviFileSicuro(const std::string& percorso, const std::string& contenuto) {
+  if (percorso.find('\\') != std::string::npos)
+    return EsitoFile::Errore(MessaggioBarraRovesciata(percorso));
   std::string destinazione;
   if (!DestinazioneReale(PercorsoSistema(percorso), destinazione))
     return ErroreSistema(ELOOP, "scrivere", percorso);
@@ -148,33 +273,44 @@ EsitoFile ScriviFileSicuro(const std::string& percorso, const std::string& conte
                                percorso + "\nIl file è rimasto com'era.\nOperazione annullata!");
     }
   }
-  std::string temporaneo;
-  errno = 0;
-  const int fd = CreaTemporaneo(destinazione, temporaneo);
-  if (fd < 0) return ErroreSistema(errno, "scrivere", percorso);
-  // The new file keeps the old one's owner and group where the system lets it (the superuser
-  // saving a colleague's file), else at least the group, else the user's own; then its
-  // permissions.
-  if (esiste && ::fchown(fd, esistente.st_uid, esistente.st_gid) != 0) {
-    const int gruppo = ::fchown(fd, static_cast<uid_t>(-1), esistente.st_gid);
-    static_cast<void>(gruppo);  // refused: the user's own group stays
+  RimuoviTemporaneiAbbandonati(CartellaENome(destinazione).first,
+                               [&](const std::string& bersaglio) {
+                                 return bersaglio == NomeNelTemporaneo(CartellaENome(destinazione).second);
+                               });
+  return ScriviAttraversoTemporaneo(percorso, destinazione, contenuto, esiste ? &esistente : nullptr,
+                                    false);
+}
+
+EsitoFile ScriviFileNuovo(const std::string& percorso, const std::string& contenuto) {
+  if (percorso.find('\\') != std::string::npos)
+    return EsitoFile::Errore(MessaggioBarraRovesciata(percorso));
+  return ScriviAttraversoTemporaneo(percorso, PercorsoSistema(percorso), contenuto, nullptr, true);
+}
+
+void RimuoviTemporaneiAbbandonati(const std::string& cartella,
+                                  const std::function<bool(const std::string&)>& delBersaglio) {
+  namespace fs = std::filesystem;
+  const size_t coda = std::strlen(kMarcaTemporaneo) + kCasuali + kControllo;
+  std::error_code ec;
+  fs::directory_iterator it(cartella.empty() ? fs::path(".") : fs::path(cartella), ec);
+  for (const fs::directory_iterator fine; !ec && it != fine; it.increment(ec)) {
+    const std::string nome = it->path().filename().string();
+    if (nome.size() < coda) continue;
+    const std::string bersaglio = nome.substr(0, nome.size() - coda);
+    if (!CodaDelTemporaneo(bersaglio, std::string_view(nome).substr(bersaglio.size())) ||
+        !delBersaglio(bersaglio))
+      continue;
+    // Never through a link; a file whose writer is alive holds its lock.
+    const std::string percorso = it->path().string();
+    const int fd = ::open(percorso.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat aperto {}, nominato {};
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &aperto) == 0 &&
+        S_ISREG(aperto.st_mode) && ::lstat(percorso.c_str(), &nominato) == 0 &&
+        aperto.st_ino == nominato.st_ino && aperto.st_dev == nominato.st_dev)
+      ::unlink(percorso.c_str());
+    ::close(fd);
   }
-  bool ok = ::fchmod(fd, esiste ? (esistente.st_mode & 07777) : PermessiNuovoFile()) == 0;
-  ok = ok && ScriviTutto(fd, contenuto) && ::fsync(fd) == 0;
-  int errore = ok ? 0 : errno;
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    errore = errno;
-  }
-  if (ok && std::rename(temporaneo.c_str(), destinazione.c_str()) != 0) {
-    ok = false;
-    errore = errno;
-  }
-  if (!ok) {
-    ::unlink(temporaneo.c_str());
-    return ErroreSistema(errore, "scrivere", percorso);
-  }
-  return {};
 }
 
 std::string Citazione(std::string_view testo) {

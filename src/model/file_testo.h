@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,7 +13,8 @@
 struct EsitoFile {
   bool Ok = true;
   std::string Messaggio;
-  std::string Avviso;  // an accepted file: what the program changed on reading it, if anything
+  // An accepted file: what the program changed on reading it or left out of it, if anything.
+  std::string Avviso;
   static EsitoFile Errore(std::string messaggio) {
     EsitoFile e;
     e.Ok = false;
@@ -29,16 +31,32 @@ std::string MessaggioAccesso(const std::string& percorso);
 // of links where the file should be, a missing folder.
 std::string MessaggioErroreFile(int errore, const std::string& azione, const std::string& percorso);
 
-// Reads the whole file as bytes.
-EsitoFile LeggiFileIntero(const std::string& percorso, std::string& contenuto);
+// Reads the whole file as bytes. Only an ordinary file is read: a folder, a device, a FIFO or a
+// socket is refused without waiting on it, and so is a file of more than massimo bytes.
+EsitoFile LeggiFileIntero(const std::string& percorso, std::string& contenuto,
+                          size_t massimo = static_cast<size_t>(1) << 30);
 
 // Writes the bytes to a temporary file beside the target, flushes it to disk and renames it
 // over the target, so that the target is either the old file or the whole new one. A symbolic
 // link is followed and stays a link. Refused, before anything is written: a target the user may
 // not write, a folder, a device or a loop of links. The temporary file has a name of its own
-// ("<target>.~calbrix-XXXXXX", made only if no file has it), is removed on every failure, and
-// the new file keeps the old one's permissions and, where the system allows, owner and group.
+// ("<target>.~calbrix-" and eight letters, the last two a check; made only if no file has it),
+// is locked while written and removed on every failure; the new file keeps the old one's
+// permissions and, where the system allows, owner and group. Temporary files of the same
+// target that a killed program left (unlocked, with a valid check) are removed first. A path
+// holding a backslash is refused (MessaggioBarraRovesciata): it would be written elsewhere.
 EsitoFile ScriviFileSicuro(const std::string& percorso, const std::string& contenuto);
+
+// Writes a file that must be new: through a temporary file of its own (as above) that takes the
+// name only when nothing has it, so that no file, link or folder already there is replaced or
+// written through. Used for the snapshot pictures, whose names the program chooses.
+EsitoFile ScriviFileNuovo(const std::string& percorso, const std::string& contenuto);
+
+// Removes the temporary files this program left in a folder when it was killed while writing:
+// those whose target name (the part before the mark; empty for a target too long to carry it)
+// the test accepts. A temporary file still being written by a running program is kept.
+void RimuoviTemporaneiAbbandonati(const std::string& cartella,
+                                  const std::function<bool(const std::string&)>& delBersaglio);
 
 // The mark in the name of the writer's temporary files, after the target's name.
 extern const char* const kMarcaTemporaneo;

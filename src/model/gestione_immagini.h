@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct Progetto;
@@ -14,13 +15,17 @@ struct VoceImmagine {
   bool Esiste = false;
 };
 
+// True when the text holds no control character (the ASCII ones, DEL, and those of U+0080 to
+// U+009F): a NUL would cut a path short of what was checked, the others have no place in a name.
+bool SenzaCaratteriDiControllo(std::string_view testo);
+
 // The images folder a project may name: "\" and one folder name ending in "_Data" (any case),
 // the data folder the program makes beside the project file; never the project's own folder,
-// a folder above it or one elsewhere.
+// a folder above it or one elsewhere. Dots inside the name ("\Solaio..2_Data") are no step.
 bool CartellaDatiAmmessa(const std::string& cartella);
 
-// An image name a project may list: a plain file name (no folder separators, no "..") of a
-// BMP picture, ending in ".bmp" whatever the case.
+// An image name a project may list: a plain file name (no folder separators, not "." or "..",
+// no control characters) of a BMP picture, ending in ".bmp" whatever the case.
 bool NomeImmagineAmmesso(const std::string& nome);
 
 // The window's working copy of the project's image list.
@@ -33,7 +38,8 @@ struct GestioneImmagini {
 // The working copy of the project's list, with the first image selected.
 GestioneImmagini ApriGestioneImmagini(const Progetto& p);
 
-// The file of an image: CartellaProgetto & CartellaDati & "\" & name, in the system's form.
+// The file of an image: CartellaProgetto & CartellaDati & "\" & name, in the system's form;
+// empty when the folder or the name is not one a project may list (no such path is ever used).
 std::string PercorsoImmagine(const Progetto& p, const std::string& nome);
 
 // The rows to show, each with the presence of its file. A missing file is shown as missing
@@ -56,14 +62,20 @@ struct EsitoImmagini {
   bool Annullato = false;                 // nothing done: the user cancelled or the save failed
   std::vector<std::string> Cancellati;    // files deleted
   std::vector<std::string> NonCancellati; // files that could not be deleted
+  std::vector<std::string> Conservati;    // files kept: another project lists them, or the
+                                          // images folder leads out of the project's folder
 };
 
 // "Ok": when the list changed, the project takes the new list and its file is rewritten; only
 // after a successful save are the removed images' files deleted, except a file that a remaining
 // entry still names. Only a BMP picture in the project's data folder is ever deleted (see
-// CartellaDatiAmmessa, NomeImmagineAmmesso): any other name just leaves the list. With edits not saved yet (modificheNonSalvate) the user is asked whether
-// to save them too; otherwise only the image list is written into the file as it was saved,
-// and the edits stay unsaved in the program. A failed save changes nothing and deletes
-// nothing; a file that cannot be deleted is named in a message.
+// CartellaDatiAmmessa, NomeImmagineAmmesso): any other name just leaves the list. A file that
+// another project of the folder lists in the same images folder (a project copied with the file
+// manager) is kept, and so is every file when the images folder is a link leading out of the
+// project's folder; the user is told which and why. With edits not saved yet
+// (modificheNonSalvate) the user is asked whether to save them too; otherwise only the image
+// list is written into the file as it was saved, and the edits stay unsaved in the program. A
+// failed save changes nothing and deletes nothing; a file that cannot be deleted is named in a
+// message.
 EsitoImmagini ConfermaImmagini(Progetto& p, const GestioneImmagini& g, Interfaccia& ui,
                                bool modificheNonSalvate);

@@ -8,6 +8,7 @@
 
 #include "model/cartelle.h"
 #include "model/codifica.h"
+#include "model/dominio.h"
 #include "model/file_testo.h"
 #include "model/interfaccia.h"
 #include "model/numeri_file.h"
@@ -188,6 +189,9 @@ bool LeggiAltitudine(Progetto& p, int32_t codice) {
     const auto alt = NumeroTesto(item[k + 1]);
     if (!cod || !alt) return false;  // a damaged pair ends the table
     if (*cod == codice) {
+      // A damaged value is no altitude: the table's values are bound as a typed one is, so an
+      // altitude of 1e30 never reaches the snow load.
+      if (ControllaValore(Campo::Altitudine, *alt, Limiti(Campo::Altitudine, p))) return false;
       p.Altitudine = *alt;
       return true;
     }

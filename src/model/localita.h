@@ -40,8 +40,8 @@ void TrovaProvincia(Progetto& p, int32_t codice);
 void TrovaComune(Progetto& p, int32_t codice);
 
 // IndLocalita = the first archive row of that comune (unchanged if none); Altitudine = the
-// altitude table's value (0 when the table lacks the code or cannot be read). True when the
-// table gave the altitude.
+// altitude table's value (0 when the table lacks the code, cannot be read or holds a value
+// outside the altitude's bounds for it). True when the table gave the altitude.
 bool LeggiAltitudine(Progetto& p, int32_t codice);
 
 // Makes the lists, the indices and Altitudine agree with CodComune. A code the archive lacks

@@ -1,9 +1,7 @@
 // The 24-bit BMP of a snapshot: file header, info header, padded bottom-up rows in BGR order.
 #include "view3d/immagine3d.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include "model/file_testo.h"
 
 namespace {
 
@@ -45,28 +43,15 @@ std::vector<uint8_t> DatiBMP(const Immagine3D& img) {
   return b;
 }
 
-bool SalvaBMP3D(const std::string& nome, const Immagine3D& img) {
+bool SalvaBMP3D(const std::string& nome, const Immagine3D& img, bool nuovo, std::string* motivo) {
   if (img.Larghezza <= 0 || img.Altezza <= 0 ||
-      img.RGB.size() != static_cast<size_t>(img.Larghezza) * img.Altezza * 3)
+      img.RGB.size() != static_cast<size_t>(img.Larghezza) * img.Altezza * 3) {
+    if (motivo) *motivo = "L'immagine della vista 3D è vuota: impossibile scrivere il file\n" + nome;
     return false;
+  }
   const std::vector<uint8_t> dati = DatiBMP(img);
-  const std::string temporaneo = nome + ".tmp";
-  {
-    std::ofstream f(temporaneo, std::ios::binary | std::ios::trunc);
-    if (!f) return false;
-    f.write(reinterpret_cast<const char*>(dati.data()), static_cast<std::streamsize>(dati.size()));
-    f.flush();
-    if (!f) {
-      f.close();
-      std::remove(temporaneo.c_str());
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporaneo, nome, ec);
-  if (ec) {
-    std::remove(temporaneo.c_str());
-    return false;
-  }
-  return true;
+  const std::string testo(dati.begin(), dati.end());
+  const EsitoFile e = nuovo ? ScriviFileNuovo(nome, testo) : ScriviFileSicuro(nome, testo);
+  if (!e.Ok && motivo) *motivo = e.Messaggio;
+  return e.Ok;
 }

@@ -17,6 +17,10 @@ struct Immagine3D {
 // drawn is added.
 std::vector<uint8_t> DatiBMP(const Immagine3D& img);
 
-// Writes the BMP through a temporary file renamed over nome; true when the whole file was
-// written. A picture without pixels writes nothing.
-bool SalvaBMP3D(const std::string& nome, const Immagine3D& img);
+// Writes the BMP with the program's safe writer: a temporary file of its own (never a file or
+// link already there), removed on failure. nuovo: nome must be new, and nothing of that name is
+// replaced or written through (ScriviFileNuovo); otherwise the file replaces nome
+// (ScriviFileSicuro). True when the whole file was written; otherwise motivo (when given) says
+// why. A picture without pixels writes nothing.
+bool SalvaBMP3D(const std::string& nome, const Immagine3D& img, bool nuovo = false,
+                std::string* motivo = nullptr);

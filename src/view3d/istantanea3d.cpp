@@ -9,6 +9,8 @@
 #include "model/cartelle.h"
 #include "model/comandi_file.h"
 #include "model/file_progetto.h"
+#include "model/file_testo.h"
+#include "model/gestione_immagini.h"
 #include "model/interfaccia.h"
 #include "model/stato.h"
 
@@ -24,11 +26,12 @@ std::string CartellaImmagini(const Progetto& p) { return p.CartellaProgetto + p.
 // The images folder: named after the file for a project's first image, and made again whenever
 // it is missing (a folder removed by hand must not make every later snapshot fail).
 bool PreparaCartella(Progetto& p, Interfaccia& ui) {
-  if (p.NumImmagini == 0 || p.CartellaDati.empty()) return CreaCartellaDati(p, p.NomeFile, &ui);
+  if (p.NumImmagini == 0 || !CartellaDatiAmmessa(p.CartellaDati))
+    return CreaCartellaDati(p, p.NomeFile, &ui);
   const std::string cartella = PercorsoSistema(CartellaImmagini(p));
   if (std::filesystem::is_directory(cartella)) return true;
   std::error_code ec;
-  std::filesystem::create_directories(cartella, ec);
+  std::filesystem::create_directory(cartella, ec);
   if (ec) {
     ui.Messaggio("Impossibile creare la cartella delle immagini:\n" + cartella, "Attenzione!",
                  IconaMessaggio::Esclamazione);
@@ -45,7 +48,10 @@ std::string NomeNuovaImmagine(const Progetto& p, const std::string& hhmmss) {
   auto occupato = [&](const std::string& nome) {
     for (const std::string& n : p.NomiImmagini)
       if (Maiuscole(n) == Maiuscole(nome)) return true;
-    return std::filesystem::exists(cartella + nome);
+    // A link of that name counts, even one leading nowhere: the picture is never written
+    // through it.
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(cartella + nome, ec));
   };
   std::string nome = base + ".BMP";
   for (int k = 2; occupato(nome); ++k) nome = base + "_" + std::to_string(k) + ".BMP";
@@ -54,7 +60,19 @@ std::string NomeNuovaImmagine(const Progetto& p, const std::string& hhmmss) {
 
 bool SalvaIstantanea3D(Progetto& p, Interfaccia& ui, const Fotografo3D& fotografa,
                        const std::string& hhmmss) {
+  if (p.NumImmagini >= kMassimoImmagini) {
+    ui.Messaggio("Numero massimo delle immagini memorizzabili = " +
+                     std::to_string(kMassimoImmagini) +
+                     ". Limite raggiunto. Usare 'Gestione immagini' per eliminare eventuali file "
+                     "non più utili.",
+                 "Attenzione!", IconaMessaggio::Esclamazione);
+    return false;
+  }
   if (!PreparaCartella(p, ui)) return false;
+  // Pictures a killed snapshot was writing when it stopped.
+  RimuoviTemporaneiAbbandonati(PercorsoSistema(CartellaImmagini(p)), [](const std::string& b) {
+    return b.size() > 4 && Maiuscole(b.substr(b.size() - 4)) == ".BMP";
+  });
   std::string motivo;
   std::optional<Immagine3D> img =
       fotografa ? fotografa(kLarghezzaIstantanea, kAltezzaIstantanea, motivo) : std::nullopt;
@@ -66,9 +84,11 @@ bool SalvaIstantanea3D(Progetto& p, Interfaccia& ui, const Fotografo3D& fotograf
   }
   const std::string nome = NomeNuovaImmagine(p, hhmmss);
   const std::string percorso = PercorsoSistema(CartellaImmagini(p) + "\\" + nome);
-  if (!SalvaBMP3D(percorso, *img)) {
-    ui.Messaggio("Impossibile scrivere il file dell'immagine:\n" + percorso, "Attenzione!",
-                 IconaMessaggio::Esclamazione);
+  // A new file under a new name: nothing already in the folder is replaced or written through.
+  std::string perche;
+  if (!SalvaBMP3D(percorso, *img, true, &perche)) {
+    ui.Messaggio("Impossibile scrivere il file dell'immagine:\n" + perche,
+                 "Attenzione!", IconaMessaggio::Esclamazione);
     return false;
   }
   p.NomiImmagini.resize(static_cast<size_t>(std::max(p.NumImmagini, 0)));

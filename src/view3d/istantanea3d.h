@@ -27,7 +27,9 @@ std::string NomeNuovaImmagine(const Progetto& p, const std::string& hhmmss);
 // name, lists it, saves the project and tells the user where it went. A folder that cannot be
 // made, a failed render or a failed write is shown and lists nothing; true when the image was
 // listed. A project file that cannot be saved afterwards shows its own message in place of the
-// announcement. The caller has checked the project is titled and under the image limit.
+// announcement. A project that lists the most images already takes none (said so). The picture
+// is written as a new file: nothing of that name is replaced or written through. The caller
+// has checked the project is titled.
 bool SalvaIstantanea3D(Progetto& p, Interfaccia& ui, const Fotografo3D& fotografa,
                        const std::string& hhmmss);
 

@@ -4,10 +4,13 @@
 #pragma once
 
 #include <grp.h>
+#include <sys/resource.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -55,6 +58,42 @@ inline std::optional<std::string> EseguiNelFiglio(const std::function<std::strin
   ::waitpid(pid, &stato, 0);
   if (esito == kNonRiuscito) return std::nullopt;
   return esito;
+}
+
+// Runs `scrivi` in a child that the system kills (as a kill -9 would, without a core file) as
+// soon as it writes past `limite` bytes into a file: a save or a snapshot stopped half-way.
+inline void UccidiScrivendoOltre(rlim_t limite, const std::function<void()>& scrivi) {
+  EseguiNelFiglio(
+      [&] {
+        const rlimit nessuno{0, 0};
+        ::setrlimit(RLIMIT_CORE, &nessuno);
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit dimensione{limite, limite};
+        ::setrlimit(RLIMIT_FSIZE, &dimensione);
+        scrivi();
+        return std::string("non ucciso");
+      },
+      false);
+}
+
+// A fresh folder for one test under the system's temporary folder (so that the unprivileged
+// user can reach it), in a folder of the test process named after radice; all are removed when
+// the test process ends (children end with _exit).
+inline std::filesystem::path CartellaDiProva(const std::string& radice, const std::string& nome) {
+  namespace fs = std::filesystem;
+  static const struct Radice {
+    fs::path percorso = fs::temp_directory_path() / ("calbrix_prova_" + std::to_string(::getpid()));
+    ~Radice() {
+      std::error_code ec;
+      fs::remove_all(percorso, ec);
+    }
+  } comune;
+  const fs::path d = comune.percorso / radice / nome;
+  fs::remove_all(d);
+  fs::create_directories(d);
+  fs::permissions(comune.percorso, fs::perms::all);
+  fs::permissions(d.parent_path(), fs::perms::all);
+  return d;
 }
 
 }  // namespace processo_figlio

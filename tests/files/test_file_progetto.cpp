@@ -369,18 +369,6 @@ TEST(FileProgetto, FileRifiutatiLascianoIlProgetto) {
       {"diametro fuori catalogo", riga(114 + 13, " 13 "), "Diam. ferri: il valore 13 mm non è ammesso. Valori ammessi: 6, 8, 10"},
       {"21 immagini", riga(173, " 21 "), "numero di immagini (21)"},
       {"immagini negative", riga(173, "-1 "), "numero di immagini (-1)"},
-      // The images folder is the project's data folder and the images plain BMP names: the
-      // image manager deletes the files these lines name.
-      {"cartella con ..", riga(174, "\\..\\..\\etc"), "alla riga 174 la cartella delle immagini (\"\\..\\..\\etc\") non è ammessa"},
-      {"cartella del progetto stesso", riga(174, "\\."), "alla riga 174 la cartella delle immagini"},
-      {"cartella senza nome", riga(174, "\\"), "alla riga 174 la cartella delle immagini"},
-      {"cartella che non è dati", riga(174, "\\Documenti"), "alla riga 174 la cartella delle immagini"},
-      {"immagine con ..", riga(176, "../../segreto.BMP"), "alla riga 176 il nome dell'immagine (\"../../segreto.BMP\") non è ammesso"},
-      {"immagine con percorso", riga(175, "/etc/passwd"), "alla riga 175 il nome dell'immagine"},
-      {"immagine in una sottocartella", riga(175, "sotto\\S1.BMP"), "alla riga 175 il nome dell'immagine"},
-      {"immagine che è un altro progetto", riga(175, "Altro.QFS"), "alla riga 175 il nome dell'immagine"},
-      {"immagine che è il progetto stesso", riga(176, "Guasto.QFS"), "alla riga 176 il nome dell'immagine"},
-      {"immagine senza nome", riga(175, ".bmp"), "alla riga 175 il nome dell'immagine"},
   };
   const fs::path d = Cartella("rifiutati");
   for (const Caso& c : casi) {
@@ -405,6 +393,77 @@ TEST(FileProgetto, FileRifiutatiLascianoIlProgetto) {
     EXPECT_EQ(TestoFileProgetto(p), prima);
     EXPECT_EQ(p.CartellaProgetto, "/precedente");
     EXPECT_EQ(p.NomeFile, "/precedente/Buono.QFS");
+  }
+}
+
+// A picture line that is not a plain .bmp name of the data folder (the image manager deletes
+// the files these lines name) leaves that picture out and the project opens: its structural
+// data stays within reach. The warning names the line; no file on disk is touched.
+TEST(FileProgetto, UnaRigaDImmagineNonAmmessaLasciaFuoriSoloQuellaImmagine) {
+  const std::vector<std::string> base = RigheAttese(Distinto());
+  const std::string primo = "S20260305101010.BMP", secondo = "S20260305111111.BMP";
+  struct Caso {
+    const char* nome;
+    int riga;
+    std::string testo;
+    std::vector<std::string> restano;
+    const char* avviso;  // a part of the warning
+  };
+  const std::string tutte = "le 2 immagini elencate sono state tolte dall'elenco.";
+  const std::vector<Caso> casi = {
+      {"cartella con ..", 174, "\\..\\..\\etc", {}, "alla riga 174 la cartella delle immagini (\"\\..\\..\\etc\") non è ammessa"},
+      {"cartella del progetto stesso", 174, "\\.", {}, "alla riga 174 la cartella delle immagini"},
+      {"cartella risalita", 174, "\\..", {}, "alla riga 174 la cartella delle immagini"},
+      {"cartella senza nome", 174, "\\", {}, "alla riga 174 la cartella delle immagini"},
+      {"cartella che non è dati", 174, "\\Documenti", {}, "alla riga 174 la cartella delle immagini"},
+      // The path stops at a NUL: "\Guasto.QFS" NUL "_Data" would have named the project file.
+      {"cartella con NUL", 174, std::string("\\Guasto.QFS\0_Data", 17), {}, "alla riga 174 la cartella delle immagini non è ammessa"},
+      {"cartella con NUL scritto come escape", 174, "\\Guasto.QFS\\x00_Data", {}, "alla riga 174 la cartella delle immagini"},
+      {"cartella con tabulazione", 174, "\\Guasto\t_Data", {}, "alla riga 174 la cartella delle immagini"},
+      {"immagine con ..", 176, "../../segreto.BMP", {primo}, "alla riga 176 il nome dell'immagine (\"../../segreto.BMP\") non è ammesso"},
+      {"immagine ..", 176, "..", {primo}, "alla riga 176 il nome dell'immagine"},
+      {"immagine con percorso", 175, "/etc/passwd", {secondo}, "alla riga 175 il nome dell'immagine"},
+      {"immagine in una sottocartella", 175, "sotto\\S1.BMP", {secondo}, "alla riga 175 il nome dell'immagine"},
+      {"immagine che è un altro progetto", 175, "Altro.QFS", {secondo}, "alla riga 175 il nome dell'immagine"},
+      {"immagine che è il progetto stesso", 176, "Guasto.QFS", {primo}, "alla riga 176 il nome dell'immagine"},
+      {"immagine senza nome", 175, ".bmp", {secondo}, "alla riga 175 il nome dell'immagine (\".bmp\")"},
+      {"immagine con NUL", 175, std::string("Contratto.docx\0.bmp", 19), {secondo}, "alla riga 175 il nome dell'immagine non è ammesso"},
+      {"immagine con un carattere di controllo", 176, "S1\x1b.BMP", {primo}, "alla riga 176 il nome dell'immagine"},
+      {"immagine con un controllo C1", 176, "S1\\xC2\\x85.BMP", {primo}, "alla riga 176 il nome dell'immagine"},
+  };
+  const fs::path d = Cartella("immagini_tolte");
+  Scrivi(d / "Contratto.docx", "contratto");
+  fs::create_directories(d / "Distinto_Data");
+  for (const std::string& n : {primo, secondo}) Scrivi(d / "Distinto_Data" / n, "BM");
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    std::vector<std::string> righe = base;
+    righe[c.riga - 1] = c.testo;
+    const fs::path f = d / "Guasto.QFS";
+    Scrivi(f, Unisci(righe));
+    const std::string file = Leggi(f);
+    Progetto p = Nuovo();
+    InterfacciaFinta ui;
+    const EsitoFile e = LeggiFile(p, f.string(), &ui);
+    ASSERT_TRUE(e.Ok) << e.Messaggio;
+    EXPECT_FLOAT_EQ(p.LatoX, 600.5f);  // the structural data is there
+    EXPECT_EQ(p.NumImmagini, static_cast<int>(c.restano.size()));
+    EXPECT_EQ(std::vector<std::string>(p.NomiImmagini.begin(), p.NomiImmagini.begin() + p.NumImmagini),
+              c.restano);
+    if (c.restano.empty()) EXPECT_NE(e.Avviso.find(tutte), std::string::npos) << e.Avviso;
+    else EXPECT_NE(e.Avviso.find("l'immagine è stata tolta dall'elenco."), std::string::npos);
+    EXPECT_EQ(e.Avviso.rfind("Il file Guasto.QFS è stato aperto, ma non tutte le immagini della "
+                             "relazione sono state lette:\n", 0), 0u) << e.Avviso;
+    EXPECT_NE(e.Avviso.find(c.avviso), std::string::npos) << e.Avviso;
+    EXPECT_NE(e.Avviso.find("\nI file delle immagini non sono stati toccati."), std::string::npos);
+    for (const char ch : e.Avviso) EXPECT_TRUE(ch == '\n' || static_cast<unsigned char>(ch) >= 0x20);
+    ASSERT_EQ(ui.messaggi.size(), 1u);
+    EXPECT_EQ(ui.messaggi[0].testo, e.Avviso);
+    EXPECT_EQ(ui.messaggi[0].titolo, "Attenzione!");
+    // Nothing on disk was touched by the reading.
+    EXPECT_EQ(Leggi(f), file);
+    EXPECT_EQ(Leggi(d / "Contratto.docx"), "contratto");
+    for (const std::string& n : {primo, secondo}) EXPECT_TRUE(fs::exists(d / "Distinto_Data" / n));
   }
 }
 
@@ -509,6 +568,31 @@ TEST(FileProgetto, ForoCheLAdattamentoPorterebbeFuoriDaiLimiti) {
     EXPECT_NE(e.Messaggio.find(parte), std::string::npos) << parte << "\n" << e.Messaggio;
   EXPECT_EQ(TestoFileProgetto(p), prima);
   ASSERT_EQ(ui.messaggi.size(), 1u);
+}
+
+// An opening adapted and a picture left out in one file: each is told in its own message, the
+// adaptation first, and the notice holds both.
+TEST(FileProgetto, AdattamentoEImmagineTolta) {
+  Progetto scritto = Nuovo();
+  scritto.ClasseForo = 2;
+  DefaultPostOperam(scritto);
+  scritto.Stato[1].DistXForo = 10, scritto.Stato[1].DimXForo = 400;
+  scritto.CartellaDati = "\\Adattato_Data";
+  scritto.NomiImmagini = {"S1.BMP", "../S2.BMP"};
+  scritto.NumImmagini = 2;
+  const std::string f = (Cartella("adattato_e_immagine") / "Adattato.QFS").string();
+  ASSERT_TRUE(SalvaFile(scritto, f).Ok);
+  Progetto p = Nuovo();
+  InterfacciaFinta ui;
+  const EsitoFile e = LeggiFile(p, f, &ui);
+  ASSERT_TRUE(e.Ok) << e.Messaggio;
+  EXPECT_EQ(p.NumImmagini, 1);
+  ASSERT_EQ(ui.messaggi.size(), 2u);
+  EXPECT_EQ(ui.messaggi[0].testo.rfind("Il file Adattato.QFS è stato letto con un adattamento.", 0), 0u);
+  EXPECT_EQ(ui.messaggi[1].testo.rfind("Il file Adattato.QFS è stato aperto, ma non tutte le immagini", 0), 0u);
+  EXPECT_NE(ui.messaggi[1].testo.find("(\"../S2.BMP\")"), std::string::npos);
+  EXPECT_EQ(e.Avviso, ui.messaggi[0].testo.substr(0, ui.messaggi[0].testo.rfind("\nSalvare")) + "\n" +
+                          ui.messaggi[1].testo);
 }
 
 TEST(FileProgetto, FileMancanteOCartellaInesistente) {

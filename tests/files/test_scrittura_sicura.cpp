@@ -29,22 +29,7 @@ std::string Leggi(const fs::path& f) {
 
 void Scrivi(const fs::path& f, const std::string& testo) { std::ofstream(f, std::ios::binary) << testo; }
 
-// A fresh folder for one test, under the system's temporary folder so that the unprivileged
-// user can reach it; all are removed when the test process ends (children end with _exit).
-fs::path Cartella(const std::string& nome) {
-  static const struct Radice {
-    fs::path percorso = fs::temp_directory_path() / ("calbrix_scrittura_" + std::to_string(::getpid()));
-    ~Radice() {
-      std::error_code ec;
-      fs::remove_all(percorso, ec);
-    }
-  } radice;
-  const fs::path d = radice.percorso / nome;
-  fs::remove_all(d);
-  fs::create_directories(d);
-  fs::permissions(d.parent_path(), fs::perms::all);
-  return d;
-}
+fs::path Cartella(const std::string& nome) { return processo_figlio::CartellaDiProva("scrittura", nome); }
 
 uid_t Proprietario(const fs::path& f) {
   struct stat st {};

@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -182,8 +183,20 @@ EsitoBersaglio BersaglioProgetto(std::string_view dati) {
         return "messaggio di rifiuto alla riga 0";
     return {};
   }
-  // The image manager deletes the files the list names: only BMP pictures of the data folder.
+  // Lines left out are named for a person: no raw bytes of the file.
+  for (const char c : letto.Avviso)
+    if (c != '\n' && static_cast<unsigned char>(c) < 0x20) return "avviso con byte grezzi";
+  // The image manager deletes the files the list names: only BMP pictures of the data folder,
+  // named without a control character that would cut the path short.
   if (p.NumImmagini > 0) {
+    const auto controllo = [](const std::string& nome) {
+      return std::any_of(nome.begin(), nome.end(),
+                         [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+    };
+    if (controllo(p.CartellaDati)) return "file accettato con un carattere di controllo nella cartella immagini";
+    for (int i = 0; i < p.NumImmagini; ++i)
+      if (controllo(p.NomiImmagini[static_cast<size_t>(i)]))
+        return "file accettato con un carattere di controllo nel nome di un'immagine";
     if (!CartellaDatiAmmessa(p.CartellaDati)) return "file accettato con una cartella immagini estranea";
     for (int i = 0; i < p.NumImmagini; ++i)
       if (!NomeImmagineAmmesso(p.NomiImmagini[static_cast<size_t>(i)]))
@@ -257,6 +270,9 @@ EsitoBersaglio BersaglioAltitudini(std::string_view dati) {
   Progetto p = Base();
   p.CartellaProgramma = cartella;
   SelezionaLocalita(p);
+  // The table's values are bound as a typed altitude is.
+  if (ControllaValore(Campo::Altitudine, p.Altitudine, Limiti(Campo::Altitudine, p)))
+    return "altitudine fuori dai limiti presa dalla tabella";
   CalcolaZonaNeve(p);
   if (auto e = LocalitaCoerente(p); !e.empty()) return e;
   CalcolaCarichi(p);

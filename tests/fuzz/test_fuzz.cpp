@@ -58,6 +58,13 @@ TEST(Fuzz, InputCheUnaVoltaFallivano) {
       {BersaglioProgetto, "progetto/testo_riga_0_citato.QFS",
        "a value \"120.0riga 0\" was quoted in the refusal, and the check took the file's own text "
        "for a message naming line 0"},
+      {BersaglioProgetto, "progetto/cartella_con_nul.QFS",
+       "an images folder \"\\Prova.QFS\" NUL \"_Data\" was accepted; its path stopped at the NUL "
+       "and removing an image deleted the project file"},
+      {BersaglioProgetto, "progetto/immagine_con_nul.QFS",
+       "an image \"Contratto.docx\" NUL \".bmp\" was accepted; removing it deleted the document"},
+      {BersaglioAltitudini, "altitudini/altitudine_1e30.dat",
+       "an altitude of 1e30 in the table was taken and the snow load became infinite"},
       {BersaglioGriglia, "griglia/lato_x_massimo_float",
        "the grid accepted 3.4028234e38 for Lato X, written as a 39-digit number the reader refused"},
       {BersaglioGriglia, "griglia/testo_in_una_riga_con_pulsante",

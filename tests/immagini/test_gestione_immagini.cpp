@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../files/albero_sentinella.h"
 #include "../files/interfaccia_finta.h"
 #include "model/comandi_file.h"
 #include "model/file_progetto.h"
@@ -207,6 +208,143 @@ TEST_F(ProgettoConImmagini, OkCancellaSoloImmaginiBmpNellaCartellaDati) {
     for (const fs::path& f : c.restano) EXPECT_TRUE(fs::exists(f)) << f;
     EXPECT_EQ(p.NumImmagini, 0);
   }
+}
+
+// Names that stop short of what was checked: the path of "\Solaio1.QFS" NUL "_Data" or of
+// "Contratto.docx" NUL ".bmp" ends at the NUL and once named the project file or a sibling.
+// However the list got into memory, "Ok" deletes only what the checked parts name.
+TEST_F(ProgettoConImmagini, UnNulNonFaCancellareIlProgettoNeAltriFile) {
+  std::ofstream(cartella / "Contratto.docx") << "contratto firmato";
+  struct Caso {
+    const char* nome;
+    std::string cartellaDati;
+    std::vector<std::string> immagini;
+  };
+  const std::vector<Caso> casi = {
+      {"cartella con NUL", std::string("\\Solaio1.QFS\0_Data", 18), {"SA.BMP", "SB.BMP"}},
+      {"immagine con NUL", "\\Solaio1_Data", {std::string("Contratto.docx\0.bmp", 19), "SA.BMP"}},
+      {"immagine con NUL che nomina il progetto", "\\Solaio1_Data",
+       {std::string("../Solaio1.QFS\0.bmp", 19), "SA.BMP"}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    p.CartellaDati = c.cartellaDati;
+    p.NomiImmagini = c.immagini;
+    p.NumImmagini = static_cast<int>(c.immagini.size());
+    const auto prima = albero_sentinella::Fotografa(cartella);
+    for (const VoceImmagine& v : VociImmagini(p, ApriGestioneImmagini(p)))
+      if (v.Nome.find('\0') != std::string::npos || c.cartellaDati.find('\0') != std::string::npos)
+        EXPECT_FALSE(v.Esiste);  // never the file the path would stop at
+    GestioneImmagini g = ApriGestioneImmagini(p);
+    CancellaImmagine(g);  // the first, the one with the NUL or in the folder with one
+    const EsitoImmagini e = ConfermaImmagini(p, g, ui, false);
+    EXPECT_TRUE(e.Cancellati.empty());
+    // Only the project file is rewritten (with the names that are there); all else as it was.
+    EXPECT_TRUE(fs::exists(cartella / "Solaio1.QFS"));
+    EXPECT_EQ(albero_sentinella::Senza(albero_sentinella::Fotografa(cartella), {"Solaio1.QFS"}),
+              albero_sentinella::Senza(prima, {"Solaio1.QFS"}));
+  }
+}
+
+// A project copied in the file manager names the same images folder: a picture the other
+// project still lists is kept, and the user is told which and why. Pictures no other project
+// lists go as before; a damaged copy that the reader would refuse still protects its pictures.
+TEST_F(ProgettoConImmagini, UnaCopiaDelProgettoTieneLeSueImmagini) {
+  fs::copy_file(p.NomeFile, cartella / "Solaio1 - copia.QFS");
+  // A second copy that lists only SC and is damaged past its image list's folder line.
+  Progetto parziale = p;
+  parziale.NomiImmagini = {"SC.BMP"};
+  parziale.NumImmagini = 1;
+  std::string testo = TestoFileProgetto(parziale);
+  const size_t riga3 = testo.find("\r\n", testo.find("\r\n") + 2) + 2;
+  testo.replace(riga3, testo.find("\r\n", riga3) - riga3, "abc");  // no number where one is due
+  std::ofstream(cartella / "Guasta.qfs", std::ios::binary) << testo;
+  Progetto guasta = p;
+  ASSERT_FALSE(LeggiFile(guasta, (cartella / "Guasta.qfs").string()).Ok);
+  const auto prima = albero_sentinella::Fotografa(cartella);
+
+  GestioneImmagini g = ApriGestioneImmagini(p);
+  while (CancellaImmagine(g)) {
+  }
+  const EsitoImmagini e = ConfermaImmagini(p, g, ui, false);
+  EXPECT_TRUE(e.Scritto);
+  EXPECT_EQ(p.NumImmagini, 0);
+  EXPECT_TRUE(e.Cancellati.empty());
+  EXPECT_EQ(e.Conservati, (std::vector<std::string>{"SA.BMP", "SB.BMP", "SC.BMP"}));
+  ASSERT_EQ(ui.messaggi.size(), 1u);
+  EXPECT_EQ(ui.messaggi[0].testo,
+            "Le immagini tolte dall'elenco restano sul disco perché altri progetti della stessa "
+            "cartella le usano:\nSA.BMP (elencata anche in Solaio1 - copia.QFS)\nSB.BMP (elencata "
+            "anche in Solaio1 - copia.QFS)\nSC.BMP (elencata anche in Guasta.qfs, Solaio1 - "
+            "copia.QFS)");
+  EXPECT_EQ(albero_sentinella::Senza(albero_sentinella::Fotografa(cartella), {"Solaio1.QFS"}),
+            albero_sentinella::Senza(prima, {"Solaio1.QFS"}));
+
+  // Once the copy no longer lists SB, removing it from the copy deletes the file.
+  Progetto copia = p;
+  NuovoProgetto(copia);
+  ASSERT_TRUE(LeggiFile(copia, (cartella / "Solaio1 - copia.QFS").string()).Ok);
+  copia.NomeFile = (cartella / "Solaio1 - copia.QFS").string();
+  GestioneImmagini gc = ApriGestioneImmagini(copia);
+  SelezionaImmagine(gc, 1);
+  CancellaImmagine(gc);
+  InterfacciaFinta ui2;
+  const EsitoImmagini ec = ConfermaImmagini(copia, gc, ui2, false);
+  EXPECT_EQ(ec.Cancellati, std::vector<std::string>{"SB.BMP"});
+  EXPECT_FALSE(fs::exists(Immagine("SB.BMP")));
+  EXPECT_TRUE(fs::exists(Immagine("SA.BMP")));
+}
+
+// An images folder that is a link: leading out of the project's folder, nothing is deleted
+// through it; leading to another project's folder beside it, that project's pictures stay.
+TEST_F(ProgettoConImmagini, NienteSiCancellaAttraversoUnaCartellaCollegata) {
+  const fs::path fuori = cartella.string() + "_fuori";
+  fs::remove_all(fuori);
+  fs::create_directories(fuori);
+  for (const char* n : {"SA.BMP", "SB.BMP"}) std::ofstream(fuori / n) << "BM fuori";
+  fs::remove_all(cartella / "Solaio1_Data");
+  fs::create_directory_symlink(fuori, cartella / "Solaio1_Data");
+  const auto primaFuori = albero_sentinella::Fotografa(fuori);
+  const auto prima = albero_sentinella::Fotografa(cartella);
+  GestioneImmagini g = ApriGestioneImmagini(p);
+  CancellaImmagine(g);
+  const EsitoImmagini e = ConfermaImmagini(p, g, ui, false);
+  EXPECT_TRUE(e.Scritto);
+  EXPECT_TRUE(e.Cancellati.empty());
+  EXPECT_EQ(e.Conservati, std::vector<std::string>{"SA.BMP"});
+  EXPECT_EQ(albero_sentinella::Fotografa(fuori), primaFuori);
+  EXPECT_EQ(albero_sentinella::Senza(albero_sentinella::Fotografa(cartella), {"Solaio1.QFS"}),
+            albero_sentinella::Senza(prima, {"Solaio1.QFS"}));
+  ASSERT_EQ(ui.messaggi.size(), 1u);
+  EXPECT_EQ(ui.messaggi[0].testo,
+            "I file delle immagini tolte dall'elenco non sono stati cancellati: la cartella delle "
+            "immagini\n" + (cartella / "Solaio1_Data").string() +
+                "\nè un collegamento a una cartella che non sta nella cartella del progetto.");
+
+  // Linked to the folder of another project of the same folder, which lists SB.BMP there.
+  fs::remove(cartella / "Solaio1_Data");
+  fs::create_directories(cartella / "Tetto_Data");
+  for (const char* n : {"SB.BMP", "SC.BMP"}) std::ofstream(cartella / "Tetto_Data" / n) << "BM";
+  fs::create_directory_symlink("Tetto_Data", cartella / "Solaio1_Data");
+  Progetto tetto = p;
+  tetto.CartellaDati = "\\Tetto_Data";
+  tetto.NomiImmagini = {"SB.BMP"};
+  tetto.NumImmagini = 1;
+  ASSERT_TRUE(SalvaFile(tetto, (cartella / "Tetto.QFS").string()).Ok);
+  p.NomiImmagini = {"SB.BMP", "SC.BMP"};
+  p.NumImmagini = 2;
+  ASSERT_TRUE(SalvaFile(p, p.NomeFile).Ok);
+  GestioneImmagini g2 = ApriGestioneImmagini(p);
+  while (CancellaImmagine(g2)) {
+  }
+  InterfacciaFinta ui2;
+  const EsitoImmagini e2 = ConfermaImmagini(p, g2, ui2, false);
+  EXPECT_EQ(e2.Cancellati, std::vector<std::string>{"SC.BMP"});
+  EXPECT_EQ(e2.Conservati, std::vector<std::string>{"SB.BMP"});
+  EXPECT_TRUE(fs::exists(cartella / "Tetto_Data" / "SB.BMP"));
+  EXPECT_FALSE(fs::exists(cartella / "Tetto_Data" / "SC.BMP"));
+  EXPECT_TRUE(fs::is_symlink(cartella / "Solaio1_Data"));
+  fs::remove_all(fuori);
 }
 
 }  // namespace

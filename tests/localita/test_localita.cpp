@@ -100,6 +100,30 @@ TEST_F(ArchivioDiProva, AltitudineDallaTabella) {
   EXPECT_EQ(p.IndLocalita, 5);
 }
 
+// A damaged value of the table is bound as a typed altitude is (-10 to 4000 m): it gives no
+// altitude (0 m, as a comune the table lacks), never an infinite snow load.
+TEST_F(ArchivioDiProva, AltitudineDanneggiataNonEntraNeiCarichi) {
+  struct Caso {
+    const char* valore;
+    bool presa;
+    double altitudine;
+  };
+  const Caso casi[] = {
+      {"1e30", false, 0},   {"-1e30", false, 0}, {"-11", false, 0},    {"4000.5", false, 0},
+      {"4000", true, 4000}, {"-10", true, -10},   {"59.5", true, 59.5},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.valore);
+    Prepara(kArchivio, std::string("23091,") + c.valore + "\r\n23044,16\r\n");
+    p.Altitudine = 123;
+    EXPECT_EQ(LeggiAltitudine(p, 23091), c.presa);
+    EXPECT_DOUBLE_EQ(p.Altitudine, c.altitudine);
+    // The next code of the table is still read.
+    EXPECT_TRUE(LeggiAltitudine(p, 23044));
+    EXPECT_DOUBLE_EQ(p.Altitudine, 16.0);
+  }
+}
+
 TEST_F(ArchivioDiProva, SelezioneDaCodiceComune) {
   Prepara(kArchivio, "23044,16\n");
   CreaListaRegioni(p);

@@ -1,6 +1,9 @@
 // The snapshot: BMP layout, the command's folder, names and failures, and the off-screen
 // render of the default project written to build/artifacts.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <cmath>
 #include <filesystem>
@@ -13,7 +16,10 @@
 #endif
 
 #include "../comune/foro_prova.h"
+#include "../files/albero_sentinella.h"
 #include "../files/interfaccia_finta.h"
+#include "../files/processo_figlio.h"
+#include "../files/temporanei.h"
 #include "model/comandi_file.h"
 #include "model/stato.h"
 #include "view3d/fuori_schermo.h"
@@ -37,6 +43,8 @@ Immagine3D Tinta(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
   for (int i = 0; i < w * h; ++i) img.RGB.insert(img.RGB.end(), {r, g, b});
   return img;
 }
+
+void Scrivi(const fs::path& f, const std::string& testo) { std::ofstream(f, std::ios::binary) << testo; }
 
 fs::path CartellaProva(const std::string& nome) {
   const fs::path d = fs::temp_directory_path() / ("calbrix_istantanea_" + nome);
@@ -157,28 +165,117 @@ TEST(Istantanea, ProgettoNonSalvatoNonAnnunciaIlSuccesso) {
   EXPECT_NE(ui.messaggi[0].titolo, "Kovrisa Solai");
 }
 
+// The picture is written as a new file through a temporary file of its own: a link where the
+// old fixed temporary name or the picture's own name stood never makes a snapshot write outside
+// the project, a user's file of either name is never consumed, and a snapshot killed while
+// writing leaves nothing that the next one does not remove.
+TEST(Istantanea, NienteSiScriveAttraversoUnCollegamento) {
+  const fs::path d = CartellaProva("collegamenti");
+  const fs::path fuori = CartellaProva("collegamenti_fuori");
+  Scrivi(fuori / "Importante.docx", "dati importanti");
+  fs::create_directories(d / "Solaio1_Data");
+  // The old temporary name, a link outside; the user's own file of the old temporary name; the
+  // picture's own name, a link leading to a file that does not exist yet.
+  fs::create_symlink(fuori / "Importante.docx", d / "Solaio1_Data" / "S20261212204500.BMP.tmp");
+  Scrivi(d / "Solaio1_Data" / "S20261212204501.BMP.tmp", "appunti dell'utente");
+  fs::create_symlink(fuori / "Nuovo.BMP", d / "Solaio1_Data" / "S20261212204502.BMP");
+  const auto primaFuori = albero_sentinella::Fotografa(fuori);
+  const auto prima = albero_sentinella::Fotografa(d);
+  Progetto p = ProgettoSalvato(d);
+  InterfacciaFinta ui;
+  for (const char* ora : {"204500", "204501", "204502"})
+    ASSERT_TRUE(SalvaIstantanea3D(p, ui, FotografoFinto(true), ora));
+  EXPECT_EQ(p.NomiImmagini,
+            (std::vector<std::string>{"S20261212204500.BMP", "S20261212204501.BMP",
+                                      "S20261212204502_2.BMP"}));
+  EXPECT_EQ(albero_sentinella::Fotografa(fuori), primaFuori);
+  const auto dopo = albero_sentinella::Fotografa(d);
+  for (const auto& [voce, descrizione] : prima) EXPECT_EQ(dopo.at(voce), descrizione) << voce;
+  for (const std::string& n : p.NomiImmagini)
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(d / "Solaio1_Data" / n))) << n;
+  EXPECT_TRUE(Temporanei(d / "Solaio1_Data").empty());
+}
+
+TEST(Istantanea, UnaFotografiaInterrottaNonLasciaFile) {
+  const fs::path d = CartellaProva("interrotta");
+  Progetto p = ProgettoSalvato(d);
+  InterfacciaFinta ui;
+  ASSERT_TRUE(SalvaIstantanea3D(p, ui, FotografoFinto(true), "100000"));
+  // Killed by the file-size limit in the middle of the picture, as a kill -9 would.
+  processo_figlio::UccidiScrivendoOltre(4096, [&] {
+    InterfacciaFinta u;
+    SalvaIstantanea3D(p, u, FotografoFinto(true), "100100");
+  });
+  ASSERT_EQ(Temporanei(d / "Solaio1_Data").size(), 1u);
+  EXPECT_FALSE(fs::exists(d / "Solaio1_Data" / "S20261212100100.BMP"));
+  // The next snapshot takes its place and removes what the killed one left.
+  ASSERT_TRUE(SalvaIstantanea3D(p, ui, FotografoFinto(true), "100200"));
+  EXPECT_TRUE(Temporanei(d / "Solaio1_Data").empty());
+  EXPECT_EQ(p.NumImmagini, 2);
+}
+
+// The core refuses the 21st picture as the window does: nothing rendered, written or listed.
+TEST(Istantanea, LaVentunesimaNonSiFa) {
+  const fs::path d = CartellaProva("ventuno");
+  Progetto p = ProgettoSalvato(d);
+  InterfacciaFinta ui;
+  for (int k = 0; k < 20; ++k) {
+    char ora[8];
+    std::snprintf(ora, sizeof ora, "1000%02d", k);
+    ASSERT_TRUE(SalvaIstantanea3D(p, ui, FotografoFinto(true), ora));
+  }
+  ASSERT_EQ(p.NumImmagini, 20);
+  const auto prima = albero_sentinella::Fotografa(d);
+  ui.messaggi.clear();
+  bool fotografata = false;
+  const Fotografo3D spia = [&](int w, int h, std::string& m) {
+    fotografata = true;
+    return FotografoFinto(true)(w, h, m);
+  };
+  EXPECT_FALSE(SalvaIstantanea3D(p, ui, spia, "110000"));
+  EXPECT_FALSE(fotografata);
+  EXPECT_EQ(p.NumImmagini, 20);
+  EXPECT_EQ(albero_sentinella::Fotografa(d), prima);
+  ASSERT_EQ(ui.messaggi.size(), 1u);
+  EXPECT_EQ(ui.messaggi[0].testo,
+            "Numero massimo delle immagini memorizzabili = 20. Limite raggiunto. Usare 'Gestione "
+            "immagini' per eliminare eventuali file non più utili.");
+}
+
 TEST(Istantanea, FallimentoDettoENienteElencato) {
   struct Caso {
     const char* cosa;
     bool rendeRiesce;
-    bool bloccaFile;  // a folder already stands where the file would go
+    bool discoPieno;  // the file-size limit stands in for a full disk
     const char* inizioMessaggio;
   };
   const Caso casi[] = {
       {"disegno fallito", false, false, "Impossibile creare l'immagine della vista 3D.\ncontesto assente"},
-      {"scrittura fallita", true, true, "Impossibile scrivere il file dell'immagine:"},
+      {"scrittura fallita", true, true, "Impossibile scrivere il file dell'immagine:\nIl file supera"},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.cosa);
     const fs::path d = CartellaProva("fallita");
     Progetto p = ProgettoSalvato(d);
-    if (c.bloccaFile) fs::create_directories(d / "Solaio1_Data" / "S20261212204500.BMP.tmp");
     InterfacciaFinta ui;
-    EXPECT_FALSE(SalvaIstantanea3D(p, ui, FotografoFinto(c.rendeRiesce), "204500"));
+    rlimit prima{};
+    ::getrlimit(RLIMIT_FSIZE, &prima);
+    const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
+    if (c.discoPieno) {
+      rlimit piccolo = prima;
+      piccolo.rlim_cur = 4096;
+      ::setrlimit(RLIMIT_FSIZE, &piccolo);
+    }
+    const bool riuscita = SalvaIstantanea3D(p, ui, FotografoFinto(c.rendeRiesce), "204500");
+    ::setrlimit(RLIMIT_FSIZE, &prima);
+    std::signal(SIGXFSZ, segnale);
+    EXPECT_FALSE(riuscita);
     EXPECT_EQ(p.NumImmagini, 0);
     EXPECT_TRUE(p.NomiImmagini.empty());
     EXPECT_FALSE(fs::exists(d / "Solaio1.QFS"));  // nothing saved
     EXPECT_FALSE(fs::is_regular_file(d / "Solaio1_Data" / "S20261212204500.BMP"));
+    // Not a byte left behind in the images folder.
+    if (fs::exists(d / "Solaio1_Data")) EXPECT_TRUE(fs::is_empty(d / "Solaio1_Data"));
     ASSERT_EQ(ui.messaggi.size(), 1u);
     EXPECT_EQ(ui.messaggi[0].testo.rfind(c.inizioMessaggio, 0), 0u) << ui.messaggi[0].testo;
     EXPECT_EQ(ui.messaggi[0].titolo, "Attenzione!");
