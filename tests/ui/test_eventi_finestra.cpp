@@ -556,6 +556,28 @@ TEST_F(EventiFinestra, PreferenzeColori) {
     Attendi(300);
     EXPECT_EQ(p_.RGBLayer[1], 0xFF0000);  // blue, 0x00BBGGRR
     EXPECT_EQ(bordo->GetValueAsString(), "Blu");
+    // A name the list does not know is refused with a word, and the layer keeps its colour.
+    {
+      const size_t messaggi = d_.Messaggi.size();
+      Punta(griglia, griglia->CalcScrolledPosition(
+                         wxPoint(griglia->GetSplitterPosition() + 40, r.y + r.height / 2)));
+      sim_.MouseClick();  // into the cell
+      Attendi(250);
+      auto* cella = dynamic_cast<wxTextEntry*>(griglia->GetEditorControl());
+      ASSERT_NE(cella, nullptr);
+      cella->SelectAll();
+      sim_.Text("pippo");
+      sim_.Char(WXK_RETURN);
+      Attendi(300);
+      wxTheApp->ProcessPendingEvents();
+      Attendi(100);
+      FotografaSchermo("preferenze_colori_nome_rifiutato");
+      EXPECT_EQ(p_.RGBLayer[1], 0xFF0000);
+      EXPECT_EQ(bordo->GetValueAsString(), "Blu");
+      ASSERT_EQ(d_.Messaggi.size(), messaggi + 1);
+      EXPECT_NE(d_.Messaggi.back().Testo.find("\"pippo\""), std::string::npos) << d_.Messaggi.back().Testo;
+      EXPECT_EQ(d_.Messaggi.back().Titolo, "Attenzione!");
+    }
     // The picker's entry chosen from the drop-down list opens the picker; cancelled, it brings
     // no colour: layer and row keep theirs.
     {
@@ -611,6 +633,14 @@ TEST_F(EventiFinestra, PreferenzeColori) {
   EXPECT_TRUE(Menu(CmdOpzioniColore));
   d_.SuModale = nullptr;
   EXPECT_TRUE(finito);
+  EXPECT_EQ(d_.Modali.back(), "Preferenze colori");
+}
+
+// Escape closes the colour preferences, as it closes the other dialogs.
+TEST_F(EventiFinestra, PreferenzeColoriSiChiudonoConEsc) {
+  DentroModale(d_, [](wxDialog&) { Premi(WXK_ESCAPE); });
+  EXPECT_TRUE(Menu(CmdOpzioniColore));
+  d_.SuModale = nullptr;
   EXPECT_EQ(d_.Modali.back(), "Preferenze colori");
 }
 
