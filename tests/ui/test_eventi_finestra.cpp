@@ -7,6 +7,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -760,6 +761,33 @@ TEST_F(EventiFinestra, Vista3DColMouse) {
     k.gira();
     EXPECT_NEAR(c->Vista().Zoom3D / prima, k.rapporto, 1e-3);
   }
+}
+
+// The wheel's zoom of the 3D view stays where the user put it while rows of the grid are
+// selected, dimension rows that mark the view included.
+TEST_F(EventiFinestra, Vista3DLoZoomRestaAllaSelezione) {
+  Scheda(0);
+  Vista3DCanvas* c = f_->Vista3D();
+  const wxSize dim = c->GetClientSize();
+  Punta(c, wxPoint(dim.x / 2, dim.y / 2));
+  const float base = c->Vista().Zoom3D;
+  for (int i = 0; i < 6; ++i) Rotella(4);
+  const float zoom = c->Vista().Zoom3D;
+  ASSERT_NEAR(zoom / base, std::pow(1.05f, 6.0f), 1e-3);
+  for (const char* voce : {"Base travetti", "Lato X", "Calcestruzzo", "Dimensione X del foro"}) {
+    SCOPED_TRACE(voce);
+    wxPGProperty* riga = g_->GetPropertyByLabel(wxString::FromUTF8(voce));
+    ASSERT_NE(riga, nullptr);
+    ClicCella(riga);
+    Dopo(300);
+    EXPECT_FLOAT_EQ(c->Vista().Zoom3D, zoom);
+  }
+  FotografaFinestra(f_, "vista3d_zoom_dopo_la_selezione");
+  // A real resize fits the view to its new size and resets the wheel.
+  f_->SetSize(f_->GetSize() - wxSize(120, 60));
+  Dopo(400);
+  EXPECT_NE(c->GetClientSize(), dim);
+  EXPECT_FLOAT_EQ(c->Vista().Zoom3D, c->Vista().Zoom3DBase);
 }
 
 // The 3D display options and the tabs answer the mouse at once, and a click on a dimension's
