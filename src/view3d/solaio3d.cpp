@@ -22,12 +22,12 @@ void TravettiSecondari(const Scena3D& sc, float xa, float xb) {
     for (int j = 0; j < kMaxTravSec; ++j) {
       const float y0 = static_cast<float>(j) * is, y1 = y0 + bs;
       if (y1 > zyI) break;
-      sc.Box(xa, y0, 0, xb, y1, e, 2);
+      sc.BoxSolaio(xa, y0, 0, xb, y1, e, 2);
       ultimo = y1;
       ++disegnati;
     }
     // Given with its Y corners reversed, as the joist is measured back from the zone.
-    if (disegnati > 0 && zyI - ultimo > bs) sc.Box(xa, zyI, 0, xb, zyI - bs, e, 2);
+    if (disegnati > 0 && zyI - ultimo > bs) sc.BoxSolaio(xa, zyI, 0, xb, zyI - bs, e, 2);
   }
   if (zyF < p.LatoY) {
     int disegnati = 0;
@@ -35,11 +35,11 @@ void TravettiSecondari(const Scena3D& sc, float xa, float xb) {
     for (int j = 0; j < kMaxTravSec; ++j) {
       const float y2 = p.LatoY - static_cast<float>(j) * is, y1 = y2 - bs;
       if (y1 < zyF) break;
-      sc.Box(xa, y1, 0, xb, y2, e, 2);
+      sc.BoxSolaio(xa, y1, 0, xb, y2, e, 2);
       ultimo = y1;
       ++disegnati;
     }
-    if (disegnati > 0 && ultimo - zyF > bs) sc.Box(xa, zyF, 0, xb, zyF + bs, e, 2);
+    if (disegnati > 0 && ultimo - zyF > bs) sc.BoxSolaio(xa, zyF, 0, xb, zyF + bs, e, 2);
   }
 }
 
@@ -49,7 +49,7 @@ void Travetti(const Scena3D& sc) {
   const float zxI = sc.zxI, zxF = sc.zxF, zyI = sc.zyI, zyF = sc.zyF;
   const float e = sc.H - sc.Sc;
   const float b2 = sc.B / 2;
-  auto travetto = [&](int i, float y1, float y2) { sc.Box(sc.Asse(i) - b2, y1, 0, sc.Asse(i) + b2, y2, e, 2); };
+  auto travetto = [&](int i, float y1, float y2) { sc.BoxSolaio(sc.Asse(i) - b2, y1, 0, sc.Asse(i) + b2, y2, e, 2); };
 
   if (zxI > 0) {
     float destra = 0;
@@ -58,11 +58,11 @@ void Travetti(const Scena3D& sc) {
       destra = sc.Asse(i) + b2;
     }
     // Method A: a gap wider than a joist beside the zone gets an edge joist along the zone.
-    if (p.ClasseForo == 0 && zxI - destra > sc.B) sc.Box(zxI - sc.B, zyI, 0, zxI, zyF, e, 2);
+    if (p.ClasseForo == 0 && zxI - destra > sc.B) sc.BoxSolaio(zxI - sc.B, zyI, 0, zxI, zyF, e, 2);
   }
   if (zxF < p.LatoX) {
     for (int i = sc.iDopo + 1; i <= sc.nInterassi; ++i) travetto(i, 0, p.LatoY);
-    if (p.ClasseForo == 0 && sc.xDopo - zxF > sc.B) sc.Box(zxF, zyI, 0, zxF + sc.B, zyF, e, 2);
+    if (p.ClasseForo == 0 && sc.xDopo - zxF > sc.B) sc.BoxSolaio(zxF, zyI, 0, zxF + sc.B, zyF, e, 2);
   }
   if (p.ClasseForo == 2) {
     const float xa = sc.primaX ? zxI + p.Stato[s].CordY.Base : 0;
@@ -83,7 +83,7 @@ void Cappa(const Scena3D& sc) {
   const int s = sc.s;
   const float zxI = sc.zxI, zxF = sc.zxF, zyI = sc.zyI, zyF = sc.zyF;
   const float z1 = sc.H - sc.Sc, z2 = sc.H;
-  auto piastra = [&](float x1, float y1, float x2, float y2) { sc.Box(x1, y1, z1, x2, y2, z2, 1); };
+  auto piastra = [&](float x1, float y1, float x2, float y2) { sc.BoxSolaio(x1, y1, z1, x2, y2, z2, 1); };
 
   if (sc.primaX) piastra(0, 0, sc.xPrima, p.LatoY);
   if (sc.dopoX) piastra(sc.xDopo, 0, p.LatoX, p.LatoY);
