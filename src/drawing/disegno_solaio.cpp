@@ -187,7 +187,10 @@ void QuoteForo(Progetto& p, const PiantaStato& ps, const Destinazione& dest) {
   const char* titolo2 = p.ClasseForo == 0 ? "Trave X" : p.ClasseForo == 1 ? "Cordolo dir. X" : nullptr;
   Titolo(x0, y0 - 140 - h, titolo2 ? std::string(titolo2) : sezione2, 2, dest);
   const char* titolo3 = p.ClasseForo == 0 ? nullptr : p.ClasseForo == 1 ? "Cordolo dir. Y" : "Trave Y";
-  Titolo(x0, ps.yS3 + h + ps.dH + 20, titolo3 ? std::string(titolo3) : sezione2, 2, dest);
+  // Methods B and C show a member along Y there, which an opening spanning the slab along X
+  // leaves out: no view, no title.
+  if (!titolo3 || LatiDeiMembri(p, ps.stato).NumY() > 0)
+    Titolo(x0, ps.yS3 + h + ps.dH + 20, titolo3 ? std::string(titolo3) : sezione2, 2, dest);
 
   const float destra = Lx - p.ZonaForoXFin[st];
   const float x = destra < p.ZonaForoXIni[st] ? x0 + p.ZonaForoXIni[st] / 2

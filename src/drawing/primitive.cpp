@@ -250,7 +250,7 @@ void RegistraQuota(const PuntiQuota& k, int layer, const std::string& testo, flo
 
 // The file's own dimension entity, one decimal in centimetres.
 void ScriviQuotaDxf2000(const PuntiQuota& k, const std::string& layerQuota,
-                        const std::string& layerTesto, float h, int tipoFreccia,
+                        const std::string& layerTesto, int coloreTesto, float h, int tipoFreccia,
                         const char* stile, const Destinazione& dest) {
   QuotaDxf2000 q;
   q.layerQuota = layerQuota;
@@ -263,6 +263,7 @@ void ScriviQuotaDxf2000(const PuntiQuota& k, const std::string& layerQuota,
   q.xe1 = k.xe1, q.ye1 = k.ye1, q.xe2 = k.xe2, q.ye2 = k.ye2;
   q.unita = 1;
   q.stile = stile;
+  q.coloreTesto = coloreTesto;
   dest.Dxf->QuotaDXF2000(q, dest.Trasformazione);
 }
 
@@ -276,8 +277,8 @@ void Quota(float x1, float y1, float x2, float y2, float xm1, float ym1, float x
   RegistraQuota(k, LayerQuote, TestoQuota(Distanza(x1, y1, x2, y2)), h, dest);
 
   if (Dxf(dest) && dest.Trasformazione.FormatoR12 == 0) {
-    ScriviQuotaDxf2000(k, dest.P->NomiLayer[LayerQuote], dest.P->NomiLayer[LayerTestoQuote], h,
-                       0, "SC25", dest);
+    ScriviQuotaDxf2000(k, dest.P->NomiLayer[LayerQuote], dest.P->NomiLayer[LayerTestoQuote],
+                       dest.P->ColoriLayer[LayerTestoQuote], h, 0, "SC25", dest);
     return;
   }
   QuotaDXF12(x1, y1, x2, y2, h, LayerQuote, LayerTestoQuote, 1, dest);
@@ -322,10 +323,10 @@ int QuotaFerro(float x1, float y1, float x2, float y2, int lato, int layer, int 
   Parallela(x1, y1, x2, y2, ox1, oy1, ox2, oy2, (lato != 0 ? h : -h) * 0.2f / fattore);
   const PuntiQuota k{ox1, oy1, ox2, oy2, x1, y1, x2, y2};
   RegistraQuota(k, layerTesto, testo, h, dest);
-  const std::string layer2000 = LayerValido(layerTesto)
-                                    ? dest.P->NomiLayer[static_cast<size_t>(layerTesto)]
-                                    : std::string();
-  ScriviQuotaDxf2000(k, layer2000, layer2000, h, 1, "Ferri25", dest);
+  const bool valido = LayerValido(layerTesto);
+  const std::string layer2000 = valido ? dest.P->NomiLayer[static_cast<size_t>(layerTesto)] : std::string();
+  const int colore = valido ? dest.P->ColoriLayer[static_cast<size_t>(layerTesto)] : 0;
+  ScriviQuotaDxf2000(k, layer2000, layer2000, colore, h, 1, "Ferri25", dest);
   return n;
 }
 

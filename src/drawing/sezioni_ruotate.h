@@ -34,7 +34,7 @@ Riferimento RiferimentoSezione(const Progetto& p, float x0, float y0);
 
 // Method A: a section along Y through both beams along X.
 void SezioneTraviX(Progetto& p, int stato, float x0, float y0, const Destinazione& dest);
-// Method B: a section along one trimmer along Y.
+// Method B: a section along one trimmer along Y; nothing where none is built.
 void SezioneCordoliY(Progetto& p, int stato, float x0, float y0, float dH, const Destinazione& dest);
-// Method C: a section along one beam along Y.
+// Method C: a section along one beam along Y; nothing where none is built.
 void SezioneTraviY(Progetto& p, int stato, float x0, float y0, float dH, const Destinazione& dest);

@@ -29,6 +29,7 @@ struct QuotaDxf2000 {
   float xe1 = 0, ye1 = 0, xe2 = 0, ye2 = 0;  // extension-line origins (measured points)
   int unita = 1;            // unit divisor selector 0, 1, 2 (0.5, 1, 2)
   std::string stile;        // dimension style name ("SC25", "Ferri25")
+  int coloreTesto = 0;      // AutoCAD colour index of the text layer (0: the dimension's own)
 };
 
 // What a DXF document receives from one drawing pass. Coordinates of lines, circles and texts

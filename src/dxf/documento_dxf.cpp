@@ -2,6 +2,7 @@
 #include "dxf/documento_dxf.h"
 
 #include "dxf/quota_dxf.h"
+#include "dxf/stili_quota.h"
 
 namespace {
 
@@ -58,7 +59,10 @@ std::string DocumentoDxf::Componi(const StratiDxf& strati, float fattoreDXF) {
     ScriviTabelleDXF(tabelle, handle_, strati, fattoreDXF, inquadratura);
     ScriviTestaBlocchiDXF(tabelle, handle_);
     ScriviOggettiDXF(oggetti, handle_);
-    ScriviHeaderDXF(testa, handle_, inquadratura);
+    const StileQuota& predefinito = StileQuotaDiNome(kStileQuotaPredefinito);
+    ScriviHeaderDXF(testa, handle_, inquadratura,
+                    VariabiliStile(predefinito, fattoreDXF,
+                                   strati.ColoriLayer[static_cast<size_t>(predefinito.layerTesto)]));
     ScriviClassiDXF(testa);
   }
   constexpr std::string_view kFineBlocchi =

@@ -82,6 +82,11 @@ std::optional<std::string> DocumentoProgettiDxf(const Progetto& aperto, const st
           kAttenzione);
       if (!prosegui) return std::nullopt;
     } else {
+      // Drawn as the program shows it: an opening the file holds outside the grid's rules is
+      // drawn adapted, and the user is told so.
+      if (!letto.Avviso.empty())
+        ui.Messaggio(letto.Avviso + "\nNel file DXF il foro è disegnato così adattato.", kAttenzione,
+                     IconaMessaggio::Informazione);
       progetto.NomeFile = percorso;
       VistaPiano vista;
       EstensioneDisegno(progetto, vista);
@@ -122,6 +127,8 @@ bool SalvaDXF(Progetto& p, const std::vector<std::string>& elenco, Interfaccia& 
   d.NomeIniziale = p.NomeFileDXF;
   d.EstensionePredefinita = "DXF";
   d.ConfermaSovrascrittura = true;
+  // The DXF file goes with the folder set in the dialog; the project's folder only without one.
+  d.Cartella = p.CartellaDXF;
   const auto scelto = ScegliFileDa(p, d, ui);
   if (!scelto || scelto->empty()) return false;
   p.NomeFileDXF = *scelto;

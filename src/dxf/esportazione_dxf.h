@@ -31,7 +31,8 @@ std::string BaseFileDXF(const std::string& nome);
 // Reads each listed file of cartella into a freshly constructed project (the open project's
 // layers and settings, nothing of the file before) and draws it to the right of the previous
 // one. A file that cannot be read is named in a question: the run goes on without it or stops
-// (no document). Also no document when no file could be read.
+// (no document). Also no document when no file could be read. A file whose opening the reader
+// adapted is drawn adapted, and a message says what changed.
 std::optional<std::string> DocumentoProgettiDxf(const Progetto& aperto, const std::string& cartella,
                                                 const std::vector<std::string>& elenco,
                                                 Interfaccia& ui, const DisegnoDxf& disegna,

@@ -9,6 +9,7 @@
 #include "dxf/emettitore_dxf.h"
 #include "dxf/estensione_dxf.h"
 #include "dxf/handle_dxf.h"
+#include "dxf/stili_quota.h"
 #include "model/formato.h"
 
 namespace {
@@ -37,48 +38,19 @@ void TestaBlocco(EmettitoreDxf& out, StatoHandle& handle, std::string_view tipo,
   out.Testo(layer);
 }
 
-// The points a reader rebuilds the dimension from: a point of the dimension line and the two
-// extension-line origins.
-struct Definizione {
-  Punto linea, origine0, origine1;
-};
-
-// Every style of the sheet suppresses the extension lines, and the bar styles the dimension line
-// too, yet some readers rebuild and draw them from the definition points. An extension line runs
-// from kDimExo past its origin to kDimExe past the dimension line: with its origin
-// kDimExo - kDimExe from the line it has no length, so the origins stand there, at the feet of
-// the measured points. Where the dimension line is suppressed it is moved onto the measured
-// points, along the element they measure and clear of the figure, which stands on the line it
-// was drawn for. The measurement along the line, (origine1 - origine0) . u, stays what it was;
-// an aligned dimension, measured between its origins, is moved only when they lie along u.
-Definizione Definizioni(Punto p1, Punto q0, Punto q1, float angolo, bool sopprimiLinea,
-                        bool allineata) {
-  // The vertical angle is the single-precision pi/2 readers take as exactly vertical.
-  const bool verticale = angolo == 1.5707964f;
-  const double ux = verticale ? 0 : std::cos(static_cast<double>(angolo));
-  const double uy = verticale ? 1 : std::sin(static_cast<double>(angolo));
-  const double mx = q1.x - q0.x, my = q1.y - q0.y;
-  if (allineata && std::fabs(mx * uy - my * ux) > 1e-4 * std::max(1.0, std::hypot(mx, my)))
-    return {p1, q0, q1};
-  const Punto linea = sopprimiLinea ? q0 : p1;  // a point of the dimension line
-  // Across the line (-uy, ux): the measured side, or for a line on the measured points the side
-  // away from the figure.
-  auto traverso = [&](Punto p) { return (p.x - linea.x) * -uy + (p.y - linea.y) * ux; };
-  double lato = sopprimiLinea ? -traverso(p1) : traverso(q0);
-  lato = lato < 0 ? -1 : 1;
-  const double scosta = (kDimExo - kDimExe) * lato;
-  auto origine = [&](Punto q) {
-    const double t = (q.x - linea.x) * ux + (q.y - linea.y) * uy;
-    return Punto{static_cast<float>(linea.x + t * ux - scosta * uy),
-                 static_cast<float>(linea.y + t * uy + scosta * ux)};
-  };
-  Definizione d{linea, origine(q0), origine(q1)};
-  if (sopprimiLinea) {
-    // The line's point on the second origin's foot, as for the drawn dimensions (P1).
-    const double t = (q1.x - linea.x) * ux + (q1.y - linea.y) * uy;
-    d.linea = {static_cast<float>(linea.x + t * ux), static_cast<float>(linea.y + t * uy)};
+// The dimension's own style values where they differ from the header's, as extended data
+// "ACAD" "DSTYLE": pairs of the variable's group code and its value.
+void ScriviVariazioniStile(EmettitoreDxf& e, const std::vector<VariabileQuota>& variazioni) {
+  e.Righe({"1001", "ACAD", "1000", "DSTYLE", "1002", "{"});
+  for (const VariabileQuota& v : variazioni) {
+    e.GruppoIntero(1070, v.codice);
+    switch (v.tipo) {
+      case VariabileQuota::Tipo::Reale: e.Gruppo(1040, v.testo); break;
+      case VariabileQuota::Tipo::Intero: e.Gruppo(1070, v.testo); break;
+      case VariabileQuota::Tipo::Blocco: e.Gruppo(1005, v.testo); break;
+    }
   }
-  return d;
+  e.Righe({"1002", "}"});
 }
 
 float AngoloOpposto(float gradi) {
@@ -126,7 +98,6 @@ void ScriviQuota2000(EmettitoreDxf& entita, EmettitoreDxf& blocchi, StatoHandle&
   }
   const float e0 = Distanza(p0.x, p0.y, q0.x, q0.y), e1 = Distanza(p1.x, p1.y, q1.x, q1.y);
   const bool allineata = std::fabs(e0 - e1) < 0.0001f;
-  const Definizione def = Definizioni(p1, q0, q1, a, q.tipoFreccia >= 1, allineata);
 
   const std::string nome = handle.NomeBloccoQuota();
   const std::string hD = handle.NuovoHandle();
@@ -185,8 +156,11 @@ void ScriviQuota2000(EmettitoreDxf& entita, EmettitoreDxf& blocchi, StatoHandle&
   for (const Punto p : {q0, q1}) estensione.Punto(p.x, p.y);
   for (const Punto p : {p0, p1}) estensione.Cerchio(p.x, p.y, 15 * s);
   estensione.Testo(testo, q2.x, q2.y, q.altezzaTesto, gradi, 1, attacco == 8 ? 1 : 2);
+  // The text in its own colour, as the style gives it to readers that rebuild the dimension;
+  // by block it would take the colour of the dimension's layer.
   TestaBlocco(b, handle, "MTEXT", hB, q.layerTesto);
-  b.Righe({" 62", "     0", "100", "AcDbMText"});
+  b.GruppoIntero(62, q.coloreTesto);
+  b.Gruppo(100, "AcDbMText");
   Punto8(b, 10, q2, "0.0");
   Gruppo8(b, 40, q.altezzaTesto);
   b.Gruppo(41, "0.0");
@@ -199,7 +173,9 @@ void ScriviQuota2000(EmettitoreDxf& entita, EmettitoreDxf& blocchi, StatoHandle&
            "1070", "     1", "1070", "    44", "1040", "1.0", "1070", "    74", "1070", "     0",
            "1000", "MTEXTEND"});
 
-  for (const Punto p : {def.origine0, def.origine1, def.linea}) {
+  // The definition points: the measured points and the end of the dimension line, which CAD
+  // programs rebuild the dimension from and keep tied to what it measures.
+  for (const Punto p : {q0, q1, p1}) {
     TestaBlocco(b, handle, "POINT", hB, "DEFPOINTS");
     b.Righe({" 62", "    0", "100", "AcDbPoint"});
     Punto8(b, 10, p, "0.0");
@@ -213,7 +189,7 @@ void ScriviQuota2000(EmettitoreDxf& entita, EmettitoreDxf& blocchi, StatoHandle&
   e.Testo(q.layerQuota);
   e.Gruppo(100, "AcDbDimension");
   e.Gruppo(2, nome);
-  Punto8(e, 10, def.linea, "0.0");
+  Punto8(e, 10, p1, "0.0");
   // The entity declares its text point as the middle of the text (attachment 5), which is
   // where readers that rebuild the dimension centre the figure; the block's text stands on its
   // bottom edge, so the middle lies half a text height further off the line.
@@ -232,12 +208,13 @@ void ScriviQuota2000(EmettitoreDxf& entita, EmettitoreDxf& blocchi, StatoHandle&
   e.Codice(3);
   e.Testo(q.stile);
   e.Gruppo(100, "AcDbAlignedDimension");
-  Punto8(e, 13, def.origine0, "0.0");
-  Punto8(e, 14, def.origine1, "0.0");
+  Punto8(e, 13, q0, "0.0");
+  Punto8(e, 14, q1, "0.0");
   if (!allineata) {
     // The angle belongs to the aligned subclass: after the rotated marker readers ignore it
     // and measure a vertical side along X.
     Gruppo8(e, 50, gradi);
     e.Gruppo(100, "AcDbRotatedDimension");
   }
+  ScriviVariazioniStile(e, VariazioniStile(StileQuotaDiNome(q.stile), t.FattoreDXF, q.coloreTesto));
 }

@@ -9,6 +9,7 @@
 #include "dxf/estensione_dxf.h"
 
 class EmettitoreDxf;
+struct VariabileQuota;
 struct StatoHandle;
 
 // The 12 drawing layers as the export dialog stored them: DXF name and AutoCAD colour index.
@@ -36,7 +37,9 @@ std::string NumeroHeader(double valore);
 
 // R2000. The HEADER draws the last handle of the export ($HANDSEED), so it is written after
 // every other section, though it stands first in the file.
-void ScriviHeaderDXF(EmettitoreDxf& out, StatoHandle& handle, const InquadraturaDxf& q);
+// quote: the variables of the default dimension style, as the style table writes them.
+void ScriviHeaderDXF(EmettitoreDxf& out, StatoHandle& handle, const InquadraturaDxf& q,
+                     const std::vector<VariabileQuota>& quote);
 void ScriviClassiDXF(EmettitoreDxf& out);
 // The active view (VPORT) frames q.
 void ScriviTabelleDXF(EmettitoreDxf& out, StatoHandle& handle, const StratiDxf& strati,

@@ -6,6 +6,7 @@
 #include "dxf/handle_dxf.h"
 #include "dxf/quota_dxf.h"
 #include "dxf/sezioni_dxf.h"
+#include "dxf/stili_quota.h"
 #include "model/formato.h"
 
 namespace {
@@ -99,43 +100,31 @@ void ScriviAppIdDXF(EmettitoreDxf& out, StatoHandle& handle) {
   out.Righe({"  0", "ENDTAB"});
 }
 
-struct StileQuota {
-  std::string_view nome;
-  float fattoreLineare;  // of the scale, before division by the unit factor
-  int testoSopra, decimali, sopprimiLinee;
-  std::string_view freccia;
-};
-
-// A dimension style: text height, extension and arrow sizes follow the unit factor F, and the
-// linear factor turns DXF units back into centimetres at the style's scale.
+// A dimension style record, its values from the style's variables at the unit factor f.
 void ScriviStileQuotaDXF(EmettitoreDxf& out, const std::string& handle, const StileQuota& s,
-                         float f) {
+                         float f, int coloreTesto) {
   out.Righe({"  0", "DIMSTYLE", "105", handle, "330", "A", "100", "AcDbSymbolTableRecord", "100",
-             "AcDbDimStyleTableRecord", "  2", s.nome, " 70", "     0", " 41", FormatoNum(f, 4),
-             " 42", NumeroHeader(kDimExo), " 44", NumeroHeader(kDimExe), " 73", "     0", " 74", "     0", " 75", "     1", " 76",
-             "     1", " 77", Allinea6(s.testoSopra), " 78", "     8", "140",
-             FormatoNum(20 * f, 8), "144", FormatoNum(s.fattoreLineare / f, 8), "147",
-             FormatoNum(5 * f, 8), "172", "     1", "174", "     1", "178", Allinea6(0), "271",
-             Allinea6(s.decimali), "272", "     1", "281", Allinea6(s.sopprimiLinee), "282",
-             Allinea6(s.sopprimiLinee), "284", "     8", "289", "     0", "340",
-             StatoHandle::HandleStile, "341", s.freccia, "342", s.freccia});
+             "AcDbDimStyleTableRecord", "  2", s.nome, " 70", "     0"});
+  std::string_view freccia;
+  for (const VariabileQuota& v : VariabiliStile(s, f, coloreTesto)) {
+    if (v.tipo == VariabileQuota::Tipo::Blocco) {
+      freccia = v.testo;
+      continue;
+    }
+    out.Codice(v.codice);
+    out.Riga(v.testo);
+  }
+  out.Righe({"340", StatoHandle::HandleStile, "341", freccia, "342", freccia});
 }
 
-void ScriviDimStyleDXF(EmettitoreDxf& out, StatoHandle& handle, float f) {
+void ScriviDimStyleDXF(EmettitoreDxf& out, StatoHandle& handle, float f, const StratiDxf& strati) {
   TestaTabella(out, "2", "DIMSTYLE", "A");
   const std::string primo = handle.NuovoHandle();
   out.Righe({" 70", "     4", "100", "AcDbDimStyleTable", " 71", "     0", "340", primo});
-  const StileQuota stili[] = {
-      {"SC50", 0.5f, 1, 1, 0, StatoHandle::HandleFreccia},
-      {"SC25", 0.25f, 1, 1, 0, StatoHandle::HandleFreccia},
-      {"SC5", 0.5f, 1, 1, 0, StatoHandle::HandleFreccia},
-      {"SC100", 1.0f, 1, 1, 0, StatoHandle::HandleFreccia},
-      {"Ferri50", 0.5f, 0, 0, 1, StatoHandle::HandleNone},
-      {"Ferri25", 0.25f, 0, 0, 1, StatoHandle::HandleNone},
-  };
   bool primoUsato = false;
-  for (const StileQuota& s : stili) {
-    ScriviStileQuotaDXF(out, primoUsato ? handle.NuovoHandle() : primo, s, f);
+  for (const StileQuota& s : StiliQuota()) {
+    ScriviStileQuotaDXF(out, primoUsato ? handle.NuovoHandle() : primo, s, f,
+                        strati.ColoriLayer[static_cast<size_t>(s.layerTesto)]);
     primoUsato = true;
   }
   out.Righe({"  0", "ENDTAB"});
@@ -275,7 +264,7 @@ void ScriviTabelleDXF(EmettitoreDxf& out, StatoHandle& handle, const StratiDxf& 
   TestaTabella(out, "  2", "UCS", "7");
   out.Righe({" 70", "     0", "  0", "ENDTAB"});
   ScriviAppIdDXF(out, handle);
-  ScriviDimStyleDXF(out, handle, fattoreDXF);
+  ScriviDimStyleDXF(out, handle, fattoreDXF, strati);
   ScriviBlockRecordDXF(out, handle);
   out.Righe({"  0", "ENDSEC"});
 }

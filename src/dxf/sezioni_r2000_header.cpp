@@ -6,6 +6,7 @@
 #include "dxf/emettitore_dxf.h"
 #include "dxf/handle_dxf.h"
 #include "dxf/sezioni_dxf.h"
+#include "dxf/stili_quota.h"
 #include "model/formato.h"
 
 namespace {
@@ -36,26 +37,26 @@ const std::vector<VoceHeader>& Header2000() {
       {"$CELTSCALE", " 40", "1.0"},
       {"$DISPSILH", " 70", "     0"},
       {"$DIMSCALE", " 40", "1.0"},
-      {"$DIMASZ", " 40", "1.0"},
-      {"$DIMEXO", " 40", "60.0"},  // kDimExo, as every dimension style declares it
+      {"$DIMASZ", " 40", "@DIMASZ"},
+      {"$DIMEXO", " 40", "@DIMEXO"},
       {"$DIMDLI", " 40", "0.38"},
       {"$DIMRND", " 40", "0.0"},
       {"$DIMDLE", " 40", "0.0"},
-      {"$DIMEXE", " 40", "16.0"},  // kDimExe, likewise
+      {"$DIMEXE", " 40", "@DIMEXE"},
       {"$DIMTP", " 40", "0.0"},
       {"$DIMTM", " 40", "0.0"},
-      {"$DIMTXT", " 40", "20.0"},
+      {"$DIMTXT", " 40", "@DIMTXT"},
       {"$DIMCEN", " 40", "0.09"},
-      {"$DIMTSZ", " 40", "0.0"},
+      {"$DIMTSZ", " 40", "@DIMTSZ"},
       {"$DIMTOL", " 70", "     0"},
       {"$DIMLIM", " 70", "     0"},
-      {"$DIMTIH", " 70", "     0"},
-      {"$DIMTOH", " 70", "     0"},
-      {"$DIMSE1", " 70", "     1"},
-      {"$DIMSE2", " 70", "     1"},
-      {"$DIMTAD", " 70", "     1"},
-      {"$DIMZIN", " 70", "8"},
-      {"$DIMBLK", "  1", "_FRECCIACALBRIX"},
+      {"$DIMTIH", " 70", "@DIMTIH"},
+      {"$DIMTOH", " 70", "@DIMTOH"},
+      {"$DIMSE1", " 70", "@DIMSE1"},
+      {"$DIMSE2", " 70", "@DIMSE2"},
+      {"$DIMTAD", " 70", "@DIMTAD"},
+      {"$DIMZIN", " 70", "@DIMZIN"},
+      {"$DIMBLK", "  1", "@DIMBLK"},
       {"$DIMASO", " 70", "     1"},
       {"$DIMSHO", " 70", "     1"},
       {"$DIMPOST", "  1", ""},
@@ -63,10 +64,10 @@ const std::vector<VoceHeader>& Header2000() {
       {"$DIMALT", " 70", "     0"},
       {"$DIMALTD", " 70", "  2"},
       {"$DIMALTF", " 40", "25.4"},
-      {"$DIMLFAC", " 40", "0.5"},
-      {"$DIMTOFL", " 70", "     1"},
+      {"$DIMLFAC", " 40", "@DIMLFAC"},
+      {"$DIMTOFL", " 70", "@DIMTOFL"},
       {"$DIMTVP", " 40", "0.0"},
-      {"$DIMTIX", " 70", "     1"},
+      {"$DIMTIX", " 70", "@DIMTIX"},
       {"$DIMSOXD", " 70", "     0"},
       {"$DIMSAH", " 70", "     0"},
       {"$DIMBLK1", "  1", ""},
@@ -74,19 +75,19 @@ const std::vector<VoceHeader>& Header2000() {
       {"$DIMSTYLE", "  2", "SC50"},
       {"$DIMCLRD", " 70", "     0"},
       {"$DIMCLRE", " 70", "     0"},
-      {"$DIMCLRT", " 70", "     0"},
+      {"$DIMCLRT", " 70", "@DIMCLRT"},
       {"$DIMTFAC", " 40", "1.0"},
-      {"$DIMGAP", " 40", "5.0"},
+      {"$DIMGAP", " 40", "@DIMGAP"},
       {"$DIMJUST", " 70", "     0"},
-      {"$DIMSD1", " 70", "     0"},
-      {"$DIMSD2", " 70", "     0"},
+      {"$DIMSD1", " 70", "@DIMSD1"},
+      {"$DIMSD2", " 70", "@DIMSD2"},
       {"$DIMTOLJ", " 70", "     1"},
-      {"$DIMTZIN", " 70", "     8"},
+      {"$DIMTZIN", " 70", "@DIMTZIN"},
       {"$DIMALTZ", " 70", "     0"},
       {"$DIMALTTZ", " 70", "     0"},
       {"$DIMUPT", " 70", "     0"},
-      {"$DIMDEC", " 70", "     1"},
-      {"$DIMTDEC", " 70", "     1"},
+      {"$DIMDEC", " 70", "@DIMDEC"},
+      {"$DIMTDEC", " 70", "@DIMTDEC"},
       {"$DIMALTU", " 70", "     2"},
       {"$DIMALTTD", " 70", "     2"},
       {"$DIMTXSTY", "7", "STANDARD"},
@@ -95,7 +96,7 @@ const std::vector<VoceHeader>& Header2000() {
       {"$DIMALTRND", " 40", "0.0"},
       {"$DIMAZIN", " 70", "     0"},
       {"$DIMDSEP", " 70", "    46"},
-      {"$DIMATFIT", " 70", "     3"},
+      {"$DIMATFIT", " 70", "@DIMATFIT"},
       {"$DIMFRAC", " 70", "     0"},
       {"$DIMLDRBLK", "  1", "None"},
       {"$DIMLUNIT", " 70", "     2"},
@@ -251,8 +252,12 @@ std::vector<ValoreHeader> ValoriInquadratura(const InquadraturaDxf& q) {
           {"PSVPSCALE", NumeroHeader(q.ScalaFoglio)}};
 }
 
-void ScriviHeaderDXF(EmettitoreDxf& out, StatoHandle& handle, const InquadraturaDxf& q) {
+void ScriviHeaderDXF(EmettitoreDxf& out, StatoHandle& handle, const InquadraturaDxf& q,
+                     const std::vector<VariabileQuota>& quote) {
   std::vector<ValoreHeader> valori = ValoriInquadratura(q);
+  // The dimension variables are those of the default style, at the export's unit factor.
+  for (const VariabileQuota& v : quote)
+    valori.push_back({v.nome.substr(1), v.tipo == VariabileQuota::Tipo::Blocco ? v.blocco : v.testo});
   // The header is the last consumer of handles: its seed exceeds every handle of the document.
   valori.push_back({"HANDSEED", handle.NuovoHandle()});
   out.Righe({"  0", "SECTION", "  2", "HEADER"});

@@ -91,3 +91,15 @@ bool ControllaY(Progetto& p, int stato) {
   StatoSolaio& s = p.Stato[stato];
   return ControllaAsse(p.LatoY, p.ClasseForo != 2, s.CordX.Base, s.DistYForo, s.DimYForo);
 }
+
+std::string AdattaForiProgetto(Progetto& p) {
+  const std::array<StatoSolaio, 2> prima = p.Stato;
+  for (int i = 0; i < 2; ++i) {
+    // A state without an opening keeps its values: nothing of it is built or drawn, and nothing
+    // may change that the list below would not name.
+    if (p.Stato[i].Foro == 0) continue;
+    ControllaX(p, i);
+    ControllaY(p, i);
+  }
+  return DescriviAdattamento(prima, p.Stato);
+}

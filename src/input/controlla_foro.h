@@ -22,3 +22,8 @@ bool ControllaY(Progetto& p, int stato);
 // a value ("Dimensione X del foro (post-operam): da 100 a 80 cm"); empty when nothing changed.
 std::string DescriviAdattamento(const std::array<StatoSolaio, 2>& prima,
                                 const std::array<StatoSolaio, 2>& dopo);
+
+// The same rules applied to a project that comes from elsewhere (a file): each state with an
+// opening is kept inside the slab as after a change of both sides, with the members of the
+// project's design method. What changed, as DescriviAdattamento words it; empty when nothing did.
+std::string AdattaForiProgetto(Progetto& p);

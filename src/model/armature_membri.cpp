@@ -183,15 +183,18 @@ PezziFerro FerroPiegatoA(Progetto& p, int stato, float x1, float x2) {
 }
 
 TravettiSecondari PosizioniTravSec(Progetto& p, int stato) {
-  TravettiSecondari t;
-  if (!StatoValido(stato)) return t;
+  if (!StatoValido(stato)) return {};
   CalcolaLimitiForo(p, stato);
   const StatoSolaio& s = p.Stato[stato];
-  const float b = s.BaseTravSec, i = s.IntTravSec;
+  return PosaTravSec(p.LatoY, p.ZonaForoYIni[stato], p.ZonaForoYFin[stato], s.BaseTravSec, s.IntTravSec);
+}
+
+TravettiSecondari PosaTravSec(float latoY, float yIni, float yFin, float base, float interasse) {
+  TravettiSecondari t;
+  const float b = base, i = interasse;
   t.Base = b;
   // Without a positive spacing the strip holds its first joist only, not a stack of them.
   const int ultimo = std::isfinite(i) && i > 0 ? kMaxTravSec : 0;
-  const float yIni = p.ZonaForoYIni[stato], yFin = p.ZonaForoYFin[stato];
 
   if (yIni > 0) {
     float cima = 0;
@@ -204,10 +207,10 @@ TravettiSecondari PosizioniTravSec(Progetto& p, int stato) {
     // A gap wider than a joist before the opening gets one more joist against it.
     if (!t.Sotto.empty() && yIni - cima > b) t.ExtraSotto = yIni - b;
   }
-  if (yFin < p.LatoY) {
-    float fondo = p.LatoY;
+  if (yFin < latoY) {
+    float fondo = latoY;
     for (int k = 0; k <= ultimo; ++k) {
-      const float yu = p.LatoY - static_cast<float>(k) * i;
+      const float yu = latoY - static_cast<float>(k) * i;
       if (yu - b < yFin) break;
       t.Sopra.push_back(yu);
       fondo = yu - b;

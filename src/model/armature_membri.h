@@ -100,8 +100,15 @@ struct TravettiSecondari {
   std::optional<float> ExtraSotto;   // cm, lower face of one more joist against the opening
   std::vector<float> Sopra;          // cm, upper face of each joist above it, from LatoY down
   std::optional<float> ExtraSopra;   // cm, upper face of one more joist against the opening
+  // The joists laid in each strip: what the stiffness chapter counts is what is built.
+  int NumSotto() const { return static_cast<int>(Sotto.size()) + (ExtraSotto ? 1 : 0); }
+  int NumSopra() const { return static_cast<int>(Sopra.size()) + (ExtraSopra ? 1 : 0); }
 };
 TravettiSecondari PosizioniTravSec(Progetto& p, int stato);
+// The same laid in the strips below yIni and above yFin (cm, the opening zone along Y) of a
+// slab LatoY long, joists of web `base` at spacing `interasse`: what the plan, the report
+// picture, the 3D view and the stiffness chapter all lay.
+TravettiSecondari PosaTravSec(float latoY, float yIni, float yFin, float base, float interasse);
 
 // The bar rows of a family of joists along its span a..b (cm along the joist): the continuous
 // row runs through, the start and end pieces run LungSup or LungInf from the span's ends.

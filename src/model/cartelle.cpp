@@ -113,12 +113,31 @@ std::string CartellaDelProgetto(const Progetto& p) {
 
 }  // namespace
 
-std::string CartellaInizialeDialogo(const Progetto& p) {
-  for (const std::string& c : {CartellaDelProgetto(p), p.CartellaRecente, p.CartellaUtente})
+std::string CartellaInizialeDialogo(const Progetto& p, const std::string& scelta) {
+  for (const std::string& c : {scelta, CartellaDelProgetto(p), p.CartellaRecente, p.CartellaUtente})
     if (Cartella(c)) return SenzaSeparatoreFinale(c);
   const char* home = std::getenv("HOME");
   if (home && Cartella(home)) return SenzaSeparatoreFinale(home);
   return "/";
+}
+
+CartellaDigitata ControllaCartellaDigitata(const std::string& testo) {
+  const size_t inizio = testo.find_first_not_of(" \t");
+  const size_t fine = testo.find_last_not_of(" \t");
+  CartellaDigitata r;
+  if (inizio == std::string::npos) {
+    r.Errore = "Indicare il percorso di una cartella.";
+    return r;
+  }
+  r.Cartella = SenzaSeparatoreFinale(testo.substr(inizio, fine - inizio + 1));
+  std::error_code ec;
+  const std::filesystem::path percorso(PercorsoSistema(r.Cartella));
+  if (std::filesystem::is_directory(percorso, ec)) return r;
+  if (std::filesystem::exists(percorso, ec))
+    r.Errore = "\"" + r.Cartella + "\" è un file, non una cartella.";
+  else
+    r.Errore = "La cartella \"" + r.Cartella + "\" non esiste.";
+  return r;
 }
 
 void RicordaCartella(Progetto& p, const std::string& percorso) {
@@ -133,7 +152,7 @@ void RicordaCartella(Progetto& p, const std::string& percorso) {
 std::optional<std::string> ScegliFileDa(
     Progetto& p, DialogoFile dialogo,
     const std::function<std::optional<std::string>(const DialogoFile&)>& mostra) {
-  dialogo.Cartella = CartellaInizialeDialogo(p);
+  dialogo.Cartella = CartellaInizialeDialogo(p, dialogo.Cartella);
   auto scelto = mostra(dialogo);
   if (scelto && !scelto->empty()) RicordaCartella(p, *scelto);
   return scelto;

@@ -38,17 +38,26 @@ std::string CartellaDisegniRecenti();
 // form the file system uses: every "\" becomes "/".
 std::string PercorsoSistema(const std::string& percorso);
 
-// The folder a file or folder dialog opens in: the open project's folder, else the last folder
-// the user chose in a dialog, else the user's home; the first of them that exists. Never the
-// process's working folder, which only says how the program happened to be started.
-std::string CartellaInizialeDialogo(const Progetto& p);
+// The folder a file or folder dialog opens in: the folder chosen for that dialog (scelta, as the
+// DXF folder for the DXF file), else the open project's folder, else the last folder the user
+// chose in a dialog, else the user's home; the first of them that exists. Never the process's
+// working folder, which only says how the program happened to be started.
+std::string CartellaInizialeDialogo(const Progetto& p, const std::string& scelta = {});
+
+// A folder path the user typed, checked: the folder without blanks around it or a trailing
+// separator, or the Italian message that says why it is no folder to open.
+struct CartellaDigitata {
+  std::string Cartella;
+  std::optional<std::string> Errore;
+};
+CartellaDigitata ControllaCartellaDigitata(const std::string& testo);
 
 // Remembers the folder of a file the user chose (or the folder itself, for a folder) as the
 // last folder used.
 void RicordaCartella(Progetto& p, const std::string& percorso);
 
-// Shows a file dialog (through mostra) opening in CartellaInizialeDialogo, and remembers the
-// folder of the file chosen. The chosen path, or nothing when the user cancels.
+// Shows a file dialog (through mostra) opening in CartellaInizialeDialogo (the dialog's own
+// Cartella first, when it names one), and remembers the folder of the file chosen. The chosen path, or nothing when the user cancels.
 std::optional<std::string> ScegliFileDa(
     Progetto& p, DialogoFile dialogo,
     const std::function<std::optional<std::string>(const DialogoFile&)>& mostra);

@@ -5,6 +5,7 @@
 
 #include "model/cartelle.h"
 #include "model/file_progetto.h"
+#include "model/file_testo.h"
 #include "model/interfaccia.h"
 #include "model/localita.h"
 #include "model/stato.h"
@@ -34,13 +35,17 @@ bool ApriFile(Progetto& p, Interfaccia& ui, const std::function<void(Progetto&)>
   if (!scelto || scelto->empty()) return false;
   Progetto nuovo = p;
   NuovoProgetto(nuovo);
-  if (!LeggiFile(nuovo, *scelto, &ui).Ok) return false;
+  const EsitoFile letto = LeggiFile(nuovo, *scelto, &ui);
+  if (!letto.Ok) return false;
   nuovo.NomeFile = *scelto;
   p = std::move(nuovo);
   if (ricalcolaCarichi) ricalcolaCarichi(p);
   if (p.AdattaVistaPiano) p.AdattaVistaPiano(p);
   AggiornaTitolo(p, ui);
   SegnaSalvato(p);
+  // The file still holds the values before they were adapted: the project counts as changed,
+  // so that leaving it asks to save what the program shows.
+  if (!letto.Avviso.empty()) p.TestoSalvato.clear();
   AvvisaLocalitaSconosciuta(p, ui);
   return true;
 }

@@ -11,7 +11,9 @@ struct Interfaccia;
 // that replaces p (NomeFile included) only when the file is accepted; then the loads are
 // recomputed (ricalcolaCarichi, when given), the plan's extents follow the new slab and the
 // caption shows the new title. A cancelled dialog or a refused file changes nothing (the
-// refusal is shown). True when a project was read.
+// refusal is shown). An opening the file holds outside the grid's rules is adapted by them,
+// the user is told what changed, and the project counts as changed until it is saved. True
+// when a project was read.
 bool ApriFile(Progetto& p, Interfaccia& ui,
               const std::function<void(Progetto&)>& ricalcolaCarichi = {});
 

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "input/controlla_foro.h"
 #include "model/dominio.h"
 #include "model/cartelle.h"
 #include "model/codifica.h"
@@ -229,8 +230,20 @@ EsitoFile LeggiTesto(Progetto& q, const std::string& nome, const std::vector<std
   q.NomiImmagini = std::move(immagini);
   // The one input domain: a file holds only what the grid and the dialogs accept.
   if (const auto fuori = ControllaProgetto(q)) return Rifiuta(nome, *fuori);
+  // A file may hold an opening the grid would have adapted (written by hand or by another
+  // program): it is adapted by the grid's own rules, and the user is told what changed.
+  EsitoFile letto;
+  const std::string adattato = AdattaForiProgetto(q);
+  if (!adattato.empty()) {
+    // The grid refuses an edit whose clean-up leaves a value outside its bounds; a file that
+    // needs such a clean-up is refused the same way, saying what it would have been.
+    if (const auto fuori = ControllaProgetto(q))
+      return Rifiuta(nome, "il foro non rispetta le regole dei dati. " + adattato +
+                               "\nCosì però un dato uscirebbe dai suoi limiti:\n" + *fuori);
+    letto.Avviso = "Il file " + TitoloFile(nome) + " è stato letto con un adattamento.\n" + adattato;
+  }
   q.VersioneFile = versione;
-  return {};
+  return letto;
 }
 
 }  // namespace
@@ -268,6 +281,9 @@ EsitoFile LeggiFile(Progetto& p, const std::string& nome, Interfaccia* ui) {
     }
   }
   Mostra(ui, e, "\nIl progetto corrente non è stato modificato.");
+  if (ui && e.Ok && !e.Avviso.empty())
+    ui->Messaggio(e.Avviso + "\nSalvare il progetto per conservare i valori adattati.", "Attenzione!",
+                  IconaMessaggio::Informazione);
   return e;
 }
 

@@ -24,7 +24,10 @@ EsitoFile SalvaFile(const Progetto& p, const std::string& nome, Interfaccia* ui 
 // locality is selected again (Altitudine comes from the altitude table). A refused file (later
 // version, truncated, a value that is no number or lies outside the bounds the input enforces,
 // an image list outside 0..20 or a name climbing out of the folder) leaves p as it was; the
-// reason is shown through ui (when given) and returned.
+// reason is shown through ui (when given) and returned. An opening that the grid would have
+// adapted (AdattaForiProgetto) is adapted the same way; what changed is returned in Avviso and
+// shown through ui. A file whose adapted opening would leave another value out of its bounds
+// is refused.
 EsitoFile LeggiFile(Progetto& p, const std::string& nome, Interfaccia* ui = nullptr);
 
 // Names the project's images folder after the file's title ("\Solaio1_Data" for Solaio1.QFS)

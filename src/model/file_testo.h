@@ -12,7 +12,13 @@
 struct EsitoFile {
   bool Ok = true;
   std::string Messaggio;
-  static EsitoFile Errore(std::string messaggio) { return {false, std::move(messaggio)}; }
+  std::string Avviso;  // an accepted file: what the program changed on reading it, if anything
+  static EsitoFile Errore(std::string messaggio) {
+    EsitoFile e;
+    e.Ok = false;
+    e.Messaggio = std::move(messaggio);
+    return e;
+  }
 };
 
 // The message of a folder the user may not write to (or read from), naming the path.

@@ -130,11 +130,14 @@ FerroPiegato CoordTrAinf(Progetto& p, int s, float x1, float x2) {
   FerroPiegato f;
   if (!StatoValido(s)) return f;
   CalcolaLimitiForo(p, s);
-  const float c = p.Stato[s].CordX.Copriferro;
+  const DatiCordolo& t = p.Stato[s].CordX;
+  const float c = t.Copriferro;
   const float piega = LunghezzaPiega(p, s, 0);
   const float xa = x1 + c, xb = x2 - c;
-  const float yb = -p.AltezzaTravetti + c + 1;  // bottom run
-  const float yt = -c - 1;                      // top run
+  // The beam's soffit is the joists' soffit, -AltezzaTravetti; its top lies its own depth above.
+  const float fondo = -p.AltezzaTravetti;
+  const float yb = fondo + c + 1;             // bottom run
+  const float yt = fondo + t.Altezza - c - 1;  // top run, under the beam's own top
   // Where the bend reaches the bottom run: a 45-degree rise beside a top piece one joist wide.
   const float d = yt - yb + p.BaseTravetti;
 

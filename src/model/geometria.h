@@ -34,7 +34,10 @@ PosizioniTravetti ContaTravetti(Progetto& p, int stato);
 float LunghezzaPiega(const Progetto& p, int stato, int dir);
 
 // Polyline of the bottom bar of CordX in the trimmer's vertical plane: X along the trimmer,
-// Y height from the slab's top face (negative below). Points 0..n, n = 3, 5 or 7.
+// Y height from the slab's top face (negative below). The member stands on the joists' soffit,
+// so its bottom run lies 1 cm inside the cover above the soffit and its top run 1 cm inside the
+// cover under the member's own top, which a member deeper than the joists carries above the
+// slab. Points 0..n, n = 3, 5 or 7.
 struct FerroPiegato {
   int n = -1;
   std::array<float, 8> X{};  // cm

@@ -188,21 +188,25 @@ std::string Scrivi(Progetto& p, bool tangenziale) {
   float KpX = 0;
   if (metodo == 2 && travetti) {
     // Each band beside the opening is a strip of its own: topping, secondary joists, topping.
-    const auto fascia = [&](const char* titolo, const char* nome, float w) {
+    // The joists are those laid in the band, as the plan, the report picture and the 3D view
+    // lay them.
+    const TravettiSecondari posati = PosizioniTravSec(p, 1);
+    const auto fascia = [&](const char* titolo, const char* nome, float w, int nTravetti) {
       out += std::string(titolo) + "\\par " + c.Testa();
       Tabella serie{c, out};
       serie.InSerie = true;
       if (primaX) serie.R("Cappa a sinistra foro", 1, w, s, st.DistXForo, Es);
-      serie.T("Solaio zona foro", TravettiSecondariFascia(w, st.IntTravSec, st.BaseTravSec),
-              st.IntTravSec, st.BaseTravSec, p.AltezzaTravetti, s, st.DimXForo, En);
+      serie.T("Solaio zona foro", nTravetti, st.IntTravSec, st.BaseTravSec, p.AltezzaTravetti, s, st.DimXForo, En);
       if (dopoX) serie.R("Cappa a destra foro", 1, w, s, dopoXForo, Es);
       const float Keq = serie.Equivalente();
       out += ChiusuraSerie() + "Rigidezza equivalente dei tratti in serie: " + Totale(nome, Keq) +
              "\\par\\par ";
       return Keq;
     };
-    if (primaY) KpX += fascia("Rigidezza della fascia prima del foro", "Keq1", st.DistYForo);
-    if (dopoY) KpX += fascia("Rigidezza della fascia dopo il foro", "Keq2", dopoYForo);
+    if (primaY)
+      KpX += fascia("Rigidezza della fascia prima del foro", "Keq1", st.DistYForo, posati.NumSotto());
+    if (dopoY)
+      KpX += fascia("Rigidezza della fascia dopo il foro", "Keq2", dopoYForo, posati.NumSopra());
     out += (primaY && dopoY ? "Kp = Keq1 + Keq2" : "Kp") + std::string(" = ") + FormatoNumV(KpX, 0) +
            " daN/cm\\par ";
   } else {
@@ -287,18 +291,6 @@ std::string VerdettoRigidezza(float Ka, float Kp, float limite) {
   if (!(Ka > 0)) return Rosso("non calcolabile (rigidezza ante-operam nulla)  N.V.");
   const float P = static_cast<float>((double{Kp} - Ka) * 100.0 / Ka);
   return std::fabs(P) <= limite ? PercOk(P, 2) : PercNV(P, 2);
-}
-
-int TravettiSecondariFascia(float w, float interasse, float base) {
-  const double passo = std::nearbyint(double{interasse});
-  if (!(interasse > 0) || passo <= 0) return 0;
-  const auto q = static_cast<int>(static_cast<long long>(std::nearbyint(double{w})) /
-                                  static_cast<long long>(passo));
-  int ns = q + 1;
-  // The band's remainder beyond the last spacing takes one more joist when a web fits in it.
-  const float r = static_cast<float>((double{w} / interasse - q) * interasse);
-  if (r > base) ns = q + 2;
-  return ns;
 }
 
 std::string ScriviRigidezzeAs(Progetto& p) { return Scrivi(p, false); }

@@ -26,7 +26,3 @@ std::string RigaRigidT(const std::string& descrizione, int n, float ali, float a
 // The verdict of a percentage change P = (Kp - Ka) 100 / Ka against the limit (%): "%  Ok" when
 // |P| is within it, red "%  N.V." otherwise, and a red note when Ka is not positive.
 std::string VerdettoRigidezza(float Ka, float Kp, float limite);
-
-// Secondary joists across a band of width w (cm) at spacing IntTravSec, web BaseTravSec (cm);
-// 0 when the spacing is not positive.
-int TravettiSecondariFascia(float w, float interasse, float base);

@@ -248,6 +248,9 @@ ModelliStato ModelliDelloStato(Progetto& p, int stato) {
     case 1:
       r.Principale = lati.NumY() > 0 ? 3 : lati.NumX() > 0 ? 1 : -1;
       r.Torsione = r.Trasversali = lati.NumY() > 0 && lati.NumX() > 0;
+      // The trimmers along X carry the cut joists between the trimmers along Y: besides the shear
+      // and torsion the main model hands them, they are checked in bending and shear on their span.
+      if (r.Torsione) r.Secondo = 1;
       if (lati.NumY() == 0 && lati.NumX() > 0)
         r.Nota = "Il foro si estende per l'intera larghezza del solaio in direzione X: non vi sono cordoli in "
                  "direzione Y e i cordoli in direzione X poggiano sui lati del solaio.";

@@ -16,7 +16,8 @@ struct ModuloVerif;
 struct ModelliStato {
   int Principale = -1;    // the model tabulated with the diagrams (0, 1, 2, 3, 5 or 6); -1 when
                           // nothing frames the opening
-  int Secondo = -1;       // the model checked after it: 1 the beams along X, 6 a secondary joist
+  int Secondo = -1;       // the model checked after it: 1 the beams or trimmers along X, 6 a
+                          // secondary joist
   bool Torsione = false;  // method B: trimmers along X take torsion and shear from the main model
   bool Trasversali = false;  // members across the main model hand it loads (the nodal-load table)
   std::string Nota;         // Italian: why the main member is not the method's usual one, before it
@@ -31,7 +32,7 @@ std::string TitoloModello(const Progetto& p, int modello);
 
 // Verifications of the main model `modello` of state `stato` (2 method A, 3 method B, 5 method C;
 // 1 or 6 where the opening leaves those members only), which must be built, solved and combined
-// in `m`. Where ModelliDelloStato gives a second model (the transverse beam, code 1, or a
+// in `m`. Where ModelliDelloStato gives a second model (the beams or trimmers along X, code 1, or a
 // secondary joist, code 6) it replaces the main one in `m`, and its code is left in `modello`.
 // Any other code gives the empty string.
 std::string VerifTr3(Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato, int& modello);

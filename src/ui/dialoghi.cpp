@@ -16,6 +16,8 @@
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 
+#include "model/cartelle.h"
+
 namespace {
 
 wxString Wx(const std::string& s) { return wxString::FromUTF8(s); }
@@ -38,10 +40,6 @@ wxRect PostoNelloSchermo(wxDialog& d, wxWindow* padre, wxSize voluta) {
   return wxRect(area.x + (area.width - lato.x) / 2, area.y + (area.height - lato.y) / 2, lato.x, lato.y);
 }
 
-void AdattaAlloSchermo(wxDialog& d, wxWindow* padre, wxSize voluta) {
-  d.SetSize(PostoNelloSchermo(d, padre, voluta));
-}
-
 // The toolkit's own file chooser: wx leaves its size and place to the toolkit, which takes them
 // from the font or the last use as it shows it (822 px tall, whatever the screen). They are set
 // through the toolkit's own calls, looked up in the toolkit already loaded.
@@ -56,6 +54,10 @@ void AdattaSceltaFile(wxDialog& d, wxWindow* padre, wxSize voluta) {
 }
 
 }  // namespace
+
+void AdattaAlloSchermo(wxDialog& d, wxWindow* padre, wxSize voluta) {
+  d.SetSize(PostoNelloSchermo(d, padre, voluta));
+}
 
 void DialoghiWx::Messaggio(const std::string& testo, const std::string& titolo, IconaMessaggio icona) {
   long stile = wxOK;
@@ -112,28 +114,38 @@ std::optional<std::string> DialoghiWx::ScegliFile(const DialogoFile& dialogo) {
 
 std::optional<std::string> DialoghiWx::ScegliCartella(const std::string& titolo,
                                                       const std::string& iniziale) {
-  SceltaCartella d(padre_, titolo, iniziale);
+  SceltaCartella d(padre_, titolo, iniziale, [this](const std::string& testo) {
+    Messaggio(testo, "Attenzione!", IconaMessaggio::Esclamazione);
+  });
   if (d.ShowModal() != wxID_OK) return std::nullopt;
   return d.Cartella();
 }
 
 int DialoghiWx::Modale(wxDialog& finestra) { return finestra.ShowModal(); }
 
-SceltaCartella::SceltaCartella(wxWindow* padre, const std::string& titolo, const std::string& cartella)
+SceltaCartella::SceltaCartella(wxWindow* padre, const std::string& titolo, const std::string& cartella,
+                               Avviso avviso)
     : wxDialog(padre, wxID_ANY, Wx(titolo), wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER) {
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+      avviso_(std::move(avviso)) {
   // A folder removed since it was shown: the tree starts at home, and shows where it is.
   const std::string iniziale = wxDirExists(Wx(cartella)) ? cartella : wxGetHomeDir().utf8_string();
   albero_ = new wxGenericDirCtrl(this, wxID_ANY, Wx(iniziale), wxDefaultPosition, wxDefaultSize,
                                  wxDIRCTRL_DIR_ONLY | wxDIRCTRL_3D_INTERNAL);
   percorso_ = new wxTextCtrl(this, wxID_ANY, Wx(iniziale), wxDefaultPosition, wxDefaultSize,
-                             wxTE_READONLY);
-  // The path shown is always the folder highlighted in the tree: what "Ok" gives back.
+                             wxTE_PROCESS_ENTER);
+  percorso_->SetToolTip("Percorso della cartella: Invio la mostra nell'elenco");
+  // The path shown follows the folder highlighted in the tree.
   albero_->Bind(wxEVT_DIRCTRL_SELECTIONCHANGED, [this](wxTreeEvent& e) {
     percorso_->ChangeValue(albero_->GetPath());
     e.Skip();
   });
+  percorso_->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { ApriDigitata(); });
   auto* ok = new wxButton(this, wxID_OK, "Ok");
+  // "Ok" takes the path the field shows, typed or picked, once it is found to be a folder.
+  ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+    if (ApriDigitata()) EndModal(wxID_OK);
+  });
   auto* annulla = new wxButton(this, wxID_CANCEL, "Annulla");
   auto* pulsanti = new wxBoxSizer(wxHORIZONTAL);
   pulsanti->AddStretchSpacer();
@@ -148,6 +160,20 @@ SceltaCartella::SceltaCartella(wxWindow* padre, const std::string& titolo, const
   AdattaAlloSchermo(*this, padre, FromDIP(wxSize(520, 600)));
   albero_->SetPath(Wx(iniziale));
   percorso_->ChangeValue(albero_->GetPath().empty() ? Wx(iniziale) : albero_->GetPath());
+}
+
+bool SceltaCartella::ApriDigitata() {
+  const CartellaDigitata c = ControllaCartellaDigitata(percorso_->GetValue().utf8_string());
+  if (c.Errore) {
+    if (avviso_) avviso_(*c.Errore);
+    percorso_->SetFocus();
+    percorso_->SelectAll();
+    return false;
+  }
+  albero_->SetPath(Wx(c.Cartella));
+  percorso_->ChangeValue(Wx(c.Cartella));
+  percorso_->SetInsertionPointEnd();
+  return true;
 }
 
 std::string SceltaCartella::Cartella() const { return percorso_->GetValue().utf8_string(); }

@@ -1,6 +1,7 @@
 // What the windows ask of the user: messages, yes/no questions, file choices and modal windows.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -49,16 +50,28 @@ class DialoghiWx : public Dialoghi {
   wxWindow* padre_;
 };
 
+// Gives a dialog the size voluta, or as much of it as the usable area of the screen it opens on
+// allows (less a margin), and centres it there: its buttons stay within reach on a small screen.
+void AdattaAlloSchermo(wxDialog& d, wxWindow* padre, wxSize voluta);
+
 // The folder chooser: a folder tree and the path of the folder highlighted in it, sized to fit
-// the screen it opens on. "Ok" gives the folder the user sees highlighted, never another one.
+// the screen it opens on. A path may also be typed: Return shows it in the tree, "Ok" takes it.
+// Either way "Ok" gives a folder that exists and that the field shows; a typed path that is no
+// folder is refused with a message (through avviso) and the chooser stays open.
 class SceltaCartella : public wxDialog {
  public:
-  SceltaCartella(wxWindow* padre, const std::string& titolo, const std::string& iniziale);
+  using Avviso = std::function<void(const std::string& testo)>;
+  SceltaCartella(wxWindow* padre, const std::string& titolo, const std::string& iniziale,
+                 Avviso avviso = {});
   std::string Cartella() const;
   wxGenericDirCtrl* Albero() const { return albero_; }
   wxTextCtrl* Percorso() const { return percorso_; }
 
  private:
+  // The typed path to the tree; false (with the message) when it is no folder.
+  bool ApriDigitata();
+
   wxGenericDirCtrl* albero_ = nullptr;
   wxTextCtrl* percorso_ = nullptr;
+  Avviso avviso_;
 };

@@ -7,6 +7,7 @@
 #include <wx/dcmemory.h>
 #include <wx/gauge.h>
 #include <wx/listbox.h>
+#include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -50,14 +51,19 @@ wxBitmap FacciaCampione(wxWindow* w, int indice) {
   dc.SetBackground(wxBrush(ColoreDaRgb(rgb)));
   dc.Clear();
   dc.SetFont(w->GetFont());
+  dc.SetPen(wxPen(BordoCampione()));
+  dc.SetBrush(*wxTRANSPARENT_BRUSH);
+  dc.DrawRectangle(wxRect(lato));
   dc.SetTextForeground(TestoSu(rgb));
   dc.DrawLabel(std::to_string(indice), wxRect(lato), wxALIGN_CENTER);
   dc.SelectObject(wxNullBitmap);
   return faccia;
 }
 
-wxButton* Pulsante(wxWindow* padre, const char* testo, const char* suggerimento) {
-  auto* b = new wxButton(padre, wxID_ANY, wxString::FromUTF8(testo));
+wxButton* Pulsante(wxWindow* padre, const char* testo, const char* suggerimento,
+                   long stile = 0) {
+  auto* b = new wxButton(padre, wxID_ANY, wxString::FromUTF8(testo), wxDefaultPosition,
+                         wxDefaultSize, stile);
   b->SetToolTip(wxString::FromUTF8(suggerimento));
   return b;
 }
@@ -65,9 +71,15 @@ wxButton* Pulsante(wxWindow* padre, const char* testo, const char* suggerimento)
 }  // namespace
 
 FrmDXF::FrmDXF(wxWindow* padre, Progetto& p, Interfaccia& ui, Dialoghi& d, DisegnoDxf disegno)
-    : wxDialog(padre, wxID_ANY, "File DXF"), p_(p), ui_(ui), d_(d), disegno_(std::move(disegno)) {
+    : wxDialog(padre, wxID_ANY, "File DXF", wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+      p_(p), ui_(ui), d_(d), disegno_(std::move(disegno)) {
+  // Every control stands on a panel that scrolls when the screen is smaller than the dialog.
+  pannello_ = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                   wxVSCROLL | wxHSCROLL);
+  wxWindow* const pan = pannello_;
   // Scale and dialect.
-  auto* frame2 = new wxStaticBoxSizer(wxHORIZONTAL, this, "Scala di stampa programma CAD");
+  auto* frame2 = new wxStaticBoxSizer(wxHORIZONTAL, pan, "Scala di stampa programma CAD");
   wxWindow* s2 = frame2->GetStaticBox();
   const char* etichette[2] = {"mm =", "unità"};
   for (int i = 0; i < 2; ++i) {
@@ -85,85 +97,102 @@ FrmDXF::FrmDXF(wxWindow* padre, Progetto& p, Interfaccia& ui, Dialoghi& d, Diseg
     ui_.Messaggio(kGuidaStampa, "Guida stampa", IconaMessaggio::Informazione);
   });
   frame2->Add(guida, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
-  Check1 = new wxCheckBox(this, wxID_ANY, wxString::FromUTF8("DXF compatibilità R12"));
+  Check1 = new wxCheckBox(pan, wxID_ANY, wxString::FromUTF8("DXF compatibilità R12"));
 
-  // The 12 layers: name and colour swatch.
-  auto* frame1 = new wxStaticBoxSizer(wxVERTICAL, this, "Colore LAYER");
+  // The 12 layers: name and colour swatch, in three columns of four, read down each column.
+  auto* frame1 = new wxStaticBoxSizer(wxVERTICAL, pan, "Colore LAYER");
   wxWindow* s1 = frame1->GetStaticBox();
-  auto* griglia = new wxFlexGridSizer(2, 2, 4);
+  auto* griglia = new wxFlexGridSizer(6, 4, 12);
+  std::array<int, 12> ordine{};
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 3; ++c) ordine[static_cast<size_t>(r * 3 + c)] = c * 4 + r;
   for (int i = 0; i < 12; ++i) {
-    Text1[i] = new wxTextCtrl(s1, wxID_ANY, "", wxDefaultPosition, wxSize(180, -1));
+    Text1[i] = new wxTextCtrl(s1, wxID_ANY, "", wxDefaultPosition, wxSize(140, -1));
     Label2[i] = new wxBitmapButton(s1, wxID_ANY, FacciaCampione(this, 7));
     Label2[i]->SetToolTip("Scegli il colore del layer");
     Label2[i]->Bind(wxEVT_BUTTON, [this, i](wxCommandEvent&) { ScegliColore(i); });
-    griglia->Add(Text1[i]);
+  }
+  for (const int i : ordine) {
+    griglia->Add(Text1[i], 0, wxALIGN_CENTER_VERTICAL);
     griglia->Add(Label2[i], 0, wxALIGN_CENTER_VERTICAL);
   }
   frame1->Add(griglia, 0, wxALL, 4);
 
   // Project files: the folder's own and the ones to export, in drawing order.
-  Dir1 = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxSize(260, -1), wxTE_READONLY);
-  sfoglia_ = new wxButton(this, wxID_ANY, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+  Dir1 = new wxTextCtrl(pan, wxID_ANY, "", wxDefaultPosition, wxSize(260, -1), wxTE_PROCESS_ENTER);
+  Dir1->SetToolTip("Cartella dei file dati: Invio mostra i suoi file");
+  Dir1->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { CartellaDigitata(); });
+  sfoglia_ = new wxButton(pan, wxID_ANY, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
   sfoglia_->SetToolTip("Scegli la cartella dei file dati");
   sfoglia_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SfogliaCartelle(); });
   auto* cartella = new wxBoxSizer(wxHORIZONTAL);
   cartella->Add(Dir1, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 3);
   cartella->Add(sfoglia_, 0, wxALIGN_CENTER_VERTICAL);
-  File1 = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxSize(300, 160), 0, nullptr,
+  File1 = new wxListBox(pan, wxID_ANY, wxDefaultPosition, wxSize(250, 100), 0, nullptr,
                         wxLB_EXTENDED);
   File1->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { AggiungiSelezionati(); });
-  List1 = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxSize(300, 160), 0, nullptr,
+  List1 = new wxListBox(pan, wxID_ANY, wxDefaultPosition, wxSize(250, 100), 0, nullptr,
                         wxLB_EXTENDED);
-  auto* aggiungi = Pulsante(this, ">", "Aggiungi file");
-  auto* rimuovi = Pulsante(this, "<", "Rimuovi file");
-  auto* aggiungiTutti = Pulsante(this, ">>", "Aggiungi tutti i file");
-  auto* rimuoviTutti = Pulsante(this, "<<", "Rimuovi tutti i file");
+  auto* aggiungi = Pulsante(pan, ">", "Aggiungi file", wxBU_EXACTFIT);
+  auto* rimuovi = Pulsante(pan, "<", "Rimuovi file", wxBU_EXACTFIT);
+  auto* aggiungiTutti = Pulsante(pan, ">>", "Aggiungi tutti i file", wxBU_EXACTFIT);
+  auto* rimuoviTutti = Pulsante(pan, "<<", "Rimuovi tutti i file", wxBU_EXACTFIT);
   aggiungi->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { AggiungiSelezionati(); });
   rimuovi->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RimuoviFile(); });
   aggiungiTutti->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { AggiungiTutti(); });
   rimuoviTutti->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RimuoviTutti(); });
-  auto* frecce = new wxBoxSizer(wxVERTICAL);
-  for (auto* b : {aggiungi, rimuovi, aggiungiTutti, rimuoviTutti}) frecce->Add(b, 0, wxALL, 3);
+  auto* frecce = new wxGridSizer(2, 2, 4, 4);
+  for (auto* b : {aggiungi, rimuovi, aggiungiTutti, rimuoviTutti}) {
+    b->SetMinSize(FromDIP(wxSize(44, -1)));
+    frecce->Add(b, 0, wxEXPAND);
+  }
 
   auto* disponibili = new wxBoxSizer(wxVERTICAL);
-  disponibili->Add(new wxStaticText(this, wxID_ANY, "File dati  disponibili"));
+  disponibili->Add(new wxStaticText(pan, wxID_ANY, "File dati  disponibili"));
   disponibili->Add(cartella, 0, wxEXPAND | wxTOP | wxBOTTOM, 3);
   disponibili->Add(File1, 1, wxEXPAND);
   auto* scelti = new wxBoxSizer(wxVERTICAL);
-  scelti->Add(new wxStaticText(this, wxID_ANY, "File dati per generazione DXF"));
+  scelti->Add(new wxStaticText(pan, wxID_ANY, "File dati per generazione DXF"));
   scelti->Add(List1, 1, wxEXPAND | wxTOP, 3);
   auto* file = new wxBoxSizer(wxHORIZONTAL);
   file->Add(disponibili, 1, wxEXPAND);
   file->Add(frecce, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 6);
   file->Add(scelti, 1, wxEXPAND);
 
-  auto* reset = Pulsante(this, "Reset impost.", "Reset impostazioni");
-  auto* salvaImp = Pulsante(this, "Salva impost.  ", "Salva impostazioni");
-  auto* salvaDxf = Pulsante(this, "Salva file DXF ", "Salva il disegno in un file DXF");
-  auto* chiudi = Pulsante(this, "Chiudi   ", "Chiudi");
+  auto* reset = Pulsante(pan, "Reset impost.", "Reset impostazioni");
+  auto* salvaImp = Pulsante(pan, "Salva impost.  ", "Salva impostazioni");
+  auto* salvaDxf = Pulsante(pan, "Salva file DXF ", "Salva il disegno in un file DXF");
+  auto* chiudi = Pulsante(pan, "Chiudi   ", "Chiudi");
   // Escape closes the dialog as "Chiudi   " does.
   chiudi->SetId(wxID_CANCEL);
   reset->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ResetImpostazioni(); });
   salvaImp->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SalvaImpostazioni(); });
   salvaDxf->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SalvaFileDXF(); });
   chiudi->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ChiudiDialogo(*this, wxID_CANCEL); });
-  ProgressBar1 = new wxGauge(this, wxID_ANY, 100);
+  ProgressBar1 = new wxGauge(pan, wxID_ANY, 100);
   auto* pulsanti = new wxBoxSizer(wxHORIZONTAL);
   for (auto* b : {reset, salvaImp, salvaDxf, chiudi}) pulsanti->Add(b, 0, wxRIGHT, 6);
 
-  auto* sinistra = new wxBoxSizer(wxVERTICAL);
-  sinistra->Add(frame2, 0, wxEXPAND);
-  sinistra->Add(Check1, 0, wxTOP | wxBOTTOM, 6);
-  sinistra->Add(frame1, 0, wxEXPAND);
-  auto* destra = new wxBoxSizer(wxVERTICAL);
-  destra->Add(file, 1, wxEXPAND);
-  destra->Add(ProgressBar1, 0, wxEXPAND | wxTOP, 8);
-  destra->Add(pulsanti, 0, wxALIGN_RIGHT | wxTOP, 8);
-  auto* tutto = new wxBoxSizer(wxHORIZONTAL);
-  tutto->Add(sinistra, 0, wxALL, 8);
-  tutto->Add(destra, 1, wxEXPAND | wxALL, 8);
-  SetSizerAndFit(tutto);
-  Centre();
+  // Scale and dialect above, the layers, then the files, progress and buttons: narrow and low
+  // enough to stand whole on a screen of 800 x 600.
+  auto* scala = new wxBoxSizer(wxHORIZONTAL);
+  scala->Add(frame2, 0);
+  scala->Add(Check1, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 16);
+  auto* tutto = new wxBoxSizer(wxVERTICAL);
+  tutto->Add(scala, 0, wxLEFT | wxRIGHT | wxTOP, 8);
+  tutto->Add(frame1, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
+  tutto->Add(file, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
+  tutto->Add(ProgressBar1, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
+  tutto->Add(pulsanti, 0, wxALIGN_RIGHT | wxALL, 8);
+  pannello_->SetSizer(tutto);
+  auto* esterno = new wxBoxSizer(wxVERTICAL);
+  esterno->Add(pannello_, 1, wxEXPAND);
+  SetSizer(esterno);
+  // The whole dialog where the screen has room for it, else as much as it has, centred there.
+  SetClientSize(tutto->GetMinSize());
+  AdattaAlloSchermo(*this, padre, GetSize());
+  Layout();
+  pannello_->SetScrollRate(FromDIP(10), FromDIP(10));
 
   // The folder list starts where every file dialog does, the export list empty.
   CambiaCartella(CartellaInizialeDialogo(p_));
@@ -239,6 +268,18 @@ void FrmDXF::ScegliColore(int riga) {
 void FrmDXF::SfogliaCartelle() {
   const auto scelta = d_.ScegliCartella("Cartella dei file dati", p_.CartellaDXF);
   if (scelta && !scelta->empty()) CambiaCartella(*scelta);
+}
+
+void FrmDXF::CartellaDigitata() {
+  const ::CartellaDigitata c = ControllaCartellaDigitata(Dir1->GetValue().utf8_string());
+  if (c.Errore) {
+    ui_.Messaggio(*c.Errore, "Attenzione!", IconaMessaggio::Esclamazione);
+    // The folder shown stays the one whose files are listed.
+    Dir1->ChangeValue(wxString::FromUTF8(p_.CartellaDXF));
+    Dir1->SetInsertionPointEnd();
+    return;
+  }
+  CambiaCartella(c.Cartella);
 }
 
 void FrmDXF::CambiaCartella(const std::string& cartella) {

@@ -15,6 +15,7 @@ class wxButton;
 class wxCheckBox;
 class wxGauge;
 class wxListBox;
+class wxScrolledWindow;
 class wxTextCtrl;
 struct Dialoghi;
 struct Interfaccia;
@@ -36,6 +37,8 @@ class FrmDXF : public wxDialog {
   // The folder shown, its project files, and the export list.
   void SfogliaCartelle();
   void CambiaCartella(const std::string& cartella);
+  // The folder typed in the path field (Return): its files, or a message when it is no folder.
+  void CartellaDigitata();
   void AggiungiSelezionati();
   void AggiungiTutti();
   void RimuoviFile();
@@ -52,10 +55,12 @@ class FrmDXF : public wxDialog {
   wxListBox* FileDisponibili() const { return File1; }
   wxListBox* FileScelti() const { return List1; }
   wxGauge* Avanzamento() const { return ProgressBar1; }
+  wxScrolledWindow* Pannello() const { return pannello_; }
 
  private:
   void MostraColore(int riga, int indice);
 
+  wxScrolledWindow* pannello_ = nullptr;
   Progetto& p_;
   Interfaccia& ui_;
   Dialoghi& d_;

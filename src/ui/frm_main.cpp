@@ -185,7 +185,7 @@ bool FrmMain::Avvio(const std::string& argomento) {
   Picture1->SetBackgroundColour(p_.SfondoChiaro ? *wxWHITE : *wxBLACK);
 
   ImpostaFinestra();
-  ComandoLineaProgetto();
+  const bool adattato = ComandoLineaProgetto();
   LeggiArchivioLocalita(p_, &servizi_);
   CreaListaRegioni(p_);
   // A project named on the command line was read before the archive: its lists are made now.
@@ -201,22 +201,26 @@ bool FrmMain::Avvio(const std::string& argomento) {
   AggiornaOpzioni3D();
   Picture1->AdattaDimensioni();
   SegnaSalvato(p_);
+  // The file still holds the opening before it was adapted: leaving asks to save it.
+  if (adattato) p_.TestoSalvato.clear();
   avviato_ = true;
   DisSCR();
   return true;
 }
 
-void FrmMain::ComandoLineaProgetto() {
-  if (p_.NomeFile.empty()) return;
+bool FrmMain::ComandoLineaProgetto() {
+  if (p_.NomeFile.empty()) return false;
   // The data extension is sought in capitals but the path keeps its own case: Linux names
   // are case-sensitive.
   const std::string nome = NomeProgettoRigaComando(p_.NomeFile);
   // Untitled until the file has been read: a refused file must never become the save target.
   p_.NomeFile.clear();
-  if (!nome.empty() && LeggiFile(p_, nome, &servizi_).Ok) {
-    p_.NomeFile = nome;
-    CalcolaCarichiAvviso(p_, &servizi_);
-  }
+  if (nome.empty()) return false;
+  const EsitoFile letto = LeggiFile(p_, nome, &servizi_);
+  if (!letto.Ok) return false;
+  p_.NomeFile = nome;
+  CalcolaCarichiAvviso(p_, &servizi_);
+  return !letto.Avviso.empty();
 }
 
 void FrmMain::LeggiPosizione() {

@@ -82,7 +82,8 @@ class FrmMain : public wxFrame {
   void AggiornaOpzioni3D();
   void CollegaOpzioni3D();
   void SalvaImmagine3D();
-  void ComandoLineaProgetto();
+  // True when the file named on the command line was read with its opening adapted.
+  bool ComandoLineaProgetto();
   void SalvaConNomeImmagini();
   void SalvaImmagine();
   void MostraRelazione(int modo);

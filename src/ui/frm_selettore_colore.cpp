@@ -18,6 +18,8 @@ wxColour ColoreDaRgb(int32_t rgb) {
   return wxColour(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
 }
 
+wxColour BordoCampione() { return wxColour(96, 96, 96); }
+
 FrmSelettoreColore::FrmSelettoreColore(wxWindow* padre, int32_t indice)
     : wxDialog(padre, wxID_ANY, "Selettore colore") {
   indiceIniziale_ = indiceCorrente_ = IndiceInizialeSelettore(indice);
@@ -126,7 +128,7 @@ void FrmSelettoreColore::OnPaintGriglia() {
   const CellaColore* selezionata = nullptr;
   for (const CellaColore& c : CelleColore()) {
     const wxColour colore = ColoreDaRgb(c.Colore);
-    dc.SetPen(wxPen(colore));
+    dc.SetPen(wxPen(BordoCampione()));
     dc.SetBrush(wxBrush(colore));
     dc.DrawRectangle(c.Sinistra, c.Alto, c.Destra - c.Sinistra + 1, c.Basso - c.Alto + 1);
     if (c.Indice == indiceCorrente_) selezionata = &c;

@@ -11,6 +11,9 @@ class wxStaticText;
 
 // A palette colour packed as R + 256 G + 65536 B, as the toolkit wants it.
 wxColour ColoreDaRgb(int32_t rgb);
+// The edge every colour swatch is drawn with, so that white (index 7) and the pale greys stand
+// out from a white ground.
+wxColour BordoCampione();
 
 class FrmSelettoreColore : public wxDialog {
  public:

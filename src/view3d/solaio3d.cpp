@@ -1,46 +1,25 @@
 // The slab of a state with an opening: whole and cut joists, edge and secondary joists, the
 // topping around the opening and the hollow blocks, all stopping at the opening zone.
+#include "model/armature_membri.h"
 #include "model/stato.h"
 #include "view3d/scena3d.h"
 
 namespace {
 
-constexpr int kMaxTravSec = 101;  // secondary joists laid on each side of the opening, at most
-
-// Secondary joists of method C, laid from the slab edges towards the opening between the
-// inner faces of the beams along Y; a gap wider than one joist next to the opening is closed
-// by one more joist flush with the zone.
-void TravettiSecondari(const Scena3D& sc, float xa, float xb) {
+// Secondary joists of method C between the inner faces of the beams along Y, laid as the plan
+// and the stiffness chapter lay them: from the slab edges towards the opening, with one more
+// flush with the zone where a gap wider than a joist is left.
+void SecondariInVista(const Scena3D& sc, float xa, float xb) {
   const Progetto& p = sc.p;
-  const int s = sc.s;
-  const float bs = p.Stato[s].BaseTravSec, is = p.Stato[s].IntTravSec;
-  const float zyI = sc.zyI, zyF = sc.zyF;
+  const StatoSolaio& st = p.Stato[sc.s];
+  const float bs = st.BaseTravSec;
   const float e = sc.H - sc.Sc;
-  if (zyI > 0) {
-    int disegnati = 0;
-    float ultimo = 0;
-    for (int j = 0; j < kMaxTravSec; ++j) {
-      const float y0 = static_cast<float>(j) * is, y1 = y0 + bs;
-      if (y1 > zyI) break;
-      sc.BoxSolaio(xa, y0, 0, xb, y1, e, 2);
-      ultimo = y1;
-      ++disegnati;
-    }
-    // Given with its Y corners reversed, as the joist is measured back from the zone.
-    if (disegnati > 0 && zyI - ultimo > bs) sc.BoxSolaio(xa, zyI, 0, xb, zyI - bs, e, 2);
-  }
-  if (zyF < p.LatoY) {
-    int disegnati = 0;
-    float ultimo = 0;
-    for (int j = 0; j < kMaxTravSec; ++j) {
-      const float y2 = p.LatoY - static_cast<float>(j) * is, y1 = y2 - bs;
-      if (y1 < zyF) break;
-      sc.BoxSolaio(xa, y1, 0, xb, y2, e, 2);
-      ultimo = y1;
-      ++disegnati;
-    }
-    if (disegnati > 0 && ultimo - zyF > bs) sc.BoxSolaio(xa, zyF, 0, xb, zyF + bs, e, 2);
-  }
+  const TravettiSecondari t = PosaTravSec(p.LatoY, sc.zyI, sc.zyF, bs, st.IntTravSec);
+  for (float y : t.Sotto) sc.BoxSolaio(xa, y, 0, xb, y + bs, e, 2);
+  // Given with its Y corners reversed, as the joist is measured back from the zone.
+  if (t.ExtraSotto) sc.BoxSolaio(xa, sc.zyI, 0, xb, sc.zyI - bs, e, 2);
+  for (float y : t.Sopra) sc.BoxSolaio(xa, y - bs, 0, xb, y, e, 2);
+  if (t.ExtraSopra) sc.BoxSolaio(xa, sc.zyF, 0, xb, sc.zyF + bs, e, 2);
 }
 
 void Travetti(const Scena3D& sc) {
@@ -67,7 +46,7 @@ void Travetti(const Scena3D& sc) {
   if (p.ClasseForo == 2) {
     const float xa = sc.primaX ? zxI + p.Stato[s].CordY.Base : 0;
     const float xb = sc.dopoX ? zxF - p.Stato[s].CordY.Base : p.LatoX;
-    TravettiSecondari(sc, xa, xb);
+    SecondariInVista(sc, xa, xb);
   } else {
     // The joists stop at the zone, which holds the members along X too.
     for (int i = sc.nPrima; i <= sc.iDopo; ++i) {

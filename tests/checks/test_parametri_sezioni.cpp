@@ -121,6 +121,34 @@ TEST(SezioneTravetto, AncoraggioDelleFile) {
   EXPECT_NEAR(inf, AreaFerro(12), 1e-6);
 }
 
+// The secondary joists of method C span between the axes of the beams along Y, DimXForo + the
+// beams' width (150 + 20 = 170 cm by default), the span their model is solved on: an end row is
+// anchored from that span's end, and the family keeps the opening's size where no secondary joist
+// is built.
+TEST(SezioneTravetto, SecondariSullaLuceTraLeTravi) {
+  Progetto p = ProgettoProva();
+  p.ClasseForo = 2;
+  DefaultPostOperam(p);
+  ArmaturaTravetti& a = p.Stato[1].ArmTravSec;
+  a.NSup = {0, 0, 0};
+  a.NInf = {0, 0, 1};
+  a.DiamInf = {2, 2, 2};
+  a.LungInf = {120, 70, 70};  // end row of 12 mm: from 170 - 70 + 48 = 148 cm
+  p.ArmTravIndRete = 0;
+  FamigliaTravetti f;
+  ASSERT_TRUE(FamigliaDaSelettore(p, 1, f));
+  EXPECT_FLOAT_EQ(f.L, 170);
+  float sup = 0, inf = 0;
+  ArmatureTravetto(p, 1, 147.5f, sup, inf);
+  EXPECT_EQ(inf, 0);
+  ArmatureTravetto(p, 1, 148, sup, inf);
+  EXPECT_NEAR(inf, AreaFerro(12), 1e-6);
+
+  p.ClasseForo = 1;
+  ASSERT_TRUE(FamigliaDaSelettore(p, 1, f));
+  EXPECT_FLOAT_EQ(f.L, p.Stato[1].DimXForo);
+}
+
 TEST(SezioneTravetto, CappaReteETralicci) {
   Progetto p = ProgettoProva();
   p.ArmTravIndRete = 2;  // 5 mm at 15 cm

@@ -105,6 +105,28 @@ TEST(MembratureMetodoA, BeamBarsAndStirrupsWorkedByHand) {
   LunghezzeComeNelComputo(p, r);
 }
 
+// A method A beam 40 deep on joists of 24 stands on their soffit and rises 16 over the slab:
+// the sections move down by those 16 (second section at -16). Its bent bottom bar climbs from
+// 1 cm over the bottom cover to 1 cm under the beam's own top: a rise of 40 - 7 = 33, a
+// diagonal of 33 sqrt 2 = 46.7 taken to 47, a bottom run of 146 - 2 (12 + 33) = 56; with the
+// legs of 15 and the top pieces of 10 the bar is 15 + 10 + 47 + 56 + 47 + 10 + 15 = 200 long.
+TEST(MembratureMetodoA, DeepBeamBentBarFollowsItsOwnDepth) {
+  Progetto p = Predefinito(0);
+  p.Stato[1].CordX.Altezza = 40;
+  const RegistroDisegno r = Foglio(p);
+  const float ys2 = -16;
+  EXPECT_EQ(ContaTesti(r, "3 " + kD + "12  L=200"), 1);
+  // In place: the top runs at ys2 - 24 + 40 - 3.5, over the joists (120 + 2.5 to 120 + 12 and
+  // 266 - 12 to 266 - 2.5), at the top bars' height; the bottom run from 120 + 45 to 266 - 45.
+  const float yt = ys2 + 12.5f, yb = ys2 - 20.5f;
+  EXPECT_EQ(ContaLinee(r, LayerFerri, X0 + 122.5f, yt, X0 + 132, yt), 1);
+  EXPECT_EQ(ContaLinee(r, LayerFerri, X0 + 254, yt, X0 + 263.5f, yt), 1);
+  EXPECT_EQ(ContaLinee(r, LayerFerri, X0 + 165, yb, X0 + 221, yb), 1);
+  EXPECT_EQ(ContaLinee(r, LayerFerri, X0 + 122.5f, yt, X0 + 263.5f, yt), 1);  // the top bar
+  // The bill lists the same bar.
+  EXPECT_NE(Computo(p).find("\\cell  200.0\\cell"), std::string::npos);
+}
+
 // The beam rests on the first whole joist right of the opening; the joists beyond it show in
 // the second section. With the opening moved to 310..400 only joists 7 and 8 stand right of it
 // (left edges 435 and 497): joist 8 is drawn, where it was left out before.
@@ -243,9 +265,12 @@ TEST(DisegnaArmTravetti, LatticeGirderCentredOnTheSpan) {
 }
 
 #ifdef CALBRIX_HAVE_CAIRO
-// The whole sheet with the sections tilted by a roof pitch of 30 and 60 degrees, and zoomed views of one
-// section of each method.
-TEST(Membrature, PicturesOfTheTiltedSheetAndOfOneSectionPerMethod) {
+// Pictures for people to look at, and nothing more is checked than that they are written (what
+// they show is checked through the recorder above and in the members table): the whole sheet
+// with the sections tilted by a roof pitch of 30 and 60 degrees, zoomed views of one section of
+// each method, a method A beam 40 deep on joists of 24, and method B and C openings over the
+// whole length in X, which have no member along Y and so no third view.
+TEST(Membrature, PicturesOnlyWrittenForPeopleToLookAt) {
   std::filesystem::create_directories(CALBRIX_ARTIFACTS);
   struct Caso {
     int metodo;
@@ -253,6 +278,8 @@ TEST(Membrature, PicturesOfTheTiltedSheetAndOfOneSectionPerMethod) {
     const char* nome;
     float falda;                   // degrees
     float xmin, ymin, xmax, ymax;  // the window shown, drawing units; none: the whole sheet
+    float altezza = 24;            // cm, the members' depth
+    bool interaLuceX = false;      // the opening spans the slab along X
   };
   const Caso casi[] = {
       // The tilted view reaches (LatoY - 30) sin 30 = 200 below its row, and its bar shapes
@@ -262,9 +289,18 @@ TEST(Membrature, PicturesOfTheTiltedSheetAndOfOneSectionPerMethod) {
       {0, 0, "pianta-A-sezione", 30, X0 - 40, YS2 - 130, X0 + 560, YS2 + 30},
       {1, 0, "pianta-B-sezione", 30, X0 - 40, YS3 - 130, X0 + 560, YS3 + 50},
       {2, 0, "pianta-C-sezione", 30, X0 - 40, YS3 - 130, X0 + 660, YS2 + 40},
+      // Sections lowered by the excess depth 16: the second at -16, the third view at -236.
+      {0, 0, "pianta-A-trave-40", 0, X0 - 40, -16 - 150, X0 + 560, -16 + 40, 40},
+      {1, 0, "pianta-B-intera-luce-X", 0, 0, 0, 0, 0, 24, true},
+      {2, 0, "pianta-C-intera-luce-X", 0, 0, 0, 0, 0, 24, true},
   };
   for (const Caso& k : casi) {
     Progetto p = Predefinito(k.metodo);
+    for (DatiCordolo* t : {&p.Stato[1].CordX, &p.Stato[1].CordY}) t->Altezza = k.altezza;
+    if (k.interaLuceX) {
+      p.Stato[1].DistXForo = 0;
+      p.Stato[1].DimXForo = p.LatoX;
+    }
     p.Tipologia = k.tipologia;
     p.AngoloFalda = k.falda;
     p.SfondoChiaro = 1;

@@ -1,6 +1,7 @@
-// The bill, the plan, the report picture and the 3D view agree on the members of an opening in
-// every position: inside the slab, against each side, in each corner, over a whole span and
-// ending inside the last joist, for each design method.
+// The bill, the plan (second section and third view), the report picture and the 3D view show
+// the members of an opening as worked by hand, in every position: inside the slab, against each
+// side, in each corner, over a whole span and ending inside the last joist, for each design
+// method and for members shallower than, as deep as and deeper than the joists.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,8 @@ struct Vista {
   std::map<char, Direzione> Dir;
   double Volume = 0;  // m3
   std::vector<Chiamata3D> Scatole;
+  float ZMin = 1e9f, ZMax = -1e9f;  // cm, the lowest and highest point of any bar
+  std::set<float> Correnti;         // cm, heights of the bars' level runs
 };
 
 Vista Leggi3D(Progetto& p) {
@@ -84,9 +88,14 @@ Vista Leggi3D(Progetto& p) {
     }
     // A bar: its pieces each taken to a whole cm, as the bill's schedule adds them.
     float L = 0;
+    for (const Punto3D& q : s.Punti) {
+      v.ZMin = std::min(v.ZMin, q.Z);
+      v.ZMax = std::max(v.ZMax, q.Z);
+    }
     for (size_t k = 1; k < s.Punti.size(); ++k) {
       const Punto3D& q = s.Punti[k - 1];
       const Punto3D& w = s.Punti[k];
+      if (q.Z == w.Z) v.Correnti.insert(q.Z);
       L += PezzoIntero(std::hypot(w.X - q.X, w.Y - q.Y, w.Z - q.Z));
     }
     const Punto3D& z = s.Punti.back();
@@ -106,19 +115,35 @@ Vista Leggi3D(Progetto& p) {
 }
 
 // The plan: the bar labels of the second section (members along X) and of the third view
-// (members along Y), the stirrups standing in each, and the members' labels in plan.
+// (members along Y), the stirrups standing in each, the members' labels in plan, and what the
+// third view of methods B and C draws.
 struct Pianta {
   std::map<char, Direzione> Dir;
   bool EtichettaX = false, EtichettaY = false;
   int EstremiAperti = 0;  // ends of members embedded in a support that the plan leaves open
+  bool TitoloTerzaVista = false;  // "Cordolo dir. Y" or "Trave Y" below the second section
+  int ContornoTerzaVista = 0;     // outline lines and dimensions in the third view's band
+  std::set<std::string> QuoteTerzaVista;  // the third view's dimension texts, 20 under it
+  bool PiegatoInAlto = false;     // method A: the bent bar's top run under the beam's top
 };
 
-// With every member 24 deep, as deep as the joists: second section at 0, third view at -188.
-constexpr float kYS2 = 0, kYS3 = -188, kH = 24;
+constexpr float kH = 24;  // cm, the joists' depth
 
-Pianta LeggiPianta(Progetto& p) {
+// Rows of the post-operam sheet (slab corner at LatoX + 160, 180): a member deeper than the
+// joists lowers the second section by the excess dH and the third view by three times it.
+struct Righe {
+  float YS2, YS3;
+};
+Righe RigheFoglio(float altezza) {
+  const float dH = std::max(altezza - kH, 0.0f);
+  return {-dH, -dH - 140 - 2 * (dH + kH)};
+}
+
+Pianta LeggiPianta(Progetto& p, float altezza) {
   Pianta pi;
+  const Righe rg = RigheFoglio(altezza);
   const RegistroDisegno r = Foglio(p);
+  const float x0 = p.LatoX + 160, y0 = 180;
   const std::regex etichetta(R"((\d+) \S+  L=([0-9.]+))");
   for (const Elemento& e : r.DiTipo(TipoElemento::Testo, LayerTestoTitoli)) {
     std::smatch m;
@@ -126,16 +151,26 @@ Pianta LeggiPianta(Progetto& p) {
     const bool inPianta = e.Y1 > 180;
     pi.EtichettaX |= inPianta && (e.Testo == "Trave X" || e.Testo == "Cordolo X");
     pi.EtichettaY |= inPianta && (e.Testo == "Trave Y" || e.Testo == "Cordolo Y");
+    pi.TitoloTerzaVista |= !inPianta && e.X1 > x0 - 1 && (e.Testo == "Trave Y" || e.Testo == "Cordolo dir. Y");
     if (!std::regex_match(e.Testo, m, etichetta)) continue;
     // Labels of the post-operam state, below its plan: the second section's are above the third
     // view's.
     if (e.X1 < p.LatoX + 100) continue;
-    const char d = e.Y1 > kYS3 + kH ? 'X' : 'Y';
+    const char d = e.Y1 > rg.YS3 + kH ? 'X' : 'Y';
     for (int k = 0; k < std::stoi(m[1]); ++k) pi.Dir[d].Ferri.insert(std::stof(m[2]));
   }
+  // The third view's band, from 20 under its soffit (its dimensions) to 5 over its top.
+  const auto nellaTerzaVista = [&](const Elemento& e) {
+    const float basso = rg.YS3 - 21, alto = rg.YS3 + altezza + 5;
+    return e.X1 > x0 - 40 && std::min(e.Y1, e.Y2) > basso && std::max(e.Y1, e.Y2) < alto;
+  };
+  for (const Elemento& e : r.DiTipo(TipoElemento::Linea, LayerBordo)) pi.ContornoTerzaVista += nellaTerzaVista(e);
+  for (const Elemento& e : r.DiTipo(TipoElemento::Quota)) {
+    pi.ContornoTerzaVista += nellaTerzaVista(e);
+    if (nellaTerzaVista(e) && std::fabs(e.Y1 - (rg.YS3 - 20)) < 1e-3f) pi.QuoteTerzaVista.insert(e.Testo);
+  }
   // Each end that runs into a support is closed across the member's faces, where the bill and
-  // the 3D view end its concrete (post-operam slab corner at LatoX + 160, 180).
-  const float x0 = p.LatoX + 160, y0 = 180;
+  // the 3D view end its concrete.
   auto chiusa = [&](float xa, float ya, float xb, float yb) {
     for (const Elemento& e : r.DiTipo(TipoElemento::Linea, LayerBordo)) {
       const bool avanti = std::fabs(e.X1 - xa) < 1e-3f && std::fabs(e.Y1 - ya) < 1e-3f &&
@@ -153,14 +188,26 @@ Pianta LeggiPianta(Progetto& p) {
       pi.EstremiAperti += m.Dir == 0 ? !chiusa(x0 + a, y0 + m.Faccia1, x0 + a, y0 + m.Faccia2)
                                      : !chiusa(x0 + m.Faccia1, y0 + a, x0 + m.Faccia2, y0 + a);
     }
+  // The stirrups: in the second section (along X) the member stands on the joists' soffit
+  // yS2 - H; in the third view (along Y) on its soffit yS3.
   for (char d : {'X', 'Y'}) {
     const DatiCordolo& t = d == 'X' ? p.Stato[1].CordX : p.Stato[1].CordY;
-    const float base = d == 'X' ? kYS2 - kH : kYS3;
+    const float base = d == 'X' ? rg.YS2 - kH : rg.YS3;
     const float y1 = base + t.Copriferro, y2 = base + t.Altezza - t.Copriferro;
     for (const Elemento& e : r.DiTipo(TipoElemento::Linea, LayerFerri))
       pi.Dir[d].StaffePerMembro += e.X1 == e.X2 && e.X1 > p.LatoX + 100 &&
                                    std::fabs(std::min(e.Y1, e.Y2) - y1) < 1e-3f &&
                                    std::fabs(std::max(e.Y1, e.Y2) - y2) < 1e-3f;
+  }
+  // Method A, slab before the opening: the bent bar's top run, from the cover to the joist's
+  // far face, 1 cm inside the cover under the beam's own top.
+  const TrattiMembro tx = TrattiDelMembro(p, 1, 0);
+  if (p.ClasseForo == 0 && tx.Presente) {
+    const float yt = rg.YS2 - kH + altezza - 3.5f;
+    for (const Elemento& e : r.DiTipo(TipoElemento::Linea, LayerFerri))
+      pi.PiegatoInAlto |= std::fabs(e.Y1 - yt) < 1e-3f && std::fabs(e.Y2 - yt) < 1e-3f &&
+                          std::fabs(std::min(e.X1, e.X2) - (x0 + tx.Ferri1 + 2.5f)) < 1e-3f &&
+                          std::fabs(std::max(e.X1, e.X2) - (x0 + tx.Ferri1 + 12)) < 1e-3f;
   }
   return pi;
 }
@@ -205,67 +252,220 @@ double AreaMembri3DNellaZona(const Progetto& p, const std::vector<Chiamata3D>& s
   return area;
 }
 
+// The members of one direction worked by hand on the default slab (510 x 430, joists 12 wide with
+// faces at 1 + 62 i .. 13 + 62 i, supports 20 deep) for the 100 x 120 test opening: how many are
+// built, the run of their bars and the length their stirrups fill (cm). Method A beams rest on
+// the first whole joist each side and pass 5 beyond it (12 + 5 = 17), their stirrups stop
+// 12 + 24 - 8 = 28 short of the beam's ends; method B trimmers of 35 (along X) and 25 (along Y)
+// wide run to the outer faces of the crossing ones and are stirred between their inner faces;
+// method C beams of 20 span the slab, 430 + 2 x 20.
+struct Lato {
+  int n;
+  float ferri, staffe;
+  int nStaffe;          // stirrups at 15 in the row: staffe / 15 taken down, plus one
+  bool appoggio1 = false, appoggio2 = false;  // the run ends in a support (method A)
+};
+struct Atteso {
+  const char* posizione;
+  Lato x, y;
+};
+const Lato kNessuno{0, 0, 0, 0};
+
+// Method A. Inside: zone 150..250, joist 2 ends at 137, joist 5 starts at 311 (joist 4, 249..261,
+// is cut): 120..328, stirred 148..300. At the left side: -20..125 + 17 = 142, stirred 0..114.
+// At the right side: 385 - 17 = 368..530, stirred 396..510. Ending inside the last joist
+// (zone 403..503): no whole joist after it, so the beam reaches 510 + 17 = 527, stirred to 499.
+const Atteso kMetodoA[] = {
+    {"interno", {2, 208, 152, 11}, kNessuno},
+    {"lato sinistro", {2, 162, 114, 8, true, false}, kNessuno},
+    {"lato destro", {2, 162, 114, 8, false, true}, kNessuno},
+    {"lato inferiore", {1, 208, 152, 11}, kNessuno},
+    {"lato superiore", {1, 208, 152, 11}, kNessuno},
+    {"angolo in basso a sinistra", {1, 162, 114, 8, true, false}, kNessuno},
+    {"angolo in basso a destra", {1, 162, 114, 8, false, true}, kNessuno},
+    {"angolo in alto a sinistra", {1, 162, 114, 8, true, false}, kNessuno},
+    {"angolo in alto a destra", {1, 162, 114, 8, false, true}, kNessuno},
+    {"intera luce in X", {2, 550, 510, 35, true, true}, kNessuno},
+    {"intera luce in Y", kNessuno, kNessuno},
+    {"zona che finisce nell'ultimo travetto", {2, 159, 103, 7}, kNessuno},
+};
+// Method B. Inside: zone 125..275 by 115..305, openings 150 by 120 between the trimmers. At a
+// side the trimmers of the other direction run 20 into the support: 145 = 20 + 125 along X,
+// 175 = 20 + 155 along Y, stirred to the slab side. Over a whole length: 20 + 510 + 20 along X,
+// 20 + 430 + 20 along Y. Ending inside the last joist: zone 353..503.
+const Atteso kMetodoB[] = {
+    {"interno", {2, 150, 100, 7}, {2, 190, 120, 9}},
+    {"lato sinistro", {2, 145, 100, 7}, {1, 190, 120, 9}},
+    {"lato destro", {2, 145, 100, 7}, {1, 190, 120, 9}},
+    {"lato inferiore", {1, 150, 100, 7}, {2, 175, 120, 9}},
+    {"lato superiore", {1, 150, 100, 7}, {2, 175, 120, 9}},
+    {"angolo in basso a sinistra", {1, 145, 100, 7}, {1, 175, 120, 9}},
+    {"angolo in basso a destra", {1, 145, 100, 7}, {1, 175, 120, 9}},
+    {"angolo in alto a sinistra", {1, 145, 100, 7}, {1, 175, 120, 9}},
+    {"angolo in alto a destra", {1, 145, 100, 7}, {1, 175, 120, 9}},
+    {"intera luce in X", {2, 550, 510, 35}, kNessuno},
+    {"intera luce in Y", kNessuno, {2, 470, 430, 29}},
+    {"zona che finisce nell'ultimo travetto", {2, 150, 100, 7}, {2, 190, 120, 9}},
+};
+// Method C: a beam of 470 stirred over 430 on each X side where slab remains.
+const Lato kTraveC{1, 470, 430, 29}, kDueTraviC{2, 470, 430, 29};
+const Atteso kMetodoC[] = {
+    {"interno", kNessuno, kDueTraviC},
+    {"lato sinistro", kNessuno, kTraveC},
+    {"lato destro", kNessuno, kTraveC},
+    {"lato inferiore", kNessuno, kDueTraviC},
+    {"lato superiore", kNessuno, kDueTraviC},
+    {"angolo in basso a sinistra", kNessuno, kTraveC},
+    {"angolo in basso a destra", kNessuno, kTraveC},
+    {"angolo in alto a sinistra", kNessuno, kTraveC},
+    {"angolo in alto a destra", kNessuno, kTraveC},
+    {"intera luce in X", kNessuno, kNessuno},
+    {"intera luce in Y", kNessuno, kDueTraviC},
+    {"zona che finisce nell'ultimo travetto", kNessuno, kDueTraviC},
+};
+
+// The bars of one member as the schedule lists them: 3 top and 3 bottom of 12 mm, cover 2.5,
+// legs of 15 (the design limit; h - 5 is 15 or more for every depth here). A straight bar is
+// its run less two covers plus two legs. A method A beam's bottom bar, at an end with slab
+// beyond, comes down a leg, runs over the joist (12 - 2.5 = 9.5, taken to 10) and drops at
+// 45 degrees from 1 cm under the cover at the beam's top to 1 cm over it at the soffit, a rise
+// of h - 7: the diagonal is (h - 7) sqrt 2 and ends d = 12 + h - 7 in from the run's end; at an
+// end in a support it is a leg of 15 from the cover. Each piece taken to a whole cm, halves to
+// even, as the schedule writes it.
+std::multiset<float> FerriAttesi(int metodo, char dir, const Lato& l, float h) {
+  std::multiset<float> f;
+  if (l.n == 0) return f;
+  const float dritto = l.ferri - 5 + 30;
+  for (int k = 0; k < 3; ++k) f.insert(dritto);
+  if (metodo != 0 || dir != 'X') {
+    for (int k = 0; k < 3; ++k) f.insert(dritto);
+    return f;
+  }
+  const double salita = h - 7.0, d = 12 + salita;
+  const double testa = 15 + 10 + std::nearbyint(salita * std::sqrt(2.0));
+  const double e1 = l.appoggio1 ? 2.5 : d, e2 = l.appoggio2 ? 2.5 : d;
+  const double piegato = (l.appoggio1 ? 15 : testa) + std::nearbyint(l.ferri - e1 - e2) +
+                         (l.appoggio2 ? 15 : testa);
+  for (int k = 0; k < 3; ++k) f.insert(static_cast<float>(piegato));
+  return f;
+}
+
 }  // namespace
 
-TEST(MembriAiBordi, ComputoPiantaFiguraE3DConcordano) {
+TEST(MembriAiBordi, ComeCalcolatoAManoInComputoPiantaFiguraE3D) {
+  const std::vector<PosizioneForo> posizioni = PosizioniDiProva();
+  const Atteso* tabelle[] = {kMetodoA, kMetodoB, kMetodoC};
   for (int metodo : {0, 1, 2})
-    for (const PosizioneForo& k : PosizioniDiProva()) {
-      SCOPED_TRACE(testing::Message() << "metodo " << metodo << ", " << k.nome);
-      Progetto p = Predefinito(metodo);
-      StatoSolaio& s = p.Stato[1];
-      PosizionaForo(p, k);
-      for (DatiCordolo* t : {&s.CordX, &s.CordY}) t->Altezza = kH;
+    for (size_t i = 0; i < posizioni.size(); ++i)
+      for (float h : {20.0f, 24.0f, 40.0f}) {
+        const PosizioneForo& k = posizioni[i];
+        const Atteso& a = tabelle[metodo][i];
+        SCOPED_TRACE(testing::Message() << "metodo " << metodo << ", " << k.nome << ", h " << h);
+        ASSERT_STREQ(a.posizione, k.nome);
+        Progetto p = Predefinito(metodo);
+        StatoSolaio& s = p.Stato[1];
+        PosizionaForo(p, k);
+        for (DatiCordolo* t : {&s.CordX, &s.CordY}) t->Altezza = h;
 
-      const Bill bill = LeggiComputo(p);
-      const Vista v = Leggi3D(p);
-      const Pianta pi = LeggiPianta(p);
-      for (char d : {'X', 'Y'}) {
-        SCOPED_TRACE(d);
-        const auto trova = [&](const std::map<char, Direzione>& m) {
-          const auto it = m.find(d);
-          return it == m.end() ? Direzione{} : it->second;
-        };
-        const Direzione b = trova(bill.Dir), g = trova(v.Dir), q = trova(pi.Dir);
-        // Members, bars and stirrups: the bill prices what the 3D view builds.
-        EXPECT_EQ(b.Membri, g.Membri);
-        EXPECT_EQ(b.Ferri, g.Ferri);
-        EXPECT_EQ(b.StaffePerMembro, g.StaffePerMembro);
-        // The plan labels the same members and draws one of them with the bill's bars and row.
-        EXPECT_EQ(g.Membri > 0, d == 'X' ? pi.EtichettaX : pi.EtichettaY);
-        EXPECT_EQ(b.Ferri.empty() ? std::multiset<float>{} : b.Ferri, q.Ferri);
-        if (metodo != 0 || d == 'X') EXPECT_EQ(b.StaffePerMembro, q.StaffePerMembro);
+        const Bill bill = LeggiComputo(p);
+        const Vista v = Leggi3D(p);
+        const Pianta pi = LeggiPianta(p, h);
+        for (char d : {'X', 'Y'}) {
+          SCOPED_TRACE(d);
+          const auto trova = [&](const std::map<char, Direzione>& m) {
+            const auto it = m.find(d);
+            return it == m.end() ? Direzione{} : it->second;
+          };
+          const Lato& l = d == 'X' ? a.x : a.y;
+          const std::multiset<float> ferri = FerriAttesi(metodo, d, l, h);
+          const Direzione b = trova(bill.Dir), g = trova(v.Dir), q = trova(pi.Dir);
+          // Members, bars and stirrups: the bill prices and the 3D view builds what was worked
+          // by hand.
+          EXPECT_EQ(b.Membri, l.n);
+          EXPECT_EQ(g.Membri, l.n);
+          EXPECT_EQ(b.Ferri, ferri);
+          EXPECT_EQ(g.Ferri, ferri);
+          EXPECT_EQ(b.StaffePerMembro, l.nStaffe);
+          EXPECT_EQ(g.StaffePerMembro, l.nStaffe);
+          // The plan labels the members that are built and draws one of them, in the second
+          // section (along X) or in the third view (along Y), with the same bars and row.
+          EXPECT_EQ(l.n > 0, d == 'X' ? pi.EtichettaX : pi.EtichettaY);
+          EXPECT_EQ(q.Ferri, ferri);
+          if (metodo != 0 || d == 'X') EXPECT_EQ(q.StaffePerMembro, l.nStaffe);
+        }
+        EXPECT_EQ(pi.EstremiAperti, 0);
+        // Methods B and C show a member along Y in the third view: where none is built the view
+        // and its title are left out.
+        if (metodo != 0) {
+          EXPECT_EQ(pi.TitoloTerzaVista, a.y.n > 0);
+          EXPECT_EQ(pi.ContornoTerzaVista > 0, a.y.n > 0) << pi.ContornoTerzaVista;
+          // Its span: method B's trimmer between the outer faces of those along X (or from the
+          // support), its bars' run; method C's beam over the slab's 430.
+          if (a.y.n > 0)
+            EXPECT_EQ(pi.QuoteTerzaVista.count(std::to_string(static_cast<int>(metodo == 1 ? a.y.ferri : 430))), 1u);
+        }
+        // The bars run 1 cm inside the covers of their own member, which stands on the joists'
+        // soffit: at 3.5 and h - 3.5, the bent bar of method A rising to the beam's own top; no
+        // leg leaves the member.
+        if (a.x.n + a.y.n > 0) {
+          EXPECT_EQ(v.Correnti, (std::set<float>{3.5f, h - 3.5f}));
+          EXPECT_GE(v.ZMin, 0.0f);
+          EXPECT_LE(v.ZMax, h);
+        }
+        if (metodo == 0 && a.x.n > 0 && !a.x.appoggio1) EXPECT_TRUE(pi.PiegatoInAlto);
+        // The concrete: the bill's volume is that of the 3D members, and the report picture shows
+        // the 3D members' footprint inside the opening zone.
+        EXPECT_EQ(bill.Volume, FormatoNum(static_cast<float>(v.Volume), 2));
+        EXPECT_NEAR(AreaGrigiaNellaZona(p), AreaMembri3DNellaZona(p, v.Scatole), 1.0);
       }
-      EXPECT_EQ(pi.EstremiAperti, 0);
-      // The concrete: the bill's volume is that of the 3D members, and the report picture shows
-      // the 3D members' footprint inside the opening zone.
-      EXPECT_EQ(bill.Volume, FormatoNum(static_cast<float>(v.Volume), 2));
-      EXPECT_NEAR(AreaGrigiaNellaZona(p), AreaMembri3DNellaZona(p, v.Scatole), 1.0);
-    }
 }
 
 #ifdef CALBRIX_HAVE_CAIRO
-// The plan and the report picture of the whole-span and corner openings, for people to look at.
+// The plan and the report picture of the whole-span and corner openings. The plans are written
+// for people to look at and only their writing is checked; in the report pictures, drawn at
+// twice the size, a point in the middle of the opening is white and one in the middle of a
+// member grey, at the places worked by hand (slab cm).
 TEST(MembriAiBordi, PianteEFigurePerChiGuarda) {
   std::filesystem::create_directories(CALBRIX_ARTIFACTS);
-  const ForoDiProva casi[] = {{"membri_B_intera_luce_Y", 1, 120, 0, 150, 430},
-                       {"membri_B_angolo", 1, 0, 0, 150, 150},
-                       {"membri_A_lato_inferiore", 0, 150, 0, 90, 150},
-                       {"membri_A_lato_sinistro", 0, 0, 150, 90, 150}};
-  for (const ForoDiProva& k : casi) {
-    SCOPED_TRACE(k.nome);
-    Progetto p = Predefinito(k.metodo);
-    PosizionaForo(p, k);
+  struct Caso {
+    ForoDiProva foro;
+    float foroX, foroY;                // a point of the opening
+    std::vector<std::pair<float, float>> membri;  // a point of each member built
+  };
+  const Caso casi[] = {
+      // Trimmers along Y at 95..120 and 270..295 over the whole length.
+      {{"membri_B_intera_luce_Y", 1, 120, 0, 150, 430}, 195, 215, {{107.5f, 215}, {282.5f, 215}}},
+      // The opening 0..150 by 0..150; trimmers at 150..175 along Y and 150..185 along X.
+      {{"membri_B_angolo", 1, 0, 0, 150, 150}, 75, 75, {{162.5f, 75}, {75, 167.5f}}},
+      // The opening 150..240 by 0..150; the upper beam at 150..170.
+      {{"membri_A_lato_inferiore", 0, 150, 0, 90, 150}, 195, 75, {{195, 160}}},
+      // The opening 0..90 by 150..300; the beams at 130..150 and 300..320.
+      {{"membri_A_lato_sinistro", 0, 0, 150, 90, 150}, 45, 225, {{45, 140}, {45, 310}}},
+  };
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(k.foro.nome);
+    Progetto p = Predefinito(k.foro.metodo);
+    PosizionaForo(p, k.foro);
     p.SfondoChiaro = 1;
     ImpostaColori(p);
     const VistaPiano v = VistaFoglio(p);
     CanvasCairo tela(1600, 1000);
     DisegnaSolaio(p, DestinazioneSchermo(p, tela, v));
     std::string errore;
-    const std::string base = std::string(CALBRIX_ARTIFACTS) + "/" + k.nome;
+    const std::string base = std::string(CALBRIX_ARTIFACTS) + "/" + k.foro.nome;
     EXPECT_TRUE(tela.SalvaPng(base + "_pianta.png", errore)) << errore;
     CanvasCairo figura(LarghezzaFiguraSolaio, AltezzaFiguraSolaio, 2);
-    DisSolRela(p, 1, figura);
+    const float scala = DisSolRela(p, 1, figura);
     EXPECT_TRUE(figura.SalvaPng(base + "_figura.png", errore)) << errore;
+    // Slab point (x, y) to image pixel: the slab corner stands at (50, 30) of the picture's
+    // plan, 40 in from its lower left corner.
+    const auto colore = [&](float x, float y) {
+      const double px = (x + 90) * scala * figura.Scala();
+      const double py = (figura.Altezza() - (y + 70) * scala) * figura.Scala();
+      return figura.Pixel(static_cast<int>(px), static_cast<int>(py));
+    };
+    EXPECT_EQ(colore(k.foroX, k.foroY), RGBColore(255, 255, 255));
+    for (const auto& [x, y] : k.membri) EXPECT_EQ(colore(x, y), RGBColore(175, 175, 175)) << x << ", " << y;
   }
 }
 #endif

@@ -90,6 +90,31 @@ TEST(EsportazioneDxf, ElencoVuotoOSalvataggioAnnullato) {
   EXPECT_EQ(ui.messaggi.size(), 1u);
 }
 
+// The save dialog opens in the DXF folder set in the export dialog, even for a titled project;
+// the usual folder (the project's) only when none is set or it is gone.
+TEST(EsportazioneDxf, IlSalvataggioApreNellaCartellaDXF) {
+  const fs::path d = Cartella("cartella_salvataggio");
+  fs::create_directories(d / "progetto");
+  fs::create_directories(d / "disegni");
+  struct Caso {
+    std::string cartellaDXF, attesa;
+  };
+  const Caso casi[] = {{(d / "disegni").string(), (d / "disegni").string()},
+                       {"", (d / "progetto").string()},
+                       {(d / "sparita").string(), (d / "progetto").string()}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.cartellaDXF);
+    Progetto p = Aperto();
+    p.NomeFile = (d / "progetto" / "P.QFS").string();
+    p.CartellaDXF = c.cartellaDXF;
+    InterfacciaEsportazione ui;
+    std::vector<Disegnato> visti;
+    EXPECT_FALSE(SalvaDXF(p, {"A.QFS"}, ui, DisegnoProva(visti)));  // cancelled
+    ASSERT_EQ(ui.dialoghi.size(), 1u);
+    EXPECT_EQ(ui.dialoghi[0].Cartella, c.attesa);
+  }
+}
+
 TEST(EsportazioneDxf, ProgettiAffiancatiInProgettiNuovi) {
   const fs::path d = Cartella("affiancati");
   ScriviProgetto(d / "A.QFS", 510);
@@ -172,6 +197,34 @@ TEST(EsportazioneDxf, ProgettoIlleggibileSaltatoOFermato) {
       EXPECT_EQ(contenuto.rfind("  0\r\nSECTION\r\n  2\r\nHEADER\r\n", 0), 0u);
     }
   }
+}
+
+// A listed project whose opening the grid would have adapted (method C, 10 cm left of the
+// opening under the 20 cm beam) is drawn as the program shows it, 0..410 instead of 10..410,
+// and the user is told.
+TEST(EsportazioneDxf, ForoAdattatoDisegnatoEDetto) {
+  const fs::path d = Cartella("adattato");
+  Progetto scritto;
+  NuovoProgetto(scritto);
+  scritto.ClasseForo = 2;
+  DefaultPostOperam(scritto);
+  scritto.Stato[1].DistXForo = 10;
+  scritto.Stato[1].DimXForo = 400;
+  ASSERT_TRUE(SalvaFile(scritto, (d / "C.QFS").string()).Ok);
+  Progetto p = Aperto();
+  InterfacciaEsportazione ui;
+  float distX = -1, dimX = -1;
+  const DisegnoDxf disegna = [&](Progetto& q, UscitaDxf&, const ParametriDxf&) {
+    distX = q.Stato[1].DistXForo;
+    dimX = q.Stato[1].DimXForo;
+  };
+  ASSERT_TRUE(DocumentoProgettiDxf(p, d.string(), {"C.QFS"}, ui, disegna));
+  EXPECT_FLOAT_EQ(distX, 0);
+  EXPECT_FLOAT_EQ(dimX, 410);
+  ASSERT_EQ(ui.messaggi.size(), 1u);
+  EXPECT_NE(ui.messaggi[0].testo.find("Distanza X del foro (post-operam): da 10 a 0 cm"), std::string::npos);
+  EXPECT_NE(ui.messaggi[0].testo.find("Nel file DXF il foro è disegnato così adattato."), std::string::npos);
+  EXPECT_TRUE(ui.domande.empty());
 }
 
 TEST(EsportazioneDxf, CartellaNonScrivibileLasciaIlVecchioFile) {

@@ -96,9 +96,14 @@ TEST_F(PiantaDxf, AuditDiOgniMetodoEDeiProgettiAffiancati) {
       for (const std::string& etichetta : c.etichette) EXPECT_GE(Conta(testo, etichetta), 1) << etichetta;
     }
   // 1 mm = 2.5 units: every size a quarter of the default, still a sound document.
-  bool ok = false;
-  const std::string esito = AuditEzdxf(Esporta({"MetodoC.QFS"}, 0, "pianta_C_r2000_2,5.dxf", 0.25f), ok);
-  EXPECT_TRUE(ok) << esito;
+  for (const auto& [elenco, nome] : {std::pair{"MetodoC.QFS", "pianta_C_r2000_2,5.dxf"},
+                                     std::pair{"MetodoB.QFS", "pianta_B_r2000_2,5.dxf"},
+                                     std::pair{"MetodoB.QFS", "pianta_B_r12_2,5.dxf"}}) {
+    bool ok = false;
+    const bool r12 = std::string(nome).find("r12") != std::string::npos;
+    const std::string esito = AuditEzdxf(Esporta({elenco}, r12, nome, 0.25f), ok);
+    EXPECT_TRUE(ok) << nome << "\n" << esito;
+  }
 }
 
 TEST_F(PiantaDxf, QuoteDelSolaioEDiametro) {

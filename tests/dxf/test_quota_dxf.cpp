@@ -82,10 +82,12 @@ TEST(QuotaDxf, VerticaleRuotataConIlSuoAngolo) {
   EXPECT_EQ(e[marcatore - 3], " 50");
   EXPECT_EQ(e[marcatore - 2], FormatoNum(90, 8));
   EXPECT_GT(marcatore - 3, TrovaRiga(e, "AcDbAlignedDimension"));
-  // Swapped so that P0 is the lower end, its measured point with it; the origin stands
-  // kDimExo - kDimExe = 44 units from the line (x 2200) on the measured side (x 2040).
+  // Swapped so that P0 is the lower end, its measured point with it: the first origin is the
+  // measured point (510, 0), the second (520, 430).
+  EXPECT_EQ(Valore(e, " 13"), FormatoNum(510 * 4, 8));
   EXPECT_EQ(Valore(e, " 23"), FormatoNum(0, 8));
-  EXPECT_EQ(Valore(e, " 13"), FormatoNum(550 * 4 - 44, 8));
+  EXPECT_EQ(Valore(e, " 14"), FormatoNum(520 * 4, 8));
+  EXPECT_EQ(Valore(e, " 24"), FormatoNum(430 * 4, 8));
   const auto b = RigheDxf(doc.Blocchi().Contenuto());
   std::vector<std::string> rotazioni;
   for (size_t i = 0; i + 1 < b.size(); ++i)
@@ -163,59 +165,70 @@ DimensioneLetta LeggiDimensione(const std::vector<std::string>& e) {
   return d;
 }
 
-TEST(QuotaDxf, LineeSoppresseNonDisegnateDaChiRicostruisce) {
-  // Readers that rebuild a dimension from its points and draw the extension lines, and for the
-  // bar figures the dimension line, which every style suppresses, must find nothing to draw
-  // there and nothing across the figure; the measurement they compute stays the one shown.
+TEST(QuotaDxf, PuntiDiDefinizioneSulleGeometrieMisurate) {
+  // CAD programs rebuild a dimension from its definition points and keep it tied to what it
+  // measures through them: the origins (13, 14) are the measured points, point 10 the end of
+  // the dimension line, and the block's points are the same three, at every scale.
   struct Caso {
     const char* nome;
     QuotaDxf2000 q;
     float misura;  // cm
   };
-  QuotaDxf2000 ferri = Quota(0, -20, 120, -20, 0, 0, 120, 0);  // a bar at y 0, its figure below
+  QuotaDxf2000 ferri = Quota(0, -4, 120, -4, 0, 0, 120, 0);  // a bar at y 0, its figure below
   ferri.tipoFreccia = 1;
   ferri.stile = "Ferri25";
-  QuotaDxf2000 ferriVerticale = Quota(-5, 0, -5, 15, 0, 0, 0, 15);  // a hook, figure to its left
+  QuotaDxf2000 ferriVerticale = Quota(-4, 0, -4, 15, 0, 0, 0, 15);  // a hook, figure to its left
   ferriVerticale.tipoFreccia = 1;
   ferriVerticale.stile = "Ferri25";
   const Caso casi[] = {
-      // The slab's side 460 cm below its dimension line, through the sections in between.
       {"lato sopra le sezioni", Quota(0, 500, 510, 500, 0, 40, 510, 40), 510},
       {"lato verticale", Quota(-20, 0, -20, 430, 0, 0, 0, 430), 430},
       {"ruotata", Quota(550, 430, 550, 0, 520, 430, 510, 0), 430},
       {"ferro", ferri, 120},
       {"gancio", ferriVerticale, 15},
   };
-  for (const Caso& c : casi) {
-    SCOPED_TRACE(c.nome);
-    DocumentoDxf doc(0);
-    ParametriDxf t;  // 4 units a centimetre
-    doc.QuotaDXF2000(c.q, t);
-    const DimensioneLetta d = LeggiDimensione(RigheDxf(doc.Entita().Contenuto()));
-    // The measurement from the origins: along the angle (rotated) or between them (aligned).
-    double ux = std::cos(d.angolo * M_PI / 180), uy = std::sin(d.angolo * M_PI / 180);
-    if (d.allineata) {
-      const double l = std::hypot(d.x14 - d.x13, d.y14 - d.y13);
-      ux = (d.x14 - d.x13) / l, uy = (d.y14 - d.y13) / l;
+  for (const float f : {0.25f, 1.0f, 4.0f})
+    for (const Caso& c : casi) {
+      SCOPED_TRACE(std::string(c.nome) + " F " + std::to_string(f));
+      DocumentoDxf doc(0);
+      ParametriDxf t;
+      t.FattoreDXF = f;
+      t.ScalaDXF = 4 * f;
+      doc.QuotaDXF2000(c.q, t);
+      const DimensioneLetta d = LeggiDimensione(RigheDxf(doc.Entita().Contenuto()));
+      // The measured points, in either order (the writer puts the left or lower one first).
+      const double s = 4.0 * f;
+      const double ax = c.q.xe1 * s, ay = c.q.ye1 * s, bx = c.q.xe2 * s, by = c.q.ye2 * s;
+      const bool diritto = std::fabs(d.x13 - ax) < 1e-3 && std::fabs(d.y13 - ay) < 1e-3;
+      EXPECT_NEAR(d.x13, diritto ? ax : bx, 1e-3);
+      EXPECT_NEAR(d.y13, diritto ? ay : by, 1e-3);
+      EXPECT_NEAR(d.x14, diritto ? bx : ax, 1e-3);
+      EXPECT_NEAR(d.y14, diritto ? by : ay, 1e-3);
+      // Point 10 is an end of the dimension line as drawn.
+      const bool fine2 = std::fabs(d.x10 - c.q.x2 * s) < 1e-3 && std::fabs(d.y10 - c.q.y2 * s) < 1e-3;
+      const bool fine1 = std::fabs(d.x10 - c.q.x1 * s) < 1e-3 && std::fabs(d.y10 - c.q.y1 * s) < 1e-3;
+      EXPECT_TRUE(fine1 || fine2) << d.x10 << ", " << d.y10;
+      // The measurement a reader computes from the points, along the angle (rotated) or between
+      // the origins (aligned), is the one written.
+      double ux = std::cos(d.angolo * M_PI / 180), uy = std::sin(d.angolo * M_PI / 180);
+      if (d.allineata) {
+        const double l = std::hypot(d.x14 - d.x13, d.y14 - d.y13);
+        ux = (d.x14 - d.x13) / l, uy = (d.y14 - d.y13) / l;
+      }
+      EXPECT_NEAR(std::fabs((d.x14 - d.x13) * ux + (d.y14 - d.y13) * uy), s * c.misura, 1e-3 * s);
+      EXPECT_EQ(d.testo, FormatoNum(c.misura, 0));
+      // The block's definition points are the entity's.
+      const auto b = RigheDxf(doc.Blocchi().Contenuto());
+      std::vector<std::pair<double, double>> punti;
+      for (size_t i = 0; i + 5 < b.size(); ++i)
+        if (b[i + 1] == "AcDbPoint") punti.push_back({std::stod(b[i + 3]), std::stod(b[i + 5])});
+      ASSERT_EQ(punti.size(), 3u);
+      const std::pair<double, double> attesi[] = {{d.x13, d.y13}, {d.x14, d.y14}, {d.x10, d.y10}};
+      for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(punti[k].first, attesi[k].first, 1e-3) << k;
+        EXPECT_NEAR(punti[k].second, attesi[k].second, 1e-3) << k;
+      }
     }
-    const double misura = std::fabs((d.x14 - d.x13) * ux + (d.y14 - d.y13) * uy);
-    EXPECT_NEAR(misura, 4 * c.misura, 1e-3);
-    EXPECT_EQ(d.testo, FormatoNum(c.misura, 0));
-    // Each extension line runs from kDimExo past its origin to kDimExe past the dimension line
-    // (through point 10): both ends meet.
-    for (const auto& [x, y] : {std::pair{d.x13, d.y13}, std::pair{d.x14, d.y14}}) {
-      const double distanza = std::fabs((x - d.x10) * -uy + (y - d.y10) * ux);
-      EXPECT_NEAR(distanza, kDimExo - kDimExe, 1e-3);
-    }
-    // The figure stands clear of the dimension line: its middle at least half its height off.
-    EXPECT_GE(std::fabs((d.x11 - d.x10) * -uy + (d.y11 - d.y10) * ux), 20 / 2.0);
-    // The block's definition points are the entity's.
-    const auto b = RigheDxf(doc.Blocchi().Contenuto());
-    std::vector<double> punti;
-    for (size_t i = 0; i + 1 < b.size(); ++i)
-      if (b[i + 1] == "AcDbPoint") punti.push_back(std::stod(b[i + 3]));
-    EXPECT_EQ(punti, (std::vector<double>{d.x13, d.x14, d.x10}));
-  }
 }
 
 }  // namespace

@@ -206,6 +206,34 @@ TEST(ComandiFile, ModificatoSoloSeIlTestoDelFileCambia) {
   EXPECT_TRUE(ui.dialoghi.size() == 1u);  // the open dialog only: a titled project is written in place
 }
 
+// A file whose opening the program adapted on reading still holds the old values: the project
+// counts as changed, so that leaving it asks to save what the program shows.
+TEST(ComandiFile, UnForoAdattatoInApertura) {
+  const fs::path d = Cartella("adattato");
+  Progetto scritto = Nuovo();
+  scritto.ClasseForo = 2;
+  DefaultPostOperam(scritto);
+  scritto.Stato[1].DistXForo = 10;  // under the 20 cm beam: the strip goes to the opening
+  scritto.Stato[1].DimXForo = 400;
+  const std::string f = (d / "Adattato.QFS").string();
+  ASSERT_TRUE(SalvaFile(scritto, f).Ok);
+  Progetto p = Nuovo();
+  InterfacciaFinta ui;
+  ui.scelte.push_back(f);
+  ASSERT_TRUE(ApriFile(p, ui));
+  EXPECT_FLOAT_EQ(p.Stato[1].DistXForo, 0);
+  EXPECT_FLOAT_EQ(p.Stato[1].DimXForo, 410);
+  ASSERT_EQ(ui.messaggi.size(), 1u);
+  EXPECT_NE(ui.messaggi[0].testo.find("Distanza X del foro (post-operam): da 10 a 0 cm"), std::string::npos);
+  EXPECT_TRUE(ProgettoModificato(p));
+  ui.risposte.push_back(Risposta::Annulla);
+  EXPECT_FALSE(ConfermaAbbandono(p, ui, "di aprire un altro progetto", "Apertura progetto"));
+  ASSERT_EQ(ui.domande.size(), 1u);
+  // Saved, it is the file's project again.
+  ASSERT_TRUE(SalvaProgetto(p, ui));
+  EXPECT_FALSE(ProgettoModificato(p));
+}
+
 TEST(ComandiFile, UnProgettoInvariatoSiAbbandonaSenzaDomanda) {
   Progetto p = Nuovo();
   SegnaSalvato(p);

@@ -10,6 +10,7 @@
 
 #include "interfaccia_finta.h"
 #include "temporanei.h"
+#include "model/armature_membri.h"
 #include "model/cartelle.h"
 #include "model/file_progetto.h"
 #include "model/stato.h"
@@ -405,6 +406,109 @@ TEST(FileProgetto, FileRifiutatiLascianoIlProgetto) {
     EXPECT_EQ(p.CartellaProgetto, "/precedente");
     EXPECT_EQ(p.NomeFile, "/precedente/Buono.QFS");
   }
+}
+
+// A file whose opening the grid would have adapted: it is read with the grid's own rules and
+// the user is told each value that changed. Default slab 510 x 430; method C beams along Y and
+// method A beams along X are 20 wide, so a strip under 20 cm beside the opening takes no member.
+TEST(FileProgetto, ForoAdattatoComeNellaGriglia) {
+  struct Caso {
+    const char* nome;
+    int metodo;
+    float distX, dimX, distY, dimY;           // as the file holds them, cm
+    float attDistX, attDimX, attDistY, attDimY;  // after reading, worked by hand
+    std::vector<std::string> righe;            // the lines listed
+    // The members built along the adapted opening's X (method C) or Y (method A) sides:
+    // faces across their axis, cm.
+    std::vector<std::pair<float, float>> membri;
+  };
+  const std::vector<Caso> casi = {
+      // 10 cm before the opening, under a beam's width: the strip goes to the opening, the
+      // beam stands only after it, at 410..430.
+      {"metodo C, striscia di 10 a sinistra", 2, 10, 400, 130, 150, 0, 410, 130, 150,
+       {"Dimensione X del foro (post-operam): da 400 a 410 cm",
+        "Distanza X del foro (post-operam): da 10 a 0 cm"},
+       {{410, 430}}},
+      // 10 cm left after it: the opening reaches the right side, the beam stands at 80..100.
+      {"metodo C, striscia di 10 a destra", 2, 100, 400, 130, 150, 100, 410, 130, 150,
+       {"Dimensione X del foro (post-operam): da 400 a 410 cm"},
+       {{80, 100}}},
+      // Method A along Y: 15 cm below the opening; the upper beam at 165..185.
+      {"metodo A, striscia di 15 in basso", 0, 150, 90, 15, 150, 150, 90, 0, 165,
+       {"Dimensione Y del foro (post-operam): da 150 a 165 cm",
+        "Distanza Y del foro (post-operam): da 15 a 0 cm"},
+       {{165, 185}}},
+      // An opening the grid leaves as it is: read without a word.
+      {"metodo C, nulla da adattare", 2, 120, 150, 130, 150, 120, 150, 130, 150, {}, {{100, 120}, {270, 290}}},
+  };
+  const fs::path d = Cartella("adattati");
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(k.nome);
+    Progetto scritto = Nuovo();
+    scritto.ClasseForo = k.metodo;
+    DefaultPostOperam(scritto);
+    StatoSolaio& w = scritto.Stato[1];
+    w.DistXForo = k.distX, w.DimXForo = k.dimX, w.DistYForo = k.distY, w.DimYForo = k.dimY;
+    const std::string f = (d / "Adattato.QFS").string();
+    ASSERT_TRUE(SalvaFile(scritto, f).Ok);
+
+    Progetto p = Nuovo();
+    InterfacciaFinta ui;
+    const EsitoFile e = LeggiFile(p, f, &ui);
+    ASSERT_TRUE(e.Ok) << e.Messaggio;
+    const StatoSolaio& s = p.Stato[1];
+    EXPECT_FLOAT_EQ(s.DistXForo, k.attDistX);
+    EXPECT_FLOAT_EQ(s.DimXForo, k.attDimX);
+    EXPECT_FLOAT_EQ(s.DistYForo, k.attDistY);
+    EXPECT_FLOAT_EQ(s.DimYForo, k.attDimY);
+    std::vector<std::pair<float, float>> membri;
+    for (const Membro& m : MembriForo(p, 1)) membri.emplace_back(m.Faccia1, m.Faccia2);
+    EXPECT_EQ(membri, k.membri);
+    if (k.righe.empty()) {
+      EXPECT_TRUE(e.Avviso.empty());
+      EXPECT_TRUE(ui.messaggi.empty());
+      continue;
+    }
+    std::string atteso = "Il file Adattato.QFS è stato letto con un adattamento.\n"
+                         "Il foro è stato adattato per restare nel solaio:";
+    for (const std::string& r : k.righe) atteso += "\n" + r;
+    EXPECT_EQ(e.Avviso, atteso);
+    ASSERT_EQ(ui.messaggi.size(), 1u);
+    EXPECT_EQ(ui.messaggi[0].testo, atteso + "\nSalvare il progetto per conservare i valori adattati.");
+    EXPECT_EQ(ui.messaggi[0].titolo, "Attenzione!");
+    // Saved, the adapted project reads back as it is, without a word.
+    ASSERT_TRUE(SalvaFile(p, f).Ok);
+    Progetto q = Nuovo();
+    InterfacciaFinta ui2;
+    ASSERT_TRUE(LeggiFile(q, f, &ui2).Ok);
+    EXPECT_TRUE(ui2.messaggi.empty());
+    EXPECT_EQ(TestoFileProgetto(q), TestoFileProgetto(p));
+  }
+}
+
+// Method C, 10 cm before a 490 cm opening on a 510 cm slab: the grid's rules give the strip to
+// the opening, which then reaches the right side too, 510 wide, beyond the 490 (lato X - 20)
+// the data allow. The grid refuses such an edit; the file is refused the same way, saying what
+// the opening would have become, and the open project stays as it was.
+TEST(FileProgetto, ForoCheLAdattamentoPorterebbeFuoriDaiLimiti) {
+  Progetto scritto = Nuovo();
+  scritto.ClasseForo = 2;
+  DefaultPostOperam(scritto);
+  scritto.Stato[1].DistXForo = 10;
+  scritto.Stato[1].DimXForo = 490;
+  const std::string f = (Cartella("adattati") / "Largo.QFS").string();
+  ASSERT_TRUE(SalvaFile(scritto, f).Ok);
+  Progetto p = Nuovo();
+  const std::string prima = TestoFileProgetto(p);
+  InterfacciaFinta ui;
+  const EsitoFile e = LeggiFile(p, f, &ui);
+  EXPECT_FALSE(e.Ok);
+  for (const char* parte : {"Il file Largo.QFS non può essere letto: il foro non rispetta le regole dei dati.",
+                            "Dimensione X del foro (post-operam): da 490 a 510 cm",
+                            "Distanza X del foro (post-operam): da 10 a 0 cm", "(lato X - 20 cm)"})
+    EXPECT_NE(e.Messaggio.find(parte), std::string::npos) << parte << "\n" << e.Messaggio;
+  EXPECT_EQ(TestoFileProgetto(p), prima);
+  ASSERT_EQ(ui.messaggi.size(), 1u);
 }
 
 TEST(FileProgetto, FileMancanteOCartellaInesistente) {

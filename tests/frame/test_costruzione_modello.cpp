@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "analysis/frame/costruzione_modello.h"
+#include "analysis/frame/soluzione.h"
 #include "model/geometria.h"
+#include "model/luci_membri.h"
 #include "model/stato.h"
 #include "progetto_prova.h"
+#include "telaio_prova.h"
 
 using namespace prova;
 
@@ -33,6 +36,19 @@ RisultatoModello ModelloForoLungoY(ModelloTelaio& m, Progetto& p, int metodo, in
   ContaTravetti(p, 1);
   PreparaModello(m, p, 1);
   return CostruisciModello(m, p, 1, modello);
+}
+
+// The post-operam state of design method `metodo`, its opening dimX wide from X = distX, with the
+// derived geometry of that state.
+Progetto ForoLungoX(int metodo, float distX, float dimX) {
+  Progetto p = ProgettoDiProva();
+  p.ClasseForo = metodo;
+  DefaultPostOperam(p);
+  p.Stato[1].DistXForo = distX;
+  p.Stato[1].DimXForo = dimX;
+  CalcolaLimitiForo(p, 1);
+  ContaTravetti(p, 1);
+  return p;
 }
 
 }  // namespace
@@ -109,9 +125,10 @@ TEST(CostruisciModello, DefaultPostOperamMethodBHasThreeSegmentsAndTheBeamsReact
   EXPECT_FLOAT_EQ(m.CasiCarico[1].Q2[1], -(G2 / 10000 * bY));
   EXPECT_FLOAT_EQ(m.CasiCarico[2].Q2[1], -(Q / 10000 * bY));
 
-  // Half the weight of a CordX (35*24 cm2 * 2500 kg/m3 = 2.1 daN/cm) over DimXForo - bY, on the
-  // two nodes bounding the stretch, in the g1 case only.
-  const float W = 35 * 24 * 2500 / 1e6f * (d.DimXForo - bY) * 0.5f;
+  // Half the weight of a CordX (35*24 cm2 * 2500 kg/m3 = 2.1 daN/cm) over the span it is built
+  // on, between the axes of the trimmers along Y, 150 + 25 = 175 cm: 183.75 daN on the two nodes
+  // bounding the stretch, in the g1 case only (no CaricoG2 by default).
+  const float W = 35 * 24 * 2500 / 1e6f * (d.DimXForo + bY) * 0.5f;
   for (int nodo : {1, 2}) {
     EXPECT_FLOAT_EQ(m.CasiCarico[0].Nodali3[static_cast<size_t>(nodo)], -W);
     EXPECT_EQ(m.CasiCarico[1].Nodali3[static_cast<size_t>(nodo)], 0);
@@ -146,9 +163,10 @@ TEST(CostruisciModello, MethodAWithoutSlabBeforeLoadsTheFarBeamOnNodeOne) {
   EXPECT_FLOAT_EQ(m.CasiCarico[0].Q2[0], -G1 / 10000 * i / 2);
   EXPECT_FLOAT_EQ(m.CasiCarico[0].Q2[1], -G1 / 10000 * i);
   // The beam beyond the opening carries the cut joists over a quarter of Lf each side, plus
-  // half its own weight; node 0 is the support.
+  // half its own weight on the span it is built on, between the joists at 131 and 255 (axes
+  // 7 + 62 k beside the zone 150..240): 1.2 daN/cm * 124 / 2 = 74.4 daN; node 0 is the support.
   const float p1 = n * i * lf / 4;
-  const float W = d.CordX.Base * d.CordX.Altezza * 2500 / 1e6f * d.DimXForo * 0.5f;
+  const float W = d.CordX.Base * d.CordX.Altezza * 2500 / 1e6f * (255 - 131) * 0.5f;
   EXPECT_FLOAT_EQ(m.CasiCarico[0].Nodali3[1], -(p1 * G1 / 10000 + W));
   EXPECT_FLOAT_EQ(m.CasiCarico[1].Nodali3[1], -(p1 * G2 / 10000));
   EXPECT_FLOAT_EQ(m.CasiCarico[2].Nodali3[1], -(p1 * Q / 10000));
@@ -167,7 +185,8 @@ TEST(CostruisciModello, TransverseBeamAndSecondaryJoistCarryTheirStrips) {
     PreparaModello(m, p, 1);
     ASSERT_TRUE(CostruisciModello(m, p, 1, 1).Valido);
     ASSERT_EQ(m.NumAste(), 1);
-    EXPECT_FLOAT_EQ(m.Aste[0].L, d.DimXForo);
+    // The default method B: the trimmers along X span between the axes of the trimmers along Y.
+    EXPECT_FLOAT_EQ(m.Aste[0].L, d.DimXForo + d.CordY.Base);
     // Cut joists span the longer strip beside the opening: max(430 - 280, 130) = 150 cm.
     const float w = (150 + d.CordX.Base) / 2;
     // Plus the beam's own weight (b h, 2500 kg/m3, daN/cm) and its additional line load.
@@ -275,9 +294,7 @@ TEST(CostruisciModello, SegmentsOfNoLengthRefuseTheModelAndLeaveTheStoreAsItWas)
   EXPECT_EQ(m.NumCasiCarico(), 0);
   EXPECT_EQ(m.NumSezioni(), sezioni);
 
-  // A zero-size opening gives a zero-length transverse beam; an unknown model is refused.
-  p.Stato[1].DimXForo = 0;
-  EXPECT_FALSE(CostruisciModello(m, p, 1, 1).Valido);
+  // An unknown model or state is refused.
   EXPECT_FALSE(CostruisciModello(m, p, 1, 4).Valido);
   EXPECT_FALSE(CostruisciModello(m, p, 2, 0).Valido);
   EXPECT_EQ(m.NumAste(), 0);
@@ -485,11 +502,12 @@ TEST(CostruisciModello, DefaultPostOperamMethodAHasThreeSegmentsAndBothBeamsReac
   EXPECT_FLOAT_EQ(m.CasiCarico[1].Q2[1], -G2 / 10000 * 31);
   EXPECT_FLOAT_EQ(m.CasiCarico[2].Q2[2], -Q / 10000 * 62);
   // Each beam carries the cut joist over a quarter of its span, n i L / 4 = 62 * 130 / 4 =
-  // 2015 cm2 of slab, and half its own weight 20 * 24 cm2 * 2500 kg/m3 * 90 cm / 2 = 54 daN
-  // in the g1 case only.
+  // 2015 cm2 of slab, and half its own weight over the span it is built on, between the whole
+  // joists at 131 and 255: 20 * 24 cm2 * 2500 kg/m3 = 1.2 daN/cm, * 124 cm / 2 = 74.4 daN (not
+  // 54 on the opening's 90), in the g1 case only.
   for (int nodo : {1, 2}) {
     SCOPED_TRACE(nodo);
-    EXPECT_FLOAT_EQ(m.CasiCarico[0].Nodali3[static_cast<size_t>(nodo)], -(2015 * G1 / 10000 + 54));
+    EXPECT_FLOAT_EQ(m.CasiCarico[0].Nodali3[static_cast<size_t>(nodo)], -(2015 * G1 / 10000 + 74.4f));
     EXPECT_FLOAT_EQ(m.CasiCarico[1].Nodali3[static_cast<size_t>(nodo)], -(2015 * G2 / 10000));
     EXPECT_FLOAT_EQ(m.CasiCarico[2].Nodali3[static_cast<size_t>(nodo)], -(2015 * Q / 10000));
   }
@@ -528,8 +546,9 @@ TEST(CostruisciModello, AMillimetreOfSlabAfterTheTrimmerIsKeptAFiftiethIsNot) {
 
 // The members along X rest on the edge joist (method A) or on the trimmer along Y (method B)
 // only where the opening builds them: below it, above it, or nowhere when the opening runs the
-// whole length in Y. Method B by hand: half a trimmer along X, 35 x 24 at 2500 kg/m3 over
-// (150 - 25) / 2 cm, in the g1 case; method A: the beam's n i L / 4 of slab plus half its weight.
+// whole length in Y. Method B by hand: half a trimmer along X, 35 x 24 at 2500 kg/m3 over half
+// its span between the trimmers along Y, (150 + 25) / 2 cm, in the g1 case; method A: the beam's
+// n i L / 4 of slab plus half its weight over half its span between the joists 131 and 255.
 TEST(CostruisciModello, PointLoadsOnlyWhereAMemberAlongXIsBuilt) {
   struct Caso {
     const char* nome;
@@ -560,16 +579,139 @@ TEST(CostruisciModello, PointLoadsOnlyWhereAMemberAlongXIsBuilt) {
       if (!caricato) {
         for (const CasoCarico& caso : m.CasiCarico) EXPECT_EQ(caso.Nodali3[static_cast<size_t>(nodo)], 0);
       } else if (c.metodo == 1) {
-        EXPECT_FLOAT_EQ(g1, -peso * (s.DimXForo - s.CordY.Base) / 2);
+        EXPECT_FLOAT_EQ(g1, -peso * (s.DimXForo + s.CordY.Base) / 2);
       } else {
         // 62 cm spacing, one cut joist, spans 130 below (150 - 20) and 130 above.
-        EXPECT_FLOAT_EQ(g1, -(62.0f * 130 / 4 * G1 / 10000 + peso * s.DimXForo / 2));
+        EXPECT_FLOAT_EQ(g1, -(62.0f * 130 / 4 * G1 / 10000 + peso * (255 - 131) / 2));
       }
     }
     if (c.nodiCaricati.empty()) {
       // Nothing rests on it: one segment from support to support, as long as the slab.
       ASSERT_EQ(m.NumAste(), 1);
       EXPECT_FLOAT_EQ(m.Aste[0].L, p.LatoY);
+    }
+  }
+}
+
+// The members across the opening along X span between the bearings they are built on, worked by
+// hand on the default slab: joists 12 cm wide at 62 cm, axes at 7 + 62 k (7, 69, 131, 193, 255,
+// ...); method A has no trimmer along X, so its zone is the opening; the trimmers along Y are 25
+// cm wide in method B, the beams along Y 20 cm in method C.
+TEST(CostruisciModello, MembersAlongXSpanBetweenTheirBearingsAsBuilt) {
+  struct Caso {
+    const char* nome;
+    int metodo;
+    float distX, dimX;
+    float inizio, fine;  // cm, the bearing lines by hand
+    bool sostegno1, sostegno2;
+  };
+  const std::vector<Caso> casi = {
+      // Zone 150..240: joist 131 (edge 137) and 255 (edge 249) stand whole beside it.
+      {"A predefinito", 0, 150, 90, 131, 255, false, false},
+      // Zone 150..210, the opening of 60: the same joists, 124 against 60.
+      {"A foro di 60", 0, 150, 60, 131, 255, false, false},
+      // Zone 136..189 cuts joists 131 and 193: the beam rests on 69 and 255.
+      {"A su due travetti tagliati", 0, 136, 53, 69, 255, false, false},
+      // Zone 0..100: at the slab's side the beam runs into the support; joist 131 (edge 125).
+      {"A al lato sinistro", 0, 0, 100, 0, 131, true, false},
+      // Zone 5..95: slab remains before it, but no whole joist (joist 7 reaches 13).
+      {"A senza travetto integro prima", 0, 5, 90, 0, 131, true, false},
+      {"A su tutta la luce in X", 0, 0, 510, 0, 510, true, true},
+      // Trimmers along Y at 95..120 and 270..295: axes 107.5 and 282.5, DimX + BY = 175.
+      {"B predefinito", 1, 120, 150, 107.5f, 282.5f, false, false},
+      // From the support line to the one trimmer along Y, 150..175.
+      {"B al lato sinistro", 1, 0, 150, 0, 162.5f, true, false},
+      {"B al lato destro", 1, 360, 150, 347.5f, 510, false, true},
+      {"B su tutta la luce in X", 1, 0, 510, 0, 510, true, true},
+      // Beams along Y at 100..120 and 270..290: axes 110 and 280, DimX + BY = 170.
+      {"C predefinito", 2, 120, 150, 110, 280, false, false},
+      {"C al lato sinistro", 2, 0, 150, 0, 160, true, false},
+  };
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(k.nome);
+    Progetto p = ForoLungoX(k.metodo, k.distX, k.dimX);
+    const LuceTrasversale l = LuceMembriX(p, 1);
+    ASSERT_TRUE(l.Presente);
+    EXPECT_FLOAT_EQ(l.Inizio, k.inizio);
+    EXPECT_FLOAT_EQ(l.Fine, k.fine);
+    EXPECT_EQ(l.Sostegno1, k.sostegno1);
+    EXPECT_EQ(l.Sostegno2, k.sostegno2);
+    // The model of those members is laid on that span, level, in one element.
+    ModelloTelaio m;
+    PreparaModello(m, p, 1);
+    ASSERT_TRUE(CostruisciModello(m, p, 1, k.metodo == 2 ? 6 : 1).Valido);
+    ASSERT_EQ(m.NumAste(), 1);
+    EXPECT_FLOAT_EQ(m.Aste[0].L, k.fine - k.inizio);
+    EXPECT_FLOAT_EQ(m.LunghezzaModello, k.fine - k.inizio);
+  }
+  // Nothing crosses the opening of a state without one, nor method C's opening over the whole
+  // length in Y, which leaves no secondary joist.
+  Progetto p = ProgettoDiProva();
+  EXPECT_FALSE(LuceMembriX(p, 0).Presente);
+  p.ClasseForo = 2;
+  DefaultPostOperam(p);
+  p.Stato[1].DistYForo = 0;
+  p.Stato[1].DimYForo = p.LatoY;
+  EXPECT_FALSE(LuceMembriX(p, 1).Presente);
+}
+
+// What a member along X carries of itself, its own weight (g1) and its additional line load
+// (g2), reaches the member it rests on as the end reaction of its own model: the point load on
+// the edge joist (method A) or on the trimmer along Y (method B) is that reaction, w L / 2 on the
+// span the member is built on, not on the opening's size. Worked by hand with no slab load, so
+// that nothing but those two parts is on either model (units: daN/cm, cm, daN):
+// - method A, beam 20 x 24 at 2500 kg/m3: S = 1.2 daN/cm; between the whole joists 131 and 255,
+//   L = 124: S L / 2 = 74.4 daN; at the slab's left side, from the support to joist 131: 78.6;
+// - method B, trimmer 35 x 24: S = 2.1 daN/cm; between the trimmers' axes 107.5 and 282.5,
+//   L = 175: 183.75 daN; from the support to the one trimmer along Y, L = 162.5: 170.625;
+// - a wall of 1000 daN/m on the member, 10 daN/cm: 620 daN over 124 cm, 875 over 175.
+TEST(CostruisciModello, TheCarrierTakesTheEndReactionOfTheMemberAlongX) {
+  struct Caso {
+    const char* nome;
+    int metodo;
+    float distX, dimX, caricoG2;  // cm, cm, daN/m
+    float L, W, WG2;              // cm, daN, daN by hand
+  };
+  const std::vector<Caso> casi = {
+      {"A predefinito", 0, 150, 90, 0, 124, 74.4f, 0},
+      {"A con muro", 0, 150, 90, 1000, 124, 74.4f, 620},
+      {"A al lato sinistro", 0, 0, 100, 1000, 131, 78.6f, 655},
+      {"B predefinito", 1, 120, 150, 0, 175, 183.75f, 0},
+      {"B con muro", 1, 120, 150, 1000, 175, 183.75f, 875},
+      {"B al lato sinistro", 1, 0, 150, 1000, 162.5f, 170.625f, 812.5f},
+  };
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(k.nome);
+    Progetto p = ForoLungoX(k.metodo, k.distX, k.dimX);
+    p.Stato[1].CordX.CaricoG2 = k.caricoG2;
+    p.G1 = p.G2 = p.Q = 0;
+
+    // The member along X, simply supported on its span: each end takes w L / 2.
+    ModelloTelaio m1;
+    PreparaModello(m1, p, 1);
+    ASSERT_TRUE(CostruisciModello(m1, p, 1, 1).Valido);
+    ASSERT_FLOAT_EQ(m1.LunghezzaModello, k.L);
+    VincoliEstremi(m1, 0, 0);
+    double reazione[2] = {0, 0};  // g1, g2 at the start; the end is checked equal
+    for (int caso = 0; caso < 2; ++caso) {
+      ASSERT_TRUE(RisolviCondizione(m1, p, 1, caso, 1).Convergente());
+      const std::vector<double> r = Reazioni(m1);
+      EXPECT_NEAR(std::fabs(r[2]), std::fabs(r[5]), 1e-3);
+      reazione[caso] = std::fabs(r[2]);
+    }
+    EXPECT_NEAR(reazione[0], k.W, 1e-3);
+    EXPECT_NEAR(reazione[1], k.WG2, 1e-3);
+
+    // The carrier: the same figures, on each node where a member along X meets it.
+    ModelloTelaio m2;
+    PreparaModello(m2, p, 1);
+    ASSERT_TRUE(CostruisciModello(m2, p, 1, k.metodo == 0 ? 2 : 3).Valido);
+    ASSERT_EQ(m2.NumAste(), 3);
+    for (int nodo : {1, 2}) {
+      SCOPED_TRACE(nodo);
+      EXPECT_NEAR(m2.CasiCarico[0].Nodali3[static_cast<size_t>(nodo)], -reazione[0], 1e-3);
+      EXPECT_NEAR(m2.CasiCarico[1].Nodali3[static_cast<size_t>(nodo)], -reazione[1], 1e-3);
+      EXPECT_EQ(m2.CasiCarico[2].Nodali3[static_cast<size_t>(nodo)], 0);
     }
   }
 }

@@ -125,8 +125,14 @@ TEST(Dominio, EveryStoredValueAtItsBoundsSurvivesSaveAndOpen) {
     std::function<void(Progetto&)> prepara;  // what makes the bound reachable
   };
   auto niente = [](Progetto&) {};
+  // An opening of 20 at the corner with members of 20 leaves, on the smallest slab of 50, a
+  // strip of 30 that holds a member: the opening as the grid keeps it, which the file reads
+  // back unchanged.
   auto foroPiccolo = [](Progetto& p) {
-    for (StatoSolaio& s : p.Stato) s.DistXForo = s.DistYForo = 0, s.DimXForo = s.DimYForo = 20;
+    for (StatoSolaio& s : p.Stato) {
+      s.DistXForo = s.DistYForo = 0, s.DimXForo = s.DimYForo = 20;
+      s.CordX.Base = s.CordY.Base = 20;
+    }
   };
   auto grande = [foroPiccolo](Progetto& p) {
     foroPiccolo(p);

@@ -180,22 +180,59 @@ TEST(Rigidezze, MetodoCTraviQuanteNeEsistono) {
   }
 }
 
-TEST(Rigidezze, TravettiSecondariDiUnaFascia) {
+// Method C, joists counted, a band of 140 cm on each side of the opening: joists of 12 at 62
+// stand at 0, 62 and 124 (the last ends at 136); the 4 cm left before the opening take no more.
+// The chapter counts the 3 joists the plan lays, not the 4 of the band's width over the spacing.
+TEST(Rigidezze, MetodoCContaITravettiPosati) {
+  Progetto p = Metodo(2);
+  p.ContributoTravetti = 1;
+  StatoSolaio& s = p.Stato[1];
+  s.DistYForo = 140;  // 140 below, 430 - 140 - 150 = 140 above
+  const std::string c = ScriviRigidezzeAs(p);
+  const double Es = p.ClsSolaio.Ecm, En = p.ClsPost.Ecm, t = p.SpessoreCappa;
+  const double w = 140, dopoX = p.LatoX - s.DistXForo - s.DimXForo;  // 510 - 120 - 150 = 240
+  const double areaT = (p.AltezzaTravetti - t) * s.BaseTravSec + t * s.IntTravSec;  // 20 x 12 + 4 x 62
+  const double Keq = 1 / (1 / (w * t * Es / s.DistXForo) + 1 / (3 * areaT * En / s.DimXForo) +
+                          1 / (w * t * Es / dopoX));
+  const double Ka = p.LatoY * t * Es / p.LatoX, Kp = 2 * Keq;
+  const double P = (Kp - Ka) * 100 / Ka;
+  EXPECT_EQ(Conta(c, "\\intbl  Solaio zona foro\\cell   3\\cell"), 2) << c;
+  EXPECT_TRUE(Contiene(c, Totale("Keq1", Keq)));
+  EXPECT_TRUE(Contiene(c, Totale("Keq2", Keq)));
+  EXPECT_NEAR(Valore(c, "Kp = Keq1 + Keq2 = "), Kp, Kp * kTolleranza);
+  // -20.43 %, where 4 joists a band gave -17.60 %.
+  EXPECT_NEAR(P, -20.43, 0.005);
+  EXPECT_TRUE(Contiene(c, "Variazione percentuale = " + PercNV(static_cast<float>(P), 2)));
+  RigheChiuse(c);
+}
+
+// The joists of a band, laid from the slab side at the spacing, a joist only where its web
+// fits before the opening, and one more against the opening where a gap wider than a web is
+// left: webs of 12 at 62, the band's remainder r beyond its last whole spacing.
+TEST(Rigidezze, TravettiSecondariComeLiPosaLaPianta) {
   struct Caso {
-    float w, interasse, base;
-    int atteso;
+    float w;  // cm, band below the opening
+    int n;
   };
   const std::vector<Caso> casi = {
-      {120, 62, 12, 3},  // q = 1, remainder 58 > 12: one more
-      {130, 62, 12, 3},  // q = 2, remainder 6 <= 12
-      {124, 62, 12, 3},  // q = 2, remainder 0
-      {0, 62, 12, 1},
-      {120, 0, 12, 0},   // no spacing: no joists rather than a division by zero
-      {120, 0.4f, 12, 0},
+      {120, 3},  // 0, 62 (ends 74); gap 46 > 12: one against the opening at 108
+      {130, 3},  // r = 6 < 12: 0, 62; gap 56: one more at 118
+      {136, 3},  // r = 12: 0, 62, 124 ends at 136, no gap
+      {140, 3},  // r = 16, between one and two webs: 0, 62, 124 and a gap of 4
+      {148, 3},  // r = 24, two webs: gap 12, not wider than a web
+      {150, 4},  // r = 26: gap 14 > 12, one more at 138
   };
   for (const Caso& k : casi) {
-    SCOPED_TRACE(std::to_string(k.w) + " / " + std::to_string(k.interasse));
-    EXPECT_EQ(TravettiSecondariFascia(k.w, k.interasse, k.base), k.atteso);
+    SCOPED_TRACE(k.w);
+    Progetto p = Metodo(2);
+    p.ContributoTravetti = 1;
+    p.Stato[1].DistYForo = k.w;
+    const std::string c = ScriviRigidezzeAs(p);
+    const size_t prima = c.find("Rigidezza della fascia prima del foro");
+    ASSERT_NE(prima, std::string::npos);
+    const std::string atteso = "\\intbl  Solaio zona foro\\cell   " + std::to_string(k.n) + "\\cell";
+    EXPECT_EQ(c.compare(c.find("\\intbl  Solaio zona foro", prima), atteso.size(), atteso), 0)
+        << c.substr(prima, 600);
   }
 }
 

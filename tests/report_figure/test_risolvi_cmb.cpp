@@ -168,7 +168,8 @@ TEST(RisolviCMB, DefaultPostOperamMethodBMatchesTheStaticsOfTheSpans) {
   // follow from the loads alone. By hand from the default method-B state (see the builder's
   // tests): segments 112.5, 185, 132.5 cm; strips of 93 cm (3 cut joists x 62 / 2) outside,
   // the 25 x 24 trimmer along the opening (own weight 1.5 daN/cm, G2 and Q on 25 cm); half a
-  // 35 x 24 trimmer over 150 - 25 cm on each junction (2.1 x 62.5 = 131.25 daN, g1 only).
+  // 35 x 24 trimmer along X over its span between the axes of the trimmers along Y, 150 + 25 cm,
+  // on each junction (2.1 x 87.5 = 183.75 daN, g1 only).
   Progetto p = ProgettoDiProva();
   p.ArmTravVincMinIni = p.ArmTravVincMinFin = 0;
   p.ArmTravVincMaxIni = p.ArmTravVincMaxFin = 0;
@@ -183,7 +184,7 @@ TEST(RisolviCMB, DefaultPostOperamMethodBMatchesTheStaticsOfTheSpans) {
   auto fattorizzato = [](double g1, double g2, double q) { return 1.3 * g1 + 1.5 * g2 + 1.5 * q; };
   const double wS = fattorizzato(0.03 * 93, 0.02 * 93, 0.02 * 93);  // daN/cm, slab strips
   const double wF = fattorizzato(1.5, 0.02 * 25, 0.02 * 25);        // daN/cm, trimmer
-  const double P = 1.3 * 131.25;                                    // daN at x1 and x2
+  const double P = 1.3 * 183.75;                                    // daN at x1 and x2
   // Left reaction by moments about the right support.
   const double R0 = (wS * a[0] * (Lt - a[0] / 2) + wF * a[1] * (Lt - x1 - a[1] / 2) +
                      wS * a[2] * (a[2] / 2) + P * (Lt - x1) + P * (Lt - x2)) /

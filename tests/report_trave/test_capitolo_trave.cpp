@@ -204,7 +204,7 @@ TEST(ScriviTrave, SimplySupportedJoistGivesOneTable) {
 }
 
 // Method B (the default post-operam state): half the cut joists A - B and C - D with the trimmer
-// along Y B - C; the beams along X hand half their own weight to B and C.
+// along Y B - C; the trimmers along X hand half their own weight on their built span to B and C.
 TEST(ScriviTrave, MethodBHalfCutJoistsAndTrimmer) {
   Progetto p = ProgettoDefault();
   const Capitolo c = Scrivi(p, 1);
@@ -233,7 +233,9 @@ TEST(ScriviTrave, MethodBHalfCutJoistsAndTrimmer) {
 
   const Righe nodali = Tabella(t, "Carichi nodali trasmessi da elementi trasversali (Fz):");
   ASSERT_EQ(nodali.size(), 3u);
-  const float W = s.CordX.Base * s.CordX.Altezza * 2500 / 1e6f * (s.DimXForo - bY) / 2;
+  // Half a trimmer along X (35 x 24 at 2500 kg/m3, 2.1 daN/cm) over its span between the axes of
+  // the trimmers along Y, 150 + 25 = 175 cm: 183.75 daN.
+  const float W = s.CordX.Base * s.CordX.Altezza * 2500 / 1e6f * (s.DimXForo + bY) / 2;
   const std::vector<std::string> rigaB = {"B", FormatoNum(-W, 2), "0.00", "0.00"};
   const std::vector<std::string> rigaC = {"C", FormatoNum(-W, 2), "0.00", "0.00"};
   EXPECT_EQ(nodali[1], rigaB);
@@ -346,8 +348,10 @@ TEST(ScriviTrave, MethodBWithoutSlabBeforeTheOpening) {
   EXPECT_NE(c.rtf.find("Ted = M(B) = "), std::string::npos);
 }
 
-// Method A: the joist on the edge of the opening, then the transverse beam over the opening,
-// simply supported (variant 0) and fixed with 0.25 (variant 1), carrying the cut joists' strip.
+// Method A: the joist on the edge of the opening, then the transverse beam, simply supported
+// (variant 0) and fixed with 0.25 (variant 1), carrying the cut joists' strip on the span it is
+// built on: the opening 150..240 cuts the joist at 193 and leaves whole those at 131 and 255
+// (axes 7 + 62 k), on which the beam rests: L = 124 cm, not the opening's 90.
 TEST(ScriviTrave, MethodAEdgeJoistAndTransverseBeam) {
   Progetto p = ProgettoMetodo(0);
   const Capitolo c = Scrivi(p, 1);
@@ -363,7 +367,9 @@ TEST(ScriviTrave, MethodAEdgeJoistAndTransverseBeam) {
 
   const std::string seconda = t.substr(trave);
   const StatoSolaio& s = p.Stato[1];
-  const float L = s.DimXForo;
+  ASSERT_EQ(s.DistXForo, 150);
+  ASSERT_EQ(s.DimXForo, 90);
+  const float L = 255 - 131;
   const float luce = std::max(p.LatoY - s.DistYForo - s.DimYForo, s.DistYForo);
   const float w = (luce + s.CordX.Base) / 2;
   // The beam carries G1, G2 and the governing variable load on half the cut span plus its width,
@@ -406,8 +412,8 @@ TEST(ScriviTrave, MethodAEdgeJoistAndTransverseBeam) {
   EXPECT_EQ(taglio[1][4], FormatoNumV(r.VRsd, 0));
 }
 
-// Method C: the beam along Y in three segments, then one secondary joist over the opening's X
-// size, fixed with 0.5 (minimum) and fully (maximum).
+// Method C: the beam along Y in three segments, then one secondary joist between the axes of the
+// beams along Y it rests on, DimXForo + CordY.Base, fixed with 0.5 (minimum) and fully (maximum).
 TEST(ScriviTrave, MethodCBeamAlongYAndSecondaryJoist) {
   Progetto p = ProgettoMetodo(2);
   p.G1Sec = 260;
@@ -427,7 +433,9 @@ TEST(ScriviTrave, MethodCBeamAlongYAndSecondaryJoist) {
   const size_t i = t.find("\\fs20\\b Verifica dei travetti secondari in direzione X\\b0\\par\\par ");
   ASSERT_NE(i, std::string::npos);
   const std::string seconda = t.substr(i);
-  const float L = p.Stato[1].DimXForo, q = CaricoStriscia(p, p.Stato[1].IntTravSec);
+  const float L = p.Stato[1].DimXForo + p.Stato[1].CordY.Base, q = CaricoStriscia(p, p.Stato[1].IntTravSec);
+  ASSERT_EQ(L, 170);
+  EXPECT_NEAR(Numero(Tabella(seconda, "Modello di calcolo e carichi distribuiti:")[1][1]), L, 0.05);
   struct Variante {
     const char* vincoli;
     float c;

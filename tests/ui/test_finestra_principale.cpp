@@ -14,6 +14,7 @@
 #include <wx/toolbar.h>
 
 #include "aiuti_gui.h"
+#include "model/comandi_file.h"
 #include "model/file_progetto.h"
 #include "model/file_testo.h"
 #include "model/impostazioni.h"
@@ -389,6 +390,27 @@ TEST_F(FinestraAvviata, ARefusedProjectOnTheCommandLineLeavesTheProgramUntitled)
   EXPECT_EQ(f_->GetTitle().utf8_string(), kTitoloAnonimo);
   ASSERT_EQ(d_.Messaggi.size(), 1u);
   EXPECT_NE(d_.Messaggi[0].Testo.find("Versione del file non compatibile."), std::string::npos);
+}
+
+// A project on the command line whose opening the grid would have adapted (method B, 20 cm
+// before the opening under the 25 cm trimmer): the window starts on the adapted project, says
+// what changed, and counts the project as changed, so that leaving it asks to save.
+TEST_F(FinestraAvviata, AnAdaptedProjectOnTheCommandLineIsSaidAndCountsAsChanged) {
+  const std::string percorso = casa_ + "/Adattato.QFS";
+  Progetto q;
+  NuovoProgetto(q);  // method B
+  q.Stato[1].DistXForo = 20;
+  q.Stato[1].DimXForo = 150;
+  ASSERT_TRUE(SalvaFile(q, percorso).Ok);
+  ASSERT_TRUE(Avvia(percorso));
+  EXPECT_EQ(p_.NomeFile, percorso);
+  EXPECT_FLOAT_EQ(p_.Stato[1].DistXForo, 0);
+  EXPECT_FLOAT_EQ(p_.Stato[1].DimXForo, 170);
+  ASSERT_EQ(d_.Messaggi.size(), 1u);
+  EXPECT_NE(d_.Messaggi[0].Testo.find("Distanza X del foro (post-operam): da 20 a 0 cm"), std::string::npos)
+      << d_.Messaggi[0].Testo;
+  EXPECT_EQ(d_.Messaggi[0].Icona, IconaMessaggio::Informazione);
+  EXPECT_TRUE(ProgettoModificato(p_));
 }
 
 TEST_F(FinestraAvviata, SettingsApplyAfterTheConstructor) {

@@ -9,7 +9,10 @@
 #include <wx/checkbox.h>
 #include <wx/gauge.h>
 #include <wx/listbox.h>
+#include <wx/dirctrl.h>
+#include <wx/display.h>
 #include <wx/panel.h>
+#include <wx/scrolwin.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -20,6 +23,7 @@
 #include "model/impostazioni.h"
 #include "model/stato.h"
 #include "input/comandi.h"
+#include "ui/dialoghi.h"
 #include "ui/frm_dxf.h"
 #include "ui/frm_main.h"
 #include "ui/frm_selettore_colore.h"
@@ -127,6 +131,161 @@ TEST_F(DxfDaComando, ChiudiScartaERipristinaRiportaIValoriSalvati) {
   EXPECT_FLOAT_EQ(p_.MmStampa, 1.0f);
   ASSERT_EQ(d_.Messaggi.size(), 1u);
   EXPECT_NE(d_.Messaggi[0].Testo.find("Il nome del layer 4"), std::string::npos);
+}
+
+// The save dialog of the DXF file opens in the folder the export dialog shows, even for a
+// titled project (whose folder the other dialogs start from); a folder typed in the path field
+// is taken with Return, and one that is no folder is refused with a message.
+TEST_F(DxfDaComando, CartellaDigitataESalvataggioNellaCartellaDXF) {
+  const std::string titolato = casa_ + "/titolato", progetti = casa_ + "/progetti";
+  fs::create_directories(titolato);
+  ASSERT_TRUE(SalvaFile(p_, titolato + "/P.QFS").Ok);
+  p_.NomeFile = titolato + "/P.QFS";
+  d_.File.push_back(std::nullopt);  // the save dialog cancelled: only where it opened matters
+  d_.SuModale = [&](wxDialog& w) -> int {
+    auto& f = dynamic_cast<FrmDXF&>(w);
+    return ModaleGuidato(f, [&] {
+      EXPECT_EQ(f.Cartella()->GetValue().utf8_string(), titolato);
+      struct Caso {
+        std::string digitato, messaggio;
+      };
+      const Caso rifiutati[] = {{casa_ + "/manca", "non esiste"},
+                                {progetti + "/A.QFS", "è un file"},
+                                {"  ", "Indicare"}};
+      for (const Caso& c : rifiutati) {
+        SCOPED_TRACE(c.digitato);
+        const size_t prima = d_.Messaggi.size();
+        Digita(f.Cartella(), c.digitato);
+        Premi(WXK_RETURN);
+        ASSERT_EQ(d_.Messaggi.size(), prima + 1);
+        EXPECT_NE(d_.Messaggi.back().Testo.find(c.messaggio), std::string::npos) << d_.Messaggi.back().Testo;
+        // The field shows again the folder whose files are listed.
+        EXPECT_EQ(f.Cartella()->GetValue().utf8_string(), titolato);
+        EXPECT_EQ(p_.CartellaDXF, titolato);
+        EXPECT_EQ(f.FileDisponibili()->GetCount(), 1u);
+      }
+      Digita(f.Cartella(), progetti + "/");
+      Premi(WXK_RETURN);
+      EXPECT_EQ(p_.CartellaDXF, progetti);
+      EXPECT_EQ(f.FileDisponibili()->GetCount(), 2u);
+      CliccaPulsante(&f, ">>");
+      CliccaPulsante(&f, "Salva file DXF ");
+      CliccaPulsante(&f, "Chiudi   ");
+    });
+  };
+  Esegui(CmdGeneraDXF);
+  ASSERT_EQ(d_.DialoghiFile.size(), 1u);
+  EXPECT_EQ(d_.DialoghiFile[0].Cartella, progetti);
+}
+
+// The folder chooser's path field takes a typed folder: Return shows it in the tree, "Ok" gives
+// it back; a path that is no folder is refused with a message and the chooser stays open.
+TEST_F(DxfDaComando, SceltaCartellaAccettaUnPercorsoDigitato) {
+  const std::string progetti = casa_ + "/progetti", sotto = progetti + "/sotto";
+  fs::create_directories(sotto);
+  std::vector<std::string> avvisi;
+  SceltaCartella s(f_, "Cartella dei file dati", progetti,
+                   [&](const std::string& testo) { avvisi.push_back(testo); });
+  wxButton* ok = Trova<wxButton>(&s, "Ok");
+  ASSERT_NE(ok, nullptr);
+  const int esito = ModaleGuidato(s, [&] {
+    Digita(s.Percorso(), casa_ + "/manca");
+    Clicca(ok);
+    ASSERT_EQ(avvisi.size(), 1u);
+    EXPECT_NE(avvisi[0].find("non esiste"), std::string::npos);
+    EXPECT_TRUE(s.IsModal());
+    Digita(s.Percorso(), sotto);
+    Premi(WXK_RETURN);
+    EXPECT_EQ(s.Albero()->GetPath().utf8_string(), sotto);
+    EXPECT_TRUE(s.IsModal());
+    Clicca(ok);
+  });
+  EXPECT_EQ(esito, wxID_OK);
+  EXPECT_EQ(avvisi.size(), 1u);
+  EXPECT_EQ(s.Cartella(), sotto);
+}
+
+// Every swatch of the picker has a visible edge: white (index 7) no longer vanishes into the
+// white ground. Read back from the screen.
+TEST(SelettoreColore, OgniCampioneHaUnBordoVisibile) {
+  FrmSelettoreColore s(nullptr, 1);
+  ModaleGuidato(s, [&s] {
+    ASSERT_TRUE(FotografaFinestra(s.Griglia(), "selettore_bordi"));
+    wxImage foto;
+    ASSERT_TRUE(foto.LoadFile(Artefatto("selettore_bordi.png"), wxBITMAP_TYPE_PNG));
+    // The photograph covers the grid's rectangle grown by 40 pixels on every side.
+    const wxPoint origine = s.Griglia()->GetScreenRect().GetTopLeft() - wxPoint(40, 40);
+    auto pixel = [&](int x, int y) {
+      const wxPoint p = s.Griglia()->ClientToScreen(wxPoint(x, y)) - origine;
+      return wxColour(foto.GetRed(p.x, p.y), foto.GetGreen(p.x, p.y), foto.GetBlue(p.x, p.y));
+    };
+    for (const int indice : {7, 255, 254}) {
+      SCOPED_TRACE(indice);
+      const CellaColore& c = CellaDi(indice);
+      const int mezzo = (c.Alto + c.Basso) / 2;
+      const wxColour dentro = pixel((c.Sinistra + c.Destra) / 2, mezzo);
+      const wxColour bordo = pixel(c.Sinistra, mezzo);
+      const wxColour fondo = pixel(c.Sinistra - 3, mezzo);  // the gap between cells
+      EXPECT_EQ(fondo, *wxWHITE);
+      EXPECT_LT(bordo.Red() + bordo.Green() + bordo.Blue(), dentro.Red() + dentro.Green() + dentro.Blue() - 150);
+    }
+    CliccaPulsante(&s, "Annulla");
+  });
+}
+
+// The export dialog at the screen's size: whole on a screen of 1280x720 or more; on a smaller
+// one within the screen, every control reached by scrolling, the lists at their width and the
+// headings whole.
+TEST_F(DxfDaComando, DialogoNelloSchermoConOgniControlloRaggiungibile) {
+  const wxSize schermo = wxGetDisplaySize();
+  const std::string nome = std::to_string(schermo.x) + "x" + std::to_string(schermo.y);
+  d_.SuModale = [&](wxDialog& w) -> int {
+    auto& f = dynamic_cast<FrmDXF&>(w);
+    return ModaleGuidato(f, [&] {
+      const wxRect area = wxDisplay(0u).GetClientArea();
+      const wxRect r = RettangoloSulloSchermo(&f);
+      EXPECT_TRUE(area.Contains(r)) << r.x << "," << r.y << " " << r.width << "x" << r.height;
+      wxScrolledWindow* pannello = f.Pannello();
+      const wxSize vista = pannello->GetClientSize(), tutto = pannello->GetVirtualSize();
+      if (area.width >= 1280 && area.height >= 720) {
+        EXPECT_LE(tutto.x, vista.x);
+        EXPECT_LE(tutto.y, vista.y);
+      }
+      EXPECT_TRUE(FotografaSchermo("dialogo_dxf_" + nome));
+      std::vector<wxWindow*> controlli = {f.Scala(0), f.Scala(1), f.R12(), f.NomeLayer(0),
+                                          f.NomeLayer(11), f.Campione(11), f.Cartella(),
+                                          f.PulsanteCartella(), f.FileDisponibili(), f.FileScelti(),
+                                          f.Avanzamento()};
+      for (const char* testo : {"File dati  disponibili", "File dati per generazione DXF"})
+        controlli.push_back(Trova<wxStaticText>(&f, wxString::FromUTF8(testo)));
+      for (const char* testo : {"Reset impost.", "Salva impost.  ", "Salva file DXF ", "Chiudi   "})
+        controlli.push_back(Trova<wxButton>(&f, testo));
+      int passo = 0, passoY = 0;
+      pannello->GetScrollPixelsPerUnit(&passo, &passoY);
+      for (wxWindow* c : controlli) {
+        ASSERT_NE(c, nullptr);
+        SCOPED_TRACE(c->GetLabel().utf8_string() + " " + c->GetName().utf8_string());
+        // Scrolled as far as it takes to bring the control's corner to the view's corner.
+        const wxPoint inVista = pannello->ScreenToClient(c->GetScreenPosition());
+        const wxPoint virtuale = pannello->CalcUnscrolledPosition(inVista);
+        pannello->Scroll(passo > 0 ? virtuale.x / passo : 0, passoY > 0 ? virtuale.y / passoY : 0);
+        Attendi(50);
+        const wxRect visibile(pannello->ClientToScreen(wxPoint(0, 0)), vista);
+        EXPECT_TRUE(visibile.Contains(c->GetScreenRect()))
+            << c->GetScreenRect().x << "," << c->GetScreenRect().y << " in " << visibile.x << ","
+            << visibile.y << " " << visibile.width << "x" << visibile.height;
+        // Never narrower than it needs: a heading or a button caption whole.
+        if (dynamic_cast<wxStaticText*>(c) || dynamic_cast<wxButton*>(c))
+          EXPECT_GE(c->GetSize().x, c->GetBestSize().x);
+      }
+      // The lists wide enough for file names.
+      EXPECT_GE(f.FileScelti()->GetSize().x, 200);
+      EXPECT_GE(f.FileDisponibili()->GetSize().x, 200);
+      // Scrolled to it last: the button a person reaches to close.
+      CliccaPulsante(&f, "Chiudi   ");
+    });
+  };
+  Esegui(CmdGeneraDXF);
 }
 
 TEST(SelettoreColore, AnnullaRendeIlColoreDiPartenza) {

@@ -9,9 +9,12 @@
 #include <set>
 #include <sstream>
 
+#include "casi_gruppi.h"
 #include "casi_validazione.h"
 #include "documento_validazione.h"
 #include "model/programma.h"
+#include "model/stato.h"
+#include "report/computo.h"
 
 namespace {
 
@@ -94,4 +97,17 @@ TEST(DocumentoValidazione, CopiaDistribuitaAggiornata) {
                                   << artefatto << ")";
   EXPECT_NE(atteso.find(std::string("Versione del programma: ") + kVersioneProgramma), std::string::npos);
   EXPECT_NE(atteso.find("tutti entro la tolleranza."), std::string::npos);
+}
+
+// The bill's steel weight is compared at the printed precision against a reference rounded row by
+// row as the bill rounds: with bars heavy enough, a steel density half a percent off (7810 or 7890
+// kg/m3 in place of 7850) gives a reference the printed figure is out of tolerance with, so such a
+// density could not pass. The default ring's rows are light: there the rounding hides it.
+TEST(DocumentoValidazione, PesoDellAcciaioDistingueLaDensita) {
+  Progetto p = ProgettoComputoMetodoB(4, 20);
+  const double stampato = NumeroDopo(Computo(p), "Peso totale dell'acciaio = ");
+  const std::vector<RigaAcciaio> righe = RigheAcciaioMetodoB(p);
+  EXPECT_NEAR(stampato, PesoAcciaioComputo(righe, 7850), 0.05);
+  for (double densita : {7810.0, 7890.0, 7800.0, 7900.0})
+    EXPECT_GT(std::fabs(stampato - PesoAcciaioComputo(righe, densita)), 0.05) << densita;
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #ifdef CALBRIX_HAVE_CAIRO
 #include <cairo.h>
@@ -440,10 +441,27 @@ TEST(FuoriSchermo, StrutturaMostraIFerriBlu) {
 
 #endif
 
+namespace {
+
+// A snapshot of 1408 x 842 of p, written under build/artifacts as <nome>.bmp and <nome>.png.
+std::optional<Immagine3D> FotografiaScritta(Progetto& p, Parametri3D& v, const std::string& nome) {
+  fs::create_directories(CALBRIX_ARTIFACTS);
+  ScalaVista3D(p, v, 1408, 842);
+  std::string motivo;
+  auto img = FotografoFuoriSchermo(p, v)(1408, 842, motivo);
+  EXPECT_TRUE(img) << motivo;
+  if (!img) return img;
+  const std::string base = std::string(CALBRIX_ARTIFACTS) + "/" + nome;
+  EXPECT_TRUE(SalvaBMP3D(base + ".bmp", *img));
+  CopiaPng(*img, base + ".png");
+  return img;
+}
+
+}  // namespace
+
 // Snapshots of openings at the slab's sides, with the structure shown, for people to look at:
 // members run into the supports and the hollow blocks show through the see-through topping.
 TEST(FuoriSchermo, MembriAiBordiDelSolaio) {
-  fs::create_directories(CALBRIX_ARTIFACTS);
   const ForoDiProva casi[] = {{"vista3d_B_intera_luce_Y", 1, 120, 0, 150, 430},
                        {"vista3d_B_angolo", 1, 0, 0, 150, 150},
                        {"vista3d_C_struttura", 2, 120, 130, 150, 150}};
@@ -453,12 +471,29 @@ TEST(FuoriSchermo, MembriAiBordiDelSolaio) {
     PosizionaForo(p, c);
     p.Mostra3DLaterizi = 1;
     Parametri3D v;
-    ScalaVista3D(p, v, 1408, 842);
-    std::string motivo;
-    const auto img = FotografoFuoriSchermo(p, v)(1408, 842, motivo);
-    ASSERT_TRUE(img) << motivo;
-    const std::string base = std::string(CALBRIX_ARTIFACTS) + "/" + c.nome;
-    ASSERT_TRUE(SalvaBMP3D(base + ".bmp", *img));
-    CopiaPng(*img, base + ".png");
+    FotografiaScritta(p, v, c.nome);
   }
+}
+
+// A method A beam 40 deep on joists of 24, with the structure shown: its bent bottom bar climbs
+// at 45 degrees from 1 cm under the beam's own top (z 36.5, over the joist at x 120..132) to the
+// bottom run (z 3.5 from x 165): at x 155.5, z = 36.5 - 23.5 = 13, between the stirrups at 148
+// and 163, the bar is drawn in blue, where a bar bent only to the joists' depth would already
+// lie on the bottom run. The snapshot is also written for people to look at.
+TEST(FuoriSchermo, TraveProfondaColFerroPiegatoFinoInCima) {
+  Progetto p = ProgettoVista(0, 1);
+  p.Stato[1].CordX.Altezza = 40;
+  p.Mostra3DLaterizi = 0;
+  Parametri3D v;
+  const auto img = FotografiaScritta(p, v, "vista3d_A_trave_40");
+  ASSERT_TRUE(img);
+  // The middle bar of the lower beam (faces 130..150): 130 + 1 + 3.5 + 5.5 = 140.
+  const auto [cx, cy] = Proietta(p, v, 1408, 842, 155.5f, 140, 13);
+  bool blu = false;
+  for (int dx = -2; dx <= 2; ++dx)
+    for (int dy = -2; dy <= 2; ++dy) {
+      const auto px = Pixel(*img, {cx + dx, cy + dy});
+      blu |= px[2] > px[0] + 60 && px[2] > px[1] + 60;
+    }
+  EXPECT_TRUE(blu);
 }

@@ -17,6 +17,19 @@ struct Progetto;
 // at FC 1, the stiffness of the topping alone, the moduli without confidence factor.
 Progetto ProgettoValidazione(int metodo);
 
+// The default project of method B with `barre` + `barre` bars of `diametro` mm in every trimmer.
+Progetto ProgettoComputoMetodoB(int barre, int diametro);
+// One row of the bill's steel: the members of the row, the bars (or stirrups) of one member, their
+// diameter (mm) and length (cm), as worked by hand for the method B ring.
+struct RigaAcciaio {
+  int Membri = 0, Numero = 0, Diametro = 0;
+  double L = 0;
+};
+std::vector<RigaAcciaio> RigheAcciaioMetodoB(const Progetto& p);
+// The bill's total steel (kg) of those rows at `densita` kg/m3: each member's weight taken to 0.1 kg
+// as the bill does, times the members of its row.
+double PesoAcciaioComputo(const std::vector<RigaAcciaio>& righe, double densita);
+
 // A comparison whose tolerance is the fraction `rel` of the reference figure.
 ConfrontoValidazione Relativa(const std::string& grandezza, const std::string& formula,
                               const std::string& unita, double riferimento, double programma, double rel,

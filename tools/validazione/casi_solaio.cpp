@@ -90,62 +90,112 @@ CasoValidazione RigidezzaMetodoB() {
                     NumeroDopo(c, "Variazione percentuale = "), 2)}};
 }
 
-// Steel weight of n bars of d mm, L cm long, kg: 7850 kg/m3 x pi d^2 / 4.
-double PesoFerri(int n, int d, double L) { return 7850e-6 * std::numbers::pi * d * d / 400.0 * L * n; }
+// What the bill prices, worked by hand: the trimmers along Y run over the whole zone, those along X
+// between them; bars with bent legs u = min(H - 2c, LungMaxPiega = 15); stirrups over the opening's
+// side at their spacing, with hooks of ten diameters.
+struct ComputoAMano {
+  double LX = 0, LY = 0;    // cm, one bar along X, along Y
+  int nX = 0, nY = 0;       // stirrups of one trimmer
+  double stX = 0, stY = 0;  // cm, one stirrup
+  double zonaY = 0;         // cm, the trimmers along Y
+};
+ComputoAMano ComputoRing(const Progetto& p) {
+  const StatoSolaio& s = p.Stato[1];
+  const DatiCordolo &x = s.CordX, &y = s.CordY;
+  const double c = x.Copriferro, u = 15;
+  ComputoAMano a;
+  const double zonaX = s.DimXForo + 2 * y.Base;
+  a.zonaY = s.DimYForo + 2 * x.Base;
+  a.LX = zonaX - 2 * c + 2 * u;
+  a.LY = a.zonaY - 2 * c + 2 * u;
+  a.nX = static_cast<int>(s.DimXForo / x.PassoStaffe) + 1;
+  a.nY = static_cast<int>(s.DimYForo / y.PassoStaffe) + 1;
+  a.stX = 2 * (10 * x.DiamStaffe / 10.0 + (x.Altezza - 2 * c) + (x.Base - 2 * c));
+  a.stY = 2 * (10 * y.DiamStaffe / 10.0 + (y.Altezza - 2 * c) + (y.Base - 2 * c));
+  return a;
+}
 
-CasoValidazione ComputoMetodoB() {
-  Progetto p = ProgettoValidazione(1);
+CasoValidazione ComputoMetodoB(int barre, int diametro) {
+  Progetto p = ProgettoComputoMetodoB(barre, diametro);
   const std::string doc = Computo(p);
   const StatoSolaio& s = p.Stato[1];
   const DatiCordolo &x = s.CordX, &y = s.CordY;
-  const double c = x.Copriferro, u = 15;  // bent leg: min(H - 2c, LungMaxPiega = 15)
-  // The ring: the trimmers along Y run over the whole zone, those along X between them.
-  const double zonaX = s.DimXForo + 2 * y.Base, zonaY = s.DimYForo + 2 * x.Base;
-  const double LX = zonaX - 2 * c + 2 * u, LY = zonaY - 2 * c + 2 * u;
-  const int nX = static_cast<int>(s.DimXForo / x.PassoStaffe) + 1,
-            nY = static_cast<int>(s.DimYForo / y.PassoStaffe) + 1;
-  const double stX = 2 * (10 * x.DiamStaffe / 10.0 + (x.Altezza - 2 * c) + (x.Base - 2 * c));
-  const double stY = 2 * (10 * y.DiamStaffe / 10.0 + (y.Altezza - 2 * c) + (y.Base - 2 * c));
-  const double peso = 2 * 2 * PesoFerri(x.NFerriSup, x.DiamFerri, LX) +
-                      2 * 2 * PesoFerri(y.NFerriSup, y.DiamFerri, LY) + 2 * PesoFerri(nX, x.DiamStaffe, stX) +
-                      2 * PesoFerri(nY, y.DiamStaffe, stY);
-  const double volume = (2 * zonaY * y.Base * y.Altezza + 2 * s.DimXForo * x.Base * x.Altezza) * 1e-6;
+  const ComputoAMano a = ComputoRing(p);
+  const double peso = PesoAcciaioComputo(RigheAcciaioMetodoB(p), 7850);
+  const double volume = (2 * a.zonaY * y.Base * y.Altezza + 2 * s.DimXForo * x.Base * x.Altezza) * 1e-6;
   const std::string riga = "\\intbl  dir. ";
+  const std::string ferri = "\\cell  sup.\\cell  2 x " + std::to_string(x.NFerriSup) + "\\cell  \\'d8 " +
+                            std::to_string(x.DiamFerri) + "\\cell  ";
+  const bool predefinito = barre == 3 && diametro == 12;
   return {
       "Computo dei materiali",
-      "Cerchiatura del foro con cordoli (metodo B)",
+      predefinito ? "Cerchiatura del foro con cordoli (metodo B)"
+                  : "Cerchiatura del foro con cordoli (metodo B), " + std::to_string(barre) + " + " +
+                        std::to_string(barre) + " barre Ø" + std::to_string(diametro),
       "Foro " + Cifra(s.DimXForo, 0) + " x " + Cifra(s.DimYForo, 0) +
-          " cm con solaio su tutti i lati; cordoli "
-          "lungo X " +
-          Cifra(x.Base, 0) + " x " + Cifra(x.Altezza, 0) + " cm e lungo Y " + Cifra(y.Base, 0) + " x " +
-          Cifra(y.Altezza, 0) + " cm, due per direzione; copriferro c = " + Cifra(c, 1) + " cm, " +
+          " cm con solaio su tutti i lati; cordoli lungo X " + Cifra(x.Base, 0) + " x " + Cifra(x.Altezza, 0) +
+          " cm e lungo Y " + Cifra(y.Base, 0) + " x " + Cifra(y.Altezza, 0) +
+          " cm, due per direzione; copriferro c = " + Cifra(x.Copriferro, 1) + " cm, " +
           std::to_string(x.NFerriSup) + " + " + std::to_string(x.NFerriInf) + " barre Ø" +
           std::to_string(x.DiamFerri) + " con risvolti u = 15 cm, staffe Ø" + std::to_string(x.DiamStaffe) +
           " a " + Cifra(x.PassoStaffe, 0) +
-          " cm con ganci di 10 diametri; acciaio 7850 kg/m³. I cordoli "
-          "lungo Y coprono tutta la zona (" +
-          Cifra(zonaY, 0) +
-          " cm, angoli compresi), quelli lungo X la "
-          "luce del foro tra di essi.",
-      "lunghezze: mezzo millimetro (stampate a 0.1 cm); peso: 0.05 kg per ciascuno dei 2 cordoli di "
-      "ognuna delle 6 righe, perché il computo arrotonda a 0.1 kg il peso di un cordolo e lo moltiplica "
-      "per 2; volume: mezza unità della seconda cifra decimale stampata.",
-      {Stampata("Lunghezza delle barre dir. X", "(DimXForo + 2 BY) - 2 c + 2 u", "cm", LX,
-                NumeroDopo(doc, riga + "X\\cell  sup.\\cell  2 x 3\\cell  \\'d8 12\\cell  "), 1),
-       Stampata("Lunghezza delle barre dir. Y", "(DimYForo + 2 BX) - 2 c + 2 u", "cm", LY,
-                NumeroDopo(doc, riga + "Y\\cell  sup.\\cell  2 x 3\\cell  \\'d8 12\\cell  "), 1),
-       Stampata("Numero di staffe di un cordolo dir. X", "DimXForo / passo + 1", "-", nX,
+          " cm con ganci di 10 diametri; acciaio 7850 kg/m³. I cordoli lungo Y coprono tutta la zona (" +
+          Cifra(a.zonaY, 0) +
+          " cm, angoli compresi), quelli lungo X la luce del foro tra di essi. Il computo arrotonda a 0.1 kg "
+          "il peso di un cordolo di ogni riga e lo moltiplica per 2; il riferimento fa lo stesso." +
+          (predefinito ? std::string()
+                       : " Con barre di questo peso una riga di barre di un cordolo pesa più di 20 kg: un "
+                         "peso specifico dell'acciaio sbagliato dello 0.5 % (7810 o 7890 kg/m³) sposta quella "
+                         "riga di più di 0.1 kg e il totale stampato."),
+      "lunghezze: mezzo millimetro (stampate a 0.1 cm); peso: mezza unità della cifra stampata (0.05 kg), "
+      "perché il riferimento arrotonda le righe come il computo; volume: mezza unità della seconda cifra "
+      "decimale stampata.",
+      {Stampata("Lunghezza delle barre dir. X", "(DimXForo + 2 BY) - 2 c + 2 u", "cm", a.LX,
+                NumeroDopo(doc, riga + "X" + ferri), 1),
+       Stampata("Lunghezza delle barre dir. Y", "(DimYForo + 2 BX) - 2 c + 2 u", "cm", a.LY,
+                NumeroDopo(doc, riga + "Y" + ferri), 1),
+       Stampata("Numero di staffe di un cordolo dir. X", "DimXForo / passo + 1", "-", a.nX,
                 NumeroDopo(doc, riga + "X\\cell  2 x "), 0),
-       Stampata("Lunghezza di una staffa dir. X", "2 (10 Ø + (H - 2 c) + (B - 2 c))", "cm", stX,
-                NumeroDopo(doc, riga + "X\\cell  2 x " + std::to_string(nX) + "\\cell  \\'d8 8\\cell  "), 1),
-       {"Peso totale dell'acciaio", "7850 kg/m³ Σ n (π Ø² / 4) L", "kg", peso,
-        NumeroDopo(doc, "Peso totale dell'acciaio = "), 6 * 2 * 0.05 + 1e-6 * peso, 1},
+       Stampata("Lunghezza di una staffa dir. X", "2 (10 Ø + (H - 2 c) + (B - 2 c))", "cm", a.stX,
+                NumeroDopo(doc, riga + "X\\cell  2 x " + std::to_string(a.nX) + "\\cell  \\'d8 8\\cell  "), 1),
+       Stampata("Peso totale dell'acciaio", "Σ righe 2 [7850 kg/m³ n (π Ø² / 4) L] arrotondato a 0.1 kg", "kg",
+                peso, NumeroDopo(doc, "Peso totale dell'acciaio = "), 1),
        Stampata("Volume di calcestruzzo", "(2 zonaY BY HY + 2 DimXForo BX HX) 1e-6", "m³", volume,
                 NumeroDopo(doc, "Volume calcestruzzo = "), 2)}};
 }
 
 }  // namespace
 
+Progetto ProgettoComputoMetodoB(int barre, int diametro) {
+  Progetto p = ProgettoValidazione(1);
+  for (DatiCordolo* c : {&p.Stato[1].CordX, &p.Stato[1].CordY}) {
+    c->NFerriSup = c->NFerriInf = barre;
+    c->DiamFerri = diametro;
+  }
+  return p;
+}
+
+std::vector<RigaAcciaio> RigheAcciaioMetodoB(const Progetto& p) {
+  const DatiCordolo &x = p.Stato[1].CordX, &y = p.Stato[1].CordY;
+  const ComputoAMano a = ComputoRing(p);
+  // Top and bottom bars along X and along Y, stirrups along X and along Y; two trimmers a row.
+  return {{2, x.NFerriSup, x.DiamFerri, a.LX}, {2, x.NFerriInf, x.DiamFerri, a.LX},
+          {2, y.NFerriSup, y.DiamFerri, a.LY}, {2, y.NFerriInf, y.DiamFerri, a.LY},
+          {2, a.nX, x.DiamStaffe, a.stX},      {2, a.nY, y.DiamStaffe, a.stY}};
+}
+
+double PesoAcciaioComputo(const std::vector<RigaAcciaio>& righe, double densita) {
+  double kg = 0;
+  for (const RigaAcciaio& r : righe) {
+    // One member's bars: densita x n pi d^2 / 4 x L, with d in mm and L in cm; taken to 0.1 kg with
+    // halves to even, as the bill rounds.
+    const double uno = densita * 1e-6 * std::numbers::pi * r.Diametro * r.Diametro / 400.0 * r.L * r.Numero;
+    kg += r.Membri * std::nearbyint(uno * 10) / 10;
+  }
+  return kg;
+}
+
 std::vector<CasoValidazione> CasiSolaio() {
-  return {RigidezzaMetodoA(false), RigidezzaMetodoA(true), RigidezzaMetodoB(), ComputoMetodoB()};
+  return {RigidezzaMetodoA(false), RigidezzaMetodoA(true), RigidezzaMetodoB(), ComputoMetodoB(3, 12),
+          ComputoMetodoB(4, 20)};
 }

@@ -1,5 +1,6 @@
 // Validation of the plane-frame solver on beams whose moments, reactions and deflections are known in closed
 // form.
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/frame/costruzione_modello.h"
@@ -7,6 +8,7 @@
 #include "analysis/frame/modello_telaio.h"
 #include "analysis/frame/soluzione.h"
 #include "casi_gruppi.h"
+#include "model/cliente_carichi.h"
 #include "model/geometria.h"
 #include "model/stato.h"
 #include "report/carichi_relazione.h"
@@ -70,24 +72,38 @@ const std::string kNota =
     "1e-5 del valore di riferimento: la soluzione si arresta a un errore di equilibrio di 1e-9 "
     "del carico e le sollecitazioni sono conservate in singola precisione.";
 
-// The joist of the default slab as the report models it: built from the project, solved for both
-// restraint variants and the three load cases, combined, and its governing values merged.
+// A one-element model of the report: its span and the governing values of its element.
+struct ModelloRisolto {
+  double L = 0;  // cm
+  ValoriGoverno g;
+};
+
+// Model `modello` of state `stato` as the report models it: built from the project, solved for
+// both restraint variants and the three load cases, combined, and its governing values merged.
+ModelloRisolto ModelloDellaRelazione(Progetto& p, int stato, int modello) {
+  CalcolaLimitiForo(p, stato);
+  ContaTravetti(p, stato);
+  ModelloTelaio m;
+  PreparaModello(m, p, stato);
+  CostruisciModello(m, p, stato, modello);
+  RisolviCMB(m, p, stato, modello);
+  ModelloRisolto r;
+  r.L = m.NumAste() > 0 ? m.Aste[0].L : std::nan("");
+  CaricaCombinazione(m, 0);
+  r.g = InviluppoAsta(m, 0);
+  CaricaCombinazione(m, 1);
+  MaxVerif(InviluppoAsta(m, 0), r.g);
+  return r;
+}
+
+// The joist of the default slab as the report models it.
 CasoValidazione TravettoDellaRelazione() {
   Progetto p = ProgettoValidazione(0);
   p.G1 = 300;
   p.G2 = 200;
   p.Q = 200;
   ComponentiCarico(p);
-  CalcolaLimitiForo(p, 0);
-  ContaTravetti(p, 0);
-  ModelloTelaio m;
-  PreparaModello(m, p, 0);
-  CostruisciModello(m, p, 0, 0);
-  RisolviCMB(m, p, 0, 0);
-  CaricaCombinazione(m, 0);
-  ValoriGoverno g = InviluppoAsta(m, 0);
-  CaricaCombinazione(m, 1);
-  MaxVerif(InviluppoAsta(m, 0), g);
+  const ValoriGoverno g = ModelloDellaRelazione(p, 0, 0).g;
 
   const double Lt = p.LatoY, i = p.InterasseTravetti;
   const double qd = (p.GammaG1 * p.G1 + p.GammaG2 * p.G2 + p.GammaQ * p.Q) / 10000 * i;  // daN/cm
@@ -110,6 +126,148 @@ CasoValidazione TravettoDellaRelazione() {
        Relativa("Momento minimo all'appoggio", "-0.75 qd L²/12", "daN cm", -kMax * qd * Lt * Lt / 12, g.MMin,
                 kRel, 1),
        Relativa("Taglio all'appoggio", "qd L / 2", "daN", qd * Lt / 2, std::fabs(g.V), kRel, 2)}};
+}
+
+// The default project of design method `metodo` with the loads of its load analysis, as the
+// report driver hands them to the frame models.
+Progetto ProgettoConCarichi(int metodo) {
+  Progetto p = ProgettoValidazione(metodo);
+  CalcolaCarichi(p);
+  ComponentiCarico(p);
+  CaricoCombinatoSecondario(p);
+  return p;
+}
+
+const std::string kCarichi = "Carichi dell'analisi dei carichi del solaio predefinito: ";
+
+// The axes of the joists a method A beam rests on, the first whole ones beside the opening, from
+// the joist layout by hand: axes at e + k i, e the margin left by the whole spacings that fit in
+// LatoX - b.
+struct AppoggiTraveA {
+  double e = 0, a1 = 0, a2 = 0;  // cm
+};
+AppoggiTraveA AssiAppoggioTraveA(const Progetto& p) {
+  const StatoSolaio& s = p.Stato[1];
+  const double b = p.BaseTravetti, i = p.InterasseTravetti;
+  const double n = std::floor((p.LatoX - b) / i), e = (p.LatoX - n * i) / 2;
+  return {e, e + i * std::floor((s.DistXForo - b / 2 - e) / i),
+          e + i * std::ceil((s.DistXForo + s.DimXForo + b / 2 - e) / i)};
+}
+
+// Method A: the transverse beam rests on the first whole joist on each side of the opening and is
+// checked on the span between their axes, found here from the joist layout by hand.
+CasoValidazione TraveTrasversaleMetodoA() {
+  Progetto p = ProgettoConCarichi(0);
+  const ModelloRisolto r = ModelloDellaRelazione(p, 1, 1);
+  const StatoSolaio& s = p.Stato[1];
+  const double b = p.BaseTravetti, i = p.InterasseTravetti;
+  const auto [e, a1, a2] = AssiAppoggioTraveA(p);
+  const double L = a2 - a1;
+  const double luce = std::max<double>(p.LatoY - s.DistYForo - s.DimYForo, s.DistYForo);
+  const double w = (luce + s.CordX.Base) / 2, S = s.CordX.Base * s.CordX.Altezza * 2500e-6;
+  const double qd = p.GammaG1 * (p.G1 * w / 10000 + S) + p.GammaG2 * (p.G2 * w / 10000 + s.CordX.CaricoG2 / 100) +
+                    p.GammaQ * p.Q * w / 10000;
+  return {
+      "Telaio piano",
+      "Trave trasversale del metodo A sulla luce costruita",
+      "Foro " + Cifra(s.DimXForo, 0) + " x " + Cifra(s.DimYForo, 0) + " cm a " + Cifra(s.DistXForo, 0) +
+          " cm dal lato X = 0; travetti b = " + Cifra(b, 0) + " cm a interasse i = " + Cifra(i, 0) +
+          " cm con gli assi a x = " + Cifra(e, 0) + " + k i cm. La trave poggia sui primi travetti integri "
+          "accanto al foro, con gli assi a x = " + Cifra(a1, 0) + " e x = " + Cifra(a2, 0) +
+          " cm: luce L = " + Cifra(L, 0) + " cm (non la dimensione del foro, " + Cifra(s.DimXForo, 0) +
+          " cm). " + kCarichi + "G1 = " + Cifra(p.G1, 2) + ", G2 = " + Cifra(p.G2, 2) + ", Q = " +
+          Cifra(p.Q, 0) + " daN/m². Trave " + Cifra(s.CordX.Base, 0) + " x " + Cifra(s.CordX.Altezza, 0) +
+          " cm (peso proprio S = " + Cifra(S, 2) + " daN/cm, carico aggiuntivo pX = " +
+          Cifra(s.CordX.CaricoG2, 0) + " daN/m); striscia dei travetti tagliati w = (max(LatoY - "
+          "DistYForo - DimYForo, DistYForo) + B) / 2 = " + Cifra(w, 1) +
+          " cm; qd = γG1 (G1 w + S) + γG2 (G2 w + pX) + γQ Q w = " + Cifra(qd, 3) +
+          " daN/cm. Vincoli: appoggi (variante \"Minimo\") e semi-incastri 0.25 (variante \"Massimo\"), "
+          "momenti d'estremità -0.25 qd L²/12.",
+      kNota,
+      {Relativa("Luce della trave", "asse - asse dei travetti d'appoggio", "cm", L, r.L, kRel, 1),
+       Relativa("Momento massimo in campata", "qd L²/8", "daN cm", qd * L * L / 8, r.g.MMax, kRel, 0),
+       Relativa("Momento minimo all'appoggio", "-0.25 qd L²/12", "daN cm", -0.25 * qd * L * L / 12, r.g.MMin,
+                kRel, 0),
+       Relativa("Taglio all'appoggio", "qd L / 2", "daN", qd * L / 2, std::fabs(r.g.V), kRel, 1)}};
+}
+
+// Method C: the secondary joists rest on the two beams along Y and span between their axes.
+CasoValidazione TravettoSecondarioMetodoC() {
+  Progetto p = ProgettoConCarichi(2);
+  const ModelloRisolto r = ModelloDellaRelazione(p, 1, 6);
+  const StatoSolaio& s = p.Stato[1];
+  const double L = s.DimXForo + s.CordY.Base, i = s.IntTravSec;
+  const double q = (p.GammaG1 * p.G1Sec + p.GammaG2 * p.G2Sec + p.GammaQ * p.QCombSec) / 10000 * i;
+  return {"Telaio piano",
+          "Travetto secondario del metodo C sulla luce costruita",
+          "Foro " + Cifra(s.DimXForo, 0) + " x " + Cifra(s.DimYForo, 0) + " cm; travi in direzione Y larghe BY = " +
+              Cifra(s.CordY.Base, 0) + " cm ai due lati: il travetto secondario poggia sulle travi, luce fra gli "
+              "assi L = DimXForo + BY = " + Cifra(L, 0) + " cm. " + kCarichi + "G1 = " + Cifra(p.G1Sec, 2) +
+              ", G2 = " + Cifra(p.G2Sec, 2) + ", Q = " + Cifra(p.QCombSec, 0) +
+              " daN/m² sull'interasse i = " + Cifra(i, 0) + " cm: qd = (γG1 G1 + γG2 G2 + γQ Q) i = " +
+              Cifra(q, 4) +
+              " daN/cm. Vincoli dei travetti secondari predefiniti: semi-incastro 0.5 (variante \"Minimo\") "
+              "e incastro (variante \"Massimo\"): il momento in campata governa con 0.5, qd L²/8 - 0.5 qd "
+              "L²/12 = qd L²/12, quello all'appoggio con l'incastro, -qd L²/12.",
+          kNota,
+          {Relativa("Luce del travetto secondario", "DimXForo + BY", "cm", L, r.L, kRel, 1),
+           Relativa("Momento massimo in campata", "qd L²/8 - 0.5 qd L²/12", "daN cm", q * L * L / 12, r.g.MMax,
+                    kRel, 0),
+           Relativa("Momento minimo all'appoggio", "-qd L²/12", "daN cm", -q * L * L / 12, r.g.MMin, kRel, 0),
+           Relativa("Taglio all'appoggio", "qd L / 2", "daN", q * L / 2, std::fabs(r.g.V), kRel, 1)}};
+}
+
+// Point load `caso` (0 g1, 1 g2) that the model of the member carrying the members along X of
+// state 1 takes at node B, as a downward force.
+double CaricoNodaleB(Progetto& p, int modello, int caso) {
+  CalcolaLimitiForo(p, 1);
+  ContaTravetti(p, 1);
+  ModelloTelaio m;
+  PreparaModello(m, p, 1);
+  CostruisciModello(m, p, 1, modello);
+  return m.NumNodi() > 1 ? -m.CasiCarico[static_cast<size_t>(caso)].Nodali3[1] : std::nan("");
+}
+
+// The members along X rest at each end on the member that carries them (method A: the joist on
+// the edge of the opening; method B: the trimmer along Y), which takes their end reaction as a
+// point load: half their own weight and half their line load over the span they are built on.
+CasoValidazione ReazioniDeiMembriX() {
+  constexpr float kMuro = 1500;  // daN/m, a wall standing on the members along X
+  Progetto a = ProgettoConCarichi(0), b = ProgettoConCarichi(1);
+  a.Stato[1].CordX.CaricoG2 = b.Stato[1].CordX.CaricoG2 = kMuro;
+  const StatoSolaio& sa = a.Stato[1];
+  const StatoSolaio& sb = b.Stato[1];
+  const AppoggiTraveA ap = AssiAppoggioTraveA(a);
+  const double a1 = ap.a1, a2 = ap.a2;
+  const double i = a.InterasseTravetti, La = a2 - a1, Lb = sb.DimXForo + sb.CordY.Base;
+  // The joists between the two bearings are the cut ones; each beam takes a quarter of their
+  // span Ln on its side (the slab before the opening zone, DistYForo - BX).
+  const double n = La / i - 1, Ln = sa.DistYForo - sa.CordX.Base, P = n * i * Ln / 4;
+  const double Sa = sa.CordX.Base * sa.CordX.Altezza * 2500e-6, Sb = sb.CordX.Base * sb.CordX.Altezza * 2500e-6;
+  const double pX = kMuro / 100.0;
+  return {"Telaio piano",
+          "Carichi trasmessi dai membri in direzione X al membro che li sostiene",
+          "Progetti predefiniti dei metodi A e B con un muro di pX = " + Cifra(kMuro, 0) +
+              " daN/m sui membri in direzione X. " + kCarichi + "G1 = " + Cifra(a.G1, 2) + ", G2 = " +
+              Cifra(a.G2, 2) + " daN/m². Metodo A: trave " + Cifra(sa.CordX.Base, 0) + " x " +
+              Cifra(sa.CordX.Altezza, 0) + " cm (S = " + Cifra(Sa, 2) +
+              " daN/cm) sui travetti con gli assi a x = " + Cifra(a1, 0) + " e " + Cifra(a2, 0) +
+              " cm, luce L = " + Cifra(La, 0) + " cm; travetti tagliati n = L / i - 1 = " + Cifra(n, 0) +
+              " a interasse i = " + Cifra(i, 0) + " cm, luce Ln = DistYForo - BX = " + Cifra(Ln, 0) +
+              " cm, striscia P = n i Ln / 4 = " + Cifra(P, 0) + " cm² sul travetto di bordo. Metodo B: cordolo " +
+              Cifra(sb.CordX.Base, 0) + " x " + Cifra(sb.CordX.Altezza, 0) + " cm (S = " + Cifra(Sb, 2) +
+              " daN/cm) fra gli assi dei cordoli in direzione Y, L = DimXForo + BY = " + Cifra(Lb, 0) +
+              " cm. Il membro in direzione X, appoggiato alle estremità, vi trasmette w L / 2 di ogni "
+              "carico distribuito w che porta.",
+          "1e-5 del valore di riferimento: i carichi sono calcolati in singola precisione.",
+          {Relativa("Metodo A, carico g1 sul travetto di bordo", "P G1 + S L / 2", "daN",
+                    P * a.G1 / 10000 + Sa * La / 2, CaricoNodaleB(a, 2, 0), kRel, 2),
+           Relativa("Metodo A, carico g2 sul travetto di bordo", "P G2 + pX L / 2", "daN",
+                    P * a.G2 / 10000 + pX * La / 2, CaricoNodaleB(a, 2, 1), kRel, 2),
+           Relativa("Metodo B, carico g1 sul cordolo in direzione Y", "S L / 2", "daN", Sb * Lb / 2,
+                    CaricoNodaleB(b, 3, 0), kRel, 2),
+           Relativa("Metodo B, carico g2 sul cordolo in direzione Y", "pX L / 2", "daN", pX * Lb / 2,
+                    CaricoNodaleB(b, 3, 1), kRel, 2)}};
 }
 
 }  // namespace
@@ -150,5 +308,8 @@ std::vector<CasoValidazione> CasiTelaio() {
        {Momento(c, "sull'appoggio intermedio B", "-q L² / 8", -M8, 2, 0),
         Reazione(c, "A", "3 q L / 8", 3 * q * L / 8, 0), Reazione(c, "B", "10 q L / 8", 10 * q * L / 8, 2),
         Reazione(c, "C", "3 q L / 8", 3 * q * L / 8, 4)}},
-      TravettoDellaRelazione()};
+      TravettoDellaRelazione(),
+      TraveTrasversaleMetodoA(),
+      TravettoSecondarioMetodoC(),
+      ReazioniDeiMembriX()};
 }

@@ -2,8 +2,23 @@
 #include "analysis/checks/sezione_verif.h"
 
 #include "analysis/checks/parametri_verif.h"
+#include "model/luci_membri.h"
 #include "model/materiali.h"
 #include "model/stato.h"
+
+namespace {
+
+// The secondary joists span between the beams along Y as the opening builds them, the span their
+// model is solved on; the members routine derives the opening's zone into the project it reads,
+// so it works on a copy here. A state without secondary joists keeps the opening's size.
+float LuceSecondari(const Progetto& p, int stato) {
+  if (p.ClasseForo != 2) return p.Stato[stato].DimXForo;
+  Progetto q = p;
+  const LuceTrasversale l = LuceMembriX(q, stato);
+  return l.Presente ? l.Luce() : p.Stato[stato].DimXForo;
+}
+
+}  // namespace
 
 bool FamigliaDaSelettore(const Progetto& p, int sel, FamigliaTravetti& f) {
   f = FamigliaTravetti{};
@@ -13,7 +28,7 @@ bool FamigliaDaSelettore(const Progetto& p, int sel, FamigliaTravetti& f) {
     const ArmaturaTravetti& a = s.ArmTravSec;
     f.B = s.BaseTravSec;
     f.I = s.IntTravSec;
-    f.L = s.DimXForo;
+    f.L = LuceSecondari(p, sel);
     f.CoprSup = a.CoprSup;
     f.CoprInf = a.CoprInf;
     f.Traliccio = a.Traliccio;

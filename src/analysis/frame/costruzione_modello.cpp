@@ -7,6 +7,7 @@
 #include "model/armature_membri.h"
 #include "model/cliente_carichi.h"
 #include "model/formato.h"
+#include "model/luci_membri.h"
 #include "model/materiali.h"
 #include "model/stato.h"
 
@@ -38,7 +39,14 @@ const char* NomeTratto(Tratto t) {
   }
 }
 
-std::vector<Segmento> Segmenti(const Progetto& p, int stato, int modello) {
+// The members across the opening along X span between their bearings as built; a model asked of a
+// state that builds none keeps the opening's size.
+float LuceX(Progetto& p, int stato) {
+  const LuceTrasversale l = LuceMembriX(p, stato);
+  return l.Presente ? l.Luce() : p.Stato[static_cast<size_t>(stato)].DimXForo;
+}
+
+std::vector<Segmento> Segmenti(Progetto& p, int stato, int modello) {
   const StatoSolaio& d = p.Stato[static_cast<size_t>(stato)];
   const bool prima = p.SolaioPrimaY[static_cast<size_t>(stato)] != 0;
   const bool dopo = p.SolaioDopoY[static_cast<size_t>(stato)] != 0;
@@ -48,8 +56,8 @@ std::vector<Segmento> Segmenti(const Progetto& p, int stato, int modello) {
   std::vector<Segmento> s;
   switch (modello) {
     case 0: s.push_back({Tratto::Intero, 1, 2, p.LatoY}); break;
-    case 1: s.push_back({Tratto::Intero, 0, 0, d.DimXForo}); break;
-    case 6: s.push_back({Tratto::Intero, 0, 3, d.DimXForo}); break;
+    case 1: s.push_back({Tratto::Intero, 0, 0, LuceX(p, stato)}); break;
+    case 6: s.push_back({Tratto::Intero, 0, 3, LuceX(p, stato)}); break;
     case 2:
     case 3: {
       const int sezSolaio = modello == 2 ? 2 : 4;
@@ -241,23 +249,26 @@ RisultatoModello CostruisciModello(ModelloTelaio& m, Progetto& p, int stato, int
     const LatiMembri lati = LatiDeiMembri(p, stato);
     const bool sotto = prima && lati.XPrima, sopra = dopo && lati.XDopo;
     const int nodoSopra = prima ? 2 : 1;
+    // Each member along X hands half of what it carries itself to each of its two bearings, on
+    // the span it is built and modelled on: its own weight (g1) and its additional line load
+    // (g2), the same loads its own model carries, so that the two models agree.
+    const float luceX = LuceX(p, stato);
+    const float W = PesoProprioSezione(m, m.IndMatTelaio[0], m.IndSezTelaio[0]) * luceX * 0.5f;
+    const float WG2 = d.CordX.CaricoG2 / 100 * luceX * 0.5f;
     if (modello == 2) {
-      // Each beam carries half the span of the cut joists on its side and half its own weight;
-      // the edge joist takes half of that.
-      const float W = PesoProprioSezione(m, m.IndMatTelaio[0], m.IndSezTelaio[0]) * d.DimXForo * 0.5f;
+      // Each beam carries half the span of the cut joists on its side; the edge joist takes
+      // half of that.
       const float ln = p.ZonaForoYIni[static_cast<size_t>(stato)];
       const float lf = p.LatoY - d.DistYForo - d.DimYForo;
       auto trave = [&](int nodo, float luce) {
         const float P = n * i * luce / 4;
-        puntuale(nodo, P * g1 + W, P * g2, P * qG);
+        puntuale(nodo, P * g1 + W, P * g2 + WG2, P * qG);
       };
       if (sotto) trave(1, ln);
       if (sopra) trave(nodoSopra, lf);
     } else {
-      const float W =
-          PesoProprioSezione(m, m.IndMatTelaio[0], m.IndSezTelaio[0]) * (d.DimXForo - bY) * 0.5f;
-      if (sotto) puntuale(1, W, 0, 0);
-      if (sopra) puntuale(nodoSopra, W, 0, 0);
+      if (sotto) puntuale(1, W, WG2, 0);
+      if (sopra) puntuale(nodoSopra, W, WG2, 0);
     }
   }
   ris.NumSegmenti = m.NumAste();

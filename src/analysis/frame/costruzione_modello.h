@@ -31,7 +31,8 @@ void CreaMateriali(ModelloTelaio& m, Progetto& p, int stato);
 // state's derived geometry (CalcolaLimitiForo, ContaTravetti) and the load components
 // G1Perp..QPar. A segment shorter than half a millimetre (zero or negative included) refuses
 // the whole model. The point loads of the members along X come from the members the opening
-// builds (MembriForo).
+// builds (MembriForo); the beams along X (1) and the secondary joists (6) span between the
+// bearings those members give them (LuceMembriX).
 RisultatoModello CostruisciModello(ModelloTelaio& m, Progetto& p, int stato, int modello);
 // Element loads of element `asta` in the three cases (daN/cm, normal and along the member).
 void CarichiAsta(ModelloTelaio& m, int asta, float g1Perp, float g1Par, float g2Perp,

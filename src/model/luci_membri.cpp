@@ -1,0 +1,56 @@
+// The span of the members across the opening zone along X, from the bearings the opening builds.
+#include "model/luci_membri.h"
+
+#include <vector>
+
+#include "model/armature_membri.h"
+#include "model/geometria.h"
+#include "model/stato.h"
+
+LuceTrasversale LuceMembriX(Progetto& p, int stato) {
+  LuceTrasversale l;
+  if ((stato != 0 && stato != 1) || p.Stato[stato].Foro == 0) return l;
+  const std::vector<Membro> membri = MembriForo(p, stato);
+  // Without a bearing on a side the member runs into the slab's support there.
+  l.Inizio = 0;
+  l.Fine = p.LatoX;
+  l.Sostegno1 = l.Sostegno2 = true;
+  if (p.ClasseForo == 0) {
+    l.Presente = ContaMembri(membri, 0) > 0;
+    // The beams rest on the first whole joist on each side; none stands there where the zone
+    // comes within a joist of the slab's side.
+    const PosizioniTravetti t = ContaTravetti(p, stato);
+    const ConteggioTravetti& n = p.NumTravetti[stato];
+    const float semiBase = p.BaseTravetti / 2;
+    if (n.Prima > 0) {
+      l.Inizio = t.xPrima - semiBase;
+      l.Sostegno1 = false;
+    }
+    if (n.Dopo > 0) {
+      l.Fine = t.xDopo + semiBase;
+      l.Sostegno2 = false;
+    }
+    return l;
+  }
+  if (p.ClasseForo == 1) {
+    l.Presente = ContaMembri(membri, 0) > 0;
+  } else if (p.ClasseForo == 2) {
+    const TravettiSecondari s = PosizioniTravSec(p, stato);
+    l.Presente = !s.Sotto.empty() || !s.Sopra.empty();
+  } else {
+    return l;
+  }
+  // Methods B and C: the members along Y are the bearings.
+  for (const Membro& m : membri) {
+    if (m.Dir == 0) continue;
+    const float asse = (m.Faccia1 + m.Faccia2) / 2;
+    if (m.Dopo) {
+      l.Fine = asse;
+      l.Sostegno2 = false;
+    } else {
+      l.Inizio = asse;
+      l.Sostegno1 = false;
+    }
+  }
+  return l;
+}
