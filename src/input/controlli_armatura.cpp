@@ -77,15 +77,18 @@ EsitoArmatura ControllaArmatura(const Progetto& p, int armSel, int traliccio, co
 
   // Start and end pieces: an empty box means no piece (length 0, no bars, as the dialog shows
   // it); any other text must be a length within its domain, or nothing enters the copy.
+  // Four boxes hold a length: the refusal names the one at fault by its row and column.
   auto leggiLunghezze = [&](const std::array<std::string, 2>& testi, std::array<float, 3>& lung,
-                            std::array<int, 3>& n) {
+                            std::array<int, 3>& n, const char* faccia) {
     for (int k = 1; k <= 2; ++k) {
       const std::string& testo = testi[k - 1];
       float l = 0;
       if (testo.find_first_not_of(" \t") != std::string::npos) {
-        const Lettura letto = LeggiCampo(Campo::LungSpezzone, testo, Limiti(Campo::LungSpezzone, p));
+        const std::string nome = std::string("Lunghezza degli spezzoni ") + faccia + ", tratto " +
+                                 (k == 1 ? "iniziale" : "finale");
+        const Lettura letto = LeggiCampo(Campo::LungSpezzone, testo, Limiti(Campo::LungSpezzone, p), nome);
         if (!letto.Valore) {
-          e.Messaggio = "Lunghezza degli spezzoni non valida!\n" + letto.Messaggio;
+          e.Messaggio = letto.Messaggio;
           return false;
         }
         l = *letto.Valore;
@@ -95,7 +98,8 @@ EsitoArmatura ControllaArmatura(const Progetto& p, int armSel, int traliccio, co
     }
     return true;
   };
-  if (!leggiLunghezze(t.LungSup, a.LungSup, a.NSup) || !leggiLunghezze(t.LungInf, a.LungInf, a.NInf))
+  if (!leggiLunghezze(t.LungSup, a.LungSup, a.NSup, "superiori") ||
+      !leggiLunghezze(t.LungInf, a.LungInf, a.NInf, "inferiori"))
     return e;
 
   // A restraint at an end cannot be stiffer in the minimum case than in the maximum one.

@@ -1,7 +1,6 @@
 // The trimmer section checks: bounds, reading rules and messages, in the order they are shown.
 #include "input/controlli_sezione.h"
 
-#include <cmath>
 #include <type_traits>
 
 #include "input/controlla_foro.h"
@@ -68,8 +67,14 @@ EsitoSezione ControllaSezione(const TestiSezione& t) {
   if (!leggi(4, Campo::PassoStaffe, "Passo delle staffe non valido!", c.PassoStaffe)) return e;
   for (int campo : {6, 7}) {
     const Campo dominio = campo == 6 ? Campo::NFerriSup : Campo::NFerriInf;
+    // A bar count is whole: "4,7" is refused, never kept as 5.
+    if (auto frazione = FrazioneInIntero(dominio, t[campo], Limiti(dominio, p, 1, &c))) {
+      e.Campo = campo;
+      e.Messaggio = "Numero di ferri non valido!\n" + *frazione;
+      return e;
+    }
     const auto n = NumeroDigitato(t[campo]);
-    const char* messaggio = n && std::nearbyint(*n) < 2 ? "Minimo 2 ferri per posizione!" : "Numero di ferri non valido!";
+    const char* messaggio = n && *n < 2 ? "Minimo 2 ferri per posizione!" : "Numero di ferri non valido!";
     if (!leggi(campo, dominio, messaggio, campo == 6 ? c.NFerriSup : c.NFerriInf)) return e;
   }
   // The cover is bounded by the section just read: stirrup and bars fit inside it.

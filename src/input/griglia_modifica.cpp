@@ -61,23 +61,6 @@ std::optional<Campo> CampoDiVoce(int id) {
   }
 }
 
-// A whole-number row given a fraction ("502,6" years): refused with the field's message rather
-// than kept rounded, so that the grid never stores a value other than the one typed. Nothing
-// for any other text.
-std::optional<std::string> FrazioneInIntero(Campo c, const std::string& testo, const Intervallo& lim) {
-  const std::optional<float> v = NumeroDigitato(testo);
-  if (Definizione(c).Decimali > 0 || !v || *v == std::floor(*v)) return std::nullopt;
-  std::string scritto = testo;
-  scritto.erase(0, scritto.find_first_not_of(' '));
-  scritto.erase(scritto.find_last_not_of(' ') + 1);
-  // The bounds as the domain words them for this field.
-  const std::string fuori = MessaggioFuori(c, *v, lim);
-  const size_t limiti = fuori.find("Valori ammessi");
-  return std::string(Definizione(c).Nome) + ": il valore " + scritto +
-         " non è ammesso, serve un numero intero." +
-         (limiti == std::string::npos ? std::string() : " " + fuori.substr(limiti));
-}
-
 // Stores the value, already read and within its domain, and runs what follows it.
 void ApplicaNumero(Progetto& p, int id, float v, EsitoGriglia& e) {
   using namespace idgriglia;

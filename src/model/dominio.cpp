@@ -113,6 +113,11 @@ std::string TestoLimiti(const DefinizioneCampo& d, const Intervallo& lim) {
   return t + ".";
 }
 
+// The field's name in a message: the caller's, where it says more than the table's.
+std::string NomeCampo(const DefinizioneCampo& d, std::string_view nome) {
+  return nome.empty() ? std::string(d.Nome) : std::string(nome);
+}
+
 bool NelCatalogo(double v) {
   const auto& c = CatalogoDiametri();
   return std::find(c.begin(), c.end(), static_cast<int>(v)) != c.end() && v == std::floor(v);
@@ -319,17 +324,25 @@ float Quantizza(Campo c, double v) {
   return q == 0 ? 0.0f : q;  // "-0" is kept as 0, not written "-0.0"
 }
 
-std::string MessaggioFuori(Campo c, double v, const Intervallo& lim) {
+std::string MessaggioFuori(Campo c, double v, const Intervallo& lim, std::string_view nome) {
   const DefinizioneCampo& d = Definizione(c);
-  return std::string(d.Nome) + ": il valore " + ConUnita(d, v) + " non è ammesso. " + TestoLimiti(d, lim);
+  return NomeCampo(d, nome) + ": il valore " + ConUnita(d, v) + " non è ammesso. " + TestoLimiti(d, lim);
 }
 
-std::optional<std::string> ControllaValore(Campo c, double v, const Intervallo& lim) {
+namespace {
+
+std::optional<std::string> FuoriDominio(Campo c, double v, const Intervallo& lim, std::string_view nome) {
   const DefinizioneCampo& d = Definizione(c);
   const bool dentro = std::isfinite(v) && v >= lim.Minimo && v <= lim.Massimo &&
                       (!d.Catalogo || NelCatalogo(v)) && (d.Decimali > 0 || v == std::floor(v));
   if (dentro) return std::nullopt;
-  return MessaggioFuori(c, v, lim);
+  return MessaggioFuori(c, v, lim, nome);
+}
+
+}  // namespace
+
+std::optional<std::string> ControllaValore(Campo c, double v, const Intervallo& lim) {
+  return FuoriDominio(c, v, lim, {});
 }
 
 namespace {
@@ -369,7 +382,7 @@ std::optional<float> NumeroDigitato(std::string_view testo) {
   return ValNum(t);
 }
 
-Lettura LeggiCampo(Campo c, std::string_view testo, const Intervallo& lim) {
+Lettura LeggiCampo(Campo c, std::string_view testo, const Intervallo& lim, std::string_view nome) {
   const DefinizioneCampo& d = Definizione(c);
   const std::optional<float> v = NumeroDigitato(testo);
   if (!v) {
@@ -377,12 +390,22 @@ Lettura LeggiCampo(Campo c, std::string_view testo, const Intervallo& lim) {
     if (mostrato.size() > 40) mostrato = mostrato.substr(0, 40) + "...";
     // A number too large for any field is out of bounds, not a typing error.
     if (FormaNumerica(testo, numero))
-      return {std::nullopt, std::string(d.Nome) + ": il valore " + mostrato + " non è ammesso. " + TestoLimiti(d, lim)};
-    return {std::nullopt, std::string(d.Nome) + ": \"" + mostrato + "\" non è un numero. " + TestoLimiti(d, lim)};
+      return {std::nullopt, NomeCampo(d, nome) + ": il valore " + mostrato + " non è ammesso. " + TestoLimiti(d, lim)};
+    return {std::nullopt, NomeCampo(d, nome) + ": \"" + mostrato + "\" non è un numero. " + TestoLimiti(d, lim)};
   }
   const float q = Quantizza(c, *v);
-  if (auto m = ControllaValore(c, q, lim)) return {std::nullopt, *m};
+  if (auto m = FuoriDominio(c, q, lim, nome)) return {std::nullopt, *m};
   return {q, {}};
+}
+
+std::optional<std::string> FrazioneInIntero(Campo c, std::string_view testo, const Intervallo& lim) {
+  const std::optional<float> v = NumeroDigitato(testo);
+  if (Definizione(c).Decimali > 0 || !v || *v == std::floor(*v)) return std::nullopt;
+  std::string scritto(testo);
+  scritto.erase(0, scritto.find_first_not_of(' '));
+  scritto.erase(scritto.find_last_not_of(' ') + 1);
+  return std::string(Definizione(c).Nome) + ": il valore " + scritto + " non è ammesso, serve un numero intero. " +
+         TestoLimiti(Definizione(c), lim);
 }
 
 std::optional<std::string> ControllaProgetto(const Progetto& p) {

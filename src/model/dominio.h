@@ -70,7 +70,9 @@ Intervallo Limiti(Campo c, const Progetto& p, int stato = 1, const DatiCordolo* 
 float Quantizza(Campo c, double v);
 
 // The message for a value outside its bounds, naming the field, the value and the bounds.
-std::string MessaggioFuori(Campo c, double v, const Intervallo& lim);
+// `nome`, when given, names the field where the table's name alone would not say which box
+// holds the value ("Lunghezza degli spezzoni superiori, tratto iniziale").
+std::string MessaggioFuori(Campo c, double v, const Intervallo& lim, std::string_view nome = {});
 
 // Nothing when v lies within lim (and in the catalogue where the field has one), else the message.
 std::optional<std::string> ControllaValore(Campo c, double v, const Intervallo& lim);
@@ -85,7 +87,12 @@ struct Lettura {
   std::optional<float> Valore;  // quantized and within bounds; empty when refused
   std::string Messaggio;        // why it was refused
 };
-Lettura LeggiCampo(Campo c, std::string_view testo, const Intervallo& lim);
+Lettura LeggiCampo(Campo c, std::string_view testo, const Intervallo& lim, std::string_view nome = {});
+
+// A whole-number field given a fraction ("4,7" bars): the refusal with the field's message, so
+// that a count is never kept rounded to something other than what was typed. Nothing for any
+// other text, which LeggiCampo judges.
+std::optional<std::string> FrazioneInIntero(Campo c, std::string_view testo, const Intervallo& lim);
 
 // The first value of the project outside its domain, with its message; nothing when all pass.
 // Covers everything a project file stores (both states, members, reinforcement sets, load data,

@@ -271,9 +271,11 @@ void FrmMain::OnSize(wxSizeEvent& e) {
 }
 
 // Once a slab is defined, both views are fitted to their new size and the active one redrawn.
+// A size event that leaves the pictures as they were (the toolbar or the panel laid out again
+// as a row of the grid is selected) is no resize: the plan's view and the 3D wheel zoom stay.
 void FrmMain::DopoRidimensionamento() {
   if (!(p_.LatoX > 0 && p_.LatoY > 0)) return;
-  Picture1->AdattaDimensioni();
+  if (Picture1->DimensioniCambiate()) Picture1->AdattaDimensioni();
   Picture2->Resize3D();
   DisSCR();
 }

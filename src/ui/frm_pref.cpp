@@ -68,8 +68,11 @@ class EditorColore : public wxPGComboBoxEditor {
 // wxColour, as a colour row's is.
 class ColoreLayer : public wxSystemColourProperty {
  public:
-  ColoreLayer(const wxString& etichetta, const wxString& nome, const wxColour& colore)
-      : wxSystemColourProperty(etichetta, nome, kNomiColori, kValoriColori, &Scelte(), colore) {
+  // `rifiutato` hears of a typed text that names no colour.
+  ColoreLayer(const wxString& etichetta, const wxString& nome, const wxColour& colore,
+              std::function<void(const wxString&)> rifiutato)
+      : wxSystemColourProperty(etichetta, nome, kNomiColori, kValoriColori, &Scelte(), colore),
+        rifiutato_(std::move(rifiutato)) {
     m_flags |= wxPG_PROP_TRANSLATE_CUSTOM;
     m_value << colore;
     const int indice = ColToInd(colore);
@@ -79,6 +82,26 @@ class ColoreLayer : public wxSystemColourProperty {
   wxString ValueToString(wxVariant& valore, int flag = 0) const override {
     // The text cell shows the name (or the red, green, blue figures) of the colour itself.
     return wxSystemColourProperty::ValueToString(valore, flag | wxPG_PROPERTY_SPECIFIC);
+  }
+  // A typed text is a name of the list, the picker's entry, or a colour the toolkit reads
+  // ("(0,0,255)", "#0000FF"). Anything else is refused, and the row keeps its colour: the
+  // toolkit would otherwise take an unknown name for no colour at all.
+  bool StringToValue(wxVariant& valore, const wxString& testo, int flag = 0) const override {
+    wxString t = testo;
+    t.Trim(true).Trim(false);
+    bool noto = false;
+    for (unsigned i = 0; i < m_choices.GetCount(); ++i) noto = noto || t.CmpNoCase(m_choices.GetLabel(i)) == 0;
+    if (!noto) {
+      wxString rgb = t;
+      rgb.Replace(" ", "");
+      if (rgb.StartsWith("(") && rgb.Freq(',') == 2) rgb = "rgb" + rgb;
+      noto = wxColour().Set(rgb);
+    }
+    if (!noto) {
+      if (rifiutato_) rifiutato_(t);
+      return false;
+    }
+    return wxSystemColourProperty::StringToValue(valore, t, flag);
   }
   wxColour GetColour(int indice) const override {
     const int v = m_choices.GetValue(static_cast<unsigned>(indice));
@@ -97,6 +120,7 @@ class ColoreLayer : public wxSystemColourProperty {
     static wxPGChoices scelte;
     return scelte;
   }
+  std::function<void(const wxString&)> rifiutato_;
 };
 
 }  // namespace
@@ -115,7 +139,8 @@ FrmPref::FrmPref(wxWindow* padre, Progetto& p, Interfaccia& ui, std::function<vo
   PropertyGrid1 = new wxPropertyGrid(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(360, 330)),
                                      wxPG_SPLITTER_AUTO_CENTER | wxPG_BOLD_MODIFIED);
   auto* salva = new wxButton(this, wxID_ANY, "Salva preferenze ");
-  auto* chiudi = new wxButton(this, wxID_ANY, "Chiudi   ");
+  // The cancel id gives Escape the meaning of "Chiudi   ", as in the other dialogs.
+  auto* chiudi = new wxButton(this, wxID_CANCEL, "Chiudi   ");
   auto* predefiniti = new wxButton(this, wxID_ANY, "Colori default      ");
   auto* pulsanti = new wxBoxSizer(wxHORIZONTAL);
   pulsanti->Add(predefiniti, 0, wxRIGHT, 6);
@@ -146,7 +171,8 @@ void FrmPref::PannelloColori() {
   PropertyGrid1->Append(new wxPropertyCategory("Colori"));
   for (int i = 0; i < 12; ++i) {
     auto* voce = new ColoreLayer(wxString::FromUTF8(p_.NomiLayer[i]), wxString::Format("layer%d", i),
-                                 ColoreDaRgb(p_.RGBLayer[i]));
+                                 ColoreDaRgb(p_.RGBLayer[i]),
+                                 [this](const wxString& testo) { ColoreRifiutato(testo); });
     voce->SetClientData(reinterpret_cast<void*>(static_cast<intptr_t>(i)));
     PropertyGrid1->Append(voce);
     voce->SetEditor(EditorColore::Registrato());
@@ -167,6 +193,19 @@ void FrmPref::CambiaColore(int layer, int32_t colore) {
   if (layer < 0 || layer >= 12) return;
   p_.RGBLayer[layer] = colore;
   if (ridisegna_) ridisegna_();
+}
+
+// Said once the grid has finished with the typed text; the cell then shows the layer's colour
+// again.
+void FrmPref::ColoreRifiutato(const wxString& testo) {
+  CallAfter([this, testo] {
+    ui_.Messaggio("Colore non riconosciuto: \"" + testo.utf8_string() +
+                      "\". Scegliere un colore dell'elenco, scriverne il nome (per esempio \"Blu\") o "
+                      "scrivere rosso, verde e blu da 0 a 255 tra parentesi, per esempio \"(0,0,255)\". "
+                      "Il colore del layer non è cambiato.",
+                  "Attenzione!", IconaMessaggio::Esclamazione);
+    if (wxPGProperty* voce = PropertyGrid1->GetSelection()) voce->RefreshEditor();
+  });
 }
 
 void FrmPref::ColoriDefault() {

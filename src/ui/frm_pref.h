@@ -4,6 +4,7 @@
 #include <functional>
 
 #include <wx/dialog.h>
+#include <wx/string.h>
 
 class wxPropertyGrid;
 class wxPropertyGridEvent;
@@ -28,6 +29,7 @@ class FrmPref : public wxDialog {
 
  private:
   void OnValoreCambiato(wxPropertyGridEvent& e);
+  void ColoreRifiutato(const wxString& testo);  // a typed text that names no colour
 
   Progetto& p_;
   Interfaccia& ui_;

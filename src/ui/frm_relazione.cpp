@@ -45,7 +45,8 @@ FrmRelazione::FrmRelazione(wxWindow* padre, Progetto& p, Dialoghi& d)
   const wxSize pulsante(2415 / kTwipPerPixel, 495 / kTwipPerPixel);
   PushButton1 = new wxButton(this, wxID_ANY, computo ? "Salva computo " : "Salva relazione ",
                              wxDefaultPosition, pulsante);
-  PushButton2 = new wxButton(this, wxID_ANY, "Chiudi ", wxDefaultPosition, pulsante);
+  // The cancel id gives Escape the meaning of "Chiudi ".
+  PushButton2 = new wxButton(this, wxID_CANCEL, "Chiudi ", wxDefaultPosition, pulsante);
   PushButton1->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Salva(); });
   PushButton2->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
     if (IsModal()) EndModal(wxID_CANCEL); else Hide();

@@ -23,7 +23,8 @@ FrmFind::FrmFind(wxWindow* padre, Progetto& p, Dialoghi& d)
   criterio->Add(Option1[0], 0, wxALL, 4);
   criterio->Add(Option1[1], 0, wxALL, 4);
 
-  Text1 = new wxTextCtrl(this, wxID_ANY, wxString());
+  // Return in the box searches, as "Cerca" does, rather than confirming an empty choice.
+  Text1 = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
   auto* cerca = new wxButton(this, wxID_ANY, "Cerca");
   auto* rigaTesto = new wxBoxSizer(wxHORIZONTAL);
   rigaTesto->Add(Text1, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
@@ -47,6 +48,7 @@ FrmFind::FrmFind(wxWindow* padre, Progetto& p, Dialoghi& d)
     e.Skip();
   });
   cerca->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Cerca(); });
+  Text1->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { Cerca(); });
   List1->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent& e) { ConfermaRiga(e.GetSelection()); });
 }
 

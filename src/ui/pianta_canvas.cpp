@@ -41,12 +41,17 @@ void PiantaCanvas::AdattaDimensioni() {
   ZoomEstensione(vista_);
 }
 
+bool PiantaCanvas::DimensioniCambiate() const {
+  const wxSize c = GetClientSize();
+  return c.x != vista_.LarghezzaPianta || c.y != vista_.AltezzaPianta;
+}
+
 void PiantaCanvas::Ridisegna() {
   const wxSize c = GetClientSize();
   // A picture of no area keeps its window and draws nothing.
   if (c.x <= 0 || c.y <= 0) return;
   // A picture laid out anew (first shown, resized) is fitted to the drawing again.
-  if (c.x != vista_.LarghezzaPianta || c.y != vista_.AltezzaPianta) AdattaDimensioni();
+  if (DimensioniCambiate()) AdattaDimensioni();
   CanvasCairo tela(c.x, c.y);
   DisegnaSolaio(p_, DestinazioneSchermo(p_, tela, vista_));
   tela.CopiaRGB(rgb_);

@@ -20,6 +20,8 @@ class PiantaCanvas : public wxPanel {
   void Ridisegna();
   // Takes the picture's size and fits the window to the drawing's extents.
   void AdattaDimensioni();
+  // True when the picture's size is not the one its view was last fitted to.
+  bool DimensioniCambiate() const;
   // The six plan tools of the toolbar (command numbers).
   void Strumento(int comando);
 

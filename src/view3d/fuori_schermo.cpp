@@ -13,7 +13,6 @@ std::optional<Immagine3D> RendiFuoriSchermo(Progetto&, const Parametri3D&, int, 
 
 Fotografo3D FotografoFuoriSchermo(Progetto& p, const Parametri3D& schermo) {
   return [&p, schermo](int larghezza, int altezza, std::string& motivo) {
-    const Parametri3D v = AdattaVista3D(p, schermo, larghezza, altezza);
     // Thin bars in the picture, and no marker of the grid row that happens to be selected: the
     // picture goes into the report. The screen's bars and marker come back whatever happens.
     struct Ripristina {
@@ -27,6 +26,8 @@ Fotografo3D FotografoFuoriSchermo(Progetto& p, const Parametri3D& schermo) {
     } ripristina{p, p.SpessoreFerri3D, p.QuotaEvidenziata};
     p.SpessoreFerri3D = 1.0f;
     p.QuotaEvidenziata = -1;
+    // Fitted to the picture as it will be drawn, without the marker.
+    const Parametri3D v = AdattaVista3D(p, schermo, larghezza, altezza);
     return RendiFuoriSchermo(p, v, larghezza, altezza, motivo);
   };
 }

@@ -18,13 +18,14 @@ int FacceScatola(const Punto3D& a, const Punto3D& b, int facce, std::array<Facci
     out[n++] = {normale, {v0, v1, v2, v3}};
   };
   // The normals are fixed per face: outwards when each first corner coordinate is the smaller.
-  faccia({0, -1, 0}, {x1, y1, z1}, {x2, y1, z1}, {x2, y1, z2}, {x1, y1, z2});
-  faccia({0, 1, 0}, {x1, y2, z1}, {x2, y2, z1}, {x2, y2, z2}, {x1, y2, z2});
-  faccia({-1, 0, 0}, {x1, y1, z1}, {x1, y2, z1}, {x1, y2, z2}, {x1, y1, z2});
-  faccia({1, 0, 0}, {x2, y1, z1}, {x2, y2, z1}, {x2, y2, z2}, {x2, y1, z2});
-  if (facce == 1 || facce == 3)
+  if (!(facce & kSenzaLatoYMin)) faccia({0, -1, 0}, {x1, y1, z1}, {x2, y1, z1}, {x2, y1, z2}, {x1, y1, z2});
+  if (!(facce & kSenzaLatoYMax)) faccia({0, 1, 0}, {x1, y2, z1}, {x2, y2, z1}, {x2, y2, z2}, {x1, y2, z2});
+  if (!(facce & kSenzaLatoXMin)) faccia({-1, 0, 0}, {x1, y1, z1}, {x1, y2, z1}, {x1, y2, z2}, {x1, y1, z2});
+  if (!(facce & kSenzaLatoXMax)) faccia({1, 0, 0}, {x2, y1, z1}, {x2, y2, z1}, {x2, y2, z2}, {x2, y1, z2});
+  const int pianta = facce & 3;
+  if (pianta == 1 || pianta == 3)
     faccia({0, 0, 1}, {x1, y1, z2}, {x1, y2, z2}, {x2, y2, z2}, {x2, y1, z2});
-  if (facce == 2 || facce == 3)
+  if (pianta == 2 || pianta == 3)
     faccia({0, 0, -1}, {x1, y1, z1}, {x1, y2, z1}, {x2, y2, z1}, {x2, y1, z1});
   return n;
 }

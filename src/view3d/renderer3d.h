@@ -30,7 +30,8 @@ class Renderer3D {
   virtual void Ruota(float azimut) = 0;
   // One of the material presets, with its opacity.
   virtual void Materiale(int preset, float alpha) = 0;
-  // An axis-aligned box between two corners; facce 1 adds the top, 2 the bottom, 3 both.
+  // An axis-aligned box between two corners; facce 1 adds the top, 2 the bottom, 3 both, plus
+  // the kSenzaLato values of the sides it leaves out.
   virtual void Scatola(const Punto3D& a, const Punto3D& b, int facce) = 0;
   // An open strip of n points, solid, of the given width in pixels.
   virtual void Striscia(float larghezza, const Punto3D* punti, int n, const Colore3D& c) = 0;
@@ -51,6 +52,10 @@ struct FacciaScatola {
   Punto3D Normale;
   std::array<Punto3D, 4> Vertici;
 };
+// Sides a box leaves out, added to its facce: a piece of a box cut around another solid does
+// not draw its cut sides, which lie inside the concrete.
+constexpr int kSenzaLatoYMin = 4, kSenzaLatoYMax = 8, kSenzaLatoXMin = 16, kSenzaLatoXMax = 32;
+
 // The faces of a box in drawing order: the four sides, then the top and bottom as facce asks.
 // Returns how many of the six were written.
 int FacceScatola(const Punto3D& a, const Punto3D& b, int facce, std::array<FacciaScatola, 6>& out);

@@ -2,11 +2,47 @@
 // and the slab around them; the hollow blocks; last, the highlighted dimension.
 #include "view3d/scena3d.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/armature_membri.h"
 #include "model/geometria.h"
 #include "model/stato.h"
+
+void Scena3D::BoxSolaio(float x1, float y1, float z1, float x2, float y2, float z2, int facce) const {
+  const Rettangolo intero{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+  for (const Impronta& m : impronte)
+    if (m.x1 < intero.xb && intero.xa < m.x2 && m.y1 < intero.yb && intero.ya < m.y2 && std::min(z1, z2) < m.h) {
+      BoxSenza(intero, intero, z1, z2, facce, 0);
+      return;
+    }
+  // Untouched by any member: the box as it was given.
+  Box(x1, y1, z1, x2, y2, z2, facce);
+}
+
+// The piece split around the first footprint from `da` on that it overlaps (in plan, and in
+// height below the member's top): the strips before and after it along Y over the piece's
+// width, and beside it along X within its Y range; each strip goes on to the following
+// footprints. A piece draws only the sides that lie on the whole box's own sides.
+void Scena3D::BoxSenza(const Rettangolo& r, const Rettangolo& intero, float z1, float z2, int facce,
+                       std::size_t da) const {
+  for (std::size_t k = da; k < impronte.size(); ++k) {
+    const Impronta& m = impronte[k];
+    if (!(m.x1 < r.xb && r.xa < m.x2 && m.y1 < r.yb && r.ya < m.y2 && std::min(z1, z2) < m.h)) continue;
+    const float yi = std::max(r.ya, m.y1), yf = std::min(r.yb, m.y2);
+    if (r.ya < yi) BoxSenza({r.xa, r.ya, r.xb, yi}, intero, z1, z2, facce, k + 1);
+    if (yf < r.yb) BoxSenza({r.xa, yf, r.xb, r.yb}, intero, z1, z2, facce, k + 1);
+    if (r.xa < m.x1) BoxSenza({r.xa, yi, m.x1, yf}, intero, z1, z2, facce, k + 1);
+    if (m.x2 < r.xb) BoxSenza({m.x2, yi, r.xb, yf}, intero, z1, z2, facce, k + 1);
+    return;
+  }
+  int lati = 0;
+  if (r.ya > intero.ya) lati |= kSenzaLatoYMin;
+  if (r.yb < intero.yb) lati |= kSenzaLatoYMax;
+  if (r.xa > intero.xa) lati |= kSenzaLatoXMin;
+  if (r.xb < intero.xb) lati |= kSenzaLatoXMax;
+  Box(r.xa, r.ya, z1, r.xb, r.yb, z2, facce | lati);
+}
 
 void Scena3D::Laterizio(float x, float y1, float y2) const {
   LaterizioTagliato(x, y1, y2, x, x + (I - B));
@@ -20,12 +56,12 @@ void Scena3D::LaterizioTagliato(float x, float y1, float y2, float xMin, float x
   const float pv = (w - 1) / 4;
   for (int k = 0; k <= 4; ++k) {
     const float xk = x + static_cast<float>(k) * pv;
-    if (xMin <= xk && xk < xMax) Box(xk, y1, 0, xk + 1, y2, e, 3);
+    if (xMin <= xk && xk < xMax) BoxSolaio(xk, y1, 0, xk + 1, y2, e, 3);
   }
   const float q = (e - 0.5f) / 3;
   for (int k = 0; k <= 3; ++k) {
     const float zk = static_cast<float>(k) * q;
-    Box(xMin, y1, zk - 0.5f, xMax, y2, zk + 0.5f, 3);
+    BoxSolaio(xMin, y1, zk - 0.5f, xMax, y2, zk + 0.5f, 3);
   }
 }
 
@@ -49,13 +85,20 @@ void SolaioIntero(const Scena3D& sc) {
 // support where it is embedded; a member deeper than the slab stands above the topping.
 void Membrature3D(const Scena3D& sc) {
   sc.r.Materiale(3, sc.alpha);
-  for (const Membro& m : MembriForo(sc.p, sc.s)) {
-    const float h = SezioneMembro(sc.p, sc.s, m).Altezza;
+  for (const Scena3D::Impronta& m : sc.impronte) sc.Box(m.x1, m.y1, 0, m.x2, m.y2, m.h, 3);
+}
+
+// Where each member's concrete stands, as Membrature3D draws it.
+std::vector<Scena3D::Impronta> ImpronteMembri(Progetto& p, int s) {
+  std::vector<Scena3D::Impronta> impronte;
+  for (const Membro& m : MembriForo(p, s)) {
+    const float h = SezioneMembro(p, s, m).Altezza;
     if (m.Dir == 0)
-      sc.Box(m.Cls1, m.Faccia1, 0, m.Cls2, m.Faccia2, h, 3);
+      impronte.push_back({m.Cls1, m.Faccia1, m.Cls2, m.Faccia2, h});
     else
-      sc.Box(m.Faccia1, m.Cls1, 0, m.Faccia2, m.Cls2, h, 3);
+      impronte.push_back({m.Faccia1, m.Cls1, m.Faccia2, m.Cls2, h});
   }
+  return impronte;
 }
 
 }  // namespace
@@ -91,6 +134,7 @@ void DisegnaScena3D(Progetto& p, Renderer3D& r) {
     sc.dopoX = p.SolaioDopoX[s] != 0;
     sc.primaY = p.SolaioPrimaY[s] != 0;
     sc.dopoY = p.SolaioDopoY[s] != 0;
+    sc.impronte = ImpronteMembri(p, s);
     // What is opaque first, the bars and the blocks, so that it shows through the concrete
     // drawn after it, see-through while the structure is shown.
     Armature3D(sc);

@@ -2,6 +2,9 @@
 // opening with their reinforcement, and the highlighted dimension.
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 #include "view3d/renderer3d.h"
 
 struct Progetto;
@@ -29,12 +32,29 @@ struct Scena3D {
   float zxI = 0, zxF = 0, zyI = 0, zyF = 0;
   bool primaX = false, dopoX = false, primaY = false, dopoY = false;
 
+  // The plan footprints of the members framing the opening (their concrete, into the supports
+  // where they are embedded) and their depth: the slab is not drawn where a member stands.
+  struct Impronta {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0, h = 0;
+  };
+  std::vector<Impronta> impronte;
+
   float Asse(int i) const { return margine + static_cast<float>(i) * I; }
   void Box(float x1, float y1, float z1, float x2, float y2, float z2, int facce) const {
     r.Scatola({x1, y1, z1}, {x2, y2, z2}, facce);
   }
+  // A box of the slab (joist, topping, block) less the members' footprints: two solids drawn in
+  // the same place would show their coinciding faces as flickering hairlines.
+  void BoxSolaio(float x1, float y1, float z1, float x2, float y2, float z2, int facce) const;
   void Laterizio(float x, float y1, float y2) const;
   void LaterizioTagliato(float x, float y1, float y2, float xMin, float xMax) const;
+
+ private:
+  struct Rettangolo {
+    float xa = 0, ya = 0, xb = 0, yb = 0;
+  };
+  void BoxSenza(const Rettangolo& pezzo, const Rettangolo& intero, float z1, float z2, int facce,
+                std::size_t da) const;
 };
 
 // The slab of a state with an opening: joists, edge and secondary joists and topping.

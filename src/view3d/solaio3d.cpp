@@ -15,11 +15,11 @@ void SecondariInVista(const Scena3D& sc, float xa, float xb) {
   const float bs = st.BaseTravSec;
   const float e = sc.H - sc.Sc;
   const TravettiSecondari t = PosaTravSec(p.LatoY, sc.zyI, sc.zyF, bs, st.IntTravSec);
-  for (float y : t.Sotto) sc.Box(xa, y, 0, xb, y + bs, e, 2);
+  for (float y : t.Sotto) sc.BoxSolaio(xa, y, 0, xb, y + bs, e, 2);
   // Given with its Y corners reversed, as the joist is measured back from the zone.
-  if (t.ExtraSotto) sc.Box(xa, sc.zyI, 0, xb, sc.zyI - bs, e, 2);
-  for (float y : t.Sopra) sc.Box(xa, y - bs, 0, xb, y, e, 2);
-  if (t.ExtraSopra) sc.Box(xa, sc.zyF, 0, xb, sc.zyF + bs, e, 2);
+  if (t.ExtraSotto) sc.BoxSolaio(xa, sc.zyI, 0, xb, sc.zyI - bs, e, 2);
+  for (float y : t.Sopra) sc.BoxSolaio(xa, y - bs, 0, xb, y, e, 2);
+  if (t.ExtraSopra) sc.BoxSolaio(xa, sc.zyF, 0, xb, sc.zyF + bs, e, 2);
 }
 
 void Travetti(const Scena3D& sc) {
@@ -28,7 +28,7 @@ void Travetti(const Scena3D& sc) {
   const float zxI = sc.zxI, zxF = sc.zxF, zyI = sc.zyI, zyF = sc.zyF;
   const float e = sc.H - sc.Sc;
   const float b2 = sc.B / 2;
-  auto travetto = [&](int i, float y1, float y2) { sc.Box(sc.Asse(i) - b2, y1, 0, sc.Asse(i) + b2, y2, e, 2); };
+  auto travetto = [&](int i, float y1, float y2) { sc.BoxSolaio(sc.Asse(i) - b2, y1, 0, sc.Asse(i) + b2, y2, e, 2); };
 
   if (zxI > 0) {
     float destra = 0;
@@ -37,11 +37,11 @@ void Travetti(const Scena3D& sc) {
       destra = sc.Asse(i) + b2;
     }
     // Method A: a gap wider than a joist beside the zone gets an edge joist along the zone.
-    if (p.ClasseForo == 0 && zxI - destra > sc.B) sc.Box(zxI - sc.B, zyI, 0, zxI, zyF, e, 2);
+    if (p.ClasseForo == 0 && zxI - destra > sc.B) sc.BoxSolaio(zxI - sc.B, zyI, 0, zxI, zyF, e, 2);
   }
   if (zxF < p.LatoX) {
     for (int i = sc.iDopo + 1; i <= sc.nInterassi; ++i) travetto(i, 0, p.LatoY);
-    if (p.ClasseForo == 0 && sc.xDopo - zxF > sc.B) sc.Box(zxF, zyI, 0, zxF + sc.B, zyF, e, 2);
+    if (p.ClasseForo == 0 && sc.xDopo - zxF > sc.B) sc.BoxSolaio(zxF, zyI, 0, zxF + sc.B, zyF, e, 2);
   }
   if (p.ClasseForo == 2) {
     const float xa = sc.primaX ? zxI + p.Stato[s].CordY.Base : 0;
@@ -62,7 +62,7 @@ void Cappa(const Scena3D& sc) {
   const int s = sc.s;
   const float zxI = sc.zxI, zxF = sc.zxF, zyI = sc.zyI, zyF = sc.zyF;
   const float z1 = sc.H - sc.Sc, z2 = sc.H;
-  auto piastra = [&](float x1, float y1, float x2, float y2) { sc.Box(x1, y1, z1, x2, y2, z2, 1); };
+  auto piastra = [&](float x1, float y1, float x2, float y2) { sc.BoxSolaio(x1, y1, z1, x2, y2, z2, 1); };
 
   if (sc.primaX) piastra(0, 0, sc.xPrima, p.LatoY);
   if (sc.dopoX) piastra(sc.xDopo, 0, p.LatoX, p.LatoY);

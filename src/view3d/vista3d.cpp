@@ -3,8 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <utility>
 
 #include "model/stato.h"
+#include "view3d/registra3d.h"
+#include "view3d/scena3d.h"
 
 namespace {
 
@@ -84,10 +88,63 @@ int AccumuloRotella::Aggiungi(int rotazione, int unitaPasso) {
   return passi;
 }
 
-Parametri3D AdattaVista3D(const Progetto& p, const Parametri3D& schermo, int larghezza,
-                          int altezza) {
+namespace {
+
+// Share of the picture's width or height the model fills in a snapshot: a thin white margin.
+constexpr float kQuotaRiempita = 0.94f;
+
+// The half-extents, across and up the picture, of the boxes the scene draws, in view units at
+// one view unit per cm, about the slab's centre: through the frame's camera (gluLookAt from
+// (50, 50, 2 x Elevazione3D) with up (-1000, -1000, -10), orthographic) after the azimuth's
+// turn about Z.
+std::pair<double, double> SemiEstensioni(Progetto& p) {
+  Renderer3DRegistra r;
+  DisegnaScena3D(p, r);
+  const double a = p.Azimut3D * std::numbers::pi / 180;
+  const double e[3] = {50, 50, 2.0 * p.Elevazione3D};
+  const double ne = std::sqrt(e[0] * e[0] + e[1] * e[1] + e[2] * e[2]);
+  const double f[3] = {-e[0] / ne, -e[1] / ne, -e[2] / ne};
+  const double su[3] = {-1000, -1000, -10};
+  double s[3] = {f[1] * su[2] - f[2] * su[1], f[2] * su[0] - f[0] * su[2], f[0] * su[1] - f[1] * su[0]};
+  const double ns = std::sqrt(s[0] * s[0] + s[1] * s[1] + s[2] * s[2]);
+  for (double& c : s) c /= ns;
+  const double u[3] = {s[1] * f[2] - s[2] * f[1], s[2] * f[0] - s[0] * f[2], s[0] * f[1] - s[1] * f[0]};
+  const double cx = p.LatoX * 0.5, cy = p.LatoY * 0.5, cz = p.AltezzaTravetti * 0.5;
+  double semiX = 0, semiY = 0;
+  for (const Chiamata3D& c : r.DiTipo(Chiamata3D::Tipo::Scatola))
+    for (int k = 0; k < 8; ++k) {
+      const double x = ((k & 1) ? c.B.X : c.A.X) - cx, y = ((k & 2) ? c.B.Y : c.A.Y) - cy;
+      const double z = ((k & 4) ? c.B.Z : c.A.Z) - cz;
+      const double rx = std::cos(a) * x - std::sin(a) * y, ry = std::sin(a) * x + std::cos(a) * y;
+      semiX = std::max(semiX, std::fabs(s[0] * rx + s[1] * ry + s[2] * z));
+      semiY = std::max(semiY, std::fabs(u[0] * rx + u[1] * ry + u[2] * z));
+    }
+  return {semiX, semiY};
+}
+
+}  // namespace
+
+float ZoomRiempimento(Progetto& p, int larghezza, int altezza) {
+  if (larghezza <= 0 || altezza <= 0) return 0;
+  const auto [semiX, semiY] = SemiEstensioni(p);
+  if (!(semiX > 0) || !(semiY > 0)) return 0;
+  // The projection shows 282 view units across the width and 300 up a square of the width,
+  // of which the picture's height is the middle part.
+  const double visibileX = kUnitaLarghezza / 2.0;
+  const double visibileY = kUnitaAltezza / 2.0 * altezza / larghezza;
+  const double zoom = kQuotaRiempita * std::min(visibileX / semiX, visibileY / semiY);
+  return std::isfinite(zoom) ? static_cast<float>(zoom) : 0;
+}
+
+Parametri3D AdattaVista3D(Progetto& p, const Parametri3D& schermo, int larghezza, int altezza) {
   Parametri3D v = schermo;
   ScalaVista3D(p, v, larghezza, altezza);
+  // The picture for the report is filled by the model: the screen's fit leaves room for any
+  // turn of the view, which in a still picture is only white around a small model.
+  if (const float pieno = ZoomRiempimento(p, larghezza, altezza); pieno > 0) {
+    v.Zoom3D = v.Zoom3DBase = pieno;
+    CentraVista3D(p, v);
+  }
   if (schermo.Zoom3DBase > 0 && std::isfinite(schermo.Zoom3D / schermo.Zoom3DBase)) {
     v.Zoom3D = v.Zoom3DBase * (schermo.Zoom3D / schermo.Zoom3DBase);
     CentraVista3D(p, v);

@@ -50,7 +50,12 @@ class AccumuloRotella {
   int resto_ = 0;
 };
 
-// The parameters of another picture of the same view (the snapshot's): fitted to its own size,
-// with the zoom the user has set on the screen kept as a ratio to the fitted scale.
-Parametri3D AdattaVista3D(const Progetto& p, const Parametri3D& schermo, int larghezza,
-                          int altezza);
+// The scale at which the model, as the scene draws it and seen at the project's azimuth and
+// elevation, fills a picture of larghezza x altezza pixels but for a thin margin; 0 when
+// nothing is drawn.
+float ZoomRiempimento(Progetto& p, int larghezza, int altezza);
+
+// The parameters of another picture of the same view (the snapshot's): fitted so that the
+// model fills it, with the zoom the user has set on the screen kept as a ratio to the fitted
+// scale.
+Parametri3D AdattaVista3D(Progetto& p, const Parametri3D& schermo, int larghezza, int altezza);

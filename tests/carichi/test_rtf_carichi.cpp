@@ -1,10 +1,12 @@
 // Tests of the load analysis's RTF document: structure, fonts and colours, content; artifacts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "../comune/prova_rtf.h"
 #include "model/carichi/server.h"
@@ -81,6 +83,19 @@ void ControllaStruttura(const std::string& rtf) {
   }
 }
 
+// Every heading (a paragraph all in bold) keeps with the paragraph after it, so that when the
+// report splices the analysis in, no page ends on a heading whose text is on the next. Returns
+// the headings found.
+std::vector<std::string> TitoliTenuti(const std::string& rtf) {
+  std::vector<std::string> titoli;
+  const std::regex titolo(R"(\\pard((?:\\[a-z]+-?\d* ?)*)\\b ([^\\{}]+)\\b0\\par)");
+  for (auto it = std::sregex_iterator(rtf.begin(), rtf.end(), titolo); it != std::sregex_iterator(); ++it) {
+    titoli.push_back((*it)[2]);
+    EXPECT_NE((*it)[1].str().find("\\keepn"), std::string::npos) << (*it)[2];
+  }
+  return titoli;
+}
+
 }  // namespace
 
 TEST(RTFCarichi, SolaioPredefinito) {
@@ -92,6 +107,12 @@ TEST(RTFCarichi, SolaioPredefinito) {
     EXPECT_NE(rtf.find(atteso), std::string::npos) << atteso;
   EXPECT_EQ(rtf.find("Carico neve"), std::string::npos);  // a floor has no snow section
   EXPECT_EQ(rtf.find("Attenzione"), std::string::npos);   // loads in use are the derived ones
+  const std::vector<std::string> titoli = TitoliTenuti(rtf);
+  EXPECT_EQ(titoli, (std::vector<std::string>{"Analisi dei carichi", "Dati del solaio",
+                                              "Carichi permanenti strutturali G1",
+                                              "Carichi permanenti non strutturali G2",
+                                              "Carico variabile Q (NTC 2018, Tab. 3.1.II)",
+                                              "Riepilogo dei carichi"}));
   ScriviArtefatto("analisi-carichi.rtf", rtf);
 }
 
@@ -104,6 +125,8 @@ TEST(RTFCarichi, CoperturaAFaldaConNeveEPeriodoDiRitorno) {
                              "TR = 100 anni", "2.5923 V", "Manto di copertura: Tegole marsigliesi",
                              "Qneve - Neve"})
     EXPECT_NE(rtf.find(atteso), std::string::npos) << atteso;
+  const std::vector<std::string> titoli = TitoliTenuti(rtf);
+  EXPECT_NE(std::find(titoli.begin(), titoli.end(), "Carico neve (NTC 2018, par. 3.4)"), titoli.end());
   ScriviArtefatto("analisi-carichi-falda.rtf", rtf);
 }
 

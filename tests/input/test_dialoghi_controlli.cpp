@@ -66,6 +66,11 @@ TEST(ControllaSezione, BoundsIncludeTheirEndsAndRefuseJustOutside) {
       {6, "40000", "Numero di ferri non valido!"},
       {7, "1e30", "Numero di ferri non valido!"},
       {6, "-70000", "Minimo 2 ferri per posizione!"},
+      // A bar count is whole: a fraction is refused, never rounded into another count.
+      {7, "4,7", "Numero di ferri non valido!"},
+      {6, "2,5", "Numero di ferri non valido!"},
+      {6, "1.5", "Numero di ferri non valido!"},
+      {7, "4.0", ""},
       {5, "1e39", "Valore del copriferro non valido!"},
       {8, "inf", "Valore del carico aggiuntivo non valido!"},
   };
@@ -92,11 +97,11 @@ TEST(ControllaSezione, ReadsEveryFieldWithItsOwnRule) {
     const char* testo;
     double atteso;
   };
-  // Diameters stop at a comma; counts and diameters round halves to the even neighbour;
-  // lengths take a decimal comma.
+  // Diameters stop at a comma and round halves to the even neighbour; lengths take a decimal
+  // comma; a count written with a zero fraction is that count.
   const std::vector<Caso> casi = {
       {2, "12,5", 12}, {2, "12.5", 12}, {2, "13.5", 14}, {2, "30.5", 30},
-      {3, "8,9", 8},   {4, "12,5", 12.5}, {6, "2.5", 2}, {6, "3.5", 4},  {6, "1.5", 2},
+      {3, "8,9", 8},   {4, "12,5", 12.5}, {6, "3,0", 3}, {7, " 5 ", 5},
       {5, "2,5", 2.5}, {8, "120,5", 120.5}, {0, "25,5", 25.5}};
   for (const Caso& c : casi) {
     SCOPED_TRACE(std::to_string(c.campo) + " = " + c.testo);
@@ -121,6 +126,23 @@ TEST(ControllaSezione, ReadsEveryFieldWithItsOwnRule) {
   EXPECT_EQ(e.Dati.NFerriSup, 4);
   EXPECT_EQ(e.Dati.NFerriInf, 4);
   EXPECT_FLOAT_EQ(e.Dati.CaricoG2, 250);
+}
+
+// A fraction of a bar is refused with the field's own message, as the grid refuses it, and the
+// record keeps its count.
+TEST(ControllaSezione, AFractionOfABarNamesItsFieldAndItsBounds) {
+  const std::pair<int, const char*> casi[] = {{7, "4,7"}, {6, "2,5"}};
+  for (auto [campo, testo] : casi) {
+    SCOPED_TRACE(testo);
+    TestiSezione t = SezioneBuona();
+    t[campo] = testo;
+    const EsitoSezione e = Sezione(t);
+    ASSERT_FALSE(e.Valido);
+    EXPECT_EQ(e.Campo, campo);
+    const std::string nome = campo == 6 ? "Num. ferri superiori" : "Num. ferri inferiori";
+    EXPECT_EQ(e.Messaggio, "Numero di ferri non valido!\n" + nome + ": il valore " + testo +
+                               " non è ammesso, serve un numero intero. Valori ammessi da 2 a 20.");
+  }
 }
 
 TEST(ControllaSezione, OnlyTheFirstFailureIsReportedInTheDialogOrder) {
@@ -612,17 +634,35 @@ TEST(ControllaArmatura, CoversAndLengthsMustBeFiniteNumbers) {
   EXPECT_EQ(PrimaRiga(prova.Ok(2, 0).Messaggio), "Valore del copriferro non valido!");
   ArmaturaInProva altra;
   altra.t.LungInf[1] = "inf";
-  EXPECT_EQ(PrimaRiga(altra.Ok(2, 0).Messaggio), "Lunghezza degli spezzoni non valida!");
-  // A length that is no number, or a negative one, is refused: the bars of its row stay.
-  for (const char* testo : {"abc", "-5", "12 cm"}) {
-    SCOPED_TRACE(testo);
+  EXPECT_EQ(altra.Ok(2, 0).Messaggio,
+            "Lunghezza degli spezzoni inferiori, tratto finale: \"inf\" non è un numero. Valori ammessi da 0 "
+            "a 2000 cm.");
+  // A length that is no number, or a negative one, is refused in one message that names its box
+  // among the four: the bars of its row stay.
+  struct Caso {
+    const char* testo;
+    bool superiore;
+    int tratto;  // 1 start, 2 end
+    const char* messaggio;
+  };
+  const Caso casi[] = {
+      {"abc", true, 1, "Lunghezza degli spezzoni superiori, tratto iniziale: \"abc\" non è un numero. "
+                       "Valori ammessi da 0 a 2000 cm."},
+      {"-5", true, 2, "Lunghezza degli spezzoni superiori, tratto finale: il valore -5 cm non è ammesso. "
+                      "Valori ammessi da 0 a 2000 cm."},
+      {"12 cm", false, 1, "Lunghezza degli spezzoni inferiori, tratto iniziale: \"12 cm\" non è un numero. "
+                          "Valori ammessi da 0 a 2000 cm."},
+      {"abc", false, 2, "Lunghezza degli spezzoni inferiori, tratto finale: \"abc\" non è un numero. "
+                        "Valori ammessi da 0 a 2000 cm."},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.messaggio);
     ArmaturaInProva lung;
-    lung.t.LungSup[0] = testo;
+    (c.superiore ? lung.t.LungSup : lung.t.LungInf)[c.tratto - 1] = c.testo;
     const EsitoArmatura e = lung.Ok(2, 0);
     EXPECT_FALSE(e.Valido);
-    EXPECT_EQ(PrimaRiga(e.Messaggio), "Lunghezza degli spezzoni non valida!");
-    EXPECT_NE(e.Messaggio.find("Lunghezza degli spezzoni: "), std::string::npos) << e.Messaggio;
-    EXPECT_EQ(lung.a.NSup[1], 2);
+    EXPECT_EQ(e.Messaggio, c.messaggio);
+    EXPECT_EQ((c.superiore ? lung.a.NSup : lung.a.NInf)[c.tratto], 2);
   }
   // Default joists 24 cm deep: a cover leaves room for a Ø16 bar on each face, 24/2 - 1.6 = 10.4 cm.
   ArmaturaInProva spessa;

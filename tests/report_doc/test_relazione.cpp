@@ -18,6 +18,10 @@
 #include "model/stato.h"
 #include "report/documento_rtf.h"
 #include "report/relazione.h"
+#include "view3d/fuori_schermo.h"
+#include "view3d/immagine3d.h"
+#include "view3d/istantanea3d.h"
+#include "view3d/vista3d.h"
 
 namespace fs = std::filesystem;
 
@@ -250,6 +254,31 @@ TEST(Relazione, ImmaginiDellUtenteInOrdineSaltandoQuelleIlleggibili) {
   const std::string secondo = "{\\pict\\pngblip\\picw20\\pich50\\picwgoal2526\\pichgoal6315";
   EXPECT_EQ(rtf.compare(pict[2], secondo.size(), secondo), 0);
 }
+
+#ifdef CALBRIX_HAVE_EGL
+// A report of method A with a snapshot of its 3D view, as the snapshot command takes it, for
+// people to read and for the page check: the picture is filled by the model.
+TEST(Relazione, ConIstantanea3DPerChiLegge) {
+  const fs::path cartella = fs::path(CALBRIX_ARTIFACTS) / "relazione_istantanea";
+  fs::remove_all(cartella);
+  fs::create_directories(cartella / "Prova_Data");
+  Progetto p = ProgettoConCarichi(0, 0, 0);
+  p.Elevazione3D = 22;
+  Parametri3D schermo;
+  ScalaVista3D(p, schermo, 1300, 800);
+  std::string motivo;
+  const auto img = FotografoFuoriSchermo(p, schermo)(kLarghezzaIstantanea, kAltezzaIstantanea, motivo);
+  ASSERT_TRUE(img) << motivo;
+  ASSERT_TRUE(SalvaBMP3D((cartella / "Prova_Data" / "S1.BMP").string(), *img));
+  p.CartellaProgetto = cartella.string();
+  p.CartellaDati = "\\Prova_Data";
+  p.NomiImmagini = {"S1.BMP"};
+  p.NumImmagini = 1;
+  const std::string rtf = Relazione(p).Rtf;
+  ControllaStruttura(rtf, 1);
+  ScriviArtefatto("relazione-istantanea-A.rtf", rtf);
+}
+#endif
 
 TEST(Relazione, ComputoPerOgniModoDiverso) {
   Progetto p = ProgettoConCarichi(1, 0, 0);

@@ -145,6 +145,20 @@ TEST_F(Eventi, SezioneDelCordolo) {
        },
        {"Dimensione della base non valida!"}},
       {"Esc", [](FormSez& f) { Digita(f.Testo(0), "50"); Premi(WXK_ESCAPE); }, {}},
+      // A bar count is whole: 4,7 bottom bars and 2,5 top bars are each refused in turn, the
+      // dialog stays open, and nothing is stored as 5 or 2.
+      {"frazioni di ferri, poi Annulla",
+       [](FormSez& f) {
+         Digita(f.Testo(7), "4,7");
+         CliccaPulsante(&f, "Ok   ");
+         EXPECT_TRUE(f.IsModal());
+         Digita(f.Testo(7), "5");
+         Digita(f.Testo(6), "2,5");
+         CliccaPulsante(&f, "Ok   ");
+         EXPECT_TRUE(f.IsModal());
+         CliccaPulsante(&f, "Annulla");
+       },
+       {"Numero di ferri non valido!", "Numero di ferri non valido!"}},
   };
   for (const Chiusura& c : chiusure) {
     SCOPED_TRACE(c.nome);
@@ -153,10 +167,19 @@ TEST_F(Eventi, SezioneDelCordolo) {
     d.SuModale = [&](wxDialog& w) { return ModaleGuidato(w, [&] { c.mano(dynamic_cast<FormSez&>(w)); }); };
     EXPECT_FALSE(MostraFormSez(nullptr, p, d, 36));
     EXPECT_FLOAT_EQ(p.Stato[1].CordX.Base, prima.Base);
+    EXPECT_EQ(p.Stato[1].CordX.NFerriSup, prima.NFerriSup);
+    EXPECT_EQ(p.Stato[1].CordX.NFerriInf, prima.NFerriInf);
     // The first line is the dialog's own; the input domain adds the bounds.
     std::vector<std::string> testi;
     for (const auto& m : d.Messaggi) testi.push_back(m.Testo.substr(0, m.Testo.find('\n')));
     EXPECT_EQ(testi, c.messaggi);
+    // A fraction's refusal names its field, as the grid's does.
+    if (c.messaggi.size() == 2) {
+      EXPECT_NE(d.Messaggi[0].Testo.find("Num. ferri inferiori: il valore 4,7 non è ammesso, serve un numero intero."),
+                std::string::npos) << d.Messaggi[0].Testo;
+      EXPECT_NE(d.Messaggi[1].Testo.find("Num. ferri superiori: il valore 2,5 non è ammesso, serve un numero intero."),
+                std::string::npos) << d.Messaggi[1].Testo;
+    }
   }
 }
 
@@ -221,6 +244,19 @@ TEST_F(Eventi, RicercaComune) {
          DoppioClic(f.Elenco(), Riga(f.Elenco(), 1));
        },
        true, codice("Samone", "TRENTO"), 0},
+      // Return in the box searches, as "Cerca" does, and leaves the dialog open to choose.
+      {"Invio nella casella",
+       [](FrmFind& f) {
+         Digita(f.Testo(), "sestriere");
+         Premi(WXK_RETURN);
+         EXPECT_TRUE(f.IsModal());
+         ASSERT_EQ(f.Elenco()->GetCount(), 1u);
+         Digita(f.Testo(), "samone");
+         Premi(WXK_RETURN);
+         EXPECT_EQ(f.Elenco()->GetCount(), 2u);
+         CliccaPulsante(&f, "Annulla");
+       },
+       false, -1, 0},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
@@ -391,6 +427,25 @@ TEST_F(Eventi, ArmaturaTravetti) {
     EXPECT_EQ(MostraArmaturaTravetti(nullptr, p, d, 2), c.scritto);
     EXPECT_EQ(p.ArmTravTraliccio, c.scritto ? c.opzione : prima);
   }
+
+  // A length that is no number: one message naming its box among the four, the dialog open.
+  d = DialoghiFinti();
+  const float lungPrima = p.ArmTravLungInf[2];
+  d.SuModale = [&](wxDialog& w) {
+    return ModaleGuidato(w, [&] {
+      auto& f = dynamic_cast<FrmTravetti&>(w);
+      Digita(f.LunghezzaInf(2), "abc");
+      CliccaPulsante(&f, "Ok  ");
+      EXPECT_TRUE(f.IsModal());
+      CliccaPulsante(&f, "Annulla");
+    });
+  };
+  EXPECT_FALSE(MostraArmaturaTravetti(nullptr, p, d, 2));
+  EXPECT_FLOAT_EQ(p.ArmTravLungInf[2], lungPrima);
+  ASSERT_EQ(d.Messaggi.size(), 1u);
+  EXPECT_EQ(d.Messaggi[0].Testo,
+            "Lunghezza degli spezzoni inferiori, tratto finale: \"abc\" non è un numero. Valori ammessi da 0 a "
+            "2000 cm.");
 }
 
 // The colour picker by itself: a click on a cell of each row, on a cell's far edge and in a gap,
@@ -644,6 +699,15 @@ TEST_F(Eventi, FinestraRelazione) {
   EXPECT_EQ(esito, wxID_CANCEL);
   ASSERT_EQ(d.DialoghiFile.size(), 1u);
   EXPECT_FALSE(d.DialoghiFile[0].Cartella.empty());
+
+  // Escape closes the report and the bill of materials as it closes the other dialogs.
+  for (int modo : {0, 1}) {
+    p.ModoRelazione = modo;
+    FrmRelazione w(nullptr, p, d);
+    SCOPED_TRACE(w.GetTitle().utf8_string());
+    w.MostraDocumento("{\\rtf1\\ansi Documento\\par }");
+    EXPECT_EQ(ModaleGuidato(w, [] { Premi(WXK_ESCAPE); }), wxID_CANCEL);
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -556,6 +557,28 @@ TEST_F(EventiFinestra, PreferenzeColori) {
     Attendi(300);
     EXPECT_EQ(p_.RGBLayer[1], 0xFF0000);  // blue, 0x00BBGGRR
     EXPECT_EQ(bordo->GetValueAsString(), "Blu");
+    // A name the list does not know is refused with a word, and the layer keeps its colour.
+    {
+      const size_t messaggi = d_.Messaggi.size();
+      Punta(griglia, griglia->CalcScrolledPosition(
+                         wxPoint(griglia->GetSplitterPosition() + 40, r.y + r.height / 2)));
+      sim_.MouseClick();  // into the cell
+      Attendi(250);
+      auto* cella = dynamic_cast<wxTextEntry*>(griglia->GetEditorControl());
+      ASSERT_NE(cella, nullptr);
+      cella->SelectAll();
+      sim_.Text("pippo");
+      sim_.Char(WXK_RETURN);
+      Attendi(300);
+      wxTheApp->ProcessPendingEvents();
+      Attendi(100);
+      FotografaSchermo("preferenze_colori_nome_rifiutato");
+      EXPECT_EQ(p_.RGBLayer[1], 0xFF0000);
+      EXPECT_EQ(bordo->GetValueAsString(), "Blu");
+      ASSERT_EQ(d_.Messaggi.size(), messaggi + 1);
+      EXPECT_NE(d_.Messaggi.back().Testo.find("\"pippo\""), std::string::npos) << d_.Messaggi.back().Testo;
+      EXPECT_EQ(d_.Messaggi.back().Titolo, "Attenzione!");
+    }
     // The picker's entry chosen from the drop-down list opens the picker; cancelled, it brings
     // no colour: layer and row keep theirs.
     {
@@ -611,6 +634,14 @@ TEST_F(EventiFinestra, PreferenzeColori) {
   EXPECT_TRUE(Menu(CmdOpzioniColore));
   d_.SuModale = nullptr;
   EXPECT_TRUE(finito);
+  EXPECT_EQ(d_.Modali.back(), "Preferenze colori");
+}
+
+// Escape closes the colour preferences, as it closes the other dialogs.
+TEST_F(EventiFinestra, PreferenzeColoriSiChiudonoConEsc) {
+  DentroModale(d_, [](wxDialog&) { Premi(WXK_ESCAPE); });
+  EXPECT_TRUE(Menu(CmdOpzioniColore));
+  d_.SuModale = nullptr;
   EXPECT_EQ(d_.Modali.back(), "Preferenze colori");
 }
 
@@ -730,6 +761,33 @@ TEST_F(EventiFinestra, Vista3DColMouse) {
     k.gira();
     EXPECT_NEAR(c->Vista().Zoom3D / prima, k.rapporto, 1e-3);
   }
+}
+
+// The wheel's zoom of the 3D view stays where the user put it while rows of the grid are
+// selected, dimension rows that mark the view included.
+TEST_F(EventiFinestra, Vista3DLoZoomRestaAllaSelezione) {
+  Scheda(0);
+  Vista3DCanvas* c = f_->Vista3D();
+  const wxSize dim = c->GetClientSize();
+  Punta(c, wxPoint(dim.x / 2, dim.y / 2));
+  const float base = c->Vista().Zoom3D;
+  for (int i = 0; i < 6; ++i) Rotella(4);
+  const float zoom = c->Vista().Zoom3D;
+  ASSERT_NEAR(zoom / base, std::pow(1.05f, 6.0f), 1e-3);
+  for (const char* voce : {"Base travetti", "Lato X", "Calcestruzzo", "Dimensione X del foro"}) {
+    SCOPED_TRACE(voce);
+    wxPGProperty* riga = g_->GetPropertyByLabel(wxString::FromUTF8(voce));
+    ASSERT_NE(riga, nullptr);
+    ClicCella(riga);
+    Dopo(300);
+    EXPECT_FLOAT_EQ(c->Vista().Zoom3D, zoom);
+  }
+  FotografaFinestra(f_, "vista3d_zoom_dopo_la_selezione");
+  // A real resize fits the view to its new size and resets the wheel.
+  f_->SetSize(f_->GetSize() - wxSize(120, 60));
+  Dopo(400);
+  EXPECT_NE(c->GetClientSize(), dim);
+  EXPECT_FLOAT_EQ(c->Vista().Zoom3D, c->Vista().Zoom3DBase);
 }
 
 // The 3D display options and the tabs answer the mouse at once, and a click on a dimension's

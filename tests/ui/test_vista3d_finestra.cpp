@@ -201,3 +201,20 @@ TEST_F(Vista3DFinestra, SchedeEIstantanea) {
   EXPECT_GT(f_->Vista3D()->FotogrammiDisegnati(), dopo);
   EXPECT_TRUE(FotografaFinestra(f_, "vista3d_dopo_istantanea"));
 }
+
+// Method A on a full-HD screen: both beams along X drawn whole, with nothing beyond their ends.
+TEST_F(Vista3DFinestra, MetodoASchermoIntero) {
+  p_.ClasseForo = 0;
+  DefaultPostOperam(p_);
+  f_->SetSize(0, 0, 1920, 1080);
+  f_->Esegui(CmdNuovo);
+  p_.ClasseForo = 0;
+  DefaultPostOperam(p_);
+  f_->SetPropertyGrid1();
+  for (int struttura : {0, 1}) {
+    p_.Mostra3DStruttura = struttura;
+    f_->DisSCR();
+    Attendi(800);
+    EXPECT_TRUE(FotografaFinestra(f_->Vista3D(), "vista3d_metodo_A_1920_" + std::to_string(struttura)));
+  }
+}

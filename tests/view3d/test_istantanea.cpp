@@ -370,6 +370,8 @@ TEST(FuoriSchermo, ProgettoPredefinitoDisegnatoSenzaDisplay) {
     std::string motivo;
     const auto img = FotografoFuoriSchermo(p, v)(704, 421, motivo);
     ASSERT_TRUE(img) << motivo;
+    // The picture's own view, the one the photographer fits to it.
+    const Parametri3D foto = AdattaVista3D(p, v, 704, 421);
     EXPECT_FLOAT_EQ(p.SpessoreFerri3D, 3);  // the screen's bar width comes back
     ASSERT_EQ(img->Larghezza, 704);
     ASSERT_EQ(img->Altezza, 421);
@@ -380,13 +382,13 @@ TEST(FuoriSchermo, ProgettoPredefinitoDisegnatoSenzaDisplay) {
     EXPECT_TRUE(Bianco(Pixel(*img, {0, 0})));
     EXPECT_TRUE(Bianco(Pixel(*img, {703, 420})));
     for (auto [x, y] : {std::pair{30.0f, 30.0f}, std::pair{480.0f, 400.0f}}) {
-      const auto px = Pixel(*img, Proietta(p, v, 704, 421, x, y, 24));
+      const auto px = Pixel(*img, Proietta(p, foto, 704, 421, x, y, 24));
       const bool laterizio = !Bianco(px) && px[0] > px[2] + 30;
       EXPECT_TRUE(c.struttura ? laterizio : Grigio(px))
           << x << "," << y << ": " << px[0] << " " << px[1] << " " << px[2];
     }
     const StatoSolaio& st = p.Stato[1];
-    const auto foro = Pixel(*img, Proietta(p, v, 704, 421, st.DistXForo + st.DimXForo / 2,
+    const auto foro = Pixel(*img, Proietta(p, foto, 704, 421, st.DistXForo + st.DimXForo / 2,
                                            st.DistYForo + st.DimYForo / 2, 24));
     EXPECT_TRUE(Bianco(foro)) << foro[0] << " " << foro[1] << " " << foro[2];
     const std::string base = std::string(CALBRIX_ARTIFACTS) + "/" + c.nome;
@@ -428,6 +430,48 @@ TEST(FuoriSchermo, LaVistaStaNellaFiguraAQualsiasiDimensione) {
   }
 }
 
+// The snapshot for the report is filled by the model: it reaches within a few pixels of two
+// opposite sides of the picture (left and right, or top and bottom) and touches none, whatever
+// the method, the picture's shape, the azimuth and the elevation; the user's wheel zoom out is
+// kept on top of it.
+TEST(FuoriSchermo, IstantaneaRiempitaDalModello) {
+  struct Caso {
+    int metodo, w, h, azimut, elevazione, struttura;
+    int tacche;  // wheel notches on the screen, < 0 towards the user
+  };
+  const Caso casi[] = {{0, 704, 421, 120, 22, 0, 0}, {1, 704, 421, 120, 22, 1, 0}, {2, 704, 421, 30, 22, 0, 0},
+                       {1, 1408, 842, 200, 120, 0, 0}, {0, 600, 1000, 90, 22, 1, 0}, {1, 704, 421, 120, 22, 0, -4}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(testing::Message() << "metodo " << c.metodo << ", " << c.w << " x " << c.h << ", azimut "
+                                    << c.azimut << ", tacche " << c.tacche);
+    Progetto p = ProgettoVista(c.metodo, c.struttura);
+    p.Azimut3D = c.azimut;
+    p.Elevazione3D = c.elevazione;
+    Parametri3D schermo;
+    ScalaVista3D(p, schermo, 1300, 800);
+    for (int k = 0; k < -c.tacche; ++k) Rotella3D(p, schermo, -120);
+    std::string motivo;
+    const auto img = FotografoFuoriSchermo(p, schermo)(c.w, c.h, motivo);
+    ASSERT_TRUE(img) << motivo;
+    int x0 = c.w, x1 = -1, y0 = c.h, y1 = -1;
+    for (int y = 0; y < c.h; ++y)
+      for (int x = 0; x < c.w; ++x)
+        if (!Bianco(Pixel(*img, {x, y}))) {
+          x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    ASSERT_GE(x1, 0);
+    EXPECT_GT(x0, 0);
+    EXPECT_GT(y0, 0);
+    EXPECT_LT(x1, c.w - 1);
+    EXPECT_LT(y1, c.h - 1);
+    // 94 % of the picture's width or height, less the rounding of the model's edges to pixels;
+    // zoomed out by the wheel, that much smaller.
+    const double pieno = std::max(double(x1 - x0 + 1) / c.w, double(y1 - y0 + 1) / c.h);
+    EXPECT_NEAR(pieno, 0.94 * std::pow(0.95, -c.tacche), 0.02);
+    if (c.metodo == 0 && c.w == 704) CopiaPng(*img, std::string(CALBRIX_ARTIFACTS) + "/istantanea_riempita_A.png");
+  }
+}
+
 namespace {
 
 // The default project, its view fitted to the snapshot's size.
@@ -462,6 +506,9 @@ TEST(FuoriSchermo, IstantaneaSenzaQuotaEvidenziata) {
   std::string motivo;
   const auto senza = RendiFuoriSchermo(p, v, 704, 421, motivo);
   ASSERT_TRUE(senza) << motivo;
+  // The plain slab as the snapshot fits it.
+  const auto senzaFoto = RendiFuoriSchermo(p, AdattaVista3D(p, v, 704, 421), 704, 421, motivo);
+  ASSERT_TRUE(senzaFoto) << motivo;
   for (int codice : {0, 1, 5}) {
     SCOPED_TRACE(codice);
     p.QuotaEvidenziata = codice;
@@ -469,7 +516,7 @@ TEST(FuoriSchermo, IstantaneaSenzaQuotaEvidenziata) {
     const auto foto = FotografoFuoriSchermo(p, v)(704, 421, motivo);
     ASSERT_TRUE(schermo && foto) << motivo;
     EXPECT_GT(neri(*schermo), neri(*senza) + 20);  // the marker is there on screen
-    EXPECT_EQ(foto->RGB, senza->RGB);             // and not in the snapshot
+    EXPECT_EQ(foto->RGB, senzaFoto->RGB);         // and not in the snapshot
     EXPECT_EQ(p.QuotaEvidenziata, codice);        // the screen's marker comes back
   }
 }

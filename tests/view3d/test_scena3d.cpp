@@ -1,6 +1,8 @@
 // The 3D scene of the default project, checked box by box against values worked out by hand.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -182,11 +184,12 @@ TEST(Scena3D, MetodoATraviLungoXTravettoDiBordoEFerroInferiorePiegato) {
   // The beams pass 5 cm beyond the neighbouring joist: xa = 137 - 5 - 12, xb = 249 + 5 + 12.
   const float xa = 137 - 5 - 12, xb = 249 + 5 + 12;
   ContieneEsattamente(r.Scatole(3), {{xa, 130, 0, xb, 150, 24, 3}, {xa, 300, 0, xb, 320, 24, 3}});
-  // A gap of 150 - 137 = 13 > B before the zone: an edge joist over the zone's Y range; after
-  // it 249 - 240 = 9 <= B: none.
+  // A gap of 150 - 137 = 13 > B before the zone: an edge joist over the zone's Y range between
+  // the beams, which pass through it; after it 249 - 240 = 9 <= B: none.
   const auto cls = r.Scatole(0);
   const bool bordo = std::any_of(cls.begin(), cls.end(), [](const Chiamata3D& c) {
-    return Uguale(c, {150 - 12, 130, 0, 150, 320, 20, 2});
+    // Its cut ends, inside the beams, are not drawn.
+    return Uguale(c, {150 - 12, 150, 0, 150, 300, 20, 2 | kSenzaLatoYMin | kSenzaLatoYMax});
   });
   EXPECT_TRUE(bordo);
   const bool bordoDopo = std::any_of(cls.begin(), cls.end(), [](const Chiamata3D& c) {
@@ -338,6 +341,59 @@ TEST(Scena3D, DivisoriProtetti) {
   EXPECT_FLOAT_EQ(lungoY->Punti[0].X, 99.5f + 8);  // 95 + 1 + 3.5 + W / 2
 }
 
+// The slab (joists, topping, blocks) is not drawn inside the members' concrete, where the
+// members run into their supports included: two solids in one place show their coinciding faces
+// as hairlines that flicker with the view, at one end of a beam and not at the other. Every
+// method, the opening in the middle and against each side of the slab.
+TEST(Scena3D, NienteSolaioDentroLeMembrature) {
+  struct Caso {
+    const char* nome;
+    int metodo;
+    float distX, distY;  // < 0: the default position
+  };
+  const Caso casi[] = {{"A", 0, -1, -1},        {"A al lato X", 0, 420, -1}, {"A da X = 0", 0, 0, -1},
+                       {"B", 1, -1, -1},        {"B al lato Y", 1, -1, 0},   {"C", 2, -1, -1},
+                       {"C da X = 0", 2, 0, -1}};
+  auto dentro = [](const Chiamata3D& a, const Chiamata3D& m) {
+    const float e = 1e-3f;
+    auto sovrapposti = [e](float a1, float a2, float b1, float b2) {
+      return std::min(a1, a2) < std::max(b1, b2) - e && std::min(b1, b2) < std::max(a1, a2) - e;
+    };
+    return sovrapposti(a.A.X, a.B.X, m.A.X, m.B.X) && sovrapposti(a.A.Y, a.B.Y, m.A.Y, m.B.Y) &&
+           sovrapposti(a.A.Z, a.B.Z, m.A.Z, m.B.Z);
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Progetto p = Predefinito(c.metodo);
+    if (c.distX >= 0) p.Stato[1].DistXForo = c.distX;
+    if (c.distY >= 0) p.Stato[1].DistYForo = c.distY;
+    p.Mostra3DLaterizi = 1;
+    const Renderer3DRegistra r = Scena(p);
+    const auto membri = r.Scatole(3);
+    ASSERT_FALSE(membri.empty());
+    std::vector<Chiamata3D> solaio = r.Scatole(0);
+    const auto blocchi = r.Scatole(1);
+    solaio.insert(solaio.end(), blocchi.begin(), blocchi.end());
+    ASSERT_GT(solaio.size(), 10u);
+    for (const Chiamata3D& m : membri)
+      for (const Chiamata3D& b : solaio)
+        EXPECT_FALSE(dentro(b, m)) << "(" << b.A.X << ", " << b.A.Y << ", " << b.A.Z << ")-(" << b.B.X << ", "
+                                   << b.B.Y << ", " << b.B.Z << ") nel membro (" << m.A.X << ", " << m.A.Y
+                                   << ")-(" << m.B.X << ", " << m.B.Y << ")";
+  }
+}
+
+// A box leaves out the sides it is told to, and only those.
+TEST(Scena3D, LatiTralasciatiDiUnaScatola) {
+  std::array<FacciaScatola, 6> f;
+  EXPECT_EQ(FacceScatola({0, 0, 0}, {1, 2, 3}, 3, f), 6);
+  const int n = FacceScatola({0, 0, 0}, {1, 2, 3}, 1 | kSenzaLatoXMin | kSenzaLatoYMax, f);
+  ASSERT_EQ(n, 3);
+  EXPECT_FLOAT_EQ(f[0].Normale.Y, -1);  // the near side along Y
+  EXPECT_FLOAT_EQ(f[1].Normale.X, 1);   // the far side along X
+  EXPECT_FLOAT_EQ(f[2].Normale.Z, 1);   // the top
+}
+
 TEST(Scena3D, FotogrammaCameraLuceERotazionePrimaDellaScena) {
   Progetto p = Predefinito(1);
   Renderer3DRegistra r;
@@ -357,7 +413,7 @@ TEST(Scena3D, ForoAiBordiETravettiSecondariFitti) {
   auto travetti = [&](const Renderer3DRegistra& r) {
     std::vector<Chiamata3D> t;
     for (const Chiamata3D& c : r.Scatole(0))
-      if (c.Intero1 == 2) t.push_back(c);
+      if ((c.Intero1 & 3) == 2) t.push_back(c);
     return t;
   };
   {
@@ -366,18 +422,19 @@ TEST(Scena3D, ForoAiBordiETravettiSecondariFitti) {
     p.Stato[1].DistXForo = 420;  // 420 + 90 = LatoX
     const Renderer3DRegistra r = Scena(p);
     // Joists 0..6 end at 13..385 <= 420; a gap of 420 - 385 = 35 > B gets the edge joist
-    // before the zone; joists 7 and 8 stop at the zone (Y 130..320) and nothing is drawn
-    // after it, no edge joist either.
+    // before the zone, between the beams (Y 150..300); joists 7 and 8 stop at the zone (Y
+    // 130..320) and nothing is drawn after it, no edge joist either. The beams, embedded back
+    // to 385 - 5 - 12 = 368, pass through joist 6 (373..385), drawn in three pieces.
     bool bordo = false;
     for (const Chiamata3D& c : travetti(r)) {
       if (c.A.X >= 420) {
         EXPECT_TRUE(c.B.Y <= 130 || c.A.Y >= 320) << c.A.X;
       }
       EXPECT_LE(c.B.X, 509 + 1e-3f);
-      if (Uguale(c, {408, 130, 0, 420, 320, e, 2})) bordo = true;
+      if (Uguale(c, {408, 150, 0, 420, 300, e, 2 | kSenzaLatoYMin | kSenzaLatoYMax})) bordo = true;
     }
     EXPECT_TRUE(bordo);
-    EXPECT_EQ(travetti(r).size(), 7u + 1u + 2u * 2u);
+    EXPECT_EQ(travetti(r).size(), 6u + 3u + 1u + 2u * 2u);
   }
   {
     SCOPED_TRACE("metodo B, zona da X = 0");

@@ -118,14 +118,30 @@ TEST(Vista3D, PassiDellaRotella) {
 }
 
 TEST(Vista3D, IstantaneaAdattataConLoZoomDelloSchermo) {
-  const Progetto p = Predefinito();
+  Progetto p = Predefinito();
   Parametri3D schermo;
   ScalaVista3D(p, schermo, 1300, 800);
   Rotella3D(p, schermo, 120);  // the user zoomed in one notch
   const Parametri3D foto = AdattaVista3D(p, schermo, 704, 421);
-  Parametri3D attesa;
-  ScalaVista3D(p, attesa, 704, 421);
-  EXPECT_FLOAT_EQ(foto.Zoom3DBase, attesa.Zoom3D);
-  EXPECT_NEAR(foto.Zoom3D, attesa.Zoom3D * 1.05f, 1e-6f);
+  // The snapshot's own fit fills the picture, and the user's notch is kept on top of it.
+  EXPECT_FLOAT_EQ(foto.Zoom3DBase, ZoomRiempimento(p, 704, 421));
+  EXPECT_NEAR(foto.Zoom3D, foto.Zoom3DBase * 1.05f, 1e-6f);
   EXPECT_NEAR(XVista3D(foto, 255), 0, 1e-4f);
+}
+
+// Seen from straight above the azimuth 0 slab with no opening is a rectangle whose extents are
+// known by hand: the fill scale then follows from the projection's 282 x 300 view units.
+TEST(Vista3D, RiempimentoDiUnaLastraVistaDallAlto) {
+  Progetto p = Predefinito();
+  p.Stato[0].Foro = p.Stato[1].Foro = 0;
+  p.Azimut3D = 0;
+  p.Elevazione3D = 250;  // eye at (50, 50, 500): steep, not vertical
+  const float zoom = ZoomRiempimento(p, 1000, 1000);
+  ASSERT_GT(zoom, 0);
+  // Sides 510 x 430 and 24 deep: turned by the camera's 45 degrees about the vertical, the
+  // slab's corners reach at most (510 + 430) / 2 / sqrt(2) = 332.3 cm across the picture, so
+  // the fill across it is 0.94 x 141 / 332.3 = 0.3988 at most; up the picture, seen at a
+  // slant, the extent is smaller than the diagonal's 332.3 cm, so the width decides.
+  const double across = (510.0 + 430.0) / 2 / std::sqrt(2.0);
+  EXPECT_NEAR(zoom, 0.94 * 141 / across, 0.002);
 }

@@ -24,8 +24,9 @@ std::string N(double x, int decimali) { return FormatoNumD(x, decimali); }
 std::string T(const std::string& testo) { return TestoRTF(testo); }
 
 std::string Paragrafo(const std::string& rtf) { return "\\pard\\plain\\f0\\fs20 " + rtf + "\\par "; }
+// A heading keeps with the paragraph after it, so that no page ends on it.
 std::string Titoletto(const std::string& testo) {
-  return "\\pard\\plain\\f0\\fs20\\b " + T(testo) + "\\b0\\par ";
+  return "\\pard\\keepn\\plain\\f0\\fs20\\b " + T(testo) + "\\b0\\par ";
 }
 // A Greek letter (Symbol-font code) with a subscript.
 std::string Greco(const char* lettera, const std::string& pedice = "") {
@@ -181,7 +182,8 @@ std::string Confronto(const RisultatoCarichi& r, const ArrayCarichi& in1) {
 std::string RTFAnalisiCarichi(const std::string& titolo, const DatiCarichi& d,
                               const RisultatoCarichi& r, const ArrayCarichi& caricoProgetto) {
   std::string s = IntestazioneRTF();
-  s += "\\pard\\plain\\f0\\fs24\\b " + T(titolo) + "\\b0\\par\\par ";
+  // The title and the blank line under it keep with the first section.
+  s += "\\pard\\keepn\\plain\\f0\\fs24\\b " + T(titolo) + "\\b0\\par\\par ";
   if (!r.Ok) {
     s += Paragrafo(Rosso(T("Analisi dei carichi non eseguita: " + r.Messaggio)));
     return s + ChiusuraRTF();
