@@ -105,7 +105,8 @@ void ScriviStileQuotaDXF(EmettitoreDxf& out, const std::string& handle, const St
                          float f, int coloreTesto) {
   out.Righe({"  0", "DIMSTYLE", "105", handle, "330", "A", "100", "AcDbSymbolTableRecord", "100",
              "AcDbDimStyleTableRecord", "  2", s.nome, " 70", "     0"});
-  std::string_view freccia;
+  // The arrow block's name is kept as a copy: the variables are a temporary of the loop.
+  std::string freccia;
   for (const VariabileQuota& v : VariabiliStile(s, f, coloreTesto)) {
     if (v.tipo == VariabileQuota::Tipo::Blocco) {
       freccia = v.testo;
