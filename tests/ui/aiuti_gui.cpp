@@ -5,6 +5,7 @@
 
 #include <dlfcn.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include <wx/app.h>
@@ -34,8 +35,12 @@ void Attendi(int millisecondi) {
 }
 
 std::string Artefatto(const std::string& nome) {
-  std::filesystem::create_directories(CALBRIX_ARTIFACTS);
-  return std::string(CALBRIX_ARTIFACTS) + "/" + nome;
+  // A test run on its own by CTest has a folder of its own, so that tests side by side never
+  // share a home or a project; what it leaves there is gathered when it ends.
+  const char* propria = std::getenv("CALBRIX_ARTEFATTI_PROVA");
+  const std::string cartella = propria && *propria ? propria : CALBRIX_ARTIFACTS;
+  std::filesystem::create_directories(cartella);
+  return cartella + "/" + nome;
 }
 
 namespace {
