@@ -12,6 +12,7 @@
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/msgdlg.h>
+#include <wx/generic/msgdlgg.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
@@ -57,27 +58,29 @@ void AdattaSceltaFile(wxDialog& d, wxWindow* padre, wxSize voluta) {
 
 }  // namespace
 
+// wx's own message box: the toolkit's native one has shown no icon since GTK 3.12, and the
+// user should see at a glance whether a box reports an error, warns, asks or informs.
 void DialoghiWx::Messaggio(const std::string& testo, const std::string& titolo, IconaMessaggio icona) {
   long stile = wxOK;
   switch (icona) {
     case IconaMessaggio::Informazione: stile |= wxICON_INFORMATION; break;
     case IconaMessaggio::Esclamazione: stile |= wxICON_EXCLAMATION; break;
     case IconaMessaggio::Errore: stile |= wxICON_ERROR; break;
-    case IconaMessaggio::Nessuna: stile |= wxICON_NONE; break;
+    case IconaMessaggio::Nessuna: break;  // no icon flag at all: the generic box asks for none
   }
-  wxMessageDialog d(padre_, Wx(testo), Wx(titolo), stile);
+  wxGenericMessageDialog d(padre_, Wx(testo), Wx(titolo), stile);
   d.ShowModal();
 }
 
 bool DialoghiWx::Domanda(const std::string& testo, const std::string& titolo) {
-  wxMessageDialog d(padre_, Wx(testo), Wx(titolo), wxYES_NO | wxICON_NONE);
+  wxGenericMessageDialog d(padre_, Wx(testo), Wx(titolo), wxYES_NO | wxICON_QUESTION);
   // From UTF-8 whatever the C locale: under "C" or POSIX a plain conversion gives an empty label.
   d.SetYesNoLabels(wxString::FromUTF8("&Sì"), "&No");
   return d.ShowModal() == wxID_YES;
 }
 
 Risposta DialoghiWx::DomandaAnnulla(const std::string& testo, const std::string& titolo) {
-  wxMessageDialog d(padre_, Wx(testo), Wx(titolo), wxYES_NO | wxCANCEL | wxICON_NONE);
+  wxGenericMessageDialog d(padre_, Wx(testo), Wx(titolo), wxYES_NO | wxCANCEL | wxICON_QUESTION);
   d.SetYesNoCancelLabels(wxString::FromUTF8("&Sì"), "&No", "&Annulla");
   switch (d.ShowModal()) {
     case wxID_YES: return Risposta::Si;

@@ -94,10 +94,18 @@ namespace {
 // do not need.
 void RispostaAnnullaGtk(wxDialog* dialogo) {
   using Risposta = void (*)(void*, int);
+  using Tipo = unsigned long (*)();
+  using DiTipo = int (*)(void*, unsigned long);
   static const auto risposta = reinterpret_cast<Risposta>(dlsym(RTLD_DEFAULT, "gtk_dialog_response"));
+  static const auto tipoDialogo = reinterpret_cast<Tipo>(dlsym(RTLD_DEFAULT, "gtk_dialog_get_type"));
+  static const auto diTipo = reinterpret_cast<DiTipo>(dlsym(RTLD_DEFAULT, "g_type_check_instance_is_a"));
   constexpr int kAnnullaGtk = -6;  // GTK_RESPONSE_CANCEL
-  if (risposta && dialogo->GetHandle()) risposta(dialogo->GetHandle(), kAnnullaGtk);
-  else dialogo->EndModal(wxID_CANCEL);
+  // Only the toolkit's own dialogs answer a response; wx's are ended as wx ends them.
+  void* nativo = dialogo->GetHandle();
+  if (risposta && tipoDialogo && diTipo && nativo && diTipo(nativo, tipoDialogo()))
+    risposta(nativo, kAnnullaGtk);
+  else
+    dialogo->EndModal(wxID_CANCEL);
 }
 
 }  // namespace
@@ -120,6 +128,9 @@ FotoDialogo::FotoDialogo(std::string nome) : nome_(std::move(nome)) { Register()
 FotoDialogo::~FotoDialogo() { Unregister(); }
 
 int FotoDialogo::Enter(wxDialog* dialogo) {
+  // wx's generic message box passes here twice, from its own ShowModal and its base's.
+  if (dialogo == ultimo_) return wxID_NONE;
+  ultimo_ = dialogo;
   ++visti_;
   // Once the dialog is on screen, inside its own loop: the picture, then Cancel.
   auto* timer = new wxTimer();

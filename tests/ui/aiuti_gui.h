@@ -91,6 +91,7 @@ class FotoDialogo : public wxModalDialogHook {
   std::string nome_;
   int visti_ = 0;
   bool fotografata_ = false;
+  wxDialog* ultimo_ = nullptr;
 };
 
 std::string Artefatto(const std::string& nome);

@@ -39,6 +39,17 @@ void SuLamentela(const char* dominio, int livello, const char* testo, void*) {
     lamenteleFuoriProva = true;
 }
 
+// A failed check inside wx fails the test, instead of opening wx's dialog that waits for a hand.
+void SuAsserzione(const wxString& file, int riga, const wxString& funzione, const wxString& condizione,
+                  const wxString& testo) {
+  const std::string dove = file.utf8_string() + ":" + std::to_string(riga) + " " + funzione.utf8_string();
+  if (testing::UnitTest::GetInstance()->current_test_info())
+    ADD_FAILURE() << "asserzione di wx in " << dove << ": " << condizione.utf8_string() << " "
+                  << testo.utf8_string();
+  else
+    lamenteleFuoriProva = true;
+}
+
 // Looked up in the toolkit's own library, already loaded, whose headers the tests do not need.
 void AscoltaLamentele() {
   using Imposta = unsigned (*)(const char*, int, FunzioneLog, void*);
@@ -88,6 +99,7 @@ int main(int argc, char** argv) {
   // show in the screenshots.
   if (!std::getenv("CALBRIX_GESTORE_FINESTRE")) setenv("GTK_CSD", "1", 0);
   AscoltaLamentele();
+  wxSetAssertHandler(SuAsserzione);
   wxApp::SetInstance(new wxApp());
   if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
     fprintf(stderr, "wxWidgets non avviato: serve un display (xvfb-run)\n");
@@ -103,6 +115,11 @@ int main(int argc, char** argv) {
   lingua.reset();
   wxTheApp->OnExit();
   wxEntryCleanup();
+  // A filter that names no test (a test renamed or removed) is a failure, not a silent pass.
+  if (testing::UnitTest::GetInstance()->test_to_run_count() == 0) {
+    std::fprintf(stderr, "nessuna prova scelta dal filtro\n");
+    esito = 1;
+  }
   if (lamenteleFuoriProva) {
     std::fprintf(stderr, "il toolkit si e' lamentato fuori dalle prove\n");
     esito = 1;
