@@ -206,6 +206,26 @@ void Premi(int tasto) {
   Attendi(80);
 }
 
+void GiraRotella(int tacche) {
+  // The X server's buttons 4 and 5 are the wheel; the test extension is the toolkit's own.
+  using Finto = int (*)(Display*, unsigned, int, unsigned long);
+  static const auto finto = reinterpret_cast<Finto>(dlsym(RTLD_DEFAULT, "XTestFakeButtonEvent"));
+  Display* display = finto ? XOpenDisplay(nullptr) : nullptr;
+  if (!display) {
+    ADD_FAILURE() << "rotella non disponibile";
+    return;
+  }
+  const unsigned pulsante = tacche > 0 ? 5 : 4;
+  for (int i = 0; i < std::abs(tacche); ++i) {
+    finto(display, pulsante, True, 0);
+    finto(display, pulsante, False, 0);
+    XFlush(display);
+    Attendi(30);
+  }
+  XCloseDisplay(display);
+  Attendi(100);
+}
+
 int ModaleGuidato(wxDialog& finestra, const std::function<void()>& passi) {
   finestra.CallAfter([&finestra, passi] {
     Attendi(200);

@@ -1,7 +1,7 @@
 // Entry point of the GUI tests: the toolkit is started once, then every test runs inside it.
 #include <gtest/gtest.h>  // before the X11 headers, whose macros clash with it
 
-#include <dlfcn.h>
+#include <unistd.h>
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
@@ -12,6 +12,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -19,25 +20,47 @@
 
 namespace {
 
-// The toolkit's complaints (GTK's criticals and warnings, which a user sees on the console) fail
-// the test during which they come. One that comes outside any test fails the run.
-bool lamenteleFuoriProva = false;
+// The toolkit's complaints (GTK's criticals and warnings), as a user sees them on the console,
+// fail the test during which they come: what each test writes there is kept aside, passed on to
+// the console when the test ends, and searched. (GTK writes some of them through GLib's
+// structured log, which no handler of a domain sees, so the console itself is read.)
+class ConsoleDellaProva : public testing::EmptyTestEventListener {
+ public:
+  void OnTestStart(const testing::TestInfo&) override {
+    std::fflush(stderr);
+    file_ = std::tmpfile();
+    if (!file_) return;
+    salvato_ = dup(2);
+    dup2(fileno(file_), 2);
+  }
+  // Runs before the result is printed, and while failures still count for the test.
+  void OnTestEnd(const testing::TestInfo&) override {
+    if (!file_) return;
+    std::fflush(stderr);
+    dup2(salvato_, 2);
+    close(salvato_);
+    std::rewind(file_);
+    std::string testo, lamentele;
+    char riga[1024];
+    while (std::fgets(riga, sizeof riga, file_)) {
+      testo += riga;
+      const std::string r = riga;
+      if (r.find("Gtk-CRITICAL") != std::string::npos || r.find("Gtk-WARNING") != std::string::npos)
+        lamentele += r;
+    }
+    std::fclose(file_);
+    file_ = nullptr;
+    std::fputs(testo.c_str(), stderr);
+    if (!lamentele.empty()) ADD_FAILURE() << "il toolkit si lamenta:\n" << lamentele;
+  }
 
-constexpr int kLivelloCritico = 1 << 3;   // G_LOG_LEVEL_CRITICAL
-constexpr int kLivelloAvviso = 1 << 4;    // G_LOG_LEVEL_WARNING
-constexpr int kRicorsivoFatale = 3;       // G_LOG_FLAG_RECURSION | G_LOG_FLAG_FATAL
-using FunzioneLog = void (*)(const char*, int, const char*, void*);
+ private:
+  std::FILE* file_ = nullptr;
+  int salvato_ = -1;
+};
 
-void SuLamentela(const char* dominio, int livello, const char* testo, void*) {
-  const std::string riga = std::string(dominio ? dominio : "") +
-                           ((livello & kLivelloCritico) ? "-CRITICAL: " : "-WARNING: ") +
-                           (testo ? testo : "");
-  std::fprintf(stderr, "%s\n", riga.c_str());
-  if (testing::UnitTest::GetInstance()->current_test_info())
-    ADD_FAILURE() << "il toolkit si lamenta: " << riga;
-  else
-    lamenteleFuoriProva = true;
-}
+// An assertion of wx outside any test fails the run.
+bool asserzioneFuoriProva = false;
 
 // A failed check inside wx fails the test, instead of opening wx's dialog that waits for a hand.
 void SuAsserzione(const wxString& file, int riga, const wxString& funzione, const wxString& condizione,
@@ -47,16 +70,7 @@ void SuAsserzione(const wxString& file, int riga, const wxString& funzione, cons
     ADD_FAILURE() << "asserzione di wx in " << dove << ": " << condizione.utf8_string() << " "
                   << testo.utf8_string();
   else
-    lamenteleFuoriProva = true;
-}
-
-// Looked up in the toolkit's own library, already loaded, whose headers the tests do not need.
-void AscoltaLamentele() {
-  using Imposta = unsigned (*)(const char*, int, FunzioneLog, void*);
-  const auto imposta = reinterpret_cast<Imposta>(dlsym(RTLD_DEFAULT, "g_log_set_handler"));
-  if (!imposta) return;
-  for (const char* dominio : {"Gtk", "Gdk"})
-    imposta(dominio, kLivelloCritico | kLivelloAvviso | kRicorsivoFatale, SuLamentela, nullptr);
+    asserzioneFuoriProva = true;
 }
 
 // True once a window manager has taken the screen (it names its check window on the root).
@@ -90,6 +104,7 @@ bool AttendiGestoreFinestre() {
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
+  testing::UnitTest::GetInstance()->listeners().Append(new ConsoleDellaProva);
   if (!AttendiGestoreFinestre()) {
     std::fprintf(stderr, "il gestore di finestre %s non si e' avviato\n",
                  std::getenv("CALBRIX_GESTORE_FINESTRE"));
@@ -98,7 +113,6 @@ int main(int argc, char** argv) {
   // Without a window manager the toolkit draws the title bars itself, so that the captions
   // show in the screenshots.
   if (!std::getenv("CALBRIX_GESTORE_FINESTRE")) setenv("GTK_CSD", "1", 0);
-  AscoltaLamentele();
   wxSetAssertHandler(SuAsserzione);
   wxApp::SetInstance(new wxApp());
   if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
@@ -120,8 +134,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "nessuna prova scelta dal filtro\n");
     esito = 1;
   }
-  if (lamenteleFuoriProva) {
-    std::fprintf(stderr, "il toolkit si e' lamentato fuori dalle prove\n");
+  if (asserzioneFuoriProva) {
+    std::fprintf(stderr, "asserzione di wx fuori dalle prove\n");
     esito = 1;
   }
   return esito;
