@@ -56,6 +56,8 @@ GrigliaWx::GrigliaWx(wxWindow* padre, long stile)
   wxFont carattere = GetFont();
   carattere.SetPointSize(std::max(7, carattere.GetPointSize() - 1));
   SetFont(carattere);
+  // Rows as tall as the toolkit's buttons, so that an in-place button shows whole.
+  SetVerticalSpacing(3);
   Bind(wxEVT_PG_CHANGED, &GrigliaWx::OnCambiato, this);
   Bind(wxEVT_PG_SELECTED, &GrigliaWx::OnSelezionato, this);
   // Before the grid's own handler, which places the splitter by the proportions.

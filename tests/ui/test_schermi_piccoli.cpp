@@ -239,4 +239,39 @@ TEST_F(SchermiPiccoli, AnalisiDeiCarichiFinoAllUltimaRiga) {
   EXPECT_TRUE(vista);
 }
 
+// The grid's in-place buttons and the list of the slab use, on the selected row: each as large
+// as its caption and its longest choice ask, inside the grid.
+TEST_F(SchermiPiccoli, PulsantiEdElenchiDellaGrigliaInteri) {
+  GrigliaWx* g = f_->Griglia();
+  struct Caso {
+    int metodo;
+    const char* riga;
+  };
+  const Caso casi[] = {{1, "Cordoli cerchiatura dir. X"}, {0, "Travi dir. X"}, {1, "Armatura travetti"},
+                       {1, "Calcolo carichi"}, {1, "Aiuto per località"}, {1, "Tipologia"}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.riga);
+    p_.ClasseForo = c.metodo;
+    DefaultPostOperam(p_);
+    f_->SetPropertyGrid1();
+    Attendi(100);
+    wxPGProperty* riga = g->RigaDidascalia(c.riga);
+    ASSERT_NE(riga, nullptr);
+    g->EnsureVisible(riga);
+    g->SelectProperty(riga, true);
+    Attendi(200);
+    // A button is the toolkit's own, as tall as it asks or cut; the list draws itself to the
+    // row's height, as wide as its longest choice asks.
+    auto* pulsanti = dynamic_cast<wxPGMultiButton*>(g->GetEditorControlSecondary());
+    wxWindow* w = pulsanti ? pulsanti->GetButton(0) : g->GetEditorControl();
+    ASSERT_NE(w, nullptr);
+    EXPECT_GE(w->GetSize().x, w->GetBestSize().x) << Nome(w);
+    if (pulsanti) EXPECT_GE(w->GetSize().y, w->GetBestSize().y) << Nome(w);
+    EXPECT_TRUE(ClienteSulloSchermo(g).Contains(w->GetScreenRect())) << Nome(w);
+    std::string nome = c.riga;
+    std::replace(nome.begin(), nome.end(), ' ', '_');
+    FotografaFinestra(f_->PannelloDestro(), "griglia_" + nome + "_" + NomeSchermo());
+  }
+}
+
 }  // namespace
