@@ -7,6 +7,7 @@
 
 #include <wx/artprov.h>
 #include <wx/button.h>
+#include <wx/display.h>
 #include <wx/msgdlg.h>
 #include <wx/generic/msgdlgg.h>
 #include <wx/image.h>
@@ -111,4 +112,26 @@ TEST(Messaggi, LeDomandeHannoLIconaDellaDomanda) {
     EXPECT_EQ(d.DomandaAnnulla("Salvare le modifiche?", "Esci"), Risposta::Annulla);
   }
   EXPECT_EQ(viste, 2);
+}
+
+// A long message (a path deep in folders) is wrapped: the box and its button stay on the screen,
+// also on one 800 pixels wide.
+TEST(Messaggi, UnTestoLungoStaNelloSchermo) {
+  DialoghiWx d;
+  std::string percorso = "/home/utente";
+  for (int i = 0; i < 12; ++i) percorso += "/Cartella di progetto numero " + std::to_string(i);
+  bool visto = false;
+  ManoSuModale<wxGenericMessageDialog> mano([&](wxGenericMessageDialog& box) {
+    visto = true;
+    const wxRect schermo = wxDisplay(0u).GetGeometry();
+    EXPECT_TRUE(schermo.Contains(box.GetScreenRect()));
+    wxWindow* ok = box.FindWindow(wxID_OK);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_TRUE(schermo.Contains(ok->GetScreenRect()));
+    EXPECT_TRUE(FotografaFinestra(&box, "messaggio_lungo"));
+    Clicca(ok);
+  });
+  d.Messaggio("Impossibile scrivere il file " + percorso + "/Relazione.rtf: permesso negato.",
+              "Attenzione!", IconaMessaggio::Errore);
+  EXPECT_TRUE(visto);
 }
