@@ -12,8 +12,12 @@
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/msgdlg.h>
+#include <wx/generic/msgdlgg.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
+#include <wx/arrstr.h>
+#include <wx/dcscreen.h>
+#include <wx/settings.h>
 #include <wx/treectrl.h>
 
 #include "model/cartelle.h"
@@ -53,33 +57,61 @@ void AdattaSceltaFile(wxDialog& d, wxWindow* padre, wxSize voluta) {
   sposta(d.GetHandle(), posto.x, posto.y);
 }
 
+// The text of a message box in lines no wider than the screen allows: wx's own box does not
+// wrap them, and a long path would push its button beyond a small screen. Measured in the
+// interface font before the box exists.
+wxString Ripiegato(const std::string& testo) {
+  wxScreenDC dc;
+  dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
+  const wxRect area = wxDisplay(0u).GetClientArea();
+  const int massimo = std::max(200, std::min(640, area.width - 160));
+  wxString risultato;
+  for (const wxString& paragrafo : wxSplit(Wx(testo), '\n', '\0')) {
+    wxString riga;
+    for (const wxString& parola : wxSplit(paragrafo, ' ', '\0')) {
+      const wxString prova = riga.empty() ? parola : riga + " " + parola;
+      if (!riga.empty() && dc.GetTextExtent(prova).x > massimo) {
+        risultato += riga + "\n";
+        riga = parola;
+      } else {
+        riga = prova;
+      }
+    }
+    risultato += riga + "\n";
+  }
+  risultato.RemoveLast();
+  return risultato;
+}
+
 }  // namespace
 
 void AdattaAlloSchermo(wxDialog& d, wxWindow* padre, wxSize voluta) {
   d.SetSize(PostoNelloSchermo(d, padre, voluta));
 }
 
+// wx's own message box: the toolkit's native one has shown no icon since GTK 3.12, and the
+// user should see at a glance whether a box reports an error, warns, asks or informs.
 void DialoghiWx::Messaggio(const std::string& testo, const std::string& titolo, IconaMessaggio icona) {
   long stile = wxOK;
   switch (icona) {
     case IconaMessaggio::Informazione: stile |= wxICON_INFORMATION; break;
     case IconaMessaggio::Esclamazione: stile |= wxICON_EXCLAMATION; break;
     case IconaMessaggio::Errore: stile |= wxICON_ERROR; break;
-    case IconaMessaggio::Nessuna: stile |= wxICON_NONE; break;
+    case IconaMessaggio::Nessuna: break;  // no icon flag at all: the generic box asks for none
   }
-  wxMessageDialog d(padre_, Wx(testo), Wx(titolo), stile);
+  wxGenericMessageDialog d(padre_, Ripiegato(testo), Wx(titolo), stile);
   d.ShowModal();
 }
 
 bool DialoghiWx::Domanda(const std::string& testo, const std::string& titolo) {
-  wxMessageDialog d(padre_, Wx(testo), Wx(titolo), wxYES_NO | wxICON_NONE);
+  wxGenericMessageDialog d(padre_, Ripiegato(testo), Wx(titolo), wxYES_NO | wxICON_QUESTION);
   // From UTF-8 whatever the C locale: under "C" or POSIX a plain conversion gives an empty label.
   d.SetYesNoLabels(wxString::FromUTF8("&Sì"), "&No");
   return d.ShowModal() == wxID_YES;
 }
 
 Risposta DialoghiWx::DomandaAnnulla(const std::string& testo, const std::string& titolo) {
-  wxMessageDialog d(padre_, Wx(testo), Wx(titolo), wxYES_NO | wxCANCEL | wxICON_NONE);
+  wxGenericMessageDialog d(padre_, Ripiegato(testo), Wx(titolo), wxYES_NO | wxCANCEL | wxICON_QUESTION);
   d.SetYesNoCancelLabels(wxString::FromUTF8("&Sì"), "&No", "&Annulla");
   switch (d.ShowModal()) {
     case wxID_YES: return Risposta::Si;

@@ -3,10 +3,13 @@
 
 #include "model/dominio.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/scrolwin.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -14,6 +17,7 @@
 
 #include "model/carichi/cataloghi.h"
 #include "model/formato.h"
+#include "ui/corpo_scorrevole.h"
 #include "ui/dialoghi.h"
 
 namespace {
@@ -62,9 +66,10 @@ struct Riquadro {
 
 Riquadro NuovoRiquadro(wxWindow* padre, const std::string& titolo) {
   auto* box = new wxStaticBoxSizer(wxVERTICAL, padre, Wx(titolo));
-  auto* griglia = new wxFlexGridSizer(3, 4, 8);
+  // Rows close together, so that the window shows whole on a screen of 1280 x 720.
+  auto* griglia = new wxFlexGridSizer(3, 2, 8);
   griglia->AddGrowableCol(1);
-  box->Add(griglia, 1, wxEXPAND | wxALL, 6);
+  box->Add(griglia, 1, wxEXPAND | wxALL, 4);
   return {box, griglia};
 }
 
@@ -118,7 +123,7 @@ void DlgCarichi::Costruisci() {
     etichetta(r, testo);
     auto* c = new wxChoice(r.Box->GetStaticBox(), wxID_ANY);
     for (const auto& s : voci) c->Append(Wx(s));
-    c->SetInitialSize(wxSize(300, -1));
+    c->SetInitialSize(wxSize(240, -1));
     if (*v >= 0 && static_cast<size_t>(*v) < voci.size()) c->SetSelection(*v);
     c->Enable(attivo);
     c->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { Aggiorna(); });
@@ -135,7 +140,8 @@ void DlgCarichi::Costruisci() {
   };
 
   DatiCarichi& w = lavoro_;
-  Riquadro slab = NuovoRiquadro(this, "Solaio");
+  corpo_ = NuovoCorpo(*this);
+  Riquadro slab = NuovoRiquadro(corpo_, "Solaio");
   info(slab, "Tipologia", NomeUso(uso), "");
   info(slab, "Base travetti", FormatoNumD(w.BaseTravetti, 1), "cm");
   info(slab, "Altezza travetti", FormatoNumD(w.AltezzaTravetti, 1), "cm");
@@ -144,7 +150,7 @@ void DlgCarichi::Costruisci() {
   if (falda) info(slab, "Angolo inclinazione falda", FormatoNumD(w.AngoloFalda, 1), "gradi");
   numero(slab, "Spessore cappa", &w.SpessoreCappa, nullptr, 1, "cm", true);
 
-  Riquadro strati = NuovoRiquadro(this, "Strati e finiture");
+  Riquadro strati = NuovoRiquadro(corpo_, "Strati e finiture");
   scelta(strati, "Tipo di alleggerimento", Nomi(carichi::TipiAlleggerimento()), &w.Alleggerimento, true);
   numero(strati, "Spessore dell'intonaco", &w.SpessoreIntonaco, nullptr, 1, "cm", true);
   scelta(strati, "Controsoffitto", Nomi(carichi::TipiControsoffitto()), &w.Controsoffitto, !falda);
@@ -163,7 +169,7 @@ void DlgCarichi::Costruisci() {
     if (c.Etichetta == "Tipo di pavimento")
       c.Lista->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnPavimento(); });
 
-  Riquadro variabili = NuovoRiquadro(this, "Carico variabile e sito");
+  Riquadro variabili = NuovoRiquadro(corpo_, "Carico variabile e sito");
   scelta(variabili, "Categoria del carico variabile", NomiCategorie(), &w.CatQ, true);
   numero(variabili, "Altitudine s.l.m.", &w.Altitudine, nullptr, 1, "m", true);
   numero(variabili, "Periodo di ritorno neve Tr", nullptr, &w.TrNeve, 0, "anni", copertura);
@@ -181,7 +187,7 @@ void DlgCarichi::Costruisci() {
     info(variabili, "Esposizione al vento", esp ? esp->Nome : std::string("-"), "");
   }
 
-  Riquadro esiti = NuovoRiquadro(this, "Carichi risultanti");
+  Riquadro esiti = NuovoRiquadro(corpo_, "Carichi risultanti");
   risultato(esiti, "Permanente strutturale G1", "daN/m²");
   risultato(esiti, "Permanente non strutt. G2", "daN/m²");
   if (!falda) risultato(esiti, "Carico equivalente dei tramezzi", "daN/m²");
@@ -199,15 +205,23 @@ void DlgCarichi::Costruisci() {
   }
   risultato(esiti, "Volume di calcestruzzo", "m³/m²");
 
+  // Two columns where the screen is wide enough for them, else one; what the screen cannot
+  // show scrolls, the buttons and the status line staying in view below.
+  const wxSize spazio = SpazioSulloSchermo(*this, GetParent());
+  const int margini = 2 * 10 + 8 + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
+  const int larghezzaDue = std::max(slab.Box->GetMinSize().x, strati.Box->GetMinSize().x) +
+                           std::max(variabili.Box->GetMinSize().x, esiti.Box->GetMinSize().x) + margini;
+  auto* colonne = new wxBoxSizer(larghezzaDue <= spazio.x ? wxHORIZONTAL : wxVERTICAL);
   auto* sinistra = new wxBoxSizer(wxVERTICAL);
   sinistra->Add(slab.Box, 0, wxEXPAND | wxBOTTOM, 6);
-  sinistra->Add(strati.Box, 0, wxEXPAND);
+  sinistra->Add(strati.Box, 0, wxEXPAND | wxBOTTOM, 6);
   auto* destra = new wxBoxSizer(wxVERTICAL);
   destra->Add(variabili.Box, 0, wxEXPAND | wxBOTTOM, 6);
   destra->Add(esiti.Box, 0, wxEXPAND);
-  auto* colonne = new wxBoxSizer(wxHORIZONTAL);
   colonne->Add(sinistra, 1, wxEXPAND | wxRIGHT, 8);
-  colonne->Add(destra, 1, wxEXPAND);
+  colonne->Add(destra, 1, wxEXPAND | wxRIGHT, 8);
+  auto* contenuto = new wxBoxSizer(wxVERTICAL);
+  contenuto->Add(colonne, 1, wxEXPAND | wxLEFT | wxTOP, 10);
 
   stato_ = new wxStaticText(this, wxID_ANY, "");
   stato_->SetForegroundColour(wxColour(192, 0, 0));
@@ -222,9 +236,9 @@ void DlgCarichi::Costruisci() {
   pulsanti->Add(annulla, 0, wxLEFT, 8);
 
   auto* tutto = new wxBoxSizer(wxVERTICAL);
-  tutto->Add(colonne, 1, wxEXPAND | wxALL, 10);
-  tutto->Add(pulsanti, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
-  SetSizerAndFit(tutto);
+  tutto->Add(corpo_, 1, wxEXPAND);
+  tutto->Add(pulsanti, 0, wxEXPAND | wxALL, 10);
+  DimensionaCorpo(*this, *corpo_, contenuto, tutto, spazio);
   SetEscapeId(wxID_CANCEL);
   CentreOnParent();
 }
@@ -303,6 +317,7 @@ void DlgCarichi::Aggiorna() {
     // Loads of data that cannot be computed are not shown.
     for (auto& [nome, t] : risultati_) t->SetLabel("-");
     stato_->SetLabel(Wx(*errore));
+    RiadattaCorpo(*corpo_);
     Layout();
     return;
   }
@@ -322,6 +337,7 @@ void DlgCarichi::Aggiorna() {
   mostra("Psi 1 neve", FormatoNumD(r.Psi1Neve, 2));
   mostra("Psi 2 neve", FormatoNumD(r.Psi2Neve, 2));
   mostra("Volume di calcestruzzo", FormatoNumD(r.VolumeCls, 3));
+  RiadattaCorpo(*corpo_);
   Layout();
 }
 

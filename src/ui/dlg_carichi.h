@@ -12,6 +12,7 @@
 #include "model/carichi/server.h"
 
 class wxChoice;
+class wxScrolledWindow;
 class wxStaticText;
 class wxTextCtrl;
 struct Dialoghi;
@@ -62,6 +63,7 @@ class DlgCarichi : public wxDialog {
   std::vector<CampoScelta> scelte_;
   std::vector<std::pair<std::string, wxStaticText*>> risultati_;
   wxStaticText* stato_ = nullptr;
+  wxScrolledWindow* corpo_ = nullptr;  // the boxes of data and results, scrolled on a small screen
 };
 
 // The engine's window as the GUI gives it: the dialog above, shown through the dialogs service.

@@ -36,7 +36,7 @@ class AvvisiDialoghi : public Interfaccia {
 // opening, and the new members drawn thick.
 class ImmagineMetodi : public wxPanel {
  public:
-  explicit ImmagineMetodi(wxWindow* padre) : wxPanel(padre, wxID_ANY, wxDefaultPosition, padre->FromDIP(wxSize(450, 150))) {
+  explicit ImmagineMetodi(wxWindow* padre) : wxPanel(padre, wxID_ANY, wxDefaultPosition, padre->FromDIP(wxSize(380, 150))) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &ImmagineMetodi::OnPaint, this);
   }
@@ -105,7 +105,8 @@ FrmCrit::FrmCrit(wxWindow* padre, Progetto& p, Dialoghi& d)
     Option3[i] = new wxRadioButton(boxMetodo, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                                    i == 0 ? wxRB_GROUP : 0);
     auto* testo = new wxStaticText(boxMetodo, wxID_ANY, wxString::FromUTF8(DidascalieMetodi()[i]));
-    testo->Wrap(FromDIP(420));
+    // Narrow enough that the dialog fits a screen 800 pixels wide.
+    testo->Wrap(FromDIP(370));
     // A click on the caption chooses the method as a click on its button does.
     testo->Bind(wxEVT_LEFT_DOWN, [this, i](wxMouseEvent&) { ScegliMetodo(i); });
     auto* riga = new wxBoxSizer(wxHORIZONTAL);

@@ -30,6 +30,7 @@
 #include "ui/dialoghi.h"
 #include "ui/frm_selettore_colore.h"
 #include "ui/griglia_wx.h"
+#include "ui/gtk_nativo.h"
 #include "ui/vista3d_canvas.h"
 
 namespace {
@@ -206,6 +207,11 @@ bool FrmMain::Avvio(const std::string& argomento) {
   avviato_ = true;
   DisSCR();
   return true;
+}
+
+bool FrmMain::Show(bool mostra) {
+  if (mostra && !IsShown()) PreparaPrimaMostra(*this);
+  return wxFrame::Show(mostra);
 }
 
 bool FrmMain::ComandoLineaProgetto() {

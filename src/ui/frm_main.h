@@ -56,6 +56,7 @@ class FrmMain : public wxFrame {
 
   // The start-up sequence; false when the program cannot run (the message has been shown).
   bool Avvio(const std::string& argomento);
+  bool Show(bool mostra = true) override;
   // The single dispatcher of every command number.
   void Esegui(int comando);
   // Redraws the active view.

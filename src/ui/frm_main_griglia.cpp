@@ -103,10 +103,13 @@ void FrmMain::GrigliaSelezione(int id) {
 }
 
 // The right panel is as wide as the grid needs to show its captions and choices whole, never
-// narrower than its design width and never more than about half the window.
+// narrower than its design width, and as long as the views keep 40 % of the window and at
+// least 360 pixels (on a screen 800 pixels wide the grid still shows its captions whole).
 void FrmMain::AdattaPannello() {
+  constexpr int kVisteMinime = 360;  // px
   const int minimo = LarghezzaMinimaFrame1();
-  const int massimo = std::max(minimo, GetClientSize().x * 45 / 100);
+  const int cliente = GetClientSize().x;
+  const int massimo = std::max(minimo, cliente - std::max(kVisteMinime, cliente * 40 / 100));
   const int larghezza = std::clamp(PropertyGrid1->LarghezzaNecessaria() + 8, minimo, massimo);
   if (Frame1->GetMinSize().x == larghezza) return;
   Frame1->SetMinSize(wxSize(larghezza, -1));

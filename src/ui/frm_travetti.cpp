@@ -152,18 +152,23 @@ FrmTravetti::FrmTravetti(wxWindow* padre, const Progetto& p, Dialoghi& d, int ar
 
   wxSizer* pulsanti = RigaOkAnnulla(*this, "Ok  ", "Annulla", [this] { Conferma(); }, [this] { Annulla(); });
 
+  // Laid out no wider than the bars above, so that the dialog fits a screen 800 pixels wide:
+  // the mesh over the covers beside the trusses, the end restraints beside the buttons.
+  auto* reteECopriferri = new wxBoxSizer(wxVERTICAL);
+  reteECopriferri->Add(ripartizione, 0, wxEXPAND | wxBOTTOM, 6);
+  reteECopriferri->Add(copriferri, 0, wxEXPAND);
   auto* centro = new wxBoxSizer(wxHORIZONTAL);
   centro->Add(tralicci, 0, wxEXPAND | wxRIGHT, 10);
-  centro->Add(estremita, 0, wxEXPAND);
+  centro->Add(reteECopriferri, 0, wxEXPAND);
   auto* basso = new wxBoxSizer(wxHORIZONTAL);
-  basso->Add(ripartizione, 0, wxEXPAND | wxRIGHT, 10);
-  basso->Add(copriferri, 0, wxEXPAND);
+  basso->Add(estremita, 0, wxEXPAND | wxRIGHT, 10);
+  basso->AddStretchSpacer();
+  basso->Add(pulsanti, 0, wxALIGN_BOTTOM);
 
   auto* tutto = new wxBoxSizer(wxVERTICAL);
   tutto->Add(distribuzione, 0, wxEXPAND | wxALL, 10);
   tutto->Add(centro, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
   tutto->Add(basso, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
-  tutto->Add(pulsanti, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
   SetSizerAndFit(tutto);
   CentreOnParent();
 }

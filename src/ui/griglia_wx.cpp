@@ -56,8 +56,15 @@ GrigliaWx::GrigliaWx(wxWindow* padre, long stile)
   wxFont carattere = GetFont();
   carattere.SetPointSize(std::max(7, carattere.GetPointSize() - 1));
   SetFont(carattere);
+  // Rows as tall as the toolkit's buttons, so that an in-place button shows whole.
+  SetVerticalSpacing(3);
   Bind(wxEVT_PG_CHANGED, &GrigliaWx::OnCambiato, this);
   Bind(wxEVT_PG_SELECTED, &GrigliaWx::OnSelezionato, this);
+  // Before the grid's own handler, which places the splitter by the proportions.
+  Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+    Dividi(GetClientSize().x);
+    e.Skip();
+  });
 }
 
 void GrigliaWx::Mostra(const ModelloGriglia& m) {
@@ -106,14 +113,22 @@ void GrigliaWx::Mostra(const ModelloGriglia& m) {
     }
     cat->SetExpanded(true);
   }
-  // The splitter stands just right of the widest caption, so that captions are never cut.
-  const int didascalie = LarghezzaDidascalie();
-  const int valori = std::max(1, LarghezzaValori());
-  SetColumnProportion(0, didascalie);
-  SetColumnProportion(1, valori);
-  SetSplitterPosition(std::min(didascalie, GetClientSize().x * 70 / 100));
+  didascalie_ = LarghezzaDidascalie();
+  Dividi(GetClientSize().x);
   Scroll(vista);
   Refresh();
+}
+
+// The splitter stands just right of the widest caption, so that captions are never cut; on a
+// grid too narrow for captions and values both, the values give way (a list still opens on
+// its whole choices), down to 30 % of the width. The proportions keep it there as the grid is
+// resized.
+void GrigliaWx::Dividi(int larghezza) {
+  if (larghezza <= 0) return;
+  const int didascalie = std::min(didascalie_, larghezza * 70 / 100);
+  SetColumnProportion(0, std::max(1, didascalie));
+  SetColumnProportion(1, std::max(1, larghezza - didascalie));
+  SetSplitterPosition(didascalie);
 }
 
 namespace {

@@ -41,6 +41,7 @@ class GrigliaWx : public wxPropertyGrid {
 
  private:
   int LarghezzaDidascalie() const;
+  void Dividi(int larghezza);
   int LarghezzaValori() const;  // the value column's, margins and scroll bar included
   struct DatiRiga {
     VoceGriglia Voce;
@@ -53,4 +54,5 @@ class GrigliaWx : public wxPropertyGrid {
 
   Gestori gestori_;
   std::vector<DatiRiga> righe_;
+  int didascalie_ = 0;  // px the widest caption needs
 };

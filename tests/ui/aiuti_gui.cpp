@@ -5,6 +5,7 @@
 
 #include <dlfcn.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include <wx/app.h>
@@ -34,8 +35,12 @@ void Attendi(int millisecondi) {
 }
 
 std::string Artefatto(const std::string& nome) {
-  std::filesystem::create_directories(CALBRIX_ARTIFACTS);
-  return std::string(CALBRIX_ARTIFACTS) + "/" + nome;
+  // A test run on its own by CTest has a folder of its own, so that tests side by side never
+  // share a home or a project; what it leaves there is gathered when it ends.
+  const char* propria = std::getenv("CALBRIX_ARTEFATTI_PROVA");
+  const std::string cartella = propria && *propria ? propria : CALBRIX_ARTIFACTS;
+  std::filesystem::create_directories(cartella);
+  return cartella + "/" + nome;
 }
 
 namespace {
@@ -89,10 +94,18 @@ namespace {
 // do not need.
 void RispostaAnnullaGtk(wxDialog* dialogo) {
   using Risposta = void (*)(void*, int);
+  using Tipo = unsigned long (*)();
+  using DiTipo = int (*)(void*, unsigned long);
   static const auto risposta = reinterpret_cast<Risposta>(dlsym(RTLD_DEFAULT, "gtk_dialog_response"));
+  static const auto tipoDialogo = reinterpret_cast<Tipo>(dlsym(RTLD_DEFAULT, "gtk_dialog_get_type"));
+  static const auto diTipo = reinterpret_cast<DiTipo>(dlsym(RTLD_DEFAULT, "g_type_check_instance_is_a"));
   constexpr int kAnnullaGtk = -6;  // GTK_RESPONSE_CANCEL
-  if (risposta && dialogo->GetHandle()) risposta(dialogo->GetHandle(), kAnnullaGtk);
-  else dialogo->EndModal(wxID_CANCEL);
+  // Only the toolkit's own dialogs answer a response; wx's are ended as wx ends them.
+  void* nativo = dialogo->GetHandle();
+  if (risposta && tipoDialogo && diTipo && nativo && diTipo(nativo, tipoDialogo()))
+    risposta(nativo, kAnnullaGtk);
+  else
+    dialogo->EndModal(wxID_CANCEL);
 }
 
 }  // namespace
@@ -115,6 +128,9 @@ FotoDialogo::FotoDialogo(std::string nome) : nome_(std::move(nome)) { Register()
 FotoDialogo::~FotoDialogo() { Unregister(); }
 
 int FotoDialogo::Enter(wxDialog* dialogo) {
+  // wx's generic message box passes here twice, from its own ShowModal and its base's.
+  if (dialogo == ultimo_) return wxID_NONE;
+  ultimo_ = dialogo;
   ++visti_;
   // Once the dialog is on screen, inside its own loop: the picture, then Cancel.
   auto* timer = new wxTimer();
@@ -188,6 +204,26 @@ void Premi(int tasto) {
   wxUIActionSimulator mano;
   mano.Char(tasto);
   Attendi(80);
+}
+
+void GiraRotella(int tacche) {
+  // The X server's buttons 4 and 5 are the wheel; the test extension is the toolkit's own.
+  using Finto = int (*)(Display*, unsigned, int, unsigned long);
+  static const auto finto = reinterpret_cast<Finto>(dlsym(RTLD_DEFAULT, "XTestFakeButtonEvent"));
+  Display* display = finto ? XOpenDisplay(nullptr) : nullptr;
+  if (!display) {
+    ADD_FAILURE() << "rotella non disponibile";
+    return;
+  }
+  const unsigned pulsante = tacche > 0 ? 5 : 4;
+  for (int i = 0; i < std::abs(tacche); ++i) {
+    finto(display, pulsante, True, 0);
+    finto(display, pulsante, False, 0);
+    XFlush(display);
+    Attendi(30);
+  }
+  XCloseDisplay(display);
+  Attendi(100);
 }
 
 int ModaleGuidato(wxDialog& finestra, const std::function<void()>& passi) {

@@ -91,6 +91,7 @@ class FotoDialogo : public wxModalDialogHook {
   std::string nome_;
   int visti_ = 0;
   bool fotografata_ = false;
+  wxDialog* ultimo_ = nullptr;
 };
 
 std::string Artefatto(const std::string& nome);
@@ -145,6 +146,8 @@ void Muovi(wxWindow* w, wxPoint punto);
 void Digita(wxWindow* campo, const std::string& testo);
 // One key (a wxKeyCode or a character) to the window that has the focus.
 void Premi(int tasto);
+// Notches of the real wheel at the pointer: positive towards the user (down the page).
+void GiraRotella(int tacche);
 
 // The child of a window of a given kind whose caption is `didascalia` (or begins with it).
 template <class T>
