@@ -84,15 +84,16 @@ std::pair<std::string, std::string> CartellaENome(const std::string& percorso) {
   return {percorso.substr(0, separatore + 1), percorso.substr(separatore + 1)};
 }
 
-// The target's name as it goes before the mark: empty when a name near the system's limit
-// (255 bytes) leaves no room for it.
-std::string NomeNelTemporaneo(const std::string& nome) {
-  return nome.size() + std::strlen(kMarcaTemporaneo) + 6 > 255 ? std::string() : nome;
-}
-
 constexpr char kAlfabeto[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr size_t kCasuali = 6;  // random characters after the mark
 constexpr size_t kControllo = 2;  // then two drawn from them and the target's name
+
+// The target's name as it goes before the mark: empty when a name near the system's limit
+// (255 bytes) leaves no room for it and the tail the temporary adds.
+std::string NomeNelTemporaneo(const std::string& nome) {
+  return nome.size() + std::strlen(kMarcaTemporaneo) + kCasuali + kControllo > 255 ? std::string()
+                                                                                   : nome;
+}
 
 // The two check characters of a temporary file's name: a file a user happened to name like
 // one (the mark and eight letters) is not taken for one of the program's own.
@@ -131,15 +132,22 @@ int CreaTemporaneo(const std::string& destinazione, std::string& temporaneo) {
     const int fd = ::open(percorso.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) return -1;
+    // A file system that keeps no locks (a network mount whose lock service is away) still
+    // takes the save, unlocked: the clean-up of abandoned files needs the lock, so it never
+    // removes this one there.
+    const bool bloccato = ::flock(fd, LOCK_EX) == 0;
+    const bool senzaBlocchi = !bloccato && errno != EINTR;
     // Between its making and its lock another save may have taken it for abandoned: the file
     // is kept only when the name still leads to it.
     struct stat aperto {}, nominato {};
-    if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &aperto) == 0 &&
-        ::lstat(percorso.c_str(), &nominato) == 0 && aperto.st_ino == nominato.st_ino &&
-        aperto.st_dev == nominato.st_dev) {
+    const bool suo = ::fstat(fd, &aperto) == 0 && ::lstat(percorso.c_str(), &nominato) == 0 &&
+                     aperto.st_ino == nominato.st_ino && aperto.st_dev == nominato.st_dev;
+    if (suo && (bloccato || senzaBlocchi)) {
       temporaneo = percorso;
       return fd;
     }
+    // An attempt given up leaves nothing behind.
+    if (suo) ::unlink(percorso.c_str());
     ::close(fd);
   }
   errno = EEXIST;

@@ -85,6 +85,21 @@ TEST(ScritturaSicura, IlTemporaneoNonToccaFileAltruiENonResta) {
   EXPECT_EQ(Temporanei(d), (std::vector<std::string>{"Solaio.QFS.~calbrix-", "Solaio.QFS.~calbrix-XXXXXX"}));
 }
 
+// Every name the system takes (up to 255 bytes) is saved, the longest too, whose temporary
+// cannot carry the whole name before its tail; nothing stays behind.
+TEST(ScritturaSicura, OgniLunghezzaDelNomeAmmessaDalSistema) {
+  const fs::path d = Cartella("nomi_lunghi");
+  for (const size_t lunghezza : {200u, 236u, 237u, 238u, 239u, 240u, 250u, 255u}) {
+    SCOPED_TRACE(lunghezza);
+    const fs::path f = d / (std::string(lunghezza - 4, 'a') + ".QFS");
+    const EsitoFile esito = ScriviFileSicuro(f.string(), "DATI");
+    ASSERT_TRUE(esito.Ok) << esito.Messaggio;
+    EXPECT_EQ(Leggi(f), "DATI");
+    fs::remove(f);
+  }
+  EXPECT_TRUE(fs::is_empty(d));
+}
+
 // A write that fails half-way (the file-size limit stands in for a full disk) removes its
 // temporary file and leaves the old file whole; the message says why.
 TEST(ScritturaSicura, UnaScritturaInterrottaLasciaIlVecchioFile) {
