@@ -201,12 +201,8 @@ void FerroInferiorePiegato(Progetto& p, int stato, float x1, float x2, float y, 
                            const Destinazione& dest) {
   const DatiCordolo& t = Blocco(p, stato, 0);
   const float H = p.AltezzaTravetti, cv = t.Copriferro;
-  CalcolaLimitiForo(p, stato);
-  const size_t s = stato == 1 ? 1 : 0;
-  // The plan origin of the state: the label is centred on the beam's run in it.
+  // The plan origin of the state: the label is centred on the beam's run, x1..x2, in it.
   const float xs0 = stato == 0 ? 30 : p.LatoX + 160;
-  const float xa = p.SolaioPrimaX[s] ? x1 : xs0 - p.ProfInnesto;
-  const float xb = p.SolaioDopoX[s] ? x2 : xs0 + p.LatoX + p.ProfInnesto;
 
   const FerroPiegato f = CoordTrAinf(p, stato, x1, x2);
   const float yq = -H - 60 - dH;
@@ -217,7 +213,7 @@ void FerroInferiorePiegato(Progetto& p, int stato, float x1, float x2, float y, 
   }
   // The label gives the length the bill counts: the same pieces, measured from the slab origin.
   const float L = FerroPiegatoA(p, stato, x1 - xs0, x2 - xs0).Lunghezza;
-  TestoAng((xa + xb) / 2, (y - H + cv + 1) + yq, EtichettaFerro(t.NFerriInf, t.DiamFerri, L), 1,
+  TestoAng((x1 + x2) / 2, (y - H + cv + 1) + yq, EtichettaFerro(t.NFerriInf, t.DiamFerri, L), 1,
            LayerTestoTitoli, 1, 0, 0, dest);
 }
 

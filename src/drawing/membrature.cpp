@@ -128,7 +128,8 @@ void DisegnaTraviX(Progetto& p, const PiantaStato& ps, const Destinazione& dest)
 
   // The beam in elevation, with its bars and stirrups, where a beam is built.
   if (m.Presente) {
-    L(ps.PrimaX ? x0 : x0 - ps.P, yS2 - h, ps.DopoX ? x0 + Lx : x0 + Lx + ps.P, yS2 - h, dest);
+    // The soffit runs under the slab and under the beam where it goes into a support.
+    L(std::min(x0, bx1), yS2 - h, std::max(x0 + Lx, bx2), yS2 - h, dest);
     const float yT = HX > h ? yS2 - h + HX : yS2;
     L(bx1, yS2 - h, bx1, yT, dest);
     L(bx2, yS2 - h, bx2, yT, dest);

@@ -71,14 +71,16 @@ std::vector<Membro> MembriForo(Progetto& p, int stato) {
   if (p.ClasseForo == 0) {
     // The beams along X rest on the first whole joists; the stirrups stop short of them by the
     // joist width and the joist depth less 8 cm, where the bottom bar bends up.
+    // Where no whole joist stands on a side they run into the support, as the model spans.
     const TraviMetodoA a = EstremiTraviA(p, stato);
+    const AppoggiTravi appoggi = AppoggiTraviA(p, stato);
     Membro m;
-    m.Sostegno1 = !primaX;
-    m.Sostegno2 = !dopoX;
-    m.Ferri1 = m.Cls1 = primaX ? a.Inizio : -P;
-    m.Ferri2 = m.Cls2 = dopoX ? a.Fine : p.LatoX + P;
-    m.Staffe1 = primaX ? p.BaseTravetti + a.Inizio + p.AltezzaTravetti - 8 : 0;
-    m.Staffe2 = dopoX ? a.Fine - p.BaseTravetti - p.AltezzaTravetti + 8 : p.LatoX;
+    m.Sostegno1 = !appoggi.Prima;
+    m.Sostegno2 = !appoggi.Dopo;
+    m.Ferri1 = m.Cls1 = appoggi.Prima ? a.Inizio : -P;
+    m.Ferri2 = m.Cls2 = appoggi.Dopo ? a.Fine : p.LatoX + P;
+    m.Staffe1 = appoggi.Prima ? p.BaseTravetti + a.Inizio + p.AltezzaTravetti - 8 : 0;
+    m.Staffe2 = appoggi.Dopo ? a.Fine - p.BaseTravetti - p.AltezzaTravetti + 8 : p.LatoX;
     lungoX(m);
   } else if (p.ClasseForo == 1) {
     // The ring: each trimmer's bars span the zone to the outer faces of the crossing trimmers,

@@ -119,6 +119,15 @@ PosizioniTravetti ContaTravetti(Progetto& p, int s) {
   return t;
 }
 
+AppoggiTravi AppoggiTraviA(Progetto& p, int s) {
+  AppoggiTravi a;
+  if (!StatoValido(s)) return a;
+  ContaTravetti(p, s);
+  a.Prima = p.NumTravetti[s].Prima > 0;
+  a.Dopo = p.NumTravetti[s].Dopo > 0;
+  return a;
+}
+
 float LunghezzaPiega(const Progetto& p, int s, int dir) {
   if (!StatoValido(s)) return 0;
   const DatiCordolo& t = dir != 0 ? p.Stato[s].CordY : p.Stato[s].CordX;
@@ -147,7 +156,8 @@ FerroPiegato CoordTrAinf(Progetto& p, int s, float x1, float x2) {
     f.Y[k] = y;
     ++k;
   };
-  if (p.SolaioPrimaX[s]) {
+  const AppoggiTravi appoggi = AppoggiTraviA(p, s);
+  if (appoggi.Prima) {
     punto(xa, yt - piega);
     punto(xa, yt);
     punto(x1 + p.BaseTravetti, yt);
@@ -156,7 +166,7 @@ FerroPiegato CoordTrAinf(Progetto& p, int s, float x1, float x2) {
     punto(xa, yb + piega);
     punto(xa, yb);
   }
-  if (p.SolaioDopoX[s]) {
+  if (appoggi.Dopo) {
     punto(x2 - d, yb);
     punto(x2 - p.BaseTravetti, yt);
     punto(xb, yt);

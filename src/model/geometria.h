@@ -30,11 +30,22 @@ struct PosizioniTravetti {
 // Also fills NumTravetti of state s (Totale, Prima, Dopo, Tagliati).
 PosizioniTravetti ContaTravetti(Progetto& p, int stato);
 
+// Method A: the beams along X rest on the first whole joist on each side of the opening zone.
+// Where none stands on a side (the zone reaches the slab's side or comes within a joist of it)
+// they run into the support there. The model, the bars, the plan, the bill and the 3D view all
+// take the bearings from here.
+struct AppoggiTravi {
+  bool Prima = false;  // a whole joist before the zone along X carries the beams
+  bool Dopo = false;   // a whole joist after it
+};
+AppoggiTravi AppoggiTraviA(Progetto& p, int stato);
+
 // Length of the bent legs of the bars of CordX (dir 0) or CordY (any other dir), cm.
 float LunghezzaPiega(const Progetto& p, int stato, int dir);
 
 // Polyline of the bottom bar of CordX in the trimmer's vertical plane: X along the trimmer,
-// Y height from the slab's top face (negative below). The member stands on the joists' soffit,
+// Y height from the slab's top face (negative below). It bends up over the joist at each end that
+// rests on one (AppoggiTraviA) and runs straight into the support at the others. The member stands on the joists' soffit,
 // so its bottom run lies 1 cm inside the cover above the soffit and its top run 1 cm inside the
 // cover under the member's own top, which a member deeper than the joists carries above the
 // slab. Points 0..n, n = 3, 5 or 7.

@@ -1,6 +1,7 @@
 // The span of the members across the opening zone along X, from the bearings the opening builds.
 #include "model/luci_membri.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "model/armature_membri.h"
@@ -20,13 +21,13 @@ LuceTrasversale LuceMembriX(Progetto& p, int stato) {
     // The beams rest on the first whole joist on each side; none stands there where the zone
     // comes within a joist of the slab's side.
     const PosizioniTravetti t = ContaTravetti(p, stato);
-    const ConteggioTravetti& n = p.NumTravetti[stato];
+    const AppoggiTravi appoggi = AppoggiTraviA(p, stato);
     const float semiBase = p.BaseTravetti / 2;
-    if (n.Prima > 0) {
+    if (appoggi.Prima) {
       l.Inizio = t.xPrima - semiBase;
       l.Sostegno1 = false;
     }
-    if (n.Dopo > 0) {
+    if (appoggi.Dopo) {
       l.Fine = t.xDopo + semiBase;
       l.Sostegno2 = false;
     }
@@ -53,4 +54,17 @@ LuceTrasversale LuceMembriX(Progetto& p, int stato) {
     }
   }
   return l;
+}
+
+float LunghezzaSulTravetto(Progetto& p, int stato) {
+  const LuceTrasversale l = LuceMembriX(p, stato);
+  float lunghezza = l.Luce() / 2;
+  for (const Membro& m : MembriForo(p, stato)) {
+    if (m.Dir != 0) continue;
+    float lato = lunghezza;
+    if (!l.Sostegno1) lato = std::max(lato, l.Luce() / 2 + (l.Inizio - m.Cls1));
+    if (!l.Sostegno2) lato = std::max(lato, l.Luce() / 2 + (m.Cls2 - l.Fine));
+    return lato;
+  }
+  return lunghezza;
 }

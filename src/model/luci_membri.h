@@ -20,3 +20,8 @@ struct LuceTrasversale {
   float Luce() const { return Fine - Inizio; }
 };
 LuceTrasversale LuceMembriX(Progetto& p, int stato);
+
+// Method A: the length of a beam along X whose own weight an edge joist takes: half the span
+// between the bearing axes and the stretch built past the axis of the joist on its side (the
+// beam runs 5 cm beyond the joist). Of two edge joists, the one that takes more.
+float LunghezzaSulTravetto(Progetto& p, int stato);

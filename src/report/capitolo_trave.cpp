@@ -121,7 +121,7 @@ std::string ScriviTrave(Progetto& p, int stato, std::vector<unsigned char>& diag
   if (!piano.Nota.empty()) t = "\\fs20 " + piano.Nota + "\\par\\par ";
   if (piano.Principale < 0) return CodificaRTF(t);
   int modello = piano.Principale;
-  t += TitoloModello(p, modello);
+  t += TitoloModello(p, stato, modello);
 
   const RisultatoModello costruito = CostruisciModello(m, p, stato, modello);
   if (!costruito.Valido) return CodificaRTF(t) + "\\b0 " + AvvisoModello(costruito.Messaggio);

@@ -2,6 +2,7 @@
 // every member that the opening's design method puts to work.
 #include "report/verifica_membrature.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -83,7 +84,7 @@ std::string VerificaTravettoSecondario(Progetto& p, ModelloTelaio& m, ModuloVeri
 // The second model (code 1 or 6): built in place of the main one, tabulated, solved without
 // diagrams and checked.
 std::string SecondoModello(Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato, int modello) {
-  std::string t = TitoloModello(p, modello);
+  std::string t = TitoloModello(p, stato, modello);
   AzzeraNodiAste(m);
   const RisultatoModello costruito = CostruisciModello(m, p, stato, modello);
   if (!costruito.Valido) return t + AvvisoModello(costruito.Messaggio);
@@ -117,14 +118,33 @@ std::string MetodoC(Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato) {
   return t;
 }
 
-// Torsion handed to the transverse trimmer by the loaded combination, with the sign of the end
-// moments F1 / -F4. With slab on both sides it is the larger end moment of the trimmer's segment;
-// with slab on one side only the single junction is node B, the start of the second segment: the
-// far end of that segment rests on the slab's edge and gives the trimmer nothing.
+// Torsion handed to the transverse trimmer by the loaded combination. With slab on both sides it
+// is the larger end moment of the trimmer's segment (printed as a magnitude); with slab on one side
+// only the single junction is node B, the start of the second segment, and the moment there keeps
+// the sign the force table prints: the far end of that segment rests on the slab's edge and gives
+// the trimmer nothing.
 float TorsioneCordolo(const ModelloTelaio& m, bool prima, bool dopo) {
   if (m.NumAste() < 2) return 0;
   if (prima && dopo) return MaxSollecitazione(m);
-  return -SollecitazioniInX(m, 1, 0).M;
+  return SollecitazioniInX(m, 1, 0).M;
+}
+
+// Shear of the transverse trimmer at the sections where the torsion enters it, its ends, from its
+// own model (the model checked just after): the larger end in either combination. Shear and torsion
+// act together there. Without that model (it cannot be built or solved) nothing is added.
+float TaglioEstremiCordoloX(Progetto& p, const ModelloTelaio& principale, int stato) {
+  ModelloTelaio m = principale;  // keeps the sections and materials of the state
+  AzzeraNodiAste(m);
+  if (!CostruisciModello(m, p, stato, 1).Valido || m.NumAste() < 1) return 0;
+  if (!RisolviCMB(m, p, stato, 1).Convergente) return 0;
+  float v = 0;
+  const int ultima = m.NumAste() - 1;
+  for (int cmb = 0; cmb < m.NumCombinazioni(); ++cmb) {
+    CaricaCombinazione(m, cmb);
+    v = std::max({v, std::fabs(SollecitazioniInX(m, 0, 0).V),
+                  std::fabs(SollecitazioniInX(m, ultima, m.Aste[static_cast<size_t>(ultima)].L).V)});
+  }
+  return v;
 }
 
 // Keeps the action of larger magnitude, with its sign.
@@ -133,20 +153,22 @@ void Maggiore(float candidato, float& corrente) {
 }
 
 std::string MetodoB(Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato, bool torsione) {
-  const bool prima = p.SolaioPrimaY[stato] != 0, dopo = p.SolaioDopoY[stato] != 0;
-  // Actions on the transverse trimmer: each combination in turn, the larger magnitude kept.
+  // Without a cut joist the model is the trimmer along Y alone: no joist segment, no junction.
+  const bool travetti = TravettiTagliati(p, stato);
+  const bool prima = travetti && p.SolaioPrimaY[stato] != 0, dopo = travetti && p.SolaioDopoY[stato] != 0;
+  // Actions on the transverse trimmer: each combination in turn, the larger magnitude kept. The
+  // shear is the larger of what the slab hands it at the junction and its own end shear.
   float Ted = 0, Ved = 0;
-  for (int cmb = 0; cmb < 2; ++cmb) {
+  for (int cmb = 0; cmb < 2 && travetti; ++cmb) {
     CaricaCombinazione(m, cmb);
     Maggiore(TorsioneCordolo(m, prima, dopo), Ted);
     Maggiore(TaglioCordoloTrasversale(m, p, stato), Ved);
   }
+  if (torsione) Maggiore(TaglioEstremiCordoloX(p, m, stato), Ved);
   const std::vector<ValoriGoverno> slot = ValoriGovernoAste(m);
 
-  // The joist segments stand for half the cut joists; the model gives them at least half a
-  // joist, so the equivalent count never falls to zero.
-  const int tagliati = p.NumTravetti[stato].Tagliati;
-  const float n = (tagliati < 1 ? 1 : tagliati) * 0.5f;
+  // The joist segments stand for half the cut joists.
+  const float n = static_cast<float>(p.NumTravetti[stato].Tagliati) * 0.5f;
   const std::string ipotesi =
       "Per questo tratto del modello di calcolo viene considerata una sezione equivalente a " +
       FormatoNumInt(n, 1) + " travetti. Le sollecitazioni di verifica per il singolo travetto si ottengono "
@@ -177,11 +199,14 @@ std::string MetodoB(Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato, bo
   if (!torsione) return t;
   t += "\\fs22\\b\\par Cordolo trasversale in direzione X\\fs20\\b0\\par Verifica a taglio-torsione\\par ";
   // The larger of two magnitudes is printed as one; a single end moment keeps its sign.
-  t += prima && dopo ? "Momento torcente sollecitante: Ted = max[ | M(B) |, | M(C) | ] = " +
-                           FormatoNumInt(std::fabs(Ted), 1)
-                     : "Momento torcente sollecitante: Ted = M(B) = " + FormatoNumInt(Ted, 1);
+  if (!travetti)
+    t += "Nessun travetto tagliato si innesta nel cordolo: Ted = " + FormatoNumInt(Ted, 1);
+  else if (prima && dopo)
+    t += "Momento torcente sollecitante: Ted = max[ | M(B) |, | M(C) | ] = " + FormatoNumInt(std::fabs(Ted), 1);
+  else
+    t += "Momento torcente sollecitante: Ted = M(B) = " + FormatoNumInt(Ted, 1);
   t += " daN cm\\par Taglio sollecitante: Ved = " + FormatoNumInt(Ved, 1) +
-       " daN\\par\\par ";
+       " daN (all'estremità del cordolo, dove agisce Ted)\\par\\par ";
   return t + TbTorsione(p, v, stato, std::fabs(Ted), Ved);
 }
 
@@ -247,7 +272,14 @@ ModelliStato ModelliDelloStato(Progetto& p, int stato) {
     }
     case 1:
       r.Principale = lati.NumY() > 0 ? 3 : lati.NumX() > 0 ? 1 : -1;
-      r.Torsione = r.Trasversali = lati.NumY() > 0 && lati.NumX() > 0;
+      if (r.Principale == 3 && n.Tagliati <= 0)
+        r.Nota = "Il foro non taglia alcun travetto: il modello di calcolo è il solo cordolo in direzione Y, "
+                 "caricato dal peso proprio e dai carichi che gravano sulla sua larghezza; i cordoli in "
+                 "direzione X vi poggiano agli estremi.";
+      r.Torsione = lati.NumY() > 0 && lati.NumX() > 0;
+      // Without cut joists the trimmers along X meet the trimmer along Y at its bearings: they hand
+      // the model no point load.
+      r.Trasversali = r.Torsione && n.Tagliati > 0;
       // The trimmers along X carry the cut joists between the trimmers along Y: besides the shear
       // and torsion the main model hands them, they are checked in bending and shear on their span.
       if (r.Torsione) r.Secondo = 1;
@@ -278,7 +310,7 @@ ModelliStato ModelliDelloStato(Progetto& p, int stato) {
   return r;
 }
 
-std::string TitoloModello(const Progetto& p, int modello) {
+std::string TitoloModello(const Progetto& p, int stato, int modello) {
   switch (modello) {
     case 0: return "\\fs20\\b Verifica del travetto del solaio\\b0\\par\\par ";
     case 1:
@@ -286,6 +318,8 @@ std::string TitoloModello(const Progetto& p, int modello) {
                                : "\\fs20\\b Verifica della trave trasversale\\b0\\par\\par ";
     case 2: return "\\fs20\\b Verifica del travetto posto sul bordo del foro\\par\\par ";
     case 3:
+      if ((stato == 0 || stato == 1) && !TravettiTagliati(p, stato))
+        return "\\fs20\\b Verifica del cordolo in direzione Y\\par\\par ";
       return "\\fs20\\b Verifica della struttura composta da metà dei travetti tagliati e dal cordolo in "
              "direzione Y\\par\\par ";
     case 5: return "\\fs20\\b Verifica della trave in direzione Y\\par\\par ";

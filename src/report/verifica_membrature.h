@@ -27,8 +27,8 @@ ModelliStato ModelliDelloStato(Progetto& p, int stato);
 
 // The bold title of a model in the chapter: the slab joist (0), the beams or trimmers along X (1),
 // the edge joist (2), the cut joists with the trimmer along Y (3), the beam along Y (5), the
-// secondary joists (6).
-std::string TitoloModello(const Progetto& p, int modello);
+// secondary joists (6); where the state's opening cuts no joist, model 3 is the trimmer along Y alone.
+std::string TitoloModello(const Progetto& p, int stato, int modello);
 
 // Verifications of the main model `modello` of state `stato` (2 method A, 3 method B, 5 method C;
 // 1 or 6 where the opening leaves those members only), which must be built, solved and combined

@@ -274,7 +274,8 @@ const Lato kNessuno{0, 0, 0, 0};
 // Method A. Inside: zone 150..250, joist 2 ends at 137, joist 5 starts at 311 (joist 4, 249..261,
 // is cut): 120..328, stirred 148..300. At the left side: -20..125 + 17 = 142, stirred 0..114.
 // At the right side: 385 - 17 = 368..530, stirred 396..510. Ending inside the last joist
-// (zone 403..503): no whole joist after it, so the beam reaches 510 + 17 = 527, stirred to 499.
+// (zone 403..503): no whole joist after it to rest on, so the beam runs into the support as at
+// the side itself, 368..530, stirred 396..510, its bottom bar straight there.
 const Atteso kMetodoA[] = {
     {"interno", {2, 208, 152, 11}, kNessuno},
     {"lato sinistro", {2, 162, 114, 8, true, false}, kNessuno},
@@ -287,7 +288,7 @@ const Atteso kMetodoA[] = {
     {"angolo in alto a destra", {1, 162, 114, 8, false, true}, kNessuno},
     {"intera luce in X", {2, 550, 510, 35, true, true}, kNessuno},
     {"intera luce in Y", kNessuno, kNessuno},
-    {"zona che finisce nell'ultimo travetto", {2, 159, 103, 7}, kNessuno},
+    {"zona che finisce nell'ultimo travetto", {2, 162, 114, 8, false, true}, kNessuno},
 };
 // Method B. Inside: zone 125..275 by 115..305, openings 150 by 120 between the trimmers. At a
 // side the trimmers of the other direction run 20 into the support: 145 = 20 + 125 along X,
@@ -350,6 +351,64 @@ std::multiset<float> FerriAttesi(int metodo, char dir, const Lato& l, float h) {
   return f;
 }
 
+// The members of state 1 of p, with trimmers h deep, against what was worked by hand: bill, 3D
+// view, plan and report picture alike.
+void ControllaMembri(Progetto& p, int metodo, const Atteso& a, float h) {
+  StatoSolaio& s = p.Stato[1];
+  for (DatiCordolo* t : {&s.CordX, &s.CordY}) t->Altezza = h;
+
+  const Bill bill = LeggiComputo(p);
+  const Vista v = Leggi3D(p);
+  const Pianta pi = LeggiPianta(p, h);
+  for (char d : {'X', 'Y'}) {
+    SCOPED_TRACE(d);
+    const auto trova = [&](const std::map<char, Direzione>& m) {
+      const auto it = m.find(d);
+      return it == m.end() ? Direzione{} : it->second;
+    };
+    const Lato& l = d == 'X' ? a.x : a.y;
+    const std::multiset<float> ferri = FerriAttesi(metodo, d, l, h);
+    const Direzione b = trova(bill.Dir), g = trova(v.Dir), q = trova(pi.Dir);
+    // Members, bars and stirrups: the bill prices and the 3D view builds what was worked
+    // by hand.
+    EXPECT_EQ(b.Membri, l.n);
+    EXPECT_EQ(g.Membri, l.n);
+    EXPECT_EQ(b.Ferri, ferri);
+    EXPECT_EQ(g.Ferri, ferri);
+    EXPECT_EQ(b.StaffePerMembro, l.nStaffe);
+    EXPECT_EQ(g.StaffePerMembro, l.nStaffe);
+    // The plan labels the members that are built and draws one of them, in the second
+    // section (along X) or in the third view (along Y), with the same bars and row.
+    EXPECT_EQ(l.n > 0, d == 'X' ? pi.EtichettaX : pi.EtichettaY);
+    EXPECT_EQ(q.Ferri, ferri);
+    if (metodo != 0 || d == 'X') EXPECT_EQ(q.StaffePerMembro, l.nStaffe);
+  }
+  EXPECT_EQ(pi.EstremiAperti, 0);
+  // Methods B and C show a member along Y in the third view: where none is built the view
+  // and its title are left out.
+  if (metodo != 0) {
+    EXPECT_EQ(pi.TitoloTerzaVista, a.y.n > 0);
+    EXPECT_EQ(pi.ContornoTerzaVista > 0, a.y.n > 0) << pi.ContornoTerzaVista;
+    // Its span: method B's trimmer between the outer faces of those along X (or from the
+    // support), its bars' run; method C's beam over the slab's 430.
+    if (a.y.n > 0)
+      EXPECT_EQ(pi.QuoteTerzaVista.count(std::to_string(static_cast<int>(metodo == 1 ? a.y.ferri : 430))), 1u);
+  }
+  // The bars run 1 cm inside the covers of their own member, which stands on the joists'
+  // soffit: at 3.5 and h - 3.5, the bent bar of method A rising to the beam's own top; no
+  // leg leaves the member.
+  if (a.x.n + a.y.n > 0) {
+    EXPECT_EQ(v.Correnti, (std::set<float>{3.5f, h - 3.5f}));
+    EXPECT_GE(v.ZMin, 0.0f);
+    EXPECT_LE(v.ZMax, h);
+  }
+  if (metodo == 0 && a.x.n > 0 && !a.x.appoggio1) EXPECT_TRUE(pi.PiegatoInAlto);
+  // The concrete: the bill's volume is that of the 3D members, and the report picture shows
+  // the 3D members' footprint inside the opening zone.
+  EXPECT_EQ(bill.Volume, FormatoNum(static_cast<float>(v.Volume), 2));
+  EXPECT_NEAR(AreaGrigiaNellaZona(p), AreaMembri3DNellaZona(p, v.Scatole), 1.0);
+}
+
 }  // namespace
 
 TEST(MembriAiBordi, ComeCalcolatoAManoInComputoPiantaFiguraE3D) {
@@ -363,61 +422,23 @@ TEST(MembriAiBordi, ComeCalcolatoAManoInComputoPiantaFiguraE3D) {
         SCOPED_TRACE(testing::Message() << "metodo " << metodo << ", " << k.nome << ", h " << h);
         ASSERT_STREQ(a.posizione, k.nome);
         Progetto p = Predefinito(metodo);
-        StatoSolaio& s = p.Stato[1];
         PosizionaForo(p, k);
-        for (DatiCordolo* t : {&s.CordX, &s.CordY}) t->Altezza = h;
-
-        const Bill bill = LeggiComputo(p);
-        const Vista v = Leggi3D(p);
-        const Pianta pi = LeggiPianta(p, h);
-        for (char d : {'X', 'Y'}) {
-          SCOPED_TRACE(d);
-          const auto trova = [&](const std::map<char, Direzione>& m) {
-            const auto it = m.find(d);
-            return it == m.end() ? Direzione{} : it->second;
-          };
-          const Lato& l = d == 'X' ? a.x : a.y;
-          const std::multiset<float> ferri = FerriAttesi(metodo, d, l, h);
-          const Direzione b = trova(bill.Dir), g = trova(v.Dir), q = trova(pi.Dir);
-          // Members, bars and stirrups: the bill prices and the 3D view builds what was worked
-          // by hand.
-          EXPECT_EQ(b.Membri, l.n);
-          EXPECT_EQ(g.Membri, l.n);
-          EXPECT_EQ(b.Ferri, ferri);
-          EXPECT_EQ(g.Ferri, ferri);
-          EXPECT_EQ(b.StaffePerMembro, l.nStaffe);
-          EXPECT_EQ(g.StaffePerMembro, l.nStaffe);
-          // The plan labels the members that are built and draws one of them, in the second
-          // section (along X) or in the third view (along Y), with the same bars and row.
-          EXPECT_EQ(l.n > 0, d == 'X' ? pi.EtichettaX : pi.EtichettaY);
-          EXPECT_EQ(q.Ferri, ferri);
-          if (metodo != 0 || d == 'X') EXPECT_EQ(q.StaffePerMembro, l.nStaffe);
-        }
-        EXPECT_EQ(pi.EstremiAperti, 0);
-        // Methods B and C show a member along Y in the third view: where none is built the view
-        // and its title are left out.
-        if (metodo != 0) {
-          EXPECT_EQ(pi.TitoloTerzaVista, a.y.n > 0);
-          EXPECT_EQ(pi.ContornoTerzaVista > 0, a.y.n > 0) << pi.ContornoTerzaVista;
-          // Its span: method B's trimmer between the outer faces of those along X (or from the
-          // support), its bars' run; method C's beam over the slab's 430.
-          if (a.y.n > 0)
-            EXPECT_EQ(pi.QuoteTerzaVista.count(std::to_string(static_cast<int>(metodo == 1 ? a.y.ferri : 430))), 1u);
-        }
-        // The bars run 1 cm inside the covers of their own member, which stands on the joists'
-        // soffit: at 3.5 and h - 3.5, the bent bar of method A rising to the beam's own top; no
-        // leg leaves the member.
-        if (a.x.n + a.y.n > 0) {
-          EXPECT_EQ(v.Correnti, (std::set<float>{3.5f, h - 3.5f}));
-          EXPECT_GE(v.ZMin, 0.0f);
-          EXPECT_LE(v.ZMax, h);
-        }
-        if (metodo == 0 && a.x.n > 0 && !a.x.appoggio1) EXPECT_TRUE(pi.PiegatoInAlto);
-        // The concrete: the bill's volume is that of the 3D members, and the report picture shows
-        // the 3D members' footprint inside the opening zone.
-        EXPECT_EQ(bill.Volume, FormatoNum(static_cast<float>(v.Volume), 2));
-        EXPECT_NEAR(AreaGrigiaNellaZona(p), AreaMembri3DNellaZona(p, v.Scatole), 1.0);
+        ControllaMembri(p, metodo, a, h);
       }
+}
+
+// A method A zone that starts within a joist of the slab's side (DistX 5, DimX 90: zone 5..95,
+// the first joist 1..13 is cut) leaves slab before it but no whole joist to rest on: the beam runs
+// 20 into the support as at the side itself, -20..142, stirred 0..114, its bottom bar straight
+// into the support with a leg of 15, never bent up over the cut joist. Top bar 162 - 5 + 30 = 187.
+TEST(MembriAiBordi, ZonaEntroUnTravettoDalLatoComeAlLato) {
+  const Atteso a{"entro un travetto dal lato", {1, 162, 114, 8, true, false}, kNessuno};
+  for (float h : {20.0f, 24.0f, 40.0f}) {
+    SCOPED_TRACE(h);
+    Progetto p = Predefinito(0);
+    PosizionaForo(p, 5, 0, 90, 120);
+    ControllaMembri(p, 0, a, h);
+  }
 }
 
 #ifdef CALBRIX_HAVE_CAIRO

@@ -163,10 +163,11 @@ TEST(CostruisciModello, MethodAWithoutSlabBeforeLoadsTheFarBeamOnNodeOne) {
   EXPECT_FLOAT_EQ(m.CasiCarico[0].Q2[0], -G1 / 10000 * i / 2);
   EXPECT_FLOAT_EQ(m.CasiCarico[0].Q2[1], -G1 / 10000 * i);
   // The beam beyond the opening carries the cut joists over a quarter of Lf each side, plus
-  // half its own weight on the span it is built on, between the joists at 131 and 255 (axes
-  // 7 + 62 k beside the zone 150..240): 1.2 daN/cm * 124 / 2 = 74.4 daN; node 0 is the support.
+  // its own weight over half the span it is built on, between the joists at 131 and 255 (axes
+  // 7 + 62 k beside the zone 150..240), and over the 11 cm built past the joist's axis:
+  // 1.2 daN/cm * (124 / 2 + 11) = 87.6 daN; node 0 is the support.
   const float p1 = n * i * lf / 4;
-  const float W = d.CordX.Base * d.CordX.Altezza * 2500 / 1e6f * (255 - 131) * 0.5f;
+  const float W = d.CordX.Base * d.CordX.Altezza * 2500 / 1e6f * ((255 - 131) * 0.5f + 11);
   EXPECT_FLOAT_EQ(m.CasiCarico[0].Nodali3[1], -(p1 * G1 / 10000 + W));
   EXPECT_FLOAT_EQ(m.CasiCarico[1].Nodali3[1], -(p1 * G2 / 10000));
   EXPECT_FLOAT_EQ(m.CasiCarico[2].Nodali3[1], -(p1 * Q / 10000));
@@ -208,7 +209,13 @@ TEST(CostruisciModello, TransverseBeamAndSecondaryJoistCarryTheirStrips) {
   }
 }
 
-TEST(CostruisciModello, MethodCBeamAlongYCarriesHalfTheSecondaryJoists) {
+// Method C's beam along Y carries, on every stretch, its own weight and what stands on its own
+// width (the slab's G2 and Q over BY = 20 cm) with its additional line load; beside the opening the
+// secondary joists add half the strip between the beams, DimXForo / 2 = 75 cm of the secondary
+// slab. By hand (daN/cm): S = 20 x 24 x 2500 / 1e6 = 1.2; own width G2 0.02 x 20 = 0.4, Q 0.02 x
+// 20 = 0.4; pY = 3; strip G1Sec 0.025 x 75 = 1.875, G2Sec 0.015 x 75 = 1.125, QCombSec 0.018 x 75
+// = 1.35.
+TEST(CostruisciModello, MethodCBeamAlongYCarriesWhatStandsOnEachStretch) {
   Progetto p = ProgettoDiProva();
   p.ClasseForo = 2;
   DefaultPostOperam(p);
@@ -219,25 +226,42 @@ TEST(CostruisciModello, MethodCBeamAlongYCarriesHalfTheSecondaryJoists) {
   CalcolaLimitiForo(p, 1);
   ContaTravetti(p, 1);
   const StatoSolaio& d = p.Stato[1];
+  ASSERT_FLOAT_EQ(d.CordY.Base, 20);
+  ASSERT_FLOAT_EQ(d.DimXForo, 150);
   ModelloTelaio m;
   PreparaModello(m, p, 1);
   ASSERT_TRUE(CostruisciModello(m, p, 1, 5).Valido);
   ASSERT_EQ(m.NumAste(), 3);  // slab before (Ln = 130), the opening, slab after (Lf = 150)
-  EXPECT_FLOAT_EQ(m.Aste[0].L, 130);
-  EXPECT_FLOAT_EQ(m.Aste[1].L, d.DimYForo);
-  EXPECT_FLOAT_EQ(m.Aste[2].L, 150);
-  const float w = d.DimXForo / 2, pY = 3;  // cm, daN/cm
-  // The beam's own weight on every segment: b h at 2500 kg/m3, daN/cm.
-  const float S = d.CordY.Base * d.CordY.Altezza * 2500 / 1e6f;
-  EXPECT_FLOAT_EQ(m.CasiCarico[0].Q2[0], -(250.0f / 10000 * w + S));
-  EXPECT_FLOAT_EQ(m.CasiCarico[0].Q2[2], -(250.0f / 10000 * w + S));
-  EXPECT_FLOAT_EQ(m.CasiCarico[1].Q2[2], -(150.0f / 10000 * w + pY));
-  EXPECT_FLOAT_EQ(m.CasiCarico[2].Q2[2], -(180.0f / 10000 * w));
-  // The stretch along the opening: its own weight and CaricoG2.
-  EXPECT_FLOAT_EQ(m.CasiCarico[0].Q2[1], -S);
-  EXPECT_FLOAT_EQ(m.CasiCarico[1].Q2[1], -(G2 / 10000 * d.CordY.Base + pY));
+  struct Tratto {
+    float L, g1, g2, q;  // cm, daN/cm by hand
+  };
+  const Tratto attesi[] = {{130, 1.2f + 1.875f, 0.4f + 3 + 1.125f, 0.4f + 1.35f},
+                           {150, 1.2f, 0.4f + 3, 0.4f},
+                           {150, 1.2f + 1.875f, 0.4f + 3 + 1.125f, 0.4f + 1.35f}};
+  for (size_t e = 0; e < 3; ++e) {
+    SCOPED_TRACE(e);
+    EXPECT_FLOAT_EQ(m.Aste[e].L, attesi[e].L);
+    EXPECT_NEAR(m.CasiCarico[0].Q2[e], -attesi[e].g1, 1e-5);
+    EXPECT_NEAR(m.CasiCarico[1].Q2[e], -attesi[e].g2, 1e-5);
+    EXPECT_NEAR(m.CasiCarico[2].Q2[e], -attesi[e].q, 1e-5);
+    for (const CasoCarico& c : m.CasiCarico) EXPECT_EQ(c.Q1[e], 0);  // level: nothing along it
+  }
   for (const CasoCarico& c : m.CasiCarico)
     for (float v : c.Nodali3) EXPECT_EQ(v, 0);
+
+  // What the loads add up to reaches the supports: simply supported, each case's two reactions
+  // together are the sum of load times length, 130 + 150 + 150 cm.
+  VincoliEstremi(m, 0, 0);
+  const float pesi[3][3] = {{attesi[0].g1, attesi[1].g1, attesi[2].g1},
+                            {attesi[0].g2, attesi[1].g2, attesi[2].g2},
+                            {attesi[0].q, attesi[1].q, attesi[2].q}};
+  for (int caso = 0; caso < 3; ++caso) {
+    SCOPED_TRACE(caso);
+    ASSERT_TRUE(RisolviCondizione(m, p, 1, caso, 1).Convergente());
+    const std::vector<double> r = Reazioni(m);
+    const double totale = 130.0 * pesi[caso][0] + 150.0 * pesi[caso][1] + 150.0 * pesi[caso][2];
+    EXPECT_NEAR(std::fabs(r[2] + r[static_cast<size_t>(3 * (m.NumNodi() - 1) + 2)]), totale, 1e-3 * totale);
+  }
 }
 
 TEST(CostruisciModello, PitchedRoofIsLaidAlongTheSlope) {
@@ -502,12 +526,13 @@ TEST(CostruisciModello, DefaultPostOperamMethodAHasThreeSegmentsAndBothBeamsReac
   EXPECT_FLOAT_EQ(m.CasiCarico[1].Q2[1], -G2 / 10000 * 31);
   EXPECT_FLOAT_EQ(m.CasiCarico[2].Q2[2], -Q / 10000 * 62);
   // Each beam carries the cut joist over a quarter of its span, n i L / 4 = 62 * 130 / 4 =
-  // 2015 cm2 of slab, and half its own weight over the span it is built on, between the whole
-  // joists at 131 and 255: 20 * 24 cm2 * 2500 kg/m3 = 1.2 daN/cm, * 124 cm / 2 = 74.4 daN (not
-  // 54 on the opening's 90), in the g1 case only.
+  // 2015 cm2 of slab, and its own weight over the length built on the edge joist's side: half
+  // the span between the whole joists at 131 and 255, 62, and the 11 cm the beam is built past
+  // that joist's axis (it ends at 137 - 12 - 5 = 120), 73 cm in all: 20 * 24 cm2 * 2500 kg/m3 =
+  // 1.2 daN/cm, * 73 = 87.6 daN (not 54 on the opening's 90), in the g1 case only.
   for (int nodo : {1, 2}) {
     SCOPED_TRACE(nodo);
-    EXPECT_FLOAT_EQ(m.CasiCarico[0].Nodali3[static_cast<size_t>(nodo)], -(2015 * G1 / 10000 + 74.4f));
+    EXPECT_FLOAT_EQ(m.CasiCarico[0].Nodali3[static_cast<size_t>(nodo)], -(2015 * G1 / 10000 + 87.6f));
     EXPECT_FLOAT_EQ(m.CasiCarico[1].Nodali3[static_cast<size_t>(nodo)], -(2015 * G2 / 10000));
     EXPECT_FLOAT_EQ(m.CasiCarico[2].Nodali3[static_cast<size_t>(nodo)], -(2015 * Q / 10000));
   }
@@ -548,7 +573,8 @@ TEST(CostruisciModello, AMillimetreOfSlabAfterTheTrimmerIsKeptAFiftiethIsNot) {
 // only where the opening builds them: below it, above it, or nowhere when the opening runs the
 // whole length in Y. Method B by hand: half a trimmer along X, 35 x 24 at 2500 kg/m3 over half
 // its span between the trimmers along Y, (150 + 25) / 2 cm, in the g1 case; method A: the beam's
-// n i L / 4 of slab plus half its weight over half its span between the joists 131 and 255.
+// n i L / 4 of slab plus its weight over half its span between the joists 131 and 255 and the
+// stretch built past the joist's axis.
 TEST(CostruisciModello, PointLoadsOnlyWhereAMemberAlongXIsBuilt) {
   struct Caso {
     const char* nome;
@@ -581,8 +607,9 @@ TEST(CostruisciModello, PointLoadsOnlyWhereAMemberAlongXIsBuilt) {
       } else if (c.metodo == 1) {
         EXPECT_FLOAT_EQ(g1, -peso * (s.DimXForo + s.CordY.Base) / 2);
       } else {
-        // 62 cm spacing, one cut joist, spans 130 below (150 - 20) and 130 above.
-        EXPECT_FLOAT_EQ(g1, -(62.0f * 130 / 4 * G1 / 10000 + peso * (255 - 131) / 2));
+        // 62 cm spacing, one cut joist, spans 130 below (150 - 20) and 130 above; the beam's
+        // weight over half its span and the 11 cm built past the joist's axis.
+        EXPECT_FLOAT_EQ(g1, -(62.0f * 130 / 4 * G1 / 10000 + peso * ((255 - 131) / 2 + 11)));
       }
     }
     if (c.nodiCaricati.empty()) {
@@ -665,17 +692,20 @@ TEST(CostruisciModello, MembersAlongXSpanBetweenTheirBearingsAsBuilt) {
 // - method B, trimmer 35 x 24: S = 2.1 daN/cm; between the trimmers' axes 107.5 and 282.5,
 //   L = 175: 183.75 daN; from the support to the one trimmer along Y, L = 162.5: 170.625;
 // - a wall of 1000 daN/m on the member, 10 daN/cm: 620 daN over 124 cm, 875 over 175.
+// Besides the end reaction the edge joist of method A takes the weight of the beam built past its
+// axis, 6 + 5 = 11 cm: 1.2 x 11 = 13.2 daN more in g1 (the wall stands on the joist itself there).
 TEST(CostruisciModello, TheCarrierTakesTheEndReactionOfTheMemberAlongX) {
   struct Caso {
     const char* nome;
     int metodo;
     float distX, dimX, caricoG2;  // cm, cm, daN/m
     float L, W, WG2;              // cm, daN, daN by hand
+    float sbalzo = 0;             // daN, weight built past the carrier's axis
   };
   const std::vector<Caso> casi = {
-      {"A predefinito", 0, 150, 90, 0, 124, 74.4f, 0},
-      {"A con muro", 0, 150, 90, 1000, 124, 74.4f, 620},
-      {"A al lato sinistro", 0, 0, 100, 1000, 131, 78.6f, 655},
+      {"A predefinito", 0, 150, 90, 0, 124, 74.4f, 0, 13.2f},
+      {"A con muro", 0, 150, 90, 1000, 124, 74.4f, 620, 13.2f},
+      {"A al lato sinistro", 0, 0, 100, 1000, 131, 78.6f, 655, 13.2f},
       {"B predefinito", 1, 120, 150, 0, 175, 183.75f, 0},
       {"B con muro", 1, 120, 150, 1000, 175, 183.75f, 875},
       {"B al lato sinistro", 1, 0, 150, 1000, 162.5f, 170.625f, 812.5f},
@@ -709,9 +739,46 @@ TEST(CostruisciModello, TheCarrierTakesTheEndReactionOfTheMemberAlongX) {
     ASSERT_EQ(m2.NumAste(), 3);
     for (int nodo : {1, 2}) {
       SCOPED_TRACE(nodo);
-      EXPECT_NEAR(m2.CasiCarico[0].Nodali3[static_cast<size_t>(nodo)], -reazione[0], 1e-3);
+      EXPECT_NEAR(m2.CasiCarico[0].Nodali3[static_cast<size_t>(nodo)], -(reazione[0] + k.sbalzo), 1e-3);
       EXPECT_NEAR(m2.CasiCarico[1].Nodali3[static_cast<size_t>(nodo)], -reazione[1], 1e-3);
       EXPECT_EQ(m2.CasiCarico[2].Nodali3[static_cast<size_t>(nodo)], 0);
     }
   }
+}
+
+// Method B with an opening between two joists: DistX 90, DimX 20 and trimmers along Y 15 wide give
+// the zone 75..125, and the joists 63..75 and 125..137 stand whole on its limits, so no joist is
+// cut. The model is the trimmer along Y alone, between the axes of the trimmers along X (35 + 150
+// = 185 cm), in the trimmers' concrete and section, under its own weight (15 x 24 x 2500 / 1e6 =
+// 0.9 daN/cm) and the G2 and Q on its 15 cm; nothing rests on it between its bearings.
+TEST(CostruisciModello, MethodBWithNoJoistCutIsTheTrimmerAlone) {
+  // An opening 20 wide at distX between trimmers along Y 15 wide, and its model 3.
+  auto modello = [](Progetto& p, ModelloTelaio& m, float distX) {
+    p = ForoLungoX(1, distX, 20);
+    p.Stato[1].CordY.Base = 15;
+    CalcolaLimitiForo(p, 1);
+    ContaTravetti(p, 1);
+    PreparaModello(m, p, 1);
+    return CostruisciModello(m, p, 1, 3).Valido;
+  };
+  Progetto p;
+  ModelloTelaio m;
+  ASSERT_TRUE(modello(p, m, 90));
+  ASSERT_EQ(p.NumTravetti[1].Tagliati, 0);
+  EXPECT_FALSE(TravettiTagliati(p, 1));
+  ASSERT_EQ(m.NumAste(), 1);
+  EXPECT_FLOAT_EQ(m.Aste[0].L, 185);
+  EXPECT_EQ(m.Aste[0].IndSez, m.IndSezTelaio[1]);
+  EXPECT_EQ(m.Aste[0].IndMat, m.IndMatTelaio[0]);
+  EXPECT_NEAR(m.CasiCarico[0].Q2[0], -0.9f, 1e-6);
+  EXPECT_NEAR(m.CasiCarico[1].Q2[0], -G2 / 10000 * 15, 1e-6);
+  EXPECT_NEAR(m.CasiCarico[2].Q2[0], -Q / 10000 * 15, 1e-6);
+  for (const CasoCarico& c : m.CasiCarico)
+    for (float v : c.Nodali3) EXPECT_EQ(v, 0);
+  // One cut joist brings the joists back: DistX 80 moves the zone to 65..115 over joist 63..75.
+  Progetto q;
+  ModelloTelaio mq;
+  ASSERT_TRUE(modello(q, mq, 80));
+  ASSERT_EQ(q.NumTravetti[1].Tagliati, 1);
+  EXPECT_EQ(mq.NumAste(), 3);
 }

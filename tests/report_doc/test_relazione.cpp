@@ -320,3 +320,47 @@ TEST(Relazione, SegueLeModificheDelProgettista) {
   EXPECT_NE(testo.find(" dir. X\t 30.0\t 28.0\t"), std::string::npos);  // B and H of the beam
   EXPECT_EQ(testo.find("Lx = 150"), std::string::npos);
 }
+
+namespace {
+
+// The largest Med/Mu of the bending checks of the method C beam along Y, with its verdict, from the
+// report's plain text (post-operam).
+std::pair<double, std::string> FlessioneTraveY(const std::string& testo) {
+  const size_t da = testo.find("Verifica della trave in direzione Y");
+  const size_t a = testo.find("Verifica dei travetti secondari", da);
+  std::pair<double, std::string> max{-1, ""};
+  if (da == std::string::npos || a == std::string::npos) return max;
+  const std::string parte = testo.substr(da, a - da);
+  const std::regex riga(R"(\n\s*[-\d.]+\t\s*-?\d+\t\s*-?\d+\t\s*([\d.]+)\t\s*(Ok|N\.V\.)\t)");
+  for (size_t k = parte.find("Verifica a flessione:"); k != std::string::npos;
+       k = parte.find("Verifica a flessione:", k + 1)) {
+    const std::string tabella = parte.substr(k, parte.find("\n\n", k) - k);
+    for (auto it = std::sregex_iterator(tabella.begin(), tabella.end(), riga); it != std::sregex_iterator(); ++it)
+      if (std::stod((*it)[1]) > max.first) max = {std::stod((*it)[1]), (*it)[2]};
+  }
+  return max;
+}
+
+}  // namespace
+
+// The method C beam along Y carries finishes and live load on its own width beside the opening as
+// along it. Figures of an independent recalculation of the default project's loads: the default
+// opening 0.509, and the opening 430 wide at 40 cm from the side fails (1.018), which without the
+// load of its own width beside the opening printed 0.969 "Ok".
+TEST(Relazione, TraveYMetodoCConIlCaricoDellaPropriaLarghezza) {
+  struct Caso {
+    float distX, dimX;
+    double rapporto;
+    const char* esito;
+  };
+  for (const Caso& c : {Caso{120, 150, 0.509, "Ok"}, Caso{40, 430, 1.018, "N.V."}}) {
+    SCOPED_TRACE(c.dimX);
+    Progetto p = ProgettoConCarichi(2, 0, 0);
+    p.Stato[1].DistXForo = c.distX;
+    p.Stato[1].DimXForo = c.dimX;
+    const DocumentoRelazione d = Relazione(p);
+    const auto [rapporto, esito] = FlessioneTraveY(TestoDiRtf(d.Rtf).Testo);
+    EXPECT_NEAR(rapporto, c.rapporto, 0.0005);
+    EXPECT_EQ(esito, c.esito);
+  }
+}

@@ -249,7 +249,7 @@ TEST(ScriviTrave, MethodBHalfCutJoistsAndTrimmer) {
                          CaricoStriscia(p, n * i / 2)};
   float totale = 2 * p.GammaG1 * W;
   for (int e = 0; e < 3; ++e) totale += qSeg[e] * lunghezze[e];
-  float tedAtteso = 0, vedAtteso = 0;
+  float tedAtteso = 0, vedGiunzione = 0;
   for (int v = 0; v < 2; ++v) {
     SCOPED_TRACE(v);
     const Righe righe = Tabella(t, "Sollecitazioni SLU con vincoli:", v);
@@ -271,8 +271,18 @@ TEST(ScriviTrave, MethodBHalfCutJoistsAndTrimmer) {
     for (const double m : {M(tratti[0].fine), M(tratti[1].fine)})
       if (std::fabs(m) > std::fabs(tedAtteso)) tedAtteso = static_cast<float>(m);
     for (const double vv : {V(tratti[0].fine), V(tratti[2].inizio)})
-      vedAtteso = std::max(vedAtteso, static_cast<float>(std::fabs(vv)));
+      vedGiunzione = std::max(vedGiunzione, static_cast<float>(std::fabs(vv)));
   }
+  // Shear and torsion act together at the transverse trimmer's ends: Ved is its end shear there, as
+  // its own model gives it. That model carries the cut joists' strip w = (max(150, 130) + 35) / 2 =
+  // 92.5 cm with its own weight (2.1 daN/cm) on the span between the trimmers along Y, L = 175 cm,
+  // with equal restraints at both ends: V = qd L / 2, well above the force the joists hand it at
+  // the junction.
+  const float w = (150.0f + bX) / 2, Lx = s.DimXForo + bY;
+  const float pesoX = s.CordX.Base * s.CordX.Altezza * 2500 / 1e6f;
+  const float qdX = p.GammaG1 * (p.G1 / 10000 * w + pesoX) + p.GammaG2 * p.G2 / 10000 * w + p.GammaQ * p.Q / 10000 * w;
+  const float vedAtteso = qdX * Lx / 2;
+  ASSERT_GT(vedAtteso, vedGiunzione + 100);
 
   // Paragraphs in order: joist A - B with the equivalent section of n/2 joists, trimmer B - C,
   // joist C - D, the transverse trimmer in shear and torsion.
@@ -302,13 +312,18 @@ TEST(ScriviTrave, MethodBHalfCutJoistsAndTrimmer) {
   EXPECT_NE(t.find("Ted = max[ | M(B) |, | M(C) | ] = "), std::string::npos);
   const std::string riga = Tratto(t, "Ted = max[ | M(B) |, | M(C) | ] = ", " daN cm");
   EXPECT_NEAR(std::stod(riga.substr(std::string("Ted = max[ | M(B) |, | M(C) | ] = ").size())), tedAtteso, 1);
-  const std::string rigaV = Tratto(t, "Taglio sollecitante: Ved = ", " daN\\par");
+  const std::string rigaV = Tratto(t, "Taglio sollecitante: Ved = ", " daN (all");
   EXPECT_NEAR(std::stod(rigaV.substr(std::string("Taglio sollecitante: Ved = ").size())), vedAtteso, 1);
+  // The same shear the trimmer's own table prints at its ends, just after.
+  const Righe solX = Tabella(t.substr(t.find("Verifica dei cordoli in direzione X")), "Sollecitazioni SLU con vincoli:");
+  ASSERT_GE(solX.size(), 3u);
+  EXPECT_NEAR(std::fabs(Numero(solX[1][1])), vedAtteso, 1);
   EXPECT_NE(t.find("Ved/VRcd + Ted/TRcd = "), std::string::npos);
 }
 
 // Slab before the opening only, both ends clamped: the trimmer's far end C rests on the slab's
 // edge and takes a larger moment than the junction B, but only B twists the transverse trimmer.
+// Ted is printed with the sign the force table gives M(B).
 TEST(ScriviTrave, MethodBTorsionFromTheJunctionOnly) {
   Progetto p = ProgettoDefault();
   p.ArmTravVincMaxIni = p.ArmTravVincMaxFin = p.ArmTravVincMinIni = p.ArmTravVincMinFin = 4;
@@ -326,7 +341,8 @@ TEST(ScriviTrave, MethodBTorsionFromTheJunctionOnly) {
   const std::string testa = "Momento torcente sollecitante: Ted = M(B) = ";
   const std::string riga = Tratto(c.rtf, testa, " daN cm");
   ASSERT_FALSE(riga.empty());
-  EXPECT_NEAR(std::stod(riga.substr(testa.size())), -mB, 1);
+  ASSERT_GT(std::fabs(mB), 1000);
+  EXPECT_NEAR(std::stod(riga.substr(testa.size())), mB, 1);
   EXPECT_EQ(c.rtf.find("max[ | M(B) |"), std::string::npos);
 }
 
@@ -587,19 +603,40 @@ TEST(ScriviTrave, MethodBTrimmerEdgeToEdgeAndNoCutJoist) {
     EXPECT_EQ(c.rtf.find("Travetto tratto"), std::string::npos);
   }
   {
+    // Between two joists: DistX 90, DimX 20 and trimmers along Y 15 wide make the zone 75..125,
+    // and the joists 63..75 and 125..137 stand whole on its limits. The model is the trimmer along
+    // Y alone, 35 + 150 = 185 cm between the trimmers along X, under its own weight (0.9 daN/cm),
+    // G2 and Q on its 15 cm: qd = 1.3 x 0.9 + 1.5 x 0.032 x 15 + 1.5 x 0.02 x 15 with the default
+    // factors, and each end's shear qd L / 2 (equal restraints at both ends). No joist section is
+    // checked and no demand divided.
     Progetto p = ProgettoDefault();
-    p.Stato[1].DimXForo = 20;  // between two joists
-    p.Stato[1].DistXForo = 20;
-    p.Stato[1].CordY.Base = 5;
+    p.Stato[1].DimXForo = 20;
+    p.Stato[1].DistXForo = 90;
+    p.Stato[1].CordY.Base = 15;
     ContaTravetti(p, 1);
     ASSERT_EQ(p.NumTravetti[1].Tagliati, 0);
     const Capitolo c = Scrivi(p, 1);
     StrutturaCapitolo(c.rtf, 1);
-    EXPECT_NE(c.rtf.find("sezione equivalente a 0.5 travetti"), std::string::npos);
-    const double mA = std::min(Numero(Tabella(c.rtf, "Sollecitazioni SLU con vincoli:", 0)[1][2]),
-                               Numero(Tabella(c.rtf, "Sollecitazioni SLU con vincoli:", 1)[1][2]));
-    const Righe tabA = Tabella(Tratto(c.rtf, "Travetto tratto A - B", "Cordolo tratto"), "Verifica a flessione:");
-    ASSERT_FALSE(Riga(tabA, "0").empty());
-    EXPECT_NEAR(Numero(Riga(tabA, "0")[1]), mA / 0.5, 2);
+    EXPECT_NE(c.rtf.find("Il foro non taglia alcun travetto: il modello di calcolo \\'e8 il solo cordolo in "
+                         "direzione Y"),
+              std::string::npos);
+    EXPECT_NE(c.rtf.find("Verifica del cordolo in direzione Y\\par"), std::string::npos);
+    EXPECT_EQ(c.rtf.find("travetti tagliati e dal cordolo"), std::string::npos);
+    EXPECT_EQ(c.rtf.find("sezione equivalente"), std::string::npos);
+    EXPECT_EQ(c.rtf.find("Travetto tratto"), std::string::npos);
+    EXPECT_EQ(c.rtf.find("Carichi nodali trasmessi"), std::string::npos);
+    const auto modello = Tabella(c.rtf, "Modello di calcolo e carichi distribuiti:");
+    ASSERT_EQ(modello.size(), 2u);
+    EXPECT_NEAR(Numero(modello[1][1]), 185, 0.05);
+    const float qd = p.GammaG1 * 15 * 24 * 2500 / 1e6f + p.GammaG2 * p.G2 / 10000 * 15 + p.GammaQ * p.Q / 10000 * 15;
+    for (int v = 0; v < 2; ++v) {
+      const Righe sol = Tabella(c.rtf, "Sollecitazioni SLU con vincoli:", v);
+      ASSERT_GE(sol.size(), 3u);
+      EXPECT_NEAR(std::fabs(Numero(sol[1][1])), qd * 185 / 2, 1) << v;
+    }
+    const size_t cordolo = c.rtf.find("\\fs22 Cordolo tratto A - B");
+    ASSERT_NE(cordolo, std::string::npos);
+    // The transverse trimmer takes no torsion: no cut joist frames into it.
+    EXPECT_NE(c.rtf.find("Nessun travetto tagliato si innesta nel cordolo: Ted = 0 daN cm"), std::string::npos);
   }
 }

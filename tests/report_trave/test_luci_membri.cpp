@@ -175,10 +175,11 @@ TEST(LuciMembri, MembroCheNonRegge) {
 
 // The member that carries the members along X (the edge joist of method A, the trimmer along Y of
 // method B) takes their end reactions on the span they are built on: half their own weight in g1
-// and half their line load in g2, over L = 124 (A) and 175 (B). By hand, default slab, G1 260,
-// G2 320, Q 200 daN/m2 (units daN, cm):
-// - A: beam 20 x 24 at 2500 kg/m3, 1.2 daN/cm * 124 / 2 = 74.4; one cut joist on 62 cm over a
-//   quarter of its 130 cm span, 2015 cm2 of slab: g1 52.39 + 74.4 = 126.79, g2 64.48, q 40.30;
+// and half their line load in g2, over L = 124 (A) and 175 (B); the edge joist also the weight of
+// the beam built past its axis, 6 + 5 = 11 cm. By hand, default slab, G1 260, G2 320, Q 200 daN/m2
+// (units daN, cm):
+// - A: beam 20 x 24 at 2500 kg/m3, 1.2 daN/cm * (124 / 2 + 11) = 87.6; one cut joist on 62 cm over
+//   a quarter of its 130 cm span, 2015 cm2 of slab: g1 52.39 + 87.6 = 139.99, g2 64.48, q 40.30;
 // - B: trimmer 35 x 24, 2.1 daN/cm * 175 / 2 = 183.75, in g1 only;
 // - a wall of 1000 daN/m adds 10 * 124 / 2 = 620 (A) or 10 * 175 / 2 = 875 (B) in g2.
 // Simply supported on L = 430 with two point loads P at a and b, the moment grows at a by
@@ -191,7 +192,7 @@ TEST(LuciMembri, ChiSostieneIMembriXNePrendeLeReazioni) {
     const char *g1, *g2, *q;      // the nodal loads' table without line load, by hand
     float WG2, a, b;              // daN per 1000 daN/m; cm
   };
-  const std::vector<Atteso> casi = {{"A", 0, "-126.79", "-64.48", "-40.30", 620, 140, 310},
+  const std::vector<Atteso> casi = {{"A", 0, "-139.99", "-64.48", "-40.30", 620, 140, 310},
                                     {"B", 1, "-183.75", "0.00", "0.00", 875, 112.5f, 297.5f}};
   for (const Atteso& k : casi) {
     SCOPED_TRACE(k.nome);

@@ -244,6 +244,9 @@ CasoValidazione ReazioniDeiMembriX() {
   // span Ln on its side (the slab before the opening zone, DistYForo - BX).
   const double n = La / i - 1, Ln = sa.DistYForo - sa.CordX.Base, P = n * i * Ln / 4;
   const double Sa = sa.CordX.Base * sa.CordX.Altezza * 2500e-6, Sb = sb.CordX.Base * sb.CordX.Altezza * 2500e-6;
+  // The method A beam passes 5 cm beyond the joist it rests on: it is built b / 2 + 5 past the
+  // joist's axis, and that stretch weighs on the edge joist too.
+  const double sbalzo = a.BaseTravetti / 2 + 5;
   const double pX = kMuro / 100.0;
   return {"Telaio piano",
           "Carichi trasmessi dai membri in direzione X al membro che li sostiene",
@@ -258,16 +261,68 @@ CasoValidazione ReazioniDeiMembriX() {
               Cifra(sb.CordX.Base, 0) + " x " + Cifra(sb.CordX.Altezza, 0) + " cm (S = " + Cifra(Sb, 2) +
               " daN/cm) fra gli assi dei cordoli in direzione Y, L = DimXForo + BY = " + Cifra(Lb, 0) +
               " cm. Il membro in direzione X, appoggiato alle estremità, vi trasmette w L / 2 di ogni "
-              "carico distribuito w che porta.",
+              "carico distribuito w che porta; la trave del metodo A, costruita fino a 5 cm oltre il travetto "
+              "d'appoggio, gli trasmette anche il peso del tratto oltre l'asse, e = b / 2 + 5 = " +
+              Cifra(sbalzo, 0) + " cm.",
           "1e-5 del valore di riferimento: i carichi sono calcolati in singola precisione.",
-          {Relativa("Metodo A, carico g1 sul travetto di bordo", "P G1 + S L / 2", "daN",
-                    P * a.G1 / 10000 + Sa * La / 2, CaricoNodaleB(a, 2, 0), kRel, 2),
+          {Relativa("Metodo A, carico g1 sul travetto di bordo", "P G1 + S (L / 2 + e)", "daN",
+                    P * a.G1 / 10000 + Sa * (La / 2 + sbalzo), CaricoNodaleB(a, 2, 0), kRel, 2),
            Relativa("Metodo A, carico g2 sul travetto di bordo", "P G2 + pX L / 2", "daN",
                     P * a.G2 / 10000 + pX * La / 2, CaricoNodaleB(a, 2, 1), kRel, 2),
            Relativa("Metodo B, carico g1 sul cordolo in direzione Y", "S L / 2", "daN", Sb * Lb / 2,
                     CaricoNodaleB(b, 3, 0), kRel, 2),
            Relativa("Metodo B, carico g2 sul cordolo in direzione Y", "pX L / 2", "daN", pX * Lb / 2,
                     CaricoNodaleB(b, 3, 1), kRel, 2)}};
+}
+
+// Method C: the beam along Y carries on every stretch its own weight and the G2 and Q that stand on
+// its own width; beside the opening the secondary joists hand it half the strip between the beams.
+// The loads of each stretch by hand, and their sum reaching the supports in the first combination.
+CasoValidazione TraveYMetodoC() {
+  Progetto p = ProgettoConCarichi(2);
+  CalcolaLimitiForo(p, 1);
+  ContaTravetti(p, 1);
+  ModelloTelaio m;
+  PreparaModello(m, p, 1);
+  CostruisciModello(m, p, 1, 5);
+  RisolviCMB(m, p, 1, 5);
+  const StatoSolaio& s = p.Stato[1];
+  const double bY = s.CordY.Base, w = s.DimXForo / 2.0, S = bY * s.CordY.Altezza * 2500e-6;
+  const double pY = s.CordY.CaricoG2 / 100.0;
+  const double g1f = S, g2f = p.G2 / 10000.0 * bY + pY, qf = p.Q / 10000.0 * bY;
+  const double g1l = g1f + p.G1Sec / 10000.0 * w, g2l = g2f + p.G2Sec / 10000.0 * w,
+               ql = qf + p.QCombSec / 10000.0 * w;
+  const double Ln = p.ZonaForoYIni[1], Lo = s.DimYForo, Lf = p.LatoY - s.DistYForo - s.DimYForo;
+  const double qdl = p.GammaG1 * g1l + p.GammaG2 * g2l + p.GammaQ * ql;
+  const double qdf = p.GammaG1 * g1f + p.GammaG2 * g2f + p.GammaQ * qf;
+  auto carico = [&](int caso, int asta) {
+    return m.NumAste() > asta ? -static_cast<double>(m.CasiCarico[static_cast<size_t>(caso)].Q2[static_cast<size_t>(asta)])
+                              : std::nan("");
+  };
+  double reazioni = std::nan("");
+  if (m.NumAste() == 3 && CaricaCombinazione(m, 0))
+    reazioni = std::fabs(SollecitazioniInX(m, 0, 0).V) + std::fabs(SollecitazioniInX(m, 2, m.Aste[2].L).V);
+  return {"Telaio piano",
+          "Trave in direzione Y del metodo C: carichi di ogni tratto",
+          "Trave " + Cifra(bY, 0) + " x " + Cifra(s.CordY.Altezza, 0) + " cm (S = " + Cifra(S, 2) +
+              " daN/cm, carico aggiuntivo pY = " + Cifra(s.CordY.CaricoG2, 0) + " daN/m) lungo tutto il solaio: "
+              "tratto prima del foro Ln = " + Cifra(Ln, 0) + " cm, lungo il foro " + Cifra(Lo, 0) +
+              " cm, dopo il foro Lf = " + Cifra(Lf, 0) + " cm. " + kCarichi + "G2 = " + Cifra(p.G2, 2) +
+              ", Q = " + Cifra(p.Q, 0) + " daN/m² sulla larghezza propria BY = " + Cifra(bY, 0) +
+              " cm in ogni tratto; accanto al foro i travetti secondari portano metà della striscia fra le "
+              "travi, w = DimXForo / 2 = " + Cifra(w, 0) + " cm, con G1 = " + Cifra(p.G1Sec, 2) + ", G2 = " +
+              Cifra(p.G2Sec, 2) + ", Q = " + Cifra(p.QCombSec, 0) +
+              " daN/m². Combinazione SLU: qd = γG1 g1 + γG2 g2 + γQ q in ogni tratto; le due reazioni "
+              "sommano qd L di tutti i tratti.",
+          "1e-5 del valore di riferimento per i carichi (singola precisione); 1e-4 per le reazioni, "
+          "dalla soluzione del telaio.",
+          {Relativa("g1 accanto al foro", "S + G1s w", "daN/cm", g1l, carico(0, 0), kRel, 3),
+           Relativa("g2 accanto al foro", "G2 BY + pY + G2s w", "daN/cm", g2l, carico(1, 0), kRel, 3),
+           Relativa("q accanto al foro", "Q BY + Qs w", "daN/cm", ql, carico(2, 2), kRel, 3),
+           Relativa("g2 lungo il foro", "G2 BY + pY", "daN/cm", g2f, carico(1, 1), kRel, 3),
+           Relativa("q lungo il foro", "Q BY", "daN/cm", qf, carico(2, 1), kRel, 3),
+           Relativa("Somma delle reazioni SLU", "qd (Ln + Lf) + qd,foro DimYForo", "daN",
+                    qdl * (Ln + Lf) + qdf * Lo, reazioni, 1e-4, 1)}};
 }
 
 }  // namespace
@@ -311,5 +366,6 @@ std::vector<CasoValidazione> CasiTelaio() {
       TravettoDellaRelazione(),
       TraveTrasversaleMetodoA(),
       TravettoSecondarioMetodoC(),
+      TraveYMetodoC(),
       ReazioniDeiMembriX()};
 }

@@ -61,7 +61,9 @@ std::vector<Segmento> Segmenti(Progetto& p, int stato, int modello) {
     case 2:
     case 3: {
       const int sezSolaio = modello == 2 ? 2 : 4;
-      if (prima) s.push_back({Tratto::Prima, 1, sezSolaio, bX / 2 + ln});
+      // An opening that cuts no joist leaves the trimmer along Y alone: no joist continues it.
+      const bool travetti = modello == 2 || TravettiTagliati(p, stato);
+      if (prima && travetti) s.push_back({Tratto::Prima, 1, sezSolaio, bX / 2 + ln});
       // Between the axes of the two trimmers; where the opening zone reaches a side of the
       // slab there is no trimmer on that side and the stretch runs to the support, so that the
       // model is as long as the slab.
@@ -75,7 +77,7 @@ std::vector<Segmento> Segmenti(Progetto& p, int stato, int modello) {
         s.push_back({Tratto::Foro, 1, 2, lungForo});
       else
         s.push_back({Tratto::Foro, 0, 1, lungForo});
-      if (dopo) s.push_back({Tratto::Dopo, 1, sezSolaio, lf - bX / 2});
+      if (dopo && travetti) s.push_back({Tratto::Dopo, 1, sezSolaio, lf - bX / 2});
       break;
     }
     case 5:
@@ -182,12 +184,13 @@ RisultatoModello CostruisciModello(ModelloTelaio& m, Progetto& p, int stato, int
     CarichiAsta(m, e, p.G1Perp * w, p.G1Par * w, p.G2Perp * w, p.G2Par * w, p.QPerp * w,
                 p.QPar * w);
   };
-  // The trimmer or beam along Y: its own weight, the slab's G2 and live load on its width and
-  // its additional line load, split along and across the member.
-  auto traveY = [&](int e) {
-    const float S = PesoProprioSezione(m, m.IndMatTelaio[0], m.IndSezTelaio[1]);
-    const float g2Y = g2 * bY + pY;
-    CarichiAsta(m, e, S * c, S * s, g2Y * c, g2Y * s, p.QPerp * bY, p.QPar * bY);
+  // The trimmer or beam along Y: its own weight, the slab's G2 and live load on its own width and
+  // its additional line load, with what a strip beside it hands it (g1s, g2s, qs per unit length),
+  // split along and across the member.
+  auto traveY = [&](int e, float g1s, float g2s, float qs) {
+    const float g1Y = PesoProprioSezione(m, m.IndMatTelaio[0], m.IndSezTelaio[1]) + g1s;
+    const float g2Y = g2 * bY + pY + g2s;
+    CarichiAsta(m, e, g1Y * c, g1Y * s, g2Y * c, g2Y * s, p.QPerp * bY + qs * c, p.QPar * bY + qs * s);
   };
   for (size_t e = 0; e < segmenti.size(); ++e) {
     const int k = static_cast<int>(e);
@@ -206,21 +209,19 @@ RisultatoModello CostruisciModello(ModelloTelaio& m, Progetto& p, int stato, int
       case 2: striscia(k, t == Tratto::Foro ? i / 2 : i); break;
       case 3:
         if (t == Tratto::Foro)
-          traveY(k);
+          traveY(k, 0, 0, 0);
         else
           striscia(k, n * i / 2);
         break;
       case 5:
         if (t == Tratto::Foro) {
-          traveY(k);
+          traveY(k, 0, 0, 0);
         } else {
-          // The beam runs the whole length: beside the secondary joists it still carries its
-          // own weight.
+          // The beam runs the whole length: beside the opening the secondary joists hand it half
+          // the strip between the beams, and its own width carries finishes and live load there
+          // just as along the opening.
           const float w = d.DimXForo / 2;
-          const float S = PesoProprioSezione(m, m.IndMatTelaio[0], m.IndSezTelaio[1]);
-          const float g1s = p.G1Sec / 10000 * w + S, g2s = p.G2Sec / 10000 * w + pY,
-                      qs = p.QCombSec / 10000 * w;
-          CarichiAsta(m, k, g1s * c, g1s * s, g2s * c, g2s * s, qs * c, qs * s);
+          traveY(k, p.G1Sec / 10000 * w, p.G2Sec / 10000 * w, p.QCombSec / 10000 * w);
         }
         break;
       case 6: {
@@ -245,7 +246,9 @@ RisultatoModello CostruisciModello(ModelloTelaio& m, Progetto& p, int stato, int
     m.CasiCarico[1].Nodali3[static_cast<size_t>(nodo)] = -v1;
     m.CasiCarico[2].Nodali3[static_cast<size_t>(nodo)] = -v2;
   };
-  if (modello == 2 || modello == 3) {
+  // Without cut joists the trimmer along Y is the whole model: the trimmers along X meet it at its
+  // bearings, where their reactions go straight into the restraints.
+  if (modello == 2 || (modello == 3 && TravettiTagliati(p, stato))) {
     const LatiMembri lati = LatiDeiMembri(p, stato);
     const bool sotto = prima && lati.XPrima, sopra = dopo && lati.XDopo;
     const int nodoSopra = prima ? 2 : 1;
@@ -253,16 +256,20 @@ RisultatoModello CostruisciModello(ModelloTelaio& m, Progetto& p, int stato, int
     // the span it is built and modelled on: its own weight (g1) and its additional line load
     // (g2), the same loads its own model carries, so that the two models agree.
     const float luceX = LuceX(p, stato);
-    const float W = PesoProprioSezione(m, m.IndMatTelaio[0], m.IndSezTelaio[0]) * luceX * 0.5f;
+    const float pesoX = PesoProprioSezione(m, m.IndMatTelaio[0], m.IndSezTelaio[0]);
+    const float W = pesoX * luceX * 0.5f;
     const float WG2 = d.CordX.CaricoG2 / 100 * luceX * 0.5f;
     if (modello == 2) {
+      // The beam is built past the axis of the joist it rests on: that stretch weighs on the
+      // joist too.
+      const float Wa = pesoX * LunghezzaSulTravetto(p, stato);
       // Each beam carries half the span of the cut joists on its side; the edge joist takes
       // half of that.
       const float ln = p.ZonaForoYIni[static_cast<size_t>(stato)];
       const float lf = p.LatoY - d.DistYForo - d.DimYForo;
       auto trave = [&](int nodo, float luce) {
         const float P = n * i * luce / 4;
-        puntuale(nodo, P * g1 + W, P * g2 + WG2, P * qG);
+        puntuale(nodo, P * g1 + Wa, P * g2 + WG2, P * qG);
       };
       if (sotto) trave(1, ln);
       if (sopra) trave(nodoSopra, lf);
@@ -286,6 +293,10 @@ void CarichiAsta(ModelloTelaio& m, int asta, float g1Perp, float g1Par, float g2
   m.CasiCarico.at(0).Q1.at(e) = -g1Par;
   m.CasiCarico.at(1).Q1.at(e) = -g2Par;
   m.CasiCarico.at(2).Q1.at(e) = -qPar;
+}
+
+bool TravettiTagliati(const Progetto& p, int stato) {
+  return p.NumTravetti.at(static_cast<size_t>(stato)).Tagliati > 0;
 }
 
 float CaricoVariabileGoverno(const Progetto& p) {

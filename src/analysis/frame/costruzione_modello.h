@@ -37,6 +37,9 @@ RisultatoModello CostruisciModello(ModelloTelaio& m, Progetto& p, int stato, int
 // Element loads of element `asta` in the three cases (daN/cm, normal and along the member).
 void CarichiAsta(ModelloTelaio& m, int asta, float g1Perp, float g1Par, float g2Perp,
                  float g2Par, float qPerp, float qPar);
+// Method B: whether the state's opening cuts a joist. Where it cuts none the model of the trimmer
+// along Y (3) is that trimmer alone, on the stretch along the opening, under what stands on it.
+bool TravettiTagliati(const Progetto& p, int stato);
 // Governing variable load qG (daN/cm2): the larger of Q + psi0 QNeve and QNeve + psi0 Q.
 float CaricoVariabileGoverno(const Progetto& p);
 // Span of the cut joists that a transverse beam carries (cm): the longer slab strip beside the
