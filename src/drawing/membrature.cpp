@@ -140,13 +140,13 @@ void DisegnaTraviX(Progetto& p, const PiantaStato& ps, const Destinazione& dest)
     Staffe(p, stato, 0, sx1, sx2, yS2, ps.dH, dest);
   }
 
-  // The beam's own length between its ends, and the slab beside it where slab remains: at a
-  // slab side the beam starts in the support, so its length is measured from there.
+  // The beam's own length between its ends, and the slab beside it where the beam ends inside the
+  // slab: where it runs into a support its length is measured from there.
   // Without a beam the slab's length alone.
   const float q1 = m.Presente ? bx1 : x0, q2 = m.Presente ? bx2 : x0 + Lx;
-  if (m.Presente && ps.PrimaX) QuotaSezione(ps, x0, q1, dest);
+  if (m.Presente && q1 > x0) QuotaSezione(ps, x0, q1, dest);
   QuotaSezione(ps, q1, q2, dest);
-  if (m.Presente && ps.DopoX) QuotaSezione(ps, q2, x0 + Lx, dest);
+  if (m.Presente && q2 < x0 + Lx) QuotaSezione(ps, q2, x0 + Lx, dest);
   SezioneTraviX(p, stato, x0, ps.yS3, dest);
 }
 

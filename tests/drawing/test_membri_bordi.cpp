@@ -462,6 +462,8 @@ TEST(MembriAiBordi, PianteEFigurePerChiGuarda) {
       {{"membri_A_lato_inferiore", 0, 150, 0, 90, 150}, 195, 75, {{195, 160}}},
       // The opening 0..90 by 150..300; the beams at 130..150 and 300..320.
       {{"membri_A_lato_sinistro", 0, 0, 150, 90, 150}, 45, 225, {{45, 140}, {45, 310}}},
+      // The opening 5..95 by 150..300, within a joist of the side: the beams run into the support.
+      {{"membri_A_entro_un_travetto", 0, 5, 150, 90, 150}, 50, 225, {{50, 140}, {50, 310}}},
   };
   for (const Caso& k : casi) {
     SCOPED_TRACE(k.foro.nome);
