@@ -1,6 +1,8 @@
 // The span on which the members across the opening zone along X are modelled and checked.
 #pragma once
 
+#include <optional>
+
 struct Progetto;
 
 // What crosses the opening zone along X rests, as built, on the members or joists beside the
@@ -20,3 +22,9 @@ struct LuceTrasversale {
   float Luce() const { return Fine - Inizio; }
 };
 LuceTrasversale LuceMembriX(Progetto& p, int stato);
+
+// The length of a family of joists, cm, which bounds the pieces of bar laid in it: the main
+// joists (sel 2) run the whole side Y; the secondary joists of a state (sel 0 or 1) span between
+// the beams along Y that method C builds, the span their model is solved on. Nothing where the
+// state builds no secondary joists.
+std::optional<float> LunghezzaTravetti(const Progetto& p, int sel);
