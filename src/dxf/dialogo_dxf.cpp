@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "model/cartelle.h"
+#include "model/dominio.h"
 #include "model/formato.h"
 #include "model/stato.h"
 
@@ -23,15 +24,6 @@ std::string Maiuscolo(std::string s) {
   return s;
 }
 
-// A scale field: a positive finite number, or the stored value written back into the field.
-void LeggiScala(std::string& campo, float& valore) {
-  const auto letto = ValNum(campo);
-  if (letto && *letto > 0) {
-    valore = *letto;
-  } else {
-    campo = FormatoNum(valore, 3);
-  }
-}
 
 }  // namespace
 
@@ -46,14 +38,33 @@ CampiFrmDXF AggiornaFrm(const Progetto& p) {
 }
 
 std::optional<std::string> LeggiFrmDXF(CampiFrmDXF& campi, Progetto& p) {
+  campi.ScalaRifiutata = -1;
+  // The scale multiplies every coordinate and text height of the file: only values of its
+  // domain reach it, so that no coordinate of the file is zero, infinite or not a number.
+  const Lettura mm = LeggiCampo(Campo::MmStampa, campi.MmStampa, Limiti(Campo::MmStampa, p));
+  if (!mm.Valore) {
+    campi.ScalaRifiutata = 0;
+    return mm.Messaggio;
+  }
+  const Lettura unita = LeggiCampo(Campo::UnitaStampa, campi.UnitaStampa, Limiti(Campo::UnitaStampa, p));
+  if (!unita.Valore) {
+    campi.ScalaRifiutata = 1;
+    return unita.Messaggio;
+  }
   if (auto errore = ControllaNomiLayer(campi.NomiLayer)) return errore;
-  LeggiScala(campi.MmStampa, p.MmStampa);
-  LeggiScala(campi.UnitaStampa, p.UnitaStampa);
-  p.FattoreDXF = static_cast<float>(static_cast<double>(p.UnitaStampa) * 0.1 / p.MmStampa);
+  p.MmStampa = *mm.Valore;
+  p.UnitaStampa = *unita.Valore;
+  campi.MmStampa = FormatoNum(p.MmStampa, 3);
+  campi.UnitaStampa = FormatoNum(p.UnitaStampa, 3);
+  p.FattoreDXF = FattoreScalaDXF(p);
   for (int i = 0; i < 12; ++i) p.ColoriLayer[i] = campi.ColoriLayerDialogo[i];
   p.NomiLayer = campi.NomiLayer;
   p.FormatoR12 = campi.FormatoR12 ? 1 : 0;
   return std::nullopt;
+}
+
+float FattoreScalaDXF(const Progetto& p) {
+  return static_cast<float>(static_cast<double>(p.UnitaStampa) * 0.1 / p.MmStampa);
 }
 
 std::vector<std::string> FileProgettoCartella(const std::string& cartella) {

@@ -16,15 +16,20 @@ struct CampiFrmDXF {
   std::array<std::string, 12> NomiLayer;      // layer name fields
   std::array<int, 12> ColoriLayerDialogo{};   // colour indices being edited
   bool FormatoR12 = false;                    // "DXF compatibilità R12"
+  int ScalaRifiutata = -1;  // after LeggiFrmDXF: the scale field refused (0 "mm =", 1 "unità")
 };
 
 // The fields from the stored values: scales with three decimals ("1.000", "10.000").
 CampiFrmDXF AggiornaFrm(const Progetto& p);
 
-// The fields to the project. Layer names that readers refuse stop it: the message is returned
-// and the project keeps every value. A scale field that is no number or not above zero gets the
-// stored value back (three decimals) and keeps it, without a message.
+// The fields to the project. A scale field outside its domain (no number, zero, negative,
+// beyond its bounds) or a layer name that readers refuse stops it: the message, which names the
+// field and its bounds, is returned, the project keeps every value and the fields keep what was
+// typed. An accepted scale is written back as it is kept (three decimals).
 std::optional<std::string> LeggiFrmDXF(CampiFrmDXF& campi, Progetto& p);
+
+// The unit factor of the print scale, UnitaStampa x 0.1 / MmStampa (in double, kept as float).
+float FattoreScalaDXF(const Progetto& p);
 
 // The project files of a folder, ".QFS" in any case, sorted by name; none when it cannot be read.
 std::vector<std::string> FileProgettoCartella(const std::string& cartella);

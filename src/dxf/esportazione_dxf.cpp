@@ -1,11 +1,19 @@
 // The DXF export run: the listed projects drawn side by side into one document, written whole.
 #include "dxf/esportazione_dxf.h"
 
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
 #include "drawing/destinazione.h"
 #include "drawing/disegno_solaio.h"
 #include "drawing/vista_piano.h"
 #include "dxf/documento_dxf.h"
 #include "model/cartelle.h"
+#include "model/comandi_file.h"
+#include "model/dominio.h"
+#include "model/formato.h"
+#include "model/numeri_file.h"
 #include "model/file_progetto.h"
 #include "model/file_testo.h"
 #include "model/interfaccia.h"
@@ -16,7 +24,51 @@ namespace {
 
 constexpr const char* kAttenzione = "Attenzione!";
 
+// The unit factor stays within what the print scale's domain allows (the fewest units on the
+// most millimetres to the most units on the fewest): every coordinate and text height of the
+// file is multiplied by it, so any other value would write zeros or infinities.
+std::optional<std::string> FattoreFuoriDominio(float fattore) {
+  const DefinizioneCampo& mm = Definizione(Campo::MmStampa);
+  const DefinizioneCampo& unita = Definizione(Campo::UnitaStampa);
+  const double minimo = unita.Minimo * 0.1 / mm.Massimo, massimo = unita.Massimo * 0.1 / mm.Minimo;
+  if (std::isfinite(fattore) && fattore >= minimo * (1 - 1e-6) && fattore <= massimo * (1 + 1e-6))
+    return std::nullopt;
+  return "La scala di stampa non è ammessa (fattore di scala " + FormatoNumV(fattore, 6) +
+         "): impostare \"mm =\" e \"unità\" nei loro limiti.";
+}
+
+// Group codes whose value is a real number (DXF reference: 10-59, 110-149, 210-239, 460-469,
+// 1010-1059).
+bool CodiceReale(int codice) {
+  return (codice >= 10 && codice <= 59) || (codice >= 110 && codice <= 149) ||
+         (codice >= 210 && codice <= 239) || (codice >= 460 && codice <= 469) ||
+         (codice >= 1010 && codice <= 1059);
+}
+
 }  // namespace
+
+// The last guard before a file is written: a reader would take "inf" for a number.
+std::optional<std::string> ValoreNonFinitoDxf(const std::string& documento) {
+  size_t riga = 0, inizio = 0;
+  int codice = -1;
+  while (inizio < documento.size()) {
+    size_t fine = documento.find('\n', inizio);
+    if (fine == std::string::npos) fine = documento.size();
+    std::string testo = documento.substr(inizio, fine - inizio);
+    if (!testo.empty() && testo.back() == '\r') testo.pop_back();
+    ++riga;
+    if (riga % 2 == 1) {
+      const auto letto = NumeroTesto(testo);
+      codice = letto ? static_cast<int>(*letto) : -1;
+    } else if (CodiceReale(codice)) {
+      const auto valore = NumeroTesto(testo);
+      if (!valore || !std::isfinite(*valore))
+        return "riga " + std::to_string(riga) + ": \"" + testo.substr(0, 40) + "\"";
+    }
+    inizio = fine + 1;
+  }
+  return std::nullopt;
+}
 
 void DisegnaPiantaDxf(Progetto& progetto, UscitaDxf& uscita, const ParametriDxf& parametri) {
   DisegnaSolaio(progetto, DestinazioneDxf(progetto, uscita, parametri));
@@ -44,14 +96,30 @@ std::string BaseFileDXF(const std::string& nome) {
   return {};
 }
 
+int IndiceProgettoAperto(const Progetto& p, const std::string& cartella,
+                         const std::vector<std::string>& elenco) {
+  if (Anonimo(p.NomeFile)) return -1;
+  const std::filesystem::path aperto = PercorsoSistema(p.NomeFile);
+  for (size_t i = 0; i < elenco.size(); ++i) {
+    const std::filesystem::path listato = PercorsoSistema(cartella.empty() ? elenco[i] : cartella + "/" + elenco[i]);
+    std::error_code e;
+    if (std::filesystem::equivalent(aperto, listato, e) && !e) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 std::optional<std::string> DocumentoProgettiDxf(const Progetto& aperto, const std::string& cartella,
                                                 const std::vector<std::string>& elenco,
                                                 Interfaccia& ui, const DisegnoDxf& disegna,
-                                                const AvanzamentoDxf& avanzamento) {
+                                                const AvanzamentoDxf& avanzamento, int indiceAperto) {
   // Whatever set the names (dialog, settings file, a caller), a name readers refuse stops the run.
   if (const auto nome = ControllaNomiLayer(aperto.NomiLayer)) {
     ui.Messaggio(*nome + "\nGenerazione file DXF impossibile!", kAttenzione,
                  IconaMessaggio::Esclamazione);
+    return std::nullopt;
+  }
+  if (const auto scala = FattoreFuoriDominio(aperto.FattoreDXF)) {
+    ui.Messaggio(*scala + "\nGenerazione file DXF impossibile!", kAttenzione, IconaMessaggio::Esclamazione);
     return std::nullopt;
   }
   ParametriDxf t = ParametriEsportazione(aperto);
@@ -67,10 +135,13 @@ std::optional<std::string> DocumentoProgettiDxf(const Progetto& aperto, const st
     // The copy must not reach back into the windows of the open project.
     progetto.ResetScala3D = nullptr;
     progetto.AdattaVistaPiano = nullptr;
-    NuovoProgetto(progetto);
-    progetto.NomiLayer = aperto.NomiLayer;
-    progetto.ColoriLayer = aperto.ColoriLayer;
-    const EsitoFile letto = LeggiFile(progetto, percorso);
+    EsitoFile letto;
+    if (static_cast<int>(i) != indiceAperto) {
+      NuovoProgetto(progetto);
+      progetto.NomiLayer = aperto.NomiLayer;
+      progetto.ColoriLayer = aperto.ColoriLayer;
+      letto = LeggiFile(progetto, percorso);
+    }
     if (!letto.Ok) {
       // The reason is the reader's; what follows from it is the export's: the open project
       // is not concerned.
@@ -87,7 +158,7 @@ std::optional<std::string> DocumentoProgettiDxf(const Progetto& aperto, const st
       if (!letto.Avviso.empty())
         ui.Messaggio(letto.Avviso + "\nNel file DXF il foro è disegnato così adattato.", kAttenzione,
                      IconaMessaggio::Informazione);
-      progetto.NomeFile = percorso;
+      if (static_cast<int>(i) != indiceAperto) progetto.NomeFile = percorso;
       VistaPiano vista;
       EstensioneDisegno(progetto, vista);
       disegna(progetto, documento, t);
@@ -105,11 +176,60 @@ std::optional<std::string> DocumentoProgettiDxf(const Progetto& aperto, const st
   StratiDxf strati;
   strati.NomiLayer = aperto.NomiLayer;
   strati.ColoriLayer = aperto.ColoriLayer;
-  return documento.Componi(strati, t.FattoreDXF);
+  std::string testo = documento.Componi(strati, t.FattoreDXF);
+  if (const auto nonFinito = ValoreNonFinitoDxf(testo)) {
+    ui.Messaggio("Il disegno contiene un valore che non è un numero finito (" + *nonFinito +
+                     ").\nGenerazione file DXF impossibile!",
+                 kAttenzione, IconaMessaggio::Esclamazione);
+    return std::nullopt;
+  }
+  return testo;
 }
 
-bool SalvaDXF(Progetto& p, const std::vector<std::string>& elenco, Interfaccia& ui,
+namespace {
+
+// The open project in the run, drawn as the screen shows it: listed with edits not saved, it is
+// offered for saving; untitled with edits, it is offered for saving and, once saved, added at
+// the end. Its index in the list, -1 when it is not drawn; nothing when the user stops the run
+// (Cancel, or a save that did not happen).
+std::optional<int> ProgettoApertoNelDisegno(Progetto& p, std::vector<std::string>& elenco, Interfaccia& ui) {
+  const int indice = IndiceProgettoAperto(p, p.CartellaDXF, elenco);
+  if (!ProgettoModificato(p)) return indice;
+  if (indice >= 0) {
+    const Risposta r = ui.DomandaAnnulla(
+        "Il progetto aperto \"" + TitoloFile(p.NomeFile) +
+            "\" è tra i file dati da disegnare e ha modifiche non salvate.\n"
+            "Salvarlo prima di generare il file DXF?\n\n"
+            "Sì: il progetto viene salvato; No: non viene salvato.\n"
+            "In entrambi i casi il file DXF lo disegna come è ora sullo schermo.",
+        kAttenzione);
+    if (r == Risposta::Annulla) return std::nullopt;
+    if (r == Risposta::Si && !SalvaProgetto(p, ui)) return std::nullopt;
+    return indice;
+  }
+  if (!Anonimo(p.NomeFile)) return -1;
+  const Risposta r = ui.DomandaAnnulla(
+      "Il progetto aperto non è ancora stato salvato e non può stare tra i file dati da "
+      "disegnare.\nSalvarlo ora e disegnarlo nel file DXF dopo i file dati elencati?\n\n"
+      "Sì: il progetto viene salvato e disegnato; No: il file DXF riporta solo i file dati "
+      "elencati.",
+      kAttenzione);
+  if (r == Risposta::Annulla) return std::nullopt;
+  if (r == Risposta::No) return -1;
+  if (!SalvaProgetto(p, ui)) return std::nullopt;
+  // Saved over a listed file, it stands in that file's place; anywhere else, after the list.
+  if (const int sostituito = IndiceProgettoAperto(p, p.CartellaDXF, elenco); sostituito >= 0) return sostituito;
+  elenco.push_back(TitoloFile(p.NomeFile));
+  return static_cast<int>(elenco.size()) - 1;
+}
+
+}  // namespace
+
+bool SalvaDXF(Progetto& p, const std::vector<std::string>& elencoScelto, Interfaccia& ui,
               const DisegnoDxf& disegna, const AvanzamentoDxf& avanzamento) {
+  std::vector<std::string> elenco = elencoScelto;
+  const std::optional<int> aperto = ProgettoApertoNelDisegno(p, elenco, ui);
+  if (!aperto) return false;
   p.NumFileDXF = static_cast<int>(elenco.size());
   if (elenco.empty()) {
     ui.Messaggio("Non sono stati selezionati i file dati.\nGenerazione file DXF impossibile!",
@@ -133,7 +253,7 @@ bool SalvaDXF(Progetto& p, const std::vector<std::string>& elenco, Interfaccia& 
   if (!scelto || scelto->empty()) return false;
   p.NomeFileDXF = *scelto;
 
-  const auto documento = DocumentoProgettiDxf(p, p.CartellaDXF, elenco, ui, disegna, avanzamento);
+  const auto documento = DocumentoProgettiDxf(p, p.CartellaDXF, elenco, ui, disegna, avanzamento, *aperto);
   if (avanzamento) avanzamento(0);
   if (!documento) return false;
   // A temporary file beside the target, renamed over it only once written, flushed and closed:

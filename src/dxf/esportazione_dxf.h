@@ -32,15 +32,28 @@ std::string BaseFileDXF(const std::string& nome);
 // layers and settings, nothing of the file before) and draws it to the right of the previous
 // one. A file that cannot be read is named in a question: the run goes on without it or stops
 // (no document). Also no document when no file could be read. A file whose opening the reader
-// adapted is drawn adapted, and a message says what changed.
+// adapted is drawn adapted, and a message says what changed. The item at indiceAperto (when
+// not negative) is the open project itself: drawn as it is in memory, its file not read.
 std::optional<std::string> DocumentoProgettiDxf(const Progetto& aperto, const std::string& cartella,
                                                 const std::vector<std::string>& elenco,
                                                 Interfaccia& ui, const DisegnoDxf& disegna,
-                                                const AvanzamentoDxf& avanzamento = {});
+                                                const AvanzamentoDxf& avanzamento = {},
+                                                int indiceAperto = -1);
 
-// The whole run of the button "Salva file DXF": checks the list, asks for the target (offering
-// NomeFileDXF), draws the document and replaces the target only with the complete file. Every
-// outcome is told through ui: why nothing was written, or where the file went. True when the
-// file was written. No working folder changes.
+// The first real value of a DXF document (group codes 10-59, 110-149, 210-239, 460-469,
+// 1010-1059) that is not a finite number, as "riga N: \"text\""; nothing when all are.
+std::optional<std::string> ValoreNonFinitoDxf(const std::string& documento);
+
+// The item of the list (files of cartella) that is the open project's own file; -1 when none.
+int IndiceProgettoAperto(const Progetto& p, const std::string& cartella,
+                         const std::vector<std::string>& elenco);
+
+// The whole run of the button "Salva file DXF". The open project is drawn as the screen shows
+// it wherever it goes in: listed with edits not yet saved, the user is asked to save it first
+// (Yes saves, No draws it unsaved, Cancel stops); untitled with edits, it is offered for saving
+// and, saved, drawn after the listed files (No leaves it out, Cancel stops). Then the list is
+// checked, the target asked for (offering NomeFileDXF), the document drawn and the target
+// replaced only with the complete file. Every outcome is told through ui: why nothing was
+// written, or where the file went. True when the file was written. No working folder changes.
 bool SalvaDXF(Progetto& p, const std::vector<std::string>& elenco, Interfaccia& ui,
               const DisegnoDxf& disegna, const AvanzamentoDxf& avanzamento = {});

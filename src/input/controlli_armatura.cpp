@@ -76,30 +76,37 @@ EsitoArmatura ControllaArmatura(const Progetto& p, int armSel, int traliccio, co
   const float b = armSel < 2 ? p.Stato[armSel].BaseTravSec : p.BaseTravetti;  // cm, joist web
 
   // Start and end pieces: an empty box means no piece (length 0, no bars, as the dialog shows
-  // it); any other text must be a length within its domain, or nothing enters the copy.
+  // it); any other text must be a length within its domain, or nothing enters the copy. A piece
+  // that carries bars is no longer than the joist it lies in.
   // Four boxes hold a length: the refusal names the one at fault by its row and column.
+  const DefinizioneCampo& campo = Definizione(Campo::LungSpezzone);
+  const Intervallo tabella{campo.Minimo, campo.Massimo, {}};
+  const Intervallo travetto = Limiti(Campo::LungSpezzone, p, armSel);
   auto leggiLunghezze = [&](const std::array<std::string, 2>& testi, std::array<float, 3>& lung,
-                            std::array<int, 3>& n, const char* faccia) {
+                            std::array<int, 3>& n, bool superiori) {
     for (int k = 1; k <= 2; ++k) {
       const std::string& testo = testi[k - 1];
+      const std::string nome = NomeLunghezzaFerri(superiori, k);
       float l = 0;
       if (testo.find_first_not_of(" \t") != std::string::npos) {
-        const std::string nome = std::string("Lunghezza degli spezzoni ") + faccia + ", tratto " +
-                                 (k == 1 ? "iniziale" : "finale");
-        const Lettura letto = LeggiCampo(Campo::LungSpezzone, testo, Limiti(Campo::LungSpezzone, p), nome);
+        const Lettura letto = LeggiCampo(Campo::LungSpezzone, testo, tabella, nome);
         if (!letto.Valore) {
           e.Messaggio = letto.Messaggio;
           return false;
         }
         l = *letto.Valore;
       }
+      if (l < kLunghezzaMinimaSpezzone) n[k] = 0;
+      if (n[k] > 0 && ControllaValore(Campo::LungSpezzone, l, travetto)) {
+        e.Messaggio = MessaggioFuori(Campo::LungSpezzone, l, travetto, nome);
+        return false;
+      }
       lung[k] = l;
-      if (lung[k] < kLunghezzaMinimaSpezzone) n[k] = 0;
     }
     return true;
   };
-  if (!leggiLunghezze(t.LungSup, a.LungSup, a.NSup, "superiori") ||
-      !leggiLunghezze(t.LungInf, a.LungInf, a.NInf, "inferiori"))
+  if (!leggiLunghezze(t.LungSup, a.LungSup, a.NSup, true) ||
+      !leggiLunghezze(t.LungInf, a.LungInf, a.NInf, false))
     return e;
 
   // A restraint at an end cannot be stiffer in the minimum case than in the maximum one.

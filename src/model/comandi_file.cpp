@@ -26,9 +26,9 @@ DialogoFile DialogoProgetto(bool salva, const std::string& nomeIniziale) {
   return d;
 }
 
-bool Anonimo(const std::string& nome) { return nome.empty() || nome == "Anonimo"; }
-
 }  // namespace
+
+bool Anonimo(const std::string& nome) { return nome.empty() || nome == "Anonimo"; }
 
 bool ApriFile(Progetto& p, Interfaccia& ui, const std::function<void(Progetto&)>& ricalcolaCarichi) {
   const auto scelto = ScegliFileDa(p, DialogoProgetto(false, "*.QFS"), ui);

@@ -34,6 +34,9 @@ void SegnaSalvato(Progetto& p);
 // made new with: only then can closing it lose anything.
 bool ProgettoModificato(const Progetto& p);
 
+// True for the name of a project that has no file yet.
+bool Anonimo(const std::string& nome);
+
 // The save command: an untitled project goes through the save dialog, a titled one is written
 // to its file. True when the project was written.
 bool SalvaProgetto(Progetto& p, Interfaccia& ui);

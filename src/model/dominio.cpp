@@ -8,6 +8,7 @@
 #include "model/carichi/cataloghi.h"
 #include "model/carichi/dati.h"
 #include "model/formato.h"
+#include "model/luci_membri.h"
 #include "model/numeri_file.h"
 #include "model/stato.h"
 
@@ -72,8 +73,10 @@ const std::array<DefinizioneCampo, static_cast<size_t>(C::Numero_)> kTabella = {
     {C::CoeffVariazione, "Coefficiente di variazione neve", "", 0, 1, 1, false},
     {C::CoeffTermico, "Coefficiente termico", "", 0, 1, 1, false},
     {C::QskLocale, "Carico neve al suolo da dati locali", "kN/m²", 0, 50, 1, false},
-    {C::MmStampa, "Millimetri di stampa", "mm", 0.1, 1000, 2, false},
-    {C::UnitaStampa, "Unità di disegno", "cm", 0.1, 100000, 2, false},
+    // The print scale as the export dialog shows it, with three decimals; the units are the
+    // drawing's own, no length.
+    {C::MmStampa, "Millimetri di stampa", "mm", 0.1, 1000, 3, false},
+    {C::UnitaStampa, "Unità di disegno", "", 0.1, 100000, 3, false},
 }};
 
 // A number in a message: as few decimals as the field keeps, scientific when huge.
@@ -142,17 +145,28 @@ struct Verifica {
   }
 };
 
-void VerificaArmatura(Verifica& v, const Progetto& p, const std::string& chi, const auto& nSup,
+// `sel` is the set's selector (0, 1 secondary joists of that state, 2 main joists).
+void VerificaArmatura(Verifica& v, const Progetto& p, int sel, const std::string& chi, const auto& nSup,
                       const auto& dSup, const auto& lSup, const auto& nInf, const auto& dInf,
                       const auto& lInf, int traliccio, int vMaxI, int vMaxF, int vMinI, int vMinF,
                       int rete) {
+  // The joist's length is found once: for the secondary joists it takes the opening's members.
+  const Intervallo tabella{Definizione(Campo::LungSpezzone).Minimo, Definizione(Campo::LungSpezzone).Massimo, {}};
+  const Intervallo travetto = Limiti(Campo::LungSpezzone, p, sel);
+  // The continuous row's length is the span's own and not used; a piece without bars is no bar.
+  auto lunghezza = [&](bool superiori, int k, int n, float l) {
+    if (v.errore) return;
+    const Intervallo& lim = k > 0 && n > 0 ? travetto : tabella;
+    if (ControllaValore(Campo::LungSpezzone, l, lim))
+      v.errore = chi + " - " + MessaggioFuori(Campo::LungSpezzone, l, lim, NomeLunghezzaFerri(superiori, k));
+  };
   for (int k = 0; k < 3; ++k) {
     v.Codice(chi + ": numero ferri superiori", nSup[k], 0, 4);
     v.Codice(chi + ": diametro ferri superiori", dSup[k], 0, 4);
     v.Codice(chi + ": numero ferri inferiori", nInf[k], 0, 4);
     v.Codice(chi + ": diametro ferri inferiori", dInf[k], 0, 4);
-    v.Controlla(Campo::LungSpezzone, lSup[k], p, chi);
-    v.Controlla(Campo::LungSpezzone, lInf[k], p, chi);
+    lunghezza(true, k, nSup[k], lSup[k]);
+    lunghezza(false, k, nInf[k], lInf[k]);
   }
   v.Codice(chi + ": tralicci", traliccio, 0, 2);
   v.Codice(chi + ": vincolo iniziale massimo", vMaxI, 0, 4);
@@ -206,7 +220,7 @@ void VerificaStato(Verifica& v, const Progetto& p, int i) {
   v.Controlla(Campo::IntTravSec, s.IntTravSec, p, chi, i);
   const ArmaturaTravetti& a = s.ArmTravSec;
   const std::string tr = chi + ", travetti secondari";
-  VerificaArmatura(v, p, tr, a.NSup, a.DiamSup, a.LungSup, a.NInf, a.DiamInf, a.LungInf, a.Traliccio,
+  VerificaArmatura(v, p, i, tr, a.NSup, a.DiamSup, a.LungSup, a.NInf, a.DiamInf, a.LungInf, a.Traliccio,
                    a.VincMaxIni, a.VincMaxFin, a.VincMinIni, a.VincMinFin, a.IndRete);
   v.Controlla(Campo::CoprSupTravetti, a.CoprSup, p, tr);
   v.Controlla(Campo::CoprInfTravetti, a.CoprInf, p, tr);
@@ -301,6 +315,10 @@ Intervallo Limiti(Campo c, const Progetto& p, int stato, const DatiCordolo* cord
                     static_cast<float>(cordolo->DiamStaffe + cordolo->DiamFerri) / 10.0f,
                 "metà del lato minore meno staffa e ferro");
       break;
+    case C::LungSpezzone:
+      if (const auto lunghezza = LunghezzaTravetti(p, stato))
+        massimo(*lunghezza, stato == 2 ? "lunghezza dei travetti" : "lunghezza dei travetti secondari");
+      break;
     case C::CoprSupTravetti:
     case C::CoprInfTravetti:
       massimo(p.AltezzaTravetti / 2.0f - static_cast<float>(kFerroTravettiMax),
@@ -309,6 +327,12 @@ Intervallo Limiti(Campo c, const Progetto& p, int stato, const DatiCordolo* cord
     default: break;
   }
   return l;
+}
+
+std::string NomeLunghezzaFerri(bool superiori, int riga) {
+  const std::string faccia = superiori ? "superiori" : "inferiori";
+  if (riga == 0) return "Lunghezza dei ferri " + faccia + " correnti";
+  return "Lunghezza degli spezzoni " + faccia + ", tratto " + (riga == 1 ? "iniziale" : "finale");
 }
 
 float Quantizza(Campo c, double v) {
@@ -426,7 +450,7 @@ std::optional<std::string> ControllaProgetto(const Progetto& p) {
   v.Controlla(Campo::TrNeve, p.TrNeve, p);
   VerificaCriteri(v, p);
   VerificaCarichi(v, p);
-  VerificaArmatura(v, p, "Travetti", p.ArmTravNSup, p.ArmTravDiamSup, p.ArmTravLungSup, p.ArmTravNInf,
+  VerificaArmatura(v, p, 2, "Travetti", p.ArmTravNSup, p.ArmTravDiamSup, p.ArmTravLungSup, p.ArmTravNInf,
                    p.ArmTravDiamInf, p.ArmTravLungInf, p.ArmTravTraliccio, p.ArmTravVincMaxIni,
                    p.ArmTravVincMaxFin, p.ArmTravVincMinIni, p.ArmTravVincMinFin, p.ArmTravIndRete);
   v.Controlla(Campo::CoprSupTravetti, p.ArmTravCoprSup, p, "Travetti");

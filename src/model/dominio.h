@@ -63,7 +63,14 @@ struct Intervallo {
 
 // Bounds in the project `p`; `stato` names the state of the opening and secondary-joist fields,
 // `cordolo` the member being confirmed (its own base, height and diameters bound its cover).
+// For the pieces of joist bar `stato` is the reinforcement set's selector (0 or 1 the secondary
+// joists of that state, 2 the main joists): a piece that carries bars is no longer than its
+// joist. (The table's bounds alone hold a piece without bars.)
 Intervallo Limiti(Campo c, const Progetto& p, int stato = 1, const DatiCordolo* cordolo = nullptr);
+
+// The name of the length of a row of joist bars in messages: row 1 the start pieces, 2 the end
+// pieces, 0 the continuous bars ("Lunghezza degli spezzoni superiori, tratto iniziale").
+std::string NomeLunghezzaFerri(bool superiori, int riga);
 
 // The value as it is kept: rounded to the field's decimals exactly as the files write it, so
 // that what is accepted reads back the same.

@@ -68,3 +68,13 @@ float LunghezzaSulTravetto(Progetto& p, int stato) {
   }
   return lunghezza;
 }
+
+std::optional<float> LunghezzaTravetti(const Progetto& p, int sel) {
+  if (sel == 2) return p.LatoY;
+  if ((sel != 0 && sel != 1) || p.ClasseForo != 2 || p.Stato[sel].Foro == 0) return std::nullopt;
+  // The members are derived into the project they are read from: a copy keeps p as it is.
+  Progetto q = p;
+  const LuceTrasversale l = LuceMembriX(q, sel);
+  if (!l.Presente) return std::nullopt;
+  return l.Luce();
+}

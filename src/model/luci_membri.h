@@ -1,6 +1,8 @@
 // The span on which the members across the opening zone along X are modelled and checked.
 #pragma once
 
+#include <optional>
+
 struct Progetto;
 
 // What crosses the opening zone along X rests, as built, on the members or joists beside the
@@ -25,3 +27,9 @@ LuceTrasversale LuceMembriX(Progetto& p, int stato);
 // between the bearing axes and the stretch built past the axis of the joist on its side (the
 // beam runs 5 cm beyond the joist). Of two edge joists, the one that takes more.
 float LunghezzaSulTravetto(Progetto& p, int stato);
+
+// The length of a family of joists, cm, which bounds the pieces of bar laid in it: the main
+// joists (sel 2) run the whole side Y; the secondary joists of a state (sel 0 or 1) span between
+// the beams along Y that method C builds, the span their model is solved on. Nothing where the
+// state builds no secondary joists.
+std::optional<float> LunghezzaTravetti(const Progetto& p, int sel);

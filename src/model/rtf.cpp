@@ -237,7 +237,9 @@ std::string ChiusuraRTF() { return "\\par }"; }
 
 std::string ImpaginazioneRTF() {
   // 11906 x 16838 twips is A4; 1134 twips are 2 cm.
-  return "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134 "
+  const std::string m = std::to_string(MargineTwip);
+  return "\\paperw" + std::to_string(LarghezzaPaginaTwip) + "\\paperh16838\\margl" + m + "\\margr" + m +
+         "\\margt" + m + "\\margb" + m + " "
          "{\\footer\\pard\\qc\\plain\\f3\\fs16 Pagina {\\field{\\*\\fldinst PAGE }{\\fldrslt 1}} di "
          "{\\field{\\*\\fldinst NUMPAGES }{\\fldrslt 1}}\\par}";
 }

@@ -11,6 +11,11 @@ std::string ChiusuraRTF();
 // The page of a printed document, written after the header: A4 portrait, 2 cm margins and the
 // page number, "Pagina n di m", centred in the footer.
 std::string ImpaginazioneRTF();
+// That page in twips: A4 is 11906 wide, a margin of 2 cm is 1134; a picture wider than the
+// text between the margins runs past the right one.
+constexpr int LarghezzaPaginaTwip = 11906;
+constexpr int MargineTwip = 1134;
+constexpr int LarghezzaTestoTwip = LarghezzaPaginaTwip - 2 * MargineTwip;
 
 // Styled runs: size in half-points (20 = 10 pt). `testo` may carry control words; its
 // non-ASCII characters are escaped here, its backslashes and braces are not (see TestoRTF).

@@ -1,6 +1,7 @@
 // Pictures of the report: 24-bit BMP snapshots decoded, PNG encoding and the RTF picture group.
 #include "report/immagini_rtf.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -126,6 +127,11 @@ bool DimensioniPng(const std::vector<unsigned char>& png, int& larghezza, int& a
 std::string GruppoPng(const std::vector<unsigned char>& png, int larghezzaTwip, int altezzaTwip) {
   int l = 0, h = 0;
   if (!DimensioniPng(png, l, h)) return {};
+  if (larghezzaTwip > LarghezzaTestoTwip) {
+    altezzaTwip = std::max(1, static_cast<int>(std::lround(static_cast<double>(altezzaTwip) *
+                                                           LarghezzaTestoTwip / larghezzaTwip)));
+    larghezzaTwip = LarghezzaTestoTwip;
+  }
   std::string s = "{\\pict\\pngblip\\picw" + std::to_string(l) + "\\pich" + std::to_string(h) +
                   "\\picwgoal" + std::to_string(larghezzaTwip) + "\\pichgoal" +
                   std::to_string(altezzaTwip) + "\n";

@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "analysis/frame/diagrammi.h"  // the diagrams' box, LarghezzaDiagrammiTwip
+#include "model/rtf.h"                  // LarghezzaTestoTwip
 
 // Goal sizes of the report's pictures, twips: the boxes the pictures were laid out for.
 constexpr int LarghezzaLogo = 9570, AltezzaLogo = 2430;
-constexpr int LarghezzaImmagineUtente = 10560, AltezzaImmagineUtente = 6315;
+// The snapshots were laid out for a box of 10560 x 6315, wider than the text between the
+// margins: they are fitted to the text's width.
+constexpr int LarghezzaImmagineUtente = LarghezzaTestoTwip, AltezzaImmagineUtente = 6315;
 constexpr int LarghezzaPianta = 8655, AltezzaPianta = 3795;
 
 // A raster picture, rows from the top, three bytes a pixel (red, green, blue).
@@ -37,7 +40,8 @@ std::vector<unsigned char> PngDaRgb(const ImmagineRgb& immagine);
 bool DimensioniPng(const std::vector<unsigned char>& png, int& larghezza, int& altezza);
 
 // The RTF picture group {\pict\pngblip\picwN\pichN\picwgoalN\pichgoalN <hex>}, the goal size in
-// twips; empty when the bytes are not a PNG.
+// twips, scaled down in proportion where it is wider than the page's text; empty when the bytes
+// are not a PNG.
 std::string GruppoPng(const std::vector<unsigned char>& png, int larghezzaTwip, int altezzaTwip);
 
 // The largest size within the box (twips) with the picture's proportions; the box itself for a

@@ -227,6 +227,12 @@ bool FrmDXF::LeggiFrmDXF() {
   c.FormatoR12 = Check1->GetValue();
   if (const auto errore = ::LeggiFrmDXF(c, p_)) {
     ui_.Messaggio(*errore, "Attenzione!", IconaMessaggio::Esclamazione);
+    // The refused scale keeps what was typed, selected, for the user to mend.
+    if (c.ScalaRifiutata >= 0) {
+      wxTextCtrl* campo = Text2[static_cast<size_t>(c.ScalaRifiutata)];
+      campo->SetFocus();
+      campo->SelectAll();
+    }
     return false;
   }
   Text2[0]->ChangeValue(c.MmStampa);
@@ -245,6 +251,8 @@ void FrmDXF::SalvaFileDXF() {
     ProgressBar1->SetValue(percento);
     ProgressBar1->Update();
   });
+  // The open project may have been saved into the folder shown: its file is listed there now.
+  Riempi(File1, FileProgettoCartella(p_.CartellaDXF));
 }
 
 void FrmDXF::ResetImpostazioni() {

@@ -61,8 +61,6 @@ std::string DataOdierna() {
 
 }  // namespace
 
-bool Anonimo(const std::string& nomeFile) { return nomeFile.empty() || nomeFile == "Anonimo"; }
-
 std::string Maiuscolo(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
   return s;

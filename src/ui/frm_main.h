@@ -23,8 +23,6 @@ struct Dialoghi;
 
 // Removes one pair of enclosing double quotes from a command-line path.
 std::string FiltraApici(std::string& s);
-// An untitled project has no file name or the name "Anonimo".
-bool Anonimo(const std::string& nomeFile);
 // Text in capitals (ASCII), for the comparisons of file names the program makes in capitals.
 std::string Maiuscolo(std::string s);
 

@@ -39,6 +39,8 @@ void ScalaVista3D(const Progetto& p, Parametri3D& v, int larghezza, int altezza)
   zoom = std::min(zoom, kQuotaVisibile * visibili / diagonale);
   v.Zoom3D = zoom;
   v.Zoom3DBase = zoom;
+  v.Larghezza = larghezza;
+  v.Altezza = altezza;
   CentraVista3D(p, v);
 }
 
@@ -139,14 +141,22 @@ float ZoomRiempimento(Progetto& p, int larghezza, int altezza) {
 Parametri3D AdattaVista3D(Progetto& p, const Parametri3D& schermo, int larghezza, int altezza) {
   Parametri3D v = schermo;
   ScalaVista3D(p, v, larghezza, altezza);
+  const bool zoomata = schermo.Zoom3D != schermo.Zoom3DBase && std::isfinite(schermo.Zoom3D) &&
+                       schermo.Zoom3D > 0;
+  if (zoomata && schermo.Larghezza > 0 && schermo.Altezza > 0 && larghezza > 0 && altezza > 0) {
+    // A picture shows 282 view units across and 300 x height / width up; at the screen's
+    // scale it shows the screen's width of the model, and the screen's height where it is
+    // flatter than the screen: the scale that keeps both whole.
+    const double rapportoSchermo = static_cast<double>(schermo.Altezza) / schermo.Larghezza;
+    const double rapporto = static_cast<double>(altezza) / larghezza;
+    v.Zoom3D = static_cast<float>(schermo.Zoom3D * std::min(1.0, rapporto / rapportoSchermo));
+    CentraVista3D(p, v);
+    return v;
+  }
   // The picture for the report is filled by the model: the screen's fit leaves room for any
   // turn of the view, which in a still picture is only white around a small model.
   if (const float pieno = ZoomRiempimento(p, larghezza, altezza); pieno > 0) {
     v.Zoom3D = v.Zoom3DBase = pieno;
-    CentraVista3D(p, v);
-  }
-  if (schermo.Zoom3DBase > 0 && std::isfinite(schermo.Zoom3D / schermo.Zoom3DBase)) {
-    v.Zoom3D = v.Zoom3DBase * (schermo.Zoom3D / schermo.Zoom3DBase);
     CentraVista3D(p, v);
   }
   return v;

@@ -12,6 +12,7 @@ struct Parametri3D {
   float Zoom3D = 1;                      // view units per cm
   float Zoom3DBase = 1;                  // view units per cm, as fitted
   std::array<float, 3> Offset3D{};       // view units, X Y Z
+  int Larghezza = 0, Altezza = 0;        // pixels of the picture fitted last; 0 before a fit
 };
 
 // Fits the scale to the slab and to a picture of larghezza x altezza pixels, and centres the
@@ -55,7 +56,8 @@ class AccumuloRotella {
 // nothing is drawn.
 float ZoomRiempimento(Progetto& p, int larghezza, int altezza);
 
-// The parameters of another picture of the same view (the snapshot's): fitted so that the
-// model fills it, with the zoom the user has set on the screen kept as a ratio to the fitted
-// scale.
+// The parameters of another picture of the same view (the snapshot's). Where the user has not
+// zoomed the screen's view, fitted so that the model fills the picture; where the wheel has
+// zoomed it, the picture shows what the screen shows: the same part of the model, centred the
+// same, whole, with more of it on the sides the picture's proportions add.
 Parametri3D AdattaVista3D(Progetto& p, const Parametri3D& schermo, int larghezza, int altezza);

@@ -36,14 +36,50 @@ TEST(DialogoDxf, CampiDiScala) {
   EXPECT_EQ(p.FormatoR12, 1);
   EXPECT_EQ(p.ColoriLayer[1], 21);
 
-  // Zero, negative or no number: the stored value comes back into the field and stays.
-  for (const char* testo : {"0", "-3", "abc", ""}) {
-    c.MmStampa = testo;
-    c.UnitaStampa = "2.5";
-    ASSERT_FALSE(LeggiFrmDXF(c, p));
-    EXPECT_EQ(c.MmStampa, "1.000") << testo;
-    EXPECT_FLOAT_EQ(p.MmStampa, 1.0f);
+  EXPECT_EQ(c.UnitaStampa, "2.500");
+
+  // Each scale field through the input domain: no number, zero, negative or beyond its bounds
+  // is refused with the field's name and bounds; nothing is stored, the typed text stays.
+  struct Caso {
+    int campo;
+    const char* testo;
+    const char* messaggio;
+  };
+  const Caso casi[] = {
+      {0, "abc", "Millimetri di stampa: \"abc\" non è un numero. Valori ammessi da 0.1 a 1000 mm."},
+      {0, "", "Millimetri di stampa: \"\" non è un numero."},
+      {0, "0", "Millimetri di stampa: il valore 0 mm non è ammesso. Valori ammessi da 0.1 a 1000 mm."},
+      {0, "-5", "Millimetri di stampa: il valore -5 mm non è ammesso."},
+      {0, "1e38", "Millimetri di stampa: il valore 1.00E+38 mm non è ammesso."},
+      {1, "abc", "Unità di disegno: \"abc\" non è un numero. Valori ammessi da 0.1 a 100000."},
+      {1, "0", "Unità di disegno: il valore 0 non è ammesso. Valori ammessi da 0.1 a 100000."},
+      {1, "-5", "Unità di disegno: il valore -5 non è ammesso."},
+      {1, "1e38", "Unità di disegno: il valore 1.00E+38 non è ammesso. Valori ammessi da 0.1 a 100000."},
+      {1, "1e39", "Unità di disegno: il valore 1e39 non è ammesso."},
+  };
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(std::string(k.testo) + " in " + std::to_string(k.campo));
+    const Progetto prima = p;
+    CampiFrmDXF campi = AggiornaFrm(p);
+    campi.NomiLayer[2] = "NUOVO";
+    (k.campo == 0 ? campi.MmStampa : campi.UnitaStampa) = k.testo;
+    const auto errore = LeggiFrmDXF(campi, p);
+    ASSERT_TRUE(errore);
+    EXPECT_NE(errore->find(k.messaggio), std::string::npos) << *errore;
+    EXPECT_EQ(campi.ScalaRifiutata, k.campo);
+    EXPECT_EQ(k.campo == 0 ? campi.MmStampa : campi.UnitaStampa, k.testo);
+    EXPECT_EQ(p.MmStampa, prima.MmStampa);
+    EXPECT_EQ(p.UnitaStampa, prima.UnitaStampa);
+    EXPECT_EQ(p.FattoreDXF, prima.FattoreDXF);
+    EXPECT_EQ(p.NomiLayer, prima.NomiLayer);
   }
+  // The bounds themselves are accepted: 1000 mm = 0.1 units and 0.1 mm = 100000 units.
+  c = AggiornaFrm(p);
+  c.MmStampa = "0,1";
+  c.UnitaStampa = "100000";
+  ASSERT_FALSE(LeggiFrmDXF(c, p));
+  EXPECT_EQ(c.MmStampa, "0.100");
+  EXPECT_FLOAT_EQ(p.FattoreDXF, 100000.0f);
 }
 
 TEST(DialogoDxf, NomiDiLayerRifiutati) {

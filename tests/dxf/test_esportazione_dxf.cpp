@@ -4,12 +4,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "../comune/prova_dxf.h"
 #include "../files/interfaccia_finta.h"
 #include "../files/processo_figlio.h"
 #include "../files/temporanei.h"
 #include "dxf/esportazione_dxf.h"
+#include "model/comandi_file.h"
 #include "model/file_progetto.h"
 #include "model/file_testo.h"
 #include "model/stato.h"
@@ -359,6 +361,106 @@ TEST(EsportazioneDxf, NomeDiLayerRifiutatoFermaLaGenerazione) {
     ASSERT_EQ(ui.messaggi.size(), 1u);
     EXPECT_NE(ui.messaggi[0].testo.find(c.motivo), std::string::npos) << ui.messaggi[0].testo;
     EXPECT_NE(ui.messaggi[0].testo.find("Generazione file DXF impossibile!"), std::string::npos);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The open project goes into the file as the screen shows it. Listed with edits not saved, the
+// user is asked to save it first; untitled with edits, it is offered for saving and then drawn
+// after the listed files. Cancel, or a save that does not happen, writes nothing.
+TEST(EsportazioneDxf, IlProgettoApertoComeSulloSchermo) {
+  const fs::path d = Cartella("progetto_aperto");
+  struct Caso {
+    const char* nome;
+    bool titolato, modificato;
+    std::vector<Risposta> risposte;
+    int domande;                      // questions asked
+    std::vector<float> disegnati;     // LatoX of the projects drawn, in order; empty: nothing
+    float salvato;                    // LatoX of A.QFS afterwards
+  };
+  const Caso casi[] = {
+      {"elencato, non salvato: No", true, true, {Risposta::No}, 1, {600, 450}, 510},
+      {"elencato, non salvato: Sì", true, true, {Risposta::Si}, 1, {600, 450}, 600},
+      {"elencato, non salvato: Annulla", true, true, {Risposta::Annulla}, 1, {}, 510},
+      {"elencato e salvato", true, false, {}, 0, {510, 450}, 510},
+      {"senza nome: No", false, true, {Risposta::No}, 1, {510, 450}, 510},
+      {"senza nome: Sì", false, true, {Risposta::Si}, 1, {510, 450, 600}, 510},
+      {"senza nome: Annulla", false, true, {Risposta::Annulla}, 1, {}, 510},
+      {"senza nome e senza modifiche", false, false, {}, 0, {510, 450}, 510},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    ScriviProgetto(d / "A.QFS", 510);
+    ScriviProgetto(d / "C.QFS", 450);
+    fs::remove(d / "Nuovo.QFS");
+    Progetto p = Aperto();
+    p.CartellaDXF = d.string();
+    if (c.titolato) {
+      ASSERT_TRUE(LeggiFile(p, (d / "A.QFS").string()).Ok);
+      p.NomeFile = (d / "A.QFS").string();
+    }
+    SegnaSalvato(p);
+    if (c.modificato) p.LatoX = 600;  // "Lato X" typed in the grid, not saved
+    InterfacciaFinta ui;
+    ui.risposte.assign(c.risposte.begin(), c.risposte.end());
+    if (!c.titolato) ui.scelte.push_back((d / "Nuovo.QFS").string());  // the project's save dialog
+    const fs::path dxf = d / "uscita.dxf";
+    ui.scelte.push_back(dxf.string());
+    std::vector<Disegnato> visti;
+    const bool scritto = SalvaDXF(p, {"A.QFS", "C.QFS"}, ui, DisegnoProva(visti));
+    ASSERT_EQ(ui.domande.size(), static_cast<size_t>(c.domande));
+    if (c.domande) {
+      const std::string& q = ui.domande[0].testo;
+      EXPECT_NE(q.find(c.titolato ? "\"A.QFS\" è tra i file dati da disegnare e ha modifiche non salvate"
+                                  : "non è ancora stato salvato"),
+                std::string::npos)
+          << q;
+    }
+    EXPECT_EQ(scritto, !c.disegnati.empty());
+    std::vector<float> lati;
+    for (const Disegnato& v : visti) lati.push_back(v.LatoX);
+    EXPECT_EQ(lati, c.disegnati);
+    // The screen's project is still the open one, as edited.
+    EXPECT_EQ(p.LatoX, c.modificato ? 600 : (c.titolato ? 510 : 333));
+    Progetto a;
+    NuovoProgetto(a);
+    ASSERT_TRUE(LeggiFile(a, (d / "A.QFS").string()).Ok);
+    EXPECT_EQ(a.LatoX, c.salvato);
+    if (c.risposte == std::vector<Risposta>{Risposta::Si}) {
+      EXPECT_FALSE(ProgettoModificato(p));
+      EXPECT_EQ(p.NomeFile, (d / (c.titolato ? "A.QFS" : "Nuovo.QFS")).string());
+    }
+  }
+}
+
+// The print scale reaches every coordinate: a factor outside what the scale's domain allows, or
+// not finite, writes nothing, whoever set it.
+TEST(EsportazioneDxf, ScalaFuoriDominioNonScriveNulla) {
+  const fs::path d = Cartella("scala_fuori_dominio");
+  ScriviProgetto(d / "A.QFS", 510);
+  for (const float f : {0.0f, -1.0f, 1e37f, std::numeric_limits<float>::infinity(),
+                        std::numeric_limits<float>::quiet_NaN(), 1e-6f, 2e5f}) {
+    SCOPED_TRACE(f);
+    Progetto p = Aperto();
+    p.FattoreDXF = f;
+    InterfacciaFinta ui;
+    std::vector<Disegnato> visti;
+    EXPECT_FALSE(DocumentoProgettiDxf(p, d.string(), {"A.QFS"}, ui, DisegnoProva(visti)));
+    EXPECT_TRUE(visti.empty());
+    ASSERT_EQ(ui.messaggi.size(), 1u);
+    EXPECT_NE(ui.messaggi[0].testo.find("La scala di stampa non è ammessa"), std::string::npos) << ui.messaggi[0].testo;
+  }
+  // The last guard before a file is written: a real value that is no finite number, in any
+  // spelling a reader would take, is found by its line; names and texts are not numbers.
+  EXPECT_EQ(ValoreNonFinitoDxf("  0\r\nLAYER\r\n  2\r\nInf\r\n 10\r\n1.5e+03\r\n 40\r\n-0.25\r\n"), std::nullopt);
+  for (const char* v : {"inf", "Inf", "-inf", "nan", "NaN", "1e999", ""}) {
+    SCOPED_TRACE(v);
+    const auto trovato = ValoreNonFinitoDxf(std::string("  0\r\nLINE\r\n 10\r\n1\r\n 20\r\n") + v + "\r\n");
+    ASSERT_TRUE(trovato);
+    EXPECT_EQ(trovato->rfind("riga 6", 0), 0u) << *trovato;
   }
 }
 

@@ -187,6 +187,7 @@ TEST(ApplicaSezione, AMemberTooWideForTheSlabIsRefusedAndNothingWritten) {
   Progetto p;
   NuovoProgetto(p);  // method B
   p.LatoY = 100;     // cm
+  p.ArmTravLungSup[1] = p.ArmTravLungSup[2] = 40;  // the joists' pieces within their length
   StatoSolaio& s = p.Stato[1];
   s.DistYForo = 40, s.DimYForo = 20;  // cm, 40 cm left beyond it for the 35 cm X members
   // 38 cm wide members still fit (40 > 38 before, 100 - 60 = 40 >= 38 after): nothing moves.
@@ -322,6 +323,7 @@ TEST_F(CriteriProgetto, AMethodWhoseOpeningCannotFitIsRefused) {
   // along Y, under the 20 cm an opening has at least.
   p.ClasseForo = 0;
   p.LatoX = p.LatoY = 50;  // cm
+  p.ArmTravLungSup[1] = p.ArmTravLungSup[2] = 20;  // the joists' pieces within their length
   const Progetto prima = p;
   ValoriCriteri v = CriteriDaProgetto(p);
   v.MetodoScelto = 1;

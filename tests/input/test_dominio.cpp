@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/dominio.h"
+#include "input/griglia_modello.h"
 #include "input/griglia_modifica.h"
 #include "model/carichi/neve.h"
 #include "model/file_progetto.h"
@@ -141,7 +142,9 @@ TEST(Dominio, EveryStoredValueAtItsBoundsSurvivesSaveAndOpen) {
   auto cordoloPiccolo = [](Progetto& p) { p.Stato[1].CordX.Copriferro = 0.5f; };
   const std::vector<Voce> voci = {
       {Campo::LatoX, [](Progetto& p) -> float& { return p.LatoX; }, foroPiccolo},
-      {Campo::LatoY, [](Progetto& p) -> float& { return p.LatoY; }, foroPiccolo},
+      // The shortest side still holds the pieces of bar of the joists that span it.
+      {Campo::LatoY, [](Progetto& p) -> float& { return p.LatoY; },
+       [foroPiccolo](Progetto& p) { foroPiccolo(p); p.ArmTravLungSup[1] = p.ArmTravLungSup[2] = 50; }},
       {Campo::BaseTravetti, [](Progetto& p) -> float& { return p.BaseTravetti; }, niente},
       {Campo::AltezzaTravetti, [](Progetto& p) -> float& { return p.AltezzaTravetti; },
        [](Progetto& p) { p.ArmTravCoprSup = p.ArmTravCoprInf = 0; for (auto& s : p.Stato) s.ArmTravSec.CoprSup = s.ArmTravSec.CoprInf = 0; }},
@@ -235,6 +238,87 @@ TEST(Dominio, EveryStoredValueAtItsBoundsSurvivesSaveAndOpen) {
       EXPECT_EQ(TestoFileProgetto(q), TestoFileProgetto(p));
     }
   }
+}
+
+// A piece of joist bar is no longer than its joist: the main joists span side Y, the secondary
+// joists of method C span between the axes of the beams along Y (opening + one beam's base, with
+// beams of equal base). The grid, the file reader and the whole-project check say so alike.
+TEST(Dominio, JoistBarPiecesNoLongerThanTheirJoist) {
+  Progetto p = Predefinito();
+  ASSERT_FLOAT_EQ(p.LatoY, 430);
+  const Intervallo principali = Limiti(Campo::LungSpezzone, p, 2);
+  EXPECT_EQ(principali.Massimo, 430);
+  EXPECT_EQ(principali.Nota, "lunghezza dei travetti");
+  ASSERT_EQ(p.ArmTravNSup[1], 1);  // the default start piece on top carries a bar
+
+  struct Caso {
+    std::function<void(Progetto&)> metti;
+    const char* messaggio;  // empty: accepted
+  };
+  const Caso casi[] = {
+      {[](Progetto& q) { q.ArmTravLungSup[1] = 1000; },
+       "Travetti - Lunghezza degli spezzoni superiori, tratto iniziale: il valore 1000 cm non è ammesso. "
+       "Valori ammessi da 0 a 430 cm (lunghezza dei travetti)."},
+      {[](Progetto& q) { q.ArmTravNInf[2] = 2; q.ArmTravLungInf[2] = 430.1f; },
+       "Travetti - Lunghezza degli spezzoni inferiori, tratto finale: il valore 430.1 cm non è ammesso."},
+      {[](Progetto& q) { q.ArmTravLungSup[2] = 430; }, ""},
+      // A piece without bars is no bar: only the table's bounds hold it.
+      {[](Progetto& q) { q.ArmTravNSup[1] = 0; q.ArmTravLungSup[1] = 1000; }, ""},
+      {[](Progetto& q) { q.ArmTravNSup[1] = 0; q.ArmTravLungSup[1] = 2000.1f; },
+       "Travetti - Lunghezza degli spezzoni superiori, tratto iniziale: il valore 2000.1 cm non è ammesso. "
+       "Valori ammessi da 0 a 2000 cm."},
+  };
+  const fs::path cartella = fs::path(CALBRIX_ARTIFACTS) / "dominio";
+  fs::create_directories(cartella);
+  const std::string nome = (cartella / "Spezzoni.QFS").string();
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.messaggio);
+    Progetto q = Predefinito();
+    c.metti(q);
+    const auto fuori = ControllaProgetto(q);
+    ASSERT_TRUE(SalvaFile(q, nome).Ok);
+    Progetto letto = Predefinito();
+    letto.LatoX = 777;
+    const EsitoFile e = LeggiFile(letto, nome);
+    if (!*c.messaggio) {
+      EXPECT_EQ(fuori, std::nullopt);
+      EXPECT_TRUE(e.Ok) << e.Messaggio;
+      continue;
+    }
+    ASSERT_TRUE(fuori);
+    EXPECT_NE(fuori->find(c.messaggio), std::string::npos) << *fuori;
+    // The reader refuses the file with the same words and keeps the project it had.
+    EXPECT_FALSE(e.Ok);
+    EXPECT_NE(e.Messaggio.find(c.messaggio), std::string::npos) << e.Messaggio;
+    EXPECT_EQ(letto.LatoX, 777);
+  }
+
+  // A side Y shorter than a piece is refused in the grid, naming the piece and its bound.
+  Progetto g = Predefinito();
+  const EsitoGriglia e = ModificaVoce(g, idgriglia::LatoY, "100");
+  EXPECT_FALSE(e.Accettata);
+  EXPECT_NE(e.Messaggio.find("Lunghezza degli spezzoni superiori, tratto iniziale: il valore 120 cm non è "
+                             "ammesso. Valori ammessi da 0 a 100 cm (lunghezza dei travetti)."),
+            std::string::npos)
+      << e.Messaggio;
+  EXPECT_EQ(g.LatoY, 430);
+
+  // Method C: the secondary joists of the post-operam state rest on the beams along Y.
+  Progetto c = Predefinito(2);
+  const StatoSolaio& s = c.Stato[1];
+  const Intervallo secondari = Limiti(Campo::LungSpezzone, c, 1);
+  EXPECT_FLOAT_EQ(secondari.Massimo, s.DimXForo + s.CordY.Base);
+  EXPECT_EQ(secondari.Nota, "lunghezza dei travetti secondari");
+  c.Stato[1].ArmTravSec.NSup[2] = 1;
+  c.Stato[1].ArmTravSec.LungSup[2] = static_cast<float>(secondari.Massimo) + 1;
+  const auto fuori = ControllaProgetto(c);
+  ASSERT_TRUE(fuori);
+  EXPECT_NE(fuori->find("Stato post-operam, travetti secondari - Lunghezza degli spezzoni superiori, tratto "
+                        "finale"),
+            std::string::npos)
+      << *fuori;
+  // A state without secondary joists bounds nothing beyond the table.
+  EXPECT_EQ(Limiti(Campo::LungSpezzone, Predefinito(1), 1).Massimo, 2000);
 }
 
 // What the grid accepts at a bound, the file gives back: typed, saved, opened, the same.

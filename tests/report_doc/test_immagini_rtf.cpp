@@ -135,6 +135,11 @@ TEST(GruppoPict, IntestazioneEDatiEsadecimali) {
   EXPECT_EQ(g.rfind("{\\pict\\pngblip\\picw465\\pich333\\picwgoal6975\\pichgoal5000\n89504e47", 0), 0u);
   EXPECT_EQ(g.back(), '}');
   EXPECT_EQ(GruppoPng({1, 2, 3}, 100, 100), "");
+  // Wider than the text between the margins (11906 - 2 x 1134 = 9638 twips): scaled down whole,
+  // 6315 x 9638 / 10560 = 5763.6.
+  EXPECT_EQ(GruppoPng(png, 10560, 6315).rfind("{\\pict\\pngblip\\picw465\\pich333\\picwgoal9638\\pichgoal5764\n", 0),
+            0u);
+  EXPECT_EQ(GruppoPng(png, 9638, 100).rfind("{\\pict\\pngblip\\picw465\\pich333\\picwgoal9638\\pichgoal100\n", 0), 0u);
 }
 
 TEST(GruppoPict, AdattaAlRiquadroConservaLeProporzioni) {

@@ -65,6 +65,17 @@ void ControllaStruttura(const std::string& rtf, size_t immaginiUtente) {
 
   const std::vector<size_t> pict = Posizioni(rtf, "{\\pict");
   ASSERT_EQ(pict.size(), 5 + immaginiUtente);
+  // Every picture stands within the text's width, as the document's own page declares it.
+  std::smatch pagina;
+  ASSERT_TRUE(std::regex_search(rtf, pagina, std::regex(R"(\\paperw(\d+)\S*?\\margl(\d+)\\margr(\d+))")));
+  const int testo = std::stoi(pagina[1]) - std::stoi(pagina[2]) - std::stoi(pagina[3]);
+  EXPECT_EQ(testo, 9638);
+  for (const size_t k : pict) {
+    std::smatch goal;
+    const std::string gruppo = rtf.substr(k, 120);
+    ASSERT_TRUE(std::regex_search(gruppo, goal, std::regex(R"(\\picwgoal(\d+))"))) << gruppo;
+    EXPECT_LE(std::stoi(goal[1]), testo) << gruppo;
+  }
   // Logo before the first heading.
   EXPECT_LT(pict[0], InRtf(rtf, "1. ORIGINE E CARATTERISTICHE DEI CODICI DI CALCOLO"));
   // The user's images follow the chapter-3 placeholder, before chapter 4.

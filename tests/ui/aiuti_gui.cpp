@@ -43,31 +43,36 @@ std::string Artefatto(const std::string& nome) {
   return cartella + "/" + nome;
 }
 
-namespace {
-
-// Reads the pixels of a screen area (the whole screen for an empty one) back from the X server,
-// where the toolkit and OpenGL have both drawn.
-bool FotografaArea(wxRect r, const std::string& nome) {
+wxImage Schermata(wxRect r) {
   Display* display = XOpenDisplay(nullptr);
-  if (!display) return false;
+  if (!display) return {};
   const int larghezzaSchermo = DisplayWidth(display, DefaultScreen(display));
   const int altezzaSchermo = DisplayHeight(display, DefaultScreen(display));
   const wxRect schermo(0, 0, larghezzaSchermo, altezzaSchermo);
   r = r.IsEmpty() ? schermo : r.Intersect(schermo);
-  XImage* xi = XGetImage(display, DefaultRootWindow(display), r.x, r.y, r.width, r.height, AllPlanes, ZPixmap);
-  bool ok = false;
+  wxImage immagine;
+  XImage* xi = r.IsEmpty() ? nullptr
+                           : XGetImage(display, DefaultRootWindow(display), r.x, r.y, r.width, r.height,
+                                       AllPlanes, ZPixmap);
   if (xi) {
-    wxImage immagine(r.width, r.height);
+    immagine.Create(r.width, r.height);
     for (int y = 0; y < r.height; ++y)
       for (int x = 0; x < r.width; ++x) {
         const unsigned long px = XGetPixel(xi, x, y);
         immagine.SetRGB(x, y, (px >> 16) & 0xFF, (px >> 8) & 0xFF, px & 0xFF);
       }
     XDestroyImage(xi);
-    ok = immagine.SaveFile(Artefatto(nome + ".png"), wxBITMAP_TYPE_PNG);
   }
   XCloseDisplay(display);
-  return ok;
+  return immagine;
+}
+
+namespace {
+
+// Saves the pixels of a screen area (the whole screen for an empty one).
+bool FotografaArea(wxRect r, const std::string& nome) {
+  const wxImage immagine = Schermata(r);
+  return immagine.IsOk() && immagine.SaveFile(Artefatto(nome + ".png"), wxBITMAP_TYPE_PNG);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <wx/dialog.h>
+#include <wx/image.h>
 #include <wx/modalhook.h>
 
 #include "ui/dialoghi.h"
@@ -70,6 +71,10 @@ void Attendi(int millisecondi);
 
 // Saves what the screen shows inside a window to build/artifacts/<nome>.png; true on success.
 bool FotografaFinestra(wxWindow* finestra, const std::string& nome);
+
+// The pixels of a screen area as the X server holds them, where the toolkit and OpenGL have
+// both drawn (the whole screen for an empty one); an empty image when they cannot be read.
+wxImage Schermata(wxRect r);
 
 // Saves the whole screen to build/artifacts/<nome>.png, without raising any window.
 bool FotografaSchermo(const std::string& nome);

@@ -208,6 +208,46 @@ TEST_F(Dialogo, JoistReinforcementRefusesRestraintsOutOfOrderThenStores) {
   EXPECT_FLOAT_EQ(p.ArmTravCoprInf, 2.5f);
 }
 
+// A piece of bar longer than the joist is refused, naming the joist's length; the same piece at
+// that length is stored. The main joists span side Y, the secondary ones the opening and a beam.
+TEST_F(Dialogo, JoistBarPiecesNoLongerThanTheJoist) {
+  ASSERT_FLOAT_EQ(p.LatoY, 430);
+  d.SuModale = Utente<FrmTravetti>("", [](FrmTravetti& f) {
+    ScegliVoce(f.NumeroSup(1), 1);
+    Digita(f.LunghezzaSup(1), "1000");
+    CliccaPulsante(&f, "Ok  ");
+    EXPECT_FALSE(f.Confermato());
+    EXPECT_EQ(f.LunghezzaSup(1)->GetValue(), "1000");  // kept for correction
+    Digita(f.LunghezzaSup(1), "430");
+    CliccaPulsante(&f, "Ok  ");
+  });
+  ASSERT_TRUE(MostraArmaturaTravetti(nullptr, p, d, 2));
+  EXPECT_EQ(Testi(d.Messaggi), std::vector<std::string>{
+                                   "Lunghezza degli spezzoni superiori, tratto iniziale: il valore 1000 cm non è "
+                                   "ammesso. Valori ammessi da 0 a 430 cm (lunghezza dei travetti)."});
+  EXPECT_FLOAT_EQ(p.ArmTravLungSup[1], 430);
+  EXPECT_EQ(p.ArmTravNSup[1], 1);
+
+  p.ClasseForo = 2;
+  DefaultPostOperam(p);
+  const StatoSolaio& s = p.Stato[1];
+  const std::string luce = std::to_string(static_cast<int>(s.DimXForo + s.CordY.Base));
+  d.Messaggi.clear();
+  d.SuModale = Utente<FrmTravetti>("", [](FrmTravetti& f) {
+    ScegliVoce(f.NumeroSup(2), 2);
+    Digita(f.LunghezzaSup(2), "1000");
+    CliccaPulsante(&f, "Ok  ");
+    EXPECT_FALSE(f.Confermato());
+    CliccaPulsante(&f, "Annulla");
+  });
+  EXPECT_FALSE(MostraArmaturaTravetti(nullptr, p, d, 1));
+  EXPECT_EQ(Testi(d.Messaggi), std::vector<std::string>{
+                                   "Lunghezza degli spezzoni superiori, tratto finale: il valore 1000 cm non è "
+                                   "ammesso. Valori ammessi da 0 a " + luce +
+                                   " cm (lunghezza dei travetti secondari)."});
+  EXPECT_EQ(s.ArmTravSec.NSup[2], 0);
+}
+
 TEST_F(Dialogo, SecondaryJoistsHideTheBottomPiecesAndAnsweringNoStoresNothing) {
   p.ClasseForo = 2;
   DefaultPostOperam(p);

@@ -10,6 +10,8 @@
 #include <wx/gauge.h>
 #include <wx/listbox.h>
 #include <wx/dirctrl.h>
+#include <wx/msgdlg.h>
+#include <wx/generic/msgdlgg.h>
 #include <wx/display.h>
 #include <wx/panel.h>
 #include <wx/scrolwin.h>
@@ -20,6 +22,9 @@
 #include "finestra_con_casa.h"
 #include "dxf/selettore_colore.h"
 #include "model/file_progetto.h"
+#include "model/file_testo.h"
+#include "input/griglia_modello.h"
+#include "ui/griglia_wx.h"
 #include "model/impostazioni.h"
 #include "model/stato.h"
 #include "input/comandi.h"
@@ -100,6 +105,127 @@ TEST_F(DxfDaComando, ScalaColoreFileEdEsportazione) {
   EXPECT_TRUE(fs::exists(dxf));
   ASSERT_FALSE(d_.Messaggi.empty());
   EXPECT_NE(d_.Messaggi.back().Testo.find(dxf), std::string::npos);
+}
+
+// Each print-scale field through the input domain, typed as a person types: text that is no
+// number, zero, a negative value and one beyond a float's reach are refused with the field's
+// name and bounds, the typed text kept and focused, and no file is asked for or written.
+TEST_F(DxfDaComando, ScalaFuoriDominioRifiutataSenzaScrivereNulla) {
+  const std::string dxf = casa_ + "/Piante.dxf";
+  d_.File.push_back(dxf);  // the target, were it ever asked for
+  d_.SuCartella = [&](const std::string&, const std::string&) {
+    return std::optional<std::string>(casa_ + "/progetti");
+  };
+  d_.SuModale = [&](wxDialog& w) -> int {
+    auto& f = dynamic_cast<FrmDXF&>(w);
+    return ModaleGuidato(f, [&] {
+      Clicca(f.PulsanteCartella());
+      CliccaPulsante(&f, ">>");
+      const char* nomi[2] = {"Millimetri di stampa", "Unità di disegno"};
+      const char* limiti[2] = {"Valori ammessi da 0.1 a 1000 mm.", "Valori ammessi da 0.1 a 100000."};
+      for (int campo : {0, 1})
+        for (const char* testo : {"abc", "0", "-5", "1e38"}) {
+          SCOPED_TRACE(std::string(nomi[campo]) + " " + testo);
+          Digita(f.Scala(campo), testo);
+          const size_t prima = d_.Messaggi.size();
+          CliccaPulsante(&f, "Salva file DXF ");
+          ASSERT_EQ(d_.Messaggi.size(), prima + 1);
+          const std::string& m = d_.Messaggi.back().Testo;
+          EXPECT_EQ(m.rfind(std::string(nomi[campo]) + ": ", 0), 0u) << m;
+          EXPECT_NE(m.find(limiti[campo]), std::string::npos) << m;
+          EXPECT_EQ(d_.Messaggi.back().Titolo, "Attenzione!");
+          EXPECT_EQ(f.Scala(campo)->GetValue().utf8_string(), testo);
+          EXPECT_EQ(wxWindow::FindFocus(), f.Scala(campo));
+          Digita(f.Scala(campo), campo == 0 ? "1" : "10");
+        }
+      CliccaPulsante(&f, "Chiudi   ");
+    });
+  };
+  Esegui(CmdGeneraDXF);
+  EXPECT_TRUE(d_.DialoghiFile.empty());
+  EXPECT_FALSE(fs::exists(dxf));
+  EXPECT_FLOAT_EQ(p_.MmStampa, 1);
+  EXPECT_FLOAT_EQ(p_.UnitaStampa, 10);
+  EXPECT_FLOAT_EQ(p_.FattoreDXF, 1);
+}
+
+// "Interasse travetti" changed in the grid and not saved, then the open project exported: the
+// user is asked to save it first; answered No, the file draws what the screen shows (70 cm)
+// and the project file keeps what was saved (62 cm).
+TEST_F(DxfDaComando, ModificaNonSalvataDisegnataComeSulloSchermo) {
+  f_->Show();
+  const std::string progetto = casa_ + "/progetti/A.QFS", dxf = casa_ + "/Piante.dxf";
+  d_.File = {progetto, dxf};  // the open dialog, then the DXF target
+  Esegui(CmdApri);
+  ASSERT_EQ(p_.NomeFile, progetto);
+  ASSERT_FLOAT_EQ(p_.InterasseTravetti, 62);
+  // Typed into the grid's row and committed, as with Return.
+  GrigliaWx* g = f_->Griglia();
+  wxPGProperty* riga = g->Riga(idgriglia::InterasseTravetti);
+  ASSERT_NE(riga, nullptr);
+  g->SelectProperty(riga, true);
+  Attendi(30);
+  auto* editore = wxDynamicCast(g->GetEditorControl(), wxTextCtrl);
+  ASSERT_NE(editore, nullptr);
+  editore->SetValue("70");
+  g->CommitChangesFromEditor();
+  Attendi(100);
+  ASSERT_FLOAT_EQ(p_.InterasseTravetti, 70);
+
+  d_.SuCartella = [&](const std::string&, const std::string&) {
+    return std::optional<std::string>(casa_ + "/progetti");
+  };
+  d_.RisposteAnnulla = {Risposta::No};
+  d_.SuModale = [&](wxDialog& w) -> int {
+    auto& f = dynamic_cast<FrmDXF&>(w);
+    return ModaleGuidato(f, [&] {
+      Clicca(f.PulsanteCartella());
+      CliccaPulsante(&f, ">>");
+      CliccaPulsante(&f, "Salva file DXF ");
+      CliccaPulsante(&f, "Chiudi   ");
+    });
+  };
+  Esegui(CmdGeneraDXF);
+  ASSERT_EQ(d_.Domande.size(), 1u);
+  EXPECT_NE(d_.Domande[0].Testo.find("\"A.QFS\" è tra i file dati da disegnare e ha modifiche non salvate"),
+            std::string::npos)
+      << d_.Domande[0].Testo;
+  std::string testo;
+  ASSERT_TRUE(LeggiFileIntero(dxf, testo).Ok);
+  // A.QFS drawn from the screen, b.qfs from its file: as many captions of each.
+  auto volte = [&](const std::string& parte) {
+    size_t n = 0;
+    for (size_t k = testo.find(parte); k != std::string::npos; k = testo.find(parte, k + 1)) ++n;
+    return n;
+  };
+  EXPECT_GT(volte("i = 70 cm"), 0u);
+  EXPECT_EQ(volte("i = 70 cm"), volte("i = 62 cm"));
+  Progetto salvato;
+  NuovoProgetto(salvato);
+  ASSERT_TRUE(LeggiFile(salvato, progetto).Ok);
+  EXPECT_FLOAT_EQ(salvato.InterasseTravetti, 62);
+  EXPECT_FLOAT_EQ(p_.InterasseTravetti, 70);
+}
+
+// The refusal as the user sees it, in the program's own message box over the dialog.
+TEST_F(DxfDaComando, ScalaRifiutataComeLaVedeLUtente) {
+  DialoghiWx veri(f_);
+  ServiziFinestra servizi(*f_, veri);
+  FrmDXF dialogo(f_, p_, servizi, d_, DisegnaPiantaDxf);
+  bool vista = false;
+  ModaleGuidato(dialogo, [&] {
+    Digita(dialogo.Scala(1), "1e38");
+    ManoSuModale<wxGenericMessageDialog> mano([&](wxGenericMessageDialog& box) {
+      vista = true;
+      EXPECT_EQ(box.GetTitle(), "Attenzione!");
+      EXPECT_TRUE(FotografaSchermo("dxf_scala_rifiutata"));
+      Premi(WXK_RETURN);
+    });
+    CliccaPulsante(&dialogo, "Salva file DXF ");
+    CliccaPulsante(&dialogo, "Chiudi   ");
+  });
+  EXPECT_TRUE(vista);
+  EXPECT_FLOAT_EQ(p_.UnitaStampa, 10);
 }
 
 TEST_F(DxfDaComando, ChiudiScartaERipristinaRiportaIValoriSalvati) {

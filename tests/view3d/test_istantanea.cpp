@@ -432,24 +432,22 @@ TEST(FuoriSchermo, LaVistaStaNellaFiguraAQualsiasiDimensione) {
 
 // The snapshot for the report is filled by the model: it reaches within a few pixels of two
 // opposite sides of the picture (left and right, or top and bottom) and touches none, whatever
-// the method, the picture's shape, the azimuth and the elevation; the user's wheel zoom out is
-// kept on top of it.
+// the method, the picture's shape, the azimuth and the elevation, while the user has not zoomed
+// the screen's view (zoomed, the picture frames what the screen shows).
 TEST(FuoriSchermo, IstantaneaRiempitaDalModello) {
   struct Caso {
     int metodo, w, h, azimut, elevazione, struttura;
-    int tacche;  // wheel notches on the screen, < 0 towards the user
   };
-  const Caso casi[] = {{0, 704, 421, 120, 22, 0, 0}, {1, 704, 421, 120, 22, 1, 0}, {2, 704, 421, 30, 22, 0, 0},
-                       {1, 1408, 842, 200, 120, 0, 0}, {0, 600, 1000, 90, 22, 1, 0}, {1, 704, 421, 120, 22, 0, -4}};
+  const Caso casi[] = {{0, 704, 421, 120, 22, 0}, {1, 704, 421, 120, 22, 1}, {2, 704, 421, 30, 22, 0},
+                       {1, 1408, 842, 200, 120, 0}, {0, 600, 1000, 90, 22, 1}};
   for (const Caso& c : casi) {
     SCOPED_TRACE(testing::Message() << "metodo " << c.metodo << ", " << c.w << " x " << c.h << ", azimut "
-                                    << c.azimut << ", tacche " << c.tacche);
+                                    << c.azimut);
     Progetto p = ProgettoVista(c.metodo, c.struttura);
     p.Azimut3D = c.azimut;
     p.Elevazione3D = c.elevazione;
     Parametri3D schermo;
     ScalaVista3D(p, schermo, 1300, 800);
-    for (int k = 0; k < -c.tacche; ++k) Rotella3D(p, schermo, -120);
     std::string motivo;
     const auto img = FotografoFuoriSchermo(p, schermo)(c.w, c.h, motivo);
     ASSERT_TRUE(img) << motivo;
@@ -464,10 +462,9 @@ TEST(FuoriSchermo, IstantaneaRiempitaDalModello) {
     EXPECT_GT(y0, 0);
     EXPECT_LT(x1, c.w - 1);
     EXPECT_LT(y1, c.h - 1);
-    // 94 % of the picture's width or height, less the rounding of the model's edges to pixels;
-    // zoomed out by the wheel, that much smaller.
+    // 94 % of the picture's width or height, less the rounding of the model's edges to pixels.
     const double pieno = std::max(double(x1 - x0 + 1) / c.w, double(y1 - y0 + 1) / c.h);
-    EXPECT_NEAR(pieno, 0.94 * std::pow(0.95, -c.tacche), 0.02);
+    EXPECT_NEAR(pieno, 0.94, 0.02);
     if (c.metodo == 0 && c.w == 704) CopiaPng(*img, std::string(CALBRIX_ARTIFACTS) + "/istantanea_riempita_A.png");
   }
 }

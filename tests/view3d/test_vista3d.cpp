@@ -117,16 +117,37 @@ TEST(Vista3D, PassiDellaRotella) {
   }
 }
 
-TEST(Vista3D, IstantaneaAdattataConLoZoomDelloSchermo) {
+// Unzoomed, the snapshot is filled by the model; zoomed by the wheel, it shows the part of the
+// model the screen shows. A picture W x H pixels shows 282 / Zoom3D cm across and
+// 300 H / W / Zoom3D cm up (the projection's view units over a square viewport of the width).
+TEST(Vista3D, IstantaneaInquadrataComeLoSchermo) {
   Progetto p = Predefinito();
   Parametri3D schermo;
   ScalaVista3D(p, schermo, 1300, 800);
-  Rotella3D(p, schermo, 120);  // the user zoomed in one notch
-  const Parametri3D foto = AdattaVista3D(p, schermo, 704, 421);
-  // The snapshot's own fit fills the picture, and the user's notch is kept on top of it.
-  EXPECT_FLOAT_EQ(foto.Zoom3DBase, ZoomRiempimento(p, 704, 421));
-  EXPECT_NEAR(foto.Zoom3D, foto.Zoom3DBase * 1.05f, 1e-6f);
-  EXPECT_NEAR(XVista3D(foto, 255), 0, 1e-4f);
+  EXPECT_EQ(schermo.Larghezza, 1300);
+  EXPECT_EQ(schermo.Altezza, 800);
+  const Parametri3D pieno = AdattaVista3D(p, schermo, 704, 421);
+  EXPECT_FLOAT_EQ(pieno.Zoom3D, ZoomRiempimento(p, 704, 421));
+
+  struct Caso {
+    int larghezza, altezza;  // the screen's view, pixels
+    int tacche;
+  };
+  for (const Caso& c : {Caso{1300, 800, 1}, Caso{480, 420, 6}, Caso{1300, 500, 3}, Caso{900, 700, -2}}) {
+    SCOPED_TRACE(std::to_string(c.larghezza) + "x" + std::to_string(c.altezza));
+    ScalaVista3D(p, schermo, c.larghezza, c.altezza);
+    for (int k = 0; k < std::abs(c.tacche); ++k) Rotella3D(p, schermo, c.tacche > 0 ? 120 : -120);
+    const Parametri3D foto = AdattaVista3D(p, schermo, 704, 421);
+    const double largoSchermo = 282 / schermo.Zoom3D, altoSchermo = 300.0 * c.altezza / c.larghezza / schermo.Zoom3D;
+    const double largo = 282 / foto.Zoom3D, alto = 300.0 * 421 / 704 / foto.Zoom3D;
+    // Both of the screen's extents fit in the picture, and one of them exactly.
+    EXPECT_GE(largo, largoSchermo * (1 - 1e-5));
+    EXPECT_GE(alto, altoSchermo * (1 - 1e-5));
+    EXPECT_NEAR(std::min(largo / largoSchermo, alto / altoSchermo), 1, 1e-5);
+    // Centred on the slab like the screen.
+    EXPECT_NEAR(XVista3D(foto, p.LatoX / 2), 0, 1e-3f);
+    EXPECT_NEAR(YVista3D(foto, p.LatoY / 2), 0, 1e-3f);
+  }
 }
 
 // Seen from straight above the azimuth 0 slab with no opening is a rectangle whose extents are

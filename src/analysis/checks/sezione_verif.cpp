@@ -6,20 +6,6 @@
 #include "model/materiali.h"
 #include "model/stato.h"
 
-namespace {
-
-// The secondary joists span between the beams along Y as the opening builds them, the span their
-// model is solved on; the members routine derives the opening's zone into the project it reads,
-// so it works on a copy here. A state without secondary joists keeps the opening's size.
-float LuceSecondari(const Progetto& p, int stato) {
-  if (p.ClasseForo != 2) return p.Stato[stato].DimXForo;
-  Progetto q = p;
-  const LuceTrasversale l = LuceMembriX(q, stato);
-  return l.Presente ? l.Luce() : p.Stato[stato].DimXForo;
-}
-
-}  // namespace
-
 bool FamigliaDaSelettore(const Progetto& p, int sel, FamigliaTravetti& f) {
   f = FamigliaTravetti{};
   f.H = p.AltezzaTravetti;
@@ -28,7 +14,8 @@ bool FamigliaDaSelettore(const Progetto& p, int sel, FamigliaTravetti& f) {
     const ArmaturaTravetti& a = s.ArmTravSec;
     f.B = s.BaseTravSec;
     f.I = s.IntTravSec;
-    f.L = LuceSecondari(p, sel);
+    // A state without secondary joists keeps the opening's size.
+    f.L = LunghezzaTravetti(p, sel).value_or(s.DimXForo);
     f.CoprSup = a.CoprSup;
     f.CoprInf = a.CoprInf;
     f.Traliccio = a.Traliccio;
