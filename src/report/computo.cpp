@@ -92,7 +92,7 @@ CorpoComputo CorpoTravSec(Progetto& p, PesoComputo& peso) {
   const StatoSolaio& s = p.Stato[1];
   const FerriSecondari f = FerriTravettiSecondari(p, 1);
   std::string& r = c.Rtf;
-  r += "\\fs22 Travetti secondari:\\par \\fs18 " + InizioRiga();
+  r += "\\par \\fs22 Travetti secondari:\\par \\fs18 " + InizioRiga();
   for (int e : {1100, 2200, 3300, 4400, 5500, 6600}) r += Cella(e);
   r += "\\intbl\\nowidctlpar  Barre\\cell  Pos.\\cell  Num.\\cell  Diam.[mm]\\cell  L. [cm]"
        "\\cell  Peso [kg]" + FineRiga();
