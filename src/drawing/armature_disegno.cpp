@@ -265,12 +265,15 @@ void DisegnaArmTravetti(Progetto& p, int stato, float x, float y1, float y2,
   }
 }
 
-void DisegnaArmTravSec(Progetto& p, int stato, float y, float x1, float x2, const Destinazione& dest) {
-  const StatoSolaio& s = p.Stato[stato == 1 ? 1 : 0];
-  const ArmaturaTravetti& a = s.ArmTravSec;
-  // The bars run through the beams along Y up to their far cover.
-  const float xa = x1 - s.CordY.Base + s.CordY.Copriferro;
-  const float xb = x2 + s.CordY.Base - s.CordY.Copriferro;
+void DisegnaArmTravSec(Progetto& p, int stato, float x0, float y, float x1, float x2,
+                       const Destinazione& dest) {
+  const ArmaturaTravetti& a = p.Stato[stato == 1 ? 1 : 0].ArmTravSec;
+  // An opening over the whole span leaves no strip for a secondary joist, and no bar to show.
+  const TravettiSecondari t = PosizioniTravSec(p, stato);
+  if (t.NumSotto() + t.NumSopra() == 0) return;
+  // The bars where the bill prices them: through the beams along Y to their far cover, or into
+  // the support.
+  const FerriSecondari f = FerriTravettiSecondari(p, stato);
   auto linea = [&](float u1, float v1, float u2, float v2) {
     Linea(u1, v1, u2, v2, LayerFerri, 0, dest);
   };
@@ -278,28 +281,39 @@ void DisegnaArmTravSec(Progetto& p, int stato, float y, float x1, float x2, cons
     TestoAng(xt, yt, EtichettaTravetto(n, DiametroDaIndice(diam), pos), 1, LayerTestoTitoli, 1, 2,
              0, dest);
   };
-  if (a.NSup[0] > 0) {
-    linea(xa, y + 20, xb, y + 20);
-    linea(xa, y + 20, xa, y + 10);
-    linea(xb, y + 20, xb, y + 10);
+  // One row at height v, its hooks turned by `gancio` (down for the top bars, up for the bottom).
+  auto riga = [&](const FerroSecondario& b, float v, float gancio) {
+    const float da = x0 + b.Da, fine = x0 + b.A;
+    linea(da, v, fine, v);
+    if (b.GancioDa) linea(da, v, da, v + gancio);
+    if (b.GancioA) linea(fine, v, fine, v + gancio);
+  };
+  if (f.Sup[0].Presente) {
+    riga(f.Sup[0], y + 20, -GancioTravSec);
     etichetta((x1 + x2) / 2, y + 20, a.NSup[0], a.DiamSup[0], " sup.");
   }
-  const float yr = a.NSup[0] > 0 ? y + 35 : y + 20;
-  if (a.NSup[1] > 0) {
-    linea(xa, yr, xa + a.LungSup[1], yr);
-    linea(xa, yr, xa, yr - 10);
+  const float yr = f.Sup[0].Presente ? y + 35 : y + 20;
+  if (f.Sup[1].Presente) {
+    riga(f.Sup[1], yr, -GancioTravSec);
     etichetta(x1 + a.LungSup[1] / 2, yr, a.NSup[1], a.DiamSup[1], " sup.");
   }
-  if (a.NSup[2] > 0) {
-    linea(xb, yr, xb - a.LungSup[2], yr);
-    linea(xb, yr, xb, yr - 10);
+  if (f.Sup[2].Presente) {
+    riga(f.Sup[2], yr, -GancioTravSec);
     etichetta(x2 - a.LungSup[2] / 2, yr, a.NSup[2], a.DiamSup[2], " sup.");
   }
-  if (a.NInf[0] > 0) {
-    linea(xa, y - 5, xb, y - 5);
-    linea(xa, y - 5, xa, y + 5);
-    linea(xb, y - 5, xb, y + 5);
+  if (f.Inf[0].Presente) {
+    riga(f.Inf[0], y - 5, GancioTravSec);
     etichetta((x1 + x2) / 2, y - 5, a.NInf[0], a.DiamInf[0], " inf.");
+  }
+  // The bottom start and end pieces, below the continuous row.
+  const float yi = f.Inf[0].Presente ? y - 15 : y - 5;
+  if (f.Inf[1].Presente) {
+    riga(f.Inf[1], yi, GancioTravSec);
+    etichetta(x1 + a.LungInf[1] / 2, yi, a.NInf[1], a.DiamInf[1], " inf.");
+  }
+  if (f.Inf[2].Presente) {
+    riga(f.Inf[2], yi, GancioTravSec);
+    etichetta(x2 - a.LungInf[2] / 2, yi, a.NInf[2], a.DiamInf[2], " inf.");
   }
   if (a.Traliccio != 0) {
     linea(x1 - 5, y - 25, x2 + 5, y - 25);

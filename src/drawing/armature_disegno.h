@@ -25,8 +25,10 @@ void StaffeRuotate(Progetto& p, int stato, int dir, const Riferimento& r, float 
 void FerroInferiorePiegato(Progetto& p, int stato, float x1, float x2, float y, float dH,
                            const Destinazione& dest);
 
-// The secondary joists' bars of method C, beside y, between the inner faces x1, x2 of the beams.
-void DisegnaArmTravSec(Progetto& p, int stato, float y, float x1, float x2, const Destinazione& dest);
+// The secondary joists' bars of method C, beside y, of the plan whose slab origin lies at x0;
+// x1, x2 are the inner faces of the beams (or the slab's sides), where the labels stand.
+void DisegnaArmTravSec(Progetto& p, int stato, float x0, float y, float x1, float x2,
+                       const Destinazione& dest);
 // The cross-section detail of a member (sel nonzero CordX, 0 CordY) in a tilted frame, its lower
 // left corner at the local (xo, yo).
 void DettaglioSezioneRuotato(Progetto& p, int stato, int sel, const Riferimento& r, float xo,

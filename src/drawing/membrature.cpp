@@ -315,5 +315,5 @@ void DisegnaTraviY(Progetto& p, const PiantaStato& ps, const Destinazione& dest)
   };
   if (yIni > 0) striscia(t.Sotto, 1, 0, t.ExtraSotto, yIni);
   if (yFin < Ly) striscia(t.Sopra, -1, Ly, t.ExtraSopra, yFin);
-  DisegnaArmTravSec(p, stato, y0 + Ly - 60, hx1, hx2, dest);
+  DisegnaArmTravSec(p, stato, x0, y0 + Ly - 60, hx1, hx2, dest);
 }

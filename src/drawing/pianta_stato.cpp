@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "analysis/frame/costruzione_modello.h"
 #include "model/geometria.h"
 #include "model/stato.h"
 

@@ -8,7 +8,7 @@
 
 #include "model/formato.h"
 #include "model/stato.h"
-#include "input/controlla_foro.h"
+#include "model/controlla_foro.h"
 #include "input/ricalcolo_carichi.h"
 
 const std::array<std::string, 3>& DidascalieMetodi() {

@@ -3,7 +3,7 @@
 
 #include <type_traits>
 
-#include "input/controlla_foro.h"
+#include "model/controlla_foro.h"
 #include "model/dominio.h"
 #include "model/formato.h"
 

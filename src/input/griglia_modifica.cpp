@@ -10,7 +10,7 @@
 #include "model/localita.h"
 #include "model/materiali.h"
 #include "model/stato.h"
-#include "input/controlla_foro.h"
+#include "model/controlla_foro.h"
 #include "model/dominio.h"
 #include "input/griglia_modello.h"
 

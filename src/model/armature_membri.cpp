@@ -222,6 +222,39 @@ TravettiSecondari PosaTravSec(float latoY, float yIni, float yFin, float base, f
   return t;
 }
 
+FerriSecondari FerriTravettiSecondari(Progetto& p, int stato) {
+  FerriSecondari f;
+  if (!StatoValido(stato)) return f;
+  CalcolaLimitiForo(p, stato);
+  const StatoSolaio& s = p.Stato[stato];
+  const DatiCordolo& y = s.CordY;
+  f.Da = (p.SolaioPrimaX[stato] ? p.ZonaForoXIni[stato] : -p.ProfInnesto) + y.Copriferro;
+  f.A = (p.SolaioDopoX[stato] ? p.ZonaForoXFin[stato] : p.LatoX + p.ProfInnesto) - y.Copriferro;
+  const ArmaturaTravetti& a = s.ArmTravSec;
+  auto righe = [&](const std::array<int, 3>& n, const std::array<int, 3>& diam,
+                   const std::array<float, 3>& lung, std::array<FerroSecondario, 3>& r) {
+    for (int k = 0; k < 3; ++k) {
+      FerroSecondario& b = r[k];
+      b.Presente = n[k] > 0;
+      b.Numero = n[k];
+      b.Diametro = DiametroDaIndice(diam[k]);
+      // A start or end piece runs its length from its end, never past the other end.
+      const float l = std::clamp(lung[k], 0.0f, std::max(f.A - f.Da, 0.0f));
+      b.Da = k == 2 ? f.A - l : f.Da;
+      b.A = k == 1 ? f.Da + l : f.A;
+      b.GancioDa = k != 2;
+      b.GancioA = k != 1;
+      b.Pezzi.Pezzo[b.Pezzi.Numero++] = PezzoIntero(b.A - b.Da);
+      if (b.GancioDa) b.Pezzi.Pezzo[b.Pezzi.Numero++] = PezzoIntero(GancioTravSec);
+      if (b.GancioA) b.Pezzi.Pezzo[b.Pezzi.Numero++] = PezzoIntero(GancioTravSec);
+      for (int i = 0; i < b.Pezzi.Numero; ++i) b.Pezzi.Lunghezza += b.Pezzi.Pezzo[i];
+    }
+  };
+  righe(a.NSup, a.DiamSup, a.LungSup, f.Sup);
+  righe(a.NInf, a.DiamInf, a.LungInf, f.Inf);
+  return f;
+}
+
 FerriTravetto FerriTravettiPrincipali(const Progetto& p) {
   FerriTravetto f;
   const float ya = -p.ProfInnesto + 3, yb = p.LatoY + p.ProfInnesto - 3;

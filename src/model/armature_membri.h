@@ -110,6 +110,26 @@ TravettiSecondari PosizioniTravSec(Progetto& p, int stato);
 // picture, the 3D view and the stiffness chapter all lay.
 TravettiSecondari PosaTravSec(float latoY, float yIni, float yFin, float base, float interasse);
 
+// The bars of the method C secondary joists: every joist of both strips has the same rows. Each
+// runs along X between the far covers of the beams along Y, or ProfInnesto into the support
+// where no beam stands, the cover of the beams along Y kept at that end; the start and end rows
+// run their length from that end. A bar ends in a hook of GancioTravSec at each end that lies in
+// a beam or a support. The plan draws, and the bill prices, these.
+constexpr float GancioTravSec = 10;  // cm
+struct FerroSecondario {
+  bool Presente = false;
+  int Numero = 0;       // bars in one joist
+  int Diametro = 0;     // mm
+  float Da = 0, A = 0;  // cm along X from the slab origin
+  bool GancioDa = false, GancioA = false;
+  PezziFerro Pezzi;     // the straight piece, then the hooks
+};
+struct FerriSecondari {
+  float Da = 0, A = 0;                   // cm, the ends of the continuous rows
+  std::array<FerroSecondario, 3> Sup, Inf;  // rows 0 continuous, 1 start, 2 end
+};
+FerriSecondari FerriTravettiSecondari(Progetto& p, int stato);
+
 // The bar rows of a family of joists along its span a..b (cm along the joist): the continuous
 // row runs through, the start and end pieces run LungSup or LungInf from the span's ends.
 struct RunFerro {

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "input/controlla_foro.h"
+#include "model/controlla_foro.h"
 #include "model/dominio.h"
 #include "model/cartelle.h"
 #include "model/codifica.h"

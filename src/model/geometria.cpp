@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "model/formato.h"
 #include "model/stato.h"
 
 namespace {
@@ -126,6 +127,19 @@ AppoggiTravi AppoggiTraviA(Progetto& p, int s) {
   a.Prima = p.NumTravetti[s].Prima > 0;
   a.Dopo = p.NumTravetti[s].Dopo > 0;
   return a;
+}
+
+void SenCosFalda(const Progetto& p, float& c, float& s) {
+  if (std::fabs(p.AngoloFalda) < 0.01f) {
+    c = 1;
+    s = 0;
+    return;
+  }
+  const float r = GradiRad(p.AngoloFalda);
+  s = static_cast<float>(std::sin(r));
+  if (std::fabs(s) < 0.0001f) s = 0;
+  c = static_cast<float>(std::cos(r));
+  if (std::fabs(c - 1) < 0.0001f) c = 1;
 }
 
 float LunghezzaPiega(const Progetto& p, int s, int dir) {

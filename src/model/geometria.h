@@ -40,6 +40,9 @@ struct AppoggiTravi {
 };
 AppoggiTravi AppoggiTraviA(Progetto& p, int stato);
 
+// Cosine and sine of the roof pitch AngoloFalda; (1, 0) below 0.01 degrees.
+void SenCosFalda(const Progetto& p, float& c, float& s);
+
 // Length of the bent legs of the bars of CordX (dir 0) or CordY (any other dir), cm.
 float LunghezzaPiega(const Progetto& p, int stato, int dir);
 

@@ -101,12 +101,13 @@ void CaricaCalcestruzzo(Progetto& p, int indice) {
   c.Fctm = static_cast<float>(10.0 * f);
 
   c.Ecm = static_cast<float>(10.0 * ArrotondaPari(22000.0 * std::pow((c.Fck / 10.0 + 8.0) / 10.0, 0.3)));
-  // The shear modulus comes from the normal-weight modulus, before the lightweight reduction.
-  c.G = static_cast<float>(ArrotondaPari(c.Ecm / 2.24));
   if (c.Peso < 2500) {
     const float fattore = static_cast<float>(std::pow(c.Peso / 2200.0, 2));
     c.Ecm = static_cast<float>(static_cast<double>(c.Ecm) * fattore);
   }
+  // The shear modulus follows the modulus the class has, by the same ratio for every class: a
+  // lightweight class keeping the normal-weight G would shear stiffer than it stretches.
+  c.G = static_cast<float>(ArrotondaPari(c.Ecm / 2.24));
 }
 
 void CaricaAcciaio(Progetto& p, int indice) {

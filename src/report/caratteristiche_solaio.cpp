@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "analysis/checks/sezione_verif.h"
-#include "analysis/frame/costruzione_modello.h"
 #include "model/armature_membri.h"
 #include "model/formato.h"
+#include "model/geometria.h"
 #include "model/materiali.h"
 #include "model/rtf.h"
 #include "model/stato.h"

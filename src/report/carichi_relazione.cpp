@@ -2,8 +2,8 @@
 // governing variable load of the secondary slab.
 #include "report/carichi_relazione.h"
 
-#include "analysis/frame/costruzione_modello.h"
 #include "model/cliente_carichi.h"
+#include "model/geometria.h"
 #include "model/stato.h"
 #include "report/capitoli_generali.h"
 

@@ -1,7 +1,9 @@
 // The bill of materials: bars, stirrups and concrete of the new members framing the post-operam opening.
 #include "report/computo.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "model/armature_membri.h"
 #include "model/formato.h"
@@ -16,9 +18,9 @@ namespace {
 // slab remains, none where the opening reaches both sides.
 int Membri(Progetto& p, int sel, int dir) { return ContaMembri(MembriForo(p, sel), dir); }
 
-// The count cell: "2 x 3" for a pair of members, " 3" for one.
+// The count cell: "2 x 3" for a pair of members (and so for more), " 3" for one.
 std::string CellaNumero(int molt, int n) {
-  return (molt == 2 ? "\\cell  2 x" : "\\cell ") + StrIntero(n);
+  return (molt > 1 ? "\\cell  " + std::to_string(molt) + " x" : std::string("\\cell ")) + StrIntero(n);
 }
 
 std::string RigaStaffe(PesoComputo& peso, const std::string& dir, int molt, int n, int d, float L) {
@@ -76,6 +78,53 @@ CorpoComputo CorpoMembri(Progetto& p, PesoComputo& peso) {
     const DatiCordolo& t = SezioneMembro(p, 1, m);
     c.Volume += double{m.Lunghezza()} * t.Base * t.Altezza * Cm3InMc;
   }
+  return c;
+}
+
+// The secondary joists of method C: the bars of every joist of both strips, where the plan draws
+// them, and their concrete, the webs and the topping of the strips they rebuild between the
+// beams along Y (or the slab's sides).
+CorpoComputo CorpoTravSec(Progetto& p, PesoComputo& peso) {
+  CorpoComputo c;
+  const TravettiSecondari t = PosizioniTravSec(p, 1);
+  const int n = t.NumSotto() + t.NumSopra();
+  if (n == 0) return c;
+  const StatoSolaio& s = p.Stato[1];
+  const FerriSecondari f = FerriTravettiSecondari(p, 1);
+  std::string& r = c.Rtf;
+  r += "\\par \\fs22 Travetti secondari:\\par \\fs18 " + InizioRiga();
+  for (int e : {1100, 2200, 3300, 4400, 5500, 6600}) r += Cella(e);
+  r += "\\intbl\\nowidctlpar  Barre\\cell  Pos.\\cell  Num.\\cell  Diam.[mm]\\cell  L. [cm]"
+       "\\cell  Peso [kg]" + FineRiga();
+  const char* righe[] = {"continue", "di inizio", "di fine"};
+  for (int k = 0; k < 3; ++k)
+    for (const auto& [b, pos] : {std::pair{f.Sup[k], "sup."}, std::pair{f.Inf[k], "inf."}}) {
+      if (!b.Presente) continue;
+      const float kg = PesoBarre(n, b.Numero, b.Diametro, b.Pezzi.Lunghezza);
+      peso.PesoFerri += kg;
+      r += std::string("\\intbl  ") + righe[k] + "\\cell  " + pos + CellaNumero(n, b.Numero) +
+           "\\cell  Ø" + StrIntero(b.Diametro) + "\\cell  " + FormatoNum(b.Pezzi.Lunghezza, 1) +
+           "\\cell  " + FormatoNum(kg, 1) + FineRiga();
+    }
+  r += "\\pard ";
+  // Between the beams' inner faces, or from a side of the slab where no beam stands.
+  const bool primaX = p.SolaioPrimaX[1] != 0, dopoX = p.SolaioDopoX[1] != 0;
+  const float x1 = primaX ? p.ZonaForoXIni[1] + s.CordY.Base : 0;
+  const float x2 = dopoX ? p.ZonaForoXFin[1] - s.CordY.Base : p.LatoX;
+  const double luce = std::max(double{x2} - x1, 0.0);
+  const double fasce = std::max(double{p.ZonaForoYIni[1]}, 0.0) +
+                       std::max(double{p.LatoY} - p.ZonaForoYFin[1], 0.0);
+  const double anime = static_cast<double>(n) * s.BaseTravSec * (double{p.AltezzaTravetti} - p.SpessoreCappa) * luce;
+  const double soletta = fasce * p.SpessoreCappa * luce;
+  c.Volume = (anime + soletta) * Cm3InMc;
+  r += "\\fs22 " + std::to_string(n) + " travetti secondari (" + std::to_string(t.NumSotto()) +
+       " prima e " + std::to_string(t.NumSopra()) + " dopo il foro) lunghi " +
+       FormatoNum(static_cast<float>(luce), 1) + " cm tra le travi dir. Y; calcestruzzo delle anime " +
+       FormatoNum(static_cast<float>(anime * Cm3InMc), 2) + " mc e della soletta delle fasce (" +
+       FormatoNum(static_cast<float>(fasce), 1) + " cm) " +
+       FormatoNum(static_cast<float>(soletta * Cm3InMc), 2) + " mc.\\par ";
+  if (s.ArmTravSec.Traliccio != 0)
+    r += "I tralicci dei travetti secondari non sono computati.\\par ";
   return c;
 }
 
@@ -154,11 +203,24 @@ std::string Computo(Progetto& p) {
   if (p.CarichiRifiutati)
     doc += "\\cf1 Analisi dei carichi non eseguita: " + p.MotivoCarichi + "\\cf0\\par\\par ";
 
-  // Only an opening cut into a slab that had none is priced.
+  // Only an opening cut into a slab that had none is priced; otherwise the bill says why it is
+  // empty rather than print bare zeros.
   CorpoComputo corpo;
+  if (p.Stato[0].Foro != 0)
+    doc += "Il solaio ante-operam ha già un foro: il computo riguarda soltanto gli elementi di un foro "
+           "nuovo aperto in un solaio che non ne ha, perciò non vi sono materiali da computare.\\par\\par ";
+  else if (p.Stato[1].Foro != 1)
+    doc += "Lo stato post-operam non prevede alcun foro: non vi sono materiali da computare.\\par\\par ";
+  else if (p.ClasseForo < 0 || p.ClasseForo > 2)
+    doc += "Metodo di progetto del foro non riconosciuto: non vi sono materiali da computare.\\par\\par ";
   // A design method the program does not know has no members and no tables.
   if (p.Stato[0].Foro == 0 && p.Stato[1].Foro == 1 && p.ClasseForo >= 0 && p.ClasseForo <= 2) {
     corpo = CorpoMembri(p, peso);
+    if (p.ClasseForo == 2) {
+      const CorpoComputo sec = CorpoTravSec(p, peso);
+      corpo.Rtf += sec.Rtf;
+      corpo.Volume += sec.Volume;
+    }
   }
   doc += corpo.Rtf;
   if (corpo.PassoNonValido) doc += "\\par " + Rosso("Passo delle staffe non valido!") + "\\par ";

@@ -1,6 +1,7 @@
 // The report's chapters on the change of in-plane stiffness of the slab, axial and tangential.
 #include "report/rigidezze.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -57,6 +58,14 @@ std::string Variazione(float Ka, float Kp, float limite) {
          "Variazione percentuale = " + VerdettoRigidezza(Ka, Kp, limite) + "\\par\\par ";
 }
 
+// The flange of each of n joists laid in a strip `larghezza` wide at `interasse`: its spacing,
+// but together never more topping than the strip holds (a joist laid against the opening
+// shares the last spacing with its neighbour).
+float AlaTravetto(int n, float interasse, float larghezza) {
+  if (n <= 0) return interasse;
+  return std::min(interasse, larghezza / static_cast<float>(n));
+}
+
 // Rows of one table, adding to a running sum or to a series list.
 struct Tabella {
   const Capitolo& c;
@@ -106,12 +115,12 @@ std::string Scrivi(Progetto& p, bool tangenziale) {
   const ConteggioTravetti& n1 = p.NumTravetti[1];
   // The new members counted are those the opening builds: none on a side the opening reaches.
   const LatiMembri lati = LatiDeiMembri(p, 1);
-  // A strip of the existing slab along Y: n joists as T sections with their share of topping
-  // when the joists take part, otherwise the topping alone, `larghezza` wide.
+  // A strip of the existing slab along Y, `larghezza` wide: n joists as T sections with their
+  // share of its topping when the joists take part, otherwise the topping alone.
   const auto parteSolaio = [&](Tabella& t, const char* dove, int n, float larghezza, float l) {
     if (travetti)
-      t.T(std::string("Solaio ") + dove, n, p.InterasseTravetti, p.BaseTravetti,
-          p.AltezzaTravetti, s, l, Es);
+      t.T(std::string("Solaio ") + dove, n, AlaTravetto(n, p.InterasseTravetti, larghezza),
+          p.BaseTravetti, p.AltezzaTravetti, s, l, Es);
     else
       t.R(std::string("Cappa ") + dove, 1, larghezza, s, l, Es);
   };
@@ -196,7 +205,8 @@ std::string Scrivi(Progetto& p, bool tangenziale) {
       Tabella serie{c, out};
       serie.InSerie = true;
       if (primaX) serie.R("Cappa a sinistra foro", 1, w, s, st.DistXForo, Es);
-      serie.T("Solaio zona foro", nTravetti, st.IntTravSec, st.BaseTravSec, p.AltezzaTravetti, s, st.DimXForo, En);
+      serie.T("Solaio zona foro", nTravetti, AlaTravetto(nTravetti, st.IntTravSec, w), st.BaseTravSec,
+              p.AltezzaTravetti, s, st.DimXForo, En);
       if (dopoX) serie.R("Cappa a destra foro", 1, w, s, dopoXForo, Es);
       const float Keq = serie.Equivalente();
       out += ChiusuraSerie() + "Rigidezza equivalente dei tratti in serie: " + Totale(nome, Keq) +

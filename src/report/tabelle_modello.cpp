@@ -7,6 +7,7 @@
 #include "analysis/frame/costruzione_modello.h"
 #include "analysis/frame/interrogazioni.h"
 #include "model/formato.h"
+#include "model/geometria.h"
 #include "model/materiali.h"
 #include "model/rtf.h"
 #include "model/stato.h"

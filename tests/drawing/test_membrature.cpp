@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/frame/costruzione_modello.h"
 #include "drawing/armature_disegno.h"
 #include "drawing/disegno_solaio.h"
 #include "foglio_prova.h"
@@ -18,6 +17,7 @@
 #include "drawing/sezioni_ruotate.h"
 #include "drawing/vista_piano.h"
 #include "model/formato.h"
+#include "model/geometria.h"
 #include "model/stato.h"
 #include "report/computo.h"
 #ifdef CALBRIX_HAVE_CAIRO

@@ -59,11 +59,61 @@ Bill LeggiComputo(Progetto& p) {
   return b;
 }
 
+// The secondary joists of method C as a reader shows them: how many are laid, the length of
+// each row of bars (one joist's), their concrete (m3: the webs and the topping of the strips
+// they rebuild between the beams).
+struct Secondari {
+  int Travetti = 0;
+  std::multiset<float> Righe;
+  double Volume = 0;
+};
+
+Secondari SecondariNelComputo(const std::string& doc) {
+  Secondari s;
+  const std::regex riga(R"(\\intbl  (continue|di inizio|di fine)\\cell  (sup|inf)\.\\cell  (\d+) x (\d+)\\cell  \\'d8 \d+\\cell  ([0-9.]+))");
+  for (auto it = std::sregex_iterator(doc.begin(), doc.end(), riga); it != std::sregex_iterator(); ++it) {
+    s.Travetti = std::stoi((*it)[3]);
+    s.Righe.insert(std::stof((*it)[5]));
+  }
+  return s;
+}
+
+// The 3D view lays the secondary joists and the topping of their strips between x1 and x2 (cm).
+Secondari SecondariIn3D(const std::vector<Chiamata3D>& solaio, float x1, float x2, float H, float t) {
+  Secondari s;
+  for (const Chiamata3D& c : solaio) {
+    if (std::fabs(c.A.X - x1) > 1e-3f || std::fabs(c.B.X - x2) > 1e-3f) continue;
+    s.Volume += std::fabs(double{c.B.X - c.A.X} * (c.B.Y - c.A.Y) * (c.B.Z - c.A.Z)) * 1e-6;
+    s.Travetti += std::fabs(std::min(c.A.Z, c.B.Z)) < 1e-3f && std::fabs(std::max(c.A.Z, c.B.Z) - (H - t)) < 1e-3f;
+  }
+  return s;
+}
+
+// The plan draws one joist's bars beside its strip, 60 under the slab's top side: each row a
+// line with a hook of 10 at each end where it has one; the row's length is its pieces' sum.
+Secondari SecondariInPianta(const RegistroDisegno& r, const Progetto& p) {
+  Secondari s;
+  const float x0 = p.LatoX + 160, y = 180 + p.LatoY - 60;
+  const std::vector<Elemento> ferri = r.DiTipo(TipoElemento::Linea, LayerFerri);
+  const auto nellaFascia = [&](const Elemento& e) {
+    return e.X1 > x0 - 40 && e.X2 > x0 - 40 && std::min(e.Y1, e.Y2) > y - 30 && std::max(e.Y1, e.Y2) < y + 40;
+  };
+  for (const Elemento& e : ferri) {
+    if (!nellaFascia(e) || e.Y1 != e.Y2) continue;
+    float L = PezzoIntero(e.X2 - e.X1);
+    for (const Elemento& g : ferri)
+      if (nellaFascia(g) && g.X1 == g.X2 && (g.X1 == e.X1 || g.X1 == e.X2) && (g.Y1 == e.Y1 || g.Y2 == e.Y1))
+        L += PezzoIntero(g.Y2 - g.Y1);
+    s.Righe.insert(L);
+  }
+  return s;
+}
+
 // The 3D view: its member concrete, and each strip as a bar (open) or a stirrup (closed loop).
 struct Vista {
   std::map<char, Direzione> Dir;
   double Volume = 0;  // m3
-  std::vector<Chiamata3D> Scatole;
+  std::vector<Chiamata3D> Scatole, Solaio;
   float ZMin = 1e9f, ZMax = -1e9f;  // cm, the lowest and highest point of any bar
   std::set<float> Correnti;         // cm, heights of the bars' level runs
 };
@@ -75,6 +125,7 @@ Vista Leggi3D(Progetto& p) {
   Renderer3DRegistra r;
   DisegnaScena3D(p, r);
   v.Scatole = r.Scatole(3);
+  v.Solaio = r.Scatole(0);
   for (const Chiamata3D& c : v.Scatole)
     v.Volume += double{c.B.X - c.A.X} * (c.B.Y - c.A.Y) * (c.B.Z - c.A.Z) * 1e-6;
   std::map<char, int> staffe;
@@ -403,9 +454,33 @@ void ControllaMembri(Progetto& p, int metodo, const Atteso& a, float h) {
     EXPECT_LE(v.ZMax, h);
   }
   if (metodo == 0 && a.x.n > 0 && !a.x.appoggio1) EXPECT_TRUE(pi.PiegatoInAlto);
+  // Method C: the secondary joists the 3D view lays are those the bill prices, each with the
+  // rows of bars the plan draws.
+  double volume3D = v.Volume;
+  if (metodo == 2) {
+    const std::string doc = Computo(p);
+    const float x1 = p.SolaioPrimaX[1] ? p.ZonaForoXIni[1] + p.Stato[1].CordY.Base : 0;
+    const float x2 = p.SolaioDopoX[1] ? p.ZonaForoXFin[1] - p.Stato[1].CordY.Base : p.LatoX;
+    const Secondari sb = SecondariNelComputo(doc);
+    const Secondari sg = SecondariIn3D(v.Solaio, x1, x2, p.AltezzaTravetti, p.SpessoreCappa);
+    const Secondari sp = SecondariInPianta(Foglio(p), p);
+    // An opening over the whole span in Y leaves no strip for them: none is laid, priced or
+    // drawn with its bars.
+    const bool interaY = std::string(a.posizione) == "intera luce in Y";
+    EXPECT_EQ(sb.Travetti > 0, !interaY);
+    EXPECT_EQ(sb.Travetti, sg.Travetti);
+    EXPECT_EQ(sb.Righe, sp.Righe);
+    // One top and one bottom row a joist: from 2.5 inside the far face of a beam (20 wide) or
+    // of the embedment (20 deep) to the same at the other end, hooked 10 at each end: over
+    // the 100 of the opening 100 + 2 x 20 - 2 x 2.5 + 2 x 10, over the slab's 510 in X
+    // 510 + 2 x 20 - 5 + 20.
+    const float ferri = std::string(a.posizione) == "intera luce in X" ? 565 : 155;
+    if (!interaY) EXPECT_EQ(sb.Righe, (std::multiset<float>{ferri, ferri}));
+    volume3D += sg.Volume;
+  }
   // The concrete: the bill's volume is that of the 3D members, and the report picture shows
   // the 3D members' footprint inside the opening zone.
-  EXPECT_EQ(bill.Volume, FormatoNum(static_cast<float>(v.Volume), 2));
+  EXPECT_EQ(bill.Volume, FormatoNum(static_cast<float>(volume3D), 2));
   EXPECT_NEAR(AreaGrigiaNellaZona(p), AreaMembri3DNellaZona(p, v.Scatole), 1.0);
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "griglia_prova.h"
-#include "input/controlla_foro.h"
+#include "model/controlla_foro.h"
 #include "input/griglia_modello.h"
 #include "input/griglia_modifica.h"
 #include "model/file_progetto.h"

@@ -11,8 +11,8 @@ namespace {
 // Expected concrete values, worked out by hand (kg/cm2):
 //   Fck  = round_even(0.83 Rck)
 //   Fctm = 10 * round1_even(3 (Fck/10)^0.66667)
-//   E0   = 10 * round_even(22000 ((Fck/10 + 8)/10)^0.3),  G = round_even(E0 / 2.24)
-//   Ecm  = E0 * (Peso/2200)^2 for Peso < 2500, else E0
+//   E0   = 10 * round_even(22000 ((Fck/10 + 8)/10)^0.3)
+//   Ecm  = E0 * (Peso/2200)^2 for Peso < 2500, else E0;  G = round_even(Ecm / 2.24)
 struct CasoCls {
   int indice;
   const char* nome;
@@ -29,10 +29,11 @@ const std::vector<CasoCls> kCasiCls = {
     {8, "C35/45", "XD3, XS2, XS3, XA3", 450, 374, 336, 346370, 154629, 2500},
     // 550*0.83 = 456.5 -> 456 (tie to even); 3*45.6^0.66667 = 38.29; 22000*5.36^0.3 = 36405.9
     {10, "C45/55", "XD3, XS2, XS3, XA3", 550, 456, 383, 364060, 162527, 2500},
-    // Lightweight: G from the unreduced 294040 (294040/2.24 = 131267.9); Ecm = 294040*(1400/2200)^2
-    {11, "LC20/22 D1,4", "CLS leggero", 220, 183, 208, 294040.0f * (1400.0f / 2200) * (1400.0f / 2200), 131268, 1400},
-    // 380*0.83 = 315.4 -> 315; 22000*3.955^0.3 = 33220.2; Ecm = 332200*(1800/2200)^2
-    {22, "LC35/38 D1,8", "CLS leggero", 380, 315, 299, 332200.0f * (1800.0f / 2200) * (1800.0f / 2200), 148304, 1800},
+    // Lightweight: Ecm = 294040*(1400/2200)^2 = 119074.05, G from it: 119074.05/2.24 = 53158.06
+    {11, "LC20/22 D1,4", "CLS leggero", 220, 183, 208, 294040.0f * (1400.0f / 2200) * (1400.0f / 2200), 53158, 1400},
+    // 380*0.83 = 315.4 -> 315; 22000*3.955^0.3 = 33220.2; Ecm = 332200*(1800/2200)^2 = 222381.8,
+    // G = 222381.8/2.24 = 99277.6
+    {22, "LC35/38 D1,8", "CLS leggero", 380, 315, 299, 332200.0f * (1800.0f / 2200) * (1800.0f / 2200), 99278, 1800},
 };
 
 TEST(Calcestruzzo, ValoriDerivatiDelleClassi) {
@@ -75,7 +76,20 @@ TEST(Calcestruzzo, TuttiGliIndiciHannoNomeEValoriPositivi) {
     SCOPED_TRACE(i);
     CaricaCalcestruzzo(p, i);
     EXPECT_EQ(p.ClsCorrente.Esposizione, "CLS leggero");
-    EXPECT_LT(p.ClsCorrente.Ecm, p.ClsCorrente.G * 2.24f);  // reduced below the unreduced modulus
+  }
+}
+
+// The shear modulus follows the modulus of its own class by one ratio, 1 / 2.24 (a Poisson's
+// ratio of 0.12): a lightweight class never shears stiffer than it stretches. G is a whole
+// number, so the ratio holds to half a unit of G.
+TEST(Calcestruzzo, GSegueEConLoStessoRapportoPerOgniClasse) {
+  Progetto p;
+  for (int i = 0; i < 23; ++i) {
+    SCOPED_TRACE(i);
+    CaricaCalcestruzzo(p, i);
+    const RecCalcestruzzo& c = p.ClsCorrente;
+    EXPECT_LT(c.G, c.Ecm);
+    EXPECT_NEAR(c.G / c.Ecm, 1 / 2.24, 0.5 / c.G);
   }
 }
 

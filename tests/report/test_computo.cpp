@@ -27,6 +27,23 @@ std::string Riga(const std::string& dir, const std::string& pos, int molt, int n
          "\\cell  " + FormatoNum(L, 1) + "\\cell  " + FormatoNum(PesoAMano(molt, n, d, L), 1) + "\\cell\\row ";
 }
 
+// A row of the secondary joists' table: `quali` of the rows, molt joists of n bars of d mm.
+std::string RigaSec(const std::string& quali, const std::string& pos, int molt, int n, int d, float L) {
+  return "\\intbl  " + quali + "\\cell  " + pos + "\\cell  " + std::to_string(molt) + " x " +
+         std::to_string(n) + "\\cell  \\'d8 " + std::to_string(d) + "\\cell  " + FormatoNum(L, 1) + "\\cell  " +
+         FormatoNum(PesoAMano(molt, n, d, L), 1) + "\\cell\\row ";
+}
+
+// The default secondary joists of method C, by hand: the beams along Y stand at 100..120 and
+// 270..290 (opening 150 at X 120), so the joists span 150 between them and their bars run from
+// 100 + 2.5 to 290 - 2.5 = 185, with a hook of 10 at each end: 205. Webs 12 wide, 24 - 4 deep at
+// 62 from each slab side: 0, 62 and one against the opening at 118 below it (130); 430, 368,
+// 306 and one at 280 above it (150). 7 joists, 1 top and 2 bottom bars of 10 mm each.
+// Concrete: the webs 7 x 12 x 20 x 150 and the topping of the two strips (130 + 150) x 4 x 150.
+constexpr float kLSec = 205;
+constexpr double kVolumeSec = (7 * 12.0 * 20 * 150 + (130.0 + 150) * 4 * 150) * 1e-6;  // 0.42 m3
+float PesoSecondari() { return PesoAMano(7, 1, 10, kLSec) + PesoAMano(7, 2, 10, kLSec); }
+
 std::string Riepilogo(float peso, double volume) {
   return "Peso totale dell'acciaio = " + FormatoNum(peso, 1) + " kg\\par Volume calcestruzzo = " +
          FormatoNum(static_cast<float>(volume), 2) + " mc\\par Incidenza acciaio = " +
@@ -142,8 +159,61 @@ TEST(Computo, MetodoC) {
   const int n = (429 - 1) / 15 + 1;  // 29
   const float st = 2 * (8 + (24 - 2 * c) + (20 - 2 * c));
   EXPECT_NE(doc.find(Riga("Y", "", 2, n, 8, st)), std::string::npos);
-  const float peso = 2 * PesoAMano(2, 3, 12, LY) + PesoAMano(2, n, 8, st);
-  const double volume = 2 * 470.0 * 20 * 24 * 1e-6;
+  EXPECT_NE(doc.find(RigaSec("continue", "sup.", 7, 1, 10, kLSec)), std::string::npos) << doc;
+  EXPECT_NE(doc.find(RigaSec("continue", "inf.", 7, 2, 10, kLSec)), std::string::npos);
+  EXPECT_FLOAT_EQ(PesoSecondari(), 9.1f + 17.5f);  // 0.617 kg/m x 2.05 m = 1.26 kg a bar
+  const float peso = 2 * PesoAMano(2, 3, 12, LY) + PesoAMano(2, n, 8, st) + PesoSecondari();
+  const double volume = 2 * 470.0 * 20 * 24 * 1e-6 + kVolumeSec;
+  EXPECT_TRUE(doc.ends_with(Riepilogo(peso, volume))) << doc.substr(doc.size() - 200);
+}
+
+// Every row of the secondary joists' reinforcement is priced as the plan draws it: the start
+// and end pieces run their length from their end, hooked there only. The bars of a joist whose
+// strip reaches a slab side where no beam stands run ProfInnesto (20) into the support, as every
+// other member's bars do there, whatever the width of the beam on the other side.
+TEST(Computo, MetodoCTravettiSecondariRigaPerRiga) {
+  Progetto p = ProgettoMetodo(2);
+  ArmaturaTravetti& a = p.Stato[1].ArmTravSec;
+  a.NSup = {1, 2, 2};
+  a.DiamSup = {1, 2, 2};  // 10, 12, 12 mm
+  a.LungSup = {120, 70, 80};
+  a.NInf = {2, 1, 0};
+  a.DiamInf = {1, 0, 1};  // 10, 8 mm
+  a.LungInf = {120, 60, 70};
+  std::string doc = Computo(p);
+  ControllaStrutturaRtf(doc);
+  EXPECT_NE(doc.find(RigaSec("continue", "sup.", 7, 1, 10, kLSec)), std::string::npos) << doc;
+  EXPECT_NE(doc.find(RigaSec("di inizio", "sup.", 7, 2, 12, 70 + 10)), std::string::npos);
+  EXPECT_NE(doc.find(RigaSec("di fine", "sup.", 7, 2, 12, 80 + 10)), std::string::npos);
+  EXPECT_NE(doc.find(RigaSec("continue", "inf.", 7, 2, 10, kLSec)), std::string::npos);
+  EXPECT_NE(doc.find(RigaSec("di inizio", "inf.", 7, 1, 8, 60 + 10)), std::string::npos);
+  EXPECT_EQ(Conta(doc, "\\intbl  di fine\\cell  inf."), 0);
+
+  // The opening against the side X = 0 with beams 30 wide: the joists span 0..150, their bars
+  // -20 + 2.5 .. 180 - 2.5 = 195 + 2 x 10.
+  p = ProgettoMetodo(2);
+  p.Stato[1].DistXForo = 0;
+  p.Stato[1].CordY.Base = 30;
+  doc = Computo(p);
+  EXPECT_NE(doc.find(RigaSec("continue", "sup.", 7, 1, 10, 215)), std::string::npos) << doc;
+  EXPECT_NE(doc.find(CodificaRTF("7 travetti secondari (3 prima e 4 dopo il foro) lunghi 150.0 cm")),
+            std::string::npos);
+}
+
+// An opening over the whole length in X leaves no beam along Y: the secondary joists span the
+// slab from support to support and are all the bill has to price, never 0.0 kg.
+TEST(Computo, MetodoCForoSuTuttaLaLunghezzaX) {
+  Progetto p = ProgettoMetodo(2);
+  p.Stato[1].DistXForo = 0;
+  p.Stato[1].DimXForo = 510;
+  const std::string doc = Computo(p);
+  ControllaStrutturaRtf(doc);
+  EXPECT_EQ(Conta(doc, "\\intbl  dir. "), 0);
+  const float L = (510 + 2 * 20) - 2 * 2.5f + 2 * 10;  // 565
+  EXPECT_NE(doc.find(RigaSec("continue", "sup.", 7, 1, 10, L)), std::string::npos) << doc;
+  EXPECT_NE(doc.find(RigaSec("continue", "inf.", 7, 2, 10, L)), std::string::npos);
+  const float peso = PesoAMano(7, 1, 10, L) + PesoAMano(7, 2, 10, L);
+  const double volume = (7 * 12.0 * 20 * 510 + (130.0 + 150) * 4 * 510) * 1e-6;
   EXPECT_TRUE(doc.ends_with(Riepilogo(peso, volume))) << doc.substr(doc.size() - 200);
 }
 
@@ -167,8 +237,10 @@ TEST(Computo, UnSoloMembroAlBordo) {
       const float LY = 470 - 5 + 30;
       const int n = 29;
       const float st = 2 * (8 + 19 + 15);
-      const float peso = 2 * PesoAMano(1, 3, 12, LY) + PesoAMano(1, n, 8, st);
-      EXPECT_TRUE(doc.ends_with(Riepilogo(peso, 470.0 * 20 * 24 * 1e-6))) << doc.substr(doc.size() - 200);
+      // The secondary joists span 0..150 and their bars -17.5..167.5: as in the default project.
+      const float peso = 2 * PesoAMano(1, 3, 12, LY) + PesoAMano(1, n, 8, st) + PesoSecondari();
+      EXPECT_TRUE(doc.ends_with(Riepilogo(peso, 470.0 * 20 * 24 * 1e-6 + kVolumeSec)))
+          << doc.substr(doc.size() - 200);
     } else {
       // The beam along X at Y = 0 is gone; the other one spans 120..266 as before.
       const double volume = 1 * (266.0 - 120) * 20 * 24 * 1e-6;
@@ -225,9 +297,14 @@ TEST(Computo, SenzaCorpo) {
   struct Caso {
     const char* nome;
     int foroAnte, foroPost, metodo;
+    const char* perche;
   };
-  for (const Caso& k : std::vector<Caso>{{"foro gia' presente", 1, 1, 1}, {"nessun foro nuovo", 0, 0, 1},
-                                          {"metodo ignoto", 0, 1, 5}}) {
+  // Nothing priced, and the bill says why: an opening the slab had before is not new work.
+  for (const Caso& k : std::vector<Caso>{
+           {"foro gia' presente", 1, 1, 1, "Il solaio ante-operam ha già un foro: il computo riguarda soltanto"},
+           {"foro gia' presente, metodo C", 1, 1, 2, "Il solaio ante-operam ha già un foro"},
+           {"nessun foro nuovo", 0, 0, 1, "Lo stato post-operam non prevede alcun foro"},
+           {"metodo ignoto", 0, 1, 5, "Metodo di progetto del foro non riconosciuto"}}) {
     SCOPED_TRACE(k.nome);
     Progetto p = ProgettoMetodo(1);
     p.Stato[0].Foro = k.foroAnte;
@@ -236,6 +313,8 @@ TEST(Computo, SenzaCorpo) {
     const std::string doc = Computo(p);
     ControllaStrutturaRtf(doc);
     EXPECT_EQ(Conta(doc, "Armature longitudinali"), 0);
+    EXPECT_EQ(Conta(doc, "Travetti secondari"), 0);
+    EXPECT_EQ(Conta(doc, CodificaRTF(k.perche)), 1) << doc;
     // No volume to divide by: the incidence is not a number to print.
     EXPECT_TRUE(doc.ends_with("Peso totale dell'acciaio = 0.0 kg\\par Volume calcestruzzo = 0.00 mc\\par "
                               "Incidenza acciaio = -\\par }"));

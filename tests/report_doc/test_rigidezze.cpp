@@ -7,6 +7,7 @@
 
 #include "../comune/prova_rtf.h"
 #include "model/formato.h"
+#include "model/materiali.h"
 #include "model/rtf.h"
 #include "model/stato.h"
 #include "report/documento_rtf.h"
@@ -35,6 +36,17 @@ double Valore(const std::string& testo, const std::string& nome, int n = 0) {
   for (int i = 0; i < n && k != std::string::npos; ++i) k = testo.find(nome, k + 1);
   if (k == std::string::npos) return std::nan("");
   return std::stod(testo.substr(k + nome.size()));
+}
+
+// The n-th (from 0) percentage change a chapter prints, past the red of a failed verdict.
+double Percentuale(const std::string& testo, int n) {
+  const std::string nome = "Variazione percentuale = ";
+  size_t k = testo.find(nome);
+  for (int i = 0; i < n && k != std::string::npos; ++i) k = testo.find(nome, k + 1);
+  if (k == std::string::npos) return std::nan("");
+  k += nome.size();
+  if (testo.compare(k, 5, "\\cf1 ") == 0) k += 5;
+  return std::stod(testo.substr(k));
 }
 
 // Sums of float rows against the sum in double: a few units in the seventh digit.
@@ -130,26 +142,74 @@ TEST(Rigidezze, TangenzialeConLunghezzeMaggiorate) {
   }
 }
 
-// Method C with the joists' contribution: the bands beside the opening carry the secondary
-// joists in series with the topping; in Y the joists are T sections.
-TEST(Rigidezze, MetodoCConTravetti) {
+// Method C with the joists' contribution, opening 150 x 130 at (120, 130): each band beside the
+// opening is topping, secondary joists, topping in series, and the joists' flanges together hold
+// no more topping than the band is wide. Below, 130 cm: joists at 0, 62 and 118, flanges
+// 130 / 3 (not 3 x 62 = 186); above, 170 cm: joists at 430, 368, 306 and 260, flanges 170 / 4 (not
+// 248). Topping 4 cm, E = 314470 daN/cmq; the zone 150 long, the topping 120 before and 240 after it.
+// By hand:
+//   Keq1 = 1 / (120 / (130 x 4 E) + 150 / ((3 x 20 x 12 + 4 x 130) E) + 240 / (130 x 4 E)) = 386671
+//   Keq2 = 1 / (120 / (170 x 4 E) + 150 / ((4 x 20 x 12 + 4 x 170) E) + 240 / (170 x 4 E)) = 506495
+//   Kp = 893166, Ka = 430 x 4 E / 510 = 1060565, -15.78 % N.V. (with the flanges of the spacing,
+//   395676 + 518708: -13.78 %, within the 15 % limit).
+TEST(Rigidezze, MetodoCAliDeiTravettiNonOltreLaFascia) {
   Progetto p = Metodo(2);
   p.ContributoTravetti = 1;
-  const StatoSolaio& s = p.Stato[1];
+  p.Stato[1].DimYForo = 130;
+  ASSERT_EQ(p.ClsSolaio.Ecm, 314470);
+  ASSERT_EQ(p.ClsPost.Ecm, 314470);
   const std::string c = ScriviRigidezzeAs(p);
-  EXPECT_TRUE(Contiene(c, "Rigidezza della fascia prima del foro"));
-  EXPECT_TRUE(Contiene(c, "Rigidezza della fascia dopo il foro"));
-  EXPECT_TRUE(Contiene(c, "Kp = Keq1 + Keq2 = "));
-  EXPECT_TRUE(Contiene(c, "\\intbl  Travi dir. Y\\cell   2\\cell  ret. 20.0 x 24.0"));
-  // Band before the opening, w = DistYForo = 130: q = 130 \ 62 = 2, remainder 6 < 12: 3 joists.
-  const double Es = p.ClsSolaio.Ecm, En = p.ClsPost.Ecm, t = p.SpessoreCappa;
-  const double w = s.DistYForo;
-  const double areaT = (p.AltezzaTravetti - t) * s.BaseTravSec + t * s.IntTravSec;
-  const double Keq1 = 1 / (1 / (w * t * Es / s.DistXForo) + 1 / (3 * areaT * En / s.DimXForo) +
-                           1 / (w * t * Es / (p.LatoX - s.DistXForo - s.DimXForo)));
-  EXPECT_TRUE(Contiene(c, Totale("Keq1", Keq1)));
-  EXPECT_TRUE(Contiene(c, "T: 62.0 / 12.0 / 24.0 / 4.0"));
+  EXPECT_TRUE(Contiene(c, "\\intbl  Solaio zona foro\\cell   3\\cell  T: 43.3 / 12.0 / 24.0 / 4.0")) << c;
+  EXPECT_TRUE(Contiene(c, "\\intbl  Solaio zona foro\\cell   4\\cell  T: 42.5 / 12.0 / 24.0 / 4.0"));
+  EXPECT_TRUE(Contiene(c, "Rigidezza equivalente dei tratti in serie: Keq1 = 386671 daN/cm"));
+  EXPECT_TRUE(Contiene(c, "Rigidezza equivalente dei tratti in serie: Keq2 = 506495 daN/cm"));
+  EXPECT_TRUE(Contiene(c, "Kp = Keq1 + Keq2 = 893166 daN/cm"));
+  // Ka = 1060565.5 in double; the chapter's single-precision row prints 1060566.
+  EXPECT_NEAR(Valore(c, "\\par Ka = ", 1), 1060565.49, 1.0);
+  EXPECT_TRUE(Contiene(c, "Variazione percentuale = " + PercNV(-15.78f, 2)));
   RigheChiuse(c);
+}
+
+// Bands the joists fill exactly keep their flanges: webs 12 at 20 in the 100 cm below the
+// opening stand at 0, 20, 40, 60 and 80 (the gap of 8 left is narrower than a web), 5 x 20 = 100;
+// in the 180 cm above it from 430 down to 270 (the gap of 8 left takes no more), 9 x 20 = 180.
+TEST(Rigidezze, MetodoCFasciaRiempitaDaiTravetti) {
+  Progetto p = Metodo(2);
+  p.ContributoTravetti = 1;
+  StatoSolaio& s = p.Stato[1];
+  s.IntTravSec = 20;
+  s.DistYForo = 100;  // 430 - 100 - 150 = 180 above
+  const std::string c = ScriviRigidezzeAs(p);
+  EXPECT_TRUE(Contiene(c, "\\intbl  Solaio zona foro\\cell   5\\cell  T: 20.0 / 12.0 / 24.0 / 4.0")) << c;
+  EXPECT_TRUE(Contiene(c, "\\intbl  Solaio zona foro\\cell   9\\cell  T: 20.0 / 12.0 / 24.0 / 4.0"));
+  const double E = p.ClsSolaio.Ecm, t = p.SpessoreCappa;
+  const auto fascia = [&](double w, double area) {
+    return 1 / (120 / (w * t * E) + 150 / (area * E) + 240 / (w * t * E));
+  };
+  const double Keq1 = fascia(100, 5 * (20 * 12 + 4 * 20.0)), Keq2 = fascia(180, 9 * (20 * 12 + 4 * 20.0));
+  EXPECT_NEAR(Valore(c, "Keq1 = "), Keq1, Keq1 * kTolleranza);
+  EXPECT_NEAR(Valore(c, "Keq2 = "), Keq2, Keq2 * kTolleranza);
+}
+
+// Direction Y with the joists counted, method B: the strips beside the opening and the one across
+// it hold no more topping than they are wide. Joists 12 wide at 62, axes 7 + 62 i; trimmers 25
+// along Y: the zone spans 95..295. Left, 120 wide: 2 whole joists, flanges 60 (not 62); across,
+// 150 wide: 3 cut joists, flanges 50; right, 240 wide: 4 joists, flanges 60.
+TEST(Rigidezze, MetodoBTravettiInYNonOltreLaStriscia) {
+  Progetto p = Metodo(1);
+  p.ContributoTravetti = 1;
+  const std::string c = ScriviRigidezzeAs(p);
+  EXPECT_TRUE(Contiene(c, "\\intbl  Solaio a sinistra foro\\cell   2\\cell  T: 60.0 / 12.0 / 24.0 / 4.0")) << c;
+  EXPECT_TRUE(Contiene(c, "\\intbl  Solaio prima del foro\\cell   3\\cell  T: 50.0 / 12.0 / 24.0 / 4.0"));
+  EXPECT_TRUE(Contiene(c, "\\intbl  Solaio dopo il foro\\cell   3\\cell  T: 50.0 / 12.0 / 24.0 / 4.0"));
+  EXPECT_TRUE(Contiene(c, "\\intbl  Solaio a destra foro\\cell   4\\cell  T: 60.0 / 12.0 / 24.0 / 4.0"));
+  const double E = p.ClsSolaio.Ecm, t = p.SpessoreCappa, anima = 20 * 12.0;
+  const double K1 = 3 * (anima + t * 50) * E / 130, K3 = 3 * (anima + t * 50) * E / 150;
+  const double K2 = 2 * 25 * 24.0 * p.ClsPost.Ecm / 150;
+  const double Keq = 1 / (1 / K1 + 1 / K2 + 1 / K3);
+  const double Kp = Keq + 2 * (anima + t * 60) * E / 430 + 4 * (anima + t * 60) * E / 430;
+  EXPECT_NEAR(Valore(c, "in serie: Keq = "), Keq, Keq * kTolleranza);
+  EXPECT_NEAR(Valore(c, "Kp = "), Kp, Kp * kTolleranza);
 }
 
 // Method C with the opening against the slab's left side: the wall frames that side, so one beam
@@ -182,7 +242,8 @@ TEST(Rigidezze, MetodoCTraviQuanteNeEsistono) {
 
 // Method C, joists counted, a band of 140 cm on each side of the opening: joists of 12 at 62
 // stand at 0, 62 and 124 (the last ends at 136); the 4 cm left before the opening take no more.
-// The chapter counts the 3 joists the plan lays, not the 4 of the band's width over the spacing.
+// The chapter counts the 3 joists the plan lays, not the 4 of the band's width over the spacing,
+// and their flanges share the band's 140 cm.
 TEST(Rigidezze, MetodoCContaITravettiPosati) {
   Progetto p = Metodo(2);
   p.ContributoTravetti = 1;
@@ -191,7 +252,7 @@ TEST(Rigidezze, MetodoCContaITravettiPosati) {
   const std::string c = ScriviRigidezzeAs(p);
   const double Es = p.ClsSolaio.Ecm, En = p.ClsPost.Ecm, t = p.SpessoreCappa;
   const double w = 140, dopoX = p.LatoX - s.DistXForo - s.DimXForo;  // 510 - 120 - 150 = 240
-  const double areaT = (p.AltezzaTravetti - t) * s.BaseTravSec + t * s.IntTravSec;  // 20 x 12 + 4 x 62
+  const double areaT = (p.AltezzaTravetti - t) * s.BaseTravSec + t * w / 3;  // 20 x 12 + 4 x 140 / 3
   const double Keq = 1 / (1 / (w * t * Es / s.DistXForo) + 1 / (3 * areaT * En / s.DimXForo) +
                           1 / (w * t * Es / dopoX));
   const double Ka = p.LatoY * t * Es / p.LatoX, Kp = 2 * Keq;
@@ -200,8 +261,8 @@ TEST(Rigidezze, MetodoCContaITravettiPosati) {
   EXPECT_TRUE(Contiene(c, Totale("Keq1", Keq)));
   EXPECT_TRUE(Contiene(c, Totale("Keq2", Keq)));
   EXPECT_NEAR(Valore(c, "Kp = Keq1 + Keq2 = "), Kp, Kp * kTolleranza);
-  // -20.43 %, where 4 joists a band gave -17.60 %.
-  EXPECT_NEAR(P, -20.43, 0.005);
+  // -21.98 %, where flanges of the spacing gave -20.43 % and 4 joists a band -17.60 %.
+  EXPECT_NEAR(P, -21.98, 0.005);
   EXPECT_TRUE(Contiene(c, "Variazione percentuale = " + PercNV(static_cast<float>(P), 2)));
   RigheChiuse(c);
 }
@@ -234,6 +295,39 @@ TEST(Rigidezze, TravettiSecondariComeLiPosaLaPianta) {
     EXPECT_EQ(c.compare(c.find("\\intbl  Solaio zona foro", prima), atteso.size(), atteso), 0)
         << c.substr(prima, 600);
   }
+}
+
+// Beams and secondary joists of lightweight concrete LC30/33 D1,4 (E = 130178 daN/cmq) in the
+// default method C slab, joists counted: the shear modulus follows E by the ratio of every
+// class, so the tangential change equals the axial one (it printed -6.92 % Ok beside -20.82 %
+// N.V. while the class kept the normal-weight G, larger than its E). In Y, by hand with
+// E = 314470 for the slab: Ka = (510 x 4 + 9 x 12 x 20) E / 430; Kp = 2 (20 x 12 + 4 x 60) E / 430
+// (the 2 joists left of the opening share its 120 cm) + 2 x 20 x 24 En / 430 + 4 (20 x 12 + 4 x 60)
+// E / 430 (4 joists in 240 cm): -21.97 %.
+TEST(Rigidezze, CalcestruzzoLeggeroTangenzialeComeAssiale) {
+  Progetto p = Metodo(2);
+  p.ContributoTravetti = 1;
+  p.Stato[1].IndClsCordoli = 13;
+  CaricaCalcestruzzo(p, 13);
+  p.ClsPost = p.ClsCorrente;
+  ASSERT_EQ(p.ClsPost.Nome, "LC30/33 D1,4");
+  ASSERT_NEAR(p.ClsPost.Ecm, 130178, 1);
+  const std::string as = ScriviRigidezzeAs(p), tg = ScriviRigidezzeTg(p);
+  const double Es = p.ClsSolaio.Ecm, En = p.ClsPost.Ecm;
+  const double Ka = (510 * 4 + 9 * 12 * 20) * Es / 430;
+  const double Kp = (2 + 4) * (20 * 12 + 4 * 60) * Es / 430 + 2 * 20 * 24 * En / 430;
+  const double P = (Kp - Ka) / Ka * 100;
+  EXPECT_NEAR(P, -21.97, 0.005);
+  for (int direzione : {0, 1}) {
+    SCOPED_TRACE(direzione == 0 ? "Y" : "X");
+    const double assiale = Percentuale(as, direzione);
+    const double tangenziale = Percentuale(tg, direzione);
+    // G is a whole number: the two differ by its rounding only.
+    EXPECT_NEAR(tangenziale, assiale, 0.011);
+    if (direzione == 0) EXPECT_NEAR(assiale, P, 0.006);
+  }
+  // Both N.V.: over the 15 % limit.
+  EXPECT_EQ(Conta(tg.substr(0, tg.find("direzione X")), "N.V."), 1);
 }
 
 TEST(Rigidezze, VerdettoAlLimite) {

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "casi_gruppi.h"
+#include "model/materiali.h"
 #include "model/stato.h"
 #include "report/computo.h"
 #include "report/rigidezze.h"
@@ -31,7 +32,9 @@ std::string DatiSolaio(const Progetto& p) {
          " cm, calcestruzzo del solaio E = " + Cifra(p.ClsSolaio.Ecm, 0) + " daN/cm²; foro " +
          Cifra(s.DimXForo, 0) + " x " + Cifra(s.DimYForo, 0) + " cm a distanza " + Cifra(s.DistXForo, 0) +
          " cm dal lato X = 0 e " + Cifra(s.DistYForo, 0) +
-         " cm dal lato Y = 0. Rigidezza della sola cappa, moduli senza fattore di confidenza.";
+         " cm dal lato Y = 0. " +
+         (p.ContributoTravetti != 0 ? "Rigidezza della cappa e dei travetti" : "Rigidezza della sola cappa") +
+         ", moduli senza fattore di confidenza.";
 }
 
 // Method A, axial (modulus E, length L) or tangential (modulus G, length 1.2 L): the opening
@@ -88,6 +91,129 @@ CasoValidazione RigidezzaMetodoB() {
                     "daN/cm", Kp, NumeroDopo(c, "Kp = "), 0),
            Stampata("Variazione percentuale", "(Kp - Ka) / Ka 100", "%", (Kp - Ka) / Ka * 100,
                     NumeroDopo(c, "Variazione percentuale = "), 2)}};
+}
+
+// Method C with the joists counted, opening 150 x 130 at (120, 130): in X each band beside the
+// opening is topping, secondary joists, topping in series, the joists' flanges sharing the band's
+// width (3 joists in the 130 cm below, 4 in the 170 cm above: 186 and 248 cm of flanges at the
+// spacing 62, more topping than either band has).
+CasoValidazione RigidezzaMetodoCFasce() {
+  Progetto p = ProgettoValidazione(2);
+  p.ContributoTravetti = 1;
+  p.Stato[1].DimYForo = 130;
+  const std::string c = ScriviRigidezzeAs(p);
+  const StatoSolaio& s = p.Stato[1];
+  const double Es = p.ClsSolaio.Ecm, En = p.ClsPost.Ecm, t = p.SpessoreCappa;
+  const double anima = (p.AltezzaTravetti - t) * s.BaseTravSec;
+  const double dopoX = p.LatoX - s.DistXForo - s.DimXForo;
+  const auto fascia = [&](double w, int n) {
+    return 1 / (s.DistXForo / (w * t * Es) + s.DimXForo / ((n * anima + t * w) * En) + dopoX / (w * t * Es));
+  };
+  const double w1 = s.DistYForo, w2 = p.LatoY - s.DistYForo - s.DimYForo;
+  const double Keq1 = fascia(w1, 3), Keq2 = fascia(w2, 4), Kp = Keq1 + Keq2;
+  const double Ka = p.LatoY * t * Es / p.LatoX;
+  return {"Rigidezza del solaio",
+          "Rigidezza assiale in direzione X, metodo C con i travetti secondari",
+          DatiSolaio(p) + " Travetti secondari " + Cifra(s.BaseTravSec, 0) + " cm a " +
+              Cifra(s.IntTravSec, 0) + " cm, alti " + Cifra(p.AltezzaTravetti, 0) +
+              " cm, posati dai lati del solaio verso il foro: 3 nella fascia di " + Cifra(w1, 0) +
+              " cm prima del foro e 4 in quella di " + Cifra(w2, 0) +
+              " cm dopo. Le ali dei travetti di una fascia non superano insieme la sua larghezza w (n i = " +
+              Cifra(3 * s.IntTravSec, 0) + " e " + Cifra(4 * s.IntTravSec, 0) +
+              " cm): sezione n (H - t) b + t w. Ogni fascia: cappa a sinistra (DistXForo), travetti (DimXForo), "
+              "cappa a destra, in serie.",
+          kNotaStampa,
+          {Stampata("Keq1 (fascia prima del foro)",
+                    "1 / [DistXForo / (w1 t E) + DimXForo / ((3 (H - t) b + t w1) E) + dopoX / (w1 t E)]", "daN/cm",
+                    Keq1, NumeroDopo(c, "Keq1 = "), 0),
+           Stampata("Keq2 (fascia dopo il foro)", "lo stesso con w2 e 4 travetti", "daN/cm", Keq2,
+                    NumeroDopo(c, "Keq2 = "), 0),
+           Stampata("Kp (post-operam)", "Keq1 + Keq2", "daN/cm", Kp, NumeroDopo(c, "Kp = Keq1 + Keq2 = "), 0),
+           Stampata("Ka (ante-operam)", "LatoY t E / LatoX", "daN/cm", Ka, NumeroDopo(c, "\\par Ka = ", 1), 0),
+           Stampata("Variazione percentuale", "(Kp - Ka) / Ka 100", "%", (Kp - Ka) / Ka * 100,
+                    NumeroDopo(c, "Variazione percentuale = ", 1), 2)}};
+}
+
+// Lightweight concrete LC30/33 D1,4 for the beams and secondary joists of method C, joists
+// counted: E reduced by (1400 / 2200)², G = E / 2.24 as for every class, so that the tangential
+// change (G, 1.2 L) is the axial one (E, L).
+CasoValidazione CalcestruzzoLeggeroMetodoC() {
+  Progetto p = ProgettoValidazione(2);
+  p.ContributoTravetti = 1;
+  p.Stato[1].IndClsCordoli = 13;
+  CaricaCalcestruzzo(p, 13);
+  p.ClsPost = p.ClsCorrente;
+  const std::string as = ScriviRigidezzeAs(p), tg = ScriviRigidezzeTg(p);
+  const double Es = p.ClsSolaio.Ecm, t = p.SpessoreCappa;
+  // 22000 ((0.83 x 330 / 10 + 8) / 10)^0.3 taken to 10 daN/cm², times (1400 / 2200)².
+  const double E0 = 10 * std::nearbyint(22000 * std::pow((std::nearbyint(0.83 * 330) / 10 + 8) / 10, 0.3));
+  const double En = E0 * std::pow(1400.0 / 2200, 2);
+  const double anima = (p.AltezzaTravetti - t) * p.BaseTravetti;
+  // Direction Y: 9 joists before; after, 2 joists left of the opening in its 120 cm and 4 right
+  // of it in 240 cm (flanges 60, not 62), and the two beams 20 x 24 of the new concrete.
+  const double Ka = (p.LatoX * t + 9 * anima) * Es / p.LatoY;
+  const double Kp = 6 * (anima + t * 60) * Es / p.LatoY + 2 * 20 * 24 * En / p.LatoY;
+  const double P = (Kp - Ka) / Ka * 100;
+  return {"Rigidezza del solaio",
+          "Calcestruzzo leggero: modulo di taglio e rigidezza tangenziale, metodo C",
+          DatiSolaio(p) + " Travi e travetti secondari in LC30/33 D1,4 (Rck 330, peso 1400 kg/m³): E = 22000 "
+                          "((fck + 8) / 10)^0.3 (1400 / 2200)², G = E / 2.24 come per ogni classe. Contributo dei "
+                          "travetti; direzione Y: prima 9 travetti, dopo 2 a sinistra del foro e 4 a destra con le "
+                          "ali limitate alla loro striscia (60 cm) e le due travi 20 x 24.",
+          "E e G: mezza unità (il catalogo li arrotonda); percentuali: mezza unità della seconda cifra "
+          "decimale più la singola precisione, e tra assiale e tangenziale l'arrotondamento di G.",
+          {Stampata("E del calcestruzzo leggero", "10 round(22000 ((fck + 8)/10)^0.3) (1400/2200)²", "daN/cm²", En,
+                    p.ClsPost.Ecm, 0),
+           Stampata("G del calcestruzzo leggero", "E / 2.24", "daN/cm²", En / 2.24, p.ClsPost.G, 0),
+           Stampata("Variazione assiale in Y", "(Kp - Ka) / Ka 100", "%", P,
+                    NumeroDopo(as, "Variazione percentuale = "), 2),
+           Stampata("Variazione tangenziale in Y", "la stessa: G / E uguale per ogni parte", "%", P,
+                    NumeroDopo(tg, "Variazione percentuale = "), 2, 1e-3)}};
+}
+
+// The secondary joists of method C in the default project, as the bill prices them: the beams
+// along Y stand at 100..120 and 270..290, the joists span 150 between them and their bars run
+// from 2.5 inside the beams' far faces, 185, hooked 10 at each end. 7 joists: 3 below the opening
+// (0, 62 and 118, in 130 cm), 4 above it (430, 368, 306, 280, in 150 cm). Concrete: webs and the
+// topping of the two strips between the beams.
+CasoValidazione ComputoTravettiSecondari() {
+  Progetto p = ProgettoValidazione(2);
+  const std::string doc = Computo(p);
+  const StatoSolaio& s = p.Stato[1];
+  const double L = (s.DimXForo + 2 * s.CordY.Base) - 2 * s.CordY.Copriferro + 2 * 10;
+  const double luce = s.DimXForo, fasce = s.DistYForo + (p.LatoY - s.DistYForo - s.DimYForo);
+  const int n = 7;
+  const std::vector<RigaAcciaio> righe = {{n, 1, 10, L}, {n, 2, 10, L}};
+  const double pesoSec = PesoAcciaioComputo(righe, 7850);
+  const double pesoTravi = PesoAcciaioComputo({{2, 3, 12, 495}, {2, 3, 12, 495}, {2, 29, 8, 84}}, 7850);
+  const double volume = (2 * 470.0 * 20 * 24 + n * s.BaseTravSec * (p.AltezzaTravetti - p.SpessoreCappa) * luce +
+                         fasce * p.SpessoreCappa * luce) * 1e-6;
+  const std::string riga = "\\intbl  continue\\cell  ";
+  return {"Computo dei materiali",
+          "Travetti secondari del metodo C",
+          "Foro " + Cifra(s.DimXForo, 0) + " x " + Cifra(s.DimYForo, 0) + " cm a (" + Cifra(s.DistXForo, 0) + ", " +
+              Cifra(s.DistYForo, 0) + "); travi lungo Y " + Cifra(s.CordY.Base, 0) + " x " + Cifra(s.CordY.Altezza, 0) +
+              " cm (copriferro 2.5 cm); travetti secondari " + Cifra(s.BaseTravSec, 0) + " cm a " +
+              Cifra(s.IntTravSec, 0) + " cm, posati dai lati del solaio verso il foro: 3 prima e 4 dopo il foro, "
+              "ciascuno con 1 Ø10 superiore e 2 Ø10 inferiori da 2.5 cm dentro la faccia lontana di una trave "
+              "all'altra, con un gancio di 10 cm a ogni estremo. Calcestruzzo: anime 12 x 20 cm e cappa di 4 cm "
+              "delle due fasce rifatte tra le travi, più le travi lungo Y (470 cm, appoggi compresi). Acciaio "
+              "7850 kg/m³; il computo arrotonda a 0.1 kg il peso delle barre di un travetto.",
+          "lunghezze: mezzo millimetro (stampate a 0.1 cm); peso: mezza unità della cifra stampata (0.05 kg), "
+          "perché il riferimento arrotonda le righe come il computo; volume: mezza unità della seconda cifra "
+          "decimale stampata.",
+          {Stampata("Lunghezza di una barra", "(DimXForo + 2 BY) - 2 c + 2 x 10", "cm", L,
+                    NumeroDopo(doc, riga + "sup.\\cell  7 x 1\\cell  \\'d8 10\\cell  "), 1),
+           Stampata("Peso delle barre superiori", "7 [7850 kg/m³ (π 10² / 4) L] arrotondato a 0.1 kg", "kg",
+                    PesoAcciaioComputo({righe[0]}, 7850),
+                    NumeroDopo(doc, riga + "sup.\\cell  7 x 1\\cell  \\'d8 10\\cell  205.0\\cell  "), 1),
+           Stampata("Peso delle barre inferiori", "7 [7850 kg/m³ 2 (π 10² / 4) L] arrotondato a 0.1 kg", "kg",
+                    PesoAcciaioComputo({righe[1]}, 7850),
+                    NumeroDopo(doc, riga + "inf.\\cell  7 x 2\\cell  \\'d8 10\\cell  205.0\\cell  "), 1),
+           Stampata("Peso totale dell'acciaio", "travi lungo Y + travetti secondari", "kg", pesoTravi + pesoSec,
+                    NumeroDopo(doc, "Peso totale dell'acciaio = "), 1),
+           Stampata("Volume di calcestruzzo", "(2 470 BY HY + 7 b (H - t) l + (w1 + w2) t l) 1e-6", "m³", volume,
+                    NumeroDopo(doc, "Volume calcestruzzo = "), 2)}};
 }
 
 // What the bill prices, worked by hand: the trimmers along Y run over the whole zone, those along X
@@ -196,6 +322,6 @@ double PesoAcciaioComputo(const std::vector<RigaAcciaio>& righe, double densita)
 }
 
 std::vector<CasoValidazione> CasiSolaio() {
-  return {RigidezzaMetodoA(false), RigidezzaMetodoA(true), RigidezzaMetodoB(), ComputoMetodoB(3, 12),
-          ComputoMetodoB(4, 20)};
+  return {RigidezzaMetodoA(false), RigidezzaMetodoA(true), RigidezzaMetodoB(), RigidezzaMetodoCFasce(),
+          CalcestruzzoLeggeroMetodoC(), ComputoMetodoB(3, 12), ComputoMetodoB(4, 20), ComputoTravettiSecondari()};
 }

@@ -7,6 +7,7 @@
 #include "model/armature_membri.h"
 #include "model/cliente_carichi.h"
 #include "model/formato.h"
+#include "model/geometria.h"
 #include "model/luci_membri.h"
 #include "model/materiali.h"
 #include "model/stato.h"
@@ -345,17 +346,4 @@ void VincoliEstremi(ModelloTelaio& m, int codIni, int codFin) {
   if (m.NumNodi() == 0) return;
   ImpostaVincoli(m, 0, codIni == 4 ? 1 : 0, 1, 1);
   ImpostaVincoli(m, m.NumNodi() - 1, codFin == 4 ? 1 : 0, 1, 0);
-}
-
-void SenCosFalda(const Progetto& p, float& c, float& s) {
-  if (std::fabs(p.AngoloFalda) < 0.01f) {
-    c = 1;
-    s = 0;
-    return;
-  }
-  const float r = GradiRad(p.AngoloFalda);
-  s = static_cast<float>(std::sin(r));
-  if (std::fabs(s) < 0.0001f) s = 0;
-  c = static_cast<float>(std::cos(r));
-  if (std::fabs(c - 1) < 0.0001f) c = 1;
 }

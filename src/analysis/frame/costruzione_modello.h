@@ -53,5 +53,3 @@ void CodiciVincolo(const Progetto& p, int stato, int modello, int variante, int&
                    int& codFin);
 // First node fixed in X and Y, last node in Y; an end rotation fixed only for code 4.
 void VincoliEstremi(ModelloTelaio& m, int codIni, int codFin);
-// Cosine and sine of the roof pitch AngoloFalda; (1, 0) below 0.01 degrees.
-void SenCosFalda(const Progetto& p, float& c, float& s);

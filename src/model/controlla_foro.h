@@ -1,4 +1,5 @@
-// Keeps the opening of a state, with the trimmers or beams at its edges, inside the slab.
+// The opening rules: the opening of a state, with the trimmers or beams at its edges, kept inside the
+// slab. The grid and the project reader both apply them.
 #pragma once
 
 #include <array>

@@ -1,5 +1,5 @@
 // The clean-up of the opening along X and Y after a change of the slab sides or of the opening.
-#include "input/controlla_foro.h"
+#include "model/controlla_foro.h"
 
 #include "model/dominio.h"
 #include "model/formato.h"
