@@ -423,7 +423,9 @@ TEST_F(LettoriDxf, LibreCadNonDisegnaLineeCheLaPiantaNonHa) {
     const std::vector<std::pair<double, double>> cifre = CifreDeiFerri(dxf12);
     EXPECT_GE(cifre.size(), 4u);
     int lunghi = 0, accanto = 0;
+    double massimo = 0;
     for (const Tratto& t : TrattiInPiu(im2000, r2000, im12, r12, 3)) {
+      massimo = std::max(massimo, t.Estensione() / h);
       const bool lungo = t.Estensione() > 3 * h;
       bool vicino = false;
       for (const auto& [x, y] : cifre)
@@ -435,6 +437,8 @@ TEST_F(LettoriDxf, LibreCadNonDisegnaLineeCheLaPiantaNonHa) {
                   << t.x0 << "," << t.y0 << " - " << t.x1 << "," << t.y1 << " (" << t.Estensione() / h
                   << " altezze" << (vicino ? ", accanto a una lunghezza di ferro)\n" : ")\n");
     }
+    std::cout << fs::path(dxf2000).filename().string() << ": il segno più lungo che R12 non ha misura "
+              << massimo << " altezze di testo\n";
     EXPECT_EQ(lunghi, 0) << "linee che R12 non ha, lunghe più di 3 altezze di testo";
     EXPECT_EQ(accanto, 0) << "segni che R12 non ha accanto alle lunghezze dei ferri";
   }
