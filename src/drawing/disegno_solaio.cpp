@@ -52,7 +52,9 @@ void SolaioIntegro(Progetto& p, const PiantaStato& ps, const Destinazione& dest)
     if (k == ps.n) Linea(x0 + ps.xR(k), yS1 - ps.s, x0 + ps.Lx, yS1 - ps.s, LayerBordo, 0, dest);
     FacceInSezione(ps, yS1, k, dest);
   }
-  Quota(x0, y0 - 90 - ps.h, x0 + ps.Lx, y0 - 90 - ps.h, x0, y0, x0 + ps.Lx, y0, dest);
+  // Measured on the section's soffit just above it, not on the plan across the section.
+  const float soffitto = yS1 - ps.h;
+  Quota(x0, y0 - 90 - ps.h, x0 + ps.Lx, y0 - 90 - ps.h, x0, soffitto, x0 + ps.Lx, soffitto, dest);
   DisegnaArmTravetti(p, ps.stato, x0 + ps.Lx / 2, y0, y0 + ps.Ly, dest);
 }
 
@@ -228,7 +230,9 @@ void DisegnaStato(Progetto& p, float x0, float y0, int stato, const Destinazione
   Linea(x0, y0 + Ly, x0 + Lx, y0 + Ly, LayerBordo, 0, dest);
   Linea(x0, y0, x0, y0 + Ly, LayerBordo, 0, dest);
   Linea(x0 + Lx, y0, x0 + Lx, y0 + Ly, LayerBordo, 0, dest);
-  Quota(x0, y0 + Ly + 30, x0 + Lx, y0 + Ly + 30, x0, y0, x0 + Lx, y0, dest);
+  // Each side measured on the edge nearest its dimension line, so that no reader draws an
+  // extension line across the plan.
+  Quota(x0, y0 + Ly + 30, x0 + Lx, y0 + Ly + 30, x0, y0 + Ly, x0 + Lx, y0 + Ly, dest);
   Quota(x0 - 30, y0, x0 - 30, y0 + Ly, x0, y0, x0, y0 + Ly, dest);
   if (ps.i <= 0 || ps.n < 0) return;
 

@@ -249,21 +249,19 @@ void RegistraQuota(const PuntiQuota& k, int layer, const std::string& testo, flo
 }
 
 // The file's own dimension entity, one decimal in centimetres.
-void ScriviQuotaDxf2000(const PuntiQuota& k, const std::string& layerQuota,
-                        const std::string& layerTesto, int coloreTesto, float h, int tipoFreccia,
-                        const char* stile, const Destinazione& dest) {
+void ScriviQuotaDxf2000(const PuntiQuota& k, float h, const Destinazione& dest) {
   QuotaDxf2000 q;
-  q.layerQuota = layerQuota;
-  q.layerTesto = layerTesto;
+  q.layerQuota = dest.P->NomiLayer[LayerQuote];
+  q.layerTesto = dest.P->NomiLayer[LayerTestoQuote];
   q.decimali = 1;
   q.altezzaTesto = h;
   q.scalaFreccia = 1.0f;
-  q.tipoFreccia = tipoFreccia;
+  q.tipoFreccia = 0;
   q.x1 = k.x1, q.y1 = k.y1, q.x2 = k.x2, q.y2 = k.y2;
   q.xe1 = k.xe1, q.ye1 = k.ye1, q.xe2 = k.xe2, q.ye2 = k.ye2;
   q.unita = 1;
-  q.stile = stile;
-  q.coloreTesto = coloreTesto;
+  q.stile = "SC25";
+  q.coloreTesto = dest.P->ColoriLayer[LayerTestoQuote];
   dest.Dxf->QuotaDXF2000(q, dest.Trasformazione);
 }
 
@@ -277,8 +275,7 @@ void Quota(float x1, float y1, float x2, float y2, float xm1, float ym1, float x
   RegistraQuota(k, LayerQuote, TestoQuota(Distanza(x1, y1, x2, y2)), h, dest);
 
   if (Dxf(dest) && dest.Trasformazione.FormatoR12 == 0) {
-    ScriviQuotaDxf2000(k, dest.P->NomiLayer[LayerQuote], dest.P->NomiLayer[LayerTestoQuote],
-                       dest.P->ColoriLayer[LayerTestoQuote], h, 0, "SC25", dest);
+    ScriviQuotaDxf2000(k, h, dest);
     return;
   }
   QuotaDXF12(x1, y1, x2, y2, h, LayerQuote, LayerTestoQuote, 1, dest);
@@ -309,24 +306,12 @@ int QuotaFerro(float x1, float y1, float x2, float y2, int lato, int layer, int 
   const double L = std::nearbyint(static_cast<double>(Distanza(x1, y1, x2, y2)));
   const int n = static_cast<int>(std::clamp(L, 0.0, static_cast<double>(INT_MAX)));
   if (n == 0 || dest.Codice == DestNessuna) return n;
-  const std::string testo = std::to_string(n);
+  // The length is a label of the bar schedule, not a measurement to keep tied to the bar: plain
+  // text in every target and dialect, which every reader draws alike.
   const float g = AngoloGradi(x1, y1, x2, y2);
   Linea(x1, y1, x2, y2, layer, 0, dest);
-  if (!(Dxf(dest) && dest.Trasformazione.FormatoR12 == 0)) {
-    TestoAng((x1 + x2) / 2, (y1 + y2) / 2, testo, 0, layerTesto, 1, lato != 0 ? 0 : 2, g, dest);
-    return n;
-  }
-  const float h = AltezzaTesto(0, dest);
-  OrdinaEstremi(x1, y1, x2, y2);
-  const float fattore = dest.Trasformazione.FattoreDXF != 0 ? dest.Trasformazione.FattoreDXF : 1;
-  float ox1, oy1, ox2, oy2;
-  Parallela(x1, y1, x2, y2, ox1, oy1, ox2, oy2, (lato != 0 ? h : -h) * 0.2f / fattore);
-  const PuntiQuota k{ox1, oy1, ox2, oy2, x1, y1, x2, y2};
-  RegistraQuota(k, layerTesto, testo, h, dest);
-  const bool valido = LayerValido(layerTesto);
-  const std::string layer2000 = valido ? dest.P->NomiLayer[static_cast<size_t>(layerTesto)] : std::string();
-  const int colore = valido ? dest.P->ColoriLayer[static_cast<size_t>(layerTesto)] : 0;
-  ScriviQuotaDxf2000(k, layer2000, layer2000, colore, h, 1, "Ferri25", dest);
+  TestoAng((x1 + x2) / 2, (y1 + y2) / 2, std::to_string(n), 0, layerTesto, 1, lato != 0 ? 0 : 2, g,
+           dest);
   return n;
 }
 

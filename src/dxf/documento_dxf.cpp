@@ -51,7 +51,7 @@ std::string DocumentoDxf::Componi(const StratiDxf& strati, float fattoreDXF) {
   EmettitoreDxf testa, tabelle, oggetti;
   if (dialetto_.R12) {
     IntestazioneDXF12(testa, inquadratura);
-    TabelleDXF12(tabelle, strati);
+    TabelleDXF12(tabelle, strati, inquadratura);
     tabelle.Righe({"  0", "SECTION", "  2", "BLOCKS"});
   } else {
     // Every section after CLASSES draws handles; the HEADER, first in the file, is written

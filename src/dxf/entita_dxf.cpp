@@ -1,7 +1,10 @@
 // The plain entity records LINE, CIRCLE and TEXT in both dialects (R2000 with handles, R12 without).
 #include "dxf/entita_dxf.h"
 
+#include <string>
+
 #include "dxf/emettitore_dxf.h"
+#include "dxf/estensione_dxf.h"
 #include "dxf/handle_dxf.h"
 
 namespace {
@@ -38,6 +41,22 @@ void TipoLinea(EmettitoreDxf& out, int tipoLinea) {
 
 }  // namespace
 
+void TestoConSegni(EmettitoreDxf& out, std::string_view utf8) {
+  constexpr std::string_view kDiametro = "\xC3\x98";  // "Ø" in UTF-8
+  size_t k = utf8.find(kDiametro);
+  if (k == std::string_view::npos) {
+    out.Testo(utf8);
+    return;
+  }
+  std::string testo;
+  for (size_t da = 0;; da = k + kDiametro.size(), k = utf8.find(kDiametro, da)) {
+    testo.append(utf8.substr(da, k == std::string_view::npos ? std::string_view::npos : k - da));
+    if (k == std::string_view::npos) break;
+    testo += "%%c";
+  }
+  out.Testo(testo);
+}
+
 void ScriviLinea(EmettitoreDxf& out, StatoHandle& handle, DialettoDxf dialetto, float x1, float y1,
                  float x2, float y2, std::string_view layer, int tipoLinea) {
   Testa(out, handle, dialetto, "LINE", layer, "AcDbLine");
@@ -58,12 +77,13 @@ void ScriviTesto(EmettitoreDxf& out, StatoHandle& handle, DialettoDxf dialetto,
                  std::string_view layer, std::string_view testo, float x, float y, float altezza,
                  float angolo, int hAlign, int vAlign) {
   Testa(out, handle, dialetto, "TEXT", layer, "AcDbText");
-  Punto(out, 10, x, y, "0.0");
+  const InizioTestoDxf inizio = InizioTesto(testo, x, y, altezza, angolo, hAlign, vAlign);
+  Punto(out, 10, inizio.x, inizio.y, "0.0");
   out.GruppoIntero(72, hAlign);
   Punto(out, 11, x, y, "0.0");
   out.GruppoNumero(40, altezza);
   out.Codice(1);
-  out.Testo(testo);
+  TestoConSegni(out, testo);
   out.GruppoNumero(50, angolo);
   if (!dialetto.R12) out.Gruppo(100, "AcDbText");
   out.GruppoIntero(73, vAlign);

@@ -16,7 +16,11 @@ void ScriviLinea(EmettitoreDxf& out, StatoHandle& handle, DialettoDxf dialetto, 
                  float x2, float y2, std::string_view layer, int tipoLinea);
 void ScriviCerchio(EmettitoreDxf& out, StatoHandle& handle, DialettoDxf dialetto, float x, float y,
                    float r, std::string_view layer, int tipoLinea);
-// hAlign to group 72, vAlign to group 73; the text goes out unchanged ("%%c" passes through).
+// A text value with the diameter sign as the control code "%%c", which every reader draws in
+// both dialects; a raw 0xD8 reads as another sign where the reader takes another code page.
+void TestoConSegni(EmettitoreDxf& out, std::string_view utf8);
+// hAlign to group 72, vAlign to group 73, (x, y) the alignment point (group 11); group 10 is the
+// start of the baseline that the alignment gives. Ø goes out as "%%c" ("%%c" passes through).
 void ScriviTesto(EmettitoreDxf& out, StatoHandle& handle, DialettoDxf dialetto,
                  std::string_view layer, std::string_view testo, float x, float y, float altezza,
                  float angolo, int hAlign, int vAlign);

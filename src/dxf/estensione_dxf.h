@@ -24,6 +24,15 @@ class EstensioneDxf {
   double xMin_ = 0, yMin_ = 0, xMax_ = 0, yMax_ = 0;
 };
 
+// Where a text's baseline starts (group 10) when (x, y) is its alignment point (group 11), from
+// the same width estimate: readers that place a text by its first point draw it where those
+// that align it do.
+struct InizioTestoDxf {
+  float x = 0, y = 0;
+};
+InizioTestoDxf InizioTesto(std::string_view utf8, float x, float y, float altezza, float angolo,
+                           int hAlign, int vAlign);
+
 // The header's framing of a document: the extents as drawn, the limits with a margin around
 // them, the active view that shows them whole at the viewport's aspect, and the sheet that
 // prints them at the export's print scale.
@@ -31,6 +40,8 @@ struct InquadraturaDxf {
   double EstMinX = 0, EstMinY = 0, EstMaxX = 0, EstMaxY = 0;  // DXF units
   double LimMinX = 0, LimMinY = 0, LimMaxX = 0, LimMaxY = 0;  // DXF units
   double CentroX = 0, CentroY = 0, Altezza = 0;               // DXF units
+  // Dash patterns are drawn in units of the plan at factor 1, scaled with the drawing.
+  double ScalaTipiLinea = 1;
   // The sheet in millimetres from (0, 0): the limits at ScalaFoglio millimetres a unit, the
   // drawing's origin placed at BaseFoglio so that the lower-left limit meets the sheet's corner.
   double FoglioX = 0, FoglioY = 0, BaseFoglioX = 0, BaseFoglioY = 0, ScalaFoglio = 1;

@@ -155,28 +155,29 @@ void ScriviQuota2000(EmettitoreDxf& entita, EmettitoreDxf& blocchi, StatoHandle&
   // The measured points, the arrows' ticks and the figure are what the block shows.
   for (const Punto p : {q0, q1}) estensione.Punto(p.x, p.y);
   for (const Punto p : {p0, p1}) estensione.Cerchio(p.x, p.y, 15 * s);
-  estensione.Testo(testo, q2.x, q2.y, q.altezzaTesto, gradi, 1, attacco == 8 ? 1 : 2);
+  const int verticale = attacco == 8 ? 0 : 2;  // on the baseline (beside the line) or its middle
+  estensione.Testo(testo, q2.x, q2.y, q.altezzaTesto, gradi, 1, verticale);
   // The text in its own colour, as the style gives it to readers that rebuild the dimension;
-  // by block it would take the colour of the dimension's layer.
-  TestaBlocco(b, handle, "MTEXT", hB, q.layerTesto);
+  // by block it would take the colour of the dimension's layer. A TEXT, not an MTEXT: some
+  // readers draw no MTEXT inside a block.
+  const InizioTestoDxf inizio = InizioTesto(testo, q2.x, q2.y, q.altezzaTesto, gradi, 1, verticale);
+  TestaBlocco(b, handle, "TEXT", hB, q.layerTesto);
   b.GruppoIntero(62, q.coloreTesto);
-  b.Gruppo(100, "AcDbMText");
-  Punto8(b, 10, q2, "0.0");
+  b.Gruppo(100, "AcDbText");
+  Punto8(b, 10, {inizio.x, inizio.y}, "0.0");
   Gruppo8(b, 40, q.altezzaTesto);
-  b.Gruppo(41, "0.0");
-  Gruppo8(b, 50, gradi);
-  b.Gruppo(71, "     " + std::to_string(attacco));
-  b.Gruppo(72, "     1");
   b.Codice(1);
   b.Testo(testo);
-  b.Righe({" 73", "     1", " 44", "1.0", "1001", "ACAD", "1000", "MTEXTBEGIN", "1070", "    73",
-           "1070", "     1", "1070", "    44", "1040", "1.0", "1070", "    74", "1070", "     0",
-           "1000", "MTEXTEND"});
+  Gruppo8(b, 50, gradi);
+  b.Gruppo(72, "     1");
+  Punto8(b, 11, q2, "0.0");
+  b.Gruppo(100, "AcDbText");
+  b.GruppoIntero(73, verticale);
 
   // The definition points: the measured points and the end of the dimension line, which CAD
   // programs rebuild the dimension from and keep tied to what it measures.
   for (const Punto p : {q0, q1, p1}) {
-    TestaBlocco(b, handle, "POINT", hB, "DEFPOINTS");
+    TestaBlocco(b, handle, "POINT", hB, "Defpoints");  // the layer the table declares
     b.Righe({" 62", "    0", "100", "AcDbPoint"});
     Punto8(b, 10, p, "0.0");
   }

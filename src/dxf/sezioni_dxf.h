@@ -30,8 +30,12 @@ struct ValoreHeader {
 void ScriviVociHeader(EmettitoreDxf& out, const std::vector<VoceHeader>& voci,
                       std::string_view codiceNome, const std::vector<ValoreHeader>& valori);
 // The framing's extents ("@EXTMIN_X" ... "@EXTMAX_Y"), limits ("@LIMMIN_X" ... "@LIMMAX_Y")
-// and sheet ("@PLIMMAX_X", "@PLIMMAX_Y", "@PINSBASE_X", "@PINSBASE_Y", "@PSVPSCALE").
+// and sheet ("@PLIMMAX_X", "@PLIMMAX_Y", "@PINSBASE_X", "@PINSBASE_Y", "@PSVPSCALE"), and the
+// dash scale ("@LTSCALE").
 std::vector<ValoreHeader> ValoriInquadratura(const InquadraturaDxf& q);
+// The fields of the active viewport (VPORT "*Active") from its flags to group 78, common to
+// both dialects: centred on q's limits, tall enough to show them whole at kAspettoVista.
+void ScriviVistaAttiva(EmettitoreDxf& out, const InquadraturaDxf& q);
 // A header or table number: four decimals at most, no trailing zeros, one decimal kept.
 std::string NumeroHeader(double valore);
 
@@ -54,4 +58,5 @@ void ScriviFineDXF(EmettitoreDxf& out);
 
 // R12. Its BLOCKS section holds only the dimension blocks collected, none in this dialect.
 void IntestazioneDXF12(EmettitoreDxf& out, const InquadraturaDxf& q);
-void TabelleDXF12(EmettitoreDxf& out, const StratiDxf& strati);
+// The active view (VPORT "*ACTIVE") frames q, so that readers open on the drawing.
+void TabelleDXF12(EmettitoreDxf& out, const StratiDxf& strati, const InquadraturaDxf& q);

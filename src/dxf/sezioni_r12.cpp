@@ -22,7 +22,7 @@ const std::vector<VoceHeader>& Header12() {
       {"$QTEXTMODE", "70", "0"},
       {"$MIRRTEXT", "70", "0"},
       {"$DRAGMODE", "70", "2"},
-      {"$LTSCALE", "40", "1.0"},
+      {"$LTSCALE", "40", "@LTSCALE"},
       {"$OSMODE", "70", "135"},
       {"$ATTMODE", "70", "1"},
       {"$TEXTSIZE", "40", "2.5"},
@@ -163,8 +163,11 @@ void IntestazioneDXF12(EmettitoreDxf& out, const InquadraturaDxf& q) {
   out.Righe({"0", "ENDSEC"});
 }
 
-void TabelleDXF12(EmettitoreDxf& out, const StratiDxf& strati) {
+void TabelleDXF12(EmettitoreDxf& out, const StratiDxf& strati, const InquadraturaDxf& q) {
   out.Righe({"  0", "SECTION", "  2", "TABLES"});
+  out.Righe({"  0", "TABLE", "  2", "VPORT", " 70", "     1", "  0", "VPORT", "  2", "*ACTIVE"});
+  ScriviVistaAttiva(out, q);
+  out.Righe({"  0", "ENDTAB"});
   out.Righe({"  0", "TABLE", "  2", "LTYPE", " 70", "  5"});
   out.Righe({"  0", "LTYPE", "  2", "CONTINUOUS", " 70", "64", "  3", "Solid Line", " 72", "65",
              " 73", "0", " 40", "0.0"});
@@ -176,9 +179,9 @@ void TabelleDXF12(EmettitoreDxf& out, const StratiDxf& strati) {
              "49", "0.5", "49", "-0.25", "49", "0.0", "49", "-0.25"});
   out.Righe({"  0", "LTYPE", "2", "DASHED2", "70", "64", "3",
              "_ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _", "72", "65", "73", "2", "40",
-             "10.0", "49", "10.0", "49", "-7.5"});
+             "17.5", "49", "10.0", "49", "-7.5"});
   out.Righe({"0", "LTYPE", "2", "DASHED", "70", "64", "3",
-             "__ __ __ __ __ __ __ __ __ __ __ __ __ __ __ __", "72", "65", "73", "2", "40", "25",
+             "__ __ __ __ __ __ __ __ __ __ __ __ __ __ __ __", "72", "65", "73", "2", "40", "40",
              "49", "25", "49", "-15"});
   out.Righe({"  0", "ENDTAB"});
   out.Righe({"  0", "TABLE", "  2", "LAYER"});

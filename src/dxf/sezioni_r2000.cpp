@@ -30,22 +30,16 @@ void TestaTabella(EmettitoreDxf& out, std::string_view codiceNome, std::string_v
 void ScriviVportDXF(EmettitoreDxf& out, const InquadraturaDxf& q) {
   TestaTabella(out, "  2", "VPORT", "8");
   out.Righe({" 70", "     1", "  0", "VPORT", "  5", StatoHandle::HandleVport, "330", "8", "100",
-             "AcDbSymbolTableRecord", "100", "AcDbViewportTableRecord", "  2", "*Active", " 70",
-             "     0", " 10", "0.0", " 20", "0.0", " 11", "1.0", " 21", "1.0", " 12",
-             NumeroHeader(q.CentroX), " 22", NumeroHeader(q.CentroY), " 13", "0.0", " 23", "0.0", " 14",
-             "0.5", " 24", "0.5", " 15", "0.5", " 25", "0.5", " 16", "0.0", " 26", "0.0", " 36",
-             "1.0", " 17", "0.0", " 27", "0.0", " 37", "0.0", " 40", NumeroHeader(q.Altezza), " 41",
-             "1.491463414634146", " 42", "50.0", " 43", "0.0", " 44", "0.0", " 50", "0.0", " 51",
-             "0.0", " 71", "    16", " 72", "   100", " 73", "     1", " 74", "     3", " 75",
-             "     0", " 76", "     0", " 77", "     0", " 78", "     0", "281", "     0", " 65",
-             "     1", "110", "0.0", "120", "0.0", "130", "0.0", "111", "1.0", "121", "0.0", "131",
-             "0.0", "112", "0.0", "122", "1.0", "132", "0.0", " 79", "     0", "146", "0.0", "  0",
-             "ENDTAB"});
+             "AcDbSymbolTableRecord", "100", "AcDbViewportTableRecord", "  2", "*Active"});
+  ScriviVistaAttiva(out, q);
+  out.Righe({"281", "     0", " 65", "     1", "110", "0.0", "120", "0.0", "130", "0.0", "111",
+             "1.0", "121", "0.0", "131", "0.0", "112", "0.0", "122", "1.0", "132", "0.0", " 79",
+             "     0", "146", "0.0", "  0", "ENDTAB"});
 }
 
 void ScriviTipiLineaDXF(EmettitoreDxf& out, StatoHandle& handle) {
   TestaTabella(out, "  2", "LTYPE", "5");
-  out.Righe({" 70", "     3"});
+  out.Righe({" 70", "     5"});
   struct Tipo {
     std::string_view nome, descrizione, trattini, lunghezza, t1, t2;
   };
@@ -121,7 +115,8 @@ void ScriviStileQuotaDXF(EmettitoreDxf& out, const std::string& handle, const St
 void ScriviDimStyleDXF(EmettitoreDxf& out, StatoHandle& handle, float f, const StratiDxf& strati) {
   TestaTabella(out, "2", "DIMSTYLE", "A");
   const std::string primo = handle.NuovoHandle();
-  out.Righe({" 70", "     4", "100", "AcDbDimStyleTable", " 71", "     0", "340", primo});
+  out.GruppoIntero(70, static_cast<int>(StiliQuota().size()));
+  out.Righe({"100", "AcDbDimStyleTable", " 71", "     0", "340", primo});
   bool primoUsato = false;
   for (const StileQuota& s : StiliQuota()) {
     ScriviStileQuotaDXF(out, primoUsato ? handle.NuovoHandle() : primo, s, f,
@@ -133,7 +128,7 @@ void ScriviDimStyleDXF(EmettitoreDxf& out, StatoHandle& handle, float f, const S
 
 void ScriviBlockRecordDXF(EmettitoreDxf& out, const StatoHandle& handle) {
   TestaTabella(out, "2", "BLOCK_RECORD", "1");
-  out.Righe({"70", Allinea6(6 + handle.NumBlocchiQuota)});
+  out.Righe({"70", Allinea6(5 + handle.NumBlocchiQuota)});  // the five records below and *D0...
   auto record = [&](std::string_view h, std::string_view nome, std::string_view layout) {
     out.Righe({"  0", "BLOCK_RECORD", "  5", h, "330", "1", "100", "AcDbSymbolTableRecord", "100",
                "AcDbBlockTableRecord", "  2", nome, "340", layout});
@@ -252,7 +247,7 @@ void ScriviTabelleDXF(EmettitoreDxf& out, StatoHandle& handle, const StratiDxf& 
   ScriviVportDXF(out, q);
   ScriviTipiLineaDXF(out, handle);
   TestaTabella(out, "  2", "LAYER", "2");
-  out.GruppoIntero(70, 12 + 3);
+  out.GruppoIntero(70, 12 + 2);  // "0", "Defpoints" and the drawing layers
   ScriviLayerDXF(out, handle, "0", 7, "Continuous");
   ScriviLayerDXF(out, handle, "Defpoints", 7, "Continuous");
   for (int i = 0; i < 12; ++i)

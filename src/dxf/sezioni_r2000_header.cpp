@@ -26,7 +26,7 @@ const std::vector<VoceHeader>& Header2000() {
       {"$FILLMODE", " 70", "     1"},
       {"$QTEXTMODE", " 70", "     0"},
       {"$MIRRTEXT", " 70", "     0"},
-      {"$LTSCALE", " 40", "1.0"},
+      {"$LTSCALE", " 40", "@LTSCALE"},
       {"$ATTMODE", " 70", "     1"},
       {"$TEXTSIZE", " 40", "2.5"},
       {"$TRACEWID", " 40", "1.0"},
@@ -249,7 +249,17 @@ std::vector<ValoreHeader> ValoriInquadratura(const InquadraturaDxf& q) {
           {"LIMMAX_X", NumeroHeader(q.LimMaxX)}, {"LIMMAX_Y", NumeroHeader(q.LimMaxY)},
           {"PLIMMAX_X", NumeroHeader(q.FoglioX)},  {"PLIMMAX_Y", NumeroHeader(q.FoglioY)},
           {"PINSBASE_X", NumeroHeader(q.BaseFoglioX)}, {"PINSBASE_Y", NumeroHeader(q.BaseFoglioY)},
-          {"PSVPSCALE", NumeroHeader(q.ScalaFoglio)}};
+          {"PSVPSCALE", NumeroHeader(q.ScalaFoglio)}, {"LTSCALE", NumeroHeader(q.ScalaTipiLinea)}};
+}
+
+void ScriviVistaAttiva(EmettitoreDxf& out, const InquadraturaDxf& q) {
+  out.Righe({" 70", "     0", " 10", "0.0", " 20", "0.0", " 11", "1.0", " 21", "1.0", " 12",
+             NumeroHeader(q.CentroX), " 22", NumeroHeader(q.CentroY), " 13", "0.0", " 23", "0.0",
+             " 14", "0.5", " 24", "0.5", " 15", "0.5", " 25", "0.5", " 16", "0.0", " 26", "0.0",
+             " 36", "1.0", " 17", "0.0", " 27", "0.0", " 37", "0.0", " 40", NumeroHeader(q.Altezza),
+             " 41", "1.491463414634146", " 42", "50.0", " 43", "0.0", " 44", "0.0", " 50", "0.0",
+             " 51", "0.0", " 71", "    16", " 72", "   100", " 73", "     1", " 74", "     3",
+             " 75", "     0", " 76", "     0", " 77", "     0", " 78", "     0"});
 }
 
 void ScriviHeaderDXF(EmettitoreDxf& out, StatoHandle& handle, const InquadraturaDxf& q,

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "lettori_dxf.h"
+
 // The lines of DXF text, each without its CR LF; a line end missing its CR is a failure.
 inline std::vector<std::string> RigheDxf(const std::string& testo) {
   std::vector<std::string> righe;
@@ -53,17 +55,8 @@ inline std::string ScriviArtefattoDxf(const std::string& nome, const std::string
 // Runs "python3 -m ezdxf audit" with the system's interpreter (where python3-ezdxf lives) and
 // returns its output; ok is true when the reader loaded the file and reported no error.
 inline std::string AuditEzdxf(const std::string& percorso, bool& ok) {
-  const std::string comando = "/usr/bin/python3 -m ezdxf audit \"" + percorso + "\" 2>&1";
   std::string uscita;
-  FILE* p = popen(comando.c_str(), "r");
-  if (!p) {
-    ok = false;
-    return "popen fallito";
-  }
-  char buffer[4096];
-  size_t n = 0;
-  while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) uscita.append(buffer, n);
-  const int stato = pclose(p);
+  const int stato = EseguiComando("/usr/bin/python3 -m ezdxf audit \"" + percorso + "\"", uscita);
   ok = stato == 0 && uscita.find("No errors found") != std::string::npos;
   return uscita;
 }

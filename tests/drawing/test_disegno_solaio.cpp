@@ -127,8 +127,15 @@ TEST(DisegnaSolaio, AnteOperamPlanJoistsAndDimensions) {
     EXPECT_FLOAT_EQ(quote[k].Y2, attese[k].y2);
     EXPECT_EQ(quote[k].Testo, attese[k].testo);
   }
-  // The slab's corners are what the section's width measures.
-  EXPECT_FLOAT_EQ(quote[2].YM1, y0);
+  // Each dimension measures the edge nearest its line, so that the extension lines a reader
+  // draws stay short: the plan's top edge for the top side, the section's soffit just above
+  // the section's width, the plan's left edge for the left side.
+  EXPECT_FLOAT_EQ(quote[0].YM1, y0 + Ly);
+  EXPECT_FLOAT_EQ(quote[0].YM2, y0 + Ly);
+  EXPECT_FLOAT_EQ(quote[1].XM1, x0);
+  EXPECT_FLOAT_EQ(quote[2].YM1, yS1 - h);
+  EXPECT_FLOAT_EQ(quote[2].YM2, yS1 - h);
+  EXPECT_FLOAT_EQ(quote[2].XM2, x0 + Lx);
 
   // The cut of section A-A at mid-length of the slab, from x0 - 10 to x0 + Lx + 10.
   bool taglio = false;

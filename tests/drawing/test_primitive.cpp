@@ -245,15 +245,21 @@ TEST(Primitive, DxfEntitiesTransformAndDialect) {
   EXPECT_EQ(linee, 3);
   EXPECT_EQ(testi, 1);
 
-  // A bar in R2000: the bar and a "Ferri25" record offset by 0.2 h to its left.
-  Dxf f;
-  EXPECT_EQ(QuotaFerro(100, 0, 0, 0, 1, LayerFerri, LayerTestoFerri, f.d), 100);
-  ASSERT_EQ(f.uscita.Entita.size(), 2u);
-  const QuotaDxf2000& q = f.uscita.Entita[1].DatiQuota;
-  EXPECT_EQ(q.stile, "Ferri25");
-  EXPECT_EQ(q.tipoFreccia, 1);
-  EXPECT_FLOAT_EQ(q.xe1, 0);  // ends ordered left to right
-  EXPECT_FLOAT_EQ(q.y1, 20 * 0.2f);
+  // A bar in either dialect: the bar and its length as a plain text centred above its middle,
+  // as R12 writes it; a label, never a dimension record.
+  for (const int r12 : {0, 1}) {
+    Dxf f(r12);
+    EXPECT_EQ(QuotaFerro(100, 0, 0, 0, 1, LayerFerri, LayerTestoFerri, f.d), 100);
+    ASSERT_EQ(f.uscita.Entita.size(), 2u);
+    EXPECT_EQ(f.uscita.Entita[0].Tipo, EntitaDxf::Linea);
+    const EntitaDxf& t = f.uscita.Entita[1];
+    EXPECT_EQ(t.Tipo, EntitaDxf::Testo);
+    EXPECT_EQ(t.Contenuto, "100");
+    EXPECT_FLOAT_EQ(t.X1, (100 + 50) * 4);  // the offset of the fixture
+    EXPECT_FLOAT_EQ(t.Y1, 0);
+    EXPECT_EQ(t.HAlign, 1);
+    EXPECT_EQ(t.VAlign, 1);  // on the bar, the text above it
+  }
 }
 
 TEST(Primitive, TargetMinusOneDrawsNothing) {

@@ -74,12 +74,14 @@ TEST(EntitaDxf, HandleDelleEntitaR2000) {
   ASSERT_GT(seconda, 0);
   EXPECT_EQ(righe[seconda + 9], "  6");
   EXPECT_EQ(righe[seconda + 10], "DASHED");
-  // Texts: justification codes right-aligned, a second class marker before group 73.
+  // Texts: justification codes right-aligned, a second class marker before group 73; the first
+  // point starts the baseline of the text centred on (0, 0): half of its width (0.7 a
+  // character) to the left, half its height below.
   const long testo = TrovaRiga(righe, "TEXT");
   const auto t = Entita(righe, testo - 1);
   const std::vector<std::string> attesoTesto = {
       "  0", "TEXT", "  5", "28", "330", "19", "100", "AcDbEntity", "  8", "TESTO_TITOLI", "100",
-      "AcDbText", " 10", "0", " 20", "0", " 30", "0.0", " 72", "     1", " 11", "0", " 21", "0",
+      "AcDbText", " 10", "-0.35", " 20", "-0.5", " 30", "0.0", " 72", "     1", " 11", "0", " 21", "0",
       " 31", "0.0", " 40", "1", "  1", "A", " 50", "0", "100", "AcDbText", " 73", "     2"};
   EXPECT_EQ(t, attesoTesto);
 }
@@ -96,16 +98,21 @@ TEST(EntitaDxf, NumeriConIlPuntoInOgniLocale) {
   std::setlocale(LC_ALL, salvato.c_str());
 }
 
-TEST(EntitaDxf, DiametroInWindows1252) {
+// The diameter sign goes out as the control code every reader draws, in both dialects; other
+// text in Windows-1252.
+TEST(EntitaDxf, DiametroComeCodiceDiControllo) {
+  for (const int r12 : {1, 0}) {
+    DocumentoDxf doc(r12);
+    doc.TestoDXF("FERRI", "2Ø12 ÈØ", 0, 0, 1, 0, 0, 1);
+    const std::string& s = doc.Entita().Contenuto();
+    EXPECT_NE(s.find("2%%c12 \xC8%%c\r\n"), std::string::npos) << r12;
+    EXPECT_EQ(s.find('\xD8'), std::string::npos);
+  }
   DocumentoDxf doc(1);
-  doc.TestoDXF("FERRI", "2Ø12", 0, 0, 1, 0, 0, 1);
-  const std::string& s = doc.Entita().Contenuto();
-  EXPECT_NE(s.find("2\xD8" "12\r\n"), std::string::npos);
-  EXPECT_EQ(s.find("\xC3\x98"), std::string::npos);
   // A line end inside a text would shift every group after it: it becomes a blank.
   doc.TestoDXF("FERRI", "riga 1\r\nriga 2", 0, 0, 1, 0, 0, 1);
   const auto righe = RigheDxf(doc.Entita().Contenuto());
-  EXPECT_EQ(righe.size(), 2 * 26u);  // two R12 texts of 13 pairs each
+  EXPECT_EQ(righe.size(), 26u);  // one R12 text of 13 pairs
   EXPECT_NE(TrovaRiga(righe, "riga 1  riga 2"), -1);
 }
 
@@ -121,10 +128,11 @@ TEST(DocumentoR12, SezioniEDimensioni) {
   EXPECT_EQ(righe[3], "HEADER");
   EXPECT_EQ(righe[header - 2], "0");
   EXPECT_EQ(righe[header - 1], "ENDSEC");
-  // TABLES of an empty drawing, counted line by line: section head 4; LTYPE table head 6,
+  // TABLES of an empty drawing, counted line by line: section head 4; VPORT table head 6, the
+  // active view 4 + 68, end 2; LTYPE table head 6,
   // CONTINUOUS 14, DOT 18, DASHDOT 22, DASHED2 18, DASHED 18, end 2; LAYER table head 4,
   // 14 layers of 10 lines, end 2; STYLE table head 6, two styles of 20, end and section end 4.
-  const size_t tabelle = 4 + (6 + 14 + 18 + 22 + 18 + 18 + 2) + (4 + 14 * 10 + 2) + (6 + 2 * 20 + 4);
+  const size_t tabelle = 4 + (6 + 4 + 68 + 2) + (6 + 14 + 18 + 22 + 18 + 18 + 2) + (4 + 14 * 10 + 2) + (6 + 2 * 20 + 4);
   const size_t sezioneBlocchi = 4 + 2, sezioneEntita = 4 + 2, fine = 2;  // empty sections, then "0" "EOF"
   EXPECT_EQ(righe.size(), header + tabelle + sezioneBlocchi + sezioneEntita + fine);
   EXPECT_EQ(righe.back(), "EOF");
@@ -199,8 +207,8 @@ TEST(DocumentoR2000, StiliDiQuotaSeguonoIlFattore) {
   EXPECT_EQ(r[TrovaRiga(r, "140", sc25) + 1], "2.00000000");   // 20 F
   EXPECT_EQ(r[TrovaRiga(r, "144", sc25) + 1], "2.50000000");   // 0.25 / F
   EXPECT_EQ(r[TrovaRiga(r, "147", sc25) + 1], "0.50000000");   // 5 F
-  // No dimension: five block records, count one more.
-  EXPECT_EQ(r[TrovaRiga(r, "BLOCK_RECORD") + 8], "     6");
+  // No dimension: the count is the five block records.
+  EXPECT_EQ(r[TrovaRiga(r, "BLOCK_RECORD") + 8], "     5");
 }
 
 TEST(DocumentoDxf, AuditEzdxfDiEntitaProprie) {

@@ -67,12 +67,12 @@ class PiantaDxf : public testing::Test {
 
 // Every method's members and reinforcement reach the file: the labels of the bar shapes carry
 // the lengths the bill lists for the default project (A: top 171, bent bottom 186; B: trimmers
-// along X 225 and along Y 245; C: beams along Y 495), the diameter sign as its single byte.
+// along X 225 and along Y 245; C: beams along Y 495), the diameter sign as its control code.
 TEST_F(PiantaDxf, AuditDiOgniMetodoEDeiProgettiAffiancati) {
   ScriviMetodo(cartella_ / "MetodoBFalda30.QFS", 1, 30);
-  const std::string a171 = "3 \xD8" "12  L=171", a186 = "3 \xD8" "12  L=186";
-  const std::string b225 = "3 \xD8" "12  L=225", b245 = "3 \xD8" "12  L=245";
-  const std::string c495 = "3 \xD8" "12  L=495";
+  const std::string a171 = "3 %%c12  L=171", a186 = "3 %%c12  L=186";
+  const std::string b225 = "3 %%c12  L=225", b245 = "3 %%c12  L=245";
+  const std::string c495 = "3 %%c12  L=495";
   struct Caso {
     std::vector<std::string> elenco;
     const char* nome;
@@ -119,8 +119,9 @@ TEST_F(PiantaDxf, QuoteDelSolaioEDiametro) {
   }
   EXPECT_GT(lati510, 0);
   EXPECT_GT(lati430, 0);
-  // No UTF-8 left in the file: the diameter sign, where drawn, is the single byte 0xD8.
+  // No UTF-8 left in the file, and the diameter sign, where drawn, is the control code.
   EXPECT_EQ(testo.find("\xC3\x98"), std::string::npos);
+  EXPECT_EQ(testo.find('\xD8'), std::string::npos);
 }
 
 TEST_F(PiantaDxf, EstensioniEVistaComprendonoLePianteAffiancate) {
@@ -161,17 +162,17 @@ TEST_F(PiantaDxf, EstensioniEVistaComprendonoLePianteAffiancate) {
     EXPECT_LE(eMaxY, yMax + testoMax);
     EXPECT_LT(VariabileHeader(r, "$LIMMIN", 10), eMinX);
     EXPECT_GT(VariabileHeader(r, "$LIMMAX", 20), eMaxY);
-    if (!r12) {
-      const long vport = TrovaRiga(r, "*Active");
-      const double cx = std::stod(r[TrovaRiga(r, " 12", vport) + 1]);
-      const double cy = std::stod(r[TrovaRiga(r, " 22", vport) + 1]);
-      const double h = std::stod(r[TrovaRiga(r, " 40", vport) + 1]);
-      const double w = h * std::stod(r[TrovaRiga(r, " 41", vport) + 1]);
-      EXPECT_LT(cx - w / 2, eMinX);
-      EXPECT_GT(cx + w / 2, eMaxX);
-      EXPECT_LT(cy - h / 2, eMinY);
-      EXPECT_GT(cy + h / 2, eMaxY);
-    }
+    // The active view, so that readers open on the drawing (R12 spells its name in capitals).
+    const long vport = TrovaRiga(r, r12 ? "*ACTIVE" : "*Active");
+    ASSERT_GT(vport, 0);
+    const double cx = std::stod(r[TrovaRiga(r, " 12", vport) + 1]);
+    const double cy = std::stod(r[TrovaRiga(r, " 22", vport) + 1]);
+    const double h = std::stod(r[TrovaRiga(r, " 40", vport) + 1]);
+    const double w = h * std::stod(r[TrovaRiga(r, " 41", vport) + 1]);
+    EXPECT_LT(cx - w / 2, eMinX);
+    EXPECT_GT(cx + w / 2, eMaxX);
+    EXPECT_LT(cy - h / 2, eMinY);
+    EXPECT_GT(cy + h / 2, eMaxY);
   }
 }
 

@@ -57,11 +57,18 @@ TEST(QuotaDxf, OrizzontaleDaDestraASinistra) {
   // The text the block shows stands in the entity too: 510 cm, not 2040 DXF units.
   EXPECT_EQ(Valore(e, "  1"), "510");
   const auto b = RigheDxf(doc.Blocchi().Contenuto());
-  const long mtext = TrovaRiga(b, "MTEXT");
-  EXPECT_EQ(Valore(b, "  1", mtext + 1), "510");
-  EXPECT_EQ(Valore(b, " 71", mtext + 1), "     8");
-  // Above the line by 4 unit factors: the text fits (3 x 20 < 4 x 510).
-  EXPECT_EQ(Valore(b, " 20", mtext + 1), FormatoNum(-40 * 4 + 4, 8));
+  // A TEXT, which every reader draws inside a block, centred on its baseline.
+  const long testo = TrovaRiga(b, "TEXT");
+  EXPECT_EQ(TrovaRiga(b, "MTEXT"), -1);
+  EXPECT_EQ(Valore(b, "  1", testo + 1), "510");
+  EXPECT_EQ(Valore(b, " 72", testo + 1), "     1");
+  EXPECT_EQ(Valore(b, " 73", testo + 1), "     0");
+  // Above the line by 4 unit factors: the text fits (3 x 20 < 4 x 510). Its first point starts
+  // the baseline half the text (3 characters of 0.7 x 20) before the middle.
+  EXPECT_EQ(Valore(b, " 11", testo + 1), FormatoNum(510 * 4 / 2, 8));
+  EXPECT_EQ(Valore(b, " 21", testo + 1), FormatoNum(-40 * 4 + 4, 8));
+  EXPECT_EQ(Valore(b, " 10", testo + 1), FormatoNum(510 * 4 / 2 - 21, 8));
+  EXPECT_EQ(Valore(b, " 20", testo + 1), FormatoNum(-40 * 4 + 4, 8));
   // The entity gives the middle of that text, as its attachment 5 says: half the height 20
   // higher, so that a reader rebuilding the dimension keeps the figure off the line.
   EXPECT_EQ(Valore(e, " 71"), "     5");
@@ -93,7 +100,7 @@ TEST(QuotaDxf, VerticaleRuotataConIlSuoAngolo) {
   for (size_t i = 0; i + 1 < b.size(); ++i)
     if (b[i] == "50") rotazioni.push_back(b[i + 1]);
   EXPECT_EQ(rotazioni, (std::vector<std::string>{FormatoNum(270, 8), FormatoNum(90, 8)}));
-  EXPECT_EQ(Valore(b, " 50", TrovaRiga(b, "MTEXT") + 1), FormatoNum(90, 8));
+  EXPECT_EQ(Valore(b, " 50", TrovaRiga(b, "TEXT") + 1), FormatoNum(90, 8));
   // Text to the left of the upward line, its middle half a height beyond its bottom edge.
   EXPECT_EQ(Valore(e, " 11"), FormatoNum(550 * 4 - 4 - 20 / 2, 8));
   EXPECT_EQ(Valore(e, " 21"), FormatoNum(430 * 4 / 2, 8));
@@ -121,11 +128,11 @@ TEST(QuotaDxf, HandleBlocchiETestoFuoriLinea) {
 
   const auto b = RigheDxf(doc.Blocchi().Contenuto());
   // 10 cm shown as "10" (2 x 20 DXF units) on a line of 10 units: the text moves 18 factors off.
-  const long primo = TrovaRiga(b, "MTEXT");
-  EXPECT_EQ(Valore(b, " 20", primo + 1), FormatoNum(18 * 0.25f, 8));
-  const long secondo = TrovaRiga(b, "MTEXT", static_cast<size_t>(primo) + 1);
-  EXPECT_EQ(Valore(b, " 71", secondo + 1), "     5");
-  EXPECT_EQ(Valore(b, " 20", secondo + 1), FormatoNum(0, 8));
+  const long primo = TrovaRiga(b, "TEXT");
+  EXPECT_EQ(Valore(b, " 21", primo + 1), FormatoNum(18 * 0.25f, 8));
+  const long secondo = TrovaRiga(b, "TEXT", static_cast<size_t>(primo) + 1);
+  EXPECT_EQ(Valore(b, " 73", secondo + 1), "     2");  // middle: on the line
+  EXPECT_EQ(Valore(b, " 21", secondo + 1), FormatoNum(0, 8));
   EXPECT_EQ(Valore(b, "  2"), "*D0");
 
   // Both blocks are declared in the block-record table under their own handles.
@@ -133,7 +140,7 @@ TEST(QuotaDxf, HandleBlocchiETestoFuoriLinea) {
   const long d1 = TrovaRiga(d, "*D1");
   ASSERT_GT(d1, 0);
   EXPECT_EQ(d[d1 - 8], "2C");
-  EXPECT_EQ(Valore(d, "70", TrovaRiga(d, "BLOCK_RECORD") + 1), "     8");
+  EXPECT_EQ(Valore(d, "70", TrovaRiga(d, "BLOCK_RECORD") + 1), "     7");  // 5 + *D0, *D1
 }
 
 // The DIMENSION entity as a reader rebuilds it: its points, angle, kind and text.

@@ -43,7 +43,7 @@ struct Letto {
   std::map<std::string, std::string> header;  // variable -> its (first) value
   std::map<std::string, Gruppi> stili;
   std::vector<Quota> quote;
-  std::map<std::string, int> coloreTestoBlocco;  // "*D"n -> colour of its MTEXT
+  std::map<std::string, int> coloreTestoBlocco;  // "*D"n -> colour of its TEXT
 };
 
 // The groups of the record starting at line i ("  0" / type), up to the next "  0".
@@ -73,7 +73,10 @@ Letto Leggi(const std::string& testo) {
       l.stili[g.at(2)] = g;
     } else if (tipo == "BLOCK") {
       blocco = Record(r, i).at(2);
-    } else if (tipo == "MTEXT") {
+    } else if (tipo == "ENDBLK") {
+      blocco.clear();
+      i += 2;
+    } else if (tipo == "TEXT" && !blocco.empty()) {
       l.coloreTestoBlocco[blocco] = std::stoi(Record(r, i).at(62));
     } else if (tipo == "DIMENSION") {
       Quota q;
@@ -184,7 +187,8 @@ TEST(StiliQuotaDxf, HeaderStiliEVariazioniDisegnanoLaStessaQuotaAOgniScala) {
       EXPECT_NEAR(misura, std::stod(q.testo), q.stile == "Ferri25" ? 0.51 : 0.051);
     }
     EXPECT_GT(piante, 10);
-    EXPECT_GT(ferri, 4);
+    // The bar lengths are labels of the bar schedule, written as plain text.
+    EXPECT_EQ(ferri, 0);
   }
 }
 
