@@ -648,27 +648,39 @@ struct ServiziFinti : Interfaccia {
   void ColoreSfondoPianta(int32_t) override {}
 };
 
+// A saved project <cartella>/Solaio1.QFS listing the pictures: 64 x 40 BMPs, B.BMP red (200),
+// the others dark; the name coda is a FIFO instead.
+void ProgettoConImmagini(Progetto& p, const fs::path& cartella, const std::vector<std::string>& nomi,
+                         const std::string& coda = {}) {
+  fs::remove_all(cartella);
+  fs::create_directories(cartella / "Solaio1_Data");
+  NuovoProgetto(p);
+  p.NomeFile = (cartella / "Solaio1.QFS").string();
+  p.CartellaProgetto = cartella.string();
+  p.CartellaDati = "\\Solaio1_Data";
+  for (const std::string& nome : nomi) {
+    const fs::path file = cartella / "Solaio1_Data" / nome;
+    if (nome == coda) {
+      ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+    } else {
+      wxImage im(64, 40);
+      im.SetRGB(wxRect(0, 0, 64, 40), nome[0] == 'B' ? 200 : 20, 60, 90);
+      ASSERT_TRUE(im.SaveFile(file.string(), wxBITMAP_TYPE_BMP));
+    }
+  }
+  p.NomiImmagini = nomi;
+  p.NumImmagini = static_cast<int>(nomi.size());
+  ASSERT_TRUE(SalvaFile(p, p.NomeFile).Ok);
+  SegnaSalvato(p);
+}
+
 // The image manager: a click on a line previews it, "Cancella immagine " removes the line
 // clicked, "Ok  " deletes the file and saves the list, "Annulla  " keeps both.
 TEST_F(Eventi, GestioneImmagini) {
   const fs::path cartella = Artefatto("eventi_immagini");
   for (const bool ok : {true, false}) {
     SCOPED_TRACE(ok ? "Ok" : "Annulla");
-    fs::remove_all(cartella);
-    fs::create_directories(cartella / "Solaio1_Data");
-    NuovoProgetto(p);
-    p.NomeFile = (cartella / "Solaio1.QFS").string();
-    p.CartellaProgetto = cartella.string();
-    p.CartellaDati = "\\Solaio1_Data";
-    for (const char* nome : {"A.BMP", "B.BMP", "C.BMP"}) {
-      wxImage im(64, 40);
-      im.SetRGB(wxRect(0, 0, 64, 40), nome[0] == 'B' ? 200 : 20, 60, 90);
-      ASSERT_TRUE(im.SaveFile((cartella / "Solaio1_Data" / nome).string(), wxBITMAP_TYPE_BMP));
-      p.NomiImmagini.push_back(nome);
-    }
-    p.NumImmagini = 3;
-    ASSERT_TRUE(SalvaFile(p, p.NomeFile).Ok);
-    SegnaSalvato(p);
+    ProgettoConImmagini(p, cartella, {"A.BMP", "B.BMP", "C.BMP"});
     ServiziFinti ui;
     FrmIMG f(nullptr, p, ui, [] { return false; });
     ModaleGuidato(f, [&] {
@@ -696,20 +708,7 @@ TEST_F(Eventi, GestioneImmagini) {
 // the test if the window hangs on the FIFO, as it once did in open().
 TEST_F(Eventi, GestioneImmaginiConUnaCodaAlPostoDiUnaImmagine) {
   const fs::path cartella = Artefatto("eventi_immagini_coda");
-  fs::remove_all(cartella);
-  fs::create_directories(cartella / "Solaio1_Data");
-  NuovoProgetto(p);
-  p.NomeFile = (cartella / "Solaio1.QFS").string();
-  p.CartellaProgetto = cartella.string();
-  p.CartellaDati = "\\Solaio1_Data";
-  ASSERT_EQ(::mkfifo((cartella / "Solaio1_Data" / "A.BMP").c_str(), 0644), 0);
-  wxImage im(64, 40);
-  im.SetRGB(wxRect(0, 0, 64, 40), 200, 60, 90);
-  ASSERT_TRUE(im.SaveFile((cartella / "Solaio1_Data" / "B.BMP").string(), wxBITMAP_TYPE_BMP));
-  p.NomiImmagini = {"A.BMP", "B.BMP"};
-  p.NumImmagini = 2;
-  ASSERT_TRUE(SalvaFile(p, p.NomeFile).Ok);
-  SegnaSalvato(p);
+  ProgettoConImmagini(p, cartella, {"A.BMP", "B.BMP"}, "A.BMP");
   std::atomic<bool> finito{false};
   std::thread guardia([&] {
     for (int k = 0; k < 300 && !finito; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(100));
