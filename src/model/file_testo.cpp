@@ -161,8 +161,7 @@ constexpr char kAttributoAcl[] = "system.posix_acl_access";
 
 std::string NonConservato(const std::string& percorso, const std::string& cosa) {
   return "Il file\n" + percorso + "\n" + cosa +
-         "\nIl file è rimasto com'era. Operazione annullata!\nPer salvare il progetto usare "
-         "\"Salva con nome\".";
+         "\nIl file è rimasto com'era. Operazione annullata!\nSalvare con un altro nome.";
 }
 
 // The temporary file takes the replaced file's owner and group. A user may not give a file away

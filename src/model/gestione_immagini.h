@@ -64,20 +64,19 @@ struct EsitoImmagini {
 };
 
 // "Ok": when the user removed a name, the project takes the new list and its file is rewritten;
-// a name whose file cannot be reached stays listed. Only
-// after a successful save are the removed images' files deleted, except a file that a remaining
-// entry still names. Only a BMP picture in the project's data folder is ever deleted (see
-// CartellaDatiAmmessa, NomeImmagineAmmesso): any other name just leaves the list. A file that
-// another project of the folder lists in the same images folder (a project copied with the file
-// manager) is kept, and so is every file when the images folder is a link leading out of the
-// project's folder, and every file when another project file of the folder cannot be read (it
-// may list it); the user is told which and why. Files are deleted through a handle of the data
-// folder opened without following a link, so that a folder swapped for a link after the check
-// redirects nothing. With edits not saved yet
-// (modificheNonSalvate) the user is asked whether to save them too; otherwise only the image
-// list is written into the file as it was saved, and the edits stay unsaved in the program. A
-// failed save changes nothing and deletes nothing; a file that cannot be deleted is named in a
-// message.
+// a name whose file cannot be reached stays listed. Only after a successful save are the
+// removed images' files deleted, except a file that a remaining entry still names. Only a BMP
+// picture in the project's data folder is ever deleted (see CartellaDatiAmmessa,
+// NomeImmagineAmmesso): any other name just leaves the list. A file that another project of the
+// folder lists in the same images folder (a project copied with the file manager) is kept, and
+// so is every file when another project file of the folder cannot be read (it may list them) or
+// when the images folder is a link leading out of the project's folder; the user is told which
+// and why. Files are deleted through a handle of the data folder opened without following a
+// link, so that a folder swapped for a link after the check redirects nothing. With edits not
+// saved yet (modificheNonSalvate) the user is asked whether to save them too; otherwise only the
+// image list is written into the file as it was saved (ScriviSoloElencoImmagini), and the edits
+// stay unsaved in the program. A failed save changes nothing and deletes nothing; a file that
+// cannot be deleted is named in a message.
 EsitoImmagini ConfermaImmagini(Progetto& p, const GestioneImmagini& g, Interfaccia& ui,
                                bool modificheNonSalvate);
 

@@ -103,7 +103,10 @@ TEST(SalvaConNome, LeImmaginiVannoConIlNuovoProgetto) {
   Progetto senza = letto;
   senza.NumImmagini = 0;
   senza.NomiImmagini.clear();
-  EXPECT_EQ(Figure(Relazione(letto).Rtf), Figure(Relazione(senza).Rtf) + 2);
+  const std::string rtf = Relazione(letto).Rtf;
+  EXPECT_EQ(Figure(rtf), Figure(Relazione(senza).Rtf) + 2);
+  fs::create_directories(CALBRIX_ARTIFACTS);
+  std::ofstream(fs::path(CALBRIX_ARTIFACTS) / "salva_con_nome_relazione.rtf", std::ios::binary) << rtf;
 
   // The next snapshot lands in the new project's folder.
   ASSERT_TRUE(SalvaIstantanea3D(p, ui, Fotografo(), "111111"));
