@@ -97,6 +97,17 @@ std::string CartellaDiFile(const std::string& percorso) {
   return std::filesystem::current_path(ec).string();
 }
 
+std::string CartellaDelFileReale(const std::string& nome) {
+  std::string reale;
+  // A loop of links has no real file: the link's own folder is all there is.
+  if (!DestinazioneReale(PercorsoSistema(nome), reale) || reale == PercorsoSistema(nome))
+    return CartellaDiFile(nome);
+  // A relative link leaves "../" steps in the path: the folder as the system names it.
+  std::error_code ec;
+  const std::filesystem::path cartella = std::filesystem::canonical(CartellaDiFile(reale), ec);
+  return ec ? CartellaDiFile(reale) : cartella.string();
+}
+
 namespace {
 
 bool Cartella(const std::string& percorso) {

@@ -31,6 +31,10 @@ std::string TitoloFile(const std::string& nome);
 // folder, which does not exist here, so the current folder.
 std::string CartellaDiFile(const std::string& percorso);
 
+// The folder of the file a path finally names (CartellaDiFile after the links are followed):
+// a project opened through a link keeps its images folder beside the file the link leads to.
+std::string CartellaDelFileReale(const std::string& nome);
+
 // The sibling product's recent project folder; that product is not installed on this system.
 std::string CartellaDisegniRecenti();
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "model/cartelle.h"
+#include "model/copia_immagini.h"
 #include "model/file_progetto.h"
 #include "model/file_testo.h"
 #include "model/interfaccia.h"
@@ -65,11 +66,27 @@ bool SalvaConNome(Progetto& p, Interfaccia& ui) {
   const auto scelto = ScegliFileDa(
       p, DialogoProgetto(true, Anonimo(p.NomeFile) ? "Solaio001.QFS" : p.NomeFile), ui);
   if (!scelto || scelto->empty()) return false;
-  if (!SalvaFile(p, *scelto, &ui).Ok) return false;
-  p.NomeFile = *scelto;
-  p.CartellaProgetto = CartellaDiFile(p.NomeFile);
+  // The new project takes its pictures with it, into its own images folder; the old project
+  // keeps its own.
+  const std::string cartella = CartellaDelFileReale(*scelto);
+  const CopiaImmagini copia = CopiaImmaginiPerNuovoNome(p, *scelto, cartella);
+  Progetto nuovo = p;
+  if (p.NumImmagini > 0) {
+    nuovo.CartellaDati = copia.CartellaDati;
+    nuovo.NomiImmagini = copia.Nomi;
+    nuovo.NumImmagini = static_cast<int>(copia.Nomi.size());
+  }
+  if (!SalvaFile(nuovo, *scelto, &ui).Ok) {
+    AnnullaCopiaImmagini(copia);
+    return false;
+  }
+  nuovo.NomeFile = *scelto;
+  nuovo.CartellaProgetto = cartella;
+  p = std::move(nuovo);
   AggiornaTitolo(p, ui);
   SegnaSalvato(p);
+  if (const std::string perse = MessaggioImmaginiNonCopiate(copia, *scelto); !perse.empty())
+    ui.Messaggio(perse, "Attenzione!", IconaMessaggio::Esclamazione);
   return true;
 }
 
@@ -120,6 +137,10 @@ std::string NomeProgettoRigaComando(const std::string& nome) {
   std::string maiuscolo = nome;
   std::transform(maiuscolo.begin(), maiuscolo.end(), maiuscolo.begin(),
                  [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; });
-  const size_t p = maiuscolo.find(".QFS");
-  return p == std::string::npos ? std::string() : nome.substr(0, p + 4);
+  const size_t p = maiuscolo.rfind(".QFS");
+  if (p == std::string::npos) return {};
+  // The file the user named, whatever its name holds after the extension ("A.QFS - copia.QFS",
+  // a folder "Lavori.qfs"): a name that exists is never cut to another file's.
+  if (EsisteFile(nome)) return nome;
+  return nome.substr(0, p + 4);
 }

@@ -17,14 +17,16 @@ struct Interfaccia;
 bool ApriFile(Progetto& p, Interfaccia& ui,
               const std::function<void(Progetto&)>& ricalcolaCarichi = {});
 
-// Shows the save dialog (an untitled project is offered "Solaio001.QFS"); when a name is
-// confirmed, writes the project there and, only once the file is written, makes it the
-// project's NomeFile and folder and updates the caption. A failure is shown and changes
-// nothing. True when the project was saved.
 // Warns when the project names a comune the loaded locality archive lacks; silent without an
 // archive or with a known comune.
 void AvvisaLocalitaSconosciuta(const Progetto& p, Interfaccia& ui);
 
+// Shows the save dialog (an untitled project is offered "Solaio001.QFS"); when a name is
+// confirmed, copies the listed pictures into the new project's images folder
+// (CopiaImmaginiPerNuovoNome), writes the project there with that folder and list and, only once
+// the file is written, makes it the project's NomeFile and folder (beside the file a link
+// leads to) and updates the caption; pictures that could not be copied are named. A failure is
+// shown, removes what the copy made and changes nothing. True when the project was saved.
 bool SalvaConNome(Progetto& p, Interfaccia& ui);
 
 // The project's file text becomes the reference that "changed" is measured against: called
@@ -57,6 +59,7 @@ bool ConfermaUscita(Progetto& p, Interfaccia& ui);
 std::string TitoloFinestra(const Progetto& p);
 void AggiornaTitolo(const Progetto& p, Interfaccia& ui);
 
-// A project path given on the command line, cut right after its first ".QFS" (compared in
-// capitals, so "solaio.qfs" is a project too); empty when the name holds no project extension.
+// A project path given on the command line: the whole name when it names an existing file,
+// otherwise the name cut right after its last ".QFS" (compared in capitals, so "solaio.qfs" is
+// a project too); empty when the name holds no project extension.
 std::string NomeProgettoRigaComando(const std::string& nome);

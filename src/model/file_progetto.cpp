@@ -267,13 +267,6 @@ EsitoFile LeggiTesto(Progetto& q, const std::string& nome, const std::vector<std
   return letto;
 }
 
-// The images folder named after the file's title: the title less its point and three-letter
-// extension, then "_Data" ("\Solaio1_Data" for Solaio1.QFS).
-std::string NomeCartellaDati(const std::string& nome) {
-  const std::string titolo = TitoloFile(nome);
-  return "\\" + titolo.substr(0, titolo.size() >= 4 ? titolo.size() - 4 : 0) + "_Data";
-}
-
 // Earlier versions wrote "?" for each letter of the title Windows-1252 lacks ("\Solaio ?_Data"
 // for Solaio Ω.QFS) while the pictures went to the folder of the real name: when the folder
 // the file names is missing and the one named after the file's title exists and would have
@@ -290,6 +283,11 @@ void RitrovaCartellaDati(Progetto& q, const std::string& nome) {
 }
 
 }  // namespace
+
+std::string NomeCartellaDati(const std::string& nome) {
+  const std::string titolo = TitoloFile(nome);
+  return "\\" + titolo.substr(0, titolo.size() >= 4 ? titolo.size() - 4 : 0) + "_Data";
+}
 
 std::string RigaCartellaDati(const std::string& cartella) {
   if (cartella.empty() || cartella[0] != '\\') return NomeInRiga(cartella);
@@ -335,7 +333,7 @@ EsitoFile LeggiFile(Progetto& p, const std::string& nome, Interfaccia* ui) {
     Progetto q = p;
     e = LeggiTesto(q, nome, RigheTesto(Utf8DaCp1252(contenuto)), immaginiTolte);
     if (e.Ok) {
-      q.CartellaProgetto = CartellaDiFile(nome);
+      q.CartellaProgetto = CartellaDelFileReale(nome);
       RitrovaCartellaDati(q, nome);
       p = std::move(q);
       SelezionaLocalitaDelProgetto(p);
@@ -354,7 +352,10 @@ EsitoFile LeggiFile(Progetto& p, const std::string& nome, Interfaccia* ui) {
 }
 
 bool CreaCartellaDati(Progetto& p, const std::string& nome, Interfaccia* ui) {
-  const std::string cartellaDati = NomeCartellaDati(nome);
+  // Named after the file itself, where the project is opened through a link.
+  std::string reale;
+  const std::string cartellaDati =
+      NomeCartellaDati(DestinazioneReale(PercorsoSistema(nome), reale) ? reale : nome);
   // Only a folder the reader accepts again: otherwise the images would be lost at the next
   // opening.
   if (!CartellaDatiAmmessa(cartellaDati)) {
@@ -365,16 +366,8 @@ bool CreaCartellaDati(Progetto& p, const std::string& nome, Interfaccia* ui) {
                    "riprovare."));
     return false;
   }
-  p.CartellaDati = cartellaDati;
-  const std::string cartella = p.CartellaProgetto + p.CartellaDati;
-  if (EsisteCartella(cartella)) return true;
-  std::error_code ec;
-  std::filesystem::create_directory(PercorsoSistema(cartella), ec);
-  if (ec) {
-    Mostra(ui, EsitoFile::Errore(ec == std::errc::permission_denied
-                                     ? MessaggioAccesso(PercorsoSistema(cartella))
-                                     : "Impossibile creare la cartella\n" + PercorsoSistema(cartella)));
-    return false;
-  }
-  return true;
+  const EsitoFile fatta = CreaCartellaSeManca(p.CartellaProgetto + cartellaDati);
+  Mostra(ui, fatta);
+  if (fatta.Ok) p.CartellaDati = cartellaDati;
+  return fatta.Ok;
 }

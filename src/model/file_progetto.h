@@ -18,6 +18,10 @@ constexpr int kMassimoImmagini = 20;
 // No project file comes near this size (a few kB): a larger file is no project.
 constexpr size_t kMassimoFileProgetto = 1 << 20;
 
+// The images folder named after a project file's title: the title less its point and
+// three-letter extension, then "_Data" ("\Solaio1_Data" for Solaio1.QFS).
+std::string NomeCartellaDati(const std::string& nome);
+
 // The images folder ("\<name>_Data") as its line in the file and back: the name after the
 // backslash as NomeInRiga writes it, so that a folder named after any file title reads back.
 std::string RigaCartellaDati(const std::string& cartella);

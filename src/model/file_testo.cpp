@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <limits>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string_view>
 #include <utility>
@@ -56,25 +58,6 @@ namespace {
 
 EsitoFile ErroreSistema(int errore, const std::string& azione, const std::string& percorso) {
   return EsitoFile::Errore(MessaggioErroreFile(errore, azione, percorso));
-}
-
-// The file a path finally names: a symbolic link is followed (a relative link from its own
-// folder), so that a save replaces the linked file and leaves the link a link. False when the
-// links never reach anything but links (a loop).
-bool DestinazioneReale(const std::string& percorso, std::string& destinazione) {
-  namespace fs = std::filesystem;
-  fs::path p = percorso;
-  for (int salti = 0; salti < 40; ++salti) {  // the system's own limit on links in a row
-    std::error_code ec;
-    if (!fs::is_symlink(fs::symlink_status(p, ec))) {
-      destinazione = p.string();
-      return true;
-    }
-    const fs::path bersaglio = fs::read_symlink(p, ec);
-    if (ec) break;
-    p = bersaglio.is_absolute() ? bersaglio : p.parent_path() / bersaglio;
-  }
-  return false;
 }
 
 // The folder part (with its separator) and the name of a path.
@@ -173,6 +156,86 @@ mode_t PermessiNuovoFile() {
   return 0666 & ~maschera;
 }
 
+// The access control list is kept by the system as this extended attribute.
+constexpr char kAttributoAcl[] = "system.posix_acl_access";
+
+std::string NonConservato(const std::string& percorso, const std::string& cosa) {
+  return "Il file\n" + percorso + "\n" + cosa +
+         "\nIl file è rimasto com'era. Operazione annullata!\nSalvare con un altro nome.";
+}
+
+// The temporary file takes the replaced file's owner and group. A user may not give a file away
+// (nor to a group of which the user is no member): the new file would be theirs, and the owner
+// could lose the right to open it; the message says so.
+std::optional<std::string> ConservaProprietario(int fd, const struct stat& esistente,
+                                                const std::string& percorso) {
+  if (::fchown(fd, esistente.st_uid, esistente.st_gid) == 0) return std::nullopt;
+  if (esistente.st_uid != ::geteuid())
+    return NonConservato(percorso, "appartiene a un altro utente (" +
+                                       std::to_string(esistente.st_uid) +
+                                       "): salvato da questo utente diventerebbe suo, e il "
+                                       "proprietario perderebbe i suoi diritti sul file.");
+  return NonConservato(percorso, "appartiene al gruppo " + std::to_string(esistente.st_gid) +
+                                     ", di cui l'utente non fa parte: salvato diventerebbe di un "
+                                     "altro gruppo.");
+}
+
+// The names of a file's extended attributes; empty when the file system keeps none. False when
+// they cannot be read.
+bool NomiAttributi(const std::string& file, std::vector<std::string>& nomi) {
+  nomi.clear();
+  std::string elenco;
+  for (int prova = 0; prova < 8; ++prova) {
+    const ssize_t n = ::llistxattr(file.c_str(), nullptr, 0);
+    if (n < 0) return errno == ENOTSUP;
+    elenco.resize(static_cast<size_t>(n));
+    const ssize_t letti = ::llistxattr(file.c_str(), elenco.data(), elenco.size());
+    if (letti < 0 && errno == ERANGE) continue;  // grown in between
+    if (letti < 0) return false;
+    elenco.resize(static_cast<size_t>(letti));
+    for (size_t i = 0; i < elenco.size();) {
+      const size_t fine = elenco.find('\0', i);
+      nomi.push_back(elenco.substr(i, fine - i));
+      i = fine == std::string::npos ? elenco.size() : fine + 1;
+    }
+    return true;
+  }
+  return false;
+}
+
+// The temporary file takes the replaced file's extended attributes, its access control list
+// among them (which also sets the group's permission bits, the list's mask). An access list the
+// folder gave the temporary file is taken away when the old file had none. The system's own
+// security label is the system's to set.
+std::optional<std::string> ConservaAttributi(int fd, const std::string& origine,
+                                             const std::string& percorso) {
+  std::vector<std::string> nomi;
+  if (!NomiAttributi(origine, nomi))
+    return NonConservato(percorso, "ha attributi estesi che non possono essere letti (errore di "
+                                   "sistema " + std::to_string(errno) + ").");
+  if (std::find(nomi.begin(), nomi.end(), kAttributoAcl) == nomi.end())
+    ::fremovexattr(fd, kAttributoAcl);  // none inherited is just as well
+  for (const std::string& nome : nomi) {
+    if (nome == "security.selinux") continue;
+    std::string valore;
+    ssize_t n = ::lgetxattr(origine.c_str(), nome.c_str(), nullptr, 0);
+    if (n >= 0) {
+      valore.resize(static_cast<size_t>(n));
+      n = ::lgetxattr(origine.c_str(), nome.c_str(), valore.data(), valore.size());
+    }
+    const bool ok = n >= 0 && ::fsetxattr(fd, nome.c_str(), valore.data(), static_cast<size_t>(n), 0) == 0;
+    if (!ok) {
+      const int errore = errno;
+      const std::string cosa = nome == kAttributoAcl
+                                   ? "le autorizzazioni concesse ad altri utenti (ACL)"
+                                   : "l'attributo esteso \"" + nome + "\"";
+      return NonConservato(percorso, "ha " + cosa + ", che il salvataggio non può conservare "
+                                     "(errore di sistema " + std::to_string(errore) + ").");
+    }
+  }
+  return std::nullopt;
+}
+
 // The writer's common part: the temporary file, its owner and permissions (those of the file it
 // replaces, when given), its bytes on disk, then its name. nuovo: the name is taken only when
 // nothing has it. The temporary file stays open, and locked, until it has its name.
@@ -183,14 +246,16 @@ EsitoFile ScriviAttraversoTemporaneo(const std::string& percorso, const std::str
   errno = 0;
   const int fd = CreaTemporaneo(destinazione, temporaneo);
   if (fd < 0) return ErroreSistema(errno, "scrivere", percorso);
-  // The new file keeps the old one's owner and group where the system lets it (the superuser
-  // saving a colleague's file), else at least the group, else the user's own; then its
-  // permissions.
-  if (esistente && ::fchown(fd, esistente->st_uid, esistente->st_gid) != 0) {
-    const int gruppo = ::fchown(fd, static_cast<uid_t>(-1), esistente->st_gid);
-    static_cast<void>(gruppo);  // refused: the user's own group stays
+  // The new file is the old one with new bytes: who owns it and who may read or write it stay.
+  std::optional<std::string> perso;
+  if (esistente) perso = ConservaProprietario(fd, *esistente, percorso);
+  bool ok = !perso && ::fchmod(fd, esistente ? (esistente->st_mode & 07777) : PermessiNuovoFile()) == 0;
+  if (ok && esistente) perso = ConservaAttributi(fd, destinazione, percorso);
+  if (perso) {
+    ::unlink(temporaneo.c_str());
+    ::close(fd);
+    return EsitoFile::Errore(*perso);
   }
-  bool ok = ::fchmod(fd, esistente ? (esistente->st_mode & 07777) : PermessiNuovoFile()) == 0;
   ok = ok && ScriviTutto(fd, contenuto) && ::fsync(fd) == 0;
   int errore = ok ? 0 : errno;
   if (ok && !nuovo && std::rename(temporaneo.c_str(), destinazione.c_str()) != 0) {
@@ -224,11 +289,73 @@ EsitoFile ScriviAttraversoTemporaneo(const std::string& percorso, const std::str
 
 }  // namespace
 
+// A save replaces the linked file and leaves the link a link.
+bool DestinazioneReale(const std::string& percorso, std::string& destinazione) {
+  namespace fs = std::filesystem;
+  fs::path p = percorso;
+  for (int salti = 0; salti < 40; ++salti) {  // the system's own limit on links in a row
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(p, ec))) {
+      destinazione = p.string();
+      return true;
+    }
+    const fs::path bersaglio = fs::read_symlink(p, ec);
+    if (ec) break;
+    p = bersaglio.is_absolute() ? bersaglio : p.parent_path() / bersaglio;
+  }
+  return false;
+}
+
+std::string MessaggioErroreCartella(int errore, const std::string& cartella) {
+  std::string motivo;
+  switch (errore) {
+    case EACCES:
+    case EPERM:
+      motivo = "l'utente non dispone dell'autorizzazione a usarla (o a usare una delle "
+               "cartelle che la contengono).";
+      break;
+    case ELOOP: motivo = "il percorso passa per un ciclo di collegamenti simbolici."; break;
+    case ENAMETOOLONG: motivo = "il nome della cartella è troppo lungo."; break;
+    case ENOTDIR: motivo = "una parte del percorso non è una cartella."; break;
+    case EEXIST:
+      motivo = "al suo posto c'è un file, o un collegamento che non porta a una cartella.";
+      break;
+    case ENOENT: motivo = "una delle cartelle che la contengono non esiste."; break;
+    case EROFS: motivo = "il disco è di sola lettura."; break;
+    case ENOSPC:
+    case EDQUOT: motivo = "spazio su disco insufficiente."; break;
+    case EIO: motivo = "errore del disco."; break;
+    default: motivo = "errore di sistema " + std::to_string(errore) + ".";
+  }
+  return "Impossibile usare la cartella\n" + cartella + "\nperché " + motivo;
+}
+
+EsitoFile CreaCartellaSeManca(const std::string& cartella) {
+  const std::string percorso = PercorsoSistema(cartella);
+  struct stat st {};
+  if (::stat(percorso.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return {};
+    return EsitoFile::Errore(MessaggioErroreCartella(EEXIST, percorso));
+  }
+  if (errno != ENOENT || ::mkdir(percorso.c_str(), 0777) != 0)
+    return EsitoFile::Errore(MessaggioErroreCartella(errno, percorso));
+  return {};
+}
+
 EsitoFile LeggiFileIntero(const std::string& percorso, std::string& contenuto, size_t massimo) {
   // Opened without waiting, so that a FIFO with no writer does not hold the program; what it is
   // decides before a byte is read.
   const int fd = ::open(PercorsoSistema(percorso).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return ErroreSistema(errno, "leggere", percorso);
+  if (fd < 0) {
+    const int errore = errno;
+    // The folders could be searched (the file is there) but the file itself may not be read:
+    // the message is about the file, not a folder.
+    struct stat st {};
+    if ((errore == EACCES || errore == EPERM) && ::stat(PercorsoSistema(percorso).c_str(), &st) == 0)
+      return EsitoFile::Errore("L'utente non dispone dell'autorizzazione a leggere il file\n" +
+                               percorso + "\nOperazione annullata!");
+    return ErroreSistema(errore, "leggere", percorso);
+  }
   struct Chiudi {
     int fd;
     ~Chiudi() { ::close(fd); }

@@ -31,6 +31,20 @@ std::string MessaggioAccesso(const std::string& percorso);
 // of links where the file should be, a missing folder.
 std::string MessaggioErroreFile(int errore, const std::string& azione, const std::string& percorso);
 
+// Why a folder the program needs (the images folder) cannot be used, naming it and the reason
+// from the system's error number.
+std::string MessaggioErroreCartella(int errore, const std::string& cartella);
+
+// Makes the folder when nothing of that name is there; the folder itself, or a link to one, is
+// taken as it is. Anything else in its place, or a path that cannot be examined (a loop of
+// links, a folder the user may not search, a name too long), is refused with
+// MessaggioErroreCartella. Never throws.
+EsitoFile CreaCartellaSeManca(const std::string& cartella);
+
+// The file a path finally names: symbolic links are followed (a relative link from its own
+// folder) until a name that is no link, which may not exist. False for a loop of links.
+bool DestinazioneReale(const std::string& percorso, std::string& destinazione);
+
 // Reads the whole file as bytes. Only an ordinary file is read: a folder, a device, a FIFO or a
 // socket is refused without waiting on it, and so is a file of more than massimo bytes.
 EsitoFile LeggiFileIntero(const std::string& percorso, std::string& contenuto,
@@ -42,7 +56,9 @@ EsitoFile LeggiFileIntero(const std::string& percorso, std::string& contenuto,
 // not write, a folder, a device or a loop of links. The temporary file has a name of its own
 // ("<target>.~calbrix-" and eight letters, the last two a check; made only if no file has it),
 // is locked while written and removed on every failure; the new file keeps the old one's
-// permissions and, where the system allows, owner and group. Temporary files of the same
+// owner, group, permissions, access control list and extended attributes. Where one of them
+// cannot be given to the new file (a user saving a file that another user owns, an attribute
+// the user may not set) the save is refused, saying so, and the file stays as it was. Temporary files of the same
 // target that a killed program left (unlocked, with a valid check) are removed first. A path
 // holding a backslash is refused (MessaggioBarraRovesciata): it would be written elsewhere.
 EsitoFile ScriviFileSicuro(const std::string& percorso, const std::string& contenuto);

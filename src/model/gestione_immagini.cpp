@@ -1,7 +1,9 @@
 // The image manager's working list and its confirmation.
 #include "model/gestione_immagini.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -37,6 +39,13 @@ bool NomeSemplice(const std::string& nome) {
          nome.find_first_of("/\\") == std::string::npos && SenzaCaratteriDiControllo(nome);
 }
 
+// The project's folder is the system's name of the folder the user chose (it may hold any
+// character the file system takes, a tab among them): only a NUL, which would cut the path
+// short of what was checked, makes it unusable.
+bool CartellaProgettoUsabile(const Progetto& p) {
+  return !p.CartellaProgetto.empty() && p.CartellaProgetto.find('\0') == std::string::npos;
+}
+
 bool FileImmagineEsiste(const Progetto& p, const std::string& nome) {
   std::error_code ec;
   const std::string percorso = PercorsoImmagine(p, nome);
@@ -50,9 +59,7 @@ namespace fs = std::filesystem;
 // leading out of the project's folder gives nothing, and fuori says so.
 std::optional<fs::path> CartellaDatiReale(const Progetto& p, bool& fuori) {
   fuori = false;
-  if (!CartellaDatiAmmessa(p.CartellaDati) || p.CartellaProgetto.empty() ||
-      !SenzaCaratteriDiControllo(p.CartellaProgetto))
-    return std::nullopt;
+  if (!CartellaDatiAmmessa(p.CartellaDati) || !CartellaProgettoUsabile(p)) return std::nullopt;
   std::error_code ec;
   const fs::path progetto = fs::canonical(PercorsoSistema(p.CartellaProgetto), ec);
   if (ec) return std::nullopt;
@@ -64,11 +71,16 @@ std::optional<fs::path> CartellaDatiReale(const Progetto& p, bool& fuori) {
 }
 
 // The other project files of the folder (a copy made in the file manager names the same
-// images folder) that list the image in the same folder on disk. Their lines are looked at as
-// text, so a file this program would refuse still keeps its pictures.
-std::vector<std::string> AltriProgettiCheLaElencano(const Progetto& p, const fs::path& dati,
-                                                    const std::string& nome) {
-  std::vector<std::string> altri;
+// images folder) that list the image in the same folder on disk, and those that could not be
+// read (they may list it). Their lines are looked at as text, so a file this program would
+// refuse still keeps its pictures.
+struct AltriProgetti {
+  std::vector<std::string> Elencano, Illeggibili;
+};
+
+AltriProgetti AltriProgettiCheLaElencano(const Progetto& p, const fs::path& dati,
+                                         const std::string& nome) {
+  AltriProgetti altri;
   std::error_code ec;
   struct stat proprio {};
   const bool conosciuto = ::stat(PercorsoSistema(p.NomeFile).c_str(), &proprio) == 0;
@@ -81,7 +93,10 @@ std::vector<std::string> AltriProgettiCheLaElencano(const Progetto& p, const fs:
     if (::stat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
     if (conosciuto && st.st_dev == proprio.st_dev && st.st_ino == proprio.st_ino) continue;
     std::string contenuto;
-    if (!LeggiFileIntero(it->path().string(), contenuto, kMassimoFileProgetto).Ok) continue;
+    if (!LeggiFileIntero(it->path().string(), contenuto, kMassimoFileProgetto).Ok) {
+      altri.Illeggibili.push_back(titolo);
+      continue;
+    }
     const std::vector<std::string> righe = RigheTesto(Utf8DaCp1252(contenuto));
     const bool stessaCartella = std::any_of(righe.begin(), righe.end(), [&](const std::string& r) {
       if (r.empty() || r[0] != '\\') return false;
@@ -93,16 +108,43 @@ std::vector<std::string> AltriProgettiCheLaElencano(const Progetto& p, const fs:
     if (stessaCartella && std::any_of(righe.begin(), righe.end(), [&](const std::string& r) {
           return StessoNome(NomeDaRiga(r), nome);
         }))
-      altri.push_back(titolo);
+      altri.Elencano.push_back(titolo);
   }
-  std::sort(altri.begin(), altri.end());
+  std::sort(altri.Elencano.begin(), altri.Elencano.end());
+  std::sort(altri.Illeggibili.begin(), altri.Illeggibili.end());
   return altri;
+}
+
+// The data folder opened as it was checked: the project's folder, then the data folder's name in
+// it without following a link, and only when it is still the folder that was resolved. Every
+// deletion goes through this handle, so that a folder swapped for a link in the meantime
+// redirects nothing. -1 when it is not that folder any more.
+int ApriCartellaDati(const fs::path& dati) {
+  const int progetto = ::open(dati.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (progetto < 0) return -1;
+  const int fd = ::openat(progetto, dati.filename().c_str(),
+                          O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  ::close(progetto);
+  if (fd < 0) return -1;
+  struct stat aperta {}, risolta {};
+  if (::fstat(fd, &aperta) != 0 || ::stat(dati.c_str(), &risolta) != 0 ||
+      aperta.st_dev != risolta.st_dev || aperta.st_ino != risolta.st_ino) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
 }
 
 // The list and its count move together.
 void ImpostaElenco(Progetto& p, const std::vector<std::string>& elenco) {
   p.NomiImmagini = elenco;
   p.NumImmagini = static_cast<int>(elenco.size());
+}
+
+std::string Elenco(const std::vector<std::string>& nomi) {
+  std::string testo;
+  for (size_t k = 0; k < nomi.size(); ++k) testo += (k ? ", " : "") + nomi[k];
+  return testo;
 }
 
 }  // namespace
@@ -138,7 +180,7 @@ GestioneImmagini ApriGestioneImmagini(const Progetto& p) {
 
 std::string PercorsoImmagine(const Progetto& p, const std::string& nome) {
   if (!CartellaDatiAmmessa(p.CartellaDati) || !NomeImmagineAmmesso(nome) ||
-      !SenzaCaratteriDiControllo(p.CartellaProgetto))
+      !CartellaProgettoUsabile(p))
     return {};
   return PercorsoSistema(p.CartellaProgetto + p.CartellaDati + "\\" + nome);
 }
@@ -163,17 +205,12 @@ bool CancellaImmagine(GestioneImmagini& g) {
   return true;
 }
 
-std::vector<std::string> ElencoConfermato(const Progetto& p, const GestioneImmagini& g) {
-  std::vector<std::string> elenco;
-  for (const std::string& nome : g.NomiForm)
-    if (FileImmagineEsiste(p, nome)) elenco.push_back(nome);
-  return elenco;
-}
-
 EsitoImmagini ConfermaImmagini(Progetto& p, const GestioneImmagini& g, Interfaccia& ui,
                                bool modificheNonSalvate) {
   EsitoImmagini esito;
-  const std::vector<std::string> elenco = ElencoConfermato(p, g);
+  // A picture leaves the list only when the user removes it: one the program cannot reach now
+  // (a disk not mounted, a folder not readable) is still the project's.
+  const std::vector<std::string>& elenco = g.NomiForm;
   const std::vector<std::string> prima = ApriGestioneImmagini(p).NomiForm;
   if (elenco == prima) return esito;  // nothing removed: the file stays as it is
 
@@ -183,47 +220,28 @@ EsitoImmagini ConfermaImmagini(Progetto& p, const GestioneImmagini& g, Interfacc
                  "all'elenco delle immagini?\n(No: nel file viene aggiornato solo l'elenco "
                  "delle immagini)",
                  "Attenzione!");
-
-  EsitoFile scritto;
-  Progetto salvatoSenzaModifiche;
   if (salvaTutto) {
     Progetto nuovo = p;
     ImpostaElenco(nuovo, elenco);
-    scritto = SalvaFile(nuovo, p.NomeFile, &ui);
-  } else {
-    // The file as it was last saved, with only its image list changed.
-    Progetto salvato = p;
-    NuovoProgetto(salvato);
-    // Its refusal is said; a warning about lines left out was said when it was opened.
-    EsitoFile letto = LeggiFile(salvato, p.NomeFile);
-    if (!letto.Ok) {
-      ui.Messaggio(letto.Messaggio, "Attenzione!", IconaMessaggio::Esclamazione);
+    // SalvaFile says why it failed; the project keeps its list and no file is touched.
+    if (!SalvaFile(nuovo, p.NomeFile, &ui).Ok) {
       esito.Annullato = true;
       return esito;
     }
-    ImpostaElenco(salvato, elenco);
-    scritto = SalvaFile(salvato, p.NomeFile, &ui);
-    if (scritto.Ok) salvatoSenzaModifiche = std::move(salvato);
-  }
-  if (!scritto.Ok) {
-    // SalvaFile has said why; the project keeps its list and no file is touched.
+    ImpostaElenco(p, elenco);
+    SegnaSalvato(p);
+  } else if (!ScriviSoloElencoImmagini(p, elenco, ui)) {
     esito.Annullato = true;
     return esito;
   }
   esito.Scritto = true;
-  ImpostaElenco(p, elenco);
-  // The file now holds the project (or, without its edits, the project as last saved with the
-  // new list): "changed" is measured against what was written.
-  if (salvaTutto)
-    SegnaSalvato(p);
-  else
-    p.TestoSalvato = TestoFileProgetto(salvatoSenzaModifiche);
 
   // Every path deleted is built from checked parts only: the data folder as it is on disk
   // (never through a link leading elsewhere) and a checked name. A list the reader did not
   // check (a project built in memory) still deletes nothing but a picture of that folder.
   bool fuori = false;
   const std::optional<fs::path> dati = CartellaDatiReale(p, fuori);
+  const int cartella = dati ? ApriCartellaDati(*dati) : -1;
   std::string condivisi;
   for (const std::string& nome : g.Cancellate) {
     const bool ancoraUsato = std::any_of(elenco.begin(), elenco.end(),
@@ -234,22 +252,33 @@ EsitoImmagini ConfermaImmagini(Progetto& p, const GestioneImmagini& g, Interfacc
       continue;
     }
     if (!dati) continue;
-    const fs::path file = *dati / nome;
     struct stat st {};
-    if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-    if (const auto altri = AltriProgettiCheLaElencano(p, *dati, nome); !altri.empty()) {
+    if (cartella < 0) {
+      // The folder changed since it was checked: nothing is deleted through it.
+      if (::lstat((*dati / nome).c_str(), &st) == 0) esito.NonCancellati.push_back(nome);
+      continue;
+    }
+    if (::fstatat(cartella, nome.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+      continue;
+    const AltriProgetti altri = AltriProgettiCheLaElencano(p, *dati, nome);
+    if (!altri.Elencano.empty() || !altri.Illeggibili.empty()) {
       esito.Conservati.push_back(nome);
-      condivisi += "\n" + nome + " (elencata anche in ";
-      for (size_t k = 0; k < altri.size(); ++k) condivisi += (k ? ", " : "") + altri[k];
+      condivisi += "\n" + nome + " (";
+      if (!altri.Elencano.empty()) condivisi += "elencata anche in " + Elenco(altri.Elencano);
+      if (!altri.Elencano.empty() && !altri.Illeggibili.empty()) condivisi += "; ";
+      if (!altri.Illeggibili.empty())
+        condivisi += (altri.Illeggibili.size() == 1 ? "non è stato possibile leggere il file "
+                                                    : "non è stato possibile leggere i file ") +
+                     Elenco(altri.Illeggibili) + ", che potrebbe elencarla";
       condivisi += ")";
       continue;
     }
-    std::error_code ec;
-    if (fs::remove(file, ec) && !ec)
+    if (::unlinkat(cartella, nome.c_str(), 0) == 0)
       esito.Cancellati.push_back(nome);
     else
       esito.NonCancellati.push_back(nome);
   }
+  if (cartella >= 0) ::close(cartella);
   if (fuori && !esito.Conservati.empty())
     ui.Messaggio("I file delle immagini tolte dall'elenco non sono stati cancellati: la cartella "
                  "delle immagini\n" + PercorsoSistema(p.CartellaProgetto + p.CartellaDati) +
@@ -265,4 +294,24 @@ EsitoImmagini ConfermaImmagini(Progetto& p, const GestioneImmagini& g, Interfacc
     ui.Messaggio(testo, "Attenzione!", IconaMessaggio::Esclamazione);
   }
   return esito;
+}
+
+bool ScriviSoloElencoImmagini(Progetto& p, const std::vector<std::string>& elenco, Interfaccia& ui) {
+  // The file as it was last saved, with only its image list (and its images folder) changed.
+  Progetto salvato = p;
+  NuovoProgetto(salvato);
+  // Its refusal is said; a warning about lines left out was said when it was opened.
+  const EsitoFile letto = LeggiFile(salvato, p.NomeFile);
+  if (!letto.Ok) {
+    ui.Messaggio(letto.Messaggio + "\nL'elenco delle immagini non è stato scritto nel file.",
+                 "Attenzione!", IconaMessaggio::Esclamazione);
+    return false;
+  }
+  salvato.CartellaDati = p.CartellaDati;
+  ImpostaElenco(salvato, elenco);
+  if (!SalvaFile(salvato, p.NomeFile, &ui).Ok) return false;
+  ImpostaElenco(p, elenco);
+  // "Changed" is measured against what the file now holds: the edits are still unsaved.
+  p.TestoSalvato = TestoFileProgetto(salvato);
+  return true;
 }

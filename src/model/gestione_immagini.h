@@ -42,8 +42,8 @@ GestioneImmagini ApriGestioneImmagini(const Progetto& p);
 // empty when the folder or the name is not one a project may list (no such path is ever used).
 std::string PercorsoImmagine(const Progetto& p, const std::string& nome);
 
-// The rows to show, each with the presence of its file. A missing file is shown as missing
-// (it leaves the project at "Ok"), never as an error that stops the window.
+// The rows to show, each with the presence of its file. A file the program cannot reach is shown
+// as missing and stays in the project's list; only the user removes a name.
 std::vector<VoceImmagine> VociImmagini(const Progetto& p, const GestioneImmagini& g);
 
 // Selects the image at the index; an index outside the list keeps the selection.
@@ -52,9 +52,6 @@ void SelezionaImmagine(GestioneImmagini& g, int indice);
 // Removes the selected image from the working copy; the first becomes selected again. False,
 // changing nothing, when the list is empty.
 bool CancellaImmagine(GestioneImmagini& g);
-
-// The list "Ok" would give the project: the names left whose file exists.
-std::vector<std::string> ElencoConfermato(const Progetto& p, const GestioneImmagini& g);
 
 // The outcome of "Ok".
 struct EsitoImmagini {
@@ -66,16 +63,25 @@ struct EsitoImmagini {
                                           // images folder leads out of the project's folder
 };
 
-// "Ok": when the list changed, the project takes the new list and its file is rewritten; only
-// after a successful save are the removed images' files deleted, except a file that a remaining
-// entry still names. Only a BMP picture in the project's data folder is ever deleted (see
-// CartellaDatiAmmessa, NomeImmagineAmmesso): any other name just leaves the list. A file that
-// another project of the folder lists in the same images folder (a project copied with the file
-// manager) is kept, and so is every file when the images folder is a link leading out of the
-// project's folder; the user is told which and why. With edits not saved yet
-// (modificheNonSalvate) the user is asked whether to save them too; otherwise only the image
-// list is written into the file as it was saved, and the edits stay unsaved in the program. A
-// failed save changes nothing and deletes nothing; a file that cannot be deleted is named in a
-// message.
+// "Ok": when the user removed a name, the project takes the new list and its file is rewritten;
+// a name whose file cannot be reached stays listed. Only after a successful save are the
+// removed images' files deleted, except a file that a remaining entry still names. Only a BMP
+// picture in the project's data folder is ever deleted (see CartellaDatiAmmessa,
+// NomeImmagineAmmesso): any other name just leaves the list. A file that another project of the
+// folder lists in the same images folder (a project copied with the file manager) is kept, and
+// so is every file when another project file of the folder cannot be read (it may list them) or
+// when the images folder is a link leading out of the project's folder; the user is told which
+// and why. Files are deleted through a handle of the data folder opened without following a
+// link, so that a folder swapped for a link after the check redirects nothing. With edits not
+// saved yet (modificheNonSalvate) the user is asked whether to save them too; otherwise only the
+// image list is written into the file as it was saved (ScriviSoloElencoImmagini), and the edits
+// stay unsaved in the program. A failed save changes nothing and deletes nothing; a file that
+// cannot be deleted is named in a message.
 EsitoImmagini ConfermaImmagini(Progetto& p, const GestioneImmagini& g, Interfaccia& ui,
                                bool modificheNonSalvate);
+
+// Writes the image list (and images folder) into the project file as it was last saved, every
+// other value as it is on disk; the project takes the list, and counts as changed against what
+// the file now holds, so that edits not saved yet are still asked about. False, with the reason
+// shown, when the file cannot be read back or written: the project is left as it was.
+bool ScriviSoloElencoImmagini(Progetto& p, const std::vector<std::string>& elenco, Interfaccia& ui);

@@ -7,16 +7,19 @@
 #include <wx/image.h>
 #include <wx/listbox.h>
 #include <wx/log.h>
+#include <wx/mstream.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
+#include "model/file_testo.h"
 #include "model/stato.h"
 #include "ui/dialoghi_input.h"
 
 namespace {
 constexpr int kLarghezzaAnteprima = 480;  // px
 constexpr int kAltezzaAnteprima = 287;    // px, the snapshot's aspect
+constexpr size_t kMassimoAnteprima = 64u << 20;  // no snapshot comes near it
 }  // namespace
 
 FrmIMG::FrmIMG(wxWindow* padre, Progetto& p, Interfaccia& ui,
@@ -80,9 +83,15 @@ void FrmIMG::MostraAnteprima() {
   const wxSize lato = Image1->GetSize();
   wxImage immagine;
   wxLogNull silenzio;  // a missing or damaged file is shown blank, not as an error box
+  // Read by the core's reader, which opens only an ordinary file and never waits on it: a FIFO
+  // or a device of a picture's name must not hold the window.
+  std::string byte;
   if (!g_.NomiForm.empty() &&
-      immagine.LoadFile(wxString::FromUTF8(PercorsoImmagine(p_, g_.NomiForm[g_.Selezione])),
-                        wxBITMAP_TYPE_ANY) &&
+      LeggiFileIntero(PercorsoImmagine(p_, g_.NomiForm[g_.Selezione]), byte, kMassimoAnteprima).Ok &&
+      [&] {
+        wxMemoryInputStream flusso(byte.data(), byte.size());
+        return immagine.LoadFile(flusso, wxBITMAP_TYPE_ANY);
+      }() &&
       immagine.IsOk()) {
     const double scala = std::min(static_cast<double>(lato.x) / immagine.GetWidth(),
                                   static_cast<double>(lato.y) / immagine.GetHeight());

@@ -83,7 +83,6 @@ class FrmMain : public wxFrame {
   void SalvaImmagine3D();
   // True when the file named on the command line was read with its opening adapted.
   bool ComandoLineaProgetto();
-  void SalvaConNomeImmagini();
   void SalvaImmagine();
   void MostraRelazione(int modo);
   void FinestraModale(int comando);

@@ -142,7 +142,7 @@ void FrmMain::Esegui(int comando) {
         SalvaProgetto(p_, servizi_);
         break;
       case CmdSalvaConNome:
-        SalvaConNomeImmagini();
+        ::SalvaConNome(p_, servizi_);
         break;
       case CmdOpzioniColore:
         FinestraModale(comando);
@@ -222,53 +222,6 @@ void FrmMain::MostraRelazione(int modo) {
   FrmRelazione relazione(this, p_, d_);
   relazione.Carica();
   d_.Modale(relazione);
-}
-
-namespace {
-
-// The window's services, with a look at the name chosen in the save dialog before anything is
-// written under it.
-class SceltaOsservata : public Interfaccia {
- public:
-  SceltaOsservata(Interfaccia& base, std::function<void(const std::string&)> suScelta)
-      : base_(base), suScelta_(std::move(suScelta)) {}
-  void Messaggio(const std::string& t, const std::string& ti, IconaMessaggio i) override { base_.Messaggio(t, ti, i); }
-  bool Domanda(const std::string& t, const std::string& ti) override { return base_.Domanda(t, ti); }
-  Risposta DomandaAnnulla(const std::string& t, const std::string& ti) override {
-    return base_.DomandaAnnulla(t, ti);
-  }
-  std::optional<std::string> ScegliFile(const DialogoFile& d) override {
-    auto scelto = base_.ScegliFile(d);
-    if (scelto && !scelto->empty()) suScelta_(*scelto);
-    return scelto;
-  }
-  void ImpostaTitolo(const std::string& t) override { base_.ImpostaTitolo(t); }
-  void ColoreSfondoPianta(int32_t c) override { base_.ColoreSfondoPianta(c); }
-
- private:
-  Interfaccia& base_;
-  std::function<void(const std::string&)> suScelta_;
-};
-
-}  // namespace
-
-// Save As: a project saved under another name starts with no images of its own, and its new
-// file is written without the old list (the images stay with the file they were taken for).
-void FrmMain::SalvaConNomeImmagini() {
-  const int numPrima = p_.NumImmagini;
-  const std::vector<std::string> nomiPrima = p_.NomiImmagini;
-  const std::string nomePrima = p_.NomeFile;
-  SceltaOsservata ui(servizi_, [&](const std::string& scelto) {
-    if (Maiuscolo(scelto) != Maiuscolo(nomePrima)) {
-      p_.NumImmagini = 0;
-      p_.NomiImmagini.clear();
-    }
-  });
-  if (!::SalvaConNome(p_, ui)) {
-    // Cancelled or not written: the project keeps its name and its images.
-    p_.NumImmagini = numPrima;
-    p_.NomiImmagini = nomiPrima;
-  }
 }
 
 void FrmMain::SalvaImmagine() {

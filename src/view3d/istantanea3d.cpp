@@ -5,6 +5,7 @@
 #include <cctype>
 #include <ctime>
 #include <filesystem>
+#include <vector>
 
 #include "model/cartelle.h"
 #include "model/comandi_file.h"
@@ -28,16 +29,9 @@ std::string CartellaImmagini(const Progetto& p) { return p.CartellaProgetto + p.
 bool PreparaCartella(Progetto& p, Interfaccia& ui) {
   if (p.NumImmagini == 0 || !CartellaDatiAmmessa(p.CartellaDati))
     return CreaCartellaDati(p, p.NomeFile, &ui);
-  const std::string cartella = PercorsoSistema(CartellaImmagini(p));
-  if (std::filesystem::is_directory(cartella)) return true;
-  std::error_code ec;
-  std::filesystem::create_directory(cartella, ec);
-  if (ec) {
-    ui.Messaggio("Impossibile creare la cartella delle immagini:\n" + cartella, "Attenzione!",
-                 IconaMessaggio::Esclamazione);
-    return false;
-  }
-  return true;
+  const EsitoFile fatta = CreaCartellaSeManca(CartellaImmagini(p));
+  if (!fatta.Ok) ui.Messaggio(fatta.Messaggio, "Attenzione!", IconaMessaggio::Esclamazione);
+  return fatta.Ok;
 }
 
 }  // namespace
@@ -91,15 +85,35 @@ bool SalvaIstantanea3D(Progetto& p, Interfaccia& ui, const Fotografo3D& fotograf
                  "Attenzione!", IconaMessaggio::Esclamazione);
     return false;
   }
-  p.NomiImmagini.resize(static_cast<size_t>(std::max(p.NumImmagini, 0)));
-  p.NomiImmagini.push_back(nome);
-  p.NumImmagini = static_cast<int>(p.NomiImmagini.size());
+  std::vector<std::string> elenco(p.NomiImmagini.begin(),
+                                  p.NomiImmagini.begin() + std::clamp<size_t>(
+                                      static_cast<size_t>(std::max(p.NumImmagini, 0)), 0,
+                                      p.NomiImmagini.size()));
+  elenco.push_back(nome);
+  // Edits the user has not saved are not written unasked: the file on disk takes only the new
+  // picture, and the project stays marked as changed.
+  const bool modificato = ProgettoModificato(p);
+  bool scritto = false;
+  if (modificato) {
+    scritto = ScriviSoloElencoImmagini(p, elenco, ui);
+  } else {
+    p.NomiImmagini = elenco;
+    p.NumImmagini = static_cast<int>(elenco.size());
+    scritto = SalvaFile(p, p.NomeFile, &ui).Ok;
+    if (scritto) SegnaSalvato(p);  // the file holds the project as it now is
+  }
   // A project file that cannot be written has said why; the image stays listed, to be saved
   // with the project next time, but is not announced as if all had gone well.
-  if (!SalvaFile(p, p.NomeFile, &ui).Ok) return true;
-  SegnaSalvato(p);  // the file holds the project as it now is
+  if (!scritto) {
+    p.NomiImmagini = elenco;
+    p.NumImmagini = static_cast<int>(elenco.size());
+    return true;
+  }
   ui.Messaggio("Immagine:\n" + nome + "\nsalvata con successo nella cartella:\n" +
-                   PercorsoSistema(CartellaImmagini(p)),
+                   PercorsoSistema(CartellaImmagini(p)) +
+                   (modificato ? "\nNel file del progetto è stato aggiunto solo il nome "
+                                 "dell'immagine: le altre modifiche non sono ancora salvate."
+                               : ""),
                "Kovrisa Solai", IconaMessaggio::Informazione);
   return true;
 }

@@ -24,7 +24,10 @@ using Fotografo3D =
 std::string NomeNuovaImmagine(const Progetto& p, const std::string& hhmmss);
 
 // Makes the images folder when it is missing, renders the view, writes the BMP under a new
-// name, lists it, saves the project and tells the user where it went. A folder that cannot be
+// name, lists it, records it in the project file and tells the user where it went. Edits the
+// user has not saved are not written: the file then takes only the new image list
+// (ScriviSoloElencoImmagini) and the project stays marked as changed. A folder that cannot be
+// used is named with the reason; nothing here throws. A folder that cannot be
 // made, a failed render or a failed write is shown and lists nothing; true when the image was
 // listed. A project file that cannot be saved afterwards shows its own message in place of the
 // announcement. A project that lists the most images already takes none (said so). The picture

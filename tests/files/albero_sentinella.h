@@ -42,7 +42,8 @@ inline Albero Fotografa(const fs::path& radice) {
     } else {
       d += "speciale";
     }
-    a[fs::relative(p, radice).string()] = d;
+    // Named without resolving anything: a loop of links is an item like any other.
+    a[p.lexically_relative(radice).string()] = d;
   }
   return a;
 }

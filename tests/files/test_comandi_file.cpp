@@ -162,6 +162,20 @@ TEST(ComandiFile, NomeDallaRigaDiComando) {
   EXPECT_EQ(NomeProgettoRigaComando("/A/B.QFS.OLD"), "/A/B.QFS");
   EXPECT_EQ(NomeProgettoRigaComando("/A/Note.TXT"), "");
   EXPECT_EQ(NomeProgettoRigaComando(""), "");
+
+  // A name that exists is the file opened, whatever its name holds after a ".QFS": never A.QFS
+  // for its copy, never the folder Lavori.qfs for the project inside it.
+  const fs::path d = Cartella("riga_comando");
+  fs::create_directories(d / "Lavori.qfs");
+  for (const fs::path& f : {d / "A.QFS", d / "A.QFS - copia.QFS", d / "Lavori.qfs" / "C.QFS",
+                            d / "B.QFS.OLD", d / "B.QFS"})
+    std::ofstream(f) << "progetto";
+  for (const fs::path& f : {d / "A.QFS - copia.QFS", d / "Lavori.qfs" / "C.QFS", d / "B.QFS.OLD"})
+    EXPECT_EQ(NomeProgettoRigaComando(f.string()), f.string());
+  // A name of no file loses only what follows its last ".QFS".
+  EXPECT_EQ(NomeProgettoRigaComando((d / "X.QFS - copia.QFS.bak").string()),
+            (d / "X.QFS - copia.QFS").string());
+  fs::remove_all(d);
 }
 
 }  // namespace

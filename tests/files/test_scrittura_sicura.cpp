@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "model/file_progetto.h"
 #include "model/file_testo.h"
@@ -242,6 +244,94 @@ TEST(ScritturaSicura, IlFileRiscrittoTieneProprietarioEPermessi) {
   EXPECT_EQ(st.st_uid, kNobody);
   EXPECT_EQ(st.st_gid, processo_figlio::kNogroup);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+// An access list as the system keeps it in the attribute system.posix_acl_access: version 2,
+// then entries of tag, permissions and user (sorted by tag, then user).
+std::string Acl(uid_t collega) {
+  std::string a;
+  const auto metti = [&](uint32_t v, int byte) {
+    for (int k = 0; k < byte; ++k) a += static_cast<char>((v >> (8 * k)) & 0xFF);
+  };
+  metti(2, 4);
+  const uint32_t nessuno = 0xFFFFFFFF;
+  const uint32_t voci[][3] = {{0x01, 6, nessuno}, {0x02, 6, collega}, {0x04, 4, nessuno},
+                              {0x10, 6, nessuno}, {0x20, 0, nessuno}};
+  for (const auto& v : voci) {
+    metti(v[0], 2);
+    metti(v[1], 2);
+    metti(v[2], 4);
+  }
+  return a;
+}
+
+std::optional<std::string> Attributo(const fs::path& f, const char* nome) {
+  char valore[512];
+  const ssize_t n = ::getxattr(f.c_str(), nome, valore, sizeof valore);
+  if (n < 0) return std::nullopt;
+  return std::string(valore, static_cast<size_t>(n));
+}
+
+// A file shared through an access list (u:nobody:rw) and carrying an extended attribute: the
+// owner's save keeps both, and the permissions as they were; the colleague's save, which would
+// make the file theirs, is refused saying so, and the file stays the owner's, as it was.
+TEST(ScritturaSicura, IlSalvataggioTieneAclEAttributiEstesi) {
+  const fs::path d = Cartella("acl");
+  const fs::path f = d / "Condiviso.QFS";
+  Scrivi(f, "VECCHIO");
+  fs::permissions(f, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  const std::string acl = Acl(kNobody);
+  if (::setxattr(f.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
+    GTEST_SKIP() << "il file system di " << d << " non conserva le ACL (errore " << errno
+                 << "): la prova delle ACL non è stata eseguita";
+  ASSERT_EQ(::setxattr(f.c_str(), "user.commessa", "42", 2, 0), 0) << errno;
+  struct stat prima {};
+  ASSERT_EQ(::stat(f.c_str(), &prima), 0);
+
+  ASSERT_TRUE(ScriviFileSicuro(f.string(), "DEL PROPRIETARIO").Ok);
+  EXPECT_EQ(Leggi(f), "DEL PROPRIETARIO");
+  EXPECT_EQ(Attributo(f, "system.posix_acl_access"), acl);
+  EXPECT_EQ(Attributo(f, "user.commessa"), "42");
+  struct stat dopo {};
+  ASSERT_EQ(::stat(f.c_str(), &dopo), 0);
+  EXPECT_EQ(dopo.st_mode & 07777, prima.st_mode & 07777);  // the group not widened
+  EXPECT_EQ(dopo.st_uid, prima.st_uid);
+  EXPECT_TRUE(Temporanei(d).empty());
+
+  if (::geteuid() != 0) return;  // no colleague to be without the superuser
+  fs::permissions(d, fs::perms::all);  // the colleague may make files in the folder
+  const auto collega = EseguiNelFiglio(
+      [&] {
+        const EsitoFile e = ScriviFileSicuro(f.string(), "DEL COLLEGA");
+        return e.Ok ? std::string("scritto") : e.Messaggio;
+      },
+      true);
+  if (!collega) GTEST_SKIP() << "impossibile cedere i privilegi in questo ambiente";
+  EXPECT_NE(collega->find(f.string()), std::string::npos) << *collega;
+  EXPECT_NE(collega->find("appartiene a un altro utente"), std::string::npos) << *collega;
+  EXPECT_EQ(Leggi(f), "DEL PROPRIETARIO");
+  EXPECT_EQ(Proprietario(f), prima.st_uid);
+  EXPECT_EQ(Attributo(f, "system.posix_acl_access"), acl);
+  EXPECT_TRUE(Temporanei(d).empty());
+}
+
+// A file the user may not read, in folders the user may search: the message names the file
+// and says it is the file that may not be read, not a folder.
+TEST(ScritturaSicura, FileIlleggibileNominatoComeFile) {
+  const fs::path d = Cartella("illeggibile");
+  const fs::path f = d / "Riservato.QFS";
+  Scrivi(f, "SEGRETO");
+  fs::permissions(f, fs::perms::owner_read | fs::perms::owner_write);
+  if (::geteuid() == 0) ASSERT_EQ(::chown(f.c_str(), 0, 0), 0);
+  const auto esito = EseguiNelFiglio(
+      [&] {
+        std::string contenuto;
+        return LeggiFileIntero(f.string(), contenuto).Messaggio;
+      },
+      true);
+  if (!esito || ::geteuid() != 0) GTEST_SKIP() << "serve un altro utente per un file illeggibile";
+  EXPECT_EQ(*esito, "L'utente non dispone dell'autorizzazione a leggere il file\n" + f.string() +
+                        "\nOperazione annullata!");
 }
 
 }  // namespace

@@ -3,10 +3,16 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <atomic>
 #include <fstream>
+#include <thread>
+#include <functional>
+#include <iostream>
+#include <optional>
 
 #include "../files/albero_sentinella.h"
 #include "../files/interfaccia_finta.h"
+#include "../files/processo_figlio.h"
 #include "model/comandi_file.h"
 #include "model/file_progetto.h"
 #include "model/gestione_immagini.h"
@@ -105,19 +111,107 @@ TEST_F(ProgettoConImmagini, UnSalvataggioFallitoNonCancellaNulla) {
   ASSERT_FALSE(ui.messaggi.empty());  // the failure was said
 }
 
-TEST_F(ProgettoConImmagini, UnFileMancanteSiVedeComeMancanteELasciaLElencoConOk) {
-  fs::remove(Immagine("SB.BMP"));
-  GestioneImmagini g = ApriGestioneImmagini(p);
-  std::vector<VoceImmagine> voci = VociImmagini(p, g);
-  ASSERT_EQ(voci.size(), 3u);
-  EXPECT_TRUE(voci[0].Esiste);
-  EXPECT_FALSE(voci[1].Esiste);
-  EXPECT_TRUE(voci[2].Esiste);
+// A picture the program cannot reach is shown as missing and stays the project's: a file
+// removed by hand, a folder the user may not read, a folder behind a link to a disk that is not
+// mounted. Ok with nothing removed writes nothing; removing one writes the others, reachable or
+// not.
+TEST_F(ProgettoConImmagini, UnaImmagineIrraggiungibileResta) {
+  const fs::path dati = cartella / "Solaio1_Data";
+  const fs::path altrove = cartella.string() + "_disco";
+  // What the user sees and what Ok does: one digit a picture (1 reachable), then W when the file
+  // was written, A when the Ok failed, - when nothing was done; then the list's length after
+  // Ok, and after removing SA.
+  const auto prova = [&]() -> std::string {
+    Progetto q = p;
+    InterfacciaFinta u;
+    std::string esito;
+    for (const VoceImmagine& v : VociImmagini(q, ApriGestioneImmagini(q))) esito += v.Esiste ? "1" : "0";
+    const EsitoImmagini ok = ConfermaImmagini(q, ApriGestioneImmagini(q), u, false);
+    esito += ok.Scritto ? "W" : ok.Annullato ? "A" : "-";
+    esito += std::to_string(q.NumImmagini);
+    GestioneImmagini g = ApriGestioneImmagini(q);
+    CancellaImmagine(g);
+    ConfermaImmagini(q, g, u, false);
+    return esito + std::to_string(q.NumImmagini);
+  };
+  struct Caso {
+    const char* nome;
+    std::function<void()> prepara, ripristina;
+    std::string atteso;
+    bool comeUtente = false;  // the superuser reads any folder: tried as the unprivileged user
+  };
+  const std::vector<Caso> casi = {
+      {"un file tolto a mano", [&] { fs::rename(Immagine("SB.BMP"), cartella / "SB.BMP"); },
+       [&] { fs::rename(cartella / "SB.BMP", Immagine("SB.BMP")); }, "101-32"},
+      {"una cartella che l'utente non può leggere",
+       [&] {
+         // The project is the user's; only its images folder is closed to them.
+         for (const fs::path& f : {cartella, fs::path(p.NomeFile), dati})
+           ASSERT_EQ(::chown(f.c_str(), processo_figlio::kNobody, processo_figlio::kNogroup), 0);
+         fs::permissions(dati, fs::perms::none);
+       },
+       [&] { fs::permissions(dati, fs::perms::owner_all); }, "000-32", true},
+      {"una cartella dietro un collegamento a un disco non montato",
+       [&] {
+         fs::rename(dati, altrove);
+         fs::create_directory_symlink(cartella.string() + "_non_montato", dati);
+       },
+       [&] {
+         fs::remove(dati);
+         fs::rename(altrove, dati);
+       },
+       "000-32"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    ASSERT_TRUE(SalvaFile(p, p.NomeFile).Ok);
+    c.prepara();
+    const std::optional<std::string> esito =
+        c.comeUtente ? processo_figlio::EseguiNelFiglio(prova, true) : prova();
+    c.ripristina();
+    if (!esito) {
+      std::cout << "[ SALTATO  ] " << c.nome << ": impossibile cedere i privilegi\n";
+      continue;
+    }
+    EXPECT_EQ(*esito, c.atteso);
+    // The two pictures left are listed in the file, reachable or not.
+    EXPECT_EQ(ElencoNelFile(), (std::vector<std::string>{"SB.BMP", "SC.BMP"}));
+    if (!fs::exists(Immagine("SA.BMP"))) std::ofstream(Immagine("SA.BMP")) << "BM";
+  }
+}
 
-  EsitoImmagini e = ConfermaImmagini(p, g, ui, false);
-  EXPECT_TRUE(e.Scritto);
-  EXPECT_EQ(ElencoNelFile(), (std::vector<std::string>{"SA.BMP", "SC.BMP"}));
-  EXPECT_TRUE(ui.messaggi.empty());
+// Only the names the program makes are checked: a project folder whose path holds a tab, or
+// U+0092 of a badly converted apostrophe, shows its pictures and keeps them at Ok.
+TEST(ImmaginiCartellaProgetto, UnCarattereDiControlloNelPercorsoDelProgetto) {
+  for (const std::string& nomeCartella : {std::string("Dell\tAcqua"), std::string("Dell\u0092Acqua")}) {
+    const fs::path cartella = fs::temp_directory_path() /
+                              ("calbrix_img_controllo_" + std::to_string(::getpid())) / nomeCartella;
+    fs::remove_all(cartella);
+    fs::create_directories(cartella / "Solaio1_Data");
+    Progetto p;
+    NuovoProgetto(p);
+    p.NomeFile = (cartella / "Solaio1.QFS").string();
+    p.CartellaProgetto = cartella.string();
+    p.CartellaDati = "\\Solaio1_Data";
+    p.NomiImmagini = {"SA.BMP", "SB.BMP"};
+    p.NumImmagini = 2;
+    for (const auto& n : p.NomiImmagini) std::ofstream(cartella / "Solaio1_Data" / n) << "BM";
+    ASSERT_TRUE(SalvaFile(p, p.NomeFile).Ok);
+    Progetto letto = p;
+    NuovoProgetto(letto);
+    ASSERT_TRUE(LeggiFile(letto, p.NomeFile).Ok);
+    letto.NomeFile = p.NomeFile;
+    for (const VoceImmagine& v : VociImmagini(letto, ApriGestioneImmagini(letto)))
+      EXPECT_TRUE(v.Esiste) << v.Nome;
+    InterfacciaFinta ui;
+    GestioneImmagini g = ApriGestioneImmagini(letto);
+    CancellaImmagine(g);
+    const EsitoImmagini e = ConfermaImmagini(letto, g, ui, false);
+    EXPECT_EQ(e.Cancellati, std::vector<std::string>{"SA.BMP"});
+    EXPECT_EQ(letto.NomiImmagini, std::vector<std::string>{"SB.BMP"});
+    EXPECT_TRUE(fs::exists(cartella / "Solaio1_Data" / "SB.BMP"));
+    fs::remove_all(cartella.parent_path());
+  }
 }
 
 TEST_F(ProgettoConImmagini, OkSenzaModificheNonRiscriveIlFile) {
@@ -347,5 +441,82 @@ TEST_F(ProgettoConImmagini, NienteSiCancellaAttraversoUnaCartellaCollegata) {
   fs::remove_all(fuori);
 }
 
-}  // namespace
+// Another project file of the folder that the user cannot read may list the pictures: they are
+// kept, and the message names that file.
+TEST_F(ProgettoConImmagini, UnProgettoIlleggibileDellaCartellaTieneLeImmagini) {
+  Progetto altro = p;
+  altro.NomiImmagini = {"SA.BMP"};
+  altro.NumImmagini = 1;
+  ASSERT_TRUE(SalvaFile(altro, (cartella / "Altro.QFS").string()).Ok);
+  fs::permissions(cartella / "Altro.QFS", fs::perms::owner_read | fs::perms::owner_write);
+  // The project and its pictures are the user's; the other file is not, and is closed to them.
+  for (const fs::path& f : {cartella, fs::path(p.NomeFile), cartella / "Solaio1_Data"})
+    ASSERT_EQ(::chown(f.c_str(), processo_figlio::kNobody, processo_figlio::kNogroup), 0);
+  const auto prima = albero_sentinella::Fotografa(cartella);
+  const auto esito = processo_figlio::EseguiNelFiglio(
+      [&] {
+        Progetto q = p;
+        InterfacciaFinta u;
+        GestioneImmagini g = ApriGestioneImmagini(q);
+        CancellaImmagine(g);
+        const EsitoImmagini e = ConfermaImmagini(q, g, u, false);
+        std::string testo = e.Scritto ? "scritto" : "non scritto";
+        for (const auto& n : e.Conservati) testo += " conservata " + n;
+        for (const auto& m : u.messaggi) testo += "\n" + m.testo;
+        return testo;
+      },
+      true);
+  if (!esito || ::geteuid() != 0) GTEST_SKIP() << "serve un altro utente per un file illeggibile";
+  EXPECT_EQ(*esito,
+            "scritto conservata SA.BMP\nLe immagini tolte dall'elenco restano sul disco perché altri "
+            "progetti della stessa cartella le usano:\nSA.BMP (non è stato possibile leggere il "
+            "file Altro.QFS, che potrebbe elencarla)");
+  EXPECT_EQ(albero_sentinella::Senza(albero_sentinella::Fotografa(cartella), {"Solaio1.QFS"}),
+            albero_sentinella::Senza(prima, {"Solaio1.QFS"}));
+}
 
+// The images folder swapped for a link to another folder while "Ok" runs, hundreds of times:
+// nothing is ever deleted in the link's target, and nothing but the removed picture in the
+// project's own folder.
+TEST_F(ProgettoConImmagini, UnaCartellaScambiataConUnCollegamentoNonDeviaLaCancellazione) {
+  const fs::path dati = cartella / "Solaio1_Data";
+  const fs::path vera = cartella / "Solaio1_Data.vera";
+  const fs::path altrove = cartella.string() + "_altrove";
+  fs::remove_all(altrove);
+  fs::create_directories(altrove);
+  for (const char* n : {"SA.BMP", "SB.BMP", "SC.BMP"}) std::ofstream(altrove / n) << "di un altro";
+  const auto primaAltrove = albero_sentinella::Fotografa(altrove);
+  int cancellate = 0;
+  for (int giro = 0; giro < 300; ++giro) {
+    for (const char* n : {"SA.BMP", "SB.BMP", "SC.BMP"})
+      if (!fs::exists(Immagine(n))) std::ofstream(Immagine(n)) << "BM";
+    Progetto q = p;
+    ASSERT_TRUE(SalvaFile(q, q.NomeFile).Ok);
+    std::atomic<bool> fine{false};
+    std::thread scambia([&] {
+      while (!fine) {
+        if (::rename(dati.c_str(), vera.c_str()) != 0) continue;
+        static_cast<void>(::symlink(altrove.c_str(), dati.c_str()));
+        std::this_thread::yield();
+        ::unlink(dati.c_str());
+        ::rename(vera.c_str(), dati.c_str());
+        std::this_thread::yield();
+      }
+    });
+    GestioneImmagini g = ApriGestioneImmagini(q);
+    CancellaImmagine(g);
+    InterfacciaFinta u;
+    const EsitoImmagini e = ConfermaImmagini(q, g, u, false);
+    fine = true;
+    scambia.join();
+    ASSERT_TRUE(fs::is_directory(fs::symlink_status(dati)));
+    cancellate += static_cast<int>(e.Cancellati.size());
+    ASSERT_EQ(albero_sentinella::Fotografa(altrove), primaAltrove) << "giro " << giro;
+    EXPECT_TRUE(fs::exists(Immagine("SB.BMP")));
+    EXPECT_TRUE(fs::exists(Immagine("SC.BMP")));
+  }
+  std::cout << "[          ] immagine cancellata in " << cancellate << " giri su 300\n";
+  fs::remove_all(altrove);
+}
+
+}  // namespace

@@ -3,9 +3,16 @@
 // event reaches no handler, or a handler that changes nothing, fails its row.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <wx/bmpbuttn.h>
@@ -641,27 +648,39 @@ struct ServiziFinti : Interfaccia {
   void ColoreSfondoPianta(int32_t) override {}
 };
 
+// A saved project <cartella>/Solaio1.QFS listing the pictures: 64 x 40 BMPs, B.BMP red (200),
+// the others dark; the name coda is a FIFO instead.
+void ProgettoConImmagini(Progetto& p, const fs::path& cartella, const std::vector<std::string>& nomi,
+                         const std::string& coda = {}) {
+  fs::remove_all(cartella);
+  fs::create_directories(cartella / "Solaio1_Data");
+  NuovoProgetto(p);
+  p.NomeFile = (cartella / "Solaio1.QFS").string();
+  p.CartellaProgetto = cartella.string();
+  p.CartellaDati = "\\Solaio1_Data";
+  for (const std::string& nome : nomi) {
+    const fs::path file = cartella / "Solaio1_Data" / nome;
+    if (nome == coda) {
+      ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+    } else {
+      wxImage im(64, 40);
+      im.SetRGB(wxRect(0, 0, 64, 40), nome[0] == 'B' ? 200 : 20, 60, 90);
+      ASSERT_TRUE(im.SaveFile(file.string(), wxBITMAP_TYPE_BMP));
+    }
+  }
+  p.NomiImmagini = nomi;
+  p.NumImmagini = static_cast<int>(nomi.size());
+  ASSERT_TRUE(SalvaFile(p, p.NomeFile).Ok);
+  SegnaSalvato(p);
+}
+
 // The image manager: a click on a line previews it, "Cancella immagine " removes the line
 // clicked, "Ok  " deletes the file and saves the list, "Annulla  " keeps both.
 TEST_F(Eventi, GestioneImmagini) {
   const fs::path cartella = Artefatto("eventi_immagini");
   for (const bool ok : {true, false}) {
     SCOPED_TRACE(ok ? "Ok" : "Annulla");
-    fs::remove_all(cartella);
-    fs::create_directories(cartella / "Solaio1_Data");
-    NuovoProgetto(p);
-    p.NomeFile = (cartella / "Solaio1.QFS").string();
-    p.CartellaProgetto = cartella.string();
-    p.CartellaDati = "\\Solaio1_Data";
-    for (const char* nome : {"A.BMP", "B.BMP", "C.BMP"}) {
-      wxImage im(64, 40);
-      im.SetRGB(wxRect(0, 0, 64, 40), nome[0] == 'B' ? 200 : 20, 60, 90);
-      ASSERT_TRUE(im.SaveFile((cartella / "Solaio1_Data" / nome).string(), wxBITMAP_TYPE_BMP));
-      p.NomiImmagini.push_back(nome);
-    }
-    p.NumImmagini = 3;
-    ASSERT_TRUE(SalvaFile(p, p.NomeFile).Ok);
-    SegnaSalvato(p);
+    ProgettoConImmagini(p, cartella, {"A.BMP", "B.BMP", "C.BMP"});
     ServiziFinti ui;
     FrmIMG f(nullptr, p, ui, [] { return false; });
     ModaleGuidato(f, [&] {
@@ -682,6 +701,44 @@ TEST_F(Eventi, GestioneImmagini) {
     EXPECT_EQ(letto.NumImmagini, ok ? 2 : 3);
     EXPECT_TRUE(ui.messaggi.empty());
   }
+}
+
+// A picture's name taken by a FIFO (a device would do the same): the window opens at once, the
+// FIFO is listed as a file it cannot show, and the other picture is previewed. A watchdog ends
+// the test if the window hangs on the FIFO, as it once did in open().
+TEST_F(Eventi, GestioneImmaginiConUnaCodaAlPostoDiUnaImmagine) {
+  const fs::path cartella = Artefatto("eventi_immagini_coda");
+  ProgettoConImmagini(p, cartella, {"A.BMP", "B.BMP"}, "A.BMP");
+  std::atomic<bool> finito{false};
+  std::thread guardia([&] {
+    for (int k = 0; k < 300 && !finito; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (finito) return;
+    std::fprintf(stderr, "La gestione immagini è rimasta bloccata sulla coda (FIFO)\n");
+    std::_Exit(1);
+  });
+  ServiziFinti ui;
+  {
+    FrmIMG f(nullptr, p, ui, [] { return false; });
+    ModaleGuidato(f, [&] {
+      ASSERT_EQ(f.Lista()->GetCount(), 2u);
+      EXPECT_TRUE(f.Lista()->GetString(0).Contains("mancante"));
+      Clicca(f.Lista(), Riga(f.Lista(), 1));
+      const wxImage anteprima = f.Anteprima()->GetBitmap().ConvertToImage();
+      EXPECT_EQ(anteprima.GetRed(anteprima.GetWidth() / 2, anteprima.GetHeight() / 2), 200);
+      Clicca(f.Lista(), Riga(f.Lista(), 0));  // back on the FIFO: a blank preview, no wait
+      CliccaPulsante(&f, "Ok  ");
+    });
+  }
+  finito = true;
+  guardia.join();
+  // Nothing removed: the FIFO's name stays listed and nothing was written or deleted.
+  Progetto letto;
+  NuovoProgetto(letto);
+  ASSERT_TRUE(LeggiFile(letto, p.NomeFile).Ok);
+  EXPECT_EQ(letto.NumImmagini, 2);
+  EXPECT_TRUE(fs::exists(fs::symlink_status(cartella / "Solaio1_Data" / "A.BMP")));
+  EXPECT_TRUE(ui.messaggi.empty());
+  fs::remove_all(cartella);
 }
 
 // The report window: the save button writes the document where the user says, "Chiudi " closes.

@@ -436,9 +436,12 @@ TEST_F(FinestraAvviata, SettingsApplyAfterTheConstructor) {
   EXPECT_FLOAT_EQ(p_.Stato[1].DimXForo, atteso.Stato[1].DimXForo);
 }
 
-TEST_F(FinestraAvviata, SaveAsUnderAnotherNameLeavesTheImagesBehind) {
+TEST_F(FinestraAvviata, SaveAsUnderAnotherNameTakesTheImagesAlong) {
   const std::string vecchio = casa_ + "/Solaio.QFS";
   ScriviProgetto(vecchio, 400, 3);
+  std::filesystem::create_directories(casa_ + "/Solaio_Data");
+  for (int k = 0; k < 3; ++k)
+    std::ofstream(casa_ + "/Solaio_Data/S20260101" + std::to_string(100000 + k) + ".BMP") << "BM" << k;
   ASSERT_TRUE(Avvia(vecchio));
   ASSERT_EQ(p_.NumImmagini, 3);
 
@@ -450,24 +453,28 @@ TEST_F(FinestraAvviata, SaveAsUnderAnotherNameLeavesTheImagesBehind) {
   EXPECT_EQ(d_.DialoghiFile[0].Titolo, "Salva");
   EXPECT_EQ(d_.DialoghiFile[0].NomeIniziale, vecchio);
 
-  // The same name in other capitals keeps them.
-  d_.File.push_back(casa_ + "/SOLAIO.QFS");
-  Esegui(CmdSalvaConNome);
-  EXPECT_EQ(p_.NumImmagini, 3);
-
-  // Another name: the new file is written without the old list, the old file keeps it.
+  // Another name: the new file lists the pictures in its own images folder, which holds copies
+  // of them; the old file and its folder keep theirs.
   const std::string nuovo = casa_ + "/Copia.QFS";
   d_.File.push_back(nuovo);
   Esegui(CmdSalvaConNome);
   EXPECT_EQ(p_.NomeFile, nuovo);
-  EXPECT_EQ(p_.NumImmagini, 0);
+  EXPECT_EQ(p_.CartellaDati, "\\Copia_Data");
+  EXPECT_EQ(p_.NumImmagini, 3);
   Progetto letto;
   NuovoProgetto(letto);
   ASSERT_TRUE(LeggiFile(letto, nuovo).Ok);
-  EXPECT_EQ(letto.NumImmagini, 0);
+  EXPECT_EQ(letto.NumImmagini, 3);
+  for (int k = 0; k < 3; ++k) {
+    const std::string nome = "S20260101" + std::to_string(100000 + k) + ".BMP";
+    EXPECT_TRUE(std::filesystem::is_regular_file(casa_ + "/Copia_Data/" + nome)) << nome;
+    EXPECT_TRUE(std::filesystem::is_regular_file(casa_ + "/Solaio_Data/" + nome)) << nome;
+  }
   NuovoProgetto(letto);
   ASSERT_TRUE(LeggiFile(letto, vecchio).Ok);
   EXPECT_EQ(letto.NumImmagini, 3);
+  EXPECT_EQ(letto.CartellaDati, "\\Solaio_Data");
+  EXPECT_TRUE(d_.Messaggi.empty());
   EXPECT_EQ(f_->GetTitle().utf8_string(), "CALBRIX Ruruviduri vevide - Verifica solai con fori -  [ Copia.QFS ]");
 }
 

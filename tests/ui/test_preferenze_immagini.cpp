@@ -145,7 +145,7 @@ TEST(GestioneImmagini, AnteprimaCancellazioneEOk) {
     CliccaPulsante(&img, "Ok  ");
   });
   EXPECT_TRUE(d.Messaggi.empty());
-  EXPECT_EQ(p.NumImmagini, 1);  // S2 removed, S3 missing
+  EXPECT_EQ(p.NumImmagini, 2);  // S2 removed; S3, missing, stays the project's
   EXPECT_FALSE(fs::exists(dati / "S2.BMP"));
   EXPECT_TRUE(fs::exists(dati / istantanea));
   f->Destroy();

@@ -6,6 +6,8 @@
 #include <csignal>
 
 #include <cmath>
+#include <functional>
+#include <iostream>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -21,6 +23,7 @@
 #include "../files/processo_figlio.h"
 #include "../files/temporanei.h"
 #include "model/comandi_file.h"
+#include "model/file_progetto.h"
 #include "model/stato.h"
 #include "view3d/fuori_schermo.h"
 #include "view3d/immagine3d.h"
@@ -46,6 +49,11 @@ Immagine3D Tinta(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
 
 void Scrivi(const fs::path& f, const std::string& testo) { std::ofstream(f, std::ios::binary) << testo; }
 
+std::string Contenuto(const fs::path& f) {
+  std::ifstream in(f, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 fs::path CartellaProva(const std::string& nome) {
   const fs::path d = fs::temp_directory_path() / ("calbrix_istantanea_" + nome);
   fs::remove_all(d);
@@ -60,6 +68,8 @@ Progetto ProgettoSalvato(const fs::path& cartella) {
   p.NomeFile = (cartella / "Solaio1.QFS").string();
   p.CartellaProgetto = cartella.string();
   p.DataOggi = "20261212";
+  EXPECT_TRUE(SalvaFile(p, p.NomeFile).Ok);
+  SegnaSalvato(p);
   return p;
 }
 
@@ -156,6 +166,7 @@ TEST(Istantanea, CartellaRifattaQuandoManca) {
 TEST(Istantanea, ProgettoNonSalvatoNonAnnunciaIlSuccesso) {
   const fs::path d = CartellaProva("progetto");
   Progetto p = ProgettoSalvato(d);
+  fs::remove(d / "Solaio1.QFS");
   fs::create_directories(d / "Solaio1.QFS");  // the project file cannot be replaced
   InterfacciaFinta ui;
   EXPECT_TRUE(SalvaIstantanea3D(p, ui, FotografoFinto(true), "120000"));
@@ -242,6 +253,117 @@ TEST(Istantanea, LaVentunesimaNonSiFa) {
             "immagini' per eliminare eventuali file non più utili.");
 }
 
+// A snapshot records its picture without writing edits the user has not saved: the file on disk
+// keeps the saved values and takes the picture's name; the project stays marked as changed, so
+// that closing still asks; the message says so.
+TEST(Istantanea, LeModificheNonSalvateNonVengonoScritte) {
+  const fs::path d = CartellaProva("modifiche");
+  Progetto p = ProgettoSalvato(d);
+  const float latoSalvato = p.LatoX;
+  p.LatoX = latoSalvato + 101;
+  p.GammaG1 = 1.4f;
+  InterfacciaFinta ui;
+  ASSERT_TRUE(SalvaIstantanea3D(p, ui, FotografoFinto(true), "130000"));
+  Progetto letto = p;
+  NuovoProgetto(letto);
+  ASSERT_TRUE(LeggiFile(letto, p.NomeFile).Ok);
+  EXPECT_FLOAT_EQ(letto.LatoX, latoSalvato);
+  EXPECT_FLOAT_EQ(letto.GammaG1, 1.3f);
+  EXPECT_EQ(letto.CartellaDati, "\\Solaio1_Data");
+  ASSERT_EQ(letto.NumImmagini, 1);
+  EXPECT_EQ(letto.NomiImmagini[0], "S20261212130000.BMP");
+  EXPECT_FLOAT_EQ(p.LatoX, latoSalvato + 101);
+  EXPECT_EQ(p.NumImmagini, 1);
+  EXPECT_TRUE(ProgettoModificato(p));
+  ASSERT_EQ(ui.messaggi.size(), 1u);
+  EXPECT_NE(ui.messaggi[0].testo.find("le altre modifiche non sono ancora salvate"), std::string::npos);
+  // Saved, the edits and the picture are in the file, and nothing is left to ask about.
+  ASSERT_TRUE(SalvaProgetto(p, ui));
+  EXPECT_FALSE(ProgettoModificato(p));
+  // A second snapshot with no edit pending writes the project as it is.
+  ASSERT_TRUE(SalvaIstantanea3D(p, ui, FotografoFinto(true), "130001"));
+  EXPECT_FALSE(ProgettoModificato(p));
+  NuovoProgetto(letto);
+  ASSERT_TRUE(LeggiFile(letto, p.NomeFile).Ok);
+  EXPECT_FLOAT_EQ(letto.LatoX, latoSalvato + 101);
+  EXPECT_EQ(letto.NumImmagini, 2);
+}
+
+// An images folder the system cannot use (a loop of links, a link into a folder the user may
+// not search, a name longer than the file system takes): the snapshot never throws, lists
+// nothing, and the Italian message names the folder and the reason.
+TEST(Istantanea, CartellaInutilizzabileDettaInItaliano) {
+  struct Caso {
+    const char* cosa;
+    std::string titolo;  // the project file's title
+    std::function<void(const fs::path&)> prepara;
+    const char* motivo;
+    bool comeUtente = false;
+  };
+  const std::string lungo(251, 'L');  // "<251>.QFS" is 255 bytes; "<251>_Data" is 256
+  const std::vector<Caso> casi = {
+      {"ciclo di collegamenti", "Solaio1.QFS",
+       [](const fs::path& d) {
+         fs::create_symlink("Anello_Data", d / "Solaio1_Data");
+         fs::create_symlink("Solaio1_Data", d / "Anello_Data");
+       },
+       "ciclo di collegamenti simbolici"},
+      {"nome troppo lungo", lungo + ".QFS", [](const fs::path&) {}, "troppo lungo"},
+      {"collegamento a una cartella chiusa", "Solaio1.QFS",
+       [](const fs::path& d) {
+         fs::create_directories(d / "chiusa" / "dentro");
+         fs::permissions(d / "chiusa", fs::perms::owner_all);  // nobody may not search it
+         fs::create_directory_symlink(d / "chiusa" / "dentro", d / "Solaio1_Data");
+         fs::permissions(d, fs::perms::all);
+       },
+       "autorizzazione", true},
+  };
+  for (const Caso& c : casi) {
+    for (const int elencate : {0, 1}) {
+      SCOPED_TRACE(std::string(c.cosa) + (elencate ? ", dopo una prima immagine" : ""));
+      const fs::path d = CartellaProva("inutilizzabile");
+      c.prepara(d);
+      Progetto p;
+      NuovoProgetto(p);
+      p.NomeFile = (d / c.titolo).string();
+      p.CartellaProgetto = d.string();
+      p.DataOggi = "20261212";
+      if (elencate) {
+        p.CartellaDati = "\\" + c.titolo.substr(0, c.titolo.size() - 4) + "_Data";
+        p.NomiImmagini = {"S20261212000000.BMP"};
+        p.NumImmagini = 1;
+      }
+      const auto prima = albero_sentinella::Fotografa(d);
+      const auto prova = [&]() -> std::string {
+        InterfacciaFinta ui;
+        Progetto q = p;
+        std::string esito;
+        try {
+          esito = SalvaIstantanea3D(q, ui, FotografoFinto(true), "140000") ? "elencata" : "rifiutata";
+        } catch (const std::exception& e) {
+          return std::string("eccezione: ") + e.what();
+        }
+        esito += " " + std::to_string(q.NumImmagini);
+        for (const auto& m : ui.messaggi) esito += "\n" + m.testo;
+        return esito;
+      };
+      const std::optional<std::string> esito =
+          c.comeUtente ? processo_figlio::EseguiNelFiglio(prova, true) : prova();
+      if (!esito) {
+        std::cout << "[ SALTATO  ] " << c.cosa << ": impossibile cedere i privilegi\n";
+        continue;
+      }
+      EXPECT_EQ(esito->rfind("rifiutata " + std::to_string(elencate) + "\n", 0), 0u) << *esito;
+      EXPECT_NE(esito->find(c.motivo), std::string::npos) << *esito;
+      EXPECT_NE(esito->find(d.string() + "/" + c.titolo.substr(0, c.titolo.size() - 4) + "_Data"),
+                std::string::npos) << *esito;
+      EXPECT_EQ(esito->find("filesystem"), std::string::npos) << *esito;
+      EXPECT_EQ(albero_sentinella::Fotografa(d), prima);
+      fs::permissions(d, fs::perms::owner_all);
+    }
+  }
+}
+
 TEST(Istantanea, FallimentoDettoENienteElencato) {
   struct Caso {
     const char* cosa;
@@ -257,6 +379,7 @@ TEST(Istantanea, FallimentoDettoENienteElencato) {
     SCOPED_TRACE(c.cosa);
     const fs::path d = CartellaProva("fallita");
     Progetto p = ProgettoSalvato(d);
+    const std::string salvato = Contenuto(d / "Solaio1.QFS");
     InterfacciaFinta ui;
     rlimit prima{};
     ::getrlimit(RLIMIT_FSIZE, &prima);
@@ -272,7 +395,7 @@ TEST(Istantanea, FallimentoDettoENienteElencato) {
     EXPECT_FALSE(riuscita);
     EXPECT_EQ(p.NumImmagini, 0);
     EXPECT_TRUE(p.NomiImmagini.empty());
-    EXPECT_FALSE(fs::exists(d / "Solaio1.QFS"));  // nothing saved
+    EXPECT_EQ(Contenuto(d / "Solaio1.QFS"), salvato);  // nothing saved
     EXPECT_FALSE(fs::is_regular_file(d / "Solaio1_Data" / "S20261212204500.BMP"));
     // Not a byte left behind in the images folder.
     if (fs::exists(d / "Solaio1_Data")) EXPECT_TRUE(fs::is_empty(d / "Solaio1_Data"));

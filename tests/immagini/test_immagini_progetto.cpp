@@ -1,0 +1,196 @@
+// Pictures travel with their project: "Salva con nome" carries them into the new project's
+// images folder, and a project opened through a link keeps its pictures beside its real file.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "../files/albero_sentinella.h"
+#include "../files/interfaccia_finta.h"
+#include "../report_doc/progetto_carichi.h"
+#include "model/comandi_file.h"
+#include "model/file_progetto.h"
+#include "model/gestione_immagini.h"
+#include "model/stato.h"
+#include "report/relazione.h"
+#include "view3d/immagine3d.h"
+#include "view3d/istantanea3d.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path Cartella(const std::string& nome) {
+  const fs::path d = fs::temp_directory_path() /
+                     ("calbrix_viaggio_" + std::to_string(::getpid()) + "_" + nome);
+  fs::remove_all(d);
+  fs::create_directories(d);
+  return d;
+}
+
+std::string Contenuto(const fs::path& f) {
+  std::ifstream in(f, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A snapshot of a plain colour, a different one for each call.
+Fotografo3D Fotografo() {
+  return [n = 0](int w, int h, std::string&) mutable -> std::optional<Immagine3D> {
+    Immagine3D img;
+    img.Larghezza = w;
+    img.Altezza = h;
+    ++n;
+    for (int i = 0; i < w * h; ++i)
+      img.RGB.insert(img.RGB.end(), {static_cast<uint8_t>(40 * n), 90, static_cast<uint8_t>(200 - 40 * n)});
+    return img;
+  };
+}
+
+// A project with loads, saved as <cartella>/Solaio1.QFS, with two snapshots taken.
+Progetto ProgettoConDueIstantanee(const fs::path& cartella, InterfacciaFinta& ui) {
+  Progetto p = ProgettoConCarichi(1, 0, 0);
+  p.NomeFile = (cartella / "Solaio1.QFS").string();
+  p.CartellaProgetto = cartella.string();
+  p.DataOggi = "20261213";
+  EXPECT_TRUE(SalvaFile(p, p.NomeFile).Ok);
+  SegnaSalvato(p);
+  const Fotografo3D foto = Fotografo();
+  EXPECT_TRUE(SalvaIstantanea3D(p, ui, foto, "101010"));
+  EXPECT_TRUE(SalvaIstantanea3D(p, ui, foto, "101011"));
+  EXPECT_EQ(p.NumImmagini, 2);
+  return p;
+}
+
+size_t Figure(const std::string& rtf) {
+  size_t n = 0;
+  for (size_t k = rtf.find("{\\pict"); k != std::string::npos; k = rtf.find("{\\pict", k + 1)) ++n;
+  return n;
+}
+
+}  // namespace
+
+// Saved under a new name in another folder: the new file lists both pictures in its own images
+// folder, which holds copies of them; its report shows both; the next snapshot goes there too.
+// The old project, its file and its pictures are untouched.
+TEST(SalvaConNome, LeImmaginiVannoConIlNuovoProgetto) {
+  const fs::path a = Cartella("vecchio"), b = Cartella("nuovo");
+  InterfacciaFinta ui;
+  Progetto p = ProgettoConDueIstantanee(a, ui);
+  const std::vector<std::string> nomi = p.NomiImmagini;
+  const auto primaA = albero_sentinella::Fotografa(a);
+
+  ui.messaggi.clear();
+  ui.scelte.push_back((b / "Copia.QFS").string());
+  ASSERT_TRUE(SalvaConNome(p, ui));
+  EXPECT_TRUE(ui.messaggi.empty());
+  EXPECT_EQ(albero_sentinella::Fotografa(a), primaA);
+  EXPECT_EQ(p.CartellaProgetto, b.string());
+  EXPECT_EQ(p.CartellaDati, "\\Copia_Data");
+  EXPECT_EQ(p.NomiImmagini, nomi);
+  for (const std::string& n : nomi)
+    EXPECT_EQ(Contenuto(b / "Copia_Data" / n), Contenuto(a / "Solaio1_Data" / n)) << n;
+
+  // The new file, read as a fresh project: both pictures listed, reachable, and in its report.
+  Progetto letto = ProgettoConCarichi(1, 0, 0);
+  ASSERT_TRUE(LeggiFile(letto, (b / "Copia.QFS").string()).Ok);
+  EXPECT_EQ(letto.CartellaDati, "\\Copia_Data");
+  ASSERT_EQ(letto.NumImmagini, 2);
+  for (const VoceImmagine& v : VociImmagini(letto, ApriGestioneImmagini(letto)))
+    EXPECT_TRUE(v.Esiste) << v.Nome;
+  Progetto senza = letto;
+  senza.NumImmagini = 0;
+  senza.NomiImmagini.clear();
+  const std::string rtf = Relazione(letto).Rtf;
+  EXPECT_EQ(Figure(rtf), Figure(Relazione(senza).Rtf) + 2);
+  fs::create_directories(CALBRIX_ARTIFACTS);
+  std::ofstream(fs::path(CALBRIX_ARTIFACTS) / "salva_con_nome_relazione.rtf", std::ios::binary) << rtf;
+
+  // The next snapshot lands in the new project's folder.
+  ASSERT_TRUE(SalvaIstantanea3D(p, ui, Fotografo(), "111111"));
+  EXPECT_TRUE(fs::is_regular_file(b / "Copia_Data" / "S20261213111111.BMP"));
+  EXPECT_EQ(albero_sentinella::Fotografa(a), primaA);
+
+  // Saved over itself, the list and the folder stay as they are.
+  const auto primaB = albero_sentinella::Fotografa(b);
+  ui.scelte.push_back(p.NomeFile);
+  ASSERT_TRUE(SalvaConNome(p, ui));
+  EXPECT_EQ(p.NumImmagini, 3);
+  EXPECT_EQ(albero_sentinella::Senza(albero_sentinella::Fotografa(b), {"Copia.QFS"}),
+            albero_sentinella::Senza(primaB, {"Copia.QFS"}));
+  fs::remove_all(a);
+  fs::remove_all(b);
+}
+
+// A picture that cannot be copied is named, and the new project lists the others; a file of the
+// same name already in the new folder is never replaced. A save that fails leaves nothing of
+// the copy behind.
+TEST(SalvaConNome, ImmaginiNonCopiateEFileGiaPresenti) {
+  const fs::path a = Cartella("parziale"), b = Cartella("parziale_nuovo");
+  InterfacciaFinta ui;
+  Progetto p = ProgettoConDueIstantanee(a, ui);
+  const std::string primo = p.NomiImmagini[0], secondo = p.NomiImmagini[1];
+  fs::remove(a / "Solaio1_Data" / primo);
+  fs::create_directories(b / "Copia_Data");
+  std::ofstream(b / "Copia_Data" / secondo) << "un'altra immagine";
+
+  // The project file cannot be written (a folder stands in its place): nothing is left.
+  fs::create_directories(b / "Rotto.QFS");
+  const auto primaB = albero_sentinella::Fotografa(b);
+  ui.messaggi.clear();
+  ui.scelte.push_back((b / "Rotto.QFS").string());
+  EXPECT_FALSE(SalvaConNome(p, ui));
+  EXPECT_EQ(albero_sentinella::Fotografa(b), primaB);
+  EXPECT_EQ(p.NomeFile, (a / "Solaio1.QFS").string());
+
+  ui.messaggi.clear();
+  ui.scelte.push_back((b / "Copia.QFS").string());
+  ASSERT_TRUE(SalvaConNome(p, ui));
+  const std::string rinominato = secondo.substr(0, secondo.size() - 4) + "_2.BMP";
+  EXPECT_EQ(p.NomiImmagini, std::vector<std::string>{rinominato});
+  EXPECT_EQ(Contenuto(b / "Copia_Data" / secondo), "un'altra immagine");
+  EXPECT_EQ(Contenuto(b / "Copia_Data" / rinominato), Contenuto(a / "Solaio1_Data" / secondo));
+  ASSERT_EQ(ui.messaggi.size(), 1u);
+  EXPECT_NE(ui.messaggi[0].testo.find("non tutte le sue immagini sono state copiate"), std::string::npos);
+  EXPECT_NE(ui.messaggi[0].testo.find("\n" + primo + ": "), std::string::npos) << ui.messaggi[0].testo;
+  fs::remove_all(a);
+  fs::remove_all(b);
+}
+
+// Opened as ~/Desktop/S.QFS -> ~/Progetti/S.QFS: the pictures are beside the real file, where
+// opening that file directly finds them; nothing new appears on the desktop.
+TEST(ProgettoCollegato, LeImmaginiStannoAccantoAlFileVero) {
+  const fs::path radice = Cartella("collegato");
+  const fs::path progetti = radice / "Progetti", desktop = radice / "Desktop";
+  fs::create_directories(progetti);
+  fs::create_directories(desktop);
+  Progetto p;
+  NuovoProgetto(p);
+  ASSERT_TRUE(SalvaFile(p, (progetti / "S.QFS").string()).Ok);
+  fs::create_symlink("../Progetti/S.QFS", desktop / "S.QFS");
+  const auto primaDesktop = albero_sentinella::Fotografa(desktop);
+
+  InterfacciaFinta ui;
+  Progetto q = p;
+  NuovoProgetto(q);
+  ASSERT_TRUE(LeggiFile(q, (desktop / "S.QFS").string()).Ok);
+  q.NomeFile = (desktop / "S.QFS").string();
+  q.DataOggi = "20261213";
+  SegnaSalvato(q);
+  EXPECT_EQ(q.CartellaProgetto, progetti.string());
+  ASSERT_TRUE(SalvaIstantanea3D(q, ui, Fotografo(), "090000"));
+  EXPECT_TRUE(fs::is_regular_file(progetti / "S_Data" / "S20261213090000.BMP"));
+  EXPECT_EQ(albero_sentinella::Fotografa(desktop), primaDesktop);
+  EXPECT_TRUE(fs::is_symlink(desktop / "S.QFS"));
+
+  // The real file, opened directly, finds its picture.
+  Progetto reale = p;
+  NuovoProgetto(reale);
+  ASSERT_TRUE(LeggiFile(reale, (progetti / "S.QFS").string()).Ok);
+  ASSERT_EQ(reale.NumImmagini, 1);
+  for (const VoceImmagine& v : VociImmagini(reale, ApriGestioneImmagini(reale)))
+    EXPECT_TRUE(v.Esiste) << v.Nome;
+  fs::remove_all(radice);
+}
