@@ -12,6 +12,7 @@
 #include "model/file_testo.h"
 #include "model/gestione_immagini.h"
 #include "model/interfaccia.h"
+#include "model/programma.h"
 #include "model/stato.h"
 
 namespace {
@@ -100,7 +101,7 @@ bool SalvaIstantanea3D(Progetto& p, Interfaccia& ui, const Fotografo3D& fotograf
   SegnaSalvato(p);  // the file holds the project as it now is
   ui.Messaggio("Immagine:\n" + nome + "\nsalvata con successo nella cartella:\n" +
                    PercorsoSistema(CartellaImmagini(p)),
-               "Kovrisa Solai", IconaMessaggio::Informazione);
+               kNomeProgramma, IconaMessaggio::Informazione);
   return true;
 }
 

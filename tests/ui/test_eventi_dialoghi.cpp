@@ -3,6 +3,7 @@
 // event reaches no handler, or a handler that changes nothing, fails its row.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -25,6 +26,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
+#include <wx/uiaction.h>
 
 #include "../input/aiuti_dialoghi.h"
 #include "aiuti_gui.h"
@@ -183,6 +185,28 @@ TEST_F(Eventi, SezioneDelCordolo) {
   }
 }
 
+// Return in a box of the trimmer section presses "Ok   ": a good value is stored and the dialog
+// closes; a refused one is said once and keeps the dialog open.
+TEST_F(Eventi, SezioneDelCordoloInvioConferma) {
+  const DatiCordolo prima = p.Stato[1].CordX;
+  d.SuModale = [&](wxDialog& w) {
+    return ModaleGuidato(w, [&] {
+      auto& f = dynamic_cast<FormSez&>(w);
+      Digita(f.Testo(0), "4.9");
+      Premi(WXK_RETURN);
+      EXPECT_TRUE(f.IsModal());
+      EXPECT_EQ(d.Messaggi.size(), 1u);
+      Digita(f.Testo(0), "45");
+      Premi(WXK_RETURN);
+    });
+  };
+  ASSERT_TRUE(MostraFormSez(nullptr, p, d, 36));
+  EXPECT_FLOAT_EQ(p.Stato[1].CordX.Base, 45);
+  EXPECT_FLOAT_EQ(p.Stato[1].CordX.Altezza, prima.Altezza);
+  ASSERT_EQ(d.Messaggi.size(), 1u);
+  EXPECT_EQ(d.Messaggi[0].Testo.substr(0, d.Messaggi[0].Testo.find('\n')), "Dimensione della base non valida!");
+}
+
 // The locality search: the two criteria, the search box and button, a click or a double click
 // on a line, "&Ok   " with and without a choice, "Annulla".
 TEST_F(Eventi, RicercaComune) {
@@ -244,6 +268,29 @@ TEST_F(Eventi, RicercaComune) {
          DoppioClic(f.Elenco(), Riga(f.Elenco(), 1));
        },
        true, codice("Samone", "TRENTO"), 0},
+      // The window opens with the focus in the search box: the name is typed at once; a search
+      // that finds nothing says so, and the next one that finds takes the words away.
+      {"fuoco nella casella, nessun risultato",
+       [](FrmFind& f) {
+         EXPECT_EQ(wxWindow::FindFocus(), f.Testo());
+         wxUIActionSimulator().Text("zzqq");
+         Attendi(200);
+         Premi(WXK_RETURN);
+         EXPECT_EQ(f.Testo()->GetValue(), "zzqq");
+         EXPECT_EQ(f.Elenco()->GetCount(), 0u);
+         EXPECT_EQ(f.Esito()->GetLabel(), wxString::FromUTF8("Nessun comune il cui nome inizia con \"zzqq\"."));
+         EXPECT_TRUE(f.Esito()->IsShown());
+         EXPECT_GE(f.Esito()->GetSize().x, f.Esito()->GetBestSize().x);
+         Clicca(f.Criterio(1));
+         CliccaPulsante(&f, "Cerca");
+         EXPECT_EQ(f.Esito()->GetLabel(), wxString::FromUTF8("Nessun comune il cui nome contiene \"zzqq\"."));
+         Digita(f.Testo(), "sestriere");
+         Premi(WXK_RETURN);
+         EXPECT_EQ(f.Elenco()->GetCount(), 1u);
+         EXPECT_EQ(f.Esito()->GetLabel(), "");
+         CliccaPulsante(&f, "Annulla");
+       },
+       false, -1, 0},
       // Return in the box searches, as "Cerca" does, and leaves the dialog open to choose.
       {"Invio nella casella",
        [](FrmFind& f) {
@@ -330,22 +377,45 @@ TEST_F(Eventi, CriteriDiProgetto) {
   EXPECT_EQ(letto.ClasseForo, 2);
   EXPECT_FLOAT_EQ(letto.GammaG1, 1.4f);
 
-  // "&Ok   " copies; Escape copies nothing.
-  for (const bool ok : {true, false}) {
-    SCOPED_TRACE(ok ? "Ok" : "Esc");
+  // "&Ok   " copies, and so does Return in a field, as it presses the default button; Escape
+  // copies nothing.
+  enum class Chiude { Ok, Invio, Esc };
+  for (const Chiude modo : {Chiude::Ok, Chiude::Invio, Chiude::Esc}) {
+    SCOPED_TRACE(modo == Chiude::Ok ? "Ok" : modo == Chiude::Invio ? "Invio" : "Esc");
+    const bool copia = modo != Chiude::Esc;
     d = DialoghiFinti();
     d.SuModale = [&](wxDialog& w) {
       return ModaleGuidato(w, [&] {
         auto& f = dynamic_cast<FrmCrit&>(w);
         Clicca(f.Metodo(1));
-        if (ok) CliccaPulsante(&f, "&Ok   ");
-        else Premi(WXK_ESCAPE);
+        Digita(f.Gamma(0), "1.35");
+        if (modo == Chiude::Ok) CliccaPulsante(&f, "&Ok   ");
+        if (modo == Chiude::Invio) Premi(WXK_RETURN);
+        if (modo == Chiude::Esc) Premi(WXK_ESCAPE);
       });
     };
-    EXPECT_EQ(MostraCriteri(nullptr, p, d), ok);
-    EXPECT_EQ(p.ClasseForo, ok ? 1 : 2);
-    if (ok) p.ClasseForo = 2;
+    EXPECT_EQ(MostraCriteri(nullptr, p, d), copia);
+    EXPECT_EQ(p.ClasseForo, copia ? 1 : 2);
+    EXPECT_FLOAT_EQ(p.GammaG1, copia ? 1.35f : 1.4f);
+    p.ClasseForo = 2;
+    p.GammaG1 = 1.4f;
   }
+  // A refused factor with Return: said, the dialog stays open.
+  d = DialoghiFinti();
+  bool aperta = false;
+  d.SuModale = [&](wxDialog& w) {
+    return ModaleGuidato(w, [&] {
+      auto& f = dynamic_cast<FrmCrit&>(w);
+      Digita(f.Gamma(0), "abc");
+      Premi(WXK_RETURN);
+      aperta = f.IsModal();
+      Premi(WXK_ESCAPE);
+    });
+  };
+  EXPECT_FALSE(MostraCriteri(nullptr, p, d));
+  EXPECT_TRUE(aperta);
+  EXPECT_EQ(d.Messaggi.size(), 1u);
+  EXPECT_FLOAT_EQ(p.GammaG1, 1.4f);
 }
 
 // The joist reinforcement: the twelve bar lists, the four lengths, the girder options, the
@@ -641,27 +711,37 @@ struct ServiziFinti : Interfaccia {
   void ColoreSfondoPianta(int32_t) override {}
 };
 
+// A saved project "Solaio1" in `cartella` listing the given pictures, each a BMP of its own red
+// in the project's data folder.
+struct ImmagineProva {
+  const char* nome;
+  unsigned char rosso;
+};
+void ProgettoConImmagini(Progetto& p, const fs::path& cartella, const std::vector<ImmagineProva>& immagini) {
+  fs::remove_all(cartella);
+  fs::create_directories(cartella / "Solaio1_Data");
+  NuovoProgetto(p);
+  p.NomeFile = (cartella / "Solaio1.QFS").string();
+  p.CartellaProgetto = cartella.string();
+  p.CartellaDati = "\\Solaio1_Data";
+  for (const ImmagineProva& i : immagini) {
+    wxImage im(64, 40);
+    im.SetRGB(wxRect(0, 0, 64, 40), i.rosso, 60, 90);
+    ASSERT_TRUE(im.SaveFile((cartella / "Solaio1_Data" / i.nome).string(), wxBITMAP_TYPE_BMP));
+    p.NomiImmagini.push_back(i.nome);
+  }
+  p.NumImmagini = static_cast<int>(immagini.size());
+  ASSERT_TRUE(SalvaFile(p, p.NomeFile).Ok);
+  SegnaSalvato(p);
+}
+
 // The image manager: a click on a line previews it, "Cancella immagine " removes the line
 // clicked, "Ok  " deletes the file and saves the list, "Annulla  " keeps both.
 TEST_F(Eventi, GestioneImmagini) {
   const fs::path cartella = Artefatto("eventi_immagini");
   for (const bool ok : {true, false}) {
     SCOPED_TRACE(ok ? "Ok" : "Annulla");
-    fs::remove_all(cartella);
-    fs::create_directories(cartella / "Solaio1_Data");
-    NuovoProgetto(p);
-    p.NomeFile = (cartella / "Solaio1.QFS").string();
-    p.CartellaProgetto = cartella.string();
-    p.CartellaDati = "\\Solaio1_Data";
-    for (const char* nome : {"A.BMP", "B.BMP", "C.BMP"}) {
-      wxImage im(64, 40);
-      im.SetRGB(wxRect(0, 0, 64, 40), nome[0] == 'B' ? 200 : 20, 60, 90);
-      ASSERT_TRUE(im.SaveFile((cartella / "Solaio1_Data" / nome).string(), wxBITMAP_TYPE_BMP));
-      p.NomiImmagini.push_back(nome);
-    }
-    p.NumImmagini = 3;
-    ASSERT_TRUE(SalvaFile(p, p.NomeFile).Ok);
-    SegnaSalvato(p);
+    ProgettoConImmagini(p, cartella, {{"A.BMP", 20}, {"B.BMP", 200}, {"C.BMP", 20}});
     ServiziFinti ui;
     FrmIMG f(nullptr, p, ui, [] { return false; });
     ModaleGuidato(f, [&] {
@@ -681,6 +761,37 @@ TEST_F(Eventi, GestioneImmagini) {
     ASSERT_TRUE(LeggiFile(letto, p.NomeFile).Ok);
     EXPECT_EQ(letto.NumImmagini, ok ? 2 : 3);
     EXPECT_TRUE(ui.messaggi.empty());
+  }
+}
+
+// The image manager with nothing to show, at its opening or once its last picture is deleted:
+// a blank (white) preview and its label, never a black box.
+TEST_F(Eventi, GestioneImmaginiVuotaAnteprimaBianca) {
+  const fs::path cartella = Artefatto("eventi_immagini_vuota");
+  auto bianca = [](wxStaticBitmap* anteprima) {
+    const wxImage im = anteprima->GetBitmap().ConvertToImage();
+    const unsigned char* dati = im.GetData();
+    const size_t byte = static_cast<size_t>(im.GetWidth()) * im.GetHeight() * 3;
+    return im.IsOk() && byte > 0 && std::all_of(dati, dati + byte, [](unsigned char c) { return c == 255; });
+  };
+  for (const int immagini : {0, 1}) {
+    SCOPED_TRACE(immagini);
+    ProgettoConImmagini(p, cartella, immagini ? std::vector<ImmagineProva>{{"A.BMP", 20}}
+                                              : std::vector<ImmagineProva>{});
+    ServiziFinti ui;
+    FrmIMG f(nullptr, p, ui, [] { return false; });
+    ModaleGuidato(f, [&] {
+      if (immagini) {
+        EXPECT_FALSE(bianca(f.Anteprima()));
+        CliccaPulsante(&f, "Cancella immagine ");
+        ASSERT_EQ(f.Lista()->GetCount(), 0u);
+      }
+      Attendi(200);
+      EXPECT_TRUE(bianca(f.Anteprima()));
+      EXPECT_TRUE(Trova<wxStaticText>(&f, "Nessuna immagine disponibile")->IsShown());
+      FotografaFinestra(&f, "gestione_immagini_vuota_" + std::to_string(immagini));
+      CliccaPulsante(&f, "Annulla  ");
+    });
   }
 }
 
