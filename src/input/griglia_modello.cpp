@@ -76,7 +76,8 @@ void CategoriaSolaio(const Progetto& p, CategoriaGriglia& c) {
   v.push_back(Testo(BaseTravetti, "Base travetti", FormatoNum(p.BaseTravetti, 1)));
   v.push_back(Testo(AltezzaTravetti, "Altezza travetti", FormatoNum(p.AltezzaTravetti, 1)));
   v.push_back(Testo(InterasseTravetti, "Interasse travetti", FormatoNum(p.InterasseTravetti, 1)));
-  v.push_back(Pulsante(idgriglia::ArmaturaTravetti, "Armatura travetti", "", idpulsante::ArmaturaTravetti, kPulsanteArmatura));
+  v.push_back(Pulsante(idgriglia::ArmaturaTravetti, "Armatura travetti", "", idpulsante::ArmaturaTravetti,
+                       kPulsanteArmatura));
   v.push_back(Testo(SpessoreCappa, "Spessore cappa", FormatoNum(p.SpessoreCappa, 1)));
   if (p.ClasseForo > 0)
     v.push_back(Testo(ProfInnesto, "Profondità innesto travi", FormatoNum(p.ProfInnesto, 1)));
