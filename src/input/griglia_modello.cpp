@@ -76,7 +76,8 @@ void CategoriaSolaio(const Progetto& p, CategoriaGriglia& c) {
   v.push_back(Testo(BaseTravetti, "Base travetti", FormatoNum(p.BaseTravetti, 1)));
   v.push_back(Testo(AltezzaTravetti, "Altezza travetti", FormatoNum(p.AltezzaTravetti, 1)));
   v.push_back(Testo(InterasseTravetti, "Interasse travetti", FormatoNum(p.InterasseTravetti, 1)));
-  v.push_back(Pulsante(0, "Armatura travetti", "", idpulsante::ArmaturaTravetti, kPulsanteArmatura));
+  v.push_back(Pulsante(idgriglia::ArmaturaTravetti, "Armatura travetti", "", idpulsante::ArmaturaTravetti,
+                       kPulsanteArmatura));
   v.push_back(Testo(SpessoreCappa, "Spessore cappa", FormatoNum(p.SpessoreCappa, 1)));
   if (p.ClasseForo > 0)
     v.push_back(Testo(ProfInnesto, "Profondità innesto travi", FormatoNum(p.ProfInnesto, 1)));
@@ -98,15 +99,15 @@ void CategoriaPostOperam(const Progetto& p, CategoriaGriglia& c) {
   v.push_back(Testo(DimYForo, "Dimensione Y del foro", FormatoNum(s.DimYForo, 1)));
   v.push_back(Testo(DistYForo, "Distanza Y del foro", FormatoNum(s.DistYForo, 1)));
   if (p.ClasseForo < 2)
-    v.push_back(Pulsante(0, p.ClasseForo == 0 ? "Travi dir. X" : "Cordoli cerchiatura dir. X",
+    v.push_back(Pulsante(CordoliX, p.ClasseForo == 0 ? "Travi dir. X" : "Cordoli cerchiatura dir. X",
                          Sezione(s.CordX), idpulsante::CordoliX, kPulsanteCambia));
   if (p.ClasseForo > 0)
-    v.push_back(Pulsante(0, p.ClasseForo == 2 ? "Travi dir. Y" : "Cordoli cerchiatura dir. Y",
+    v.push_back(Pulsante(CordoliY, p.ClasseForo == 2 ? "Travi dir. Y" : "Cordoli cerchiatura dir. Y",
                          Sezione(s.CordY), idpulsante::CordoliY, kPulsanteCambia));
   if (p.ClasseForo == 2) {
     v.push_back(Testo(BaseTravSec, "Base travetti secondari", FormatoNum(s.BaseTravSec, 1)));
     v.push_back(Testo(IntTravSec, "Interasse travetti secondari", FormatoNum(s.IntTravSec, 1)));
-    v.push_back(Pulsante(0, "Armatura travetti secondari", "", idpulsante::ArmaturaSecondari,
+    v.push_back(Pulsante(ArmaturaSecondari, "Armatura travetti secondari", "", idpulsante::ArmaturaSecondari,
                          kPulsanteArmatura));
   }
   v.push_back(Elenco(ClsCordoli, "Calcestruzzo", NomiCalcestruzzi(p), s.IndClsCordoli));

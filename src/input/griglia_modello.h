@@ -20,6 +20,8 @@ constexpr int AiutoLocalita = 60, Regione = 61, Provincia = 62, Comune = 63, Alt
               TrNeve = 65;
 constexpr int LivConoscenza = 70;
 constexpr int Psi0Neve = 156, Psi1Neve = 157, Psi2Neve = 158, AngoloFalda = 160;
+// The rows that carry only a button: each its own, so that a refusal names the row typed in.
+constexpr int ArmaturaTravetti = 10, CordoliX = 36, CordoliY = 37, ArmaturaSecondari = 41;
 }  // namespace idgriglia
 
 // Identifiers of the in-place buttons.
@@ -38,7 +40,7 @@ enum class TipoVoce { Testo, Elenco };
 
 // One row of the grid.
 struct VoceGriglia {
-  int Id = 0;  // 0 for the rows that carry only a button
+  int Id = 0;
   std::string Didascalia;
   TipoVoce Tipo = TipoVoce::Testo;
   std::string Valore;                // the text of a text item
@@ -57,7 +59,7 @@ struct CategoriaGriglia {
 // The four categories in their order; an item is present only when the project calls for it.
 struct ModelloGriglia {
   std::array<CategoriaGriglia, 4> Categorie;
-  // The item of that identifier (the first, for identifier 0), or nullptr.
+  // The item of that identifier, or nullptr.
   const VoceGriglia* Trova(int id) const;
   const VoceGriglia* TrovaDidascalia(const std::string& didascalia) const;
 };

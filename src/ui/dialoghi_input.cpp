@@ -4,6 +4,7 @@
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/sizer.h>
+#include <wx/textctrl.h>
 
 #include "model/stato.h"
 #include "input/controlli_armatura.h"
@@ -23,11 +24,31 @@ void ChiudiDialogo(wxDialog& finestra, int codice) {
   }
 }
 
+void PulsantePredefinito(wxDialog& finestra, wxButton& pulsante) {
+  pulsante.SetDefault();
+  // The toolkit's text fields keep Return to themselves: the window hears it first and presses
+  // the button, unless the field asked for Return for its own work.
+  finestra.Bind(wxEVT_CHAR_HOOK, [&finestra, &pulsante](wxKeyEvent& e) {
+    const int tasto = e.GetKeyCode();
+    auto* campo = dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus());
+    if ((tasto == WXK_RETURN || tasto == WXK_NUMPAD_ENTER) && !e.HasAnyModifiers() && campo &&
+        wxGetTopLevelParent(campo) == &finestra && !campo->IsMultiLine() &&
+        !campo->HasFlag(wxTE_PROCESS_ENTER) && pulsante.IsEnabled()) {
+      wxCommandEvent clic(wxEVT_BUTTON, pulsante.GetId());
+      clic.SetEventObject(&pulsante);
+      pulsante.ProcessWindowEvent(clic);
+      return;
+    }
+    e.Skip();
+  });
+}
+
 wxSizer* RigaOkAnnulla(wxDialog& finestra, const wxString& ok, const wxString& annulla,
                        std::function<void()> suOk, std::function<void()> suAnnulla) {
-  // The standard ids give Enter and Escape their usual meaning; the handlers do the closing.
+  // The standard ids give Escape its usual meaning; the handlers do the closing.
   auto* pulsanteOk = new wxButton(&finestra, wxID_OK, ok);
   auto* pulsanteAnnulla = new wxButton(&finestra, wxID_CANCEL, annulla);
+  PulsantePredefinito(finestra, *pulsanteOk);
   pulsanteOk->Bind(wxEVT_BUTTON, [suOk](wxCommandEvent&) { suOk(); });
   pulsanteAnnulla->Bind(wxEVT_BUTTON, [suAnnulla](wxCommandEvent&) { suAnnulla(); });
   auto* riga = new wxBoxSizer(wxHORIZONTAL);

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+class wxButton;
 class wxDialog;
 class wxSizer;
 class wxString;
@@ -29,6 +30,11 @@ bool MostraArmaturaTravetti(wxWindow* padre, Progetto& p, Dialoghi& d, int armSe
 // Ends a dialog with a result code, whether it runs modally or was only shown (as the tests do).
 void ChiudiDialogo(wxDialog& finestra, int codice);
 
-// The row of a dialog's confirm and cancel buttons, right-aligned, each calling its handler.
+// Makes `pulsante` the dialog's default button: Return in one of its text fields presses it, as
+// in a message box (a field that takes Return for itself keeps it).
+void PulsantePredefinito(wxDialog& finestra, wxButton& pulsante);
+
+// The row of a dialog's confirm and cancel buttons, right-aligned, each calling its handler;
+// confirm is the default button.
 wxSizer* RigaOkAnnulla(wxDialog& finestra, const wxString& ok, const wxString& annulla,
                        std::function<void()> suOk, std::function<void()> suAnnulla);

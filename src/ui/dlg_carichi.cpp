@@ -230,10 +230,16 @@ void DlgCarichi::Costruisci() {
   ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
     if (Conferma()) EndModal(wxID_OK);
   });
+  pulsanti_ = {ok, annulla};
   auto* pulsanti = new wxBoxSizer(wxHORIZONTAL);
   pulsanti->Add(stato_, 1, wxALIGN_CENTER_VERTICAL);
-  pulsanti->Add(ok, 0, wxLEFT, 8);
-  pulsanti->Add(annulla, 0, wxLEFT, 8);
+  pulsanti->Add(ok, 0, wxLEFT | wxALIGN_CENTER_VERTICAL, 8);
+  pulsanti->Add(annulla, 0, wxLEFT | wxALIGN_CENTER_VERTICAL, 8);
+  // A resized window wraps the line again to its new room, before the sizer lays it out.
+  Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+    if (!testoStato_.empty()) MostraStato(testoStato_);
+    e.Skip();
+  });
 
   auto* tutto = new wxBoxSizer(wxVERTICAL);
   tutto->Add(corpo_, 1, wxEXPAND);
@@ -316,12 +322,12 @@ void DlgCarichi::Aggiorna() {
   if (errore) {
     // Loads of data that cannot be computed are not shown.
     for (auto& [nome, t] : risultati_) t->SetLabel("-");
-    stato_->SetLabel(Wx(*errore));
+    MostraStato(*errore);
     RiadattaCorpo(*corpo_);
     Layout();
     return;
   }
-  stato_->SetLabel("");
+  MostraStato("");
   mostra("Permanente strutturale G1", FormatoNumD(r.G1, 1));
   mostra("Permanente non strutt. G2", FormatoNumD(r.G2, 1));
   mostra("Carico equivalente dei tramezzi", FormatoNumD(r.CaricoTramezzi, 1));
@@ -366,4 +372,13 @@ bool DialogoCarichiWx::Mostra(
   if (d_.Modale(finestra) != wxID_OK) return false;
   dati = finestra.Dati();
   return true;
+}
+
+void DlgCarichi::MostraStato(const std::string& testo) {
+  testoStato_ = testo;
+  // The room left of the buttons in the window's bottom row (10 px margins, 8 px gaps).
+  int larghezza = GetClientSize().x - 2 * 10;
+  for (wxWindow* p : pulsanti_) larghezza -= p->GetSize().x + 8;
+  stato_->SetLabel(Wx(testo));
+  stato_->Wrap(std::max(FromDIP(120), larghezza));
 }

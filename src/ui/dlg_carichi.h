@@ -54,6 +54,9 @@ class DlgCarichi : public wxDialog {
   std::optional<std::string> Controlla(const carichi::DatiCarichi& d) const;
   void Aggiorna();
   void OnPavimento();
+  // The line beside the buttons that says why the loads cannot be computed, wrapped to the room
+  // it has; empty when they can.
+  void MostraStato(const std::string& testo);
 
   Dialoghi& d_;
   carichi::DatiCarichi dati_;     // as confirmed (the data received until then)
@@ -63,6 +66,8 @@ class DlgCarichi : public wxDialog {
   std::vector<CampoScelta> scelte_;
   std::vector<std::pair<std::string, wxStaticText*>> risultati_;
   wxStaticText* stato_ = nullptr;
+  std::string testoStato_;            // stato_'s text before it was wrapped
+  std::vector<wxWindow*> pulsanti_;   // "Ok" and "Annulla", beside stato_
   wxScrolledWindow* corpo_ = nullptr;  // the boxes of data and results, scrolled on a small screen
 };
 

@@ -162,6 +162,7 @@ FrmCrit::FrmCrit(wxWindow* padre, Progetto& p, Dialoghi& d)
   auto* salva = new wxButton(this, wxID_ANY, "Salva criteri  ");
   auto* ok = new wxButton(this, wxID_OK, "&Ok   ");
   auto* annulla = new wxButton(this, wxID_CANCEL, "&Annulla");
+  PulsantePredefinito(*this, *ok);
   auto* pulsanti = new wxBoxSizer(wxVERTICAL);
   pulsanti->Add(salva, 0, wxEXPAND | wxBOTTOM, 8);
   pulsanti->AddStretchSpacer();

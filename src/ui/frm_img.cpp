@@ -20,6 +20,13 @@ namespace {
 constexpr int kLarghezzaAnteprima = 480;  // px
 constexpr int kAltezzaAnteprima = 287;    // px, the snapshot's aspect
 constexpr size_t kMassimoAnteprima = 64u << 20;  // no snapshot comes near it
+
+// A white picture: a new bitmap holds whatever the memory held, which shows as a black box.
+wxBitmap AnteprimaVuota(wxSize lato) {
+  wxImage bianca(std::max(1, lato.x), std::max(1, lato.y));
+  bianca.Clear(255);
+  return wxBitmap(bianca);
+}
 }  // namespace
 
 FrmIMG::FrmIMG(wxWindow* padre, Progetto& p, Interfaccia& ui,
@@ -28,8 +35,8 @@ FrmIMG::FrmIMG(wxWindow* padre, Progetto& p, Interfaccia& ui,
       p_(p), ui_(ui), modificheNonSalvate_(std::move(modificheNonSalvate)),
       g_(ApriGestioneImmagini(p)) {
   List1 = new wxListBox(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(220, kAltezzaAnteprima)));
-  Image1 = new wxStaticBitmap(this, wxID_ANY, wxBitmap(FromDIP(kLarghezzaAnteprima),
-                                                       FromDIP(kAltezzaAnteprima)));
+  Image1 = new wxStaticBitmap(this, wxID_ANY,
+                              AnteprimaVuota(FromDIP(wxSize(kLarghezzaAnteprima, kAltezzaAnteprima))));
   Label1 = new wxStaticText(this, wxID_ANY, "Nessuna immagine disponibile");
   auto* cancella = new wxButton(this, wxID_ANY, "Cancella immagine ");
 
@@ -100,8 +107,7 @@ void FrmIMG::MostraAnteprima() {
                      wxIMAGE_QUALITY_HIGH);
     Image1->SetBitmap(wxBitmap(immagine));
   } else {
-    wxBitmap vuota(lato.x, lato.y);
-    Image1->SetBitmap(vuota);
+    Image1->SetBitmap(AnteprimaVuota(lato));
   }
 }
 

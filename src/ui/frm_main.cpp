@@ -38,7 +38,9 @@ namespace {
 constexpr int kTwipPerPixel = 15;          // fixed at 96 dpi, so pictures do not follow the screen
 constexpr int kLarghezzaFrame1Twip = 4215;  // the right panel never changes width
 constexpr double kPuntiDisegno = 8;          // pt, the interface font the twips were laid out for
-constexpr int kMinimoSchede = 300 / kTwipPerPixel;      // px, narrowest the view tabs may get
+constexpr int kLatoMinimoVista = 200;                  // px, the views never get smaller
+constexpr int kRigheMinime = 8;                        // rows the grid always shows
+constexpr int kMargineScheda = 16;                     // px (at 96 dpi) around a tab's caption
 constexpr int kSopraFrame1 = 270 / kTwipPerPixel;       // px between the bars and the panel
 constexpr int kAltezzaFrame2 = 1035 / kTwipPerPixel;    // px of the 3D display options
 
@@ -148,9 +150,23 @@ void FrmMain::CostruisciControlli() {
   riga->Add(SSTab2, 1, wxEXPAND | wxLEFT | wxTOP | wxBOTTOM, 4);
   riga->Add(Frame1, 0, wxEXPAND);
   radice->SetSizer(riga);
+}
 
-  // The tabs never get narrower than their minimum: the window stops shrinking instead.
-  SetMinClientSize(wxSize(larghezzaFrame1 + kMinimoSchede + 8, 320));
+// The window stops shrinking where its layout would break: the tabs with both their captions
+// whole (narrower, the toolkit squeezes them to nothing and complains on the console) and a
+// view beside the right panel, the grid a few rows tall above the 3D options; the bars lie
+// outside the client area and are added by the frame.
+void FrmMain::AggiornaMinimo() {
+  // A tab is its caption with the toolkit's padding on either side; the pages lie below them.
+  const int margineScheda = FromDIP(kMargineScheda);
+  int schede = margineScheda;
+  for (size_t i = 0; i < SSTab2->GetPageCount(); ++i)
+    schede += SSTab2->GetTextExtent(SSTab2->GetPageText(i)).x + 2 * margineScheda;
+  const int altezzaSchede = SSTab2->GetCharHeight() + 2 * margineScheda;
+  SSTab2->SetMinSize(wxSize(std::max(schede, kLatoMinimoVista), altezzaSchede + kLatoMinimoVista));
+  PropertyGrid1->SetMinSize(wxSize(-1, kRigheMinime * PropertyGrid1->GetRowHeight()));
+  wxSizer* disposizione = Frame1->GetParent()->GetSizer();
+  SetMinClientSize(disposizione->GetMinSize());
 }
 
 bool FrmMain::Avvio(const std::string& argomento) {
@@ -199,6 +215,7 @@ bool FrmMain::Avvio(const std::string& argomento) {
   SetPropertyGrid1();
   AggiornaOpzioni3D();
   Picture1->AdattaDimensioni();
+  AggiornaMinimo();
   SegnaSalvato(p_);
   // The file still holds the opening before it was adapted: leaving asks to save it.
   if (adattato) p_.TestoSalvato.clear();
@@ -208,7 +225,11 @@ bool FrmMain::Avvio(const std::string& argomento) {
 }
 
 bool FrmMain::Show(bool mostra) {
-  if (mostra && !IsShown()) PreparaPrimaMostra(*this);
+  if (mostra && !IsShown()) {
+    PreparaPrimaMostra(*this);
+    // Once shown the frame knows its bars and borders: the minimum is set again with them.
+    CallAfter(&FrmMain::AggiornaMinimo);
+  }
   return wxFrame::Show(mostra);
 }
 

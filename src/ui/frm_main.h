@@ -89,6 +89,8 @@ class FrmMain : public wxFrame {
   void DopoRidimensionamento();
   void AdattaPannello();
   int LarghezzaMinimaFrame1() const;
+  // The window's minimum: the size at which its layout still holds.
+  void AggiornaMinimo();
 
   // The input grid's events.
   void CollegaGriglia();

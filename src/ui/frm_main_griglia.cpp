@@ -113,6 +113,7 @@ void FrmMain::AdattaPannello() {
   const int larghezza = std::clamp(PropertyGrid1->LarghezzaNecessaria() + 8, minimo, massimo);
   if (Frame1->GetMinSize().x == larghezza) return;
   Frame1->SetMinSize(wxSize(larghezza, -1));
+  AggiornaMinimo();
   Frame1->GetParent()->Layout();
   PropertyGrid1->Mostra(CostruisciGriglia(p_));  // the splitter follows the new width
 }

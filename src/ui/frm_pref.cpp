@@ -195,16 +195,20 @@ void FrmPref::CambiaColore(int layer, int32_t colore) {
   if (ridisegna_) ridisegna_();
 }
 
-// Said once the grid has finished with the typed text; the cell then shows the layer's colour
-// again.
+// Said once the grid has finished with the typed text. The cell shows the layer's colour again
+// before the message comes: the message takes the focus from the cell, which would otherwise
+// hand the same text in a second time.
 void FrmPref::ColoreRifiutato(const wxString& testo) {
+  if (rifiutoInAttesa_) return;
+  rifiutoInAttesa_ = true;
   CallAfter([this, testo] {
+    if (wxPGProperty* voce = PropertyGrid1->GetSelection()) voce->RefreshEditor();
     ui_.Messaggio("Colore non riconosciuto: \"" + testo.utf8_string() +
                       "\". Scegliere un colore dell'elenco, scriverne il nome (per esempio \"Blu\") o "
                       "scrivere rosso, verde e blu da 0 a 255 tra parentesi, per esempio \"(0,0,255)\". "
                       "Il colore del layer non è cambiato.",
                   "Attenzione!", IconaMessaggio::Esclamazione);
-    if (wxPGProperty* voce = PropertyGrid1->GetSelection()) voce->RefreshEditor();
+    rifiutoInAttesa_ = false;
   });
 }
 

@@ -34,6 +34,7 @@ class FrmPref : public wxDialog {
   Progetto& p_;
   Interfaccia& ui_;
   std::function<void()> ridisegna_;
+  bool rifiutoInAttesa_ = false;  // a refusal is queued or on screen: the same text says it once
   wxPropertyGrid* PropertyGrid1 = nullptr;
   wxRadioButton* Option1[2] = {nullptr, nullptr};
 };

@@ -94,15 +94,17 @@ void FrmRelazione::RilasciaImmagini() {
 }
 
 bool FrmRelazione::Salva() {
-  // Every save proposes the same name.
+  // Every save proposes the same name: the report its own, the bill of materials the bill's, so
+  // that the bill is never offered the report's name.
   if (p_.NomeRelazione.empty()) p_.NomeRelazione = "RelazioneSolaio.rtf";
+  const std::string proposto = p_.ModoRelazione != 0 ? "ComputoSolaio.rtf" : p_.NomeRelazione;
   const std::optional<std::string> percorso = ScegliFileDa(
       p_,
       {.Salva = true,
        .Titolo = "Salva",
        .Descrizione = "File (*.rtf)",
        .Modello = "*.rtf",
-       .NomeIniziale = p_.NomeRelazione,
+       .NomeIniziale = proposto,
        .EstensionePredefinita = "rtf",
        .ConfermaSovrascrittura = true},
       [this](const DialogoFile& f) { return d_.ScegliFile(f); });

@@ -6,6 +6,7 @@
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "model/stato.h"
@@ -30,6 +31,8 @@ FrmFind::FrmFind(wxWindow* padre, Progetto& p, Dialoghi& d)
   rigaTesto->Add(Text1, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
   rigaTesto->Add(cerca, 0, wxALIGN_CENTER_VERTICAL);
 
+  // Says when a search finds nothing, where the eye is: between the search text and the list.
+  Label1 = new wxStaticText(this, wxID_ANY, wxString());
   List1 = new wxListBox(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(360, 220)));
 
   wxSizer* pulsanti = RigaOkAnnulla(*this, "&Ok   ", "Annulla", [this] { Conferma(); }, [this] { Annulla(); });
@@ -37,10 +40,15 @@ FrmFind::FrmFind(wxWindow* padre, Progetto& p, Dialoghi& d)
   auto* tutto = new wxBoxSizer(wxVERTICAL);
   tutto->Add(criterio, 0, wxEXPAND | wxALL, 10);
   tutto->Add(rigaTesto, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
-  tutto->Add(List1, 1, wxEXPAND | wxALL, 10);
+  tutto->Add(Label1, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
+  tutto->Add(List1, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
   tutto->Add(pulsanti, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
+  // Room for one line of the answer from the start, so that the list does not jump.
+  Label1->SetMinSize(wxSize(-1, GetCharHeight()));
   SetSizerAndFit(tutto);
   CentreOnParent();
+  // The user comes to type a name: the search text has the focus when the window opens.
+  Text1->SetFocus();
 
   // Entering the box selects the whole search text, ready to be typed over.
   Text1->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) {
@@ -58,6 +66,16 @@ void FrmFind::Cerca() {
   linee.reserve(righe_.size());
   for (int riga : righe_) linee.push_back(wxString::FromUTF8(RigaRicerca(p_.Localita[riga])));
   List1->Set(linee);
+  wxString esito;
+  if (righe_.empty()) {
+    const wxString testo = Text1->GetValue().Strip(wxString::both);
+    esito = wxString::FromUTF8(Option1[0]->GetValue() ? "Nessun comune il cui nome inizia con \""
+                                                      : "Nessun comune il cui nome contiene \"") +
+            testo + "\".";
+  }
+  Label1->SetLabel(esito);
+  Label1->Wrap(List1->GetSize().x);
+  Layout();
 }
 
 void FrmFind::Conferma() {

@@ -7,6 +7,7 @@
 
 class wxListBox;
 class wxRadioButton;
+class wxStaticText;
 class wxTextCtrl;
 struct Dialoghi;
 struct Progetto;
@@ -27,6 +28,8 @@ class FrmFind : public wxDialog {
   wxTextCtrl* Testo() const { return Text1; }
   wxListBox* Elenco() const { return List1; }
   wxRadioButton* Criterio(int i) const { return Option1[i]; }
+  // The line that says a search found nothing; empty otherwise.
+  wxStaticText* Esito() const { return Label1; }
 
  private:
   void Scegli(int riga);
@@ -38,4 +41,5 @@ class FrmFind : public wxDialog {
   wxRadioButton* Option1[2] = {nullptr, nullptr};
   wxTextCtrl* Text1 = nullptr;
   wxListBox* List1 = nullptr;
+  wxStaticText* Label1 = nullptr;
 };

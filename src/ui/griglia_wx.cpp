@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include <wx/button.h>
 #include <wx/propgrid/editors.h>
 #include <wx/propgrid/props.h>
 #include <wx/settings.h>
@@ -14,6 +15,25 @@ constexpr char kPrefisso[] = "voce_";
 
 wxString Wx(const std::string& s) { return wxString::FromUTF8(s); }
 
+constexpr int kMarginePulsante = 8;  // px (at 96 dpi) each side of an in-place button's caption
+
+// The buttons of a cell. The grid's own fit their caption so tightly that the toolkit's border
+// touches it: these keep a margin on either side. The vertical scroll bar, drawn over the
+// grid's right edge, is kept clear of them by an empty strip at their right.
+class PulsantiInCella : public wxPGMultiButton {
+ public:
+  using wxPGMultiButton::wxPGMultiButton;
+  void AggiungiIntero(const wxString& didascalia, int strisciaDestra) {
+    const wxSize lato = GetSize();
+    auto* pulsante = new wxButton(this, GenId(-2), didascalia, wxPoint(lato.x, 0),
+                                  wxSize(wxDefaultCoord, lato.y), wxBU_EXACTFIT);
+    pulsante->SetSize(wxSize(pulsante->GetSize().x + 2 * FromDIP(kMarginePulsante), lato.y));
+    DoAddButton(pulsante, lato);
+    SetSize(wxSize(GetSize().x + strisciaDestra, GetSize().y));
+    m_buttonsWidth += strisciaDestra;
+  }
+};
+
 // A text editor with one button carrying the row's own caption.
 class EditorPulsante : public wxPGTextCtrlEditor {
  public:
@@ -21,8 +41,9 @@ class EditorPulsante : public wxPGTextCtrlEditor {
 
   wxPGWindowList CreateControls(wxPropertyGrid* griglia, wxPGProperty* riga, const wxPoint& pos,
                                 const wxSize& dim) const override {
-    auto* pulsanti = new wxPGMultiButton(griglia, dim);
-    pulsanti->Add(riga->GetAttribute(kAttributoPulsante).GetString());
+    auto* pulsanti = new PulsantiInCella(griglia, dim);
+    pulsanti->AggiungiIntero(riga->GetAttribute(kAttributoPulsante).GetString(),
+                             wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, griglia));
     wxPGWindowList finestre =
         wxPGTextCtrlEditor::CreateControls(griglia, riga, pos, pulsanti->GetPrimarySize());
     pulsanti->Finalize(griglia, pos);
@@ -60,6 +81,21 @@ GrigliaWx::GrigliaWx(wxWindow* padre, long stile)
   SetVerticalSpacing(3);
   Bind(wxEVT_PG_CHANGED, &GrigliaWx::OnCambiato, this);
   Bind(wxEVT_PG_SELECTED, &GrigliaWx::OnSelezionato, this);
+  // A row that the grid's edge cuts is scrolled into view by the grid as it is selected: after
+  // the editor of the row left behind has been hidden and before it is deleted, so that the
+  // toolkit sizes a hidden widget and reports a critical error. A click on such a row scrolls
+  // it into view first, while that editor is still shown, and then goes on to select it.
+  Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) {
+    e.Skip();
+    const int cima = CalcUnscrolledPosition(wxPoint(0, 0)).y;
+    wxPGProperty* riga = GetItemAtY(static_cast<unsigned>(std::max(0, cima + e.GetY())));
+    if (!riga) return;
+    const wxRect r = GetPropertyRect(riga, riga);
+    if (r.y >= cima && r.GetBottom() < cima + GetClientSize().y) return;
+    EnsureVisible(riga);
+    const int spostamento = CalcUnscrolledPosition(wxPoint(0, 0)).y - cima;
+    e.SetPosition(wxPoint(e.GetX(), e.GetY() - spostamento));
+  });
   // Before the grid's own handler, which places the splitter by the proportions.
   Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
     Dividi(GetClientSize().x);
@@ -150,7 +186,11 @@ int GrigliaWx::LarghezzaValori() const {
   int valori = 0;
   for (const DatiRiga& r : righe_) {
     valori = std::max(valori, GetTextExtent(Wx(r.Voce.Valore)).x);
-    valori = std::max(valori, GetTextExtent(Wx(r.Voce.TestoPulsante)).x + kPulsante);
+    // A button row: its button with its margins, clear of the scroll bar, beside some text.
+    if (!r.Voce.TestoPulsante.empty())
+      valori = std::max(valori, GetTextExtent(Wx(r.Voce.TestoPulsante)).x + kPulsante +
+                                    2 * FromDIP(kMarginePulsante) +
+                                    wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this));
     for (const std::string& scelta : r.Voce.Scelte) valori = std::max(valori, GetTextExtent(Wx(scelta)).x);
   }
   // The list's drop-down button sits inside the value cell.

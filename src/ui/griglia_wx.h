@@ -31,7 +31,7 @@ class GrigliaWx : public wxPropertyGrid {
   // the lists included) whole, margins and scroll bar included.
   int LarghezzaNecessaria() const;
 
-  // The row of the item with that identifier (the first, for 0) or caption; nullptr if absent.
+  // The row of the item with that identifier or caption; nullptr if absent.
   wxPGProperty* Riga(int id) const;
   wxPGProperty* RigaDidascalia(const std::string& didascalia) const;
   // The caption of the in-place button of a row; empty when it has none.

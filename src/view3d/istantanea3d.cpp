@@ -13,6 +13,7 @@
 #include "model/file_testo.h"
 #include "model/gestione_immagini.h"
 #include "model/interfaccia.h"
+#include "model/programma.h"
 #include "model/stato.h"
 
 namespace {
@@ -114,7 +115,7 @@ bool SalvaIstantanea3D(Progetto& p, Interfaccia& ui, const Fotografo3D& fotograf
                    (modificato ? "\nNel file del progetto è stato aggiunto solo il nome "
                                  "dell'immagine: le altre modifiche non sono ancora salvate."
                                : ""),
-               "Kovrisa Solai", IconaMessaggio::Informazione);
+               kNomeProgramma, IconaMessaggio::Informazione);
   return true;
 }
 

@@ -140,7 +140,7 @@ TEST(NomiNeiFile, ProgettiConNomiInsolitiRitrovanoLeImmagini) {
     ui.scelte.push_back((d / titolo).string());
     ASSERT_TRUE(SalvaConNome(p, ui));
     ASSERT_TRUE(SalvaIstantanea3D(p, ui, Fotografo(), "100000"));
-    EXPECT_EQ(ui.messaggi.back().titolo, "Kovrisa Solai") << ui.messaggi.back().testo;
+    EXPECT_EQ(ui.messaggi.back().titolo, "CALBRIX") << ui.messaggi.back().testo;
     // The line as the file stores it: bytes of the code page and escapes only.
     const std::string testo = Leggi(d / titolo);
     EXPECT_NE(testo.find(std::string("\r\n") + c.rigaNelFile + "\r\n"), std::string::npos);

@@ -85,8 +85,8 @@ TEST(ModelloGriglia, ItemsByMethodUseAndOpening) {
 TEST(ModelloGriglia, IdentifiersAndButtons) {
   const Progetto p = ProgettoGriglia(2, 1);
   const ModelloGriglia m = CostruisciGriglia(p);
-  EXPECT_EQ(Id(m.Categorie[0]), (std::vector<int>{1, 2, 4, 5, 6, 0, 7, 8, 3, 9, 70}));
-  EXPECT_EQ(Id(m.Categorie[1]), (std::vector<int>{31, 33, 32, 34, 0, 39, 40, 0, 38, 42}));
+  EXPECT_EQ(Id(m.Categorie[0]), (std::vector<int>{1, 2, 4, 5, 6, 10, 7, 8, 3, 9, 70}));
+  EXPECT_EQ(Id(m.Categorie[1]), (std::vector<int>{31, 33, 32, 34, 37, 39, 40, 41, 38, 42}));
   EXPECT_EQ(Id(m.Categorie[2]), (std::vector<int>{50, 160, 51, 52, 53, 54, 56, 57, 58, 55, 156, 157, 158}));
   EXPECT_EQ(Id(m.Categorie[3]), (std::vector<int>{60, 61, 62, 63, 64, 65}));
 

@@ -238,12 +238,41 @@ TEST(ModificaGriglia, RowsWithoutEditDoNothing) {
     EXPECT_EQ(e.Ridisegna, id < 52);
     EXPECT_EQ(p.LatoX, 510.0f);
   }
-  // Text typed into a row that only carries a button is refused with where the value is set.
-  Progetto p = ProgettoGriglia(1, 0);
-  EXPECT_EQ(ModificaVoce(p, 60, "Roma").Messaggio,
-            "Aiuto per località: il valore non si scrive, si imposta con il pulsante \"Ricerca comune\".");
-  EXPECT_EQ(ModificaVoce(p, 51, "300").Messaggio,
-            "Calcolo carichi: il valore non si scrive, si imposta con il pulsante \"Analisi dei carichi\".");
+}
+
+// Text typed into a row that only carries a button is refused with that row's caption and that
+// row's own button, under every method that shows the row; the project stays as it was.
+TEST(ModificaGriglia, ButtonRowsNameThemselvesAndTheirButton) {
+  struct Caso {
+    int metodo;
+    int id;
+    const char* riga;
+    const char* pulsante;
+  };
+  const Caso casi[] = {
+      {1, 10, "Armatura travetti", "Imposta armatura"},
+      {0, 36, "Travi dir. X", "Cambia"},
+      {1, 36, "Cordoli cerchiatura dir. X", "Cambia"},
+      {1, 37, "Cordoli cerchiatura dir. Y", "Cambia"},
+      {2, 37, "Travi dir. Y", "Cambia"},
+      {2, 41, "Armatura travetti secondari", "Imposta armatura"},
+      {1, 51, "Calcolo carichi", "Analisi dei carichi"},
+      {1, 60, "Aiuto per località", "Ricerca comune"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.riga);
+    Progetto p = ProgettoGriglia(c.metodo, 0);
+    const Progetto prima = p;
+    const EsitoGriglia e = ModificaVoce(p, c.id, "30 x 40");
+    EXPECT_FALSE(e.Accettata);
+    EXPECT_EQ(e.Messaggio, std::string(c.riga) + ": il valore non si scrive, si imposta con il pulsante \"" +
+                               c.pulsante + "\".");
+    EXPECT_EQ(p.Stato[1].CordX.Base, prima.Stato[1].CordX.Base);
+    EXPECT_EQ(p.Stato[1].CordY.Altezza, prima.Stato[1].CordY.Altezza);
+  }
+  // A row the method does not show takes nothing and says nothing.
+  Progetto a = ProgettoGriglia(0, 0);
+  EXPECT_EQ(ModificaVoce(a, 37, "30").Messaggio, "");
 }
 
 namespace {

@@ -30,9 +30,12 @@ struct DialoghiFinti : Dialoghi {
   std::function<std::optional<std::string>(const std::string&, const std::string&)> SuCartella;
   std::vector<std::string> Modali;              // titles of the modal windows shown
   std::function<int(wxDialog&)> SuModale;       // default: closed at once
+  // Shows a message as the user meets it (a real box taking the focus); default: recorded only.
+  std::function<void(const Richiesta&)> SuMessaggio;
 
   void Messaggio(const std::string& testo, const std::string& titolo, IconaMessaggio icona) override {
     Messaggi.push_back({testo, titolo, icona});
+    if (SuMessaggio) SuMessaggio(Messaggi.back());
   }
   bool Domanda(const std::string& testo, const std::string& titolo) override {
     Domande.push_back({testo, titolo, IconaMessaggio::Nessuna});

@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -32,6 +33,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
+#include <wx/uiaction.h>
 
 #include "../input/aiuti_dialoghi.h"
 #include "aiuti_gui.h"
@@ -190,6 +192,28 @@ TEST_F(Eventi, SezioneDelCordolo) {
   }
 }
 
+// Return in a box of the trimmer section presses "Ok   ": a good value is stored and the dialog
+// closes; a refused one is said once and keeps the dialog open.
+TEST_F(Eventi, SezioneDelCordoloInvioConferma) {
+  const DatiCordolo prima = p.Stato[1].CordX;
+  d.SuModale = [&](wxDialog& w) {
+    return ModaleGuidato(w, [&] {
+      auto& f = dynamic_cast<FormSez&>(w);
+      Digita(f.Testo(0), "4.9");
+      Premi(WXK_RETURN);
+      EXPECT_TRUE(f.IsModal());
+      EXPECT_EQ(d.Messaggi.size(), 1u);
+      Digita(f.Testo(0), "45");
+      Premi(WXK_RETURN);
+    });
+  };
+  ASSERT_TRUE(MostraFormSez(nullptr, p, d, 36));
+  EXPECT_FLOAT_EQ(p.Stato[1].CordX.Base, 45);
+  EXPECT_FLOAT_EQ(p.Stato[1].CordX.Altezza, prima.Altezza);
+  ASSERT_EQ(d.Messaggi.size(), 1u);
+  EXPECT_EQ(d.Messaggi[0].Testo.substr(0, d.Messaggi[0].Testo.find('\n')), "Dimensione della base non valida!");
+}
+
 // The locality search: the two criteria, the search box and button, a click or a double click
 // on a line, "&Ok   " with and without a choice, "Annulla".
 TEST_F(Eventi, RicercaComune) {
@@ -251,6 +275,29 @@ TEST_F(Eventi, RicercaComune) {
          DoppioClic(f.Elenco(), Riga(f.Elenco(), 1));
        },
        true, codice("Samone", "TRENTO"), 0},
+      // The window opens with the focus in the search box: the name is typed at once; a search
+      // that finds nothing says so, and the next one that finds takes the words away.
+      {"fuoco nella casella, nessun risultato",
+       [](FrmFind& f) {
+         EXPECT_EQ(wxWindow::FindFocus(), f.Testo());
+         wxUIActionSimulator().Text("zzqq");
+         Attendi(200);
+         Premi(WXK_RETURN);
+         EXPECT_EQ(f.Testo()->GetValue(), "zzqq");
+         EXPECT_EQ(f.Elenco()->GetCount(), 0u);
+         EXPECT_EQ(f.Esito()->GetLabel(), wxString::FromUTF8("Nessun comune il cui nome inizia con \"zzqq\"."));
+         EXPECT_TRUE(f.Esito()->IsShown());
+         EXPECT_GE(f.Esito()->GetSize().x, f.Esito()->GetBestSize().x);
+         Clicca(f.Criterio(1));
+         CliccaPulsante(&f, "Cerca");
+         EXPECT_EQ(f.Esito()->GetLabel(), wxString::FromUTF8("Nessun comune il cui nome contiene \"zzqq\"."));
+         Digita(f.Testo(), "sestriere");
+         Premi(WXK_RETURN);
+         EXPECT_EQ(f.Elenco()->GetCount(), 1u);
+         EXPECT_EQ(f.Esito()->GetLabel(), "");
+         CliccaPulsante(&f, "Annulla");
+       },
+       false, -1, 0},
       // Return in the box searches, as "Cerca" does, and leaves the dialog open to choose.
       {"Invio nella casella",
        [](FrmFind& f) {
@@ -337,22 +384,45 @@ TEST_F(Eventi, CriteriDiProgetto) {
   EXPECT_EQ(letto.ClasseForo, 2);
   EXPECT_FLOAT_EQ(letto.GammaG1, 1.4f);
 
-  // "&Ok   " copies; Escape copies nothing.
-  for (const bool ok : {true, false}) {
-    SCOPED_TRACE(ok ? "Ok" : "Esc");
+  // "&Ok   " copies, and so does Return in a field, as it presses the default button; Escape
+  // copies nothing.
+  enum class Chiude { Ok, Invio, Esc };
+  for (const Chiude modo : {Chiude::Ok, Chiude::Invio, Chiude::Esc}) {
+    SCOPED_TRACE(modo == Chiude::Ok ? "Ok" : modo == Chiude::Invio ? "Invio" : "Esc");
+    const bool copia = modo != Chiude::Esc;
     d = DialoghiFinti();
     d.SuModale = [&](wxDialog& w) {
       return ModaleGuidato(w, [&] {
         auto& f = dynamic_cast<FrmCrit&>(w);
         Clicca(f.Metodo(1));
-        if (ok) CliccaPulsante(&f, "&Ok   ");
-        else Premi(WXK_ESCAPE);
+        Digita(f.Gamma(0), "1.35");
+        if (modo == Chiude::Ok) CliccaPulsante(&f, "&Ok   ");
+        if (modo == Chiude::Invio) Premi(WXK_RETURN);
+        if (modo == Chiude::Esc) Premi(WXK_ESCAPE);
       });
     };
-    EXPECT_EQ(MostraCriteri(nullptr, p, d), ok);
-    EXPECT_EQ(p.ClasseForo, ok ? 1 : 2);
-    if (ok) p.ClasseForo = 2;
+    EXPECT_EQ(MostraCriteri(nullptr, p, d), copia);
+    EXPECT_EQ(p.ClasseForo, copia ? 1 : 2);
+    EXPECT_FLOAT_EQ(p.GammaG1, copia ? 1.35f : 1.4f);
+    p.ClasseForo = 2;
+    p.GammaG1 = 1.4f;
   }
+  // A refused factor with Return: said, the dialog stays open.
+  d = DialoghiFinti();
+  bool aperta = false;
+  d.SuModale = [&](wxDialog& w) {
+    return ModaleGuidato(w, [&] {
+      auto& f = dynamic_cast<FrmCrit&>(w);
+      Digita(f.Gamma(0), "abc");
+      Premi(WXK_RETURN);
+      aperta = f.IsModal();
+      Premi(WXK_ESCAPE);
+    });
+  };
+  EXPECT_FALSE(MostraCriteri(nullptr, p, d));
+  EXPECT_TRUE(aperta);
+  EXPECT_EQ(d.Messaggi.size(), 1u);
+  EXPECT_FLOAT_EQ(p.GammaG1, 1.4f);
 }
 
 // The joist reinforcement: the twelve bar lists, the four lengths, the girder options, the
@@ -739,6 +809,36 @@ TEST_F(Eventi, GestioneImmaginiConUnaCodaAlPostoDiUnaImmagine) {
   EXPECT_TRUE(fs::exists(fs::symlink_status(cartella / "Solaio1_Data" / "A.BMP")));
   EXPECT_TRUE(ui.messaggi.empty());
   fs::remove_all(cartella);
+}
+
+// The image manager with nothing to show, at its opening or once its last picture is deleted:
+// a blank (white) preview and its label, never a black box.
+TEST_F(Eventi, GestioneImmaginiVuotaAnteprimaBianca) {
+  const fs::path cartella = Artefatto("eventi_immagini_vuota");
+  auto bianca = [](wxStaticBitmap* anteprima) {
+    const wxImage im = anteprima->GetBitmap().ConvertToImage();
+    const unsigned char* dati = im.GetData();
+    const size_t byte = static_cast<size_t>(im.GetWidth()) * im.GetHeight() * 3;
+    return im.IsOk() && byte > 0 && std::all_of(dati, dati + byte, [](unsigned char c) { return c == 255; });
+  };
+  for (const int immagini : {0, 1}) {
+    SCOPED_TRACE(immagini);
+    ProgettoConImmagini(p, cartella, immagini ? std::vector<std::string>{"A.BMP"} : std::vector<std::string>{});
+    ServiziFinti ui;
+    FrmIMG f(nullptr, p, ui, [] { return false; });
+    ModaleGuidato(f, [&] {
+      if (immagini) {
+        EXPECT_FALSE(bianca(f.Anteprima()));
+        CliccaPulsante(&f, "Cancella immagine ");
+        ASSERT_EQ(f.Lista()->GetCount(), 0u);
+      }
+      Attendi(200);
+      EXPECT_TRUE(bianca(f.Anteprima()));
+      EXPECT_TRUE(Trova<wxStaticText>(&f, "Nessuna immagine disponibile")->IsShown());
+      FotografaFinestra(&f, "gestione_immagini_vuota_" + std::to_string(immagini));
+      CliccaPulsante(&f, "Annulla  ");
+    });
+  }
 }
 
 // The report window: the save button writes the document where the user says, "Chiudi " closes.

@@ -18,6 +18,9 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dcclient.h>
+#include <wx/display.h>
+#include <wx/msgdlg.h>
+#include <wx/generic/msgdlgg.h>
 #include <wx/menu.h>
 #include <wx/odcombo.h>
 #include <wx/vlbox.h>
@@ -181,6 +184,14 @@ class EventiFinestra : public FinestraConCasa {
     Punta(g_, CellaValore(riga));
     sim_.MouseClick();
     Attendi(200);
+  }
+  // The grid of design method `metodo` with its post-operam defaults; the row of that caption.
+  wxPGProperty* RigaDelMetodo(int metodo, const char* didascalia) {
+    p_.ClasseForo = metodo;
+    DefaultPostOperam(p_);
+    f_->SetPropertyGrid1();
+    Dopo();
+    return g_->RigaDidascalia(didascalia);
   }
   // The in-place button of the selected row, or nullptr.
   wxButton* PulsanteInLoco() {
@@ -374,6 +385,48 @@ TEST_F(EventiFinestra, CellaDigitataDallaTastiera) {
   }
 }
 
+// Text typed into a row that carries only a button, then Return: the refusal names the row
+// typed in and that row's own button, and the row keeps what it showed.
+TEST_F(EventiFinestra, TestoNelleRigheAPulsante) {
+  struct Caso {
+    int metodo;
+    const char* riga;
+    const char* pulsante;
+  };
+  const Caso casi[] = {
+      {1, "Cordoli cerchiatura dir. X", "Cambia"},
+      {1, "Cordoli cerchiatura dir. Y", "Cambia"},
+      {0, "Travi dir. X", "Cambia"},
+      {2, "Travi dir. Y", "Cambia"},
+      {1, "Armatura travetti", "Imposta armatura"},
+      {2, "Armatura travetti secondari", "Imposta armatura"},
+      {1, "Calcolo carichi", "Analisi dei carichi"},
+      {1, "Aiuto per località", "Ricerca comune"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.riga);
+    wxPGProperty* riga = RigaDelMetodo(c.metodo, c.riga);
+    const DatiCordolo x = p_.Stato[1].CordX, y = p_.Stato[1].CordY;
+    ASSERT_NE(riga, nullptr);
+    const wxString mostrato = riga->GetValueAsString();
+    ClicCella(riga);
+    auto* campo = wxDynamicCast(g_->GetEditorControl(), wxTextCtrl);
+    ASSERT_NE(campo, nullptr);
+    campo->SelectAll();
+    d_.Messaggi.clear();
+    sim_.Text("35");
+    sim_.Char(WXK_RETURN);
+    Dopo(300);
+    ASSERT_EQ(d_.Messaggi.size(), 1u);
+    EXPECT_EQ(d_.Messaggi[0].Testo, std::string(c.riga) +
+                                        ": il valore non si scrive, si imposta con il pulsante \"" +
+                                        c.pulsante + "\".");
+    EXPECT_EQ(g_->RigaDidascalia(c.riga)->GetValueAsString(), mostrato);
+    EXPECT_EQ(p_.Stato[1].CordX.Base, x.Base);
+    EXPECT_EQ(p_.Stato[1].CordY.Base, y.Base);
+  }
+}
+
 // Every list cell takes a new choice into the project.
 TEST_F(EventiFinestra, CelleAElenco) {
   struct Caso {
@@ -425,11 +478,7 @@ TEST_F(EventiFinestra, PulsantiInLocoDellaGriglia) {
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.riga);
-    p_.ClasseForo = c.metodo;
-    DefaultPostOperam(p_);
-    f_->SetPropertyGrid1();
-    Dopo();
-    wxPGProperty* riga = g_->RigaDidascalia(c.riga);
+    wxPGProperty* riga = RigaDelMetodo(c.metodo, c.riga);
     ASSERT_NE(riga, nullptr);
     ClicCella(riga);
     ASSERT_EQ(g_->GetSelection(), riga);
@@ -557,9 +606,18 @@ TEST_F(EventiFinestra, PreferenzeColori) {
     Attendi(300);
     EXPECT_EQ(p_.RGBLayer[1], 0xFF0000);  // blue, 0x00BBGGRR
     EXPECT_EQ(bordo->GetValueAsString(), "Blu");
-    // A name the list does not know is refused with a word, and the layer keeps its colour.
+    // A name the list does not know is refused with a word, once, and the layer keeps its
+    // colour. The message is a real box that takes the focus from the cell, closed by Return.
     {
       const size_t messaggi = d_.Messaggi.size();
+      d_.SuMessaggio = [&pref](const DialoghiFinti::Richiesta& r) {
+        wxGenericMessageDialog box(&pref, wxString::FromUTF8(r.Testo), wxString::FromUTF8(r.Titolo), wxOK);
+        box.CallAfter([] {
+          Attendi(400);
+          Premi(WXK_RETURN);
+        });
+        box.ShowModal();
+      };
       Punta(griglia, griglia->CalcScrolledPosition(
                          wxPoint(griglia->GetSplitterPosition() + 40, r.y + r.height / 2)));
       sim_.MouseClick();  // into the cell
@@ -571,6 +629,8 @@ TEST_F(EventiFinestra, PreferenzeColori) {
       sim_.Char(WXK_RETURN);
       Attendi(300);
       wxTheApp->ProcessPendingEvents();
+      Attendi(1500);  // time for a second box, had the cell handed the text in again
+      wxTheApp->ProcessPendingEvents();
       Attendi(100);
       FotografaSchermo("preferenze_colori_nome_rifiutato");
       EXPECT_EQ(p_.RGBLayer[1], 0xFF0000);
@@ -578,6 +638,7 @@ TEST_F(EventiFinestra, PreferenzeColori) {
       ASSERT_EQ(d_.Messaggi.size(), messaggi + 1);
       EXPECT_NE(d_.Messaggi.back().Testo.find("\"pippo\""), std::string::npos) << d_.Messaggi.back().Testo;
       EXPECT_EQ(d_.Messaggi.back().Titolo, "Attenzione!");
+      d_.SuMessaggio = nullptr;
     }
     // The picker's entry chosen from the drop-down list opens the picker; cancelled, it brings
     // no colour: layer and row keep theirs.
@@ -890,6 +951,123 @@ TEST_F(ConsoleFinestra, NessunaLamenteleDelToolkit) {
     Dopo(200);
     EXPECT_EQ(p_.Tipologia, tipologia);
   }
+  f_->Destroy();
+  f_ = nullptr;
+  Attendi(100);
+  const std::string testo = console_.Testo();
+  EXPECT_FALSE(LamenteleGtk(testo)) << testo;
+}
+
+// Rows that the grid's bottom edge cuts in half, clicked with the real mouse on their visible
+// part, at several scroll positions: each is selected and shown whole, with no complaint of the
+// toolkit on the console.
+TEST_F(ConsoleFinestra, RigheTagliateDalBordoDellaGriglia) {
+  f_->Show();
+  Attendi(600);
+  GrigliaWx* g = f_->Griglia();
+  wxUIActionSimulator sim;
+  const int alto = g->GetClientSize().y;
+  int cliccate = 0;
+  for (int passo = 0; passo < 12 && cliccate < 7; ++passo) {
+    g->Scroll(0, passo);
+    Dopo(150);
+    // The first row that begins inside the grid and ends below its edge.
+    const int inizio = g->CalcUnscrolledPosition(wxPoint(0, 0)).y;
+    wxPGProperty* tagliata = nullptr;
+    for (wxPropertyGridIterator it = g->GetIterator(wxPG_ITERATE_VISIBLE); !it.AtEnd(); ++it) {
+      const wxRect r = g->GetPropertyRect(*it, *it);
+      if (!(*it)->IsCategory() && r.y - inizio < alto - 4 && r.GetBottom() - inizio >= alto) {
+        tagliata = *it;
+        break;
+      }
+    }
+    if (!tagliata) continue;
+    SCOPED_TRACE(tagliata->GetLabel().utf8_string());
+    ++cliccate;
+    const wxRect r = g->GetPropertyRect(tagliata, tagliata);
+    const int y = (r.y - inizio + alto) / 2;  // inside the visible part
+    sim.MouseMove(g->ClientToScreen(wxPoint(g->GetSplitterPosition() + 30, y)));
+    Attendi(80);
+    sim.MouseClick();
+    Dopo(400);
+    EXPECT_EQ(g->GetSelection(), tagliata);
+  }
+  EXPECT_GT(cliccate, 0) << "nessuna riga tagliata dal bordo";
+  f_->Destroy();
+  f_ = nullptr;
+  Attendi(100);
+  const std::string testo = console_.Testo();
+  EXPECT_FALSE(LamenteleGtk(testo)) << testo;
+}
+
+// The window manager's own resize (Alt and the right button dragged, as in openbox) from the
+// window's lower right corner to the point `verso` of the screen.
+void RidimensionaColGestore(wxTopLevelWindow* w, wxPoint verso) {
+  wxUIActionSimulator sim;
+  const wxRect r = w->GetScreenRect();
+  sim.MouseMove(r.GetBottomRight() - wxPoint(r.width / 6, r.height / 6));
+  Attendi(150);
+  sim.KeyDown(WXK_ALT);
+  Attendi(50);
+  sim.MouseDown(wxMOUSE_BTN_RIGHT);
+  Attendi(150);
+  const wxPoint da = wxGetMousePosition();
+  for (int passo = 1; passo <= 10; ++passo) {
+    sim.MouseMove(da + (verso - da) * passo / 10);
+    Attendi(60);
+  }
+  sim.MouseUp(wxMOUSE_BTN_RIGHT);
+  Attendi(50);
+  sim.KeyUp(WXK_ALT);
+  Attendi(800);
+  wxTheApp->ProcessPendingEvents();
+  Attendi(200);
+}
+
+// Shrunk by the window manager as far as it goes, the window stops at its minimum, where its
+// layout holds: the tabs whole, the views beside the right panel and never over the 3D
+// options, the grid some rows tall; enlarged again, it fills the room. No complaint of the
+// toolkit on the console at any moment.
+TEST_F(ConsoleFinestra, RidottaAlMinimoEIngrandita) {
+  f_->Show();
+  Attendi(800);
+  const wxSize minimo = f_->GetMinSize();
+  RidimensionaColGestore(f_, wxPoint(0, 0));
+  const wxSize ridotta = f_->GetSize();
+  EXPECT_LT(ridotta.x, 1000);  // the window manager did shrink it
+  EXPECT_GE(ridotta.x, minimo.x);
+  EXPECT_GE(ridotta.y, minimo.y);
+  const wxRect schermo = wxDisplay(0u).GetGeometry();
+  EXPECT_TRUE(schermo.Contains(f_->GetScreenRect()));  // the minimum fits the screen
+  wxNotebook* schede = f_->Schede();
+  EXPECT_GE(schede->GetSize().x, schede->GetMinSize().x);
+  EXPECT_GE(schede->GetSize().y, schede->GetMinSize().y);
+  EXPECT_FALSE(schede->GetScreenRect().Intersects(f_->PannelloDestro()->GetScreenRect()));
+  const wxRect cliente(f_->ClientToScreen(wxPoint(0, 0)), f_->GetClientSize());
+  EXPECT_TRUE(cliente.Contains(schede->GetScreenRect()));
+  EXPECT_TRUE(cliente.Contains(f_->PannelloDestro()->GetScreenRect()));
+  for (const char* opzione : {"Ante-operam", "Post-operam"}) {
+    wxRadioButton* b = Trova<wxRadioButton>(f_->PannelloDestro(), opzione);
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(cliente.Contains(b->GetScreenRect())) << opzione;
+    EXPECT_FALSE(schede->GetScreenRect().Intersects(b->GetScreenRect())) << opzione;
+  }
+  for (const char* opzione : {"Laterizi", "Struttura c.a."}) {
+    wxCheckBox* b = Trova<wxCheckBox>(f_->PannelloDestro(), opzione);
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(cliente.Contains(b->GetScreenRect())) << opzione;
+  }
+  EXPECT_GE(f_->Griglia()->GetClientSize().y, 6 * f_->Griglia()->GetRowHeight());
+  // Both views drawn at the minimum.
+  f_->Schede()->SetSelection(1);
+  Dopo(300);
+  FotografaFinestra(f_, "finestra_minima_pianta");
+  f_->Schede()->SetSelection(0);
+  Dopo(300);
+  FotografaFinestra(f_, "finestra_minima");
+  RidimensionaColGestore(f_, wxPoint(schermo.width - 2, schermo.height - 2));
+  EXPECT_GT(f_->GetSize().x, ridotta.x);
+  EXPECT_GT(f_->GetSize().y, ridotta.y);
   f_->Destroy();
   f_ = nullptr;
   Attendi(100);

@@ -18,6 +18,7 @@
 #include <wx/propgrid/editors.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/scrolwin.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -151,6 +152,25 @@ class SchermiPiccoli : public FinestraConCasa {
     GrigliaWx* g = f_->Griglia();
     g->PremiPulsante(g->RigaDidascalia(riga));
   }
+  // "Analisi dei carichi" opened by a click on its grid button; `passi` run inside it, once it
+  // is on screen, and close it.
+  void AnalisiDalPulsante(const std::function<void(DlgCarichi&)>& passi) {
+    GrigliaWx* g = f_->Griglia();
+    g->SelectProperty(g->RigaDidascalia("Calcolo carichi"), true);
+    Attendi(200);
+    auto* pulsanti = dynamic_cast<wxPGMultiButton*>(g->GetEditorControlSecondary());
+    ASSERT_NE(pulsanti, nullptr);
+    bool vista = false;
+    d_.SuModale = [&](wxDialog& w) {
+      return ModaleGuidato(w, [&] {
+        vista = true;
+        passi(dynamic_cast<DlgCarichi&>(w));
+      });
+    };
+    Clicca(pulsanti->GetButton(0));
+    d_.SuModale = nullptr;
+    EXPECT_TRUE(vista);
+  }
 };
 
 // The main window within the screen, its tabs and toolbar whole, every caption and value of the
@@ -205,38 +225,57 @@ TEST_F(SchermiPiccoli, AnalisiDeiCarichiFinoAllUltimaRiga) {
   g->ChangePropertyValue(g->Riga(50), 1);  // "Copertura a falda in c.a."
   Attendi(200);
   wxTheApp->ProcessPendingEvents();
-  g->SelectProperty(g->RigaDidascalia("Calcolo carichi"), true);
-  Attendi(200);
-  auto* pulsanti = dynamic_cast<wxPGMultiButton*>(g->GetEditorControlSecondary());
-  ASSERT_NE(pulsanti, nullptr);
-  bool vista = false;
-  d_.SuModale = [&](wxDialog& w) {
-    return ModaleGuidato(w, [&] {
-      vista = true;
-      auto& dlg = dynamic_cast<DlgCarichi&>(w);
-      wxStaticText* ultima = Trova<wxStaticText>(&dlg, "Volume di calcestruzzo");
-      wxTextCtrl* prima = dlg.Campo("Spessore cappa");
-      ASSERT_TRUE(ultima && prima);
-      wxWindow* corpo = ultima->GetParent();
-      while (corpo && !dynamic_cast<wxScrolledWindow*>(corpo)) corpo = corpo->GetParent();
-      ASSERT_NE(corpo, nullptr);
-      EXPECT_TRUE(TuttoVisibile(prima));
-      if (!SchermoGrande()) EXPECT_FALSE(TuttoVisibile(ultima)) << "nulla da scorrere";
-      // The pointer on the left margin, beside the labels, never on a list the wheel would turn.
-      Muovi(corpo, wxPoint(4, corpo->GetClientSize().y / 2));
-      GiraRotella(40);
-      EXPECT_TRUE(TuttoVisibile(ultima));
-      for (const char* pulsante : {"Ok", "Annulla"})
-        EXPECT_TRUE(TuttoVisibile(Trova<wxButton>(&dlg, pulsante))) << pulsante;
-      EXPECT_TRUE(FotografaFinestra(&dlg, "analisi_carichi_ultima_riga_" + NomeSchermo()));
-      GiraRotella(-40);
-      EXPECT_TRUE(TuttoVisibile(prima));
-      CliccaPulsante(&dlg, "Annulla");
-    });
-  };
-  Clicca(pulsanti->GetButton(0));
-  d_.SuModale = nullptr;
-  EXPECT_TRUE(vista);
+  AnalisiDalPulsante([&](DlgCarichi& dlg) {
+    wxStaticText* ultima = Trova<wxStaticText>(&dlg, "Volume di calcestruzzo");
+    wxTextCtrl* prima = dlg.Campo("Spessore cappa");
+    ASSERT_TRUE(ultima && prima);
+    wxWindow* corpo = ultima->GetParent();
+    while (corpo && !dynamic_cast<wxScrolledWindow*>(corpo)) corpo = corpo->GetParent();
+    ASSERT_NE(corpo, nullptr);
+    EXPECT_TRUE(TuttoVisibile(prima));
+    if (!SchermoGrande()) EXPECT_FALSE(TuttoVisibile(ultima)) << "nulla da scorrere";
+    // The pointer on the left margin, beside the labels, never on a list the wheel would turn.
+    Muovi(corpo, wxPoint(4, corpo->GetClientSize().y / 2));
+    GiraRotella(40);
+    EXPECT_TRUE(TuttoVisibile(ultima));
+    for (const char* pulsante : {"Ok", "Annulla"})
+      EXPECT_TRUE(TuttoVisibile(Trova<wxButton>(&dlg, pulsante))) << pulsante;
+    EXPECT_TRUE(FotografaFinestra(&dlg, "analisi_carichi_ultima_riga_" + NomeSchermo()));
+    GiraRotella(-40);
+    EXPECT_TRUE(TuttoVisibile(prima));
+    CliccaPulsante(&dlg, "Annulla");
+  });
+}
+
+// A value the load analysis refuses, typed into "Analisi dei carichi": the reason is shown on the
+// window's bottom line beside the buttons, in lines as wide as that room, none of it cut and
+// the buttons in view.
+TEST_F(SchermiPiccoli, AnalisiDeiCarichiErroreInRigheIntere) {
+  AnalisiDalPulsante([&](DlgCarichi& dlg) {
+    wxTextCtrl* campo = dlg.Campo("Spessore cappa");
+    ASSERT_NE(campo, nullptr);
+    Digita(campo, "-5");
+    Attendi(300);
+    // The line of the reason: the red text beside the buttons.
+    wxStaticText* stato = nullptr;
+    for (wxWindow* figlio : dlg.GetChildren())
+      if (auto* t = dynamic_cast<wxStaticText*>(figlio); t && !t->GetLabel().empty()) stato = t;
+    ASSERT_NE(stato, nullptr);
+    const wxString testo = stato->GetLabel();
+    EXPECT_NE(testo.Find("Valori"), wxNOT_FOUND) << testo.utf8_string();  // the bounds are told
+    for (const wxString& riga : wxSplit(testo, '\n', '\0'))
+      EXPECT_LE(stato->GetTextExtent(riga).x, stato->GetSize().x) << riga.utf8_string();
+    EXPECT_GE(stato->GetSize().y, stato->GetBestSize().y);
+    EXPECT_TRUE(TuttoVisibile(stato)) << testo.utf8_string();
+    for (const char* pulsante : {"Ok", "Annulla"}) {
+      wxButton* b = Trova<wxButton>(&dlg, pulsante);
+      ASSERT_NE(b, nullptr);
+      EXPECT_TRUE(TuttoVisibile(b)) << pulsante;
+      EXPECT_FALSE(b->GetScreenRect().Intersects(stato->GetScreenRect())) << pulsante;
+    }
+    EXPECT_TRUE(FotografaFinestra(&dlg, "analisi_carichi_errore_" + NomeSchermo()));
+    CliccaPulsante(&dlg, "Annulla");
+  });
 }
 
 // The grid's in-place buttons and the list of the slab use, on the selected row: each as large
@@ -247,8 +286,10 @@ TEST_F(SchermiPiccoli, PulsantiEdElenchiDellaGrigliaInteri) {
     int metodo;
     const char* riga;
   };
-  const Caso casi[] = {{1, "Cordoli cerchiatura dir. X"}, {0, "Travi dir. X"}, {1, "Armatura travetti"},
-                       {1, "Calcolo carichi"}, {1, "Aiuto per località"}, {1, "Tipologia"}};
+  const Caso casi[] = {{1, "Cordoli cerchiatura dir. X"}, {1, "Cordoli cerchiatura dir. Y"},
+                       {0, "Travi dir. X"}, {2, "Travi dir. Y"}, {1, "Armatura travetti"},
+                       {2, "Armatura travetti secondari"}, {1, "Calcolo carichi"},
+                       {1, "Aiuto per località"}, {1, "Tipologia"}};
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.riga);
     p_.ClasseForo = c.metodo;
@@ -266,7 +307,16 @@ TEST_F(SchermiPiccoli, PulsantiEdElenchiDellaGrigliaInteri) {
     wxWindow* w = pulsanti ? pulsanti->GetButton(0) : g->GetEditorControl();
     ASSERT_NE(w, nullptr);
     EXPECT_GE(w->GetSize().x, w->GetBestSize().x) << Nome(w);
-    if (pulsanti) EXPECT_GE(w->GetSize().y, w->GetBestSize().y) << Nome(w);
+    if (pulsanti) {
+      EXPECT_GE(w->GetSize().y, w->GetBestSize().y) << Nome(w);
+      // The caption with a margin inside the button's border on either side, and the button
+      // clear of the grid's vertical scroll bar, which is drawn over the grid's right edge.
+      wxString didascalia = w->GetLabel();
+      didascalia.Trim(true).Trim(false);
+      EXPECT_GE(w->GetSize().x, w->GetTextExtent(didascalia).x + 2 * w->FromDIP(8)) << Nome(w);
+      const int destra = g->ScreenToClient(w->GetScreenRect().GetBottomRight()).x;
+      EXPECT_LT(destra, g->GetClientSize().x - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, g)) << Nome(w);
+    }
     EXPECT_TRUE(ClienteSulloSchermo(g).Contains(w->GetScreenRect())) << Nome(w);
     std::string nome = c.riga;
     std::replace(nome.begin(), nome.end(), ' ', '_');

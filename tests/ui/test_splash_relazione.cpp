@@ -110,27 +110,41 @@ TEST_F(RelazioneProva, CaptionsFollowTheDocumentKind) {
   }
 }
 
+// Each document proposes its own name, the same at every save, whichever was saved before:
+// the report its report name, the bill of materials the bill's.
 TEST_F(RelazioneProva, SavingWritesTheDocumentsBytesAndProposesTheSameName) {
-  FrmRelazione r(nullptr, p, d);
-  r.MostraDocumento(DocumentoProva());
-  const std::string primo = cartella + "/Prima.rtf", secondo = cartella + "/Seconda.rtf";
-  d.File = {primo, secondo};
-  r.Show();
-  Attendi(300);
-  Clicca(r.PulsanteSalva());
-  Clicca(r.PulsanteSalva());
-  for (const std::string& f : {primo, secondo}) {
-    std::string scritto;
-    ASSERT_TRUE(LeggiFileIntero(f, scritto).Ok);
-    EXPECT_EQ(scritto, r.DocumentoRTF());
-  }
-  ASSERT_EQ(d.DialoghiFile.size(), 2u);
-  for (const DialogoFile& df : d.DialoghiFile) {
-    EXPECT_TRUE(df.Salva);
-    EXPECT_EQ(df.NomeIniziale, "RelazioneSolaio.rtf");
-    EXPECT_EQ(df.Modello, "*.rtf");
-    EXPECT_EQ(df.EstensionePredefinita, "rtf");
-    EXPECT_TRUE(df.ConfermaSovrascrittura);
+  struct Caso {
+    int modo;
+    const char* proposto;
+  };
+  const Caso casi[] = {{0, "RelazioneSolaio.rtf"}, {1, "ComputoSolaio.rtf"}, {0, "RelazioneSolaio.rtf"}};
+  int n = 0;
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.proposto);
+    p.ModoRelazione = c.modo;
+    FrmRelazione r(nullptr, p, d);
+    r.MostraDocumento(DocumentoProva());
+    const std::string primo = cartella + "/Prima" + std::to_string(++n) + ".rtf";
+    const std::string secondo = cartella + "/Seconda" + std::to_string(n) + ".rtf";
+    d.File = {primo, secondo};
+    d.DialoghiFile.clear();
+    r.Show();
+    Attendi(300);
+    Clicca(r.PulsanteSalva());
+    Clicca(r.PulsanteSalva());
+    for (const std::string& f : {primo, secondo}) {
+      std::string scritto;
+      ASSERT_TRUE(LeggiFileIntero(f, scritto).Ok);
+      EXPECT_EQ(scritto, r.DocumentoRTF());
+    }
+    ASSERT_EQ(d.DialoghiFile.size(), 2u);
+    for (const DialogoFile& df : d.DialoghiFile) {
+      EXPECT_TRUE(df.Salva);
+      EXPECT_EQ(df.NomeIniziale, c.proposto);
+      EXPECT_EQ(df.Modello, "*.rtf");
+      EXPECT_EQ(df.EstensionePredefinita, "rtf");
+      EXPECT_TRUE(df.ConfermaSovrascrittura);
+    }
   }
 }
 

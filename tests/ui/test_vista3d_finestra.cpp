@@ -193,7 +193,7 @@ TEST_F(Vista3DFinestra, SchedeEIstantanea) {
   ASSERT_TRUE(fs::exists(bmp));
   EXPECT_EQ(fs::file_size(bmp), 889206u);
   ASSERT_FALSE(d_.Messaggi.empty());
-  EXPECT_EQ(d_.Messaggi.back().Titolo, "Kovrisa Solai");
+  EXPECT_EQ(d_.Messaggi.back().Titolo, "CALBRIX");
   EXPECT_FLOAT_EQ(p_.SpessoreFerri3D, 3);
   // The screen draws again afterwards.
   const int dopo = f_->Vista3D()->FotogrammiDisegnati();

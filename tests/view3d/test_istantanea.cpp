@@ -139,7 +139,7 @@ TEST(Istantanea, SalvataElencataEAnnunciata) {
   EXPECT_TRUE(fs::exists(d / "Solaio1.QFS"));  // the project was saved with its longer list
   EXPECT_FALSE(ProgettoModificato(p));  // ... so "Nuovo" has nothing to ask about
   ASSERT_EQ(ui.messaggi.size(), 1u);
-  EXPECT_EQ(ui.messaggi[0].titolo, "Kovrisa Solai");
+  EXPECT_EQ(ui.messaggi[0].titolo, "CALBRIX");
   EXPECT_EQ(ui.messaggi[0].testo, "Immagine:\nS20261212204500.BMP\nsalvata con successo nella "
                                   "cartella:\n" + d.string() + "/Solaio1_Data");
 
@@ -173,7 +173,7 @@ TEST(Istantanea, ProgettoNonSalvatoNonAnnunciaIlSuccesso) {
   EXPECT_TRUE(fs::is_regular_file(d / "Solaio1_Data" / "S20261212120000.BMP"));
   EXPECT_EQ(p.NumImmagini, 1);  // listed, to go with the project's next save
   ASSERT_EQ(ui.messaggi.size(), 1u);
-  EXPECT_NE(ui.messaggi[0].titolo, "Kovrisa Solai");
+  EXPECT_NE(ui.messaggi[0].titolo, "CALBRIX");
 }
 
 // The picture is written as a new file through a temporary file of its own: a link where the
