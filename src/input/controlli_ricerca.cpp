@@ -38,7 +38,7 @@ int RigaConfermata(const std::vector<int>& righe, int selezionata) {
   return righe[selezionata];
 }
 
-bool ScegliComune(Progetto& p, int riga, std::string* avviso) {
+bool ScegliComune(Progetto& p, int riga, std::string* avviso, std::string* avvisoAltitudine) {
   if (riga < 0 || riga >= static_cast<int>(p.Localita.size())) return false;
   p.CodComune = p.Localita[riga].CodiceComune;
   SelezionaLocalita(p);
@@ -47,5 +47,6 @@ bool ScegliComune(Progetto& p, int riga, std::string* avviso) {
   // a report that does not match its own locality.
   const std::string messaggio = RicalcolaCarichi(p);
   if (avviso) *avviso = messaggio;
+  if (avvisoAltitudine) *avvisoAltitudine = AvvisoAltitudineIgnota(p, p.Localita[riga].Comune);
   return true;
 }

@@ -23,5 +23,7 @@ int RigaConfermata(const std::vector<int>& righe, int selezionata);
 // Makes archive row `riga` the site: comune code, lists and indices, altitude, snow zone, and
 // the loads recomputed for the new site. False, with nothing changed, for a row outside the
 // archive. When the load analysis refuses the data, the loads stay as they were and `avviso`
-// (when given) says why; otherwise it is emptied.
-bool ScegliComune(Progetto& p, int riga, std::string* avviso = nullptr);
+// (when given) says why; otherwise it is emptied. `avvisoAltitudine` (when given) is the warning
+// for a comune whose altitude the table cannot give, empty otherwise.
+bool ScegliComune(Progetto& p, int riga, std::string* avviso = nullptr,
+                  std::string* avvisoAltitudine = nullptr);

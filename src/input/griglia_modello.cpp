@@ -154,7 +154,9 @@ void CategoriaLocalita(const Progetto& p, CategoriaGriglia& c) {
   v.push_back(ElencoSito(Comune, "Comune", p.Comuni, noto ? p.IndComune : -1,
                          "Sconosciuto (codice " + CodiceIstat(p.CodComune) + ")"));
   if (p.Tipologia > 0) {
-    v.push_back(Testo(Altitudine, "Altitudine  s.l.m. (m)", FormatoNumD(p.Altitudine, 1)));
+    // An altitude the table could not give is shown as such, never as a 0 m that looks measured.
+    v.push_back(Testo(Altitudine, "Altitudine  s.l.m. (m)",
+                      p.AltitudineIgnota.empty() ? FormatoNumD(p.Altitudine, 1) : "Non nota"));
     v.push_back(Testo(TrNeve, "Periodo ritor. neve Tr (anni)", std::to_string(p.TrNeve)));
   }
 }

@@ -92,6 +92,7 @@ void ApplicaNumero(Progetto& p, int id, float v, EsitoGriglia& e) {
     case Psi2Neve: p.Psi2Neve = v; break;
     case Altitudine:
       p.Altitudine = v;
+      p.AltitudineIgnota.clear();  // the engineer's altitude now stands
       // The snow load depends on the altitude: the loads shown must be those of the site.
       Ricalcola(p, e);
       e.Ricostruisci = true;
@@ -123,6 +124,7 @@ void NuovoComune(Progetto& p, int indice, EsitoGriglia& e) {
   LeggiAltitudine(p, codice);
   CalcolaZonaNeve(p);
   p.CodComune = codice;
+  e.AvvisoAltitudine = AvvisoAltitudineIgnota(p, p.Comuni[static_cast<size_t>(indice)].Nome);
   Ricalcola(p, e);
   e.Accettata = true;
   e.Ricostruisci = true;

@@ -259,6 +259,8 @@ void AnalisiCarichiDialogo(Progetto& p, carichi::DialogoCarichi* dialogo) {
   server.CarichiSolai(-1, p.CarL1, p.TitoloCarichi, p.CarIn1, p.CarIn2, p.CarLoc, p.CarCodici,
                       p.EsitoAnalisi);
   if (p.EsitoAnalisi != 0) return;
+  // An altitude typed in the dialog stands in place of the one the table could not give.
+  if (p.CarLoc[5] != p.Altitudine) p.AltitudineIgnota.clear();
   p.Altitudine = p.CarLoc[5];
   p.TrNeve = p.CarCodici[1];
   p.G1 = Carico(p.CarIn1[0]);

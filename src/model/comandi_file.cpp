@@ -60,6 +60,11 @@ void AvvisaLocalitaSconosciuta(const Progetto& p, Interfaccia& ui) {
                      "relazione la località risulta sconosciuta.\nScegliere il comune nella "
                      "griglia dei dati.",
                  "Attenzione!", IconaMessaggio::Esclamazione);
+  // A comune the archive names whose altitude the table cannot give: the altitude saved in the
+  // project stands, and the engineer learns that the table could not confirm it.
+  if (!ComuneSelezionato(p)) return;
+  if (const std::string avviso = AvvisoAltitudineDelProgetto(p); !avviso.empty())
+    ui.Messaggio(avviso, "Attenzione!", IconaMessaggio::Esclamazione);
 }
 
 bool SalvaConNome(Progetto& p, Interfaccia& ui) {

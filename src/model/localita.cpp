@@ -10,6 +10,7 @@
 #include "model/codifica.h"
 #include "model/dominio.h"
 #include "model/file_testo.h"
+#include "model/formato.h"
 #include "model/interfaccia.h"
 #include "model/numeri_file.h"
 #include "model/stato.h"
@@ -176,33 +177,70 @@ void TrovaComune(Progetto& p, int32_t codice) {
   Trova(p.Comuni, p.IndComune, [&](const VoceElenco& v) { return v.Codice == codice; });
 }
 
-bool LeggiAltitudine(Progetto& p, int32_t codice) {
-  const auto riga = std::find_if(p.Localita.begin(), p.Localita.end(),
-                                 [&](const RecLocalita& l) { return l.CodiceComune == codice; });
-  if (riga != p.Localita.end()) p.IndLocalita = static_cast<int>(riga - p.Localita.begin());
-  p.Altitudine = 0;
+AltitudineArchivio CercaAltitudine(const Progetto& p, int32_t codice) {
+  AltitudineArchivio a;
   std::string testo;
-  if (!LeggiTesto(FileAltitudini(p), testo)) return false;
+  if (!LeggiTesto(FileAltitudini(p), testo)) {
+    a.Motivo = "l'archivio delle altitudini non si può leggere";
+    return a;
+  }
   const std::vector<std::string> item = ItemFile(testo);
   for (size_t k = 0; k + 1 < item.size(); k += 2) {
     const auto cod = NumeroTesto(item[k]);
     const auto alt = NumeroTesto(item[k + 1]);
-    if (!cod || !alt) return false;  // a damaged pair ends the table
+    if (!cod || !alt) {  // a damaged pair ends the table
+      a.Motivo = "l'archivio delle altitudini è danneggiato prima della riga del comune";
+      return a;
+    }
     if (*cod == codice) {
       // A damaged value is no altitude: the table's values are bound as a typed one is, so an
       // altitude of 1e30 never reaches the snow load.
-      if (ControllaValore(Campo::Altitudine, *alt, Limiti(Campo::Altitudine, p))) return false;
-      p.Altitudine = *alt;
-      return true;
+      if (auto fuori = ControllaValore(Campo::Altitudine, *alt, Limiti(Campo::Altitudine, p))) {
+        if (!fuori->empty() && fuori->back() == '.') fuori->pop_back();
+        a.Motivo =
+            "la riga del comune nell'archivio delle altitudini non è utilizzabile (" + *fuori + ")";
+        return a;
+      }
+      a.Valore = *alt;
+      return a;
     }
   }
-  return false;
+  a.Motivo = "il comune non è presente nell'archivio delle altitudini";
+  return a;
+}
+
+bool LeggiAltitudine(Progetto& p, int32_t codice) {
+  const auto riga = std::find_if(p.Localita.begin(), p.Localita.end(),
+                                 [&](const RecLocalita& l) { return l.CodiceComune == codice; });
+  if (riga != p.Localita.end()) p.IndLocalita = static_cast<int>(riga - p.Localita.begin());
+  const AltitudineArchivio a = CercaAltitudine(p, codice);
+  p.Altitudine = a.Valore.value_or(0.0);
+  p.AltitudineIgnota = a.Motivo;
+  return a.Valore.has_value();
+}
+
+std::string AvvisoAltitudineIgnota(const Progetto& p, const std::string& comune) {
+  if (p.AltitudineIgnota.empty()) return {};
+  return "Altitudine del comune " + comune + " (codice ISTAT " + CodiceIstat(p.CodComune) +
+         ") non nota: " + p.AltitudineIgnota +
+         ".\nFinché non si scrive l'altitudine s.l.m. del sito nella griglia dei dati, il carico "
+         "da neve è calcolato con 0 m s.l.m.";
+}
+
+std::string AvvisoAltitudineDelProgetto(const Progetto& p) {
+  const AltitudineArchivio a = CercaAltitudine(p, p.CodComune);
+  if (a.Valore) return {};
+  return "L'altitudine del comune del progetto (codice ISTAT " + CodiceIstat(p.CodComune) +
+         ") non si ricava dall'archivio: " + a.Motivo +
+         ".\nResta l'altitudine salvata nel progetto, " + FormatoNumD(p.Altitudine, 1) +
+         " m s.l.m.: verificarla nella griglia dei dati.";
 }
 
 void SelezionaLocalitaDelProgetto(Progetto& p) {
   const double altitudine = p.Altitudine;
   SelezionaLocalita(p);
   p.Altitudine = altitudine;
+  p.AltitudineIgnota.clear();
 }
 
 void SelezionaLocalita(Progetto& p) {

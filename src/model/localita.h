@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 struct Progetto;
@@ -39,10 +40,26 @@ void TrovaRegione(Progetto& p, int32_t codice);
 void TrovaProvincia(Progetto& p, int32_t codice);
 void TrovaComune(Progetto& p, int32_t codice);
 
+// The altitude table's value for a comune (read afresh), or, without one, why in Italian: the
+// table cannot be read, is damaged before the comune's pair, lacks the code, or holds a value
+// outside the altitude's bounds.
+struct AltitudineArchivio {
+  std::optional<double> Valore;
+  std::string Motivo;
+};
+AltitudineArchivio CercaAltitudine(const Progetto& p, int32_t codice);
+
 // IndLocalita = the first archive row of that comune (unchanged if none); Altitudine = the
-// altitude table's value (0 when the table lacks the code, cannot be read or holds a value
-// outside the altitude's bounds for it). True when the table gave the altitude.
+// altitude table's value. Without one the altitude is unknown: Altitudine is 0 and
+// AltitudineIgnota says why. True when the table gave the altitude.
 bool LeggiAltitudine(Progetto& p, int32_t codice);
+
+// The warning for a comune just chosen whose altitude is unknown; empty when it is known.
+std::string AvvisoAltitudineIgnota(const Progetto& p, const std::string& comune);
+
+// The warning on opening a project whose comune has no usable altitude in the table: the
+// altitude saved in the project stands. Empty when the table gives one.
+std::string AvvisoAltitudineDelProgetto(const Progetto& p);
 
 // Makes the lists, the indices and Altitudine agree with CodComune. A code the archive lacks
 // (a project written with another archive, or read before the archive was loaded) selects

@@ -119,6 +119,7 @@ void NuovoProgetto(Progetto& p) {
   p.TrNeve = 50;
   p.CarL1 = 0;
   p.Altitudine = 9.0;
+  p.AltitudineIgnota.clear();
   p.CarL3 = 1;
   p.CarL2 = 0;
   p.CarI1 = p.CarI2 = p.CarI3 = p.CarI4 = p.CarI6 = p.CarI7 = 0;

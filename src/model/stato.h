@@ -137,6 +137,9 @@ struct Progetto {
   // --- Locality (lists and lookup belong to the locality archive) ---
   int32_t CodComune = 0;
   double Altitudine = 0;  // m
+  // Why the altitude table gave no altitude for the comune chosen; empty while the altitude is
+  // known (from the table, typed, or saved in the project). Not saved.
+  std::string AltitudineIgnota;
   int32_t TrNeve = 0;     // years
   int IndLocalita = 0;
   int CodZonaNeve = 0;  // ZonaNeve of the selected comune (model/localita.h)

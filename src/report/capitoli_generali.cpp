@@ -78,6 +78,9 @@ std::string ScriviCODICIdiCALCOLO(Progetto& p) {
     t += "Provincia:\\tab non nota\\par ";
     t += "Regione:\\tab non nota\\par\\par ";
   }
+  if (!p.AltitudineIgnota.empty())
+    t += "Altitudine s.l.m.:\\tab non nota: " + p.AltitudineIgnota +
+         "; il carico da neve è calcolato con 0 m s.l.m.\\par\\par ";
   return CodificaRTF(t);
 }
 

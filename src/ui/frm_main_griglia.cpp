@@ -52,6 +52,8 @@ void FrmMain::SeguitoGriglia(const EsitoGriglia& e) {
   if (!e.AvvisoCarichi.empty())
     d_.Messaggio("Carichi non ricalcolati: " + e.AvvisoCarichi, "Attenzione!",
                  IconaMessaggio::Esclamazione);
+  if (!e.AvvisoAltitudine.empty())
+    d_.Messaggio(e.AvvisoAltitudine, "Attenzione!", IconaMessaggio::Esclamazione);
   // The opening moved or resized by the program: the user learns what changed.
   if (!e.Adattamento.empty())
     d_.Messaggio(e.Adattamento, "Attenzione!", IconaMessaggio::Informazione);

@@ -94,8 +94,10 @@ void FrmFind::ConfermaRiga(int riga) {
 }
 
 void FrmFind::Scegli(int riga) {
-  std::string avviso;
-  confermato_ = ScegliComune(p_, riga, &avviso);
+  std::string avviso, avvisoAltitudine;
+  confermato_ = ScegliComune(p_, riga, &avviso, &avvisoAltitudine);
+  if (!avvisoAltitudine.empty())
+    d_.Messaggio(avvisoAltitudine, "Attenzione!", IconaMessaggio::Esclamazione);
   // The site is chosen; loads that could not follow it are said, not hidden.
   if (!avviso.empty())
     d_.Messaggio("Carichi non ricalcolati: " + avviso, "Attenzione!", IconaMessaggio::Esclamazione);

@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "../files/interfaccia_finta.h"
+#include "../input/griglia_prova.h"
+#include "input/controlli_ricerca.h"
 #include "input/griglia_modello.h"
 #include "input/griglia_modifica.h"
 #include "model/comandi_file.h"
 #include "model/file_progetto.h"
+#include "model/formato.h"
 #include "model/localita.h"
 #include "report/capitoli_generali.h"
 #include "model/stato.h"
@@ -118,9 +121,145 @@ TEST_F(ArchivioDiProva, AltitudineDanneggiataNonEntraNeiCarichi) {
     p.Altitudine = 123;
     EXPECT_EQ(LeggiAltitudine(p, 23091), c.presa);
     EXPECT_DOUBLE_EQ(p.Altitudine, c.altitudine);
+    EXPECT_EQ(p.AltitudineIgnota.empty(), c.presa) << p.AltitudineIgnota;
     // The next code of the table is still read.
     EXPECT_TRUE(LeggiAltitudine(p, 23044));
     EXPECT_DOUBLE_EQ(p.Altitudine, 16.0);
+  }
+}
+
+// The altitude of the comune chosen, as the grid shows it.
+std::string AltitudineInGriglia(const Progetto& p) {
+  const ModelloGriglia m = CostruisciGriglia(p);
+  const VoceGriglia* v = m.Trova(idgriglia::Altitudine);
+  return v ? v->Valore : "(nessuna riga)";
+}
+
+std::string CapitoloLocalita(Progetto& p) {
+  const std::string capitolo = ScriviCODICIdiCALCOLO(p);
+  return capitolo.substr(capitolo.find("4. LOCALIZZAZIONE"));
+}
+
+// A roof project (the altitude row is shown) whose site is one of the archive on test.
+class AltitudiniDiProva : public ArchivioDiProva {
+ protected:
+  // Verona out of bounds above, Alba below, Legnago good.
+  void SetUp() override {
+    Prepara(kArchivio, "23091,5000\r\n4003,-50\r\n23044,16\r\n");
+    const std::string programma = p.CartellaProgramma;
+    std::vector<RecLocalita> localita = p.Localita;
+    p = ProgettoGriglia(1, 1);
+    p.CartellaProgramma = programma;
+    p.Localita = std::move(localita);
+    CreaListaRegioni(p);
+    p.CodComune = 23044;
+    SelezionaLocalita(p);
+  }
+  int IndiceDi(const std::vector<VoceElenco>& elenco, const std::string& nome) {
+    for (size_t i = 0; i < elenco.size(); ++i)
+      if (elenco[i].Nome == nome) return static_cast<int>(i);
+    ADD_FAILURE() << nome;
+    return -1;
+  }
+};
+
+// A comune whose line of the altitude table lies outside -10..4000 m has no altitude: the grid
+// shows it as unknown and says why, the report says so, and no 0 m passes for the site's own.
+TEST_F(AltitudiniDiProva, RigaFuoriDaiLimitiDaComuneScelto) {
+  ASSERT_EQ(AltitudineInGriglia(p), "16.0");
+  struct Caso {
+    const char* comune;
+    int id;             // the grid item chosen
+    const char* lista;  // the item's list entry
+    const char* codice;
+    const char* valore;
+  };
+  const Caso casi[] = {{"Verona", idgriglia::Comune, "Verona", "023091", "5000 m"},
+                       {"Alba", idgriglia::Regione, "PIEMONTE", "004003", "-50 m"}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.comune);
+    const auto& elenco = c.id == idgriglia::Comune ? p.Comuni : p.Regioni;
+    const EsitoGriglia e = SceltaVoce(p, c.id, IndiceDi(elenco, c.lista));
+    ASSERT_TRUE(e.Accettata);
+    ASSERT_EQ(p.Comuni[static_cast<size_t>(p.IndComune)].Nome, c.comune);
+    EXPECT_EQ(AltitudineInGriglia(p), "Non nota");
+    EXPECT_EQ(e.AvvisoAltitudine.find(std::string("Altitudine del comune ") + c.comune +
+                                      " (codice ISTAT " + c.codice + ") non nota"),
+              0u) << e.AvvisoAltitudine;
+    EXPECT_NE(e.AvvisoAltitudine.find(std::string("il valore ") + c.valore + " non è ammesso"),
+              std::string::npos) << e.AvvisoAltitudine;
+    EXPECT_NE(e.AvvisoAltitudine.find("da -10 a 4000 m"), std::string::npos) << e.AvvisoAltitudine;
+    const std::string localita = CapitoloLocalita(p);
+    EXPECT_NE(localita.find("Altitudine s.l.m.:\\tab non nota: la riga del comune nell'archivio "
+                            "delle altitudini non \\'e8 utilizzabile (Altitudine s.l.m.: il valore " +
+                            std::string(c.valore) + " non \\'e8 ammesso. Valori ammessi da -10 a 4000 "
+                            "m); il carico da neve \\'e8 calcolato con 0 m s.l.m.\\par"),
+              std::string::npos) << localita;
+  }
+
+  // Back in VENETO its first comune, Verona, is unknown again; Legnago's good line gives its
+  // altitude, silently, and the report adds nothing.
+  const EsitoGriglia veneto = SceltaVoce(p, idgriglia::Regione, IndiceDi(p.Regioni, "VENETO"));
+  ASSERT_TRUE(veneto.Accettata);
+  ASSERT_EQ(p.CodComune, 23091);
+  EXPECT_FALSE(veneto.AvvisoAltitudine.empty());
+  const EsitoGriglia legnago = SceltaVoce(p, idgriglia::Comune, IndiceDi(p.Comuni, "Legnago"));
+  EXPECT_TRUE(legnago.AvvisoAltitudine.empty()) << legnago.AvvisoAltitudine;
+  EXPECT_EQ(AltitudineInGriglia(p), "16.0");
+  EXPECT_EQ(CapitoloLocalita(p).find("Altitudine"), std::string::npos);
+
+  // The search dialog's choice warns as the grid's does.
+  std::string avvisoRicerca;
+  ASSERT_TRUE(ScegliComune(p, 0, nullptr, &avvisoRicerca));  // Verona, first row
+  EXPECT_EQ(avvisoRicerca.find("Altitudine del comune Verona (codice ISTAT 023091) non nota"), 0u)
+      << avvisoRicerca;
+
+  // The altitude the engineer types stands in place of the unknown one.
+  ASSERT_EQ(AltitudineInGriglia(p), "Non nota");
+  ASSERT_TRUE(ModificaVoce(p, idgriglia::Altitudine, "59").Accettata);
+  EXPECT_EQ(AltitudineInGriglia(p), "59.0");
+  EXPECT_DOUBLE_EQ(p.Altitudine, 59.0);
+  EXPECT_EQ(CapitoloLocalita(p).find("Altitudine"), std::string::npos);
+}
+
+// A project keeps the altitude it saved; when the table's line for its comune is out of bounds
+// the opening says the table's altitude is unusable and the saved one stands.
+TEST_F(AltitudiniDiProva, ProgettoDiComuneConRigaFuoriDaiLimiti) {
+  struct Caso {
+    int32_t codice;
+    double salvata;
+    const char* avviso;  // nullptr: no warning
+  };
+  const Caso casi[] = {
+      {23091, 250, "L'altitudine del comune del progetto (codice ISTAT 023091) non si ricava "
+                   "dall'archivio: la riga del comune nell'archivio delle altitudini non è "
+                   "utilizzabile (Altitudine s.l.m.: il valore 5000 m non è ammesso. Valori "
+                   "ammessi da -10 a 4000 m).\nResta l'altitudine salvata nel progetto, 250.0 m s.l.m.: "
+                   "verificarla nella griglia dei dati."},
+      {4003, 180, "valore -50 m non è ammesso"},
+      {23044, 30, nullptr},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.codice);
+    Progetto salvato = p;
+    salvato.CodComune = c.codice;
+    salvato.Altitudine = c.salvata;
+    const std::string f = (cartella / ("P" + std::to_string(c.codice) + ".QFS")).string();
+    ASSERT_TRUE(SalvaFile(salvato, f).Ok);
+    Progetto aperto = p;
+    InterfacciaFinta apertura;
+    apertura.scelte.push_back(f);
+    ASSERT_TRUE(ApriFile(aperto, apertura));
+    EXPECT_DOUBLE_EQ(aperto.Altitudine, c.salvata);
+    EXPECT_EQ(AltitudineInGriglia(aperto), FormatoNumD(c.salvata, 1));
+    EXPECT_EQ(CapitoloLocalita(aperto).find("Altitudine"), std::string::npos);
+    if (!c.avviso) {
+      EXPECT_TRUE(apertura.messaggi.empty());
+      continue;
+    }
+    ASSERT_EQ(apertura.messaggi.size(), 1u);
+    EXPECT_NE(apertura.messaggi[0].testo.find(c.avviso), std::string::npos)
+        << apertura.messaggi[0].testo;
   }
 }
 
