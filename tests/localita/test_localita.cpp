@@ -190,6 +190,10 @@ TEST_F(AltitudiniDiProva, RigaFuoriDaiLimitiDaComuneScelto) {
               std::string::npos) << e.AvvisoAltitudine;
     EXPECT_NE(e.AvvisoAltitudine.find("da -10 a 4000 m"), std::string::npos) << e.AvvisoAltitudine;
     const std::string localita = CapitoloLocalita(p);
+    // Written out to be looked at as the report prints it.
+    std::ofstream(cartella / (std::string("capitolo_") + c.comune + ".rtf"), std::ios::binary)
+        << "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Arial;}}\\f0 "
+        << ScriviCODICIdiCALCOLO(p) << "}";
     EXPECT_NE(localita.find("Altitudine s.l.m.:\\tab non nota: la riga del comune nell'archivio "
                             "delle altitudini non \\'e8 utilizzabile (Altitudine s.l.m.: il valore " +
                             std::string(c.valore) + " non \\'e8 ammesso. Valori ammessi da -10 a 4000 "
