@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include <wx/app.h>
 #include <wx/choice.h>
@@ -340,4 +341,42 @@ TEST_F(GrigliaFinestra, ScreenshotOfARefusedEditAndItsMessage) {
   messaggio.ShowModal();
   EXPECT_TRUE(fotografata);
   Attendi(50);
+}
+
+// A comune whose line of the altitude table lies out of bounds, chosen in the grid: the
+// altitude row reads "Non nota" and the user is told why, in place of a 0 m that looks measured.
+TEST_F(GrigliaFinestra, ComuneConAltitudineFuoriDaiLimiti) {
+  const std::filesystem::path programma = Artefatto("programma_altitudini");
+  std::filesystem::remove_all(programma);
+  std::filesystem::create_directories(programma / "data");
+  ASSERT_GE(p_.Comuni.size(), 2u);
+  const VoceElenco scelto = p_.Comuni[p_.IndComune == 0 ? 1 : 0];
+  std::ofstream(programma / "data" / "CA2008.dat")
+      << scelto.Codice << ",5000\n" << p_.CodComune << ",9\n";
+  p_.CartellaProgramma = programma.string();
+  g_->ChangePropertyValue(g_->Riga(50), 1);  // a roof: the altitude row is shown
+  Dopo();
+  ASSERT_EQ(Mostrato(64), "9.0");
+  d_.Messaggi.clear();
+
+  g_->ChangePropertyValue(g_->Riga(63), p_.IndComune == 0 ? 1 : 0);
+  Dopo();
+  ASSERT_EQ(p_.CodComune, scelto.Codice);
+  EXPECT_EQ(Mostrato(64), "Non nota");
+  ASSERT_EQ(d_.Messaggi.size(), 1u);
+  EXPECT_EQ(d_.Messaggi[0].Testo.rfind("Altitudine del comune " + scelto.Nome + " (codice ISTAT " +
+                                           CodiceIstat(scelto.Codice) + ") non nota: la riga del comune "
+                                           "nell'archivio delle altitudini non è utilizzabile "
+                                           "(Altitudine s.l.m.: il valore 5000 m non è ammesso.",
+                                       0),
+            0u) << d_.Messaggi[0].Testo;
+  EXPECT_EQ(d_.Messaggi[0].Icona, IconaMessaggio::Esclamazione);
+  g_->SelectProperty(g_->Riga(64), true);
+  Attendi(200);
+  EXPECT_TRUE(FotografaFinestra(f_->PannelloDestro(), "griglia_altitudine_non_nota"));
+
+  // The altitude the engineer types stands.
+  Digita(64, "120");
+  EXPECT_EQ(Mostrato(64), "120.0");
+  EXPECT_DOUBLE_EQ(p_.Altitudine, 120.0);
 }
