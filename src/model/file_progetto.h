@@ -37,7 +37,7 @@ EsitoFile SalvaFile(const Progetto& p, const std::string& nome, Interfaccia* ui 
 // Reads a project file into p: the items the file holds replace p's values, the others keep
 // them (callers run NuovoProgetto first). The file is read into a copy that replaces p only
 // when every item has been read and checked; then CartellaProgetto is the file's folder and the
-// locality is selected again (Altitudine comes from the altitude table). A refused file (not
+// locality is selected again (the saved Altitudine is kept). A refused file (not
 // an ordinary file, larger than any project, later version, truncated, a value that is no
 // number or lies outside the bounds the input enforces, an image list outside 0..20) leaves p as
 // it was; the reason is shown through ui (when given) and returned. An opening that the grid
