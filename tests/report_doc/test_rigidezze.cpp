@@ -161,12 +161,21 @@ TEST(Rigidezze, MetodoCAliDeiTravettiNonOltreLaFascia) {
   const std::string c = ScriviRigidezzeAs(p);
   EXPECT_TRUE(Contiene(c, "\\intbl  Solaio zona foro\\cell   3\\cell  T: 43.3 / 12.0 / 24.0 / 4.0")) << c;
   EXPECT_TRUE(Contiene(c, "\\intbl  Solaio zona foro\\cell   4\\cell  T: 42.5 / 12.0 / 24.0 / 4.0"));
-  EXPECT_TRUE(Contiene(c, "Rigidezza equivalente dei tratti in serie: Keq1 = 386671 daN/cm"));
-  EXPECT_TRUE(Contiene(c, "Rigidezza equivalente dei tratti in serie: Keq2 = 506495 daN/cm"));
-  EXPECT_TRUE(Contiene(c, "Kp = Keq1 + Keq2 = 893166 daN/cm"));
+  const double E = 314470;
+  const auto fascia = [&](double w, double area) {
+    return 1 / (120 / (w * 4 * E) + 150 / (area * E) + 240 / (w * 4 * E));
+  };
+  const double Keq1 = fascia(130, 3 * 20 * 12 + 4 * 130.0), Keq2 = fascia(170, 4 * 20 * 12 + 4 * 170.0);
+  EXPECT_NEAR(Keq1, 386671, 0.5);  // the figures above, as worked out
+  EXPECT_NEAR(Keq2, 506495, 0.5);
+  EXPECT_TRUE(Contiene(c, "Rigidezza equivalente dei tratti in serie: " + Totale("Keq1", Keq1)));
+  EXPECT_TRUE(Contiene(c, "Rigidezza equivalente dei tratti in serie: " + Totale("Keq2", Keq2)));
+  EXPECT_TRUE(Contiene(c, Totale("Kp = Keq1 + Keq2", Keq1 + Keq2)));
   // Ka = 1060565.5 in double; the chapter's single-precision row prints 1060566.
-  EXPECT_NEAR(Valore(c, "\\par Ka = ", 1), 1060565.49, 1.0);
-  EXPECT_TRUE(Contiene(c, "Variazione percentuale = " + PercNV(-15.78f, 2)));
+  const double Ka = 430 * 4 * E / 510, P = (Keq1 + Keq2 - Ka) / Ka * 100;
+  EXPECT_NEAR(Valore(c, "\\par Ka = ", 1), Ka, 1.0);
+  EXPECT_NEAR(P, -15.78, 0.005);
+  EXPECT_TRUE(Contiene(c, "Variazione percentuale = " + PercNV(static_cast<float>(P), 2)));
   RigheChiuse(c);
 }
 
