@@ -213,8 +213,7 @@ std::string Computo(Progetto& p) {
     doc += "Lo stato post-operam non prevede alcun foro: non vi sono materiali da computare.\\par\\par ";
   else if (p.ClasseForo < 0 || p.ClasseForo > 2)
     doc += "Metodo di progetto del foro non riconosciuto: non vi sono materiali da computare.\\par\\par ";
-  // A design method the program does not know has no members and no tables.
-  if (p.Stato[0].Foro == 0 && p.Stato[1].Foro == 1 && p.ClasseForo >= 0 && p.ClasseForo <= 2) {
+  else {
     corpo = CorpoMembri(p, peso);
     if (p.ClasseForo == 2) {
       const CorpoComputo sec = CorpoTravSec(p, peso);

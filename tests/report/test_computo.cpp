@@ -44,6 +44,13 @@ constexpr float kLSec = 205;
 constexpr double kVolumeSec = (7 * 12.0 * 20 * 150 + (130.0 + 150) * 4 * 150) * 1e-6;  // 0.42 m3
 float PesoSecondari() { return PesoAMano(7, 1, 10, kLSec) + PesoAMano(7, 2, 10, kLSec); }
 
+// The bill of p, checked for a well-formed RTF.
+std::string ComputoControllato(Progetto& p) {
+  std::string doc = Computo(p);
+  ControllaStrutturaRtf(doc);
+  return doc;
+}
+
 std::string Riepilogo(float peso, double volume) {
   return "Peso totale dell'acciaio = " + FormatoNum(peso, 1) + " kg\\par Volume calcestruzzo = " +
          FormatoNum(static_cast<float>(volume), 2) + " mc\\par Incidenza acciaio = " +
@@ -92,8 +99,7 @@ TEST(Computo, FormuleElementari) {
 // of 15 cm (24 - 2 x 2.5 = 19 is more than LungMaxPiega 15).
 TEST(Computo, MetodoBProgettoNuovo) {
   Progetto p = ProgettoMetodo(1);
-  const std::string doc = Computo(p);
-  ControllaStrutturaRtf(doc);
+  const std::string doc = ComputoControllato(p);
   EXPECT_EQ(doc.rfind(IntestazioneRTF(), 0), 0u);
   EXPECT_NE(doc.find("COMPUTO DEI MATERIALI"), std::string::npos);
 
@@ -125,8 +131,7 @@ TEST(Computo, MetodoA) {
   // Opening 90 x 150 at (150, 150), beams along X 20 x 24. Joists (axes 7 + 62 i, 12 wide):
   // the last whole one before X 150 ends at 137, the first after X 240 starts at 249.
   Progetto p = ProgettoMetodo(0);
-  const std::string doc = Computo(p);
-  ControllaStrutturaRtf(doc);
+  const std::string doc = ComputoControllato(p);
   const float xPrev = 137 - 12 - 5, xNext = 249 + 12 + 5;  // 120, 266
   const float c = 2.5f, u = 15;
   const float LS = (xNext - xPrev) - 2 * c + 2 * u;  // 171
@@ -150,8 +155,7 @@ TEST(Computo, MetodoA) {
 TEST(Computo, MetodoC) {
   // Beams along Y 20 x 24 over the span 430 embedded 20 cm at each end.
   Progetto p = ProgettoMetodo(2);
-  const std::string doc = Computo(p);
-  ControllaStrutturaRtf(doc);
+  const std::string doc = ComputoControllato(p);
   const float c = 2.5f, u = 15;
   const float LY = (430 + 2 * 20) - 2 * c + 2 * u;  // 495
   EXPECT_NE(doc.find(Riga("Y", "sup.", 2, 3, 12, LY)), std::string::npos);
@@ -180,8 +184,7 @@ TEST(Computo, MetodoCTravettiSecondariRigaPerRiga) {
   a.NInf = {2, 1, 0};
   a.DiamInf = {1, 0, 1};  // 10, 8 mm
   a.LungInf = {120, 60, 70};
-  std::string doc = Computo(p);
-  ControllaStrutturaRtf(doc);
+  std::string doc = ComputoControllato(p);
   EXPECT_NE(doc.find(RigaSec("continue", "sup.", 7, 1, 10, kLSec)), std::string::npos) << doc;
   EXPECT_NE(doc.find(RigaSec("di inizio", "sup.", 7, 2, 12, 70 + 10)), std::string::npos);
   EXPECT_NE(doc.find(RigaSec("di fine", "sup.", 7, 2, 12, 80 + 10)), std::string::npos);
@@ -204,10 +207,8 @@ TEST(Computo, MetodoCTravettiSecondariRigaPerRiga) {
 // slab from support to support and are all the bill has to price, never 0.0 kg.
 TEST(Computo, MetodoCForoSuTuttaLaLunghezzaX) {
   Progetto p = ProgettoMetodo(2);
-  p.Stato[1].DistXForo = 0;
-  p.Stato[1].DimXForo = 510;
-  const std::string doc = Computo(p);
-  ControllaStrutturaRtf(doc);
+  PosizionaForo(p, 0, 130, 510, 150);
+  const std::string doc = ComputoControllato(p);
   EXPECT_EQ(Conta(doc, "\\intbl  dir. "), 0);
   const float L = (510 + 2 * 20) - 2 * 2.5f + 2 * 10;  // 565
   EXPECT_NE(doc.find(RigaSec("continue", "sup.", 7, 1, 10, L)), std::string::npos) << doc;
@@ -230,8 +231,7 @@ TEST(Computo, UnSoloMembroAlBordo) {
     Progetto p = ProgettoMetodo(k.metodo);
     p.Stato[1].DistXForo = k.distX;
     p.Stato[1].DistYForo = k.distY;
-    const std::string doc = Computo(p);
-    ControllaStrutturaRtf(doc);
+    const std::string doc = ComputoControllato(p);
     EXPECT_EQ(Conta(doc, "2 x"), 0);
     if (k.metodo == 2) {
       const float LY = 470 - 5 + 30;
@@ -267,10 +267,8 @@ TEST(Computo, UnSoloMembroAlBordo) {
 // The bars and the concrete both run there.
 TEST(Computo, MetodoBAlloSpigolo) {
   Progetto p = ProgettoMetodo(1);
-  p.Stato[1].DistXForo = 0;
-  p.Stato[1].DistYForo = 0;
-  const std::string doc = Computo(p);
-  ControllaStrutturaRtf(doc);
+  PosizionaForo(p, 0, 0, 150, 150);
+  const std::string doc = ComputoControllato(p);
   EXPECT_EQ(Conta(doc, "2 x"), 0);
   const float P = 20, c = 2.5f, u = 15;
   const float xFin = 150 + 25, yFin = 150 + 35;  // opening plus the trimmer beyond it
@@ -310,8 +308,7 @@ TEST(Computo, SenzaCorpo) {
     p.Stato[0].Foro = k.foroAnte;
     p.Stato[1].Foro = k.foroPost;
     p.ClasseForo = k.metodo;
-    const std::string doc = Computo(p);
-    ControllaStrutturaRtf(doc);
+    const std::string doc = ComputoControllato(p);
     EXPECT_EQ(Conta(doc, "Armature longitudinali"), 0);
     EXPECT_EQ(Conta(doc, "Travetti secondari"), 0);
     EXPECT_EQ(Conta(doc, CodificaRTF(k.perche)), 1) << doc;
@@ -329,8 +326,7 @@ TEST(Computo, SenzaCorpo) {
 TEST(Computo, PassoStaffeNonValido) {
   Progetto p = ProgettoMetodo(1);
   p.Stato[1].CordY.PassoStaffe = 0.3f;
-  const std::string doc = Computo(p);
-  ControllaStrutturaRtf(doc);
+  const std::string doc = ComputoControllato(p);
   EXPECT_EQ(Conta(doc, "\\intbl  dir. Y\\cell  "), 2);  // its bars, no stirrups
   EXPECT_EQ(Conta(doc, "\\intbl  dir. X\\cell  2 x 11"), 1);
   EXPECT_NE(doc.find("\\cf1 Passo delle staffe non valido!\\cf0 "), std::string::npos);
@@ -386,8 +382,7 @@ TEST(Computo, MembriAiBordiDelSolaio) {
     SCOPED_TRACE(k.nome);
     Progetto p = ProgettoMetodo(1);
     PosizionaForo(p, k.distX, k.distY, k.dimX, k.dimY);
-    const std::string doc = Computo(p);
-    ControllaStrutturaRtf(doc);
+    const std::string doc = ComputoControllato(p);
     ScriviArtefatto(std::string("computo-B-") + k.artefatto + ".rtf", doc);
     for (const std::string& r : k.righe) EXPECT_EQ(Conta(doc, r), 1) << r;
     for (const std::string& a : k.assenti) EXPECT_EQ(Conta(doc, a), 0) << a;
