@@ -24,7 +24,6 @@ std::string Maiuscolo(std::string s) {
   return s;
 }
 
-
 }  // namespace
 
 CampiFrmDXF AggiornaFrm(const Progetto& p) {
@@ -56,15 +55,11 @@ std::optional<std::string> LeggiFrmDXF(CampiFrmDXF& campi, Progetto& p) {
   p.UnitaStampa = *unita.Valore;
   campi.MmStampa = FormatoNum(p.MmStampa, 3);
   campi.UnitaStampa = FormatoNum(p.UnitaStampa, 3);
-  p.FattoreDXF = FattoreScalaDXF(p);
+  p.FattoreDXF = static_cast<float>(static_cast<double>(p.UnitaStampa) * 0.1 / p.MmStampa);
   for (int i = 0; i < 12; ++i) p.ColoriLayer[i] = campi.ColoriLayerDialogo[i];
   p.NomiLayer = campi.NomiLayer;
   p.FormatoR12 = campi.FormatoR12 ? 1 : 0;
   return std::nullopt;
-}
-
-float FattoreScalaDXF(const Progetto& p) {
-  return static_cast<float>(static_cast<double>(p.UnitaStampa) * 0.1 / p.MmStampa);
 }
 
 std::vector<std::string> FileProgettoCartella(const std::string& cartella) {

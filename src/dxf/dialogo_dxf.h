@@ -28,9 +28,6 @@ CampiFrmDXF AggiornaFrm(const Progetto& p);
 // typed. An accepted scale is written back as it is kept (three decimals).
 std::optional<std::string> LeggiFrmDXF(CampiFrmDXF& campi, Progetto& p);
 
-// The unit factor of the print scale, UnitaStampa x 0.1 / MmStampa (in double, kept as float).
-float FattoreScalaDXF(const Progetto& p);
-
 // The project files of a folder, ".QFS" in any case, sorted by name; none when it cannot be read.
 std::vector<std::string> FileProgettoCartella(const std::string& cartella);
 

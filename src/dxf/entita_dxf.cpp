@@ -43,17 +43,13 @@ void TipoLinea(EmettitoreDxf& out, int tipoLinea) {
 
 void TestoConSegni(EmettitoreDxf& out, std::string_view utf8) {
   constexpr std::string_view kDiametro = "\xC3\x98";  // "Ø" in UTF-8
-  size_t k = utf8.find(kDiametro);
-  if (k == std::string_view::npos) {
+  if (utf8.find(kDiametro) == std::string_view::npos) {
     out.Testo(utf8);
     return;
   }
-  std::string testo;
-  for (size_t da = 0;; da = k + kDiametro.size(), k = utf8.find(kDiametro, da)) {
-    testo.append(utf8.substr(da, k == std::string_view::npos ? std::string_view::npos : k - da));
-    if (k == std::string_view::npos) break;
-    testo += "%%c";
-  }
+  std::string testo(utf8);
+  for (size_t k = testo.find(kDiametro); k != std::string::npos; k = testo.find(kDiametro, k + 3))
+    testo.replace(k, kDiametro.size(), "%%c");
   out.Testo(testo);
 }
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "drawing/destinazione.h"
@@ -54,8 +55,8 @@ std::optional<std::string> ValoreNonFinitoDxf(const std::string& documento) {
   while (inizio < documento.size()) {
     size_t fine = documento.find('\n', inizio);
     if (fine == std::string::npos) fine = documento.size();
-    std::string testo = documento.substr(inizio, fine - inizio);
-    if (!testo.empty() && testo.back() == '\r') testo.pop_back();
+    std::string_view testo = std::string_view(documento).substr(inizio, fine - inizio);
+    if (!testo.empty() && testo.back() == '\r') testo.remove_suffix(1);
     ++riga;
     if (riga % 2 == 1) {
       const auto letto = NumeroTesto(testo);
@@ -63,7 +64,7 @@ std::optional<std::string> ValoreNonFinitoDxf(const std::string& documento) {
     } else if (CodiceReale(codice)) {
       const auto valore = NumeroTesto(testo);
       if (!valore || !std::isfinite(*valore))
-        return "riga " + std::to_string(riga) + ": \"" + testo.substr(0, 40) + "\"";
+        return "riga " + std::to_string(riga) + ": \"" + std::string(testo.substr(0, 40)) + "\"";
     }
     inizio = fine + 1;
   }

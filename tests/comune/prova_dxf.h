@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "lettori_dxf.h"
+#include "model/file_progetto.h"
+#include "model/stato.h"
 
 // The lines of DXF text, each without its CR LF; a line end missing its CR is a failure.
 inline std::vector<std::string> RigheDxf(const std::string& testo) {
@@ -42,6 +44,35 @@ inline double VariabileHeader(const std::vector<std::string>& r, const std::stri
     if (std::stoi(r[k]) == codice) return std::stod(r[k + 1]);
   ADD_FAILURE() << nome << " senza il codice " << codice;
   return 0;
+}
+
+// The default project in design method 0 (A), 1 (B) or 2 (C), saved as a project file; with a
+// pitch, a roof whose sections are drawn tilted.
+inline void ScriviMetodo(const std::filesystem::path& f, int metodo, float falda = 0) {
+  Progetto p;
+  NuovoProgetto(p);
+  p.CartellaProgramma = CALBRIX_SOURCE_DIR;
+  p.ClasseForo = metodo;
+  DefaultPostOperam(p);
+  if (falda > 0) {
+    p.Tipologia = 1;
+    p.AngoloFalda = falda;
+  }
+  ASSERT_TRUE(SalvaFile(p, f.string()).Ok);
+}
+
+// A folder of its own for the running test, build/artifacts/<suite>/<test> made afresh (the tests
+// of a suite may run at the same time), holding the default project of each method as
+// MetodoA.QFS, MetodoB.QFS and MetodoC.QFS.
+inline void CartellaConMetodi(const std::string& suite, std::filesystem::path& cartella) {
+  cartella = std::filesystem::path(CALBRIX_ARTIFACTS) / suite /
+             testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::filesystem::remove_all(cartella);
+  std::filesystem::create_directories(cartella);
+  for (int m = 0; m < 3; ++m) {
+    ScriviMetodo(cartella / (std::string("Metodo") + "ABC"[m] + ".QFS"), m);
+    if (testing::Test::HasFatalFailure()) return;
+  }
 }
 
 // Writes the document under build/artifacts and returns its path.

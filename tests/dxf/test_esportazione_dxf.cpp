@@ -364,10 +364,6 @@ TEST(EsportazioneDxf, NomeDiLayerRifiutatoFermaLaGenerazione) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // The open project goes into the file as the screen shows it. Listed with edits not saved, the
 // user is asked to save it first; untitled with edits, it is offered for saving and then drawn
 // after the listed files. Cancel, or a save that does not happen, writes nothing.

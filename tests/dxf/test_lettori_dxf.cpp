@@ -32,20 +32,7 @@ std::string NomeFile(int metodo, bool r12, float fattore) {
 
 class LettoriDxf : public testing::Test {
  protected:
-  void SetUp() override {
-    cartella_ = fs::path(CALBRIX_ARTIFACTS) / "lettori_dxf" /
-                testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(cartella_);
-    fs::create_directories(cartella_);
-    for (int m = 0; m < 3; ++m) {
-      Progetto p;
-      NuovoProgetto(p);
-      p.CartellaProgramma = CALBRIX_SOURCE_DIR;
-      p.ClasseForo = m;
-      DefaultPostOperam(p);
-      ASSERT_TRUE(SalvaFile(p, (cartella_ / (std::string("Metodo") + "ABC"[m] + ".QFS")).string()).Ok);
-    }
-  }
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(CartellaConMetodi("lettori_dxf", cartella_)); }
   // The default project of the method exported alone; the path of the document.
   std::string Esporta(int metodo, bool r12, float fattore) {
     Progetto aperto;
@@ -73,6 +60,23 @@ class LettoriDxf : public testing::Test {
       for (const float f : kFattori)
         for (const bool r12 : {true, false}) v.push_back(Esporta(m, r12, f));
     return v;
+  }
+  // The 18 documents exported and read by one run of a reader: the command, followed by their
+  // paths, succeeds; how long the reader took is printed.
+  void EsportaELeggi(const std::string& lettore, const std::string& comando, std::vector<std::string>& file) {
+    file = EsportaTutti();
+    std::string uscita;
+    const auto inizio = std::chrono::steady_clock::now();
+    const int stato = EseguiComando(comando + Elenco(file), uscita);
+    const double secondi = std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+    ASSERT_EQ(stato, 0) << uscita;
+    std::cout << lettore << ": " << file.size() << " documenti in " << secondi << " s\n";
+  }
+  // The paths as arguments of a command, each quoted after a space.
+  static std::string Elenco(const std::vector<std::string>& file) {
+    std::string elenco;
+    for (const std::string& f : file) elenco += " \"" + f + "\"";
+    return elenco;
   }
   fs::path cartella_;
 };
@@ -137,10 +141,8 @@ double Numero(const Record& r, int codice, int occorrenza = 0) {
 // left of its alignment point.
 TEST_F(LettoriDxf, RecordComeLiLeggonoILettori) {
   const std::vector<std::string> file = EsportaTutti();
-  std::string elenco;
-  for (const std::string& f : file) elenco += " \"" + f + "\"";
   std::string esito;
-  EseguiComando("/usr/bin/python3 -m ezdxf audit" + elenco, esito);
+  EseguiComando("/usr/bin/python3 -m ezdxf audit" + Elenco(file), esito);
   size_t puliti = 0;
   for (size_t k = esito.find("No errors found"); k != std::string::npos; k = esito.find("No errors found", k + 1))
     ++puliti;
@@ -230,22 +232,13 @@ std::vector<std::string> Numeri(const std::string& testo) {
 TEST_F(LettoriDxf, LibreOfficeMostraOgniCifra) {
   if (!ProgrammaPresente("soffice") || !ProgrammaPresente("pdftotext"))
     GTEST_SKIP() << "LibreOffice (soffice) o pdftotext non installati: prova di LibreOffice Draw NON eseguita";
-  const std::vector<std::string> file = EsportaTutti();
   // One run of the program for all the documents, in a profile of its own so that it neither
   // meets another instance nor the user's settings.
-  std::string elenco;
-  for (const std::string& f : file) elenco += " \"" + f + "\"";
-  const fs::path profilo = cartella_ / "profilo";
-  std::string uscita;
-  const auto inizio = std::chrono::steady_clock::now();
-  const int stato = EseguiComando("soffice -env:UserInstallation=file://" + profilo.string() +
-                                      " --headless --convert-to pdf --outdir \"" + cartella_.string() +
-                                      "\"" + elenco,
-                                  uscita);
-  const double secondi =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
-  ASSERT_EQ(stato, 0) << uscita;
-  std::cout << "soffice: " << file.size() << " documenti in " << secondi << " s\n";
+  std::vector<std::string> file;
+  ASSERT_NO_FATAL_FAILURE(EsportaELeggi("soffice",
+                                        "soffice -env:UserInstallation=file://" + (cartella_ / "profilo").string() +
+                                            " --headless --convert-to pdf --outdir \"" + cartella_.string() + "\"",
+                                        file));
   for (size_t n = 0; n < file.size(); n += 2) {
     const std::string pdf12 = file[n].substr(0, file[n].size() - 4) + ".pdf";
     const std::string pdf2000 = file[n + 1].substr(0, file[n + 1].size() - 4) + ".pdf";
@@ -397,19 +390,12 @@ std::vector<std::pair<double, double>> CifreDeiFerri(const std::string& dxf) {
 TEST_F(LettoriDxf, LibreCadNonDisegnaLineeCheLaPiantaNonHa) {
   if (!ProgrammaPresente("librecad") || !ProgrammaPresente("pdftoppm"))
     GTEST_SKIP() << "LibreCAD o pdftoppm non installati: prova di LibreCAD NON eseguita";
-  const std::vector<std::string> file = EsportaTutti();
-  std::string elenco;
-  for (const std::string& f : file) elenco += " \"" + f + "\"";
-  std::string uscita;
-  const auto inizio = std::chrono::steady_clock::now();
   // Printed to fit the page; no window, no display needed.
-  ASSERT_EQ(EseguiComando("QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=\"" + cartella_.string() +
-                              "\" librecad dxf2pdf -a -t \"" + cartella_.string() + "\"" + elenco,
-                          uscita),
-            0)
-      << uscita;
-  std::cout << "librecad: " << file.size() << " documenti in "
-            << std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count() << " s\n";
+  std::vector<std::string> file;
+  ASSERT_NO_FATAL_FAILURE(EsportaELeggi("librecad",
+                                        "QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=\"" + cartella_.string() +
+                                            "\" librecad dxf2pdf -a -t \"" + cartella_.string() + "\"",
+                                        file));
   for (size_t n = 0; n < file.size(); n += 2) {
     const float fattore = kFattori[(n / 2) % 3];
     const std::string& dxf12 = file[n];

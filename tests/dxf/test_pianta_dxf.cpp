@@ -16,21 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The default project in design method 0 (A), 1 (B) or 2 (C), saved as a project file; with a
-// pitch, a roof whose sections are drawn tilted.
-void ScriviMetodo(const fs::path& f, int metodo, float falda = 0) {
-  Progetto p;
-  NuovoProgetto(p);
-  p.CartellaProgramma = CALBRIX_SOURCE_DIR;
-  p.ClasseForo = metodo;
-  DefaultPostOperam(p);
-  if (falda > 0) {
-    p.Tipologia = 1;
-    p.AngoloFalda = falda;
-  }
-  ASSERT_TRUE(SalvaFile(p, f.string()).Ok);
-}
-
 // How many times a text stands in the document.
 int Conta(const std::string& testo, const std::string& cosa) {
   int n = 0;
@@ -40,14 +25,7 @@ int Conta(const std::string& testo, const std::string& cosa) {
 
 class PiantaDxf : public testing::Test {
  protected:
-  // A folder per test: the tests of this suite may run at the same time.
-  void SetUp() override {
-    cartella_ = fs::path(CALBRIX_ARTIFACTS) / "pianta_dxf" /
-                testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(cartella_);
-    fs::create_directories(cartella_);
-    for (int m = 0; m < 3; ++m) ScriviMetodo(cartella_ / (std::string("Metodo") + "ABC"[m] + ".QFS"), m);
-  }
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(CartellaConMetodi("pianta_dxf", cartella_)); }
   // The document of the listed projects in one dialect, under build/artifacts.
   std::string Esporta(const std::vector<std::string>& elenco, int r12, const std::string& nome,
                       float fattoreDXF = 1) {
