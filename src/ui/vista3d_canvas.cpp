@@ -78,7 +78,6 @@ void Vista3DCanvas::ScalaVista3D() {
   const wxSize dim = DimensionePixel();
   if (dim.x <= 0 || dim.y <= 0) return;
   ::ScalaVista3D(p_, vista_, dim.x, dim.y);
-  dimensioneAdattata_ = dim;
 }
 
 void Vista3DCanvas::RilasciaContesto() {
@@ -103,7 +102,8 @@ void Vista3DCanvas::Fotogramma() {
     ImpostaStatoGL();
     statoFissoFatto_ = true;
   }
-  if (dim != dimensioneAdattata_) ScalaVista3D();
+  // A new size fits again: the view keeps the size it was last fitted to.
+  if (dim != wxSize(vista_.Larghezza, vista_.Altezza)) ScalaVista3D();
   bool riuscito = true;
   try {
     RendererGL r(vista_);

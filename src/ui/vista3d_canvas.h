@@ -48,7 +48,6 @@ class Vista3DCanvas : public wxGLCanvas {
   bool occupato_ = false;
   int fotogrammi_ = 0;
   Parametri3D vista_;
-  wxSize dimensioneAdattata_;  // pixels of the last fit; a new size fits again
   Trascinamento3D trascina_;
   AccumuloRotella rotella_;
   // Lives as long as the canvas: the project's refit hook checks it before calling in, since

@@ -243,30 +243,13 @@ TEST(ModificaGriglia, RowsWithoutEditDoNothing) {
 // Text typed into a row that only carries a button is refused with that row's caption and that
 // row's own button, under every method that shows the row; the project stays as it was.
 TEST(ModificaGriglia, ButtonRowsNameThemselvesAndTheirButton) {
-  struct Caso {
-    int metodo;
-    int id;
-    const char* riga;
-    const char* pulsante;
-  };
-  const Caso casi[] = {
-      {1, 10, "Armatura travetti", "Imposta armatura"},
-      {0, 36, "Travi dir. X", "Cambia"},
-      {1, 36, "Cordoli cerchiatura dir. X", "Cambia"},
-      {1, 37, "Cordoli cerchiatura dir. Y", "Cambia"},
-      {2, 37, "Travi dir. Y", "Cambia"},
-      {2, 41, "Armatura travetti secondari", "Imposta armatura"},
-      {1, 51, "Calcolo carichi", "Analisi dei carichi"},
-      {1, 60, "Aiuto per località", "Ricerca comune"},
-  };
-  for (const Caso& c : casi) {
+  for (const RigaAPulsante& c : kRigheAPulsante) {
     SCOPED_TRACE(c.riga);
     Progetto p = ProgettoGriglia(c.metodo, 0);
     const Progetto prima = p;
     const EsitoGriglia e = ModificaVoce(p, c.id, "30 x 40");
     EXPECT_FALSE(e.Accettata);
-    EXPECT_EQ(e.Messaggio, std::string(c.riga) + ": il valore non si scrive, si imposta con il pulsante \"" +
-                               c.pulsante + "\".");
+    EXPECT_EQ(e.Messaggio, c.Rifiuto());
     EXPECT_EQ(p.Stato[1].CordX.Base, prima.Stato[1].CordX.Base);
     EXPECT_EQ(p.Stato[1].CordY.Altezza, prima.Stato[1].CordY.Altezza);
   }

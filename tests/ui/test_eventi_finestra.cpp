@@ -36,6 +36,7 @@
 
 #include <X11/Xlib.h>
 
+#include "../input/griglia_prova.h"
 #include "aiuti_gui.h"
 #include "finestra_con_casa.h"
 #include "drawing/vista_piano.h"
@@ -388,22 +389,7 @@ TEST_F(EventiFinestra, CellaDigitataDallaTastiera) {
 // Text typed into a row that carries only a button, then Return: the refusal names the row
 // typed in and that row's own button, and the row keeps what it showed.
 TEST_F(EventiFinestra, TestoNelleRigheAPulsante) {
-  struct Caso {
-    int metodo;
-    const char* riga;
-    const char* pulsante;
-  };
-  const Caso casi[] = {
-      {1, "Cordoli cerchiatura dir. X", "Cambia"},
-      {1, "Cordoli cerchiatura dir. Y", "Cambia"},
-      {0, "Travi dir. X", "Cambia"},
-      {2, "Travi dir. Y", "Cambia"},
-      {1, "Armatura travetti", "Imposta armatura"},
-      {2, "Armatura travetti secondari", "Imposta armatura"},
-      {1, "Calcolo carichi", "Analisi dei carichi"},
-      {1, "Aiuto per località", "Ricerca comune"},
-  };
-  for (const Caso& c : casi) {
+  for (const RigaAPulsante& c : kRigheAPulsante) {
     SCOPED_TRACE(c.riga);
     wxPGProperty* riga = RigaDelMetodo(c.metodo, c.riga);
     const DatiCordolo x = p_.Stato[1].CordX, y = p_.Stato[1].CordY;
@@ -418,9 +404,7 @@ TEST_F(EventiFinestra, TestoNelleRigheAPulsante) {
     sim_.Char(WXK_RETURN);
     Dopo(300);
     ASSERT_EQ(d_.Messaggi.size(), 1u);
-    EXPECT_EQ(d_.Messaggi[0].Testo, std::string(c.riga) +
-                                        ": il valore non si scrive, si imposta con il pulsante \"" +
-                                        c.pulsante + "\".");
+    EXPECT_EQ(d_.Messaggi[0].Testo, c.Rifiuto());
     EXPECT_EQ(g_->RigaDidascalia(c.riga)->GetValueAsString(), mostrato);
     EXPECT_EQ(p_.Stato[1].CordX.Base, x.Base);
     EXPECT_EQ(p_.Stato[1].CordY.Base, y.Base);
