@@ -49,14 +49,20 @@ Fotografo3D Fotografo() {
   };
 }
 
-// A project with loads, saved as <cartella>/Solaio1.QFS, with two snapshots taken.
-Progetto ProgettoConDueIstantanee(const fs::path& cartella, InterfacciaFinta& ui) {
+// A project with loads, saved as <cartella>/Solaio1.QFS, without pictures.
+Progetto ProgettoSalvato(const fs::path& cartella) {
   Progetto p = ProgettoConCarichi(1, 0, 0);
   p.NomeFile = (cartella / "Solaio1.QFS").string();
   p.CartellaProgetto = cartella.string();
   p.DataOggi = "20261213";
   EXPECT_TRUE(SalvaFile(p, p.NomeFile).Ok);
   SegnaSalvato(p);
+  return p;
+}
+
+// The same with two snapshots taken.
+Progetto ProgettoConDueIstantanee(const fs::path& cartella, InterfacciaFinta& ui) {
+  Progetto p = ProgettoSalvato(cartella);
   const Fotografo3D foto = Fotografo();
   EXPECT_TRUE(SalvaIstantanea3D(p, ui, foto, "101010"));
   EXPECT_TRUE(SalvaIstantanea3D(p, ui, foto, "101011"));
@@ -201,12 +207,7 @@ TEST(ProgettoCollegato, LeImmaginiStannoAccantoAlFileVero) {
 TEST(IstantaneaDiUnProgettoSalvato, NessunaModificaInventata) {
   const fs::path a = Cartella("prima_istantanea");
   InterfacciaFinta ui;
-  Progetto p = ProgettoConCarichi(1, 0, 0);
-  p.NomeFile = (a / "Solaio1.QFS").string();
-  p.CartellaProgetto = a.string();
-  p.DataOggi = "20261213";
-  ASSERT_TRUE(SalvaFile(p, p.NomeFile).Ok);
-  SegnaSalvato(p);
+  Progetto p = ProgettoSalvato(a);
   ASSERT_TRUE(SalvaIstantanea3D(p, ui, Fotografo(), "101010"));
   EXPECT_FALSE(ProgettoModificato(p));
   ASSERT_EQ(ui.messaggi.size(), 1u);
