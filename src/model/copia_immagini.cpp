@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 
 #include "model/cartelle.h"
@@ -27,13 +26,9 @@ bool StessaCartella(const std::string& a, const std::string& b) {
 
 bool Occupato(const std::string& cartella, const std::string& nome,
               const std::vector<std::string>& giaUsati) {
-  const auto uguale = [&](const std::string& n) {
-    if (n.size() != nome.size()) return false;
-    return std::equal(n.begin(), n.end(), nome.begin(), [](unsigned char x, unsigned char y) {
-      return std::toupper(x) == std::toupper(y);
-    });
-  };
-  if (std::any_of(giaUsati.begin(), giaUsati.end(), uguale)) return true;
+  if (std::any_of(giaUsati.begin(), giaUsati.end(),
+                  [&](const std::string& n) { return StessoNome(n, nome); }))
+    return true;
   struct stat st {};
   // Anything of that name counts, a link leading nowhere too: nothing is written through it.
   return ::lstat((cartella + "/" + nome).c_str(), &st) == 0 || errno != ENOENT;
@@ -57,12 +52,9 @@ std::string NomeLibero(const std::string& cartella, const std::string& nome,
 CopiaImmagini CopiaImmaginiPerNuovoNome(const Progetto& p, const std::string& nome,
                                          const std::string& cartellaProgetto) {
   CopiaImmagini c;
-  const int n = std::clamp(p.NumImmagini, 0, static_cast<int>(p.NomiImmagini.size()));
-  const std::vector<std::string> elenco(p.NomiImmagini.begin(), p.NomiImmagini.begin() + n);
+  const std::vector<std::string> elenco = ApriGestioneImmagini(p).NomiForm;
   if (elenco.empty()) return c;
-  // Named after the file itself, where the new name is a link.
-  std::string reale;
-  c.CartellaDati = NomeCartellaDati(DestinazioneReale(PercorsoSistema(nome), reale) ? reale : nome);
+  c.CartellaDati = NomeCartellaDatiDelFileReale(nome);
   const std::string cartella = PercorsoSistema(cartellaProgetto + c.CartellaDati);
   const bool esistevaPrima = EsisteCartella(cartella);
   const EsitoFile fatta =

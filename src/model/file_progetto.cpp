@@ -289,6 +289,11 @@ std::string NomeCartellaDati(const std::string& nome) {
   return "\\" + titolo.substr(0, titolo.size() >= 4 ? titolo.size() - 4 : 0) + "_Data";
 }
 
+std::string NomeCartellaDatiDelFileReale(const std::string& nome) {
+  std::string reale;
+  return NomeCartellaDati(DestinazioneReale(PercorsoSistema(nome), reale) ? reale : nome);
+}
+
 std::string RigaCartellaDati(const std::string& cartella) {
   if (cartella.empty() || cartella[0] != '\\') return NomeInRiga(cartella);
   return "\\" + NomeInRiga(std::string_view(cartella).substr(1));
@@ -352,10 +357,7 @@ EsitoFile LeggiFile(Progetto& p, const std::string& nome, Interfaccia* ui) {
 }
 
 bool CreaCartellaDati(Progetto& p, const std::string& nome, Interfaccia* ui) {
-  // Named after the file itself, where the project is opened through a link.
-  std::string reale;
-  const std::string cartellaDati =
-      NomeCartellaDati(DestinazioneReale(PercorsoSistema(nome), reale) ? reale : nome);
+  const std::string cartellaDati = NomeCartellaDatiDelFileReale(nome);
   // Only a folder the reader accepts again: otherwise the images would be lost at the next
   // opening.
   if (!CartellaDatiAmmessa(cartellaDati)) {

@@ -22,6 +22,10 @@ constexpr size_t kMassimoFileProgetto = 1 << 20;
 // three-letter extension, then "_Data" ("\Solaio1_Data" for Solaio1.QFS).
 std::string NomeCartellaDati(const std::string& nome);
 
+// The images folder a new picture of the project file nome goes to: named after the file itself
+// when nome is a link to it (a project opened or saved through a link).
+std::string NomeCartellaDatiDelFileReale(const std::string& nome);
+
 // The images folder ("\<name>_Data") as its line in the file and back: the name after the
 // backslash as NomeInRiga writes it, so that a folder named after any file title reads back.
 std::string RigaCartellaDati(const std::string& cartella);

@@ -26,9 +26,6 @@ std::string Maiuscole(std::string s) {
   return s;
 }
 
-// Names stored by a program on a case-blind file system: two spellings name one file.
-bool StessoNome(const std::string& a, const std::string& b) { return Maiuscole(a) == Maiuscole(b); }
-
 bool FiniscePer(const std::string& s, const std::string& fine) {
   return s.size() >= fine.size() && Maiuscole(s.substr(s.size() - fine.size())) == Maiuscole(fine);
 }
@@ -148,6 +145,8 @@ std::string Elenco(const std::vector<std::string>& nomi) {
 }
 
 }  // namespace
+
+bool StessoNome(const std::string& a, const std::string& b) { return Maiuscole(a) == Maiuscole(b); }
 
 bool SenzaCaratteriDiControllo(std::string_view testo) {
   for (size_t i = 0; i < testo.size(); ++i) {

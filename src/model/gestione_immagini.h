@@ -19,6 +19,10 @@ struct VoceImmagine {
 // U+009F): a NUL would cut a path short of what was checked, the others have no place in a name.
 bool SenzaCaratteriDiControllo(std::string_view testo);
 
+// Names stored by a program on a case-blind file system: two spellings (ASCII letters in either
+// case) name one picture.
+bool StessoNome(const std::string& a, const std::string& b);
+
 // The images folder a project may name: "\" and one folder name ending in "_Data" (any case),
 // the data folder the program makes beside the project file; never the project's own folder,
 // a folder above it or one elsewhere. Dots inside the name ("\Solaio..2_Data") are no step.

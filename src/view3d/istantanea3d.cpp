@@ -63,6 +63,10 @@ bool SalvaIstantanea3D(Progetto& p, Interfaccia& ui, const Fotografo3D& fotograf
                  "Attenzione!", IconaMessaggio::Esclamazione);
     return false;
   }
+  // Edits the user has not saved are not written unasked: the file on disk then takes only the
+  // new picture, and the project stays marked as changed. Asked before the images folder is
+  // named, which is the snapshot's own change, not the user's.
+  const bool modificato = ProgettoModificato(p);
   if (!PreparaCartella(p, ui)) return false;
   // Pictures a killed snapshot was writing when it stopped.
   RimuoviTemporaneiAbbandonati(PercorsoSistema(CartellaImmagini(p)), [](const std::string& b) {
@@ -86,30 +90,16 @@ bool SalvaIstantanea3D(Progetto& p, Interfaccia& ui, const Fotografo3D& fotograf
                  "Attenzione!", IconaMessaggio::Esclamazione);
     return false;
   }
-  std::vector<std::string> elenco(p.NomiImmagini.begin(),
-                                  p.NomiImmagini.begin() + std::clamp<size_t>(
-                                      static_cast<size_t>(std::max(p.NumImmagini, 0)), 0,
-                                      p.NomiImmagini.size()));
+  std::vector<std::string> elenco = ApriGestioneImmagini(p).NomiForm;
   elenco.push_back(nome);
-  // Edits the user has not saved are not written unasked: the file on disk takes only the new
-  // picture, and the project stays marked as changed.
-  const bool modificato = ProgettoModificato(p);
-  bool scritto = false;
-  if (modificato) {
-    scritto = ScriviSoloElencoImmagini(p, elenco, ui);
-  } else {
-    p.NomiImmagini = elenco;
-    p.NumImmagini = static_cast<int>(elenco.size());
-    scritto = SalvaFile(p, p.NomeFile, &ui).Ok;
-    if (scritto) SegnaSalvato(p);  // the file holds the project as it now is
-  }
+  p.NomiImmagini = elenco;
+  p.NumImmagini = static_cast<int>(elenco.size());
+  const bool scritto = modificato ? ScriviSoloElencoImmagini(p, elenco, ui)
+                                  : SalvaFile(p, p.NomeFile, &ui).Ok;
   // A project file that cannot be written has said why; the image stays listed, to be saved
   // with the project next time, but is not announced as if all had gone well.
-  if (!scritto) {
-    p.NomiImmagini = elenco;
-    p.NumImmagini = static_cast<int>(elenco.size());
-    return true;
-  }
+  if (!scritto) return true;
+  if (!modificato) SegnaSalvato(p);  // the file holds the project as it now is
   ui.Messaggio("Immagine:\n" + nome + "\nsalvata con successo nella cartella:\n" +
                    PercorsoSistema(CartellaImmagini(p)) +
                    (modificato ? "\nNel file del progetto è stato aggiunto solo il nome "

@@ -13,6 +13,7 @@
 #include "../files/albero_sentinella.h"
 #include "../files/interfaccia_finta.h"
 #include "../files/processo_figlio.h"
+#include "progetto_in_cartella.h"
 #include "model/comandi_file.h"
 #include "model/file_progetto.h"
 #include "model/gestione_immagini.h"
@@ -33,12 +34,7 @@ struct ProgettoConImmagini : ::testing::Test {
     cartella = fs::temp_directory_path() /
                ("calbrix_img_" + std::to_string(::getpid()) + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(cartella);
-    fs::create_directories(cartella / "Solaio1_Data");
-    NuovoProgetto(p);
-    p.NomeFile = (cartella / "Solaio1.QFS").string();
-    p.CartellaProgetto = cartella.string();
-    p.CartellaDati = "\\Solaio1_Data";
+    ProgettoInCartella(p, cartella);
     p.NomiImmagini = {"SA.BMP", "SB.BMP", "SC.BMP"};
     p.NumImmagini = 3;
     for (const auto& n : p.NomiImmagini) std::ofstream(Immagine(n)) << "BM";
@@ -186,13 +182,8 @@ TEST(ImmaginiCartellaProgetto, UnCarattereDiControlloNelPercorsoDelProgetto) {
   for (const std::string& nomeCartella : {std::string("Dell\tAcqua"), std::string("Dell\u0092Acqua")}) {
     const fs::path cartella = fs::temp_directory_path() /
                               ("calbrix_img_controllo_" + std::to_string(::getpid())) / nomeCartella;
-    fs::remove_all(cartella);
-    fs::create_directories(cartella / "Solaio1_Data");
     Progetto p;
-    NuovoProgetto(p);
-    p.NomeFile = (cartella / "Solaio1.QFS").string();
-    p.CartellaProgetto = cartella.string();
-    p.CartellaDati = "\\Solaio1_Data";
+    ProgettoInCartella(p, cartella);
     p.NomiImmagini = {"SA.BMP", "SB.BMP"};
     p.NumImmagini = 2;
     for (const auto& n : p.NomiImmagini) std::ofstream(cartella / "Solaio1_Data" / n) << "BM";

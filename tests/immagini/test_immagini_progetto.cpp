@@ -49,14 +49,20 @@ Fotografo3D Fotografo() {
   };
 }
 
-// A project with loads, saved as <cartella>/Solaio1.QFS, with two snapshots taken.
-Progetto ProgettoConDueIstantanee(const fs::path& cartella, InterfacciaFinta& ui) {
+// A project with loads, saved as <cartella>/Solaio1.QFS, without pictures.
+Progetto ProgettoSalvato(const fs::path& cartella) {
   Progetto p = ProgettoConCarichi(1, 0, 0);
   p.NomeFile = (cartella / "Solaio1.QFS").string();
   p.CartellaProgetto = cartella.string();
   p.DataOggi = "20261213";
   EXPECT_TRUE(SalvaFile(p, p.NomeFile).Ok);
   SegnaSalvato(p);
+  return p;
+}
+
+// The same with two snapshots taken.
+Progetto ProgettoConDueIstantanee(const fs::path& cartella, InterfacciaFinta& ui) {
+  Progetto p = ProgettoSalvato(cartella);
   const Fotografo3D foto = Fotografo();
   EXPECT_TRUE(SalvaIstantanea3D(p, ui, foto, "101010"));
   EXPECT_TRUE(SalvaIstantanea3D(p, ui, foto, "101011"));
@@ -192,5 +198,71 @@ TEST(ProgettoCollegato, LeImmaginiStannoAccantoAlFileVero) {
   ASSERT_EQ(reale.NumImmagini, 1);
   for (const VoceImmagine& v : VociImmagini(reale, ApriGestioneImmagini(reale)))
     EXPECT_TRUE(v.Esiste) << v.Nome;
+  fs::remove_all(radice);
+}
+
+// The first snapshot of a saved project makes its images folder: the file then holds the
+// project as it is, which counts as saved, and no note speaks of edits left unsaved. With an edit
+// not saved (Lato X), the file takes only the picture and the note says so.
+TEST(IstantaneaDiUnProgettoSalvato, NessunaModificaInventata) {
+  const fs::path a = Cartella("prima_istantanea");
+  InterfacciaFinta ui;
+  Progetto p = ProgettoSalvato(a);
+  ASSERT_TRUE(SalvaIstantanea3D(p, ui, Fotografo(), "101010"));
+  EXPECT_FALSE(ProgettoModificato(p));
+  ASSERT_EQ(ui.messaggi.size(), 1u);
+  EXPECT_EQ(ui.messaggi[0].testo.find("non sono ancora salvate"), std::string::npos)
+      << ui.messaggi[0].testo;
+
+  ui.messaggi.clear();
+  p.LatoX += 101;
+  ASSERT_TRUE(SalvaIstantanea3D(p, ui, Fotografo(), "101011"));
+  EXPECT_TRUE(ProgettoModificato(p));
+  ASSERT_EQ(ui.messaggi.size(), 1u);
+  EXPECT_NE(ui.messaggi[0].testo.find("non sono ancora salvate"), std::string::npos);
+  fs::remove_all(a);
+}
+
+// Names outside Windows-1252 and with ".." inside carry their pictures too: the new file, read
+// afresh, reaches both, and its images folder is named after it.
+TEST(SalvaConNome, NomiNonLatiniOConPuntiPortanoLeImmagini) {
+  for (const std::string nome : {"Solaio_Δ.QFS", "Перекрытие.QFS", "Solaio..2.QFS"}) {
+    const fs::path a = Cartella("nomi_a"), b = Cartella("nomi_b");
+    InterfacciaFinta ui;
+    Progetto p = ProgettoConDueIstantanee(a, ui);
+    ui.scelte.push_back((b / nome).string());
+    ASSERT_TRUE(SalvaConNome(p, ui)) << nome;
+    const std::string dati = nome.substr(0, nome.size() - 4) + "_Data";
+    EXPECT_EQ(p.CartellaDati, "\\" + dati) << nome;
+
+    Progetto letto = ProgettoConCarichi(1, 0, 0);
+    ASSERT_TRUE(LeggiFile(letto, (b / nome).string()).Ok) << nome;
+    EXPECT_EQ(letto.CartellaDati, "\\" + dati) << nome;
+    ASSERT_EQ(letto.NumImmagini, 2) << nome;
+    for (const VoceImmagine& v : VociImmagini(letto, ApriGestioneImmagini(letto)))
+      EXPECT_TRUE(v.Esiste) << nome << ": " << v.Nome;
+    fs::remove_all(a);
+    fs::remove_all(b);
+  }
+}
+
+// Saved as a link leading to a file of another name in another folder: the pictures go beside
+// the real file, in the folder named after it, and the link stays a link.
+TEST(SalvaConNome, SuUnCollegamentoLeImmaginiVannoAccantoAlFileVero) {
+  const fs::path a = Cartella("link_a"), radice = Cartella("link_b");
+  fs::create_directories(radice / "Progetti");
+  fs::create_directories(radice / "Desktop");
+  fs::create_symlink("../Progetti/Reale.QFS", radice / "Desktop" / "S.QFS");
+  InterfacciaFinta ui;
+  Progetto p = ProgettoConDueIstantanee(a, ui);
+  ui.scelte.push_back((radice / "Desktop" / "S.QFS").string());
+  ASSERT_TRUE(SalvaConNome(p, ui));
+  EXPECT_TRUE(fs::is_symlink(radice / "Desktop" / "S.QFS"));
+  EXPECT_EQ(p.CartellaDati, "\\Reale_Data");
+  EXPECT_EQ(p.CartellaProgetto, (radice / "Progetti").string());
+  for (const std::string& n : p.NomiImmagini)
+    EXPECT_TRUE(fs::is_regular_file(radice / "Progetti" / "Reale_Data" / n)) << n;
+  EXPECT_FALSE(fs::exists(radice / "Desktop" / "S_Data"));
+  fs::remove_all(a);
   fs::remove_all(radice);
 }

@@ -36,6 +36,7 @@
 #include <wx/uiaction.h>
 
 #include "../input/aiuti_dialoghi.h"
+#include "../immagini/progetto_in_cartella.h"
 #include "aiuti_gui.h"
 #include "dxf/colori_aci.h"
 #include "dxf/selettore_colore.h"
@@ -722,12 +723,7 @@ struct ServiziFinti : Interfaccia {
 // the others dark; the name coda is a FIFO instead.
 void ProgettoConImmagini(Progetto& p, const fs::path& cartella, const std::vector<std::string>& nomi,
                          const std::string& coda = {}) {
-  fs::remove_all(cartella);
-  fs::create_directories(cartella / "Solaio1_Data");
-  NuovoProgetto(p);
-  p.NomeFile = (cartella / "Solaio1.QFS").string();
-  p.CartellaProgetto = cartella.string();
-  p.CartellaDati = "\\Solaio1_Data";
+  ProgettoInCartella(p, cartella);
   for (const std::string& nome : nomi) {
     const fs::path file = cartella / "Solaio1_Data" / nome;
     if (nome == coda) {
