@@ -8,10 +8,10 @@
 
 #include "model/carichi/analisi.h"
 #include "model/cliente_carichi.h"
+#include "model/componenti_carico.h"
 #include "model/file_testo.h"
 #include "model/stato.h"
 #include "report/capitolo_trave.h"
-#include "report/carichi_relazione.h"
 #include "report/figure_solaio.h"
 #include "report/immagini_rtf.h"
 #include "report/relazione.h"

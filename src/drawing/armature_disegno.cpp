@@ -30,7 +30,7 @@ const Riferimento kPiano{};
 
 // The top or the bottom bars of a member: in place, then their shape below with each piece's
 // length and the label with the length the bill counts.
-void FerriLongitudinali(Progetto& p, int stato, int dir, const Riferimento& r, float x1, float x2,
+void FerriLongitudinali(const Progetto& p, int stato, int dir, const Riferimento& r, float x1, float x2,
                         float y, float dH, bool superiori, const Destinazione& dest) {
   const DatiCordolo& t = Blocco(p, stato, dir);
   const float cv = t.Copriferro, h = t.Altezza, H = p.AltezzaTravetti;
@@ -65,7 +65,7 @@ void FerriLongitudinali(Progetto& p, int stato, int dir, const Riferimento& r, f
 }
 
 // The stirrups in place over x1..x2, then the stirrup shape, upright, from its corner (px, py).
-void StaffeRif(Progetto& p, int stato, int dir, const Riferimento& r, float x1, float x2, float y,
+void StaffeRif(const Progetto& p, int stato, int dir, const Riferimento& r, float x1, float x2, float y,
                float px, float py, const Destinazione& dest) {
   const DatiCordolo& t = Blocco(p, stato, dir);
   const float cv = t.Copriferro, h = t.Altezza, H = p.AltezzaTravetti;
@@ -122,7 +122,7 @@ void BarreDettaglio(const DatiCordolo& t, const Riferimento& r, float xo, float 
   }
 }
 
-void DettaglioRif(Progetto& p, int stato, int sel, const Riferimento& r, float xo, float yo,
+void DettaglioRif(const Progetto& p, int stato, int sel, const Riferimento& r, float xo, float yo,
                   int richiami, const Destinazione& dest) {
   const DatiCordolo& t = Blocco(p, stato, sel != 0 ? 0 : 1);
   const float cv = t.Copriferro, b = t.Base, h = t.Altezza;
@@ -165,39 +165,39 @@ std::string EtichettaTravetto(int n, int diametro, const char* posizione) {
   return S(n) + " " + kDiametro + S(diametro) + posizione;
 }
 
-void FerriSuperiori(Progetto& p, int stato, int dir, float x1, float x2, float y, float dH,
+void FerriSuperiori(const Progetto& p, int stato, int dir, float x1, float x2, float y, float dH,
                     const Destinazione& dest) {
   FerriLongitudinali(p, stato, dir, kPiano, x1, x2, y, dH, true, dest);
 }
 
-void FerriInferiori(Progetto& p, int stato, int dir, float x1, float x2, float y, float dH,
+void FerriInferiori(const Progetto& p, int stato, int dir, float x1, float x2, float y, float dH,
                     const Destinazione& dest) {
   FerriLongitudinali(p, stato, dir, kPiano, x1, x2, y, dH, false, dest);
 }
 
-void FerriSuperioriRuotati(Progetto& p, int stato, int dir, const Riferimento& r, float x1,
+void FerriSuperioriRuotati(const Progetto& p, int stato, int dir, const Riferimento& r, float x1,
                            float x2, float y, float dH, const Destinazione& dest) {
   FerriLongitudinali(p, stato, dir, r, x1, x2, y, dH, true, dest);
 }
 
-void FerriInferioriRuotati(Progetto& p, int stato, int dir, const Riferimento& r, float x1,
+void FerriInferioriRuotati(const Progetto& p, int stato, int dir, const Riferimento& r, float x1,
                            float x2, float y, float dH, const Destinazione& dest) {
   FerriLongitudinali(p, stato, dir, r, x1, x2, y, dH, false, dest);
 }
 
-void Staffe(Progetto& p, int stato, int dir, float x1, float x2, float y, float dH,
+void Staffe(const Progetto& p, int stato, int dir, float x1, float x2, float y, float dH,
             const Destinazione& dest) {
   StaffeRif(p, stato, dir, kPiano, x1, x2, y, x2 + 60, y - 35 - p.AltezzaTravetti - dH, dest);
 }
 
-void StaffeRuotate(Progetto& p, int stato, int dir, const Riferimento& r, float x1, float x2,
+void StaffeRuotate(const Progetto& p, int stato, int dir, const Riferimento& r, float x1, float x2,
                    float y, float dH, const Destinazione& dest) {
   float px, py;
   PuntoRif(r, x2 + 80, y - 35 - p.AltezzaTravetti - dH, px, py);
   StaffeRif(p, stato, dir, r, x1, x2, y, px, py, dest);
 }
 
-void FerroInferiorePiegato(Progetto& p, int stato, float x1, float x2, float y, float dH,
+void FerroInferiorePiegato(const Progetto& p, int stato, float x1, float x2, float y, float dH,
                            const Destinazione& dest) {
   const DatiCordolo& t = Blocco(p, stato, 0);
   const float H = p.AltezzaTravetti, cv = t.Copriferro;
@@ -217,7 +217,7 @@ void FerroInferiorePiegato(Progetto& p, int stato, float x1, float x2, float y, 
            LayerTestoTitoli, 1, 0, 0, dest);
 }
 
-void DisegnaArmTravetti(Progetto& p, int stato, float x, float y1, float y2,
+void DisegnaArmTravetti(const Progetto& p, int stato, float x, float y1, float y2,
                         const Destinazione& dest) {
   const FerriTravetto f = FerriTravettiPrincipali(p);
   auto linea = [&](float xa, float ya, float xb, float yb) {
@@ -237,12 +237,12 @@ void DisegnaArmTravetti(Progetto& p, int stato, float x, float y1, float y2,
   };
   const float ym = (y1 + y2) / 2;
   const Riga righe[] = {
-      {f.Sup[0], -35, 10, p.ArmTravNSup[0], p.ArmTravDiamSup[0], " sup.", ym},
-      {f.Sup[1], -20, 10, p.ArmTravNSup[1], p.ArmTravDiamSup[1], " sup.", y1 + p.ArmTravLungSup[1] / 2},
-      {f.Sup[2], -20, 10, p.ArmTravNSup[2], p.ArmTravDiamSup[2], " sup.", y2 - p.ArmTravLungSup[2] / 2},
-      {f.Inf[0], 5, -10, p.ArmTravNInf[0], p.ArmTravDiamInf[0], " inf.", ym},
-      {f.Inf[1], 20, -10, p.ArmTravNInf[1], p.ArmTravDiamInf[1], " inf.", y1 + p.ArmTravLungInf[1] / 2},
-      {f.Inf[2], 20, -10, p.ArmTravNInf[2], p.ArmTravDiamInf[2], " inf.", y2 - p.ArmTravLungInf[2] / 2},
+      {f.Sup[0], -35, 10, p.ArmTrav.NSup[0], p.ArmTrav.DiamSup[0], " sup.", ym},
+      {f.Sup[1], -20, 10, p.ArmTrav.NSup[1], p.ArmTrav.DiamSup[1], " sup.", y1 + p.ArmTrav.LungSup[1] / 2},
+      {f.Sup[2], -20, 10, p.ArmTrav.NSup[2], p.ArmTrav.DiamSup[2], " sup.", y2 - p.ArmTrav.LungSup[2] / 2},
+      {f.Inf[0], 5, -10, p.ArmTrav.NInf[0], p.ArmTrav.DiamInf[0], " inf.", ym},
+      {f.Inf[1], 20, -10, p.ArmTrav.NInf[1], p.ArmTrav.DiamInf[1], " inf.", y1 + p.ArmTrav.LungInf[1] / 2},
+      {f.Inf[2], 20, -10, p.ArmTrav.NInf[2], p.ArmTrav.DiamInf[2], " inf.", y2 - p.ArmTrav.LungInf[2] / 2},
   };
   for (int k = 0; k < 6; ++k) {
     const Riga& r = righe[k];
@@ -255,17 +255,17 @@ void DisegnaArmTravetti(Progetto& p, int stato, float x, float y1, float y2,
     etichetta(xr, r.yEtichetta, EtichettaTravetto(r.n, DiametroDaIndice(r.diam), r.pos));
   }
 
-  if (p.ArmTravTraliccio != 0) {
-    const float xl = p.ArmTravNInf[2] > 0 || p.ArmTravNInf[1] != 0 ? x + 45 : x + 35;
+  if (p.ArmTrav.Traliccio != 0) {
+    const float xl = p.ArmTrav.NInf[2] > 0 || p.ArmTrav.NInf[1] != 0 ? x + 45 : x + 35;
     linea(xl, y1 - 5, xl, y2 + 5);
     Traliccio(y1, y2, [&](float a, float va, float b, float vb) {
       linea(xl - 10 * va, a, xl - 10 * vb, b);
     }, dest);
-    etichetta(xl, ym, EtichettaTraliccio(p.ArmTravTraliccio));
+    etichetta(xl, ym, EtichettaTraliccio(p.ArmTrav.Traliccio));
   }
 }
 
-void DisegnaArmTravSec(Progetto& p, int stato, float x0, float y, float x1, float x2,
+void DisegnaArmTravSec(const Progetto& p, int stato, float x0, float y, float x1, float x2,
                        const Destinazione& dest) {
   const ArmaturaTravetti& a = p.Stato[stato == 1 ? 1 : 0].ArmTravSec;
   // An opening over the whole span leaves no strip for a secondary joist, and no bar to show.
@@ -325,12 +325,12 @@ void DisegnaArmTravSec(Progetto& p, int stato, float x0, float y, float x1, floa
   }
 }
 
-void DettaglioSezione(Progetto& p, int stato, int sel, float xo, float yo, int richiami,
+void DettaglioSezione(const Progetto& p, int stato, int sel, float xo, float yo, int richiami,
                       const Destinazione& dest) {
   DettaglioRif(p, stato, sel, kPiano, xo, yo, richiami, dest);
 }
 
-void DettaglioSezioneRuotato(Progetto& p, int stato, int sel, const Riferimento& r, float xo,
+void DettaglioSezioneRuotato(const Progetto& p, int stato, int sel, const Riferimento& r, float xo,
                              float yo, int richiami, const Destinazione& dest) {
   DettaglioRif(p, stato, sel, r, xo, yo, richiami, dest);
 }

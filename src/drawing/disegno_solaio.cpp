@@ -41,7 +41,7 @@ void FacceInPianta(const PiantaStato& ps, int k, const Destinazione& dest) {
 }
 
 // The slab without an opening: section A-A across all the joists.
-void SolaioIntegro(Progetto& p, const PiantaStato& ps, const Destinazione& dest) {
+void SolaioIntegro(const Progetto& p, const PiantaStato& ps, const Destinazione& dest) {
   const float x0 = ps.x0, y0 = ps.y0, yS1 = ps.yS1;
   Linea(x0, yS1, x0 + ps.Lx, yS1, LayerBordo, 0, dest);
   Linea(x0, yS1 - ps.h, x0 + ps.Lx, yS1 - ps.h, LayerBordo, 0, dest);
@@ -60,7 +60,7 @@ void SolaioIntegro(Progetto& p, const PiantaStato& ps, const Destinazione& dest)
 
 // The label of the trimmers or beams, one per direction, on a member that is built: along X at
 // the lower one where it exists, along Y at the left one.
-void EtichetteMembrature(Progetto& p, const PiantaStato& ps, const Destinazione& dest) {
+void EtichetteMembrature(const Progetto& p, const PiantaStato& ps, const Destinazione& dest) {
   const std::vector<Membro> membri = MembriForo(p, ps.stato);
   const bool membriX = ContaMembri(membri, 0) > 0, membriY = ContaMembri(membri, 1) > 0;
   const float yX = ps.PrimaY ? (ps.hy1 + ps.zy1) / 2 : (ps.hy2 + ps.zy2) / 2;
@@ -74,7 +74,7 @@ void EtichetteMembrature(Progetto& p, const PiantaStato& ps, const Destinazione&
 
 // What the three methods share around the opening: labels, the whole joists beside the zone in
 // plan and in section A-A, and the cut of section A-A across the zone.
-void ZonaForo(Progetto& p, const PiantaStato& ps, const Destinazione& dest) {
+void ZonaForo(const Progetto& p, const PiantaStato& ps, const Destinazione& dest) {
   const float x0 = ps.x0, yS1 = ps.yS1, yS2 = ps.yS2, s = ps.s, h = ps.h, b = ps.b;
   const bool metodoB = p.ClasseForo == 1;
   EtichetteMembrature(p, ps, dest);
@@ -157,7 +157,7 @@ void ZonaForo(Progetto& p, const PiantaStato& ps, const Destinazione& dest) {
 
 // What every method ends with: dimensions of the hole and the zone, section titles, the main
 // joists' reinforcement in the wider strip and the ends of the second section.
-void QuoteForo(Progetto& p, const PiantaStato& ps, const Destinazione& dest) {
+void QuoteForo(const Progetto& p, const PiantaStato& ps, const Destinazione& dest) {
   const float x0 = ps.x0, y0 = ps.y0, Lx = ps.Lx, Ly = ps.Ly, h = ps.h, P = ps.P;
   const size_t st = static_cast<size_t>(ps.stato);
   Quota(x0 + Lx + 30, ps.yS2 - h + ps.HX, x0 + Lx + 30, ps.yS2 - h, x0 + Lx, ps.yS2 - h + ps.HX,
@@ -194,9 +194,9 @@ void QuoteForo(Progetto& p, const PiantaStato& ps, const Destinazione& dest) {
   if (!titolo3 || LatiDeiMembri(p, ps.stato).NumY() > 0)
     Titolo(x0, ps.yS3 + h + ps.dH + 20, titolo3 ? std::string(titolo3) : sezione2, 2, dest);
 
-  const float destra = Lx - p.ZonaForoXFin[st];
-  const float x = destra < p.ZonaForoXIni[st] ? x0 + p.ZonaForoXIni[st] / 2
-                                              : x0 + (Lx + p.ZonaForoXFin[st]) / 2;
+  const GeometriaStato& g = ps.Geo;
+  const float destra = Lx - g.ZonaForoXFin;
+  const float x = destra < g.ZonaForoXIni ? x0 + g.ZonaForoXIni / 2 : x0 + (Lx + g.ZonaForoXFin) / 2;
   DisegnaArmTravetti(p, ps.stato, x, y0, y0 + Ly, dest);
 
   if (p.ClasseForo == 0 || p.ClasseForo == 1) {
@@ -220,7 +220,7 @@ void SecondoTaglio(const PiantaStato& ps, const Destinazione& dest) {
 
 }  // namespace
 
-void DisegnaStato(Progetto& p, float x0, float y0, int stato, const Destinazione& dest) {
+void DisegnaStato(const Progetto& p, float x0, float y0, int stato, const Destinazione& dest) {
   if (stato != 0 && stato != 1) return;
   const PiantaStato ps = PreparaPiantaStato(p, stato, x0, y0);
   const float Lx = ps.Lx, Ly = ps.Ly;
@@ -268,7 +268,7 @@ void DisegnaStato(Progetto& p, float x0, float y0, int stato, const Destinazione
   Quota(x0 + Lx + 30, yS1, x0 + Lx + 30, yS1 - h, x0 + Lx, yS1, x0 + Lx, yS1 - h, dest);
 }
 
-void DisegnaSolaio(Progetto& p, const Destinazione& dest) {
+void DisegnaSolaio(const Progetto& p, const Destinazione& dest) {
   if (dest.Codice == DestSchermo && dest.Schermo)
     dest.Schermo->Pulisci(p.SfondoChiaro != 0 ? QBColor(15) : QBColor(0));
 
@@ -282,10 +282,10 @@ void DisegnaSolaio(Progetto& p, const Destinazione& dest) {
   Titolo(xDati, Ly + 252, travetti, 1, dest);
   Titolo(xDati, Ly + 240,
          "Calcestruzzo: " + p.ClsSolaio.Nome + ",  acciaio: " + p.AccSolaio.Nome, 1, dest);
-  if (p.ArmTravIndRete != 0)
+  if (p.ArmTrav.IndRete != 0)
     Titolo(xDati, Ly + 228,
            "Armatura di ripartizione: rete elettrosaldata  " +
-               NomeReteDXF(p.ArmTravIndRete, dest.Codice),
+               NomeReteDXF(p.ArmTrav.IndRete, dest.Codice),
            1, dest);
 
   // Both origins stand at y = (LatoY + 180) - LatoY.

@@ -8,7 +8,7 @@ struct Progetto;
 // Draws the whole sheet for the target: the title and data lines, the ante-operam state at
 // (30, 180) and the post-operam state at (LatoX + 160, 180). On the screen the picture is
 // cleared first. Only the derived geometry of the project is written.
-void DisegnaSolaio(Progetto& p, const Destinazione& dest);
+void DisegnaSolaio(const Progetto& p, const Destinazione& dest);
 
 // The drawing of one state with its slab corner at (x0, y0).
-void DisegnaStato(Progetto& p, float x0, float y0, int stato, const Destinazione& dest);
+void DisegnaStato(const Progetto& p, float x0, float y0, int stato, const Destinazione& dest);

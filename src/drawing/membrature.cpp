@@ -35,15 +35,14 @@ void FacceSezione2(const PiantaStato& ps, int k, const Destinazione& dest) {
 
 // The joists cut by the opening, in plan, below and above it.
 void TravettiTagliati(const Progetto& p, const PiantaStato& ps, const Destinazione& dest) {
-  const size_t s = ps.stato == 1 ? 1 : 0;
   const int ultimo = ps.DopoX ? ps.kR : ps.n;
   for (int k = ps.kL; k <= ultimo; ++k) {
     const float xl = ps.x0 + ps.xL(k), xr = ps.x0 + ps.xR(k);
-    if (p.ZonaForoYIni[s] > 0) {
+    if (ps.Geo.ZonaForoYIni > 0) {
       L(xl, ps.y0, xl, ps.hy1, dest, LayerTravetti, 1);
       L(xr, ps.y0, xr, ps.hy1, dest, LayerTravetti, 1);
     }
-    if (p.ZonaForoYFin[s] < ps.Ly) {
+    if (ps.Geo.ZonaForoYFin < ps.Ly) {
       L(xl, ps.hy2, xl, ps.y0 + ps.Ly, dest, LayerTravetti, 1);
       L(xr, ps.hy2, xr, ps.y0 + ps.Ly, dest, LayerTravetti, 1);
     }
@@ -52,7 +51,7 @@ void TravettiTagliati(const Progetto& p, const PiantaStato& ps, const Destinazio
 
 }  // namespace
 
-void DisegnaTraviX(Progetto& p, const PiantaStato& ps, const Destinazione& dest) {
+void DisegnaTraviX(const Progetto& p, const PiantaStato& ps, const Destinazione& dest) {
   const int stato = ps.stato;
   const float x0 = ps.x0, y0 = ps.y0, Lx = ps.Lx, Ly = ps.Ly, b = ps.b, h = ps.h, s = ps.s;
   const float yS1 = ps.yS1, yS2 = ps.yS2, HX = ps.HX, HY = ps.HY;
@@ -150,7 +149,7 @@ void DisegnaTraviX(Progetto& p, const PiantaStato& ps, const Destinazione& dest)
   SezioneTraviX(p, stato, x0, ps.yS3, dest);
 }
 
-void DisegnaCordoli(Progetto& p, const PiantaStato& ps, const Destinazione& dest) {
+void DisegnaCordoli(const Progetto& p, const PiantaStato& ps, const Destinazione& dest) {
   const int stato = ps.stato;
   const float x0 = ps.x0, y0 = ps.y0, Lx = ps.Lx, Ly = ps.Ly, h = ps.h, s = ps.s, P = ps.P;
   const float zx1 = ps.zx1, zx2 = ps.zx2, zy1 = ps.zy1, zy2 = ps.zy2;
@@ -244,7 +243,7 @@ void DisegnaCordoli(Progetto& p, const PiantaStato& ps, const Destinazione& dest
   TravettiTagliati(p, ps, dest);
 }
 
-void DisegnaTraviY(Progetto& p, const PiantaStato& ps, const Destinazione& dest) {
+void DisegnaTraviY(const Progetto& p, const PiantaStato& ps, const Destinazione& dest) {
   const int stato = ps.stato;
   const size_t st = stato == 1 ? 1 : 0;
   const float x0 = ps.x0, y0 = ps.y0, Ly = ps.Ly, h = ps.h, s = ps.s;
@@ -266,7 +265,7 @@ void DisegnaTraviY(Progetto& p, const PiantaStato& ps, const Destinazione& dest)
   SezioneTraviY(p, stato, x0, ps.yS3, ps.dH, dest);
 
   // The second section runs along Y, laid out along X from x0.
-  const float yIni = p.ZonaForoYIni[st], yFin = p.ZonaForoYFin[st];
+  const float yIni = ps.Geo.ZonaForoYIni, yFin = ps.Geo.ZonaForoYFin;
   const float z1 = x0 + yIni, z2 = x0 + yFin, E = x0 + Ly, tY2 = yS2 - h + ps.HY;
   L(x0, yS2, z1, yS2, dest);
   if (ps.HY > h) {

@@ -7,16 +7,16 @@
 struct Progetto;
 
 // Method A: beams along X, the cut joists, the second section and the third section view.
-void DisegnaTraviX(Progetto& p, const PiantaStato& ps, const Destinazione& dest);
+void DisegnaTraviX(const Progetto& p, const PiantaStato& ps, const Destinazione& dest);
 // Method B: trimmers along X and Y, the cut joists, the second section and the third view.
-void DisegnaCordoli(Progetto& p, const PiantaStato& ps, const Destinazione& dest);
+void DisegnaCordoli(const Progetto& p, const PiantaStato& ps, const Destinazione& dest);
 // Method C: beams along Y, the secondary joists, the second section and the third view.
-void DisegnaTraviY(Progetto& p, const PiantaStato& ps, const Destinazione& dest);
+void DisegnaTraviY(const Progetto& p, const PiantaStato& ps, const Destinazione& dest);
 
 // Reinforcement of the main joists beside the abscissa x, between y1 and y2.
-void DisegnaArmTravetti(Progetto& p, int stato, float x, float y1, float y2,
+void DisegnaArmTravetti(const Progetto& p, int stato, float x, float y1, float y2,
                         const Destinazione& dest);
 // Cross-section detail of a trimmer (sel 0 along Y) with its lower left corner at (xo, yo);
 // richiami 1 draws its leaders and labels.
-void DettaglioSezione(Progetto& p, int stato, int sel, float xo, float yo, int richiami,
+void DettaglioSezione(const Progetto& p, int stato, int sel, float xo, float yo, int richiami,
                       const Destinazione& dest);

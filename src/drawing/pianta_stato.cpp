@@ -6,7 +6,7 @@
 #include "model/geometria.h"
 #include "model/stato.h"
 
-PiantaStato PreparaPiantaStato(Progetto& p, int stato, float x0, float y0) {
+PiantaStato PreparaPiantaStato(const Progetto& p, int stato, float x0, float y0) {
   PiantaStato ps;
   ps.stato = stato;
   ps.x0 = x0;
@@ -27,7 +27,8 @@ PiantaStato PreparaPiantaStato(Progetto& p, int stato, float x0, float y0) {
   if (stato != 0 && stato != 1) return ps;
 
   // The joist split beside the zone is the one the checks and the bill count.
-  const PosizioniTravetti t = ContaTravetti(p, stato);
+  ps.Geo = GeometriaDelloStato(p, stato);
+  const PosizioniTravetti& t = ps.Geo.Travetti;
   ps.n = t.n;
   ps.m = t.margine;
   ps.kR = ps.n;
@@ -38,11 +39,10 @@ PiantaStato PreparaPiantaStato(Progetto& p, int stato, float x0, float y0) {
   const RettangoliForo g = GeometriaForo(p, stato, x0, y0);
   ps.zx1 = g.x1, ps.zx2 = g.x2, ps.zy1 = g.y1, ps.zy2 = g.y2;
   ps.hx1 = g.xf1, ps.hx2 = g.xf2, ps.hy1 = g.yf1, ps.hy2 = g.yf2;
-  const size_t s = static_cast<size_t>(stato);
-  ps.PrimaX = p.SolaioPrimaX[s] != 0;
-  ps.DopoX = p.SolaioDopoX[s] != 0;
-  ps.PrimaY = p.SolaioPrimaY[s] != 0;
-  ps.DopoY = p.SolaioDopoY[s] != 0;
+  ps.PrimaX = ps.Geo.SolaioPrimaX;
+  ps.DopoX = ps.Geo.SolaioDopoX;
+  ps.PrimaY = ps.Geo.SolaioPrimaY;
+  ps.DopoY = ps.Geo.SolaioDopoY;
   ps.HX = d.CordX.Altezza;
   ps.HY = d.CordY.Altezza;
   ps.dH = std::max(std::max(ps.HX, ps.HY) - ps.h, 0.0f);
@@ -50,14 +50,14 @@ PiantaStato PreparaPiantaStato(Progetto& p, int stato, float x0, float y0) {
   ps.yS2 = y0 - 180 - ps.dH;
   ps.yS3 = ps.yS2 - 140 - 2 * (ps.dH + ps.h);
 
-  const ConteggioTravetti& c = p.NumTravetti[s];
+  const ConteggioTravetti& c = ps.Geo.NumTravetti;
   ps.kL = c.Prima;
   ps.kR = ps.n - c.Dopo;  // with no whole joist right of the zone every later joist is cut
   ps.pL = x0 + t.xPrima;
   ps.pR = x0 + t.xDopo;
   ps.pL1 = ps.pL - ps.b - 5;
   ps.pR1 = ps.pR + ps.b + 5;
-  ps.yCut = (p.ZonaForoYFin[s] + p.ZonaForoYIni[s]) / 2 + y0 + 10;
+  ps.yCut = (ps.Geo.ZonaForoYFin + ps.Geo.ZonaForoYIni) / 2 + y0 + 10;
   return ps;
 }
 

@@ -1,6 +1,8 @@
 // The layout of one state's drawing, shared by the plan routines of every design method.
 #pragma once
 
+#include "model/geometria.h"
+
 struct Progetto;
 
 // Symbols of one state's drawing, in drawing units (cm, Y upwards), absolute unless noted.
@@ -20,6 +22,7 @@ struct PiantaStato {
   float zx1 = 0, zx2 = 0, zy1 = 0, zy2 = 0;  // opening zone: hole with its trimmers or beams
   float hx1 = 0, hx2 = 0, hy1 = 0, hy2 = 0;  // the hole
   bool PrimaX = false, DopoX = false, PrimaY = false, DopoY = false;  // slab beyond each side
+  GeometriaStato Geo;    // the state's zone and joists, relative to the slab corner
   float HX = 0, HY = 0;  // depths of the members along X and along Y
   float pL = 0;  // right face of the last whole joist left of the zone; x0 when none
   float pR = 0;  // left face of the first whole joist right of the zone; x0 + Lx when none
@@ -35,7 +38,7 @@ struct PiantaStato {
 
 // The frame of a state's drawing: joist layout and section rows; with an opening also the zone,
 // hole, flags, member depths, extra depth and the joist split beside the zone.
-PiantaStato PreparaPiantaStato(Progetto& p, int stato, float x0, float y0);
+PiantaStato PreparaPiantaStato(const Progetto& p, int stato, float x0, float y0);
 
 // Cosine and sine of the pitch the section views are drawn with: the roof pitch for a pitched
 // roof, level (1, 0) for a floor or a flat roof, whatever pitch is stored.

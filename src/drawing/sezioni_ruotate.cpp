@@ -75,7 +75,7 @@ void Q(const Riferimento& r, float u1, float v1, float u2, float v2, const Desti
 
 }  // namespace
 
-void SezioneTraviY(Progetto& p, int stato, float x0, float y0, float dH, const Destinazione& dest) {
+void SezioneTraviY(const Progetto& p, int stato, float x0, float y0, float dH, const Destinazione& dest) {
   // The view is a section along a beam: where the opening spans the slab along X no beam is
   // built and there is nothing to show.
   const TrattiMembro m = TrattiDelMembro(p, stato, 1);
@@ -95,18 +95,18 @@ void SezioneTraviY(Progetto& p, int stato, float x0, float y0, float dH, const D
   Q(r, PI, -20, PI + Ly, -20, dest);
 }
 
-void SezioneCordoliY(Progetto& p, int stato, float x0, float y0, float dH, const Destinazione& dest) {
+void SezioneCordoliY(const Progetto& p, int stato, float x0, float y0, float dH, const Destinazione& dest) {
   // A section along one trimmer along Y: none is built where the opening spans the slab along
   // X, and the view shows nothing rather than a trimmer that does not exist.
   const TrattiMembro m = TrattiDelMembro(p, stato, 1);
   if (!m.Presente) return;
   const Riferimento r = RiferimentoSezione(p, x0, y0);
   const size_t s = stato == 1 ? 1 : 0;
-  CalcolaLimitiForo(p, stato);
+  const GeometriaStato g = GeometriaDelloStato(p, stato);
   const float PI = p.ProfInnesto, Ly = p.LatoY, H = p.AltezzaTravetti;
   const float hY = p.Stato[s].CordY.Altezza, hs = H - p.SpessoreCappa;
-  const float Yi = p.ZonaForoYIni[s], Yf = p.ZonaForoYFin[s];
-  const bool primaY = p.SolaioPrimaY[s] != 0, dopoY = p.SolaioDopoY[s] != 0;
+  const float Yi = g.ZonaForoYIni, Yf = g.ZonaForoYFin;
+  const bool primaY = g.SolaioPrimaY, dopoY = g.SolaioDopoY;
   // The trimmer spans the zone, or runs PI into the support where the zone reaches it.
   const float ua = primaY ? Yi : -PI, us = primaY ? 0 : -PI;
   const float ub = dopoY ? Yf : Ly + PI, ue = dopoY ? Ly : Ly + PI;
@@ -130,17 +130,17 @@ void SezioneCordoliY(Progetto& p, int stato, float x0, float y0, float dH, const
   Q(r, 2 * PI + Ly + 20, hY, 2 * PI + Ly + 20, 0, dest);
 }
 
-void SezioneTraviX(Progetto& p, int stato, float x0, float y0, const Destinazione& dest) {
+void SezioneTraviX(const Progetto& p, int stato, float x0, float y0, const Destinazione& dest) {
   const Riferimento r = RiferimentoSezione(p, x0, y0);
   const size_t s = stato == 1 ? 1 : 0;
-  CalcolaLimitiForo(p, stato);
+  const GeometriaStato g = GeometriaDelloStato(p, stato);
   const StatoSolaio& st = p.Stato[s];
   const float Ly = p.LatoY, H = p.AltezzaTravetti, hs = H - p.SpessoreCappa;
   const float bX = st.CordX.Base, hX = st.CordX.Altezza, hY = st.CordY.Altezza;
-  const float Yi = p.ZonaForoYIni[s], Yf = p.ZonaForoYFin[s];
+  const float Yi = g.ZonaForoYIni, Yf = g.ZonaForoYFin;
   // A beam is cut on each Y side where slab remains, as the plan and the bill have it; where the
   // opening reaches a side there is neither slab nor beam before it.
-  const bool primaY = p.SolaioPrimaY[s] != 0, dopoY = p.SolaioDopoY[s] != 0;
+  const bool primaY = g.SolaioPrimaY, dopoY = g.SolaioDopoY;
   const float u1 = primaY ? Yi + bX : 0, u2 = dopoY ? Yf - bX : Ly;
   std::vector<float> quote{0};
   if (primaY) {

@@ -71,7 +71,7 @@ std::optional<std::string> ValoreNonFinitoDxf(const std::string& documento) {
   return std::nullopt;
 }
 
-void DisegnaPiantaDxf(Progetto& progetto, UscitaDxf& uscita, const ParametriDxf& parametri) {
+void DisegnaPiantaDxf(const Progetto& progetto, UscitaDxf& uscita, const ParametriDxf& parametri) {
   DisegnaSolaio(progetto, DestinazioneDxf(progetto, uscita, parametri));
 }
 

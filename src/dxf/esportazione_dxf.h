@@ -13,10 +13,10 @@ struct Interfaccia;
 
 // Draws the plan sheet of one project (read and with its extents computed) to the DXF sink.
 using DisegnoDxf =
-    std::function<void(Progetto& progetto, UscitaDxf& uscita, const ParametriDxf& parametri)>;
+    std::function<void(const Progetto& progetto, UscitaDxf& uscita, const ParametriDxf& parametri)>;
 
 // The plan sheet of the project (both states, titles, dimensions) to the DXF sink.
-void DisegnaPiantaDxf(Progetto& progetto, UscitaDxf& uscita, const ParametriDxf& parametri);
+void DisegnaPiantaDxf(const Progetto& progetto, UscitaDxf& uscita, const ParametriDxf& parametri);
 
 // Percent of the listed projects drawn so far, 0 to 100.
 using AvanzamentoDxf = std::function<void(int percento)>;

@@ -10,26 +10,6 @@ namespace {
 // Pieces shorter than this carry no bars: too short to anchor anything.
 constexpr float kLunghezzaMinimaSpezzone = 10;  // cm
 
-// The main joists' reinforcement is kept in the project's own fields: each of them with the
-// member of the set it stands for, so that loading and storing cannot miss a field.
-template <class P, class A, class F>
-void CoppieArmatura(P& p, A& a, F&& f) {
-  f(p.ArmTravNSup, a.NSup);
-  f(p.ArmTravDiamSup, a.DiamSup);
-  f(p.ArmTravLungSup, a.LungSup);
-  f(p.ArmTravNInf, a.NInf);
-  f(p.ArmTravDiamInf, a.DiamInf);
-  f(p.ArmTravLungInf, a.LungInf);
-  f(p.ArmTravTraliccio, a.Traliccio);
-  f(p.ArmTravVincMaxIni, a.VincMaxIni);
-  f(p.ArmTravVincMaxFin, a.VincMaxFin);
-  f(p.ArmTravVincMinIni, a.VincMinIni);
-  f(p.ArmTravVincMinFin, a.VincMinFin);
-  f(p.ArmTravIndRete, a.IndRete);
-  f(p.ArmTravCoprSup, a.CoprSup);
-  f(p.ArmTravCoprInf, a.CoprInf);
-}
-
 }  // namespace
 
 bool ArmaturaSelezionabile(int armSel) { return armSel >= 0 && armSel <= 2; }
@@ -40,18 +20,12 @@ std::string TitoloArmatura(int armSel) {
 
 ArmaturaTravetti ArmaturaDaProgetto(const Progetto& p, int armSel) {
   if (armSel == 0 || armSel == 1) return p.Stato[armSel].ArmTravSec;
-  ArmaturaTravetti a;
-  CoppieArmatura(p, a, [](const auto& progetto, auto& armatura) { armatura = progetto; });
-  return a;
+  return p.ArmTrav;
 }
 
 void ScriviArmatura(Progetto& p, int armSel, const ArmaturaTravetti& a) {
-  if (armSel == 0 || armSel == 1) {
-    p.Stato[armSel].ArmTravSec = a;
-    return;
-  }
-  if (armSel != 2) return;
-  CoppieArmatura(p, a, [](auto& progetto, const auto& armatura) { progetto = armatura; });
+  if (armSel == 0 || armSel == 1) p.Stato[armSel].ArmTravSec = a;
+  else if (armSel == 2) p.ArmTrav = a;
 }
 
 TestiArmatura TestiDaArmatura(const ArmaturaTravetti& a) {

@@ -238,8 +238,7 @@ EsitoGriglia SceltaVoce(Progetto& p, int id, int v) {
       // The loads change only with the weight class of the concrete (lightweight classes).
       const bool pesoCambiato = ClasseCarichiDaCls(v) != ClasseCarichiDaCls(p.IndCls);
       p.IndCls = v;
-      CaricaCalcestruzzo(p, p.IndCls);
-      p.ClsSolaio = p.ClsCorrente;
+      p.ClsSolaio = CalcestruzzoCatalogo(p.IndCls);
       if (pesoCambiato) {
         Ricalcola(p, e);
         e.Ricostruisci = true;
@@ -249,20 +248,17 @@ EsitoGriglia SceltaVoce(Progetto& p, int id, int v) {
     case Acciaio:
       if (!NellaLista(v, 5)) return e;
       p.IndAcciaio = v;
-      CaricaAcciaio(p, p.IndAcciaio);
-      p.AccSolaio = p.AccCorrente;
+      p.AccSolaio = AcciaioCatalogo(p.IndAcciaio);
       break;
     case ClsCordoli:
       if (!NellaLista(v, p.NomiCls.size())) return e;
       p.Stato[1].IndClsCordoli = v;
-      CaricaCalcestruzzo(p, v);
-      p.ClsPost = p.ClsCorrente;
+      p.ClsPost = CalcestruzzoCatalogo(v);
       break;
     case AcciaioCordoli:
       if (!NellaLista(v, 5)) return e;
       p.Stato[1].IndAcciaioCordoli = v;
-      CaricaAcciaio(p, v);
-      p.AccPost = p.AccCorrente;
+      p.AccPost = AcciaioCatalogo(v);
       break;
     case Tipologia:
       if (!NellaLista(v, 3)) return e;

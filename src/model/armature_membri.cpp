@@ -28,7 +28,7 @@ float PezzoIntero(float lunghezza) {
   return std::isfinite(r) ? static_cast<float>(r) : 0.0f;
 }
 
-TraviMetodoA EstremiTraviA(Progetto& p, int stato) {
+TraviMetodoA EstremiTraviA(const Progetto& p, int stato) {
   TraviMetodoA t;
   const PosizioniTravetti pos = ContaTravetti(p, stato);
   t.pL = pos.xPrima;
@@ -38,16 +38,16 @@ TraviMetodoA EstremiTraviA(Progetto& p, int stato) {
   return t;
 }
 
-std::vector<Membro> MembriForo(Progetto& p, int stato) {
+std::vector<Membro> MembriForo(const Progetto& p, int stato) {
   std::vector<Membro> membri;
   if (!StatoValido(stato) || p.Stato[stato].Foro == 0) return membri;
-  CalcolaLimitiForo(p, stato);
+  const GeometriaStato g = GeometriaDelloStato(p, stato);
   const StatoSolaio& s = p.Stato[stato];
-  const bool primaX = p.SolaioPrimaX[stato] != 0, dopoX = p.SolaioDopoX[stato] != 0;
-  const bool primaY = p.SolaioPrimaY[stato] != 0, dopoY = p.SolaioDopoY[stato] != 0;
+  const bool primaX = g.SolaioPrimaX, dopoX = g.SolaioDopoX;
+  const bool primaY = g.SolaioPrimaY, dopoY = g.SolaioDopoY;
   const float P = p.ProfInnesto;
-  const float xIni = p.ZonaForoXIni[stato], xFin = p.ZonaForoXFin[stato];
-  const float yIni = p.ZonaForoYIni[stato], yFin = p.ZonaForoYFin[stato];
+  const float xIni = g.ZonaForoXIni, xFin = g.ZonaForoXFin;
+  const float yIni = g.ZonaForoYIni, yFin = g.ZonaForoYFin;
   const float bX = s.CordX.Base, bY = s.CordY.Base;
 
   // One member per side of the opening where slab remains: along X at the Y sides, along Y at
@@ -131,7 +131,7 @@ const DatiCordolo& SezioneMembro(const Progetto& p, int stato, const Membro& m) 
   return m.Dir != 0 ? s.CordY : s.CordX;
 }
 
-TrattiMembro TrattiDelMembro(Progetto& p, int stato, int dir) {
+TrattiMembro TrattiDelMembro(const Progetto& p, int stato, int dir) {
   TrattiMembro t;
   const int d = dir != 0 ? 1 : 0;
   for (const Membro& m : MembriForo(p, stato)) {
@@ -173,7 +173,7 @@ PezziFerro FerroDritto(const DatiCordolo& t, float piega, float x1, float x2) {
   return f;
 }
 
-PezziFerro FerroPiegatoA(Progetto& p, int stato, float x1, float x2) {
+PezziFerro FerroPiegatoA(const Progetto& p, int stato, float x1, float x2) {
   PezziFerro f;
   const FerroPiegato b = CoordTrAinf(p, stato, x1, x2);
   for (int i = 1; i <= b.n; ++i) {
@@ -184,11 +184,11 @@ PezziFerro FerroPiegatoA(Progetto& p, int stato, float x1, float x2) {
   return f;
 }
 
-TravettiSecondari PosizioniTravSec(Progetto& p, int stato) {
+TravettiSecondari PosizioniTravSec(const Progetto& p, int stato) {
   if (!StatoValido(stato)) return {};
-  CalcolaLimitiForo(p, stato);
+  const GeometriaStato g = GeometriaDelloStato(p, stato);
   const StatoSolaio& s = p.Stato[stato];
-  return PosaTravSec(p.LatoY, p.ZonaForoYIni[stato], p.ZonaForoYFin[stato], s.BaseTravSec, s.IntTravSec);
+  return PosaTravSec(p.LatoY, g.ZonaForoYIni, g.ZonaForoYFin, s.BaseTravSec, s.IntTravSec);
 }
 
 TravettiSecondari PosaTravSec(float latoY, float yIni, float yFin, float base, float interasse) {
@@ -222,14 +222,14 @@ TravettiSecondari PosaTravSec(float latoY, float yIni, float yFin, float base, f
   return t;
 }
 
-FerriSecondari FerriTravettiSecondari(Progetto& p, int stato) {
+FerriSecondari FerriTravettiSecondari(const Progetto& p, int stato) {
   FerriSecondari f;
   if (!StatoValido(stato)) return f;
-  CalcolaLimitiForo(p, stato);
+  const GeometriaStato g = GeometriaDelloStato(p, stato);
   const StatoSolaio& s = p.Stato[stato];
   const DatiCordolo& y = s.CordY;
-  f.Da = (p.SolaioPrimaX[stato] ? p.ZonaForoXIni[stato] : -p.ProfInnesto) + y.Copriferro;
-  f.A = (p.SolaioDopoX[stato] ? p.ZonaForoXFin[stato] : p.LatoX + p.ProfInnesto) - y.Copriferro;
+  f.Da = (g.SolaioPrimaX ? g.ZonaForoXIni : -p.ProfInnesto) + y.Copriferro;
+  f.A = (g.SolaioDopoX ? g.ZonaForoXFin : p.LatoX + p.ProfInnesto) - y.Copriferro;
   const ArmaturaTravetti& a = s.ArmTravSec;
   auto righe = [&](const std::array<int, 3>& n, const std::array<int, 3>& diam,
                    const std::array<float, 3>& lung, std::array<FerroSecondario, 3>& r) {
@@ -264,12 +264,12 @@ FerriTravetto FerriTravettiPrincipali(const Progetto& p) {
     r[1] = {n[1] > 0, ya, lung[1]};
     r[2] = {n[2] > 0, yb, p.LatoY - lung[2]};
   };
-  righe(p.ArmTravNSup, p.ArmTravLungSup, f.Sup);
-  righe(p.ArmTravNInf, p.ArmTravLungInf, f.Inf);
+  righe(p.ArmTrav.NSup, p.ArmTrav.LungSup, f.Sup);
+  righe(p.ArmTrav.NInf, p.ArmTrav.LungInf, f.Inf);
   return f;
 }
 
-LatiMembri LatiDeiMembri(Progetto& p, int stato) {
+LatiMembri LatiDeiMembri(const Progetto& p, int stato) {
   LatiMembri l;
   for (const Membro& m : MembriForo(p, stato)) {
     if (m.Dir == 0)

@@ -24,7 +24,7 @@ struct TraviMetodoA {
   float Inizio = 0;  // cm, pL - BaseTravetti - 5: the beam passes 5 cm beyond that joist
   float Fine = 0;    // cm, pR + BaseTravetti + 5
 };
-TraviMetodoA EstremiTraviA(Progetto& p, int stato);
+TraviMetodoA EstremiTraviA(const Progetto& p, int stato);
 
 // One member that frames the opening: its place across its axis, its concrete, the run of its
 // bars and its stirrup row. The bill, the plan, the report pictures and the 3D view all read
@@ -48,7 +48,7 @@ struct Membro {
 //   direction run ProfInnesto into that support. At the corners the deeper member runs
 //   through (those along Y on equal depths) and the other stops at its face.
 // - Method C: a beam along Y over the span on each X side where slab remains.
-std::vector<Membro> MembriForo(Progetto& p, int stato);
+std::vector<Membro> MembriForo(const Progetto& p, int stato);
 // How many of the members run along dir (0 X, other Y).
 int ContaMembri(const std::vector<Membro>& membri, int dir);
 // The section of a member: CordX or CordY of the state.
@@ -63,7 +63,7 @@ struct TrattiMembro {
 };
 // dir 0: the members along X (CordX), any other: along Y (CordY); all members of one direction
 // share these. Presente is false where MembriForo gives none in that direction.
-TrattiMembro TrattiDelMembro(Progetto& p, int stato, int dir);
+TrattiMembro TrattiDelMembro(const Progetto& p, int stato, int dir);
 
 // A row of stirrups: count and places come from the same spacing, so the whole row lies inside
 // x1..x2 and is centred in it.
@@ -91,7 +91,7 @@ struct PezziFerro {
 // at both ends: the main piece, then the two legs.
 PezziFerro FerroDritto(const DatiCordolo& t, float piega, float x1, float x2);
 // The bottom bar of a method A beam bent up over the joists (CoordTrAinf), piece by piece.
-PezziFerro FerroPiegatoA(Progetto& p, int stato, float x1, float x2);
+PezziFerro FerroPiegatoA(const Progetto& p, int stato, float x1, float x2);
 
 // The secondary joists of method C in the two strips of slab below and above the opening.
 struct TravettiSecondari {
@@ -104,7 +104,7 @@ struct TravettiSecondari {
   int NumSotto() const { return static_cast<int>(Sotto.size()) + (ExtraSotto ? 1 : 0); }
   int NumSopra() const { return static_cast<int>(Sopra.size()) + (ExtraSopra ? 1 : 0); }
 };
-TravettiSecondari PosizioniTravSec(Progetto& p, int stato);
+TravettiSecondari PosizioniTravSec(const Progetto& p, int stato);
 // The same laid in the strips below yIni and above yFin (cm, the opening zone along Y) of a
 // slab LatoY long, joists of web `base` at spacing `interasse`: what the plan, the report
 // picture, the 3D view and the stiffness chapter all lay.
@@ -128,7 +128,7 @@ struct FerriSecondari {
   float Da = 0, A = 0;                   // cm, the ends of the continuous rows
   std::array<FerroSecondario, 3> Sup, Inf;  // rows 0 continuous, 1 start, 2 end
 };
-FerriSecondari FerriTravettiSecondari(Progetto& p, int stato);
+FerriSecondari FerriTravettiSecondari(const Progetto& p, int stato);
 
 // The bar rows of a family of joists along its span a..b (cm along the joist): the continuous
 // row runs through, the start and end pieces run LungSup or LungInf from the span's ends.
@@ -151,4 +151,4 @@ struct LatiMembri {
   int NumX() const { return int{XPrima} + int{XDopo}; }
   int NumY() const { return int{YPrima} + int{YDopo}; }
 };
-LatiMembri LatiDeiMembri(Progetto& p, int stato);
+LatiMembri LatiDeiMembri(const Progetto& p, int stato);

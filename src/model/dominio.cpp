@@ -146,10 +146,7 @@ struct Verifica {
 };
 
 // `sel` is the set's selector (0, 1 secondary joists of that state, 2 main joists).
-void VerificaArmatura(Verifica& v, const Progetto& p, int sel, const std::string& chi, const auto& nSup,
-                      const auto& dSup, const auto& lSup, const auto& nInf, const auto& dInf,
-                      const auto& lInf, int traliccio, int vMaxI, int vMaxF, int vMinI, int vMinF,
-                      int rete) {
+void VerificaArmatura(Verifica& v, const Progetto& p, int sel, const std::string& chi, const ArmaturaTravetti& a) {
   // The joist's length is found once: for the secondary joists it takes the opening's members.
   const Intervallo tabella{Definizione(Campo::LungSpezzone).Minimo, Definizione(Campo::LungSpezzone).Massimo, {}};
   const Intervallo travetto = Limiti(Campo::LungSpezzone, p, sel);
@@ -161,19 +158,21 @@ void VerificaArmatura(Verifica& v, const Progetto& p, int sel, const std::string
       v.errore = chi + " - " + MessaggioFuori(Campo::LungSpezzone, l, lim, NomeLunghezzaFerri(superiori, k));
   };
   for (int k = 0; k < 3; ++k) {
-    v.Codice(chi + ": numero ferri superiori", nSup[k], 0, 4);
-    v.Codice(chi + ": diametro ferri superiori", dSup[k], 0, 4);
-    v.Codice(chi + ": numero ferri inferiori", nInf[k], 0, 4);
-    v.Codice(chi + ": diametro ferri inferiori", dInf[k], 0, 4);
-    lunghezza(true, k, nSup[k], lSup[k]);
-    lunghezza(false, k, nInf[k], lInf[k]);
+    v.Codice(chi + ": numero ferri superiori", a.NSup[k], 0, 4);
+    v.Codice(chi + ": diametro ferri superiori", a.DiamSup[k], 0, 4);
+    v.Codice(chi + ": numero ferri inferiori", a.NInf[k], 0, 4);
+    v.Codice(chi + ": diametro ferri inferiori", a.DiamInf[k], 0, 4);
+    lunghezza(true, k, a.NSup[k], a.LungSup[k]);
+    lunghezza(false, k, a.NInf[k], a.LungInf[k]);
   }
-  v.Codice(chi + ": tralicci", traliccio, 0, 2);
-  v.Codice(chi + ": vincolo iniziale massimo", vMaxI, 0, 4);
-  v.Codice(chi + ": vincolo finale massimo", vMaxF, 0, 4);
-  v.Codice(chi + ": vincolo iniziale minimo", vMinI, 0, 4);
-  v.Codice(chi + ": vincolo finale minimo", vMinF, 0, 4);
-  v.Codice(chi + ": rete elettrosaldata", rete, 0, 6);
+  v.Codice(chi + ": tralicci", a.Traliccio, 0, 2);
+  v.Codice(chi + ": vincolo iniziale massimo", a.VincMaxIni, 0, 4);
+  v.Codice(chi + ": vincolo finale massimo", a.VincMaxFin, 0, 4);
+  v.Codice(chi + ": vincolo iniziale minimo", a.VincMinIni, 0, 4);
+  v.Codice(chi + ": vincolo finale minimo", a.VincMinFin, 0, 4);
+  v.Codice(chi + ": rete elettrosaldata", a.IndRete, 0, 6);
+  v.Controlla(Campo::CoprSupTravetti, a.CoprSup, p, chi);
+  v.Controlla(Campo::CoprInfTravetti, a.CoprInf, p, chi);
 }
 
 void VerificaCordolo(Verifica& v, const Progetto& p, const std::string& chi, const DatiCordolo& d) {
@@ -218,12 +217,7 @@ void VerificaStato(Verifica& v, const Progetto& p, int i) {
   VerificaCordolo(v, p, chi + ", cordolo direzione Y", s.CordY);
   v.Controlla(Campo::BaseTravSec, s.BaseTravSec, p, chi, i);
   v.Controlla(Campo::IntTravSec, s.IntTravSec, p, chi, i);
-  const ArmaturaTravetti& a = s.ArmTravSec;
-  const std::string tr = chi + ", travetti secondari";
-  VerificaArmatura(v, p, i, tr, a.NSup, a.DiamSup, a.LungSup, a.NInf, a.DiamInf, a.LungInf, a.Traliccio,
-                   a.VincMaxIni, a.VincMaxFin, a.VincMinIni, a.VincMinFin, a.IndRete);
-  v.Controlla(Campo::CoprSupTravetti, a.CoprSup, p, tr);
-  v.Controlla(Campo::CoprInfTravetti, a.CoprInf, p, tr);
+  VerificaArmatura(v, p, i, chi + ", travetti secondari", s.ArmTravSec);
 }
 
 // The load-analysis data the project stores, by the fields of the load dialog.
@@ -450,11 +444,7 @@ std::optional<std::string> ControllaProgetto(const Progetto& p) {
   v.Controlla(Campo::TrNeve, p.TrNeve, p);
   VerificaCriteri(v, p);
   VerificaCarichi(v, p);
-  VerificaArmatura(v, p, 2, "Travetti", p.ArmTravNSup, p.ArmTravDiamSup, p.ArmTravLungSup, p.ArmTravNInf,
-                   p.ArmTravDiamInf, p.ArmTravLungInf, p.ArmTravTraliccio, p.ArmTravVincMaxIni,
-                   p.ArmTravVincMaxFin, p.ArmTravVincMinIni, p.ArmTravVincMinFin, p.ArmTravIndRete);
-  v.Controlla(Campo::CoprSupTravetti, p.ArmTravCoprSup, p, "Travetti");
-  v.Controlla(Campo::CoprInfTravetti, p.ArmTravCoprInf, p, "Travetti");
+  VerificaArmatura(v, p, 2, "Travetti", p.ArmTrav);
   VerificaStato(v, p, 0);
   VerificaStato(v, p, 1);
   return v.errore;

@@ -117,14 +117,14 @@ void CampiProgetto(P& p, V& v) {
   v.I(p.CarI7);
   v.I(p.CarI1);
   v.I(p.CatQ);
-  CampiArmatura(p.ArmTravNSup, p.ArmTravDiamSup, p.ArmTravLungSup, p.ArmTravNInf,
-                p.ArmTravDiamInf, p.ArmTravLungInf, v);
-  v.I(p.ArmTravTraliccio);
-  v.I(p.ArmTravVincMaxIni);
-  v.I(p.ArmTravVincMaxFin);
-  v.I(p.ArmTravVincMinIni);
-  v.I(p.ArmTravVincMinFin);
-  v.I(p.ArmTravIndRete);
+  CampiArmatura(p.ArmTrav.NSup, p.ArmTrav.DiamSup, p.ArmTrav.LungSup, p.ArmTrav.NInf,
+                p.ArmTrav.DiamInf, p.ArmTrav.LungInf, v);
+  v.I(p.ArmTrav.Traliccio);
+  v.I(p.ArmTrav.VincMaxIni);
+  v.I(p.ArmTrav.VincMaxFin);
+  v.I(p.ArmTrav.VincMinIni);
+  v.I(p.ArmTrav.VincMinFin);
+  v.I(p.ArmTrav.IndRete);
   CampiStato(p.Stato[0], v);
   CampiStato(p.Stato[1], v);
   if (v.versione > 1) {

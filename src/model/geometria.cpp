@@ -19,12 +19,10 @@ int64_t CmInteri(float x) {
   return static_cast<int64_t>(std::clamp(r, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
 }
 
-}  // namespace
 
-void CalcolaLimitiForo(Progetto& p, int s) {
-  if (!StatoValido(s)) return;
+// The opening zone of state s and the slab beyond each of its sides.
+void LimitiForo(const Progetto& p, int s, GeometriaStato& g) {
   const StatoSolaio& d = p.Stato[s];
-  p.SolaioPrimaX[s] = p.SolaioDopoX[s] = p.SolaioPrimaY[s] = p.SolaioDopoY[s] = 0;
 
   // Method A has no trimmers at the X edges of the opening, method C none at the Y edges.
   float xIni = d.DistXForo, xFin = d.DistXForo + d.DimXForo;
@@ -32,100 +30,109 @@ void CalcolaLimitiForo(Progetto& p, int s) {
     xIni -= d.CordY.Base;
     xFin += d.CordY.Base;
   }
-  p.ZonaForoXIni[s] = std::max(xIni, 0.0f);
-  p.ZonaForoXFin[s] = std::min(xFin, p.LatoX);
+  g.ZonaForoXIni = std::max(xIni, 0.0f);
+  g.ZonaForoXFin = std::min(xFin, p.LatoX);
   // Before the zone the clamped zone decides; after it, the opening itself (a trimmer may run
   // into the support while slab still remains beside the opening).
-  if (p.ZonaForoXIni[s] > 0) p.SolaioPrimaX[s] = -1;
-  if (d.DistXForo + d.DimXForo < p.LatoX) p.SolaioDopoX[s] = -1;
+  g.SolaioPrimaX = g.ZonaForoXIni > 0;
+  g.SolaioDopoX = d.DistXForo + d.DimXForo < p.LatoX;
 
   float yIni = d.DistYForo, yFin = d.DistYForo + d.DimYForo;
   if (p.ClasseForo < 2) {
     yIni -= d.CordX.Base;
     yFin += d.CordX.Base;
   }
-  p.ZonaForoYIni[s] = std::max(yIni, 0.0f);
-  p.ZonaForoYFin[s] = std::min(yFin, p.LatoY);
-  if (p.ZonaForoYIni[s] > 0) p.SolaioPrimaY[s] = -1;
-  if (d.DistYForo + d.DimYForo < p.LatoY) p.SolaioDopoY[s] = -1;
+  g.ZonaForoYIni = std::max(yIni, 0.0f);
+  g.ZonaForoYFin = std::min(yFin, p.LatoY);
+  g.SolaioPrimaY = g.ZonaForoYIni > 0;
+  g.SolaioDopoY = d.DistYForo + d.DimYForo < p.LatoY;
 }
 
-RettangoliForo GeometriaForo(Progetto& p, int s, float x0, float y0) {
-  RettangoliForo r;
-  if (!StatoValido(s)) return r;
-  CalcolaLimitiForo(p, s);
-  const StatoSolaio& d = p.Stato[s];
-  r.x1 = p.ZonaForoXIni[s] + x0;
-  r.x2 = p.ZonaForoXFin[s] + x0;
-  r.y1 = p.ZonaForoYIni[s] + y0;
-  r.y2 = p.ZonaForoYFin[s] + y0;
-
-  // The opening is the zone less the member widths on the sides where slab remains.
-  r.xf1 = r.x1;
-  r.xf2 = r.x2;
-  if (p.ClasseForo != 0) {
-    if (p.SolaioPrimaX[s]) r.xf1 = r.x1 + d.CordY.Base;
-    if (p.SolaioDopoX[s]) r.xf2 = r.x2 - d.CordY.Base;
-  }
-  r.yf1 = r.y1;
-  r.yf2 = r.y2;
-  if (p.ClasseForo == 0 || p.ClasseForo == 1) {
-    if (p.SolaioPrimaY[s]) r.yf1 = r.y1 + d.CordX.Base;
-    if (p.SolaioDopoY[s]) r.yf2 = r.y2 - d.CordX.Base;
-  }
-  return r;
-}
-
-PosizioniTravetti ContaTravetti(Progetto& p, int s) {
-  PosizioniTravetti t;
-  if (!StatoValido(s)) return t;
-  ConteggioTravetti& c = p.NumTravetti[s];
-  c = ConteggioTravetti{};
+// The joists of state s and their split against the zone already in g.
+void Travetti(const Progetto& p, int s, GeometriaStato& g) {
+  PosizioniTravetti& t = g.Travetti;
+  ConteggioTravetti& c = g.NumTravetti;
   t.xPrima = 0;
   t.xDopo = p.LatoX;
 
   // The count divides by the spacing taken to a whole cm: a spacing under half a cm has no
   // joists to count rather than a division by zero.
   const int64_t interasse = CmInteri(p.InterasseTravetti);
-  if (p.InterasseTravetti <= 0 || interasse <= 0) return t;
+  if (p.InterasseTravetti <= 0 || interasse <= 0) return;
   const int64_t luce = CmInteri(p.LatoX - p.BaseTravetti);
   // A slab narrower than one joist would give a negative count: no joist instead.
   t.n = static_cast<int>(std::clamp<int64_t>(luce / interasse, -1, INT_MAX - 1));
   t.margine = (p.LatoX - static_cast<float>(t.n) * p.InterasseTravetti) / 2.0f;
   c.Totale = t.n + 1;
 
-  if (p.Stato[s].Foro == 0) return t;
-  CalcolaLimitiForo(p, s);
+  if (p.Stato[s].Foro == 0) return;
 
   const double semiBase = p.BaseTravetti * 0.5;
   auto asse = [&](int i) { return t.margine + static_cast<float>(i) * p.InterasseTravetti; };
   // A joist whose edge lies exactly on the zone limit is whole, not cut.
-  if (p.ZonaForoXIni[s] > 0) {
+  if (g.ZonaForoXIni > 0) {
     for (int i = 0; i <= t.n; ++i) {
       const double bordo = asse(i) + semiBase;
-      if (bordo > p.ZonaForoXIni[s]) break;
+      if (bordo > g.ZonaForoXIni) break;
       t.xPrima = static_cast<float>(bordo);
       ++c.Prima;
     }
   }
-  if (p.ZonaForoXFin[s] < p.LatoX) {
+  if (g.ZonaForoXFin < p.LatoX) {
     for (int i = t.n; i >= 0; --i) {
       const double bordo = asse(i) - semiBase;
-      if (bordo < p.ZonaForoXFin[s]) break;
+      if (bordo < g.ZonaForoXFin) break;
       t.xDopo = static_cast<float>(bordo);
       ++c.Dopo;
     }
   }
   c.Tagliati = c.Totale - c.Prima - c.Dopo;
-  return t;
 }
 
-AppoggiTravi AppoggiTraviA(Progetto& p, int s) {
+}  // namespace
+
+GeometriaStato GeometriaDelloStato(const Progetto& p, int s) {
+  GeometriaStato g;
+  if (!StatoValido(s)) return g;
+  LimitiForo(p, s, g);
+  Travetti(p, s, g);
+  return g;
+}
+
+RettangoliForo GeometriaForo(const Progetto& p, int s, float x0, float y0) {
+  RettangoliForo r;
+  if (!StatoValido(s)) return r;
+  const GeometriaStato g = GeometriaDelloStato(p, s);
+  const StatoSolaio& d = p.Stato[s];
+  r.x1 = g.ZonaForoXIni + x0;
+  r.x2 = g.ZonaForoXFin + x0;
+  r.y1 = g.ZonaForoYIni + y0;
+  r.y2 = g.ZonaForoYFin + y0;
+
+  // The opening is the zone less the member widths on the sides where slab remains.
+  r.xf1 = r.x1;
+  r.xf2 = r.x2;
+  if (p.ClasseForo != 0) {
+    if (g.SolaioPrimaX) r.xf1 = r.x1 + d.CordY.Base;
+    if (g.SolaioDopoX) r.xf2 = r.x2 - d.CordY.Base;
+  }
+  r.yf1 = r.y1;
+  r.yf2 = r.y2;
+  if (p.ClasseForo == 0 || p.ClasseForo == 1) {
+    if (g.SolaioPrimaY) r.yf1 = r.y1 + d.CordX.Base;
+    if (g.SolaioDopoY) r.yf2 = r.y2 - d.CordX.Base;
+  }
+  return r;
+}
+
+PosizioniTravetti ContaTravetti(const Progetto& p, int s) { return GeometriaDelloStato(p, s).Travetti; }
+
+AppoggiTravi AppoggiTraviA(const Progetto& p, int s) {
   AppoggiTravi a;
   if (!StatoValido(s)) return a;
-  ContaTravetti(p, s);
-  a.Prima = p.NumTravetti[s].Prima > 0;
-  a.Dopo = p.NumTravetti[s].Dopo > 0;
+  const ConteggioTravetti n = GeometriaDelloStato(p, s).NumTravetti;
+  a.Prima = n.Prima > 0;
+  a.Dopo = n.Dopo > 0;
   return a;
 }
 
@@ -149,10 +156,9 @@ float LunghezzaPiega(const Progetto& p, int s, int dir) {
   return utile <= p.LungMaxPiega ? utile : p.LungMaxPiega;
 }
 
-FerroPiegato CoordTrAinf(Progetto& p, int s, float x1, float x2) {
+FerroPiegato CoordTrAinf(const Progetto& p, int s, float x1, float x2) {
   FerroPiegato f;
   if (!StatoValido(s)) return f;
-  CalcolaLimitiForo(p, s);
   const DatiCordolo& t = p.Stato[s].CordX;
   const float c = t.Copriferro;
   const float piega = LunghezzaPiega(p, s, 0);

@@ -5,20 +5,9 @@
 
 struct Progetto;
 
-// Each routine takes the state s (0 ante-operam, 1 post-operam) and recomputes the zone limits
-// it needs, so that none depends on a drawing having run first. Any other s writes nothing and
-// gives the empty result.
-
-// Fills ZonaForoXIni..ZonaForoYFin and SolaioPrimaX..SolaioDopoY of state s.
-void CalcolaLimitiForo(Progetto& p, int stato);
-
-// The opening zone (opening plus its trimmers or beams) and the opening inside it, moved by the
-// position (x0, y0) of the state's slab origin in the caller's plan.
-struct RettangoliForo {
-  float x1 = 0, x2 = 0, y1 = 0, y2 = 0;      // cm, zone
-  float xf1 = 0, xf2 = 0, yf1 = 0, yf2 = 0;  // cm, opening
-};
-RettangoliForo GeometriaForo(Progetto& p, int stato, float x0, float y0);
+// Each routine takes the state s (0 ante-operam, 1 post-operam) and derives what it needs from
+// the project as it stands: nothing here is stored in the project, so no result depends on
+// another routine having run first. Any other s gives the empty result.
 
 // Joist positions of a state: axis i (0..n) at margine + i * InterasseTravetti.
 struct PosizioniTravetti {
@@ -27,8 +16,38 @@ struct PosizioniTravetti {
   float xPrima = 0;    // cm, right edge of the last joist before the zone; 0 when none
   float xDopo = 0;     // cm, left edge of the first joist after the zone; LatoX when none
 };
-// Also fills NumTravetti of state s (Totale, Prima, Dopo, Tagliati).
-PosizioniTravetti ContaTravetti(Progetto& p, int stato);
+
+// Joist count of one state.
+struct ConteggioTravetti {
+  int Totale = 0;
+  int Prima = 0;     // whole joists before the opening zone along X
+  int Dopo = 0;      // whole joists after it
+  int Tagliati = 0;  // joists the zone cuts
+};
+
+// The derived geometry of one state: the opening zone (opening plus its trimmers or beams),
+// whether slab remains beyond each of its sides, and the joists beside it. Without an opening
+// the zone is still given (from the typed opening) and every joist counts as whole.
+struct GeometriaStato {
+  float ZonaForoXIni = 0, ZonaForoXFin = 0;  // cm
+  float ZonaForoYIni = 0, ZonaForoYFin = 0;  // cm
+  bool SolaioPrimaX = false, SolaioDopoX = false;  // slab before / after the zone along X
+  bool SolaioPrimaY = false, SolaioDopoY = false;  // along Y
+  PosizioniTravetti Travetti;
+  ConteggioTravetti NumTravetti;
+};
+GeometriaStato GeometriaDelloStato(const Progetto& p, int stato);
+
+// The opening zone (opening plus its trimmers or beams) and the opening inside it, moved by the
+// position (x0, y0) of the state's slab origin in the caller's plan.
+struct RettangoliForo {
+  float x1 = 0, x2 = 0, y1 = 0, y2 = 0;      // cm, zone
+  float xf1 = 0, xf2 = 0, yf1 = 0, yf2 = 0;  // cm, opening
+};
+RettangoliForo GeometriaForo(const Progetto& p, int stato, float x0, float y0);
+
+// The joist positions of GeometriaDelloStato.
+PosizioniTravetti ContaTravetti(const Progetto& p, int stato);
 
 // Method A: the beams along X rest on the first whole joist on each side of the opening zone.
 // Where none stands on a side (the zone reaches the slab's side or comes within a joist of it)
@@ -38,7 +57,7 @@ struct AppoggiTravi {
   bool Prima = false;  // a whole joist before the zone along X carries the beams
   bool Dopo = false;   // a whole joist after it
 };
-AppoggiTravi AppoggiTraviA(Progetto& p, int stato);
+AppoggiTravi AppoggiTraviA(const Progetto& p, int stato);
 
 // Cosine and sine of the roof pitch AngoloFalda; (1, 0) below 0.01 degrees.
 void SenCosFalda(const Progetto& p, float& c, float& s);
@@ -57,4 +76,4 @@ struct FerroPiegato {
   std::array<float, 8> X{};  // cm
   std::array<float, 8> Y{};  // cm
 };
-FerroPiegato CoordTrAinf(Progetto& p, int stato, float x1, float x2);
+FerroPiegato CoordTrAinf(const Progetto& p, int stato, float x1, float x2);

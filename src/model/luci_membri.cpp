@@ -8,7 +8,7 @@
 #include "model/geometria.h"
 #include "model/stato.h"
 
-LuceTrasversale LuceMembriX(Progetto& p, int stato) {
+LuceTrasversale LuceMembriX(const Progetto& p, int stato) {
   LuceTrasversale l;
   if ((stato != 0 && stato != 1) || p.Stato[stato].Foro == 0) return l;
   const std::vector<Membro> membri = MembriForo(p, stato);
@@ -56,7 +56,7 @@ LuceTrasversale LuceMembriX(Progetto& p, int stato) {
   return l;
 }
 
-float LunghezzaSulTravetto(Progetto& p, int stato) {
+float LunghezzaSulTravetto(const Progetto& p, int stato) {
   const LuceTrasversale l = LuceMembriX(p, stato);
   float lunghezza = l.Luce() / 2;
   for (const Membro& m : MembriForo(p, stato)) {
@@ -72,9 +72,7 @@ float LunghezzaSulTravetto(Progetto& p, int stato) {
 std::optional<float> LunghezzaTravetti(const Progetto& p, int sel) {
   if (sel == 2) return p.LatoY;
   if ((sel != 0 && sel != 1) || p.ClasseForo != 2 || p.Stato[sel].Foro == 0) return std::nullopt;
-  // The members are derived into the project they are read from: a copy keeps p as it is.
-  Progetto q = p;
-  const LuceTrasversale l = LuceMembriX(q, sel);
+  const LuceTrasversale l = LuceMembriX(p, sel);
   if (!l.Presente) return std::nullopt;
   return l.Luce();
 }

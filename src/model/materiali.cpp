@@ -83,17 +83,15 @@ bool ReteValida(int i) { return i >= 0 && i < kNumReti; }
 
 }  // namespace
 
-void CaricaCalcestruzzo(Progetto& p, int indice) {
-  RecCalcestruzzo& c = p.ClsCorrente;
-  if (indice >= 0 && indice < kNumCalcestruzzi) {
-    const VoceCalcestruzzo& v = kCalcestruzzi[indice];
-    c.Nome = v.Nome;
-    c.Esposizione = v.Esposizione;
-    c.Rck = v.Rck;
-    if (indice >= kPrimoLeggero) c.Peso = v.Peso;
-  }
+RecCalcestruzzo CalcestruzzoCatalogo(int indice) {
+  RecCalcestruzzo c;
+  if (indice < 0 || indice >= kNumCalcestruzzi) return c;
+  const VoceCalcestruzzo& v = kCalcestruzzi[indice];
+  c.Nome = v.Nome;
+  c.Esposizione = v.Esposizione;
+  c.Rck = v.Rck;
+  c.Peso = indice >= kPrimoLeggero ? v.Peso : 2500;
   c.Fck = static_cast<float>(ArrotondaPari(c.Rck * 0.83));
-  if (indice < kPrimoLeggero) c.Peso = 2500;
 
   // The exponent 0.66667 (not exactly two thirds) and the rounding to 0.1 kg/cm2 give the
   // catalogue's tabulated tensile strengths; Fctm is held as ten times its value.
@@ -108,37 +106,32 @@ void CaricaCalcestruzzo(Progetto& p, int indice) {
   // The shear modulus follows the modulus the class has, by the same ratio for every class: a
   // lightweight class keeping the normal-weight G would shear stiffer than it stretches.
   c.G = static_cast<float>(ArrotondaPari(c.Ecm / 2.24));
+  return c;
 }
 
-void CaricaAcciaio(Progetto& p, int indice) {
-  RecAcciaio& a = p.AccCorrente;
-  if (indice >= 0 && indice < kNumAcciai) {
-    const VoceAcciaio& v = kAcciai[indice];
-    a.Nome = v.Nome;
-    a.TensAmm = v.TensAmm;
-    a.AderenzaMigl = v.AderenzaMigl;
-    a.Fyk = v.Fyk;
-    a.Ftk = v.Ftk;
-    a.Allungamento = v.Allungamento;
-  }
+RecAcciaio AcciaioCatalogo(int indice) {
+  RecAcciaio a;
+  if (indice < 0 || indice >= kNumAcciai) return a;
+  const VoceAcciaio& v = kAcciai[indice];
+  a.Nome = v.Nome;
+  a.TensAmm = v.TensAmm;
+  a.AderenzaMigl = v.AderenzaMigl;
+  a.Fyk = v.Fyk;
+  a.Ftk = v.Ftk;
+  a.Allungamento = v.Allungamento;
   a.G = 793100;
   a.Es = 2060000;
   a.Nu = 0.3f;
   a.Alfa = 0.000012f;
   a.Peso = 7850;
+  return a;
 }
 
 void InizializzaMateriali(Progetto& p) {
   p.NomiCls.fill(std::string());
   p.NomiAcciai.fill(std::string());
-  for (int i = 0; i < kNumCalcestruzzi; ++i) {
-    CaricaCalcestruzzo(p, i);
-    p.NomiCls[i] = p.ClsCorrente.Nome;
-  }
-  for (int i = 0; i < kNumAcciai; ++i) {
-    CaricaAcciaio(p, i);
-    p.NomiAcciai[i] = p.AccCorrente.Nome;
-  }
+  for (int i = 0; i < kNumCalcestruzzi; ++i) p.NomiCls[i] = CalcestruzzoCatalogo(i).Nome;
+  for (int i = 0; i < kNumAcciai; ++i) p.NomiAcciai[i] = AcciaioCatalogo(i).Nome;
 }
 
 std::string TestoLivConoscenza(int livello) {
@@ -212,4 +205,13 @@ float CoeffVincolo(int i) {
     case 4: return 1.0f;
     default: return 0.0f;
   }
+}
+
+void CaricaMateriali(Progetto& p) {
+  p.ClsSolaio = CalcestruzzoCatalogo(p.IndCls);
+  p.ClsAnte = CalcestruzzoCatalogo(p.Stato[0].IndClsCordoli);
+  p.ClsPost = CalcestruzzoCatalogo(p.Stato[1].IndClsCordoli);
+  p.AccSolaio = AcciaioCatalogo(p.IndAcciaio);
+  p.AccAnte = AcciaioCatalogo(p.Stato[0].IndAcciaioCordoli);
+  p.AccPost = AcciaioCatalogo(p.Stato[1].IndAcciaioCordoli);
 }

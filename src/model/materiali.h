@@ -33,10 +33,12 @@ struct RecAcciaio {
   float Peso = 0;            // kg/m3
 };
 
-// Loaders fill the project's current record; an index outside the table keeps the previous
-// table fields and recomputes the derived ones.
-void CaricaCalcestruzzo(Progetto& p, int indice);
-void CaricaAcciaio(Progetto& p, int indice);
+// The catalogue's record of a class or steel with its derived values; an index outside the table
+// gives an empty record (every strength 0), never the values of another class.
+RecCalcestruzzo CalcestruzzoCatalogo(int indice);
+RecAcciaio AcciaioCatalogo(int indice);
+// The slab's and the two states' records from their indices as they stand.
+void CaricaMateriali(Progetto& p);
 void InizializzaMateriali(Progetto& p);
 
 std::string TestoLivConoscenza(int livello);

@@ -92,20 +92,20 @@ void NuovoProgetto(Progetto& p) {
   p.ProfInnesto = 20;
 
   // Main joists: the continuous rows run the whole span, so they follow the new LatoY.
-  p.ArmTravNSup = {0, 1, 1};
-  p.ArmTravDiamSup = {2, 2, 2};
-  p.ArmTravLungSup = {p.LatoY, 120, 120};
-  p.ArmTravNInf = {2, 0, 0};
-  p.ArmTravDiamInf = {2, 2, 2};
-  p.ArmTravLungInf = {p.LatoY, 120, 120};
-  p.ArmTravTraliccio = 0;
-  p.ArmTravVincMaxIni = 3;
-  p.ArmTravVincMaxFin = 3;
-  p.ArmTravVincMinIni = 1;
-  p.ArmTravVincMinFin = 1;
-  p.ArmTravIndRete = 2;
-  p.ArmTravCoprSup = 2;
-  p.ArmTravCoprInf = 2.5f;
+  p.ArmTrav.NSup = {0, 1, 1};
+  p.ArmTrav.DiamSup = {2, 2, 2};
+  p.ArmTrav.LungSup = {p.LatoY, 120, 120};
+  p.ArmTrav.NInf = {2, 0, 0};
+  p.ArmTrav.DiamInf = {2, 2, 2};
+  p.ArmTrav.LungInf = {p.LatoY, 120, 120};
+  p.ArmTrav.Traliccio = 0;
+  p.ArmTrav.VincMaxIni = 3;
+  p.ArmTrav.VincMaxFin = 3;
+  p.ArmTrav.VincMinIni = 1;
+  p.ArmTrav.VincMinFin = 1;
+  p.ArmTrav.IndRete = 2;
+  p.ArmTrav.CoprSup = 2;
+  p.ArmTrav.CoprInf = 2.5f;
 
   p.ClasseForo = 1;
 
@@ -138,18 +138,7 @@ void NuovoProgetto(Progetto& p) {
   p.Mostra3DLaterizi = 1;
   p.Azimut3D = 120;
 
-  CaricaCalcestruzzo(p, p.IndCls);
-  p.ClsSolaio = p.ClsCorrente;
-  CaricaCalcestruzzo(p, p.Stato[0].IndClsCordoli);
-  p.ClsAnte = p.ClsCorrente;
-  CaricaCalcestruzzo(p, p.Stato[1].IndClsCordoli);
-  p.ClsPost = p.ClsCorrente;
-  CaricaAcciaio(p, p.IndAcciaio);
-  p.AccSolaio = p.AccCorrente;
-  CaricaAcciaio(p, p.Stato[0].IndAcciaioCordoli);
-  p.AccAnte = p.AccCorrente;
-  CaricaAcciaio(p, p.Stato[1].IndAcciaioCordoli);
-  p.AccPost = p.AccCorrente;
+  CaricaMateriali(p);
 
   if (p.AdattaVistaPiano) p.AdattaVistaPiano(p);
 

@@ -59,14 +59,6 @@ struct StatoSolaio {
   float IntTravSec = 0;            // cm
 };
 
-// Joist count of one state.
-struct ConteggioTravetti {
-  int Totale = 0;
-  int Prima = 0;
-  int Dopo = 0;
-  int Tagliati = 0;
-};
-
 // The whole project. Routines take it by reference; there is no hidden global.
 struct Progetto {
   // --- Slab geometry and materials ---
@@ -82,27 +74,15 @@ struct Progetto {
   int IndAcciaio = 0;           // 0..4
   int LivConoscenza = 0;        // 0 LC3, 1 LC2, 2 LC1
 
-  // Loaded material records: current (loader output) and the six slots.
-  RecCalcestruzzo ClsCorrente, ClsSolaio, ClsAnte, ClsPost;
-  RecAcciaio AccCorrente, AccSolaio, AccAnte, AccPost;
+  // Material records of the slab, the ante-operam and the post-operam members, loaded from the
+  // catalogue at their indices.
+  RecCalcestruzzo ClsSolaio, ClsAnte, ClsPost;
+  RecAcciaio AccSolaio, AccAnte, AccPost;
   std::array<std::string, 23> NomiCls;
   std::array<std::string, 9> NomiAcciai;  // entries 0..4 used
 
-  // --- Main-joist reinforcement (the fields of ArmaturaTravetti as separate variables) ---
-  std::array<int, 3> ArmTravNSup{};
-  std::array<int, 3> ArmTravDiamSup{};     // index
-  std::array<float, 3> ArmTravLungSup{};   // cm
-  std::array<int, 3> ArmTravNInf{};
-  std::array<int, 3> ArmTravDiamInf{};     // index
-  std::array<float, 3> ArmTravLungInf{};   // cm
-  int ArmTravTraliccio = 0;
-  int ArmTravVincMaxIni = 0;
-  int ArmTravVincMaxFin = 0;
-  int ArmTravVincMinIni = 0;
-  int ArmTravVincMinFin = 0;
-  int ArmTravIndRete = 0;
-  float ArmTravCoprSup = 0;  // cm
-  float ArmTravCoprInf = 0;  // cm
+  // --- Main-joist reinforcement (the file keeps its fields in their own order) ---
+  ArmaturaTravetti ArmTrav;
 
   // --- The two states of the slab ---
   std::array<StatoSolaio, 2> Stato;
@@ -209,11 +189,6 @@ struct Progetto {
   int ArmSel = 0;
   int SchedaAttiva = 0;
   int ModoRelazione = 0;
-
-  // --- Derived per-state geometry (filled on demand by the geometry routines) ---
-  std::array<float, 2> ZonaForoXIni{}, ZonaForoXFin{}, ZonaForoYIni{}, ZonaForoYFin{};
-  std::array<int, 2> SolaioPrimaX{}, SolaioDopoX{}, SolaioPrimaY{}, SolaioDopoY{};
-  std::array<ConteggioTravetti, 2> NumTravetti{};
 
   // Set by the GUI so that a new project also resets the 3D view's scale; a no-op otherwise.
   std::function<void()> ResetScala3D;

@@ -25,7 +25,7 @@ std::string NomeVoce(const std::vector<VoceElenco>& elenco, int indice) {
 
 }  // namespace
 
-std::string ScriviCODICIdiCALCOLO(Progetto& p) {
+std::string ScriviCODICIdiCALCOLO(const Progetto& p) {
   std::string t = TabRTF(4.5f) + " \\par\\par\\par ";
   t += Titoli("Relazione di calcolo strutturale impostata e redatta secondo le modalità previste nel "
               "D.M. 17 Gennaio 2018 cap. 10 - Redazione dei progetti strutturali esecutivi e delle "
@@ -84,7 +84,7 @@ std::string ScriviCODICIdiCALCOLO(Progetto& p) {
   return CodificaRTF(t);
 }
 
-std::string ScriviNorme(Progetto&) {
+std::string ScriviNorme(const Progetto&) {
   std::string t = Titoli("5. NORMATIVA DI RIFERIMENTO", 20) + "\\par ";
   t += "1. D.M. 17 Gennaio 2018 e allegate 'Norme tecniche per le costruzioni'.\\par ";
   t += "2. Circolare 21/01/2019 n. 7 / CSLLPP Istruzioni per l\u2019applicazione "

@@ -14,23 +14,23 @@ std::string Titoli(const std::string& titolo, int dimensione);
 std::string StrIntero(int n);
 
 // Title block and chapters 1 to 4 (calculation code, project, description placeholder, locality).
-std::string ScriviCODICIdiCALCOLO(Progetto& p);
+std::string ScriviCODICIdiCALCOLO(const Progetto& p);
 // Chapter 5: reference standards.
-std::string ScriviNorme(Progetto& p);
+std::string ScriviNorme(const Progetto& p);
 // Chapter 6: concrete and steel of the slab and of the trimmers, confidence factors. Refreshes
 // the six material records of the project (ClsSolaio .. AccPost) from their indices.
-std::string ScriviMate(Progetto& p);
+std::string ScriviMate(const Progetto& p);
 // One concrete table: strengths and moduli in daN/cm2, unit weight in kg/m3.
 std::string TabeCLS(const std::string& nome, float Rck, float fck, float E, float G, float peso);
 // One reinforcing-steel table: strengths in daN/cm2, unit weight in kg/m3.
 std::string TabeBAR(const std::string& nome, float fyk, float ftk, float peso);
 // Chapter 7: actions. flag nonzero to list the loads the checks use. A project whose load
 // computation was refused lists no loads: the chapter gives the reason, in red.
-std::string ScriviCarichi(Progetto& p, int flag);
+std::string ScriviCarichi(const Progetto& p, int flag);
 // The reason the report and the bill give, in red, for loads that could not be computed.
 std::string MotivoCarichiRelazione(const Progetto& p);
 // Chapter 8: the ultimate-limit-state combination and its partial factors.
-std::string ScriviCMB(Progetto& p);
+std::string ScriviCMB(const Progetto& p);
 
 // True when snow leads the roof combination (psi0Q Q + Qneve >= psi0neve Qneve + Q, both in
 // single precision); the report text and the frame loads take the same branch.

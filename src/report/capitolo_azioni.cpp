@@ -30,7 +30,7 @@ std::string MotivoCarichiRelazione(const Progetto& p) {
          " I carichi del progetto non sono noti: le verifiche delle membrature non sono riportate.";
 }
 
-std::string ScriviCarichi(Progetto& p, int flag) {
+std::string ScriviCarichi(const Progetto& p, int flag) {
   // "AZIONI" in capitals here is the place where the load analysis goes; the chapters before
   // must not write it.
   std::string t = Titoli("7. AZIONI", 20) + "\\par ";
@@ -81,7 +81,7 @@ std::string ScriviCarichi(Progetto& p, int flag) {
   return CodificaRTF(t);
 }
 
-std::string ScriviCMB(Progetto& p) {
+std::string ScriviCMB(const Progetto& p) {
   std::string t = Titoli("8. COMBINAZIONI DELLE AZIONI", 20) + "\\par Cmb SLU = ";
   t += Gamma() + Pedice("G1") + " G1 + " + Gamma() + Pedice("G2") + " G2 + " + Gamma() + Pedice("Q");
   if (p.Tipologia <= 0)

@@ -75,36 +75,26 @@ std::string TabeBAR(const std::string& nome, float fyk, float ftk, float peso) {
   return t;
 }
 
-std::string ScriviMate(Progetto& p) {
+std::string ScriviMate(const Progetto& p) {
   const StatoSolaio& s0 = p.Stato[0];
   const StatoSolaio& s1 = p.Stato[1];
   // The records follow their indices as they stand now, whatever was loaded before.
-  auto cls = [&p](int indice) {
-    CaricaCalcestruzzo(p, indice);
-    return p.ClsCorrente;
-  };
-  auto acciaio = [&p](int indice) {
-    CaricaAcciaio(p, indice);
-    return p.AccCorrente;
-  };
-  p.ClsSolaio = cls(p.IndCls);
-  p.ClsAnte = cls(s0.IndClsCordoli);
-  p.ClsPost = cls(s1.IndClsCordoli);
-  p.AccSolaio = acciaio(p.IndAcciaio);
-  p.AccAnte = acciaio(s0.IndAcciaioCordoli);
-  p.AccPost = acciaio(s1.IndAcciaioCordoli);
+  const RecCalcestruzzo clsSolaio = CalcestruzzoCatalogo(p.IndCls), clsAnte = CalcestruzzoCatalogo(s0.IndClsCordoli),
+                        clsPost = CalcestruzzoCatalogo(s1.IndClsCordoli);
+  const RecAcciaio accSolaio = AcciaioCatalogo(p.IndAcciaio), accAnte = AcciaioCatalogo(s0.IndAcciaioCordoli),
+                   accPost = AcciaioCatalogo(s1.IndAcciaioCordoli);
 
   const bool ante = s0.Foro == 1;
   const bool post = s1.Foro == 1;
 
   std::string t = TestoNero("\\f0 ", 22, false, false) + Titoli("6. MATERIALI", 20) + "\\par ";
   for (const auto& v : Raggruppa(s0.IndClsCordoli, s1.IndClsCordoli, p.IndCls, ante, post,
-                                 "Calcestruzzo", p.ClsSolaio, p.ClsAnte, p.ClsPost)) {
+                                 "Calcestruzzo", clsSolaio, clsAnte, clsPost)) {
     const RecCalcestruzzo& r = *v.record;
     t += v.didascalia + "\\par " + TabeCLS(r.Nome, r.Rck, r.Fck, r.Ecm, r.G, r.Peso);
   }
   for (const auto& v : Raggruppa(s0.IndAcciaioCordoli, s1.IndAcciaioCordoli, p.IndAcciaio, ante,
-                                 post, "Acciaio per armature", p.AccSolaio, p.AccAnte, p.AccPost)) {
+                                 post, "Acciaio per armature", accSolaio, accAnte, accPost)) {
     const RecAcciaio& r = *v.record;
     t += v.didascalia + "\\par " + TabeBAR(r.Nome, r.Fyk, r.Ftk, r.Peso);
   }

@@ -50,7 +50,8 @@ std::string TabellaCarichiNodali(const Progetto& p, const ModelloTelaio& m, int 
     return r + FineRiga();
   };
   t += riga("B", 1);
-  if (p.SolaioPrimaY[stato] != 0 && p.SolaioDopoY[stato] != 0) t += riga("C", 2);
+  const GeometriaStato g = GeometriaDelloStato(p, stato);
+  if (g.SolaioPrimaY && g.SolaioDopoY) t += riga("C", 2);
   return t + "\\pard\\par ";
 }
 
@@ -83,7 +84,7 @@ std::string TabelleSollecitazioni(ModelloTelaio& m, const RisultatoCMB& r) {
 }
 
 // The joist of a slab without opening: segment A - B over the whole span.
-std::string VerificaTravettoSolaio(Progetto& p, ModelloTelaio& m, ModuloVerif& v) {
+std::string VerificaTravettoSolaio(const Progetto& p, ModelloTelaio& m, ModuloVerif& v) {
   const ValoriGoverno g = ValoriGovernoAste(m).at(0);
   // The section table shows the end where the hogging moment governs.
   const int lato = g.xMMin > 1 ? 1 : 0;
@@ -96,13 +97,9 @@ std::string VerificaTravettoSolaio(Progetto& p, ModelloTelaio& m, ModuloVerif& v
 
 }  // namespace
 
-std::string ScriviTrave(Progetto& p, int stato, std::vector<unsigned char>& diagrammiPng) {
+std::string ScriviTrave(const Progetto& p, int stato, std::vector<unsigned char>& diagrammiPng) {
   diagrammiPng.clear();
   if (stato != 0 && stato != 1) return "";
-  // The builder reads the state's opening zone and joist counts: derived here so that the
-  // chapter does not depend on another chapter having run first.
-  CalcolaLimitiForo(p, stato);
-  ContaTravetti(p, stato);
 
   ModelloTelaio m;
   AzzeraModello(m);

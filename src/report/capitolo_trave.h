@@ -12,4 +12,4 @@ struct Progetto;
 // where the report places the picture. diagrammiPng receives the moment and shear diagrams of
 // both combinations as a PNG of 465 x 333 pixels, or stays empty when the model gives no figures
 // (it could not be built or its solution did not converge, as the text then says).
-std::string ScriviTrave(Progetto& p, int stato, std::vector<unsigned char>& diagrammiPng);
+std::string ScriviTrave(const Progetto& p, int stato, std::vector<unsigned char>& diagrammiPng);

@@ -24,7 +24,7 @@ VincoliFamiglia VincoliDaSelettore(const Progetto& p, int sel) {
     const ArmaturaTravetti& a = p.Stato[sel].ArmTravSec;
     return {a.VincMinIni, a.VincMinFin, a.VincMaxIni, a.VincMaxFin};
   }
-  return {p.ArmTravVincMinIni, p.ArmTravVincMinFin, p.ArmTravVincMaxIni, p.ArmTravVincMaxFin};
+  return {p.ArmTrav.VincMinIni, p.ArmTrav.VincMinFin, p.ArmTrav.VincMaxIni, p.ArmTrav.VincMaxFin};
 }
 
 // The bars of one row of a joist family: "  - - - -" when there are none; the length is given
@@ -83,7 +83,7 @@ std::string TbTr(const Progetto& p, int sel) {
   return CodificaRTF(t);
 }
 
-std::string ScriviGeo(Progetto& p, int stato) {
+std::string ScriviGeo(const Progetto& p, int stato) {
   if (stato != 0 && stato != 1) return std::string();
   std::string t;
   if (stato == 0) {
@@ -101,8 +101,8 @@ std::string ScriviGeo(Progetto& p, int stato) {
     // The mesh lies in the topping: without a topping there is none to list.
     if (p.SpessoreCappa != 0) {
       t += "Spessore cappa: s = " + FormatoNumInt(p.SpessoreCappa, 1) + " cm\\par ";
-      if (p.ArmTravIndRete != 0)
-        t += "Armatura di ripartizione: rete elettrosaldata " + NomeRete(p.ArmTravIndRete) + "\\par ";
+      if (p.ArmTrav.IndRete != 0)
+        t += "Armatura di ripartizione: rete elettrosaldata " + NomeRete(p.ArmTrav.IndRete) + "\\par ";
     }
     t += "\\par Armatura dei travetti\\par " + TbTr(p, 2);
   }

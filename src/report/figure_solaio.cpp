@@ -109,7 +109,7 @@ namespace {
 
 // The members the opening's design method builds, each where the plan, the bill and the 3D view
 // put it, as far as it lies on the slab (an embedment in a support is not in the picture).
-void MembriInPianta(FiguraRelazione& f, Progetto& p, int stato, float x0, float y0) {
+void MembriInPianta(FiguraRelazione& f, const Progetto& p, int stato, float x0, float y0) {
   for (const Membro& m : MembriForo(p, stato)) {
     const float lim = m.Dir == 0 ? p.LatoX : p.LatoY;
     const float a1 = std::max(m.Cls1, 0.0f), a2 = std::min(m.Cls2, lim);
@@ -122,7 +122,7 @@ void MembriInPianta(FiguraRelazione& f, Progetto& p, int stato, float x0, float 
 
 }  // namespace
 
-float DisSolRela(Progetto& p, int stato, Canvas& tela) {
+float DisSolRela(const Progetto& p, int stato, Canvas& tela) {
   FiguraRelazione f{tela, CalcScPic3(p, tela.Larghezza(), tela.Altezza()), kNero};
   tela.Pulisci(QBColor(15));
   if (stato != 0 && stato != 1) return f.ScalaRelazione;
@@ -142,7 +142,8 @@ float DisSolRela(Progetto& p, int stato, Canvas& tela) {
 
   RettangoloPieno(f, x0, y0, x0 + LX, y0 + LY, kColoreSolaio, 1);
 
-  const PosizioniTravetti pos = ContaTravetti(p, stato);
+  const GeometriaStato geo = GeometriaDelloStato(p, stato);
+  const PosizioniTravetti& pos = geo.Travetti;
   if (p.InterasseTravetti > 0) {
     for (int j = 0; j <= pos.n; ++j) {
       const float xj = j * p.InterasseTravetti + pos.margine - p.BaseTravetti * 0.5f;
@@ -158,11 +159,10 @@ float DisSolRela(Progetto& p, int stato, Canvas& tela) {
   const RettangoliForo g = GeometriaForo(p, stato, x0, y0);
   const float zx1 = g.x1, zx2 = g.x2, zy1 = g.y1, zy2 = g.y2;
   const float hy1 = g.yf1, hy2 = g.yf2;
-  const size_t s = static_cast<size_t>(stato);
-  const float zxIni = p.ZonaForoXIni[s], zxFin = p.ZonaForoXFin[s];
-  const float zyIni = p.ZonaForoYIni[s], zyFin = p.ZonaForoYFin[s];
-  const bool primaX = p.SolaioPrimaX[s] != 0, dopoX = p.SolaioDopoX[s] != 0;
-  const bool primaY = p.SolaioPrimaY[s] != 0, dopoY = p.SolaioDopoY[s] != 0;
+  const float zxIni = geo.ZonaForoXIni, zxFin = geo.ZonaForoXFin;
+  const float zyIni = geo.ZonaForoYIni, zyFin = geo.ZonaForoYFin;
+  const bool primaX = geo.SolaioPrimaX, dopoX = geo.SolaioDopoX;
+  const bool primaY = geo.SolaioPrimaY, dopoY = geo.SolaioDopoY;
   const float bX = st.CordX.Base, bY = st.CordY.Base;
   const float B = p.BaseTravetti;
 
@@ -218,7 +218,7 @@ float DisSolRela(Progetto& p, int stato, Canvas& tela) {
 }
 
 #ifdef CALBRIX_HAVE_CAIRO
-std::vector<unsigned char> FiguraSolaioPng(Progetto& p, int stato, double scala) {
+std::vector<unsigned char> FiguraSolaioPng(const Progetto& p, int stato, double scala) {
   CanvasCairo tela(LarghezzaFiguraSolaio, AltezzaFiguraSolaio, scala);
   DisSolRela(p, stato, tela);
   return tela.Png();

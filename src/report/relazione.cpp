@@ -7,13 +7,13 @@
 
 #include "model/cartelle.h"
 #include "model/cliente_carichi.h"
+#include "model/componenti_carico.h"
 #include "model/file_testo.h"
 #include "model/rtf.h"
 #include "model/stato.h"
 #include "report/capitoli_generali.h"
 #include "report/capitolo_trave.h"
 #include "report/caratteristiche_solaio.h"
-#include "report/carichi_relazione.h"
 #include "report/computo.h"
 #include "report/documento_rtf.h"
 #include "report/figure_solaio.h"
@@ -83,7 +83,7 @@ class Inserimenti {
 // A picture as its own paragraph; nothing for a picture that could not be made.
 std::string Paragrafo(const std::string& gruppo) { return gruppo.empty() ? gruppo : gruppo + "\\par "; }
 
-std::string FiguraPianta(Progetto& p, int stato) {
+std::string FiguraPianta(const Progetto& p, int stato) {
 #ifdef CALBRIX_HAVE_CAIRO
   return GruppoPng(FiguraSolaioPng(p, stato, kRisoluzionePiante), LarghezzaPianta, AltezzaPianta);
 #else
@@ -126,23 +126,16 @@ std::string FileLogo(const Progetto& p) {
   return p.CartellaProgramma.empty() ? std::string() : p.CartellaProgramma + "/data/logo.png";
 }
 
-DocumentoRelazione Relazione(Progetto& p) {
+DocumentoRelazione Relazione(const Progetto& p, const AnalisiCarichiRelazione& carichiRtf) {
   DocumentoRelazione r;
-  ComponentiCarico(p);
-
   // Loads the analysis refused to compute are not the project's: the report says why and
   // prints no check made with them.
   const bool carichi = !p.CarichiRifiutati;
   if (!carichi) r.Avvisi.push_back(MotivoCarichiRelazione(p));
   // The load analysis goes in as the body of its document, after the loads the checks use.
-  const std::string analisi = carichi ? CorpoRtf(RTFCarichi(p, 2)) : std::string();
-  std::string analisiSecondaria;
-  if (carichi && p.ClasseForo == 2) {
-    const StatoSolaio& st = p.Stato[1];
-    if (st.Foro > 0 && (st.BaseTravSec != p.BaseTravetti || st.IntTravSec != p.InterasseTravetti))
-      analisiSecondaria = CorpoRtf(RTFCarichi(p, 1));
-    CaricoCombinatoSecondario(p);
-  }
+  auto corpo = [carichi](const std::string& rtf) { return carichi && !rtf.empty() ? CorpoRtf(rtf) : std::string(); };
+  const std::string analisi = corpo(carichiRtf.Principale);
+  const std::string analisiSecondaria = corpo(carichiRtf.Secondaria);
 
   std::string doc = IntestazioneRTF() + ImpaginazioneRTF();
   const size_t inizioCorpo = doc.size();
@@ -208,6 +201,8 @@ DocumentoRelazione Relazione(Progetto& p) {
   r.Rtf = NormalizzaRtf(TieniConSeguente(doc));
   return r;
 }
+
+DocumentoRelazione Relazione(Progetto& p) { return Relazione(p, PreparaRelazione(p)); }
 
 DocumentoRelazione DocumentoRelazioneOComputo(Progetto& p, int modo) {
   if (modo == 0) return Relazione(p);

@@ -94,10 +94,8 @@ struct Tabella {
   }
 };
 
-std::string Scrivi(Progetto& p, bool tangenziale) {
-  CalcolaLimitiForo(p, 1);
-  ContaTravetti(p, 0);
-  ContaTravetti(p, 1);
+std::string Scrivi(const Progetto& p, bool tangenziale) {
+  const GeometriaStato g = GeometriaDelloStato(p, 1);
   const StatoSolaio& st = p.Stato[1];
   Capitolo c;
   c.Tangenziale = tangenziale;
@@ -107,12 +105,12 @@ std::string Scrivi(Progetto& p, bool tangenziale) {
   const float Es = c.ModuloSolaio, En = c.ModuloNuovo;
   const float s = p.SpessoreCappa;
   const bool travetti = p.ContributoTravetti != 0;
-  const bool primaX = p.SolaioPrimaX[1] != 0, dopoX = p.SolaioDopoX[1] != 0;
-  const bool primaY = p.SolaioPrimaY[1] != 0, dopoY = p.SolaioDopoY[1] != 0;
+  const bool primaX = g.SolaioPrimaX, dopoX = g.SolaioDopoX;
+  const bool primaY = g.SolaioPrimaY, dopoY = g.SolaioDopoY;
   const int metodo = p.ClasseForo;
   const float dopoXForo = p.LatoX - st.DistXForo - st.DimXForo;  // cm of slab after the opening
   const float dopoYForo = p.LatoY - st.DistYForo - st.DimYForo;
-  const ConteggioTravetti& n1 = p.NumTravetti[1];
+  const ConteggioTravetti& n1 = g.NumTravetti;
   // The new members counted are those the opening builds: none on a side the opening reaches.
   const LatiMembri lati = LatiDeiMembri(p, 1);
   // A strip of the existing slab along Y, `larghezza` wide: n joists as T sections with their
@@ -150,7 +148,7 @@ std::string Scrivi(Progetto& p, bool tangenziale) {
   Tabella anteY{c, out};
   anteY.R("Cappa", 1, p.LatoX, s, p.LatoY, Es);
   if (travetti)
-    anteY.R("Travetti", p.NumTravetti[0].Totale, p.BaseTravetti, p.AltezzaTravetti - s, p.LatoY, Es);
+    anteY.R("Travetti", GeometriaDelloStato(p, 0).NumTravetti.Totale, p.BaseTravetti, p.AltezzaTravetti - s, p.LatoY, Es);
   const float KaY = anteY.Somma;
   out += Chiusura() + Totale("Ka", KaY) + "\\par\\par ";
 
@@ -303,5 +301,5 @@ std::string VerdettoRigidezza(float Ka, float Kp, float limite) {
   return std::fabs(P) <= limite ? PercOk(P, 2) : PercNV(P, 2);
 }
 
-std::string ScriviRigidezzeAs(Progetto& p) { return Scrivi(p, false); }
-std::string ScriviRigidezzeTg(Progetto& p) { return Scrivi(p, true); }
+std::string ScriviRigidezzeAs(const Progetto& p) { return Scrivi(p, false); }
+std::string ScriviRigidezzeTg(const Progetto& p) { return Scrivi(p, true); }

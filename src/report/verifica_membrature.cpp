@@ -45,7 +45,7 @@ ValoriGoverno PerTravetto(ValoriGoverno g, float n) {
 
 // Bending and shear of a joist segment (family sel, 2 the main joists). g holds the demands of one
 // joist; the model's moment at the shear section gives the tension face.
-std::string VerificaTravetto(Progetto& p, ModelloTelaio& m, ModuloVerif& v, int sel, int asta,
+std::string VerificaTravetto(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, int sel, int asta,
                              const ValoriGoverno& g) {
   const float x0 = InizioAsta(m, asta);
   const float Med = MomentoSezioneTaglio(m, asta, g.xV);
@@ -56,7 +56,7 @@ std::string VerificaTravetto(Progetto& p, ModelloTelaio& m, ModuloVerif& v, int 
 }
 
 // Section, bending and shear of a trimmer or beam of the state: CordX when dir is 0, else CordY.
-std::string VerificaCordolo(Progetto& p, const ModelloTelaio& m, ModuloVerif& v, int stato, int dir,
+std::string VerificaCordolo(const Progetto& p, const ModelloTelaio& m, ModuloVerif& v, int stato, int dir,
                             int asta, const ValoriGoverno& g) {
   const DatiCordolo& c = dir == 0 ? p.Stato[stato].CordX : p.Stato[stato].CordY;
   const float x0 = InizioAsta(m, asta);
@@ -70,12 +70,12 @@ std::string VerificaCordolo(Progetto& p, const ModelloTelaio& m, ModuloVerif& v,
 }
 
 // The beams or trimmers along X (model 1), checked at their governing section.
-std::string VerificaTraveX(Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato) {
+std::string VerificaTraveX(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato) {
   return VerificaCordolo(p, m, v, stato, 0, 0, ValoriGovernoAste(m)[0]);
 }
 
 // A secondary joist (model 6) with the state's own joist reinforcement and materials.
-std::string VerificaTravettoSecondario(Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato) {
+std::string VerificaTravettoSecondario(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato) {
   std::string t = TabSezTravetto(p, stato, 0);
   t += VerificaTravetto(p, m, v, stato, 0, ValoriGovernoAste(m)[0]);
   return t;
@@ -83,7 +83,7 @@ std::string VerificaTravettoSecondario(Progetto& p, ModelloTelaio& m, ModuloVeri
 
 // The second model (code 1 or 6): built in place of the main one, tabulated, solved without
 // diagrams and checked.
-std::string SecondoModello(Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato, int modello) {
+std::string SecondoModello(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato, int modello) {
   std::string t = TitoloModello(p, stato, modello);
   AzzeraNodiAste(m);
   const RisultatoModello costruito = CostruisciModello(m, p, stato, modello);
@@ -97,7 +97,7 @@ std::string SecondoModello(Progetto& p, ModelloTelaio& m, ModuloVerif& v, int st
   return t + (modello == 1 ? VerificaTraveX(p, m, v, stato) : VerificaTravettoSecondario(p, m, v, stato));
 }
 
-std::string MetodoA(Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato) {
+std::string MetodoA(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato) {
   const std::vector<ValoriGoverno> slot = ValoriGovernoAste(m);
   std::string t;
   for (int i = 0; i < m.NumAste(); ++i) {
@@ -108,7 +108,7 @@ std::string MetodoA(Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato) {
   return t;
 }
 
-std::string MetodoC(Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato) {
+std::string MetodoC(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato) {
   const std::vector<ValoriGoverno> slot = ValoriGovernoAste(m);
   std::string t;
   for (int i = 0; i < m.NumAste(); ++i) {
@@ -132,7 +132,7 @@ float TorsioneCordolo(const ModelloTelaio& m, bool prima, bool dopo) {
 // Shear of the transverse trimmer at the sections where the torsion enters it, its ends, from its
 // own model (the model checked just after): the larger end in either combination. Shear and torsion
 // act together there. Without that model (it cannot be built or solved) nothing is added.
-float TaglioEstremiCordoloX(Progetto& p, const ModelloTelaio& principale, int stato) {
+float TaglioEstremiCordoloX(const Progetto& p, const ModelloTelaio& principale, int stato) {
   ModelloTelaio m = principale;  // keeps the sections and materials of the state
   AzzeraNodiAste(m);
   if (!CostruisciModello(m, p, stato, 1).Valido || m.NumAste() < 1) return 0;
@@ -152,10 +152,11 @@ void Maggiore(float candidato, float& corrente) {
   if (std::fabs(candidato) > std::fabs(corrente)) corrente = candidato;
 }
 
-std::string MetodoB(Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato, bool torsione) {
+std::string MetodoB(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato, bool torsione) {
   // Without a cut joist the model is the trimmer along Y alone: no joist segment, no junction.
   const bool travetti = TravettiTagliati(p, stato);
-  const bool prima = travetti && p.SolaioPrimaY[stato] != 0, dopo = travetti && p.SolaioDopoY[stato] != 0;
+  const GeometriaStato g = GeometriaDelloStato(p, stato);
+  const bool prima = travetti && g.SolaioPrimaY, dopo = travetti && g.SolaioDopoY;
   // Actions on the transverse trimmer: each combination in turn, the larger magnitude kept. The
   // shear is the larger of what the slab hands it at the junction and its own end shear.
   float Ted = 0, Ved = 0;
@@ -168,7 +169,7 @@ std::string MetodoB(Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato, bo
   const std::vector<ValoriGoverno> slot = ValoriGovernoAste(m);
 
   // The joist segments stand for half the cut joists.
-  const float n = static_cast<float>(p.NumTravetti[stato].Tagliati) * 0.5f;
+  const float n = static_cast<float>(g.NumTravetti.Tagliati) * 0.5f;
   const std::string ipotesi =
       "Per questo tratto del modello di calcolo viene considerata una sezione equivalente a " +
       FormatoNumInt(n, 1) + " travetti. Le sollecitazioni di verifica per il singolo travetto si ottengono "
@@ -245,7 +246,7 @@ std::string AvvisoModello(const std::string& messaggio) {
          TestoNero("\\par\\par ", 20, false, false);
 }
 
-ModelliStato ModelliDelloStato(Progetto& p, int stato) {
+ModelliStato ModelliDelloStato(const Progetto& p, int stato) {
   ModelliStato r;
   if (stato != 0 && stato != 1) return r;
   if (p.Stato[stato].Foro <= 0) {
@@ -253,8 +254,7 @@ ModelliStato ModelliDelloStato(Progetto& p, int stato) {
     return r;
   }
   const LatiMembri lati = LatiDeiMembri(p, stato);
-  ContaTravetti(p, stato);
-  const ConteggioTravetti& n = p.NumTravetti[stato];
+  const ConteggioTravetti n = GeometriaDelloStato(p, stato).NumTravetti;
   switch (p.ClasseForo) {
     case 0: {
       // The edge joists are the whole joists beside the opening; the beams along X rest on them.
@@ -328,7 +328,7 @@ std::string TitoloModello(const Progetto& p, int stato, int modello) {
   }
 }
 
-std::string VerifTr3(Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato, int& modello) {
+std::string VerifTr3(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato, int& modello) {
   if (stato != 0 && stato != 1) return "";
   const ModelliStato piano = ModelliDelloStato(p, stato);
   std::string t;

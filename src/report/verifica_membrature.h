@@ -23,7 +23,7 @@ struct ModelliStato {
   std::string Nota;         // Italian: why the main member is not the method's usual one, before it
   std::string NotaSecondo;  // Italian: why a member the method usually checks is missing, after
 };
-ModelliStato ModelliDelloStato(Progetto& p, int stato);
+ModelliStato ModelliDelloStato(const Progetto& p, int stato);
 
 // The bold title of a model in the chapter: the slab joist (0), the beams or trimmers along X (1),
 // the edge joist (2), the cut joists with the trimmer along Y (3), the beam along Y (5), the
@@ -35,7 +35,7 @@ std::string TitoloModello(const Progetto& p, int stato, int modello);
 // in `m`. Where ModelliDelloStato gives a second model (the beams or trimmers along X, code 1, or a
 // secondary joist, code 6) it replaces the main one in `m`, and its code is left in `modello`.
 // Any other code gives the empty string.
-std::string VerifTr3(Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato, int& modello);
+std::string VerifTr3(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato, int& modello);
 
 // Moments below this magnitude (daN cm) print as 0 and are solution residues, not demands.
 inline constexpr float ResiduoMomento = 0.5f;

@@ -19,6 +19,7 @@
 #include "model/formato.h"
 #include "ui/corpo_scorrevole.h"
 #include "ui/dialoghi.h"
+#include "ui/dialoghi_input.h"
 
 namespace {
 
@@ -228,7 +229,7 @@ void DlgCarichi::Costruisci() {
   auto* ok = new wxButton(this, wxID_OK, "Ok");
   auto* annulla = new wxButton(this, wxID_CANCEL, "Annulla");
   ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-    if (Conferma()) EndModal(wxID_OK);
+    if (Conferma()) ChiudiDialogo(*this, wxID_OK);
   });
   pulsanti_ = {ok, annulla};
   auto* pulsanti = new wxBoxSizer(wxHORIZONTAL);

@@ -5,7 +5,7 @@
 #include "view3d/renderer3d.h"
 #include "view3d/scena3d.h"
 
-void DisegnaFotogramma3D(Progetto& p, Renderer3D& r, int larghezza, int altezza) {
+void DisegnaFotogramma3D(const Progetto& p, Renderer3D& r, int larghezza, int altezza) {
   r.Inquadra(larghezza, altezza);
   r.Pulisci();
   r.Camera(2.0f * static_cast<float>(p.Elevazione3D));

@@ -4,4 +4,4 @@
 struct Progetto;
 class Renderer3D;
 
-void DisegnaFotogramma3D(Progetto& p, Renderer3D& r, int larghezza, int altezza);
+void DisegnaFotogramma3D(const Progetto& p, Renderer3D& r, int larghezza, int altezza);

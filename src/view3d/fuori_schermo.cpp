@@ -4,7 +4,7 @@
 #include "model/stato.h"
 
 #ifndef CALBRIX_HAVE_EGL
-std::optional<Immagine3D> RendiFuoriSchermo(Progetto&, const Parametri3D&, int, int,
+std::optional<Immagine3D> RendiFuoriSchermo(const Progetto&, const Parametri3D&, int, int,
                                             std::string& motivo) {
   motivo = "Il programma è stato compilato senza la grafica fuori schermo (EGL).";
   return std::nullopt;

@@ -24,7 +24,7 @@ class SuperficieFuoriSchermo {
   bool Pronta() const { return pronta_; }
   const std::string& Motivo() const { return motivo_; }
   // Draws one whole frame and waits for it.
-  void Fotogramma(Progetto& p, const Parametri3D& v);
+  void Fotogramma(const Progetto& p, const Parametri3D& v);
   // The frame's pixels from the bottom row up; nothing, with the reason, on an OpenGL error.
   std::optional<Immagine3D> Leggi(std::string& motivo);
 
@@ -40,7 +40,7 @@ class SuperficieFuoriSchermo {
 // One frame of p's 3D view with the view v into an off-screen surface of larghezza x altezza
 // pixels (EGL without a surface, a framebuffer object), read back. Nothing, with the reason in
 // motivo, when no context can be made or the frame cannot be read.
-std::optional<Immagine3D> RendiFuoriSchermo(Progetto& p, const Parametri3D& v, int larghezza,
+std::optional<Immagine3D> RendiFuoriSchermo(const Progetto& p, const Parametri3D& v, int larghezza,
                                             int altezza, std::string& motivo);
 
 // The snapshot's renderer: the screen's view fitted to the snapshot's size, bars drawn one

@@ -89,7 +89,7 @@ void Membrature3D(const Scena3D& sc) {
 }
 
 // Where each member's concrete stands, as Membrature3D draws it.
-std::vector<Scena3D::Impronta> ImpronteMembri(Progetto& p, int s) {
+std::vector<Scena3D::Impronta> ImpronteMembri(const Progetto& p, int s) {
   std::vector<Scena3D::Impronta> impronte;
   for (const Membro& m : MembriForo(p, s)) {
     const float h = SezioneMembro(p, s, m).Altezza;
@@ -103,11 +103,12 @@ std::vector<Scena3D::Impronta> ImpronteMembri(Progetto& p, int s) {
 
 }  // namespace
 
-void DisegnaScena3D(Progetto& p, Renderer3D& r) {
+void DisegnaScena3D(const Progetto& p, Renderer3D& r) {
   const int s = p.Stato3D != 0 ? 1 : 0;
   // The joist count divides by the spacing taken to a whole cm; without one nothing is drawn.
   if (!(p.InterasseTravetti > 0) || std::nearbyint(p.InterasseTravetti) <= 0) return;
-  const PosizioniTravetti t = ContaTravetti(p, s);
+  const GeometriaStato g = GeometriaDelloStato(p, s);
+  const PosizioniTravetti& t = g.Travetti;
   Scena3D sc{p, r};
   sc.s = s;
   sc.B = p.BaseTravetti;
@@ -121,19 +122,18 @@ void DisegnaScena3D(Progetto& p, Renderer3D& r) {
   if (p.Stato[s].Foro == 0) {
     SolaioIntero(sc);
   } else {
-    // ContaTravetti has just computed the zone and split the joists against it.
-    sc.nPrima = p.NumTravetti[s].Prima;
-    sc.iDopo = t.n - p.NumTravetti[s].Dopo;
+    sc.nPrima = g.NumTravetti.Prima;
+    sc.iDopo = t.n - g.NumTravetti.Dopo;
     sc.xPrima = t.xPrima;
     sc.xDopo = t.xDopo;
-    sc.zxI = p.ZonaForoXIni[s];
-    sc.zxF = p.ZonaForoXFin[s];
-    sc.zyI = p.ZonaForoYIni[s];
-    sc.zyF = p.ZonaForoYFin[s];
-    sc.primaX = p.SolaioPrimaX[s] != 0;
-    sc.dopoX = p.SolaioDopoX[s] != 0;
-    sc.primaY = p.SolaioPrimaY[s] != 0;
-    sc.dopoY = p.SolaioDopoY[s] != 0;
+    sc.zxI = g.ZonaForoXIni;
+    sc.zxF = g.ZonaForoXFin;
+    sc.zyI = g.ZonaForoYIni;
+    sc.zyF = g.ZonaForoYFin;
+    sc.primaX = g.SolaioPrimaX;
+    sc.dopoX = g.SolaioDopoX;
+    sc.primaY = g.SolaioPrimaY;
+    sc.dopoY = g.SolaioDopoY;
     sc.impronte = ImpronteMembri(p, s);
     // What is opaque first, the bars and the blocks, so that it shows through the concrete
     // drawn after it, see-through while the structure is shown.

@@ -11,11 +11,11 @@ struct Progetto;
 
 // Draws the scene of Stato3D in model centimetres. Nothing at all for a joist spacing that
 // rounds to no whole centimetre.
-void DisegnaScena3D(Progetto& p, Renderer3D& r);
+void DisegnaScena3D(const Progetto& p, Renderer3D& r);
 
 // Everything one scene needs while it is drawn: the layout of the joists against the opening.
 struct Scena3D {
-  Progetto& p;
+  const Progetto& p;
   Renderer3D& r;
   int s = 1;                // state shown
   float B = 0, I = 0;       // cm, joist web and spacing

@@ -99,7 +99,7 @@ constexpr float kQuotaRiempita = 0.94f;
 // one view unit per cm, about the slab's centre: through the frame's camera (gluLookAt from
 // (50, 50, 2 x Elevazione3D) with up (-1000, -1000, -10), orthographic) after the azimuth's
 // turn about Z.
-std::pair<double, double> SemiEstensioni(Progetto& p) {
+std::pair<double, double> SemiEstensioni(const Progetto& p) {
   Renderer3DRegistra r;
   DisegnaScena3D(p, r);
   const double a = p.Azimut3D * std::numbers::pi / 180;
@@ -126,7 +126,7 @@ std::pair<double, double> SemiEstensioni(Progetto& p) {
 
 }  // namespace
 
-float ZoomRiempimento(Progetto& p, int larghezza, int altezza) {
+float ZoomRiempimento(const Progetto& p, int larghezza, int altezza) {
   if (larghezza <= 0 || altezza <= 0) return 0;
   const auto [semiX, semiY] = SemiEstensioni(p);
   if (!(semiX > 0) || !(semiY > 0)) return 0;
@@ -138,7 +138,7 @@ float ZoomRiempimento(Progetto& p, int larghezza, int altezza) {
   return std::isfinite(zoom) ? static_cast<float>(zoom) : 0;
 }
 
-Parametri3D AdattaVista3D(Progetto& p, const Parametri3D& schermo, int larghezza, int altezza) {
+Parametri3D AdattaVista3D(const Progetto& p, const Parametri3D& schermo, int larghezza, int altezza) {
   Parametri3D v = schermo;
   ScalaVista3D(p, v, larghezza, altezza);
   const bool zoomata = schermo.Zoom3D != schermo.Zoom3DBase && std::isfinite(schermo.Zoom3D) &&

@@ -54,10 +54,10 @@ class AccumuloRotella {
 // The scale at which the model, as the scene draws it and seen at the project's azimuth and
 // elevation, fills a picture of larghezza x altezza pixels but for a thin margin; 0 when
 // nothing is drawn.
-float ZoomRiempimento(Progetto& p, int larghezza, int altezza);
+float ZoomRiempimento(const Progetto& p, int larghezza, int altezza);
 
 // The parameters of another picture of the same view (the snapshot's). Where the user has not
 // zoomed the screen's view, fitted so that the model fills the picture; where the wheel has
 // zoomed it, the picture shows what the screen shows: the same part of the model, centred the
 // same, whole, with more of it on the sides the picture's proportions add.
-Parametri3D AdattaVista3D(Progetto& p, const Parametri3D& schermo, int larghezza, int altezza);
+Parametri3D AdattaVista3D(const Progetto& p, const Parametri3D& schermo, int larghezza, int altezza);

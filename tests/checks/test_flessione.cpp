@@ -78,13 +78,13 @@ TEST(Flessione, SforzoNormaleFuoriDominio) {
 TEST(Flessione, TravettoSezioneT) {
   Progetto p = ProgettoProva();
   ModuloVerif v;
-  p.ArmTravIndRete = 0;
+  p.ArmTrav.IndRete = 0;
   const double fcd = 249 / 1.5, fyd = 4500 / 1.15, As = 2 * AreaFerro(12);
 
   // Sagging at mid-span, 2 bars of 12 mm at the bottom (cover 2.5): the block stays in the flange
   // (x = As fyd / (0.8095 62 fcd) = 1.06 cm < 4), d = 24 - 2.5 - 0.6.
-  p.ArmTravNSup = {0, 0, 0};
-  p.ArmTravNInf = {2, 0, 0};
+  p.ArmTrav.NSup = {0, 0, 0};
+  p.ArmTrav.NInf = {2, 0, 0};
   ImpostaMatVerif(p, v, 2);
   SezioneTravetto(p, v, 2, 215);
   const double MuPos = MuSempliceArmatura(62, 20.9, As, fcd, fyd);
@@ -93,8 +93,8 @@ TEST(Flessione, TravettoSezioneT) {
 
   // Hogging at the support with 2 bars of 12 mm at the top (cover 2): the 12 cm web is compressed,
   // d = 24 - 2 - 0.6.
-  p.ArmTravNSup = {2, 0, 0};
-  p.ArmTravNInf = {0, 0, 0};
+  p.ArmTrav.NSup = {2, 0, 0};
+  p.ArmTrav.NInf = {0, 0, 0};
   SezioneTravetto(p, v, 2, 0);
   const double MuNeg = MuSempliceArmatura(12, 21.4, As, fcd, fyd);
   VerifNM(v, 0, 0, -100000);
@@ -153,9 +153,9 @@ TEST(Flessione, TravettoSezioneTMomentoSulBaricentro) {
   // mid-depth less N times the offset: M(y0) = M(0) - y0 (C - T) = M(0) - y0 N.
   Progetto p = ProgettoProva();
   ModuloVerif v;
-  p.ArmTravIndRete = 0;
-  p.ArmTravNSup = {0, 0, 0};
-  p.ArmTravNInf = {2, 0, 0};
+  p.ArmTrav.IndRete = 0;
+  p.ArmTrav.NSup = {0, 0, 0};
+  p.ArmTrav.NInf = {2, 0, 0};
   ImpostaMatVerif(p, v, 2);
   SezioneTravetto(p, v, 2, 215);
   const double yG = (62.0 * 4 * 22 + 12.0 * 20 * 10) / (62.0 * 4 + 12.0 * 20) - 12;

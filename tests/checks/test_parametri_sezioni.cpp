@@ -22,8 +22,6 @@ TEST(ImpostaMatVerif, ResistenzeDiProgetto) {
   EXPECT_FLOAT_EQ(v.TensioneSecRid, 1683);
   EXPECT_NEAR(v.ResistenzeVerif[2], 0.9 * 1870 / 1.15, 1e-3);
   EXPECT_NEAR(v.ResistenzeVerif[3], 1870 / 1.15, 1e-3);
-  EXPECT_EQ(p.ClsCorrente.Nome, "C25/30");
-  EXPECT_EQ(p.AccCorrente.Nome, "B450C");
 
   // LC1: the strengths are divided by FC 1.35.
   p.LivConoscenza = 2;
@@ -103,13 +101,13 @@ TEST(DisponiBarre, RifiutiLascianoLaSezioneVuota) {
 TEST(SezioneTravetto, AncoraggioDelleFile) {
   Progetto p = ProgettoProva();
   // Start row of 150 cm with 12 mm bars: anchored up to 150 - 48 = 102 cm.
-  p.ArmTravNSup = {0, 2, 0};
-  p.ArmTravDiamSup = {2, 2, 2};
-  p.ArmTravLungSup = {430, 150, 120};
-  p.ArmTravNInf = {0, 0, 1};
-  p.ArmTravDiamInf = {2, 2, 2};
-  p.ArmTravLungInf = {430, 120, 100};  // end row: from 430 - 100 + 48 = 378 cm
-  p.ArmTravIndRete = 0;
+  p.ArmTrav.NSup = {0, 2, 0};
+  p.ArmTrav.DiamSup = {2, 2, 2};
+  p.ArmTrav.LungSup = {430, 150, 120};
+  p.ArmTrav.NInf = {0, 0, 1};
+  p.ArmTrav.DiamInf = {2, 2, 2};
+  p.ArmTrav.LungInf = {430, 120, 100};  // end row: from 430 - 100 + 48 = 378 cm
+  p.ArmTrav.IndRete = 0;
   float sup = 0, inf = 0;
   ArmatureTravetto(p, 2, 102, sup, inf);
   EXPECT_NEAR(sup, 2 * AreaFerro(12), 1e-6);
@@ -134,7 +132,7 @@ TEST(SezioneTravetto, SecondariSullaLuceTraLeTravi) {
   a.NInf = {0, 0, 1};
   a.DiamInf = {2, 2, 2};
   a.LungInf = {120, 70, 70};  // end row of 12 mm: from 170 - 70 + 48 = 148 cm
-  p.ArmTravIndRete = 0;
+  p.ArmTrav.IndRete = 0;
   FamigliaTravetti f;
   ASSERT_TRUE(FamigliaDaSelettore(p, 1, f));
   EXPECT_FLOAT_EQ(f.L, 170);
@@ -151,7 +149,7 @@ TEST(SezioneTravetto, SecondariSullaLuceTraLeTravi) {
 
 TEST(SezioneTravetto, CappaReteETralicci) {
   Progetto p = ProgettoProva();
-  p.ArmTravIndRete = 2;  // 5 mm at 15 cm
+  p.ArmTrav.IndRete = 2;  // 5 mm at 15 cm
   // Topping of 3 cm: a rectangle and no mesh.
   p.SpessoreCappa = 3;
   sezioni::SezionePoligonale s = SezioneTravettoIn(p, 2, 215);
@@ -171,11 +169,11 @@ TEST(SezioneTravetto, CappaReteETralicci) {
   EXPECT_NEAR(s.vertici[1].x - s.vertici[0].x, 50, 1e-6);
 
   // One lattice girder: two 5 mm chords, in the section and in the bottom steel.
-  p.ArmTravTraliccio = 1;
-  p.ArmTravNSup = {2, 1, 1};
-  p.ArmTravNInf = {2, 1, 1};
-  p.ArmTravLungSup = {430, 430, 430};
-  p.ArmTravLungInf = {430, 430, 430};
+  p.ArmTrav.Traliccio = 1;
+  p.ArmTrav.NSup = {2, 1, 1};
+  p.ArmTrav.NInf = {2, 1, 1};
+  p.ArmTrav.LungSup = {430, 430, 430};
+  p.ArmTrav.LungInf = {430, 430, 430};
   s = SezioneTravettoIn(p, 2, 215);
   EXPECT_EQ(s.barre.size(), 8u);  // mesh, lattice, 3 top rows, 3 bottom rows
   EXPECT_NEAR(s.barre[1].area, 2 * 3.14159265359 * 25 / 400, 1e-6);  // 0.3926991

@@ -42,9 +42,9 @@ TEST(TaglioSenzaStaffe, AcciaioTesoELarghezzaDellaFamiglia) {
   Progetto p = ProgettoProva();
   ModuloVerif v;
   ImpostaMatVerif(p, v, 2);
-  p.ArmTravIndRete = 0;
-  p.ArmTravNSup = {1, 0, 0};  // 1 bar of 12 mm at the top, cover 2: d = 24 - 2.6 from the bottom
-  p.ArmTravNInf = {2, 0, 0};  // 2 bars at the bottom, cover 2.5: d = 20.9 from the top
+  p.ArmTrav.IndRete = 0;
+  p.ArmTrav.NSup = {1, 0, 0};  // 1 bar of 12 mm at the top, cover 2: d = 24 - 2.6 from the bottom
+  p.ArmTrav.NInf = {2, 0, 0};  // 2 bars at the bottom, cover 2.5: d = 20.9 from the top
   const double A = AreaFerro(12);
   const double vInf = VRdNTC(120, 209, 2 * A * 100, 24.9) / 10;
   const double vSup = VRdNTC(120, 214, A * 100, 24.9) / 10;
@@ -109,8 +109,8 @@ TEST(TaglioSenzaStaffe, TabellaEVerdetto) {
   Progetto p = ProgettoProva();
   ModuloVerif v;
   ImpostaMatVerif(p, v, 2);
-  p.ArmTravIndRete = 0;
-  p.ArmTravNSup = {0, 0, 0};
+  p.ArmTrav.IndRete = 0;
+  p.ArmTrav.NSup = {0, 0, 0};
   const float VRd = VRdTravetto(p, v, 2, 215, 1.0f);
   struct Caso {
     const char* nome;
@@ -142,8 +142,11 @@ TEST(AlfaC, LivelliDiCompressione) {
   }
 }
 
-// Trimmer 30 x 40 of Stato(0), d = 35.4, stirrups of 8 mm (two legs), fcd = 166, fyd = 3913.04
-// daN/cm2. Balance: cot^2 = 1/q - 1 with q = 2 Asw fyd / (0.5 fcd B s).
+// Trimmer 30 x 40 of Stato(0), d = 35.4, stirrups of two legs, fcd = 166, fyd = 3913.04 daN/cm2.
+// The strut angle balances the stirrups and the struts, VRsd = VRcd, which gives cot^2 = 1/q - 1
+// with q = 2 Asw fyd / (0.5 fcd B s), worked by hand for each case; outside 1..2.5 it stops at the
+// limit, where the weaker side governs. The resistances are NTC 2018 (4.1.27) and (4.1.28) at
+// the cot worked by hand.
 TEST(TaglioConStaffe, CotThetaDalBilancio) {
   Progetto p = ProgettoProva();
   ModuloVerif v;
@@ -153,11 +156,15 @@ TEST(TaglioConStaffe, CotThetaDalBilancio) {
     int Ds;
     float s;
     double d;
+    double cot;  // by hand
   };
   const std::vector<Caso> casi = {
-      {"staffe a 5 cm: cot dal bilancio", 8, 5, 35.4},
-      {"staffe a 20 cm: cot limitato a 2.5", 8, 20, 35.4},
-      {"staffe fitte: cot 1, governa VRcd", 12, 5, 35.0},
+      // q = 2 0.50265 3913.04 / (0.5 166 30 5) = 0.31597: cot = sqrt(2.16486) = 1.47135
+      {"staffe a 5 cm: cot dal bilancio", 8, 5, 35.4, 1.47135},
+      // q = 0.078992: sqrt(11.6595) = 3.41 is beyond the limit
+      {"staffe a 20 cm: cot limitato a 2.5", 8, 20, 35.4, 2.5},
+      // q = 2 1.13097 3913.04 / 12450 = 0.71094: sqrt(0.40660) = 0.64 is below the limit
+      {"staffe fitte: cot 1, governa VRcd", 12, 5, 35.0, 1.0},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
@@ -166,15 +173,21 @@ TEST(TaglioConStaffe, CotThetaDalBilancio) {
     k.PassoStaffe = c.s;
     p.Stato[0].CordX = k;
     const double Asw = AreaFerro(c.Ds);
-    const double q = 2 * Asw * fyd / (0.5 * fcd * B * c.s);
-    const double cot = q >= 1 ? 1 : std::clamp(std::sqrt(1 / q - 1), 1.0, 2.5);
-    const double VRsd = 0.9 * c.d * 2 * Asw / c.s * fyd * cot;
-    const double VRcd = 0.9 * c.d * B * 0.5 * fcd * cot / (1 + cot * cot);
+    const double VRsd = 0.9 * c.d * 2 * Asw / c.s * fyd * c.cot;
+    const double VRcd = 0.9 * c.d * B * 0.5 * fcd * c.cot / (1 + c.cot * c.cot);
     const RisultatoTaglio r = ResTaglioStaffe(p, v, 0, 0, -20000, 0);
     ASSERT_TRUE(r.esito.ok);
-    EXPECT_NEAR(r.cot, cot, 1e-5);
+    EXPECT_NEAR(r.cot, c.cot, 1e-5);
     EXPECT_NEAR(r.VRsd, VRsd, 1e-5 * VRsd);
     EXPECT_NEAR(r.VRcd, VRcd, 1e-5 * VRcd);
+    // Inside the limits the two sides balance; at 2.5 the stirrups govern, at 1 the struts.
+    if (c.cot > 1 && c.cot < 2.5) {
+      EXPECT_NEAR(r.VRsd, r.VRcd, 1e-4 * r.VRcd);
+    } else if (c.cot == 2.5) {
+      EXPECT_LT(r.VRsd, r.VRcd);
+    } else {
+      EXPECT_LT(r.VRcd, r.VRsd);
+    }
     EXPECT_NEAR(r.rapporto, 20000 / std::min(VRsd, VRcd), 1e-5);
   }
   // At 15 cm the stirrups govern at cot 2.5: 0.9 35.4 (2 0.5027 / 15) 3913.04 2.5 = 20888.6 daN.

@@ -56,3 +56,13 @@ inline void PosizionaForo(Progetto& p, const PosizioneForo& k) {
   PosizionaForo(p, k.distX == -2 ? finoAlTravetto : k.distX >= 0 ? k.distX : p.LatoX - k.dimX,
                 k.distY >= 0 ? k.distY : p.LatoY - k.dimY, k.dimX, k.dimY);
 }
+
+// A slab 300 cm long in Y whose opening in state s leaves slab before it along Y (prima) and
+// after it (dopo) as asked; no member widens the zone.
+inline void SolaioLungoY(Progetto& p, int s, bool prima, bool dopo) {
+  p.LatoY = 300;
+  StatoSolaio& d = p.Stato[static_cast<size_t>(s)];
+  d.CordX.Base = 0;
+  d.DistYForo = prima ? 100 : 0;
+  d.DimYForo = dopo ? 100 : 300 - d.DistYForo;
+}

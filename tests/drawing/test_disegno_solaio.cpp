@@ -74,7 +74,7 @@ TEST(DisegnaSolaio, TitlesAndDataLinesOfTheDefaultSheet) {
 TEST(DisegnaSolaio, DataLinesDropTheToppingAndMeshWhenAbsent) {
   Progetto p = Predefinito();
   p.SpessoreCappa = 0;
-  p.ArmTravIndRete = 0;
+  p.ArmTrav.IndRete = 0;
   p.BaseTravetti = 12.5f;
   const RegistroDisegno r = Foglio(p);
   EXPECT_NE(r.TrovaTesto("Travetti: b x h = 12.5 x 24,  i = 62 cm"), nullptr);
@@ -211,7 +211,7 @@ TEST(DisegnaSolaio, CutJoistsReachTheSlabSideWhenNoWholeJoistStandsRight) {
   d.DistXForo = 300;
   d.DimXForo = p.LatoX - 300;  // the opening reaches the right side
   const PiantaStato ps = PreparaPiantaStato(p, 1, 0, 0);
-  const ConteggioTravetti& c = p.NumTravetti[1];
+  const ConteggioTravetti c = GeometriaDelloStato(p, 1).NumTravetti;
   ASSERT_EQ(c.Dopo, 0);
   ASSERT_GT(c.Tagliati, 0);
   EXPECT_EQ(ps.kL, c.Prima);

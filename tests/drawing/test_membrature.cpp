@@ -250,7 +250,7 @@ TEST(DettaglioSezione, BarsSpreadBetweenTheStirrupCorners) {
 // A span of 530 gives a lattice of 26 teeth of 20 cm, 5 cm in from each end.
 TEST(DisegnaArmTravetti, LatticeGirderCentredOnTheSpan) {
   Progetto p = Predefinito(1);
-  p.ArmTravTraliccio = 1;
+  p.ArmTrav.Traliccio = 1;
   RegistroDisegno r;
   DisegnaArmTravetti(p, 1, 100, 0, 530, DestinazioneRegistro(p, r));
   EXPECT_EQ(ContaLinee(r, LayerFerri, 135, -5, 135, 535), 1);  // chord at x + 35

@@ -19,6 +19,7 @@
 #include "foglio_prova.h"
 #include "model/armature_membri.h"
 #include "model/formato.h"
+#include "model/geometria.h"
 #include "report/computo.h"
 #include "report/figure_solaio.h"
 #include "view3d/registra3d.h"
@@ -279,8 +280,9 @@ double AreaGrigiaNellaZona(Progetto& p) {
     rett.push_back({std::min(cx(o.X1), cx(o.X2)), std::min(cy(o.Y1), cy(o.Y2)),
                     std::max(cx(o.X1), cx(o.X2)), std::max(cy(o.Y1), cy(o.Y2)), o.Colore});
   }
-  const float x1 = p.ZonaForoXIni[1], x2 = p.ZonaForoXFin[1];
-  const float y1 = p.ZonaForoYIni[1], y2 = p.ZonaForoYFin[1];
+  const GeometriaStato g = GeometriaDelloStato(p, 1);
+  const float x1 = g.ZonaForoXIni, x2 = g.ZonaForoXFin;
+  const float y1 = g.ZonaForoYIni, y2 = g.ZonaForoYFin;
   double area = 0;
   for (double x = x1 + 0.5; x < x2; x += 1)
     for (double y = y1 + 0.5; y < y2; y += 1) {
@@ -294,10 +296,11 @@ double AreaGrigiaNellaZona(Progetto& p) {
 
 // The footprint of the 3D members inside the opening zone, cm2.
 double AreaMembri3DNellaZona(const Progetto& p, const std::vector<Chiamata3D>& scatole) {
+  const GeometriaStato g = GeometriaDelloStato(p, 1);
   double area = 0;
   for (const Chiamata3D& c : scatole) {
-    const double w = std::min<double>(c.B.X, p.ZonaForoXFin[1]) - std::max<double>(c.A.X, p.ZonaForoXIni[1]);
-    const double h = std::min<double>(c.B.Y, p.ZonaForoYFin[1]) - std::max<double>(c.A.Y, p.ZonaForoYIni[1]);
+    const double w = std::min<double>(c.B.X, g.ZonaForoXFin) - std::max<double>(c.A.X, g.ZonaForoXIni);
+    const double h = std::min<double>(c.B.Y, g.ZonaForoYFin) - std::max<double>(c.A.Y, g.ZonaForoYIni);
     if (w > 0 && h > 0) area += w * h;
   }
   return area;
@@ -459,8 +462,9 @@ void ControllaMembri(Progetto& p, int metodo, const Atteso& a, float h) {
   double volume3D = v.Volume;
   if (metodo == 2) {
     const std::string doc = Computo(p);
-    const float x1 = p.SolaioPrimaX[1] ? p.ZonaForoXIni[1] + p.Stato[1].CordY.Base : 0;
-    const float x2 = p.SolaioDopoX[1] ? p.ZonaForoXFin[1] - p.Stato[1].CordY.Base : p.LatoX;
+    const GeometriaStato g = GeometriaDelloStato(p, 1);
+    const float x1 = g.SolaioPrimaX ? g.ZonaForoXIni + p.Stato[1].CordY.Base : 0;
+    const float x2 = g.SolaioDopoX ? g.ZonaForoXFin - p.Stato[1].CordY.Base : p.LatoX;
     const Secondari sb = SecondariNelComputo(doc);
     const Secondari sg = SecondariIn3D(v.Solaio, x1, x2, p.AltezzaTravetti, p.SpessoreCappa);
     const Secondari sp = SecondariInPianta(Foglio(p), p);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -50,17 +51,47 @@ struct Dxf {
 
 }  // namespace
 
-TEST(Primitive, TextHeightsAndReadingDirections) {
+// Text sizes grow with their code; the screen draws them at half the size they have in a DXF
+// file of unit factor, and the DXF target scales them with FattoreDXF. An unknown code draws
+// nothing.
+TEST(Primitive, TextHeights) {
   Schermo s;
   Dxf x;
+  float precedente = 0;
+  for (int codice = 0; codice < 4; ++codice) {
+    SCOPED_TRACE(codice);
+    EXPECT_GT(AltezzaTesto(codice, x.d), precedente);
+    precedente = AltezzaTesto(codice, x.d);
+    EXPECT_FLOAT_EQ(AltezzaTesto(codice, s.d), AltezzaTesto(codice, x.d) / 2);
+  }
+  EXPECT_FLOAT_EQ(AltezzaTesto(2, x.d), 42);  // the titles' lettering, 42 units at factor 1
+  x.d.Trasformazione.FattoreDXF = 2.5f;
+  EXPECT_FLOAT_EQ(AltezzaTesto(2, x.d), 2.5f * 42);
   EXPECT_FLOAT_EQ(AltezzaTesto(4, s.d), 0);
-  EXPECT_FLOAT_EQ(AltezzaTesto(2, s.d), 21);
-  EXPECT_FLOAT_EQ(AltezzaTesto(2, x.d), 42);
-  EXPECT_FLOAT_EQ(AngoloRad(0, 0, 0, 5), 1.5707964f);
-  EXPECT_NEAR(AngoloRad(0, 0, 10, -10), -0.785398, 1e-5);  // not flipped
-  EXPECT_NEAR(AngoloRad(0, 0, 1, -2), std::atan(-2.0) + 3.14159265, 1e-5);
-  EXPECT_FLOAT_EQ(AngoloOpposto(180), 0);
-  EXPECT_FLOAT_EQ(AngoloOpposto(179), 359);
+}
+
+// A text laid along a segment reads the same whichever end the segment is given from, and lies
+// along the segment; a vertical segment reads upwards and a descending diagonal is not turned.
+TEST(Primitive, ReadingDirections) {
+  struct Segmento {
+    float dx, dy;
+  };
+  for (const Segmento& g : {Segmento{0, 5}, Segmento{10, -10}, Segmento{1, -2}, Segmento{-3, 1}, Segmento{4, 0}}) {
+    SCOPED_TRACE(testing::Message() << g.dx << ", " << g.dy);
+    const float a = AngoloRad(0, 0, g.dx, g.dy);
+    EXPECT_NEAR(a, AngoloRad(g.dx, g.dy, 0, 0), 1e-6);
+    // Parallel: the cross product of the reading direction and the segment vanishes.
+    EXPECT_NEAR(std::cos(a) * g.dy - std::sin(a) * g.dx, 0, 1e-5 * std::hypot(g.dx, g.dy));
+  }
+  EXPECT_NEAR(AngoloRad(0, 0, 0, 5), std::numbers::pi / 2, 1e-6);
+  EXPECT_NEAR(AngoloRad(0, 0, 10, -10), -std::numbers::pi / 4, 1e-6);
+  for (float a : {0.0f, 1.0f, 179.0f, 180.0f, 270.5f}) {
+    SCOPED_TRACE(a);
+    const float o = AngoloOpposto(a);
+    EXPECT_GE(o, 0);
+    EXPECT_LT(o, 360);
+    EXPECT_NEAR(std::fabs(o - a), 180, 1e-4);
+  }
 }
 
 // One rule for the figure of every dimension: decided on the length rounded to a tenth.

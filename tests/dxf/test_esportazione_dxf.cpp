@@ -41,7 +41,7 @@ struct Disegnato {
 
 // A stand-in for the plan sheet: the slab outline and its two dimensions.
 DisegnoDxf DisegnoProva(std::vector<Disegnato>& visti) {
-  return [&visti](Progetto& p, UscitaDxf& u, const ParametriDxf& t) {
+  return [&visti](const Progetto& p, UscitaDxf& u, const ParametriDxf& t) {
     visti.push_back({p.LatoX, t.OffsetXDXF, p.NomiLayer[0]});
     const float x[5] = {0, p.LatoX, p.LatoX, 0, 0}, y[5] = {0, 0, p.LatoY, p.LatoY, 0};
     for (int i = 0; i < 4; ++i)
@@ -216,7 +216,7 @@ TEST(EsportazioneDxf, ForoAdattatoDisegnatoEDetto) {
   Progetto p = Aperto();
   InterfacciaEsportazione ui;
   float distX = -1, dimX = -1;
-  const DisegnoDxf disegna = [&](Progetto& q, UscitaDxf&, const ParametriDxf&) {
+  const DisegnoDxf disegna = [&](const Progetto& q, UscitaDxf&, const ParametriDxf&) {
     distX = q.Stato[1].DistXForo;
     dimX = q.Stato[1].DimXForo;
   };

@@ -56,7 +56,7 @@ TEST(ComandiFile, ApreUnProgettoNuovoDalFile) {
     const std::string f = FileProgetto(d, nome);
     Progetto p = Nuovo();
     p.NomeFile = "/vecchio/Vecchio.QFS";
-    p.ArmTravCoprSup = 3;  // not stored: the constructor's value returns
+    p.ArmTrav.CoprSup = 3;  // not stored: the constructor's value returns
     InterfacciaFinta ui;
     ui.scelte.push_back(f);
     VistaPiano vista;
@@ -77,7 +77,7 @@ TEST(ComandiFile, ApreUnProgettoNuovoDalFile) {
     EXPECT_EQ(p.NomeFile, f);
     EXPECT_EQ(p.CartellaProgetto, d.string());
     EXPECT_FLOAT_EQ(p.LatoX, 600.0f);
-    EXPECT_FLOAT_EQ(p.ArmTravCoprSup, 2.0f);
+    EXPECT_FLOAT_EQ(p.ArmTrav.CoprSup, 2.0f);
     EXPECT_EQ(ricalcoli, 1);
     // The plan's extents follow the new slab: 2 LatoX + 280.
     EXPECT_FLOAT_EQ(vista.EstXMax, 2 * 600.0f + 280);

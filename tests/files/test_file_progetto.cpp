@@ -103,10 +103,10 @@ Progetto Distinto() {
   // Entries of the load analysis's lists (the insulation list ends at 6, so 0 is its distinct value).
   p.CarI2 = 2, p.CarI5 = 5, p.CarI3 = 3, p.CarI4 = 4, p.CarI6 = 6, p.CarI7 = 0, p.CarI1 = 1;
   p.CatQ = 18;
-  p.ArmTravNSup = {2, 1, 3}, p.ArmTravDiamSup = {1, 2, 3}, p.ArmTravLungSup = {450.5, 110.5, 115.5};
-  p.ArmTravNInf = {4, 0, 2}, p.ArmTravDiamInf = {3, 4, 0}, p.ArmTravLungInf = {440.5, 100.5, 105.5};
-  p.ArmTravTraliccio = 2, p.ArmTravVincMaxIni = 4, p.ArmTravVincMaxFin = 3;
-  p.ArmTravVincMinIni = 1, p.ArmTravVincMinFin = 0, p.ArmTravIndRete = 6;
+  p.ArmTrav.NSup = {2, 1, 3}, p.ArmTrav.DiamSup = {1, 2, 3}, p.ArmTrav.LungSup = {450.5, 110.5, 115.5};
+  p.ArmTrav.NInf = {4, 0, 2}, p.ArmTrav.DiamInf = {3, 4, 0}, p.ArmTrav.LungInf = {440.5, 100.5, 105.5};
+  p.ArmTrav.Traliccio = 2, p.ArmTrav.VincMaxIni = 4, p.ArmTrav.VincMaxFin = 3;
+  p.ArmTrav.VincMinIni = 1, p.ArmTrav.VincMinFin = 0, p.ArmTrav.IndRete = 6;
   RiempiStato(p.Stato[0], 0, 0);
   RiempiStato(p.Stato[1], 1, 10);
   p.VerifRigAssiale = 0, p.VerifRigTangenziale = 1;
@@ -136,10 +136,10 @@ std::vector<std::string> RigheAttese(const Progetto& p) {
   s2(p.CarD1), s2(p.CarD2), s1(p.CarD3), s1(p.CarD4), s1(p.CarD5);        // 26-30
   for (int n : {p.CarI2, p.CarI5, p.CarI3, p.CarI4, p.CarI6, p.CarI7, p.CarI1, p.CatQ}) i(n);
   for (int k = 0; k < 3; ++k)                                             // 39-56
-    i(p.ArmTravNSup[k]), i(p.ArmTravDiamSup[k]), s1(p.ArmTravLungSup[k]), i(p.ArmTravNInf[k]),
-        i(p.ArmTravDiamInf[k]), s1(p.ArmTravLungInf[k]);
-  for (int n : {p.ArmTravTraliccio, p.ArmTravVincMaxIni, p.ArmTravVincMaxFin,
-                p.ArmTravVincMinIni, p.ArmTravVincMinFin, p.ArmTravIndRete})
+    i(p.ArmTrav.NSup[k]), i(p.ArmTrav.DiamSup[k]), s1(p.ArmTrav.LungSup[k]), i(p.ArmTrav.NInf[k]),
+        i(p.ArmTrav.DiamInf[k]), s1(p.ArmTrav.LungInf[k]);
+  for (int n : {p.ArmTrav.Traliccio, p.ArmTrav.VincMaxIni, p.ArmTrav.VincMaxFin,
+                p.ArmTrav.VincMinIni, p.ArmTrav.VincMinFin, p.ArmTrav.IndRete})
     i(n);                                                                 // 57-62
   for (const StatoSolaio& s : p.Stato) {                                  // 63-114, 115-166
     i(s.Foro);
@@ -212,7 +212,7 @@ TEST(FileProgetto, OgniCampoMemorizzatoAlSuoPostoEDiNuovoLetto) {
   // The locality is selected again: the altitude comes from the table, not from the file.
   EXPECT_DOUBLE_EQ(q.Altitudine, 239.0);
   // Not stored: the joist covers keep the constructor's values.
-  EXPECT_FLOAT_EQ(q.ArmTravCoprSup, 2.0f);
+  EXPECT_FLOAT_EQ(q.ArmTrav.CoprSup, 2.0f);
   EXPECT_FLOAT_EQ(q.Stato[1].ArmTravSec.CoprInf, 2.5f);
 }
 

@@ -10,7 +10,7 @@ namespace prova {
 inline constexpr float G1 = 300, G2 = 200, Q = 200;
 
 // NuovoProgetto with the loads above, the normal components the report driver would write for
-// a flat slab (daN/cm2), and the derived geometry of both states.
+// a flat slab (daN/cm2).
 inline Progetto ProgettoDiProva() {
   Progetto p;
   NuovoProgetto(p);
@@ -21,10 +21,6 @@ inline Progetto ProgettoDiProva() {
   p.G1Perp = G1 / 10000;
   p.G2Perp = G2 / 10000;
   p.QPerp = Q / 10000;
-  for (int s = 0; s < 2; ++s) {
-    CalcolaLimitiForo(p, s);
-    ContaTravetti(p, s);
-  }
   return p;
 }
 

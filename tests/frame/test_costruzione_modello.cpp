@@ -32,8 +32,6 @@ RisultatoModello ModelloForoLungoY(ModelloTelaio& m, Progetto& p, int metodo, in
   DefaultPostOperam(p);
   p.Stato[1].DistYForo = distY;
   p.Stato[1].DimYForo = dimY;
-  CalcolaLimitiForo(p, 1);
-  ContaTravetti(p, 1);
   PreparaModello(m, p, 1);
   return CostruisciModello(m, p, 1, modello);
 }
@@ -46,8 +44,6 @@ Progetto ForoLungoX(int metodo, float distX, float dimX) {
   DefaultPostOperam(p);
   p.Stato[1].DistXForo = distX;
   p.Stato[1].DimXForo = dimX;
-  CalcolaLimitiForo(p, 1);
-  ContaTravetti(p, 1);
   return p;
 }
 
@@ -95,7 +91,7 @@ TEST(CostruisciModello, DefaultPostOperamMethodBHasThreeSegmentsAndTheBeamsReact
   //   zone along Y starts at 130 - 35 = 95 (slab before), the opening ends at 280 < 430 (after);
   //   joists: (510 - 12) \ 62 = 8 spacings, margin (510 - 496)/2 = 7, zone along X 95..295:
   //   2 joists before (right edges 13, 75), 4 after (left edges 311..497), 9 - 2 - 4 = 3 cut.
-  ASSERT_EQ(p.NumTravetti[1].Tagliati, 3);
+  ASSERT_EQ(GeometriaDelloStato(p, 1).NumTravetti.Tagliati, 3);
   const float ln = 95, lf = 430 - 130 - 150, bX = 35, bY = 25, i = 62, n = 3;
 
   ModelloTelaio m;
@@ -144,11 +140,9 @@ TEST(CostruisciModello, MethodAWithoutSlabBeforeLoadsTheFarBeamOnNodeOne) {
   DefaultPostOperam(p);
   StatoSolaio& d = p.Stato[1];
   d.DistYForo = 10;  // the zone starts at 10 - 20 < 0: no slab before
-  CalcolaLimitiForo(p, 1);
-  ContaTravetti(p, 1);
-  ASSERT_EQ(p.SolaioPrimaY[1], 0);
-  ASSERT_NE(p.SolaioDopoY[1], 0);
-  const int n = p.NumTravetti[1].Tagliati;
+  ASSERT_FALSE(GeometriaDelloStato(p, 1).SolaioPrimaY);
+  ASSERT_TRUE(GeometriaDelloStato(p, 1).SolaioDopoY);
+  const int n = GeometriaDelloStato(p, 1).NumTravetti.Tagliati;
   ASSERT_GT(n, 0);
   const float bX = d.CordX.Base, i = p.InterasseTravetti;
   const float lf = p.LatoY - d.DistYForo - d.DimYForo;
@@ -223,8 +217,6 @@ TEST(CostruisciModello, MethodCBeamAlongYCarriesWhatStandsOnEachStretch) {
   p.G1Sec = 250;
   p.G2Sec = 150;
   p.QCombSec = 180;
-  CalcolaLimitiForo(p, 1);
-  ContaTravetti(p, 1);
   const StatoSolaio& d = p.Stato[1];
   ASSERT_FLOAT_EQ(d.CordY.Base, 20);
   ASSERT_FLOAT_EQ(d.DimXForo, 150);
@@ -268,7 +260,6 @@ TEST(CostruisciModello, PitchedRoofIsLaidAlongTheSlope) {
   Progetto p = ProgettoDiProva();
   p.LatoY = 500;
   p.AngoloFalda = 30;
-  CalcolaLimitiForo(p, 0);
   float c = 0, s = 0;
   SenCosFalda(p, c, s);
   // Gravity components of G1 on the slope.
@@ -303,8 +294,6 @@ TEST(CostruisciModello, SegmentsOfNoLengthRefuseTheModelAndLeaveTheStoreAsItWas)
   // The opening ends 10 cm before the slab edge while CordX is 35 wide: the slab after the
   // trimmer would be 10 - 17.5 cm long.
   p.Stato[1].DistYForo = p.LatoY - p.Stato[1].DimYForo - 10;
-  CalcolaLimitiForo(p, 1);
-  ContaTravetti(p, 1);
   ModelloTelaio m;
   PreparaModello(m, p, 1);
   const int sezioni = m.NumSezioni();
@@ -327,7 +316,7 @@ TEST(CostruisciModello, SegmentsOfNoLengthRefuseTheModelAndLeaveTheStoreAsItWas)
 TEST(CostruisciModello, SectionsWithoutToppingAreRectangles) {
   Progetto p = ProgettoDiProva();
   p.SpessoreCappa = 0;
-  p.NumTravetti[1].Tagliati = 0;  // taken as one joist
+  p.Stato[1].Foro = 0;  // no joist cut: the half of the cut joists is taken as one joist
   ModelloTelaio m;
   CreaSezioni(m, p, 1);
   const SezioneTelaio& trav = m.Sezioni[static_cast<size_t>(m.IndSezTelaio[2])];
@@ -340,19 +329,14 @@ TEST(CostruisciModello, SectionsWithoutToppingAreRectangles) {
   EXPECT_EQ(m.IndSezTelaio[3], m.IndSezTelaio[2]);
 }
 
-TEST(CostruisciModello, MaterialsComeFromTheCatalogueAndLeaveTheCurrentRecord) {
+TEST(CostruisciModello, MaterialsComeFromTheCatalogue) {
   Progetto p = ProgettoDiProva();
   p.Stato[1].IndClsCordoli = 8;
-  p.ClsCorrente.Nome = "in uso";
   ModelloTelaio m;
   CreaMateriali(m, p, 1);
-  EXPECT_EQ(p.ClsCorrente.Nome, "in uso");
   ASSERT_EQ(m.NumMateriali(), 2);
-  Progetto q;
-  CaricaCalcestruzzo(q, 8);
-  EXPECT_EQ(m.Materiali[static_cast<size_t>(m.IndMatTelaio[0])].Ecm, q.ClsCorrente.Ecm);
-  CaricaCalcestruzzo(q, p.IndCls);
-  EXPECT_EQ(m.Materiali[static_cast<size_t>(m.IndMatTelaio[1])].Ecm, q.ClsCorrente.Ecm);
+  EXPECT_EQ(m.Materiali[static_cast<size_t>(m.IndMatTelaio[0])].Ecm, CalcestruzzoCatalogo(8).Ecm);
+  EXPECT_EQ(m.Materiali[static_cast<size_t>(m.IndMatTelaio[1])].Ecm, CalcestruzzoCatalogo(p.IndCls).Ecm);
 }
 
 TEST(CostruisciModello, HelperValues) {
@@ -410,10 +394,10 @@ TEST(SenCosFalda, SnapsSmallPitchesAndKeepsTheSign) {
 
 TEST(CodiciVincolo, VariantsOfEachModel) {
   Progetto p;
-  p.ArmTravVincMaxIni = 3;
-  p.ArmTravVincMaxFin = 2;
-  p.ArmTravVincMinIni = 1;
-  p.ArmTravVincMinFin = 0;
+  p.ArmTrav.VincMaxIni = 3;
+  p.ArmTrav.VincMaxFin = 2;
+  p.ArmTrav.VincMinIni = 1;
+  p.ArmTrav.VincMinFin = 0;
   p.Stato[1].ArmTravSec.VincMaxIni = 4;
   p.Stato[1].ArmTravSec.VincMaxFin = 4;
   p.Stato[1].ArmTravSec.VincMinIni = 2;
@@ -485,9 +469,7 @@ TEST(CostruisciModello, TrimmerAxisOnTheSupportTypedWithDecimalsIsRefusedNotCras
     p.Stato[1].DimYForo = c.dimY;
     p.Stato[1].CordX.Base = c.bX;
     p.Stato[1].DistYForo = std::nearbyint((c.latoY - c.dimY - c.bX / 2) * 10) / 10;
-    CalcolaLimitiForo(p, 1);
-    ContaTravetti(p, 1);
-    ASSERT_NE(p.SolaioDopoY[1], 0);
+    ASSERT_TRUE(GeometriaDelloStato(p, 1).SolaioDopoY);
     ModelloTelaio m;
     PreparaModello(m, p, 1);
     RisultatoModello r;
@@ -508,9 +490,7 @@ TEST(CostruisciModello, DefaultPostOperamMethodAHasThreeSegmentsAndBothBeamsReac
   Progetto p = ProgettoDiProva();
   p.ClasseForo = 0;
   DefaultPostOperam(p);
-  CalcolaLimitiForo(p, 1);
-  ContaTravetti(p, 1);
-  ASSERT_EQ(p.NumTravetti[1].Tagliati, 1);
+  ASSERT_EQ(GeometriaDelloStato(p, 1).NumTravetti.Tagliati, 1);
   ModelloTelaio m;
   PreparaModello(m, p, 1);
   ASSERT_TRUE(CostruisciModello(m, p, 1, 2).Valido);
@@ -552,8 +532,6 @@ TEST(CostruisciModello, AMillimetreOfSlabAfterTheTrimmerIsKeptAFiftiethIsNot) {
     SCOPED_TRACE(c.distY);
     Progetto p = ProgettoDiProva();
     p.Stato[1].DistYForo = c.distY;
-    CalcolaLimitiForo(p, 1);
-    ContaTravetti(p, 1);
     ModelloTelaio m;
     PreparaModello(m, p, 1);
     const RisultatoModello r = CostruisciModello(m, p, 1, 3);
@@ -756,15 +734,13 @@ TEST(CostruisciModello, MethodBWithNoJoistCutIsTheTrimmerAlone) {
   auto modello = [](Progetto& p, ModelloTelaio& m, float distX) {
     p = ForoLungoX(1, distX, 20);
     p.Stato[1].CordY.Base = 15;
-    CalcolaLimitiForo(p, 1);
-    ContaTravetti(p, 1);
     PreparaModello(m, p, 1);
     return CostruisciModello(m, p, 1, 3).Valido;
   };
   Progetto p;
   ModelloTelaio m;
   ASSERT_TRUE(modello(p, m, 90));
-  ASSERT_EQ(p.NumTravetti[1].Tagliati, 0);
+  ASSERT_EQ(GeometriaDelloStato(p, 1).NumTravetti.Tagliati, 0);
   EXPECT_FALSE(TravettiTagliati(p, 1));
   ASSERT_EQ(m.NumAste(), 1);
   EXPECT_FLOAT_EQ(m.Aste[0].L, 185);
@@ -779,6 +755,6 @@ TEST(CostruisciModello, MethodBWithNoJoistCutIsTheTrimmerAlone) {
   Progetto q;
   ModelloTelaio mq;
   ASSERT_TRUE(modello(q, mq, 80));
-  ASSERT_EQ(q.NumTravetti[1].Tagliati, 1);
+  ASSERT_EQ(GeometriaDelloStato(q, 1).NumTravetti.Tagliati, 1);
   EXPECT_EQ(mq.NumAste(), 3);
 }

@@ -8,6 +8,7 @@
 #include "analysis/frame/interrogazioni.h"
 #include "analysis/frame/soluzione.h"
 #include "model/stato.h"
+#include "../comune/foro_prova.h"
 #include "telaio_prova.h"
 
 using namespace prova;
@@ -170,31 +171,32 @@ TEST(Interrogazioni, TaglioCordoloTrasversaleReadsTheJunctionsOfTheGivenState) {
   Progetto p;
   struct Caso {
     const char* nome;
-    int prima, dopo;
+    bool prima, dopo;
     double atteso;
   };
   const std::vector<Caso> casi = {
-      {"slab before and after: the larger junction", -1, -1, 125 * q},
-      {"slab before only: end of element 0", -1, 0, 25 * q},
-      {"no slab before: start of element 1", 0, -1, 25 * q},
+      {"slab before and after: the larger junction", true, true, 125 * q},
+      {"slab before only: end of element 0", true, false, 25 * q},
+      {"no slab before: start of element 1", false, true, 25 * q},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
-    p.SolaioPrimaY = {0, c.prima};
-    p.SolaioDopoY = {0, c.dopo};
+    SolaioLungoY(p, 0, false, false);
+    SolaioLungoY(p, 1, c.prima, c.dopo);
     EXPECT_NEAR(TaglioCordoloTrasversale(m, p, 1), c.atteso, q * Rel * 450);
   }
   // The state asked about decides, not the post-operam one.
-  p.SolaioPrimaY = {-1, 0};
-  p.SolaioDopoY = {-1, 0};
+  SolaioLungoY(p, 0, true, true);
+  SolaioLungoY(p, 1, false, false);
   EXPECT_NEAR(TaglioCordoloTrasversale(m, p, 0), 125 * q, q * Rel * 450);
   EXPECT_NEAR(TaglioCordoloTrasversale(m, p, 1), 25 * q, q * Rel * 450);
 
   // A model of one element has no junction.
   ModelloTelaio uno = TraveCaricata({450});
   Risolvi(uno);
-  for (int prima : {0, -1}) {
-    p.SolaioPrimaY = {prima, prima};
+  for (bool prima : {false, true}) {
+    SolaioLungoY(p, 0, prima, false);
+    SolaioLungoY(p, 1, prima, false);
     EXPECT_EQ(TaglioCordoloTrasversale(uno, p, 1), 0);
   }
 }

@@ -4,6 +4,7 @@
 #include "analysis/frame/asta.h"
 #include "analysis/frame/soluzione.h"
 #include "model/stato.h"
+#include "../comune/foro_prova.h"
 #include "telaio_prova.h"
 
 using namespace prova;
@@ -191,7 +192,7 @@ TEST(Soluzione, CasiRisoltiInSequenzaComeDaZero) {
   m.CasiCarico[0].Nodali3[1] = 400;  // a point load on node 1 in case 0 only
   m.CasiCarico[0].Nodali1[0] = 3000;
   m.CasiCarico[1].Q2[1] = 1.0f;
-  p.SolaioPrimaY[0] = -1;
+  SolaioLungoY(p, 0, true, false);  // the junction nodes are 1 and 2
   ASSERT_TRUE(RisolviCondizione(m, p, 0, 0, 2).Convergente());
   ASSERT_TRUE(RisolviCondizione(m, p, 0, 1, 2).Convergente());
   const std::vector<double> dopo = m.Spostamenti;

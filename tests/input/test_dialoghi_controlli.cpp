@@ -187,7 +187,7 @@ TEST(ApplicaSezione, AMemberTooWideForTheSlabIsRefusedAndNothingWritten) {
   Progetto p;
   NuovoProgetto(p);  // method B
   p.LatoY = 100;     // cm
-  p.ArmTravLungSup[1] = p.ArmTravLungSup[2] = 40;  // the joists' pieces within their length
+  p.ArmTrav.LungSup[1] = p.ArmTrav.LungSup[2] = 40;  // the joists' pieces within their length
   StatoSolaio& s = p.Stato[1];
   s.DistYForo = 40, s.DimYForo = 20;  // cm, 40 cm left beyond it for the 35 cm X members
   // 38 cm wide members still fit (40 > 38 before, 100 - 60 = 40 >= 38 after): nothing moves.
@@ -323,7 +323,7 @@ TEST_F(CriteriProgetto, AMethodWhoseOpeningCannotFitIsRefused) {
   // along Y, under the 20 cm an opening has at least.
   p.ClasseForo = 0;
   p.LatoX = p.LatoY = 50;  // cm
-  p.ArmTravLungSup[1] = p.ArmTravLungSup[2] = 20;  // the joists' pieces within their length
+  p.ArmTrav.LungSup[1] = p.ArmTrav.LungSup[2] = 20;  // the joists' pieces within their length
   const Progetto prima = p;
   ValoriCriteri v = CriteriDaProgetto(p);
   v.MetodoScelto = 1;
@@ -684,8 +684,8 @@ TEST(ControllaArmatura, TheSetGoesBackWhereTheSelectorSays) {
   Progetto p;
   NuovoProgetto(p);
   ArmaturaTravetti a = ArmaturaDaProgetto(p, 2);
-  EXPECT_EQ(a.NSup, p.ArmTravNSup);
-  EXPECT_FLOAT_EQ(a.CoprInf, p.ArmTravCoprInf);
+  EXPECT_EQ(a.NSup, p.ArmTrav.NSup);
+  EXPECT_FLOAT_EQ(a.CoprInf, p.ArmTrav.CoprInf);
   a.NInf = {3, 1, 4};
   a.DiamInf = {4, 0, 2};
   a.LungSup = {0, 75, 80};
@@ -695,13 +695,13 @@ TEST(ControllaArmatura, TheSetGoesBackWhereTheSelectorSays) {
   a.CoprSup = 2.5f;
   const StatoSolaio secondarioPrima = p.Stato[1];
   ScriviArmatura(p, 2, a);
-  EXPECT_EQ(p.ArmTravNInf, a.NInf);
-  EXPECT_EQ(p.ArmTravDiamInf, a.DiamInf);
-  EXPECT_EQ(p.ArmTravLungSup, a.LungSup);
-  EXPECT_EQ(p.ArmTravTraliccio, 2);
-  EXPECT_EQ(p.ArmTravVincMaxFin, 4);
-  EXPECT_EQ(p.ArmTravIndRete, 6);
-  EXPECT_FLOAT_EQ(p.ArmTravCoprSup, 2.5f);
+  EXPECT_EQ(p.ArmTrav.NInf, a.NInf);
+  EXPECT_EQ(p.ArmTrav.DiamInf, a.DiamInf);
+  EXPECT_EQ(p.ArmTrav.LungSup, a.LungSup);
+  EXPECT_EQ(p.ArmTrav.Traliccio, 2);
+  EXPECT_EQ(p.ArmTrav.VincMaxFin, 4);
+  EXPECT_EQ(p.ArmTrav.IndRete, 6);
+  EXPECT_FLOAT_EQ(p.ArmTrav.CoprSup, 2.5f);
   EXPECT_EQ(p.Stato[1].ArmTravSec.NInf, secondarioPrima.ArmTravSec.NInf);
 
   ScriviArmatura(p, 1, a);

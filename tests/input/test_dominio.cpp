@@ -144,10 +144,10 @@ TEST(Dominio, EveryStoredValueAtItsBoundsSurvivesSaveAndOpen) {
       {Campo::LatoX, [](Progetto& p) -> float& { return p.LatoX; }, foroPiccolo},
       // The shortest side still holds the pieces of bar of the joists that span it.
       {Campo::LatoY, [](Progetto& p) -> float& { return p.LatoY; },
-       [foroPiccolo](Progetto& p) { foroPiccolo(p); p.ArmTravLungSup[1] = p.ArmTravLungSup[2] = 50; }},
+       [foroPiccolo](Progetto& p) { foroPiccolo(p); p.ArmTrav.LungSup[1] = p.ArmTrav.LungSup[2] = 50; }},
       {Campo::BaseTravetti, [](Progetto& p) -> float& { return p.BaseTravetti; }, niente},
       {Campo::AltezzaTravetti, [](Progetto& p) -> float& { return p.AltezzaTravetti; },
-       [](Progetto& p) { p.ArmTravCoprSup = p.ArmTravCoprInf = 0; for (auto& s : p.Stato) s.ArmTravSec.CoprSup = s.ArmTravSec.CoprInf = 0; }},
+       [](Progetto& p) { p.ArmTrav.CoprSup = p.ArmTrav.CoprInf = 0; for (auto& s : p.Stato) s.ArmTravSec.CoprSup = s.ArmTravSec.CoprInf = 0; }},
       {Campo::InterasseTravetti, [](Progetto& p) -> float& { return p.InterasseTravetti; }, niente},
       {Campo::SpessoreCappa, [](Progetto& p) -> float& { return p.SpessoreCappa; }, niente},
       {Campo::ProfInnesto, [](Progetto& p) -> float& { return p.ProfInnesto; }, niente},
@@ -164,7 +164,7 @@ TEST(Dominio, EveryStoredValueAtItsBoundsSurvivesSaveAndOpen) {
        [](Progetto& p) { p.Stato[0].CordY.Copriferro = 0; }},
       {Campo::PassoStaffe, [](Progetto& p) -> float& { return p.Stato[1].CordY.PassoStaffe; }, niente},
       {Campo::CaricoG2Cordolo, [](Progetto& p) -> float& { return p.Stato[1].CordY.CaricoG2; }, niente},
-      {Campo::LungSpezzone, [](Progetto& p) -> float& { return p.ArmTravLungInf[2]; }, niente},
+      {Campo::LungSpezzone, [](Progetto& p) -> float& { return p.ArmTrav.LungInf[2]; }, niente},
       {Campo::LungSpezzone, [](Progetto& p) -> float& { return p.Stato[1].ArmTravSec.LungSup[1]; }, niente},
       {Campo::GammaG1, [](Progetto& p) -> float& { return p.GammaG1; }, niente},
       {Campo::GammaG2, [](Progetto& p) -> float& { return p.GammaG2; }, niente},
@@ -249,22 +249,22 @@ TEST(Dominio, JoistBarPiecesNoLongerThanTheirJoist) {
   const Intervallo principali = Limiti(Campo::LungSpezzone, p, 2);
   EXPECT_EQ(principali.Massimo, 430);
   EXPECT_EQ(principali.Nota, "lunghezza dei travetti");
-  ASSERT_EQ(p.ArmTravNSup[1], 1);  // the default start piece on top carries a bar
+  ASSERT_EQ(p.ArmTrav.NSup[1], 1);  // the default start piece on top carries a bar
 
   struct Caso {
     std::function<void(Progetto&)> metti;
     const char* messaggio;  // empty: accepted
   };
   const Caso casi[] = {
-      {[](Progetto& q) { q.ArmTravLungSup[1] = 1000; },
+      {[](Progetto& q) { q.ArmTrav.LungSup[1] = 1000; },
        "Travetti - Lunghezza degli spezzoni superiori, tratto iniziale: il valore 1000 cm non è ammesso. "
        "Valori ammessi da 0 a 430 cm (lunghezza dei travetti)."},
-      {[](Progetto& q) { q.ArmTravNInf[2] = 2; q.ArmTravLungInf[2] = 430.1f; },
+      {[](Progetto& q) { q.ArmTrav.NInf[2] = 2; q.ArmTrav.LungInf[2] = 430.1f; },
        "Travetti - Lunghezza degli spezzoni inferiori, tratto finale: il valore 430.1 cm non è ammesso."},
-      {[](Progetto& q) { q.ArmTravLungSup[2] = 430; }, ""},
+      {[](Progetto& q) { q.ArmTrav.LungSup[2] = 430; }, ""},
       // A piece without bars is no bar: only the table's bounds hold it.
-      {[](Progetto& q) { q.ArmTravNSup[1] = 0; q.ArmTravLungSup[1] = 1000; }, ""},
-      {[](Progetto& q) { q.ArmTravNSup[1] = 0; q.ArmTravLungSup[1] = 2000.1f; },
+      {[](Progetto& q) { q.ArmTrav.NSup[1] = 0; q.ArmTrav.LungSup[1] = 1000; }, ""},
+      {[](Progetto& q) { q.ArmTrav.NSup[1] = 0; q.ArmTrav.LungSup[1] = 2000.1f; },
        "Travetti - Lunghezza degli spezzoni superiori, tratto iniziale: il valore 2000.1 cm non è ammesso. "
        "Valori ammessi da 0 a 2000 cm."},
   };

@@ -5,18 +5,11 @@
 #include <vector>
 
 #include "../comune/foro_prova.h"
+#include "../comune/progetto_metodo.h"
 #include "model/armature_membri.h"
 #include "model/stato.h"
 
 namespace {
-
-Progetto ProgettoMetodo(int metodo) {
-  Progetto p;
-  NuovoProgetto(p);
-  p.ClasseForo = metodo;
-  DefaultPostOperam(p);
-  return p;
-}
 
 // Default member: 20 x 24, cover 2.5, stirrups of 8 mm every 15 cm.
 DatiCordolo SezioneProva(float passo) {

@@ -17,30 +17,30 @@ Progetto Predefinito() {
   return p;
 }
 
-TEST(CalcolaLimitiForo, PostOperamPredefinito) {
-  Progetto p = Predefinito();
-  CalcolaLimitiForo(p, kPost);
-  EXPECT_FLOAT_EQ(p.ZonaForoXIni[kPost], 120 - 25);         // DistX - CordY.Base
-  EXPECT_FLOAT_EQ(p.ZonaForoXFin[kPost], 120 + 150 + 25);   // DistX + DimX + CordY.Base
-  EXPECT_FLOAT_EQ(p.ZonaForoYIni[kPost], 130 - 35);         // DistY - CordX.Base
-  EXPECT_FLOAT_EQ(p.ZonaForoYFin[kPost], 130 + 150 + 35);
-  EXPECT_EQ(p.SolaioPrimaX[kPost], -1);
-  EXPECT_EQ(p.SolaioDopoX[kPost], -1);
-  EXPECT_EQ(p.SolaioPrimaY[kPost], -1);
-  EXPECT_EQ(p.SolaioDopoY[kPost], -1);
+TEST(GeometriaDelloStato, PostOperamPredefinito) {
+  const Progetto p = Predefinito();
+  const GeometriaStato g = GeometriaDelloStato(p, kPost);
+  EXPECT_FLOAT_EQ(g.ZonaForoXIni, 120 - 25);         // DistX - CordY.Base
+  EXPECT_FLOAT_EQ(g.ZonaForoXFin, 120 + 150 + 25);   // DistX + DimX + CordY.Base
+  EXPECT_FLOAT_EQ(g.ZonaForoYIni, 130 - 35);         // DistY - CordX.Base
+  EXPECT_FLOAT_EQ(g.ZonaForoYFin, 130 + 150 + 35);
+  EXPECT_TRUE(g.SolaioPrimaX);
+  EXPECT_TRUE(g.SolaioDopoX);
+  EXPECT_TRUE(g.SolaioPrimaY);
+  EXPECT_TRUE(g.SolaioDopoY);
 }
 
-TEST(CalcolaLimitiForo, AnteOperamCalcolatoAncheSenzaForo) {
-  Progetto p = Predefinito();
-  CalcolaLimitiForo(p, kAnte);  // 100 x 130 at (120, 120), CordX 30, CordY 20
-  EXPECT_FLOAT_EQ(p.ZonaForoXIni[kAnte], 120 - 20);
-  EXPECT_FLOAT_EQ(p.ZonaForoXFin[kAnte], 120 + 100 + 20);
-  EXPECT_FLOAT_EQ(p.ZonaForoYIni[kAnte], 120 - 30);
-  EXPECT_FLOAT_EQ(p.ZonaForoYFin[kAnte], 120 + 130 + 30);
+TEST(GeometriaDelloStato, AnteOperamCalcolatoAncheSenzaForo) {
+  const Progetto p = Predefinito();
+  const GeometriaStato g = GeometriaDelloStato(p, kAnte);  // 100 x 130 at (120, 120), CordX 30, CordY 20
+  EXPECT_FLOAT_EQ(g.ZonaForoXIni, 120 - 20);
+  EXPECT_FLOAT_EQ(g.ZonaForoXFin, 120 + 100 + 20);
+  EXPECT_FLOAT_EQ(g.ZonaForoYIni, 120 - 30);
+  EXPECT_FLOAT_EQ(g.ZonaForoYFin, 120 + 130 + 30);
 }
 
 // Methods A and C leave out the member widths along X and along Y respectively.
-TEST(CalcolaLimitiForo, PerMetodo) {
+TEST(GeometriaDelloStato, PerMetodo) {
   struct Caso {
     int metodo;
     float xIni, xFin, yIni, yFin;
@@ -56,31 +56,31 @@ TEST(CalcolaLimitiForo, PerMetodo) {
     Progetto p = Predefinito();
     p.ClasseForo = c.metodo;
     DefaultPostOperam(p);
-    CalcolaLimitiForo(p, kPost);
-    EXPECT_FLOAT_EQ(p.ZonaForoXIni[kPost], c.xIni);
-    EXPECT_FLOAT_EQ(p.ZonaForoXFin[kPost], c.xFin);
-    EXPECT_FLOAT_EQ(p.ZonaForoYIni[kPost], c.yIni);
-    EXPECT_FLOAT_EQ(p.ZonaForoYFin[kPost], c.yFin);
+    const GeometriaStato g = GeometriaDelloStato(p, kPost);
+    EXPECT_FLOAT_EQ(g.ZonaForoXIni, c.xIni);
+    EXPECT_FLOAT_EQ(g.ZonaForoXFin, c.xFin);
+    EXPECT_FLOAT_EQ(g.ZonaForoYIni, c.yIni);
+    EXPECT_FLOAT_EQ(g.ZonaForoYFin, c.yFin);
   }
 }
 
-TEST(CalcolaLimitiForo, ZonaTagliataAiBordiDelSolaio) {
+TEST(GeometriaDelloStato, ZonaTagliataAiBordiDelSolaio) {
   Progetto p = Predefinito();
   StatoSolaio& d = p.Stato[kPost];
   d.CordY.Base = 20;
   d.DistXForo = 10;                       // the trimmer would start at -10
   d.DimXForo = p.LatoX - 10 - 10;         // the opening ends 10 cm before LatoX
-  CalcolaLimitiForo(p, kPost);
-  EXPECT_FLOAT_EQ(p.ZonaForoXIni[kPost], 0);
-  EXPECT_EQ(p.SolaioPrimaX[kPost], 0);
-  EXPECT_FLOAT_EQ(p.ZonaForoXFin[kPost], p.LatoX);
-  EXPECT_EQ(p.SolaioDopoX[kPost], -1);    // the opening, not the zone, decides after it
+  GeometriaStato g = GeometriaDelloStato(p, kPost);
+  EXPECT_FLOAT_EQ(g.ZonaForoXIni, 0);
+  EXPECT_FALSE(g.SolaioPrimaX);
+  EXPECT_FLOAT_EQ(g.ZonaForoXFin, p.LatoX);
+  EXPECT_TRUE(g.SolaioDopoX);    // the opening, not the zone, decides after it
 
   d.DistYForo = 0;
   d.DimYForo = p.LatoY;
-  CalcolaLimitiForo(p, kPost);
-  EXPECT_EQ(p.SolaioPrimaY[kPost], 0);
-  EXPECT_EQ(p.SolaioDopoY[kPost], 0);
+  g = GeometriaDelloStato(p, kPost);
+  EXPECT_FALSE(g.SolaioPrimaY);
+  EXPECT_FALSE(g.SolaioDopoY);
 }
 
 TEST(GeometriaForo, RettangoliNelPianoDelChiamante) {
@@ -124,12 +124,13 @@ TEST(GeometriaForo, MetodoANonTogliePareteLungoX) {
 // 497, 435, 373, 311 >= 295 -> 4 after (first at 311); 9 - 2 - 4 = 3 cut.
 TEST(ContaTravetti, PostOperamPredefinito) {
   Progetto p = Predefinito();
-  const PosizioniTravetti t = ContaTravetti(p, kPost);  // no prior CalcolaLimitiForo
+  const GeometriaStato g = GeometriaDelloStato(p, kPost);
+  const PosizioniTravetti& t = g.Travetti;
   EXPECT_EQ(t.n, 8);
   EXPECT_FLOAT_EQ(t.margine, 7);
   EXPECT_FLOAT_EQ(t.xPrima, 7 + 62 + 6);
   EXPECT_FLOAT_EQ(t.xDopo, 7 + 5 * 62 - 6);
-  const ConteggioTravetti& c = p.NumTravetti[kPost];
+  const ConteggioTravetti& c = g.NumTravetti;
   EXPECT_EQ(c.Totale, 9);
   EXPECT_EQ(c.Prima, 2);
   EXPECT_EQ(c.Dopo, 4);
@@ -137,38 +138,36 @@ TEST(ContaTravetti, PostOperamPredefinito) {
 }
 
 TEST(ContaTravetti, StatoSenzaForo) {
-  Progetto p = Predefinito();
-  p.NumTravetti[kAnte] = {5, 5, 5, 5};
-  const PosizioniTravetti t = ContaTravetti(p, kAnte);
-  EXPECT_EQ(t.n, 8);
-  const ConteggioTravetti& c = p.NumTravetti[kAnte];
+  const Progetto p = Predefinito();
+  const GeometriaStato g = GeometriaDelloStato(p, kAnte);
+  EXPECT_EQ(g.Travetti.n, 8);
+  const ConteggioTravetti& c = g.NumTravetti;
   EXPECT_EQ(c.Totale, 9);
   EXPECT_EQ(c.Prima, 0);
   EXPECT_EQ(c.Dopo, 0);
   EXPECT_EQ(c.Tagliati, 0);
 }
 
-// The counts follow an edit of the opening at once, without a drawing in between.
-TEST(ContaTravetti, RicalcolaLaZonaDopoUnaModifica) {
+// A joist whose edge lies exactly on the zone limit is whole; an opening across the slab cuts all.
+TEST(ContaTravetti, BordoSulLimiteEForoPassante) {
   Progetto p = Predefinito();
-  ContaTravetti(p, kPost);  // leaves the limits of the default zone 95..295
   // Zone from 162 - 25 = 137, exactly the right edge of joist 2 (131 + 6): it still counts as
   // before, 3 in all; up to 162 + 150 + 25 = 337: left edges 497, 435, 373 after, 3 cut.
   p.Stato[kPost].DistXForo = 162;
-  const PosizioniTravetti t = ContaTravetti(p, kPost);
-  EXPECT_FLOAT_EQ(p.ZonaForoXIni[kPost], 137);
-  EXPECT_EQ(p.NumTravetti[kPost].Prima, 3);
-  EXPECT_FLOAT_EQ(t.xPrima, 137);
-  EXPECT_EQ(p.NumTravetti[kPost].Dopo, 3);
-  EXPECT_FLOAT_EQ(t.xDopo, 373);
-  EXPECT_EQ(p.NumTravetti[kPost].Tagliati, 3);
+  const GeometriaStato g = GeometriaDelloStato(p, kPost);
+  EXPECT_FLOAT_EQ(g.ZonaForoXIni, 137);
+  EXPECT_EQ(g.NumTravetti.Prima, 3);
+  EXPECT_FLOAT_EQ(g.Travetti.xPrima, 137);
+  EXPECT_EQ(g.NumTravetti.Dopo, 3);
+  EXPECT_FLOAT_EQ(g.Travetti.xDopo, 373);
+  EXPECT_EQ(g.NumTravetti.Tagliati, 3);
 
   p.Stato[kPost].DistXForo = 0;
   p.Stato[kPost].DimXForo = p.LatoX;  // opening across the slab: every joist cut
-  const PosizioniTravetti tutto = ContaTravetti(p, kPost);
-  EXPECT_EQ(p.NumTravetti[kPost].Tagliati, 9);
-  EXPECT_FLOAT_EQ(tutto.xPrima, 0);
-  EXPECT_FLOAT_EQ(tutto.xDopo, p.LatoX);
+  const GeometriaStato tutto = GeometriaDelloStato(p, kPost);
+  EXPECT_EQ(tutto.NumTravetti.Tagliati, 9);
+  EXPECT_FLOAT_EQ(tutto.Travetti.xPrima, 0);
+  EXPECT_FLOAT_EQ(tutto.Travetti.xDopo, p.LatoX);
 }
 
 // Divisors that would fail: no crash, no joists, counts never negative.
@@ -194,9 +193,9 @@ TEST(ContaTravetti, InterassiEDimensioniDegeneri) {
     p.LatoX = c.latoX;
     p.BaseTravetti = c.baseTravetti;
     p.InterasseTravetti = c.interasse;
-    const PosizioniTravetti t = ContaTravetti(p, kPost);
-    EXPECT_EQ(t.n, c.n);
-    const ConteggioTravetti& k = p.NumTravetti[kPost];
+    const GeometriaStato g = GeometriaDelloStato(p, kPost);
+    EXPECT_EQ(g.Travetti.n, c.n);
+    const ConteggioTravetti& k = g.NumTravetti;
     EXPECT_EQ(k.Totale, c.totale);
     EXPECT_GE(k.Prima, 0);
     EXPECT_GE(k.Dopo, 0);
@@ -205,21 +204,19 @@ TEST(ContaTravetti, InterassiEDimensioniDegeneri) {
   }
 }
 
-TEST(Geometria, StatoFuoriIntervalloNonScriveNulla) {
-  Progetto p = Predefinito();
-  const Progetto prima = p;
+TEST(Geometria, StatoFuoriIntervalloVuoto) {
+  const Progetto p = Predefinito();
   for (int s : {-1, 2}) {
     SCOPED_TRACE(s);
-    CalcolaLimitiForo(p, s);
+    const GeometriaStato g = GeometriaDelloStato(p, s);
+    EXPECT_EQ(g.NumTravetti.Totale, 0);
+    EXPECT_FALSE(g.SolaioPrimaX || g.SolaioDopoX || g.SolaioPrimaY || g.SolaioDopoY);
     EXPECT_EQ(ContaTravetti(p, s).n, -1);
     EXPECT_EQ(CoordTrAinf(p, s, 0, 100).n, -1);
     EXPECT_EQ(LunghezzaPiega(p, s, 0), 0);
     const RettangoliForo r = GeometriaForo(p, s, 0, 0);
     EXPECT_EQ(r.x2, 0);
   }
-  EXPECT_EQ(p.ZonaForoXIni, prima.ZonaForoXIni);
-  EXPECT_EQ(p.NumTravetti[0].Totale, prima.NumTravetti[0].Totale);
-  EXPECT_EQ(p.NumTravetti[1].Totale, prima.NumTravetti[1].Totale);
 }
 
 TEST(LunghezzaPiega, MinoreTraAltezzaUtileELimite) {

@@ -39,9 +39,7 @@ const std::vector<CasoCls> kCasiCls = {
 TEST(Calcestruzzo, ValoriDerivatiDelleClassi) {
   for (const CasoCls& c : kCasiCls) {
     SCOPED_TRACE(c.nome);
-    Progetto p;
-    CaricaCalcestruzzo(p, c.indice);
-    const RecCalcestruzzo& r = p.ClsCorrente;
+    const RecCalcestruzzo r = CalcestruzzoCatalogo(c.indice);
     EXPECT_EQ(r.Nome, c.nome);
     EXPECT_EQ(r.Esposizione, c.esposizione);
     EXPECT_EQ(r.Rck, c.rck);
@@ -55,27 +53,23 @@ TEST(Calcestruzzo, ValoriDerivatiDelleClassi) {
 }
 
 TEST(Calcestruzzo, ModuloRidottoDelLeggeroD14) {
-  Progetto p;
-  CaricaCalcestruzzo(p, 11);
-  EXPECT_NEAR(p.ClsCorrente.Ecm, 119074.05f, 0.01f);
+  EXPECT_NEAR(CalcestruzzoCatalogo(11).Ecm, 119074.05f, 0.01f);
 }
 
 // Normal-weight strengths grow with the class; lightweight moduli are reduced below the normal ones.
 TEST(Calcestruzzo, TuttiGliIndiciHannoNomeEValoriPositivi) {
-  Progetto p;
   float fckPrec = 0;
   for (int i = 0; i < 11; ++i) {
     SCOPED_TRACE(i);
-    CaricaCalcestruzzo(p, i);
-    EXPECT_FALSE(p.ClsCorrente.Nome.empty());
-    EXPECT_GT(p.ClsCorrente.Fck, fckPrec);
-    EXPECT_EQ(p.ClsCorrente.Peso, 2500);
-    fckPrec = p.ClsCorrente.Fck;
+    const RecCalcestruzzo c = CalcestruzzoCatalogo(i);
+    EXPECT_FALSE(c.Nome.empty());
+    EXPECT_GT(c.Fck, fckPrec);
+    EXPECT_EQ(c.Peso, 2500);
+    fckPrec = c.Fck;
   }
   for (int i = 11; i < 23; ++i) {
     SCOPED_TRACE(i);
-    CaricaCalcestruzzo(p, i);
-    EXPECT_EQ(p.ClsCorrente.Esposizione, "CLS leggero");
+    EXPECT_EQ(CalcestruzzoCatalogo(i).Esposizione, "CLS leggero");
   }
 }
 
@@ -83,29 +77,25 @@ TEST(Calcestruzzo, TuttiGliIndiciHannoNomeEValoriPositivi) {
 // ratio of 0.12): a lightweight class never shears stiffer than it stretches. G is a whole
 // number, so the ratio holds to half a unit of G.
 TEST(Calcestruzzo, GSegueEConLoStessoRapportoPerOgniClasse) {
-  Progetto p;
   for (int i = 0; i < 23; ++i) {
     SCOPED_TRACE(i);
-    CaricaCalcestruzzo(p, i);
-    const RecCalcestruzzo& c = p.ClsCorrente;
+    const RecCalcestruzzo c = CalcestruzzoCatalogo(i);
     EXPECT_LT(c.G, c.Ecm);
     EXPECT_NEAR(c.G / c.Ecm, 1 / 2.24, 0.5 / c.G);
   }
 }
 
-TEST(Calcestruzzo, IndiceFuoriTabellaRicalcolaDaiValoriPrecedenti) {
-  Progetto p;
-  CaricaCalcestruzzo(p, 11);
-  CaricaCalcestruzzo(p, 99);  // keeps LC20/22 D1,4 with its weight, recomputes the same values
-  EXPECT_EQ(p.ClsCorrente.Nome, "LC20/22 D1,4");
-  EXPECT_EQ(p.ClsCorrente.Peso, 1400);
-  EXPECT_NEAR(p.ClsCorrente.Ecm, 119074.05f, 0.01f);
-
-  CaricaCalcestruzzo(p, -1);  // a negative index takes the normal weight: no reduction
-  EXPECT_EQ(p.ClsCorrente.Nome, "LC20/22 D1,4");
-  EXPECT_EQ(p.ClsCorrente.Peso, 2500);
-  EXPECT_EQ(p.ClsCorrente.Ecm, 294040);
-  EXPECT_EQ(p.ClsCorrente.G, 131268);
+// An index outside the table is never served with the values of a class: every strength is 0,
+// so a check made with it fails visibly.
+TEST(Calcestruzzo, IndiceFuoriTabellaDaUnRecordVuoto) {
+  for (int i : {-1, 23, 99}) {
+    SCOPED_TRACE(i);
+    const RecCalcestruzzo c = CalcestruzzoCatalogo(i);
+    EXPECT_EQ(c.Nome, "");
+    EXPECT_EQ(c.Fck, 0);
+    EXPECT_EQ(c.Ecm, 0);
+    EXPECT_EQ(c.G, 0);
+  }
 }
 
 TEST(Acciaio, CatalogoECostantiComuni) {
@@ -123,9 +113,7 @@ TEST(Acciaio, CatalogoECostantiComuni) {
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
-    Progetto p;
-    CaricaAcciaio(p, c.indice);
-    const RecAcciaio& a = p.AccCorrente;
+    const RecAcciaio a = AcciaioCatalogo(c.indice);
     EXPECT_EQ(a.Nome, c.nome);
     EXPECT_EQ(a.TensAmm, c.tensAmm);
     EXPECT_EQ(a.AderenzaMigl, c.aderenza);
@@ -140,13 +128,14 @@ TEST(Acciaio, CatalogoECostantiComuni) {
   }
 }
 
-TEST(Acciaio, IndiceFuoriTabellaTieneIlPrecedente) {
-  Progetto p;
-  CaricaAcciaio(p, 1);
-  CaricaAcciaio(p, 7);
-  EXPECT_EQ(p.AccCorrente.Nome, "FeB 32k");
-  EXPECT_EQ(p.AccCorrente.Fyk, 3150);
-  EXPECT_EQ(p.AccCorrente.Es, 2060000);
+TEST(Acciaio, IndiceFuoriTabellaDaUnRecordVuoto) {
+  for (int i : {-1, 5, 7}) {
+    SCOPED_TRACE(i);
+    const RecAcciaio a = AcciaioCatalogo(i);
+    EXPECT_EQ(a.Nome, "");
+    EXPECT_EQ(a.Fyk, 0);
+    EXPECT_EQ(a.Es, 0);
+  }
 }
 
 TEST(Materiali, InizializzaRiempieLeListe) {
@@ -158,8 +147,6 @@ TEST(Materiali, InizializzaRiempieLeListe) {
   EXPECT_EQ(p.NomiCls[22], "LC35/38 D1,8");
   EXPECT_EQ(p.NomiAcciai[4], "B450C");
   EXPECT_EQ(p.NomiAcciai[7], "");  // the lists are cleared first
-  EXPECT_EQ(p.ClsCorrente.Nome, "LC35/38 D1,8");
-  EXPECT_EQ(p.AccCorrente.Nome, "B450C");
 }
 
 TEST(LivelliConoscenza, TestiEFattori) {

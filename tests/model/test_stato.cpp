@@ -1,6 +1,7 @@
 // Defaults of a new project, of the post-operam state per design method, and the colour sets.
 #include <gtest/gtest.h>
 
+#include "model/dominio.h"
 #include "model/stato.h"
 
 namespace {
@@ -13,51 +14,43 @@ Progetto NuovoDefault() {
 
 }  // namespace
 
-TEST(NuovoProgetto, SlabAndPostOperamDefaults) {
+// A new project is one the program accepts as it stands: every value inside its field's domain,
+// each opening inside the slab and clear of its sides, in every design method.
+TEST(NuovoProgetto, DefaultsAreAValidProject) {
+  for (int metodo : {0, 1, 2}) {
+    SCOPED_TRACE(metodo);
+    Progetto p = NuovoDefault();
+    p.ClasseForo = metodo;
+    DefaultPostOperam(p);
+    EXPECT_EQ(ControllaProgetto(p), std::nullopt);
+    for (const StatoSolaio& s : p.Stato) {
+      EXPECT_GT(s.DistXForo, 0);
+      EXPECT_GT(s.DistYForo, 0);
+      EXPECT_LT(s.DistXForo + s.DimXForo, p.LatoX);
+      EXPECT_LT(s.DistYForo + s.DimYForo, p.LatoY);
+    }
+    // Only the post-operam state has an opening: the bill prices a new opening in a whole slab.
+    EXPECT_EQ(p.Stato[0].Foro, 0);
+    EXPECT_NE(p.Stato[1].Foro, 0);
+  }
+}
+
+// The figures the worked examples of the other tests start from: slab 510 x 430 with joists 12
+// wide at 62, method B with the opening 150 x 150 at (120, 130) and trimmers 35 along X, 25 along Y.
+TEST(NuovoProgetto, TheWorkedExamplesSlab) {
   const Progetto p = NuovoDefault();
   EXPECT_FLOAT_EQ(p.LatoX, 510);
   EXPECT_FLOAT_EQ(p.LatoY, 430);
+  EXPECT_FLOAT_EQ(p.BaseTravetti, 12);
   EXPECT_FLOAT_EQ(p.InterasseTravetti, 62);
   EXPECT_EQ(p.ClasseForo, 1);
-  EXPECT_EQ(p.IndCls, 4);
-  EXPECT_EQ(p.LivConoscenza, 2);
-
-  const StatoSolaio& ante = p.Stato[0];
-  EXPECT_EQ(ante.Foro, 0);
-  EXPECT_FLOAT_EQ(ante.DimXForo, 100);
-  EXPECT_FLOAT_EQ(ante.DimYForo, 130);
-  EXPECT_FLOAT_EQ(ante.CordX.Base, 30);
-  EXPECT_EQ(ante.LivConoscenzaCordoli, 2);
-  EXPECT_EQ(ante.ArmTravSec.NInf[0], 1);
-  EXPECT_EQ(ante.ArmTravSec.VincMinIni, 3);
-
-  // Method B: 150 x 150 opening at (120, 130), trimmers 35 along X and 25 along Y.
   const StatoSolaio& post = p.Stato[1];
-  EXPECT_NE(post.Foro, 0);
   EXPECT_FLOAT_EQ(post.DimXForo, 150);
   EXPECT_FLOAT_EQ(post.DimYForo, 150);
   EXPECT_FLOAT_EQ(post.DistXForo, 120);
   EXPECT_FLOAT_EQ(post.DistYForo, 130);
   EXPECT_FLOAT_EQ(post.CordX.Base, 35);
   EXPECT_FLOAT_EQ(post.CordY.Base, 25);
-  EXPECT_FLOAT_EQ(post.CordX.Altezza, 24);
-  EXPECT_EQ(post.CordY.DiamFerri, 12);
-  EXPECT_FLOAT_EQ(post.CordY.PassoStaffe, 15);
-  EXPECT_EQ(post.LivConoscenzaCordoli, 0);
-  EXPECT_EQ(post.ArmTravSec.NInf[0], 2);
-  EXPECT_EQ(post.ArmTravSec.VincMinFin, 2);
-
-  EXPECT_EQ(p.CodComune, 38008);
-  EXPECT_DOUBLE_EQ(p.Altitudine, 9.0);
-  EXPECT_EQ(p.CarI5, 2);
-  EXPECT_FLOAT_EQ(p.GammaG1, 1.3f);
-  EXPECT_FLOAT_EQ(p.GammaQ, 1.5f);
-  EXPECT_EQ(p.Stato3D, 1);
-  EXPECT_EQ(p.QuotaEvidenziata, -1);
-  EXPECT_EQ(p.Azimut3D, 120);
-  EXPECT_FLOAT_EQ(p.FattoreDXF, 1);
-  EXPECT_EQ(p.NomiLayer[0], "ACCIAIO_SEZ");
-  EXPECT_EQ(p.ColoriLayer[11], 5);
 }
 
 TEST(NuovoProgetto, MaterialSlotsAreLoaded) {
@@ -83,8 +76,8 @@ TEST(NuovoProgetto, ResetsWhatItOwnsAndKeepsTheRest) {
   NuovoProgetto(p);
 
   // The continuous rows follow the new span, whatever it was before.
-  EXPECT_FLOAT_EQ(p.ArmTravLungSup[0], 430);
-  EXPECT_FLOAT_EQ(p.ArmTravLungInf[0], 430);
+  EXPECT_FLOAT_EQ(p.ArmTrav.LungSup[0], 430);
+  EXPECT_FLOAT_EQ(p.ArmTrav.LungInf[0], 430);
   // Method B defaults even though C was active.
   EXPECT_EQ(p.ClasseForo, 1);
   EXPECT_FLOAT_EQ(p.Stato[1].CordX.Base, 35);

@@ -69,12 +69,12 @@ TEST(CapitoloSolaio, Falda) {
 TEST(CapitoloSolaio, SenzaCappaNienteRete) {
   Progetto p = ProgettoMetodo(1);
   p.SpessoreCappa = 0;
-  p.ArmTravIndRete = 4;
+  p.ArmTrav.IndRete = 4;
   std::string t = ScriviGeo(p, 0);
   EXPECT_EQ(Conta(t, "Spessore cappa"), 0);
   EXPECT_EQ(Conta(t, "rete elettrosaldata"), 0);
   p.SpessoreCappa = 5;
-  p.ArmTravIndRete = 0;
+  p.ArmTrav.IndRete = 0;
   t = ScriviGeo(p, 0);
   EXPECT_NE(t.find("Spessore cappa: s = 5 cm\\par "), std::string::npos);
   EXPECT_EQ(Conta(t, "rete elettrosaldata"), 0);

@@ -86,12 +86,107 @@ TEST(Computo, FormuleElementari) {
   EXPECT_FLOAT_EQ(PesoBarre(2, 3, 16, 300), 28.4f);
   EXPECT_FLOAT_EQ(PesoBarre(1, 21, 8, 132), 10.9f);  // 10.94 kg
 
-  PesoComputo peso;
-  EXPECT_EQ(RigaLongi(peso, "X", "sup.", 2, 3, 16, 300),
-            "\\intbl  dir. X\\cell  sup.\\cell  2 x 3\\cell  \xC3\x98 16\\cell  300.0\\cell  28.4\\cell\\row ");
-  EXPECT_FLOAT_EQ(peso.PesoFerri, 28.4f);
-  RigaLongi(peso, "Y", "inf.", 1, 3, 16, 300);
-  EXPECT_FLOAT_EQ(peso.PesoFerri, 28.4f + 14.2f);
+}
+
+// One writer for every row: bars with their position, stirrups without, one member or more.
+TEST(Computo, RigaRtfDiOgniTabella) {
+  const struct {
+    RigaComputo riga;
+    const char* rtf;
+  } casi[] = {
+      {{"dir. X", "sup.", 2, 3, 16, 300, 28.4f},
+       "\\intbl  dir. X\\cell  sup.\\cell  2 x 3\\cell  \xC3\x98 16\\cell  300.0\\cell  28.4\\cell\\row "},
+      {{"dir. Y", "", 1, 11, 8, 94, 4.1f},
+       "\\intbl  dir. Y\\cell  11\\cell  \xC3\x98 8\\cell  94.0\\cell  4.1\\cell\\row "},
+      {{"di inizio", "inf.", 7, 1, 8, 70, 1.9f},
+       "\\intbl  di inizio\\cell  inf.\\cell  7 x 1\\cell  \xC3\x98 8\\cell  70.0\\cell  1.9\\cell\\row "},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.rtf);
+    EXPECT_EQ(RigaComputoRtf(c.riga), c.rtf);
+  }
+}
+
+// The figures before they are written, method B (the ring of MetodoBProgettoNuovo): four bar
+// rows and two stirrup rows of two members each, their weights by hand, the total their sum in
+// the order listed, and the concrete of the four trimmers.
+TEST(Computo, DatiMetodoB) {
+  const DatiComputo d = DatiDelComputo(ProgettoMetodo(1));
+  ASSERT_EQ(d.Esito, EsitoComputo::Computato);
+  const float LX = 225, LY = 245, stX = 114, stY = 94;  // cm, as MetodoBProgettoNuovo works them
+  const int n = 11;
+  const struct {
+    const char* voce;
+    const char* pos;
+    int numero, diametro;
+    float L;
+  } attese[] = {{"dir. X", "sup.", 3, 12, LX}, {"dir. X", "inf.", 3, 12, LX},
+                {"dir. Y", "sup.", 3, 12, LY}, {"dir. Y", "inf.", 3, 12, LY},
+                {"dir. X", "", n, 8, stX},     {"dir. Y", "", n, 8, stY}};
+  std::vector<RigaComputo> righe = d.Longitudinali;
+  righe.insert(righe.end(), d.Staffe.begin(), d.Staffe.end());
+  ASSERT_EQ(righe.size(), std::size(attese));
+  ASSERT_EQ(d.Longitudinali.size(), 4u);
+  float somma = 0;
+  for (size_t i = 0; i < righe.size(); ++i) {
+    SCOPED_TRACE(i);
+    const RigaComputo& r = righe[i];
+    EXPECT_EQ(r.Voce, attese[i].voce);
+    EXPECT_EQ(r.Posizione, attese[i].pos);
+    EXPECT_EQ(r.Membri, 2);
+    EXPECT_EQ(r.Numero, attese[i].numero);
+    EXPECT_EQ(r.Diametro, attese[i].diametro);
+    EXPECT_FLOAT_EQ(r.Lunghezza, attese[i].L);
+    EXPECT_FLOAT_EQ(r.Peso, PesoAMano(2, attese[i].numero, attese[i].diametro, attese[i].L));
+    somma += r.Peso;
+  }
+  EXPECT_TRUE(d.Secondari.empty());
+  EXPECT_FALSE(d.Travetti);
+  EXPECT_FALSE(d.PassoNonValido);
+  EXPECT_FLOAT_EQ(d.PesoFerri, somma);
+  // Trimmers along Y over the whole zone 220 long, those along X 150 between them, m3.
+  const double volume = (2 * 220.0 * 25 * 24 + 2 * 150.0 * 35 * 24) * 1e-6;
+  EXPECT_NEAR(d.Volume, volume, volume * 1e-12);
+  ASSERT_TRUE(d.Incidenza());
+  EXPECT_FLOAT_EQ(*d.Incidenza(), static_cast<float>(somma / volume));
+}
+
+// Method C's secondary joists as data: 3 below and 4 above the opening, 150 cm between the beams,
+// strips of 130 + 150 cm, and the webs and topping of kVolumeSec.
+TEST(Computo, DatiTravettiSecondari) {
+  const DatiComputo d = DatiDelComputo(ProgettoMetodo(2));
+  ASSERT_TRUE(d.Travetti);
+  const TravettiComputo& t = *d.Travetti;
+  EXPECT_EQ(t.Sotto, 3);
+  EXPECT_EQ(t.Sopra, 4);
+  EXPECT_DOUBLE_EQ(t.Luce, 150);
+  EXPECT_DOUBLE_EQ(t.Fasce, 130 + 150);
+  EXPECT_NEAR(t.Anime, 7 * 12.0 * 20 * 150 * 1e-6, 1e-12);
+  EXPECT_NEAR(t.Soletta, 280.0 * 4 * 150 * 1e-6, 1e-12);
+  EXPECT_FALSE(t.Tralicci);
+  ASSERT_EQ(d.Secondari.size(), 2u);
+  EXPECT_FLOAT_EQ(d.Secondari[0].Peso + d.Secondari[1].Peso, PesoSecondari());
+  EXPECT_NEAR(d.Volume, 2 * 470.0 * 20 * 24 * 1e-6 + kVolumeSec, 1e-12);
+}
+
+// Nothing priced, and why: the reason is data, the document only words it.
+TEST(Computo, DatiSenzaCorpo) {
+  Progetto p = ProgettoMetodo(1);
+  p.Stato[0].Foro = 1;
+  EXPECT_EQ(DatiDelComputo(p).Esito, EsitoComputo::ForoAnte);
+  p = ProgettoMetodo(1);
+  p.Stato[1].Foro = 0;
+  EXPECT_EQ(DatiDelComputo(p).Esito, EsitoComputo::SenzaForo);
+  p = ProgettoMetodo(1);
+  p.ClasseForo = 3;
+  EXPECT_EQ(DatiDelComputo(p).Esito, EsitoComputo::MetodoIgnoto);
+  p = ProgettoMetodo(1);
+  p.InterasseTravetti = 0;
+  const DatiComputo d = DatiDelComputo(p);
+  EXPECT_EQ(d.Esito, EsitoComputo::SenzaInterasse);
+  EXPECT_TRUE(d.Longitudinali.empty() && d.Staffe.empty() && d.Secondari.empty());
+  EXPECT_EQ(d.PesoFerri, 0);
+  EXPECT_FALSE(d.Incidenza());
 }
 
 // Default project, method B: a ring of trimmers around the opening 150 x 150 at (120, 130); CordX
@@ -330,18 +425,6 @@ TEST(Computo, PassoStaffeNonValido) {
   EXPECT_EQ(Conta(doc, "\\intbl  dir. Y\\cell  "), 2);  // its bars, no stirrups
   EXPECT_EQ(Conta(doc, "\\intbl  dir. X\\cell  2 x 11"), 1);
   EXPECT_NE(doc.find("\\cf1 Passo delle staffe non valido!\\cf0 "), std::string::npos);
-}
-
-// The bill depends on the project only: zone limits left behind by a drawing of another state
-// or of an older geometry do not change it.
-TEST(Computo, IndipendenteDaGeometriaPrecedente) {
-  Progetto p = ProgettoMetodo(0);
-  const std::string atteso = Computo(p);
-  p.ZonaForoXIni = {0, 0};
-  p.ZonaForoXFin = {510, 510};
-  p.SolaioPrimaX = p.SolaioDopoX = p.SolaioPrimaY = p.SolaioDopoY = {0, 0};
-  p.NumTravetti = {};
-  EXPECT_EQ(Computo(p), atteso);
 }
 
 TEST(Computo, DocumentoMetodoB) {

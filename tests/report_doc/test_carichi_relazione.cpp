@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "model/componenti_carico.h"
 #include "model/stato.h"
-#include "report/carichi_relazione.h"
 
 TEST(ComponentiCarico, CasiDiSolaioECopertura) {
   struct Caso {

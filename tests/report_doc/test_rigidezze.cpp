@@ -9,6 +9,7 @@
 #include "model/formato.h"
 #include "model/materiali.h"
 #include "model/rtf.h"
+#include "model/geometria.h"
 #include "model/stato.h"
 #include "report/documento_rtf.h"
 #include "report/rigidezze.h"
@@ -89,7 +90,8 @@ TEST(Rigidezze, MetodoBZonaForataInSerie) {
   const StatoSolaio& s = p.Stato[1];
   const double Es = p.ClsSolaio.Ecm, En = p.ClsPost.Ecm, t = p.SpessoreCappa;
   const std::string c = ScriviRigidezzeAs(p);
-  ASSERT_TRUE(p.SolaioPrimaX[1] && p.SolaioDopoX[1] && p.SolaioPrimaY[1] && p.SolaioDopoY[1]);
+  const GeometriaStato g = GeometriaDelloStato(p, 1);
+  ASSERT_TRUE(g.SolaioPrimaX && g.SolaioDopoX && g.SolaioPrimaY && g.SolaioDopoY);
   const double dopoY = p.LatoY - s.DistYForo - s.DimYForo;
   const double K1 = s.DimXForo * t * Es / s.DistYForo;
   const double K2 = 2 * s.CordY.Base * s.CordY.Altezza * En / s.DimYForo;
@@ -237,7 +239,7 @@ TEST(Rigidezze, MetodoCTraviQuanteNeEsistono) {
     p.Stato[1].DistXForo = k.distX;
     const StatoSolaio& s = p.Stato[1];
     const std::string c = ScriviRigidezzeAs(p);
-    ASSERT_EQ(p.SolaioPrimaX[1] != 0, k.distX > 0);
+    ASSERT_EQ(GeometriaDelloStato(p, 1).SolaioPrimaX, k.distX > 0);
     const double Es = p.ClsSolaio.Ecm, En = p.ClsPost.Ecm, t = p.SpessoreCappa;
     EXPECT_TRUE(Contiene(c, "\\intbl  Travi dir. Y\\cell   " + std::to_string(k.travi) + "\\cell  ret. 20.0 x 24.0"))
         << c;
@@ -317,8 +319,7 @@ TEST(Rigidezze, CalcestruzzoLeggeroTangenzialeComeAssiale) {
   Progetto p = Metodo(2);
   p.ContributoTravetti = 1;
   p.Stato[1].IndClsCordoli = 13;
-  CaricaCalcestruzzo(p, 13);
-  p.ClsPost = p.ClsCorrente;
+  p.ClsPost = CalcestruzzoCatalogo(13);
   ASSERT_EQ(p.ClsPost.Nome, "LC30/33 D1,4");
   ASSERT_NEAR(p.ClsPost.Ecm, 130178, 1);
   const std::string as = ScriviRigidezzeAs(p), tg = ScriviRigidezzeTg(p);

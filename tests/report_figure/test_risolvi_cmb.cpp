@@ -136,8 +136,8 @@ TEST(RisolviCMB, DefaultAnteOperamJoistGovernedByBothVariants) {
 
 TEST(RisolviCMB, CombinationsAreTheFactoredCasesWithDefaultFactors) {
   Progetto p = ProgettoDiProva();
-  p.ArmTravVincMinIni = p.ArmTravVincMinFin = 0;
-  p.ArmTravVincMaxIni = p.ArmTravVincMaxFin = 0;
+  p.ArmTrav.VincMinIni = p.ArmTrav.VincMinFin = 0;
+  p.ArmTrav.VincMaxIni = p.ArmTrav.VincMaxFin = 0;
   ModelloTelaio m = Modello(p, 0, 0);
   ASSERT_TRUE(RisolviCMB(m, p, 0, 0).Convergente);
   ASSERT_EQ(m.NumCombinazioni(), 2);
@@ -171,8 +171,8 @@ TEST(RisolviCMB, DefaultPostOperamMethodBMatchesTheStaticsOfTheSpans) {
   // 35 x 24 trimmer along X over its span between the axes of the trimmers along Y, 150 + 25 cm,
   // on each junction (2.1 x 87.5 = 183.75 daN, g1 only).
   Progetto p = ProgettoDiProva();
-  p.ArmTravVincMinIni = p.ArmTravVincMinFin = 0;
-  p.ArmTravVincMaxIni = p.ArmTravVincMaxFin = 0;
+  p.ArmTrav.VincMinIni = p.ArmTrav.VincMinFin = 0;
+  p.ArmTrav.VincMaxIni = p.ArmTrav.VincMaxFin = 0;
   ModelloTelaio m = Modello(p, 1, 3);
   ASSERT_EQ(m.NumAste(), 3);
   const RisultatoCMB r = RisolviCMB(m, p, 1, 3);
@@ -301,8 +301,6 @@ TEST(RisolviCMB, PitchedRoofWithHalfCentimetreSegmentsMatchesADirectSolution) {
   SenCosFalda(p, c, s);
   p.QPerp = Q / 10000 * c;
   p.QPar = Q / 10000 * s;
-  CalcolaLimitiForo(p, 1);
-  ContaTravetti(p, 1);
   ModelloTelaio m = Modello(p, 1, 5);
   ASSERT_EQ(m.NumAste(), 3);
   EXPECT_NEAR(m.Aste[0].L, 0.5, 1e-4);  // from the sloped end points

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../comune/progetto_metodo.h"
 #include "../comune/prova_rtf.h"
 #include "../comune/testo_rtf.h"
 #include "model/stato.h"
@@ -36,12 +37,10 @@ inline Progetto ProgettoDefault() {
   return p;
 }
 
-// The default project with the design method changed, its post-operam state reset to that
-// method's defaults as the criteria dialog does.
-inline Progetto ProgettoMetodo(int metodo) {
-  Progetto p = ProgettoDefault();
-  p.ClasseForo = metodo;
-  DefaultPostOperam(p);
+// The default project of a design method with G1 260, G2 320, Q 200 daN/m2.
+inline Progetto ProgettoMetodoCaricato(int metodo) {
+  Progetto p = ProgettoMetodo(metodo);
+  CarichiSolaio(p, 260, 320, 200);
   return p;
 }
 

@@ -186,7 +186,7 @@ TEST(ScriviTrave, JoistOfTheSlabWithoutOpening) {
 // Simple supports in both variants: one table, the midspan moment qL^2/8 and no end moments.
 TEST(ScriviTrave, SimplySupportedJoistGivesOneTable) {
   Progetto p = ProgettoDefault();
-  p.ArmTravVincMaxIni = p.ArmTravVincMaxFin = p.ArmTravVincMinIni = p.ArmTravVincMinFin = 0;
+  p.ArmTrav.VincMaxIni = p.ArmTrav.VincMaxFin = p.ArmTrav.VincMinIni = p.ArmTrav.VincMinFin = 0;
   const Capitolo c = Scrivi(p, 0);
   StrutturaCapitolo(c.rtf, 0);
   EXPECT_EQ(Conta(c.rtf, "Sollecitazioni SLU con vincoli:"), 1);
@@ -221,8 +221,7 @@ TEST(ScriviTrave, MethodBHalfCutJoistsAndTrimmer) {
   const auto modello = Tabella(t, "Modello di calcolo e carichi distribuiti:");
   ASSERT_EQ(modello.size(), 4u);
   for (int e = 0; e < 3; ++e) EXPECT_NEAR(Numero(modello[e + 1][1]), lunghezze[e], 0.05) << e;
-  ContaTravetti(p, 1);
-  const int n = p.NumTravetti[1].Tagliati;
+  const int n = GeometriaDelloStato(p, 1).NumTravetti.Tagliati;
   ASSERT_EQ(n, 3);
   // Joist segments: the slab strip of n i / 2; the trimmer: own weight, g2 and q on its width.
   EXPECT_EQ(modello[1][4], FormatoNum(-p.G1 / 10000 * n * i / 2, 2));
@@ -326,12 +325,12 @@ TEST(ScriviTrave, MethodBHalfCutJoistsAndTrimmer) {
 // Ted is printed with the sign the force table gives M(B).
 TEST(ScriviTrave, MethodBTorsionFromTheJunctionOnly) {
   Progetto p = ProgettoDefault();
-  p.ArmTravVincMaxIni = p.ArmTravVincMaxFin = p.ArmTravVincMinIni = p.ArmTravVincMinFin = 4;
+  p.ArmTrav.VincMaxIni = p.ArmTrav.VincMaxFin = p.ArmTrav.VincMinIni = p.ArmTrav.VincMinFin = 4;
   p.Stato[1].DimYForo = 60;
   p.Stato[1].DistYForo = p.LatoY - 60;
   const Capitolo c = Scrivi(p, 1);
   StrutturaCapitolo(c.rtf, 1);
-  ASSERT_EQ(p.SolaioDopoY[1], 0);
+  ASSERT_FALSE(GeometriaDelloStato(p, 1).SolaioDopoY);
   const Righe righe = Tabella(c.rtf, "Sollecitazioni SLU con vincoli:");
   const std::vector<RigheTratto> tratti = Tratti(righe);
   ASSERT_EQ(tratti.size(), 2u);
@@ -353,7 +352,7 @@ TEST(ScriviTrave, MethodBWithoutSlabBeforeTheOpening) {
   p.Stato[1].DistYForo = 0;
   const Capitolo c = Scrivi(p, 1);
   StrutturaCapitolo(c.rtf, 1);
-  ASSERT_EQ(p.SolaioPrimaY[1], 0);
+  ASSERT_FALSE(GeometriaDelloStato(p, 1).SolaioPrimaY);
   const size_t cordolo = c.rtf.find("\\fs22 Cordolo tratto A - B");
   const size_t travetto = c.rtf.find("\\fs22 Travetto tratto B - C\\fs20\\par Per questo tratto del modello di calcolo");
   ASSERT_NE(cordolo, std::string::npos);
@@ -369,7 +368,7 @@ TEST(ScriviTrave, MethodBWithoutSlabBeforeTheOpening) {
 // built on: the opening 150..240 cuts the joist at 193 and leaves whole those at 131 and 255
 // (axes 7 + 62 k), on which the beam rests: L = 124 cm, not the opening's 90.
 TEST(ScriviTrave, MethodAEdgeJoistAndTransverseBeam) {
-  Progetto p = ProgettoMetodo(0);
+  Progetto p = ProgettoMetodoCaricato(0);
   const Capitolo c = Scrivi(p, 1);
   const std::string& t = c.rtf;
   StrutturaCapitolo(t, 1);
@@ -431,7 +430,7 @@ TEST(ScriviTrave, MethodAEdgeJoistAndTransverseBeam) {
 // Method C: the beam along Y in three segments, then one secondary joist between the axes of the
 // beams along Y it rests on, DimXForo + CordY.Base, fixed with 0.5 (minimum) and fully (maximum).
 TEST(ScriviTrave, MethodCBeamAlongYAndSecondaryJoist) {
-  Progetto p = ProgettoMetodo(2);
+  Progetto p = ProgettoMetodoCaricato(2);
   p.G1Sec = 260;
   p.G2Sec = 320;
   p.QSec = 200;
@@ -548,7 +547,7 @@ TEST(ScriviTrave, PitchedJoistChecksEachMomentWithItsOwnAxialForce) {
 
 // A model the builder refuses: the reason in the text, no figures and no picture.
 TEST(ScriviTrave, RefusedModelIsSaidInTheText) {
-  Progetto p = ProgettoMetodo(0);
+  Progetto p = ProgettoMetodoCaricato(0);
   // The opening ends 5 cm from the far edge: less than half the transverse beam's width.
   p.Stato[1].DistYForo = p.LatoY - p.Stato[1].DimYForo - 5;
   const Capitolo c = Scrivi(p, 1);
@@ -593,8 +592,8 @@ TEST(ScriviTrave, MethodBTrimmerEdgeToEdgeAndNoCutJoist) {
     p.Stato[1].DimYForo = p.LatoY - p.Stato[1].CordX.Base;  // up to the far edge
     const Capitolo c = Scrivi(p, 1);
     StrutturaCapitolo(c.rtf, 1);
-    ASSERT_EQ(p.SolaioPrimaY[1], 0);
-    ASSERT_EQ(p.SolaioDopoY[1], 0);
+    ASSERT_FALSE(GeometriaDelloStato(p, 1).SolaioPrimaY);
+    ASSERT_FALSE(GeometriaDelloStato(p, 1).SolaioDopoY);
     EXPECT_NE(c.rtf.find("\\fs22 Cordolo tratto A - B"), std::string::npos);
     EXPECT_NE(c.rtf.find("non vi sono cordoli in direzione X"), std::string::npos);
     EXPECT_EQ(c.rtf.find("Cordolo trasversale in direzione X"), std::string::npos);
@@ -613,8 +612,7 @@ TEST(ScriviTrave, MethodBTrimmerEdgeToEdgeAndNoCutJoist) {
     p.Stato[1].DimXForo = 20;
     p.Stato[1].DistXForo = 90;
     p.Stato[1].CordY.Base = 15;
-    ContaTravetti(p, 1);
-    ASSERT_EQ(p.NumTravetti[1].Tagliati, 0);
+    ASSERT_EQ(GeometriaDelloStato(p, 1).NumTravetti.Tagliati, 0);
     const Capitolo c = Scrivi(p, 1);
     StrutturaCapitolo(c.rtf, 1);
     EXPECT_NE(c.rtf.find("Il foro non taglia alcun travetto: il modello di calcolo \\'e8 il solo cordolo in "

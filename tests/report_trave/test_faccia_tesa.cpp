@@ -38,8 +38,6 @@ std::vector<std::string> RigaTaglio(Progetto& p, int stato, const std::string& t
 
 // The model of the slab's joist (state 0, no opening), built and solved as the beam chapter does.
 void JoistModel(Progetto& p, ModelloTelaio& m) {
-  CalcolaLimitiForo(p, 0);
-  ContaTravetti(p, 0);
   AzzeraModello(m);
   PreparaModello(m, p, 0);
   ASSERT_TRUE(CostruisciModello(m, p, 0, 0).Valido);
@@ -54,7 +52,7 @@ void JoistModel(Progetto& p, ModelloTelaio& m) {
 // bars. The edge joist of method A carries the transverse beam at B and C: its segment B - C sags
 // in both combinations, and the shear at C is checked on the bottom bars.
 TEST(TaglioTravetti, EdgeJoistBetweenItsSupportsTakesTheBottomBars) {
-  Progetto p = ProgettoMetodo(0);
+  Progetto p = ProgettoMetodoCaricato(0);
   ModuloVerif v;
   const std::vector<std::string> r = RigaTaglio(p, 1, "\\fs22 Travetto tratto B - C", v);
   ASSERT_EQ(r.size(), 5u);
@@ -88,7 +86,7 @@ TEST(TaglioTravetti, SlabJoistHogsAtTheSupportsOrTakesTheWeakerFace) {
     SCOPED_TRACE(c.nome);
     Progetto p = ProgettoDefault();
     if (c.vincolo >= 0)
-      p.ArmTravVincMaxIni = p.ArmTravVincMaxFin = p.ArmTravVincMinIni = p.ArmTravVincMinFin = c.vincolo;
+      p.ArmTrav.VincMaxIni = p.ArmTrav.VincMaxFin = p.ArmTrav.VincMinIni = p.ArmTrav.VincMinFin = c.vincolo;
     ModuloVerif v;
     const std::vector<std::string> r = RigaTaglio(p, 0, "\\fs22 Travetto tratto A - B", v);
     ASSERT_EQ(r.size(), 5u);
@@ -125,7 +123,7 @@ TEST(TaglioTravetti, MomentAtTheShearSectionAgreedByBothCombinations) {
 
   // Simple supports: the end moments are solution residues.
   Progetto s = ProgettoDefault();
-  s.ArmTravVincMaxIni = s.ArmTravVincMaxFin = s.ArmTravVincMinIni = s.ArmTravVincMinFin = 0;
+  s.ArmTrav.VincMaxIni = s.ArmTrav.VincMaxFin = s.ArmTrav.VincMinIni = s.ArmTrav.VincMinFin = 0;
   ModelloTelaio n;
   JoistModel(s, n);
   EXPECT_EQ(MomentoSezioneTaglio(n, 0, 0), 0);

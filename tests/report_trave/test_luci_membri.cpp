@@ -44,7 +44,7 @@ float CaricoMembroX(const Progetto& p) {
 }
 
 Progetto Caso(int metodo, float distX, float dimX) {
-  Progetto p = ProgettoMetodo(metodo);
+  Progetto p = ProgettoMetodoCaricato(metodo);
   p.G1Sec = 260;
   p.G2Sec = 320;
   p.QSec = p.QCombSec = 200;
@@ -198,8 +198,8 @@ TEST(LuciMembri, ChiSostieneIMembriXNePrendeLeReazioni) {
     SCOPED_TRACE(k.nome);
     double mB[2], mC[2];
     for (int muro = 0; muro < 2; ++muro) {
-      Progetto p = ProgettoMetodo(k.metodo);
-      p.ArmTravVincMaxIni = p.ArmTravVincMaxFin = p.ArmTravVincMinIni = p.ArmTravVincMinFin = 0;
+      Progetto p = ProgettoMetodoCaricato(k.metodo);
+      p.ArmTrav.VincMaxIni = p.ArmTrav.VincMaxFin = p.ArmTrav.VincMinIni = p.ArmTrav.VincMinFin = 0;
       p.Stato[1].CordX.CaricoG2 = muro * 1000.0f;
       const std::string t = PrimoModello(p);
       const Righe nodali = Tabella(t, "Carichi nodali trasmessi da elementi trasversali (Fz):");
@@ -236,7 +236,7 @@ TEST(LuciMembri, IlMuroSulMembroXArrivaAChiLoSostiene) {
   for (const Atteso& k : casi) {
     SCOPED_TRACE(k.nome);
     for (float carico : {0.0f, k.caricoG2}) {
-      Progetto p = ProgettoMetodo(k.metodo);
+      Progetto p = ProgettoMetodoCaricato(k.metodo);
       p.Stato[1].CordX.CaricoG2 = carico;
       const std::string t = PrimoModello(p);
       // Every bending row of the carrier's segments: its verdict, and the resistance at x = a.
@@ -261,7 +261,7 @@ TEST(LuciMembri, IlMuroSulMembroXArrivaAChiLoSostiene) {
         EXPECT_GT(k.incremento, muNodo);
       }
     }
-    Progetto p = ProgettoMetodo(k.metodo);
+    Progetto p = ProgettoMetodoCaricato(k.metodo);
     p.Stato[1].CordX.CaricoG2 = k.caricoG2;
     ScriviArtefatto(std::string("relazione-muro-su-membro-x-") + k.nome + ".rtf", Relazione(p).Rtf);
   }

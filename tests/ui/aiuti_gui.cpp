@@ -157,6 +157,17 @@ void InviaComando(wxWindow* finestra, int comando) {
   finestra->GetEventHandler()->ProcessEvent(e);
 }
 
+void PremiPulsante(wxWindow* finestra, int id) {
+  wxWindow* pulsante = finestra->FindWindow(id);
+  if (!pulsante) {
+    ADD_FAILURE() << "nessun pulsante " << id << " nella finestra";
+    return;
+  }
+  wxCommandEvent e(wxEVT_BUTTON, id);
+  e.SetEventObject(pulsante);
+  pulsante->GetEventHandler()->ProcessEvent(e);
+}
+
 namespace {
 
 wxPoint PuntoSchermo(wxWindow* w, wxPoint punto) {

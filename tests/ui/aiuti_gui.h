@@ -143,6 +143,9 @@ class ManoSuModale : public wxModalDialogHook {
 
 // Sends a command number to a window as its menu or toolbar would.
 void InviaComando(wxWindow* finestra, int comando);
+// Presses the button with identifier id inside the window, as its click would: the command event
+// goes to the button, so a handler that is not bound to it fails the test.
+void PremiPulsante(wxWindow* finestra, int id);
 
 // A person's hand: the X server's own pointer and keyboard (XTest), so that the toolkit makes
 // every event itself, from the press to the control's command. Points are in the window's

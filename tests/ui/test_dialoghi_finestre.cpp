@@ -196,16 +196,16 @@ TEST_F(Dialogo, JoistReinforcementRefusesRestraintsOutOfOrderThenStores) {
   EXPECT_EQ(Testi(d.Domande), std::vector<std::string>{"La dimensione della base dei travetti non è compatibile "
                                                        "con il traliccio. Vuoi comunque continuare?"});
   EXPECT_EQ(p.ArmSel, 2);
-  EXPECT_EQ(p.ArmTravVincMaxIni, 0);
-  EXPECT_EQ(p.ArmTravVincMinIni, 0);
-  EXPECT_EQ(p.ArmTravNSup[1], 3);
-  EXPECT_EQ(p.ArmTravDiamSup[1], 2);
-  EXPECT_FLOAT_EQ(p.ArmTravLungSup[1], 80);
-  EXPECT_EQ(p.ArmTravNSup[2], 0);  // 9.9 cm: too short to carry bars
-  EXPECT_FLOAT_EQ(p.ArmTravLungSup[2], 9.9f);
-  EXPECT_EQ(p.ArmTravTraliccio, 1);
-  EXPECT_EQ(p.ArmTravIndRete, 5);
-  EXPECT_FLOAT_EQ(p.ArmTravCoprInf, 2.5f);
+  EXPECT_EQ(p.ArmTrav.VincMaxIni, 0);
+  EXPECT_EQ(p.ArmTrav.VincMinIni, 0);
+  EXPECT_EQ(p.ArmTrav.NSup[1], 3);
+  EXPECT_EQ(p.ArmTrav.DiamSup[1], 2);
+  EXPECT_FLOAT_EQ(p.ArmTrav.LungSup[1], 80);
+  EXPECT_EQ(p.ArmTrav.NSup[2], 0);  // 9.9 cm: too short to carry bars
+  EXPECT_FLOAT_EQ(p.ArmTrav.LungSup[2], 9.9f);
+  EXPECT_EQ(p.ArmTrav.Traliccio, 1);
+  EXPECT_EQ(p.ArmTrav.IndRete, 5);
+  EXPECT_FLOAT_EQ(p.ArmTrav.CoprInf, 2.5f);
 }
 
 // A piece of bar longer than the joist is refused, naming the joist's length; the same piece at
@@ -225,8 +225,8 @@ TEST_F(Dialogo, JoistBarPiecesNoLongerThanTheJoist) {
   EXPECT_EQ(Testi(d.Messaggi), std::vector<std::string>{
                                    "Lunghezza degli spezzoni superiori, tratto iniziale: il valore 1000 cm non è "
                                    "ammesso. Valori ammessi da 0 a 430 cm (lunghezza dei travetti)."});
-  EXPECT_FLOAT_EQ(p.ArmTravLungSup[1], 430);
-  EXPECT_EQ(p.ArmTravNSup[1], 1);
+  EXPECT_FLOAT_EQ(p.ArmTrav.LungSup[1], 430);
+  EXPECT_EQ(p.ArmTrav.NSup[1], 1);
 
   p.ClasseForo = 2;
   DefaultPostOperam(p);

@@ -444,36 +444,36 @@ TEST_F(Eventi, ArmaturaTravetti) {
   for (int k = 0; k < 3; ++k) {
     const std::string n = std::to_string(k);
     righe.push_back(lista("n. sup " + n, [k](FrmTravetti& f) { return f.NumeroSup(k); }, 2,
-                          [k](const Progetto& q) { return q.ArmTravNSup[k]; }));
+                          [k](const Progetto& q) { return q.ArmTrav.NSup[k]; }));
     righe.push_back(lista("diam. sup " + n, [k](FrmTravetti& f) { return f.DiametroSup(k); }, 3,
-                          [k](const Progetto& q) { return q.ArmTravDiamSup[k]; }));
+                          [k](const Progetto& q) { return q.ArmTrav.DiamSup[k]; }));
     righe.push_back(lista("n. inf " + n, [k](FrmTravetti& f) { return f.NumeroInf(k); }, 1,
-                          [k](const Progetto& q) { return q.ArmTravNInf[k]; }));
+                          [k](const Progetto& q) { return q.ArmTrav.NInf[k]; }));
     righe.push_back(lista("diam. inf " + n, [k](FrmTravetti& f) { return f.DiametroInf(k); }, 4,
-                          [k](const Progetto& q) { return q.ArmTravDiamInf[k]; }));
+                          [k](const Progetto& q) { return q.ArmTrav.DiamInf[k]; }));
   }
   for (int k = 1; k <= 2; ++k) {
     righe.push_back(lunghezza("L sup " + std::to_string(k), [k](FrmTravetti& f) { return f.LunghezzaSup(k); },
-                              "80", [k](const Progetto& q) { return q.ArmTravLungSup[k]; }, 80));
+                              "80", [k](const Progetto& q) { return q.ArmTrav.LungSup[k]; }, 80));
     righe.push_back(lunghezza("L inf " + std::to_string(k), [k](FrmTravetti& f) { return f.LunghezzaInf(k); },
-                              "90,5", [k](const Progetto& q) { return q.ArmTravLungInf[k]; }, 90.5f));
+                              "90,5", [k](const Progetto& q) { return q.ArmTrav.LungInf[k]; }, 90.5f));
   }
   righe.push_back(lista("massimo iniziale", [](FrmTravetti& f) { return f.VincoloMassimo(0); }, 4,
-                        [](const Progetto& q) { return q.ArmTravVincMaxIni; }));
+                        [](const Progetto& q) { return q.ArmTrav.VincMaxIni; }));
   righe.push_back(lista("massimo finale", [](FrmTravetti& f) { return f.VincoloMassimo(1); }, 4,
-                        [](const Progetto& q) { return q.ArmTravVincMaxFin; }));
+                        [](const Progetto& q) { return q.ArmTrav.VincMaxFin; }));
   righe.push_back(lista("minimo iniziale", [](FrmTravetti& f) { return f.VincoloMinimo(0); }, 2,
-                        [](const Progetto& q) { return q.ArmTravVincMinIni; }));
+                        [](const Progetto& q) { return q.ArmTrav.VincMinIni; }));
   righe.push_back(lista("minimo finale", [](FrmTravetti& f) { return f.VincoloMinimo(1); }, 0,
-                        [](const Progetto& q) { return q.ArmTravVincMinFin; }));
+                        [](const Progetto& q) { return q.ArmTrav.VincMinFin; }));
   righe.push_back(lista("rete", [](FrmTravetti& f) { return f.Rete(); }, 5,
-                        [](const Progetto& q) { return q.ArmTravIndRete; }));
+                        [](const Progetto& q) { return q.ArmTrav.IndRete; }));
   righe.push_back(lunghezza("copriferro sup.", [](FrmTravetti& f) { return f.Copriferro(0); }, "3",
-                            [](const Progetto& q) { return q.ArmTravCoprSup; }, 3));
+                            [](const Progetto& q) { return q.ArmTrav.CoprSup; }, 3));
   righe.push_back(lunghezza("copriferro inf.", [](FrmTravetti& f) { return f.Copriferro(1); }, "3.5",
-                            [](const Progetto& q) { return q.ArmTravCoprInf; }, 3.5f));
+                            [](const Progetto& q) { return q.ArmTrav.CoprInf; }, 3.5f));
   righe.push_back({"due tralicci", [](FrmTravetti& f) { Clicca(f.Tralicci(2)); },
-                   [](const Progetto& q) { EXPECT_EQ(q.ArmTravTraliccio, 2); }});
+                   [](const Progetto& q) { EXPECT_EQ(q.ArmTrav.Traliccio, 2); }});
   p.BaseTravetti = 30;  // room for two girders: nothing is asked
   Guida<FrmTravetti, Progetto>(righe, [](FrmTravetti& f) {
     EXPECT_NE(Trova<wxStaticBox>(&f, wxString::FromUTF8("Vincoli alle estremità")), nullptr);
@@ -493,7 +493,7 @@ TEST_F(Eventi, ArmaturaTravetti) {
   const Caso casi[] = {{"un traliccio", 1, "Ok  ", true}, {"nessuno", 0, "Ok  ", true}, {"Annulla", 2, "Annulla", false}};
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
-    const int prima = p.ArmTravTraliccio;
+    const int prima = p.ArmTrav.Traliccio;
     d = DialoghiFinti();
     d.SuModale = [&](wxDialog& w) {
       return ModaleGuidato(w, [&] {
@@ -503,12 +503,12 @@ TEST_F(Eventi, ArmaturaTravetti) {
       });
     };
     EXPECT_EQ(MostraArmaturaTravetti(nullptr, p, d, 2), c.scritto);
-    EXPECT_EQ(p.ArmTravTraliccio, c.scritto ? c.opzione : prima);
+    EXPECT_EQ(p.ArmTrav.Traliccio, c.scritto ? c.opzione : prima);
   }
 
   // A length that is no number: one message naming its box among the four, the dialog open.
   d = DialoghiFinti();
-  const float lungPrima = p.ArmTravLungInf[2];
+  const float lungPrima = p.ArmTrav.LungInf[2];
   d.SuModale = [&](wxDialog& w) {
     return ModaleGuidato(w, [&] {
       auto& f = dynamic_cast<FrmTravetti&>(w);
@@ -519,7 +519,7 @@ TEST_F(Eventi, ArmaturaTravetti) {
     });
   };
   EXPECT_FALSE(MostraArmaturaTravetti(nullptr, p, d, 2));
-  EXPECT_FLOAT_EQ(p.ArmTravLungInf[2], lungPrima);
+  EXPECT_FLOAT_EQ(p.ArmTrav.LungInf[2], lungPrima);
   ASSERT_EQ(d.Messaggi.size(), 1u);
   EXPECT_EQ(d.Messaggi[0].Testo,
             "Lunghezza degli spezzoni inferiori, tratto finale: \"abc\" non è un numero. Valori ammessi da 0 a "

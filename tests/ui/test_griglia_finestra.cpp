@@ -36,8 +36,10 @@ int FotografaEConferma(DlgCarichi& dlg, const std::string& nome) {
   dlg.Show();
   Attendi(300);
   FotografaFinestra(&dlg, nome);
+  dlg.SetReturnCode(wxID_CANCEL);
+  PremiPulsante(&dlg, wxID_OK);
   dlg.Hide();
-  return dlg.Conferma() ? static_cast<int>(wxID_OK) : static_cast<int>(wxID_CANCEL);
+  return dlg.GetReturnCode();
 }
 
 // A started and shown main window over a home folder of its own.
@@ -283,7 +285,9 @@ TEST_F(GrigliaFinestra, LoadAnalysisRefusesBadFields) {
       auto& dlg = dynamic_cast<DlgCarichi&>(w);
       dlg.Campo(c.Campo)->SetValue(wxString::FromUTF8(c.Testo));
       EXPECT_EQ(dlg.Risultato("Permanente strutturale G1"), "-");  // nothing computed from it
-      confermata = dlg.Conferma();
+      dlg.SetReturnCode(wxID_CANCEL);
+      PremiPulsante(&dlg, wxID_OK);
+      confermata = dlg.GetReturnCode() == wxID_OK;
       return static_cast<int>(wxID_CANCEL);  // the window stays open; then the user cancels
     };
     Premi("Calcolo carichi");

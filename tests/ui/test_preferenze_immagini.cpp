@@ -35,7 +35,7 @@ void ConFinestra(FrmMain& f, DialoghiFinti& d, int comando, std::function<void(w
     w.Hide();
     return wxID_CANCEL;
   };
-  f.Esegui(comando);
+  InviaComando(&f, comando);
   d.SuModale = nullptr;
 }
 
@@ -120,7 +120,7 @@ TEST(GestioneImmagini, AnteprimaCancellazioneEOk) {
   ASSERT_TRUE(SalvaFile(p, p.NomeFile).Ok);
   // A real snapshot of the 3D view, then two more entries: one of odd width (padded rows), one
   // whose file has gone (shown as missing, not an error).
-  f->Esegui(CmdSalvaImmagine);
+  InviaComando(f, CmdSalvaImmagine);
   ASSERT_EQ(p.NumImmagini, 1);
   const fs::path dati = cartella / "Solaio1_Data";
   ScriviBmp(dati / "S2.BMP", 321, 190, 200, 60, 40);

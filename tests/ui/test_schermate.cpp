@@ -38,7 +38,7 @@ TEST(Schermate, NuovoDopoUnaModificaChiedeDiSalvare) {
   f->SetPropertyGrid1();
   {
     FotoDialogo foto("nuovo_chiede_di_salvare");
-    f->Esegui(CmdNuovo);
+    InviaComando(f, CmdNuovo);
     EXPECT_EQ(foto.Visti(), 1);
     EXPECT_TRUE(foto.Fotografata());
   }

@@ -139,7 +139,7 @@ TEST_F(Vista3DFinestra, OpzioniDiVisualizzazioneSubito) {
   Attendi(300);
   EXPECT_TRUE(FotografaFinestra(f_, "vista3d_ante_senza_laterizi"));
   // A new project resets the options, and the controls show it.
-  f_->Esegui(CmdNuovo);
+  InviaComando(f_, CmdNuovo);
   EXPECT_FALSE(struttura->GetValue());
   EXPECT_TRUE(laterizi->GetValue());
   EXPECT_FALSE(ante->GetValue());
@@ -187,7 +187,7 @@ TEST_F(Vista3DFinestra, SchedeEIstantanea) {
   ASSERT_TRUE(SalvaFile(p_, nome).Ok);
   p_.NomeFile = nome;
   p_.CartellaProgetto = casa_;
-  f_->Esegui(CmdSalvaImmagine);
+  InviaComando(f_, CmdSalvaImmagine);
   ASSERT_EQ(p_.NumImmagini, 1);
   const fs::path bmp = fs::path(casa_) / "Solaio1_Data" / p_.NomiImmagini[0];
   ASSERT_TRUE(fs::exists(bmp));
@@ -207,7 +207,7 @@ TEST_F(Vista3DFinestra, MetodoASchermoIntero) {
   p_.ClasseForo = 0;
   DefaultPostOperam(p_);
   f_->SetSize(0, 0, 1920, 1080);
-  f_->Esegui(CmdNuovo);
+  InviaComando(f_, CmdNuovo);
   p_.ClasseForo = 0;
   DefaultPostOperam(p_);
   f_->SetPropertyGrid1();

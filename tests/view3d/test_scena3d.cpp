@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/armature_membri.h"
+#include "model/geometria.h"
 #include "model/stato.h"
 #include "view3d/fotogramma3d.h"
 #include "view3d/registra3d.h"
@@ -494,6 +495,7 @@ TEST(Scena3D, StaffeComeNelComputo) {
         else lungoY.push_back(s.Punti[0].Y);
       }
       size_t attesiX = 0, attesiY = 0;
+      const GeometriaStato g = GeometriaDelloStato(p, 1);
       for (int dir : {0, 1}) {
         const TrattiMembro t = TrattiDelMembro(p, 1, dir);
         if (!t.Presente) continue;
@@ -506,8 +508,7 @@ TEST(Scena3D, StaffeComeNelComputo) {
               << "dir " << dir << " stirrup " << k << " at " << f.Posizione(k);
         // Two members in each direction where slab remains on both sides of the opening.
         (dir == 0 ? attesiX : attesiY) +=
-            static_cast<size_t>(f.Numero) * (dir == 0 ? (p.SolaioPrimaY[1] != 0) + (p.SolaioDopoY[1] != 0)
-                                                      : (p.SolaioPrimaX[1] != 0) + (p.SolaioDopoX[1] != 0));
+            static_cast<size_t>(f.Numero) * (dir == 0 ? g.SolaioPrimaY + g.SolaioDopoY : g.SolaioPrimaX + g.SolaioDopoX);
       }
       EXPECT_EQ(lungoX.size(), attesiX);
       EXPECT_EQ(lungoY.size(), attesiY);

@@ -141,8 +141,7 @@ CasoValidazione CalcestruzzoLeggeroMetodoC() {
   Progetto p = ProgettoValidazione(2);
   p.ContributoTravetti = 1;
   p.Stato[1].IndClsCordoli = 13;
-  CaricaCalcestruzzo(p, 13);
-  p.ClsPost = p.ClsCorrente;
+  p.ClsPost = CalcestruzzoCatalogo(13);
   const std::string as = ScriviRigidezzeAs(p), tg = ScriviRigidezzeTg(p);
   const double Es = p.ClsSolaio.Ecm, t = p.SpessoreCappa;
   // 22000 ((0.83 x 330 / 10 + 8) / 10)^0.3 taken to 10 daN/cm², times (1400 / 2200)².

@@ -9,9 +9,9 @@
 #include "analysis/frame/soluzione.h"
 #include "casi_gruppi.h"
 #include "model/cliente_carichi.h"
+#include "model/componenti_carico.h"
 #include "model/geometria.h"
 #include "model/stato.h"
-#include "report/carichi_relazione.h"
 #include "report/risolvi_cmb.h"
 
 namespace {
@@ -81,8 +81,6 @@ struct ModelloRisolto {
 // Model `modello` of state `stato` as the report models it: built from the project, solved for
 // both restraint variants and the three load cases, combined, and its governing values merged.
 ModelloRisolto ModelloDellaRelazione(Progetto& p, int stato, int modello) {
-  CalcolaLimitiForo(p, stato);
-  ContaTravetti(p, stato);
   ModelloTelaio m;
   PreparaModello(m, p, stato);
   CostruisciModello(m, p, stato, modello);
@@ -220,8 +218,6 @@ CasoValidazione TravettoSecondarioMetodoC() {
 // Point load `caso` (0 g1, 1 g2) that the model of the member carrying the members along X of
 // state 1 takes at node B, as a downward force.
 double CaricoNodaleB(Progetto& p, int modello, int caso) {
-  CalcolaLimitiForo(p, 1);
-  ContaTravetti(p, 1);
   ModelloTelaio m;
   PreparaModello(m, p, 1);
   CostruisciModello(m, p, 1, modello);
@@ -280,8 +276,6 @@ CasoValidazione ReazioniDeiMembriX() {
 // The loads of each stretch by hand, and their sum reaching the supports in the first combination.
 CasoValidazione TraveYMetodoC() {
   Progetto p = ProgettoConCarichi(2);
-  CalcolaLimitiForo(p, 1);
-  ContaTravetti(p, 1);
   ModelloTelaio m;
   PreparaModello(m, p, 1);
   CostruisciModello(m, p, 1, 5);
@@ -292,7 +286,7 @@ CasoValidazione TraveYMetodoC() {
   const double g1f = S, g2f = p.G2 / 10000.0 * bY + pY, qf = p.Q / 10000.0 * bY;
   const double g1l = g1f + p.G1Sec / 10000.0 * w, g2l = g2f + p.G2Sec / 10000.0 * w,
                ql = qf + p.QCombSec / 10000.0 * w;
-  const double Ln = p.ZonaForoYIni[1], Lo = s.DimYForo, Lf = p.LatoY - s.DistYForo - s.DimYForo;
+  const double Ln = GeometriaDelloStato(p, 1).ZonaForoYIni, Lo = s.DimYForo, Lf = p.LatoY - s.DistYForo - s.DimYForo;
   const double qdl = p.GammaG1 * g1l + p.GammaG2 * g2l + p.GammaQ * ql;
   const double qdf = p.GammaG1 * g1f + p.GammaG2 * g2f + p.GammaQ * qf;
   auto carico = [&](int caso, int asta) {

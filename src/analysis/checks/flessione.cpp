@@ -64,7 +64,7 @@ int VerifNM(ModuloVerif& v, float N, float My, float Mx) {
   return esito;
 }
 
-std::string RigaFlessione(Progetto& p, ModuloVerif& v, int sel, float Med, float Ned, float x,
+std::string RigaFlessione(const Progetto& p, ModuloVerif& v, int sel, float Med, float Ned, float x,
                           int ricostruisci) {
   if (ricostruisci != 0) SezioneTravetto(p, v, sel, x);
   VerifNM(v, Ned, 0, Med);
@@ -74,7 +74,7 @@ std::string RigaFlessione(Progetto& p, ModuloVerif& v, int sel, float Med, float
   return t + CelleEsito(v.RapportoVerif);
 }
 
-std::string TabFlessione(Progetto& p, ModuloVerif& v, int sel, float Mpos, float Npos, float Mneg,
+std::string TabFlessione(const Progetto& p, ModuloVerif& v, int sel, float Mpos, float Npos, float Mneg,
                          float Nneg, float xpos, float xneg, int ricostruisci) {
   ImpostaMatVerif(p, v, sel);
   std::string t;

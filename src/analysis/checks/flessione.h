@@ -13,11 +13,11 @@ struct ModuloVerif;
 // material set and, for joists, the family. ricostruisci nonzero rebuilds the joist section at each
 // row's abscissa; zero uses the section the caller placed with DisponiBarre. On a pitched slab the
 // table is the N-M check at constant axial force.
-std::string TabFlessione(Progetto& p, ModuloVerif& v, int sel, float Mpos, float Npos, float Mneg,
+std::string TabFlessione(const Progetto& p, ModuloVerif& v, int sel, float Mpos, float Npos, float Mneg,
                          float Nneg, float xpos, float xneg, int ricostruisci);
 
 // One row of that table.
-std::string RigaFlessione(Progetto& p, ModuloVerif& v, int sel, float Med, float Ned, float x,
+std::string RigaFlessione(const Progetto& p, ModuloVerif& v, int sel, float Med, float Ned, float x,
                           int ricostruisci);
 
 // Verifies the section held in v at the axial force N (daN) and the moments My, Mx (daN cm); sets

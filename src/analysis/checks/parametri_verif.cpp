@@ -6,29 +6,31 @@
 
 void InitVerif(ModuloVerif& v) { v = ModuloVerif{}; }
 
-bool ImpostaMatVerif(Progetto& p, ModuloVerif& v, int sel) {
+bool ImpostaMatVerif(const Progetto& p, ModuloVerif& v, int sel) {
   int livello = -1;
+  const RecCalcestruzzo* cls = nullptr;
+  const RecAcciaio* acciaio = nullptr;
   switch (sel) {
     case 0:
     case 1:
       livello = p.Stato[sel].LivConoscenzaCordoli;
-      p.ClsCorrente = sel == 0 ? p.ClsAnte : p.ClsPost;
-      p.AccCorrente = sel == 0 ? p.AccAnte : p.AccPost;
+      cls = sel == 0 ? &p.ClsAnte : &p.ClsPost;
+      acciaio = sel == 0 ? &p.AccAnte : &p.AccPost;
       v.CoeffAlfaCC = sel == 0 ? 1.0 : 0.85;
       break;
     case 2:
       livello = p.LivConoscenza;
-      p.ClsCorrente = p.ClsSolaio;
-      p.AccCorrente = p.AccSolaio;
+      cls = &p.ClsSolaio;
+      acciaio = &p.AccSolaio;
       v.CoeffAlfaCC = 1.0;
       break;
     default:
       break;
   }
   const double fc = FattoreConfidenza(livello);
-  const bool valido = fc > 0;
-  v.FckVerif = valido ? p.ClsCorrente.Fck / 10.0 / fc : 0;
-  v.FykVerif = valido ? p.AccCorrente.Fyk / 10.0 / fc : 0;
+  const bool valido = fc > 0 && cls && acciaio;
+  v.FckVerif = valido ? cls->Fck / 10.0 / fc : 0;
+  v.FykVerif = valido ? acciaio->Fyk / 10.0 / fc : 0;
   v.ResistenzeVerif[0] = v.FckVerif / v.GammaC;
   v.ResistenzeVerif[1] = v.FykVerif / v.GammaS;
   v.ResistenzeVerif[3] = v.TensioneSec / v.GammaS;

@@ -46,11 +46,11 @@ struct ModuloVerif {
 void InitVerif(ModuloVerif& v);
 
 // Selects the material set of the member about to be verified: 0 / 1 the trimmers, beams and
-// secondary joists of Stato(0) / Stato(1), 2 the slab and its main joists. Copies the set's records
-// into ClsCorrente and AccCorrente. Returns false for a selector or knowledge level outside the
+// secondary joists of Stato(0) / Stato(1), 2 the slab and its main joists: the design strengths
+// come from that set's records. Returns false for a selector or knowledge level outside the
 // tables; the strengths are then cleared, so that every check of that member fails visibly instead
 // of running on the previous member's materials.
-bool ImpostaMatVerif(Progetto& p, ModuloVerif& v, int sel);
+bool ImpostaMatVerif(const Progetto& p, ModuloVerif& v, int sel);
 
 // Design strengths of the selected set in daN/cm2: alpha_cc fck / gamma_c and fyk / gamma_s.
 double FcdVerif(const ModuloVerif& v);

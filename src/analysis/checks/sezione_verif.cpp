@@ -9,40 +9,32 @@
 bool FamigliaDaSelettore(const Progetto& p, int sel, FamigliaTravetti& f) {
   f = FamigliaTravetti{};
   f.H = p.AltezzaTravetti;
+  const ArmaturaTravetti* a = nullptr;
   if (sel == 0 || sel == 1) {
     const StatoSolaio& s = p.Stato[sel];
-    const ArmaturaTravetti& a = s.ArmTravSec;
+    a = &s.ArmTravSec;
     f.B = s.BaseTravSec;
     f.I = s.IntTravSec;
     // A state without secondary joists keeps the opening's size.
     f.L = LunghezzaTravetti(p, sel).value_or(s.DimXForo);
-    f.CoprSup = a.CoprSup;
-    f.CoprInf = a.CoprInf;
-    f.Traliccio = a.Traliccio;
-    f.NSup = a.NSup;
-    f.DiamSup = a.DiamSup;
-    f.LungSup = a.LungSup;
-    f.NInf = a.NInf;
-    f.DiamInf = a.DiamInf;
-    f.LungInf = a.LungInf;
-    return true;
-  }
-  if (sel == 2) {
+  } else if (sel == 2) {
+    a = &p.ArmTrav;
     f.B = p.BaseTravetti;
     f.I = p.InterasseTravetti;
     f.L = p.LatoY;
-    f.CoprSup = p.ArmTravCoprSup;
-    f.CoprInf = p.ArmTravCoprInf;
-    f.Traliccio = p.ArmTravTraliccio;
-    f.NSup = p.ArmTravNSup;
-    f.DiamSup = p.ArmTravDiamSup;
-    f.LungSup = p.ArmTravLungSup;
-    f.NInf = p.ArmTravNInf;
-    f.DiamInf = p.ArmTravDiamInf;
-    f.LungInf = p.ArmTravLungInf;
-    return true;
+  } else {
+    return false;
   }
-  return false;
+  f.CoprSup = a->CoprSup;
+  f.CoprInf = a->CoprInf;
+  f.Traliccio = a->Traliccio;
+  f.NSup = a->NSup;
+  f.DiamSup = a->DiamSup;
+  f.LungSup = a->LungSup;
+  f.NInf = a->NInf;
+  f.DiamInf = a->DiamInf;
+  f.LungInf = a->LungInf;
+  return true;
 }
 
 EsitoVerif DisponiBarre(ModuloVerif& v, float B, float H, float Copriferro, int NFerriSup,
@@ -82,7 +74,7 @@ bool FilaAncorata(int k, float lung, int dmm, float L, float x) {
 // Mesh of the topping that belongs to one joist of the family: its own spacing is the flange width.
 float AreaReteFamiglia(const Progetto& p, const FamigliaTravetti& f) {
   if (p.SpessoreCappa <= 3) return 0;
-  return AreaRete(p.ArmTravIndRete) * f.I / 100.0f;
+  return AreaRete(p.ArmTrav.IndRete) * f.I / 100.0f;
 }
 
 std::vector<FilaTravetto> FileAncorate(const FamigliaTravetti& f, float x) {

@@ -44,6 +44,15 @@ std::string TabArmaturaLongitudinale(const ModuloVerif& v, const RisultatoTorsio
          CelleEsito(static_cast<float>(r.rTRld)) + "\\fs20\\pard\\par ";
 }
 
+// One verdict line of the interaction sum: "Ok" within 1, a red "N.V." (4 decimals) beyond it.
+// The steel's Ok line has always been printed to 3 decimals and the concrete's to 4.
+std::string Verdetto(const std::string& somma, double valore, const std::string& materiale, int decimaliOk) {
+  const std::string t = somma + " = ";
+  if (valore <= 1) return t + FormatoNum(static_cast<float>(valore), decimaliOk) + "  Ok (" + materiale + ")\\par ";
+  return t + TestoRosso(FormatoNum(static_cast<float>(valore), 4) + "  N.V. (" + materiale + ")", 16, 0, 1) +
+         TestoNero("\\par ", 16, 0, 0);
+}
+
 }  // namespace
 
 double SpessoreTorsione(const Progetto& p, double A, double u, int stato) {
@@ -61,7 +70,7 @@ void GeoTorsione(const Progetto& p, ModuloVerif& v, int stato) {
   v.TorsUk = 2 * ((H - v.TorsT) + (B - v.TorsT));
 }
 
-RisultatoTorsione VerifTaglioTorsione(Progetto& p, ModuloVerif& v, int stato, double Ved, double Ted) {
+RisultatoTorsione VerifTaglioTorsione(const Progetto& p, ModuloVerif& v, int stato, double Ved, double Ted) {
   RisultatoTorsione r;
   if (stato != 0 && stato != 1) return NonVerificabile(r, "Stato non valido.");
   ImpostaMatVerif(p, v, stato);
@@ -111,7 +120,7 @@ RisultatoTorsione VerifTaglioTorsione(Progetto& p, ModuloVerif& v, int stato, do
   return r;
 }
 
-std::string TbTorsione(Progetto& p, ModuloVerif& v, int stato, double Ted, double Ved) {
+std::string TbTorsione(const Progetto& p, ModuloVerif& v, int stato, double Ted, double Ved) {
   if (stato != 0 && stato != 1) return "";
   GeoTorsione(p, v, stato);
   const RisultatoTorsione r = VerifTaglioTorsione(p, v, stato, Ved, Ted);
@@ -139,18 +148,8 @@ std::string TbTorsione(Progetto& p, ModuloVerif& v, int stato, double Ted, doubl
        "\\cell  " + Rapporto(r.rTRsd) + "\\cell  " + Rapporto(r.rVRcd) + "\\cell  " + Rapporto(r.rTRcd) +
        FineRiga() + "\\fs20\\pard\\par ";
 
-  t += "Ved/VRsd + Ted/TRsd = ";
-  if (r.sommaFerri <= 1)
-    t += FormatoNum(static_cast<float>(r.sommaFerri), 3) + "  Ok (acciaio)\\par ";
-  else
-    t += TestoRosso(FormatoNum(static_cast<float>(r.sommaFerri), 4) + "  N.V. (acciaio)", 16, 0, 1) +
-         TestoNero("\\par ", 16, 0, 0);
-  t += "Ved/VRcd + Ted/TRcd = ";
-  if (r.sommaCls <= 1)
-    t += FormatoNum(static_cast<float>(r.sommaCls), 4) + "  Ok (cls)\\par ";
-  else
-    t += TestoRosso(FormatoNum(static_cast<float>(r.sommaCls), 4) + "  N.V. (cls)", 16, 0, 1) +
-         TestoNero("\\par ", 16, 0, 0);
+  t += Verdetto("Ved/VRsd + Ted/TRsd", r.sommaFerri, "acciaio", 3);
+  t += Verdetto("Ved/VRcd + Ted/TRcd", r.sommaCls, "cls", 4);
   t += "\\par ";
   t += TabArmaturaLongitudinale(v, r);
   if (!r.esito.ok) t += Rosso(r.esito.messaggio) + "\\par ";

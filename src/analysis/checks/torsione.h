@@ -36,7 +36,7 @@ struct RisultatoTorsione {
 // GeoTorsione must have run for the same state. A member that cannot be checked (no stirrup
 // spacing, no hollow core) returns its message and sums and ratios of 99999, which the table
 // prints "N.V.".
-RisultatoTorsione VerifTaglioTorsione(Progetto& p, ModuloVerif& v, int stato, double Ved, double Ted);
+RisultatoTorsione VerifTaglioTorsione(const Progetto& p, ModuloVerif& v, int stato, double Ved, double Ted);
 
 // Section and result tables of the transverse trimmer in shear with torsion (Ted, Ved magnitudes).
-std::string TbTorsione(Progetto& p, ModuloVerif& v, int stato, double Ted, double Ved);
+std::string TbTorsione(const Progetto& p, ModuloVerif& v, int stato, double Ted, double Ved);

@@ -42,16 +42,16 @@ const char* NomeTratto(Tratto t) {
 
 // The members across the opening along X span between their bearings as built; a model asked of a
 // state that builds none keeps the opening's size.
-float LuceX(Progetto& p, int stato) {
+float LuceX(const Progetto& p, int stato) {
   const LuceTrasversale l = LuceMembriX(p, stato);
   return l.Presente ? l.Luce() : p.Stato[static_cast<size_t>(stato)].DimXForo;
 }
 
-std::vector<Segmento> Segmenti(Progetto& p, int stato, int modello) {
+std::vector<Segmento> Segmenti(const Progetto& p, int stato, int modello) {
   const StatoSolaio& d = p.Stato[static_cast<size_t>(stato)];
-  const bool prima = p.SolaioPrimaY[static_cast<size_t>(stato)] != 0;
-  const bool dopo = p.SolaioDopoY[static_cast<size_t>(stato)] != 0;
-  const float ln = p.ZonaForoYIni[static_cast<size_t>(stato)];
+  const GeometriaStato g = GeometriaDelloStato(p, stato);
+  const bool prima = g.SolaioPrimaY, dopo = g.SolaioDopoY;
+  const float ln = g.ZonaForoYIni;
   const float lf = p.LatoY - d.DistYForo - d.DimYForo;
   const float bX = d.CordX.Base;
   std::vector<Segmento> s;
@@ -98,7 +98,7 @@ bool ModelloValido(int modello) {
          modello == 6;
 }
 
-void PreparaModello(ModelloTelaio& m, Progetto& p, int stato) {
+void PreparaModello(ModelloTelaio& m, const Progetto& p, int stato) {
   CreaSezioni(m, p, stato);
   CreaMateriali(m, p, stato);
 }
@@ -116,25 +116,21 @@ void CreaSezioni(ModelloTelaio& m, const Progetto& p, int stato) {
   m.IndSezTelaio[1] = TrovaSezione(m, 1, {d.CordY.Base, d.CordY.Altezza, 0, 0, 0, 0});
   m.IndSezTelaio[2] = travetto(p.BaseTravetti, p.InterasseTravetti);
   m.IndSezTelaio[3] = travetto(d.BaseTravSec, d.IntTravSec);
-  const int tagliati = p.NumTravetti.at(static_cast<size_t>(stato)).Tagliati;
+  const int tagliati = GeometriaDelloStato(p, stato).NumTravetti.Tagliati;
   const float n = static_cast<float>(tagliati < 1 ? 1 : tagliati);
   m.IndSezTelaio[4] = travetto(n * p.BaseTravetti / 2, n * p.InterasseTravetti / 2);
 }
 
-void CreaMateriali(ModelloTelaio& m, Progetto& p, int stato) {
-  // The catalogue loads into the project's current record; the caller's record is put back.
-  const RecCalcestruzzo salvato = p.ClsCorrente;
+void CreaMateriali(ModelloTelaio& m, const Progetto& p, int stato) {
   auto materiale = [&](int indice) {
-    CaricaCalcestruzzo(p, indice);
-    const RecCalcestruzzo& c = p.ClsCorrente;
+    const RecCalcestruzzo c = CalcestruzzoCatalogo(indice);
     return TrovaMateriale(m, c.Ecm, c.G, c.Peso, c.Nome);
   };
   m.IndMatTelaio[0] = materiale(p.Stato.at(static_cast<size_t>(stato)).IndClsCordoli);
   m.IndMatTelaio[1] = materiale(p.IndCls);
-  p.ClsCorrente = salvato;
 }
 
-RisultatoModello CostruisciModello(ModelloTelaio& m, Progetto& p, int stato, int modello) {
+RisultatoModello CostruisciModello(ModelloTelaio& m, const Progetto& p, int stato, int modello) {
   RisultatoModello ris;
   if (stato < 0 || stato > 1 || !ModelloValido(modello)) {
     ris.Valido = false;
@@ -178,7 +174,8 @@ RisultatoModello CostruisciModello(ModelloTelaio& m, Progetto& p, int stato, int
     for (int n = 0; n < m.NumNodi(); ++n) ImpostaVincoli(m, n, 0, 0, 0);
 
   const float i = p.InterasseTravetti;
-  const int n = p.NumTravetti[static_cast<size_t>(stato)].Tagliati;
+  const GeometriaStato geo = GeometriaDelloStato(p, stato);
+  const int n = geo.NumTravetti.Tagliati;
   const float bX = d.CordX.Base, bY = d.CordY.Base, pY = d.CordY.CaricoG2 / 100;
   // A slab strip of width w carries the normal and axial components of the slab loads.
   auto striscia = [&](int e, float w) {
@@ -239,8 +236,7 @@ RisultatoModello CostruisciModello(ModelloTelaio& m, Progetto& p, int stato, int
   // nodal values of the opposite sign to the action, on the nodes where they meet it: the end of
   // the slab before the opening (node 1) and the start of the slab after it. Where the opening
   // reaches a side of the slab no member is built there and nothing rests on the model.
-  const bool prima = p.SolaioPrimaY[static_cast<size_t>(stato)] != 0;
-  const bool dopo = p.SolaioDopoY[static_cast<size_t>(stato)] != 0;
+  const bool prima = geo.SolaioPrimaY, dopo = geo.SolaioDopoY;
   auto puntuale = [&](int nodo, float v0, float v1, float v2) {
     if (nodo >= m.NumNodi()) return;
     m.CasiCarico[0].Nodali3[static_cast<size_t>(nodo)] = -v0;
@@ -266,7 +262,7 @@ RisultatoModello CostruisciModello(ModelloTelaio& m, Progetto& p, int stato, int
       const float Wa = pesoX * LunghezzaSulTravetto(p, stato);
       // Each beam carries half the span of the cut joists on its side; the edge joist takes
       // half of that.
-      const float ln = p.ZonaForoYIni[static_cast<size_t>(stato)];
+      const float ln = geo.ZonaForoYIni;
       const float lf = p.LatoY - d.DistYForo - d.DimYForo;
       auto trave = [&](int nodo, float luce) {
         const float P = n * i * luce / 4;
@@ -297,7 +293,7 @@ void CarichiAsta(ModelloTelaio& m, int asta, float g1Perp, float g1Par, float g2
 }
 
 bool TravettiTagliati(const Progetto& p, int stato) {
-  return p.NumTravetti.at(static_cast<size_t>(stato)).Tagliati > 0;
+  return GeometriaDelloStato(p, stato).NumTravetti.Tagliati > 0;
 }
 
 float CaricoVariabileGoverno(const Progetto& p) {
@@ -324,8 +320,8 @@ void CodiciVincolo(const Progetto& p, int stato, int modello, int variante, int&
     case 2:
     case 3:
     case 5:
-      codIni = massimo ? p.ArmTravVincMaxIni : p.ArmTravVincMinIni;
-      codFin = massimo ? p.ArmTravVincMaxFin : p.ArmTravVincMinFin;
+      codIni = massimo ? p.ArmTrav.VincMaxIni : p.ArmTrav.VincMinIni;
+      codFin = massimo ? p.ArmTrav.VincMaxFin : p.ArmTrav.VincMinFin;
       break;
     case 1:
       codIni = codFin = massimo ? 1 : 0;

@@ -20,20 +20,19 @@ struct RisultatoModello {
   int NumSegmenti = 0;    // elements laid
 };
 
-// CreaSezioni, then CreaMateriali. The project's current concrete record is left as it was.
-void PreparaModello(ModelloTelaio& m, Progetto& p, int stato);
+// CreaSezioni, then CreaMateriali.
+void PreparaModello(ModelloTelaio& m, const Progetto& p, int stato);
 // Sections of beam X, beam Y, joist, secondary joist and half the cut joists into IndSezTelaio.
 void CreaSezioni(ModelloTelaio& m, const Progetto& p, int stato);
 // Concrete of the state's trimmers/beams (slot 0) and of the slab (slot 1) into IndMatTelaio.
-void CreaMateriali(ModelloTelaio& m, Progetto& p, int stato);
+void CreaMateriali(ModelloTelaio& m, const Progetto& p, int stato);
 // Lays the segments of model `modello` of state `stato`, dimensions the three load cases
-// (0 g1, 1 g2, 2 q) and fills their element and point loads; sets no restraint. Needs the
-// state's derived geometry (CalcolaLimitiForo, ContaTravetti) and the load components
-// G1Perp..QPar. A segment shorter than half a millimetre (zero or negative included) refuses
+// (0 g1, 1 g2, 2 q) and fills their element and point loads; sets no restraint. Derives the
+// state's geometry (GeometriaDelloStato) itself; needs the load components G1Perp..QPar. A segment shorter than half a millimetre (zero or negative included) refuses
 // the whole model. The point loads of the members along X come from the members the opening
 // builds (MembriForo); the beams along X (1) and the secondary joists (6) span between the
 // bearings those members give them (LuceMembriX).
-RisultatoModello CostruisciModello(ModelloTelaio& m, Progetto& p, int stato, int modello);
+RisultatoModello CostruisciModello(ModelloTelaio& m, const Progetto& p, int stato, int modello);
 // Element loads of element `asta` in the three cases (daN/cm, normal and along the member).
 void CarichiAsta(ModelloTelaio& m, int asta, float g1Perp, float g1Par, float g2Perp,
                  float g2Par, float qPerp, float qPar);

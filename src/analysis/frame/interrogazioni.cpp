@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/frame/asta.h"
+#include "model/geometria.h"
 #include "model/stato.h"
 
 namespace {
@@ -131,8 +132,8 @@ float MaxSollecitazione(const ModelloTelaio& m) {
 
 float TaglioCordoloTrasversale(const ModelloTelaio& m, const Progetto& p, int stato) {
   if (stato < 0 || stato > 1) return 0;
-  const bool prima = p.SolaioPrimaY[static_cast<size_t>(stato)] != 0;
-  const bool dopo = p.SolaioDopoY[static_cast<size_t>(stato)] != 0;
+  const GeometriaStato g = GeometriaDelloStato(p, stato);
+  const bool prima = g.SolaioPrimaY, dopo = g.SolaioDopoY;
   if (prima) {
     if (m.NumAste() < 2) return 0;  // the slab before has no stretch to meet
     float t = std::fabs(Forze(m, 0)[5]);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/frame/asta.h"
+#include "model/geometria.h"
 #include "model/stato.h"
 
 namespace {
@@ -178,7 +179,7 @@ RisultatoSoluzione RisolviCondizione(ModelloTelaio& m, const Progetto& p, int st
   std::fill(m.Spostamenti.begin(), m.Spostamenti.end(), 0.0);
   std::fill(m.Forze.begin(), m.Forze.end(), 0.0);
   if (modello == 2 || modello == 3) {
-    const int k = p.SolaioPrimaY.at(static_cast<size_t>(stato)) != 0 ? 1 : 0;
+    const int k = GeometriaDelloStato(p, stato).SolaioPrimaY ? 1 : 0;
     for (int n = k; n <= k + 1 && n < m.NumNodi(); ++n)
       ImpostaNodo(m, n, 0, c.Nodali3.at(static_cast<size_t>(n)), 0, 0, 0, 0);
   }

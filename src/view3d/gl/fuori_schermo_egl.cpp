@@ -155,7 +155,7 @@ SuperficieFuoriSchermo::~SuperficieFuoriSchermo() {
   eglMakeCurrent(c.display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
 }
 
-void SuperficieFuoriSchermo::Fotogramma(Progetto& p, const Parametri3D& v) {
+void SuperficieFuoriSchermo::Fotogramma(const Progetto& p, const Parametri3D& v) {
   if (!pronta_) return;
   RendererGL r(v);
   DisegnaFotogramma3D(p, r, larghezza_, altezza_);
@@ -182,7 +182,7 @@ std::optional<Immagine3D> SuperficieFuoriSchermo::Leggi(std::string& motivo) {
   return img;
 }
 
-std::optional<Immagine3D> RendiFuoriSchermo(Progetto& p, const Parametri3D& v, int larghezza,
+std::optional<Immagine3D> RendiFuoriSchermo(const Progetto& p, const Parametri3D& v, int larghezza,
                                             int altezza, std::string& motivo) {
   SuperficieFuoriSchermo superficie(larghezza, altezza);
   if (!superficie.Pronta()) {

@@ -1,11 +1,11 @@
-// The loads the report's frame models use: components along and across the slab, the
-// governing variable load of the secondary slab.
-#include "report/carichi_relazione.h"
+// The loads the frame models use: components along and across the slab, the governing
+// variable load of the secondary slab.
+#include "model/componenti_carico.h"
 
 #include "model/cliente_carichi.h"
 #include "model/geometria.h"
+#include "model/materiali.h"
 #include "model/stato.h"
-#include "report/capitoli_generali.h"
 
 void ComponentiCarico(Progetto& p) {
   if (p.Tipologia != 1) p.AngoloFalda = 0;
@@ -23,7 +23,7 @@ void ComponentiCarico(Progetto& p) {
   }
   // On a pitched roof the snow lies on the horizontal projection: per unit of slab it is
   // QNeve c, of which c is across the slab and s along it.
-  if (!NeveDominante(p)) {
+  if (!CombinaVariabili(p.Q, p.QNeve, p.Psi0Q, p.Psi0Neve).NeveDominante) {
     if (p.Tipologia == 1) {
       p.QPerp = (p.QNeve * p.Psi0Neve * c * c + p.Q * c) / 10000;
       p.QPar = (p.QNeve * p.Psi0Neve * s * c + p.Q * s) / 10000;
@@ -50,4 +50,21 @@ void CaricoCombinatoSecondario(Progetto& p) {
   }
   // The same choice of leading action as the main slab's, with the secondary slab's loads.
   p.QCombSec = CombinaVariabili(p.QSec, p.QNeveSec, p.Psi0Q, p.Psi0Neve).Valore;
+}
+
+AnalisiCarichiRelazione PreparaRelazione(Progetto& p) {
+  AnalisiCarichiRelazione a;
+  ComponentiCarico(p);
+  // Loads the analysis refused to compute are not the project's: no analysis is shown.
+  if (!p.CarichiRifiutati) {
+    a.Principale = RTFCarichi(p, 2);
+    if (p.ClasseForo == 2) {
+      const StatoSolaio& st = p.Stato[1];
+      if (st.Foro > 0 && (st.BaseTravSec != p.BaseTravetti || st.IntTravSec != p.InterasseTravetti))
+        a.Secondaria = RTFCarichi(p, 1);
+      CaricoCombinatoSecondario(p);
+    }
+  }
+  CaricaMateriali(p);
+  return a;
 }

@@ -1,0 +1,14 @@
+// The default project of each design method, the starting point of the tests of every subsystem.
+#pragma once
+
+#include "model/stato.h"
+
+// The default project with the design method changed (0 A, 1 B, 2 C), its post-operam state
+// reset to that method's defaults as the criteria dialog does.
+inline Progetto ProgettoMetodo(int metodo) {
+  Progetto p;
+  NuovoProgetto(p);
+  p.ClasseForo = metodo;
+  DefaultPostOperam(p);
+  return p;
+}
