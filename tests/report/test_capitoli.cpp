@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/formato.h"
+#include "model/materiali.h"
 #include "model/programma.h"
 #include "model/rtf.h"
 #include "report/capitoli_generali.h"
@@ -182,10 +183,13 @@ TEST(Capitoli, MaterialiValoriEFattoriDiConfidenza) {
   Progetto p = ProgettoMetodo(1);
   p.Stato[0].Foro = 1;
   p.Stato[0].LivConoscenzaCordoli = 1;
-  p.ClsSolaio = RecCalcestruzzo{};  // stale records are refreshed from the indices
+  // The chapter prints the records of the indices, whatever records the project holds; the
+  // report's preparation loads the same records into the project for the checks.
+  p.ClsSolaio = RecCalcestruzzo{};
   p.AccPost = RecAcciaio{};
   const std::string t = ScriviMate(p);
   ControllaStrutturaRtf(t);
+  CaricaMateriali(p);
   EXPECT_EQ(p.ClsSolaio.Nome, "C25/30");
   EXPECT_EQ(p.AccPost.Nome, "B450C");
   // C25/30 (daN/cm2): fck = 0.83 Rck taken to a whole number; Ecm = 22000 ((fck + 8 MPa) / 10)^0.3
