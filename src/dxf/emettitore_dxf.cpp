@@ -20,7 +20,73 @@ void AccodaNumero(std::string& s, float valore) {
   s.append(buffer, r.ptr);
 }
 
+// The fixed text of FormatoNum(valore, decimali) appended in place: the shortest decimal digits
+// of the float, rounded on those digits to the decimals asked for. Every number of a dimension
+// goes through here.
+void AccodaFisso(std::string& s, float valore, int decimali) {
+  if (!std::isfinite(valore)) {
+    s += FormatoNum(valore, decimali);
+    return;
+  }
+  if (decimali < 0) decimali = 0;
+  char buffer[32];
+  const auto r = std::to_chars(buffer, buffer + sizeof buffer, valore, std::chars_format::scientific);
+  const char* p = buffer;
+  const bool negativo = *p == '-';
+  if (negativo) ++p;
+  char cifre[40];
+  int n = 0;
+  for (; p < r.ptr && *p != 'e'; ++p)
+    if (*p != '.') cifre[n++] = *p;
+  int esponente = 0;
+  if (p < r.ptr) std::from_chars(p + 1 + (p[1] == '+'), r.ptr, esponente);
+  int punto = esponente + 1;  // digits before the decimal point
+  while (n > 0 && cifre[n - 1] == '0') --n;
+  if (n == 0) punto = 0;
+  // Round to punto + decimali digits, halves away from zero.
+  const int tenute = punto + decimali;
+  if (tenute < n) {
+    if (tenute < 0) {
+      n = 0;
+    } else {
+      const bool suPiu = cifre[tenute] >= '5';
+      n = tenute;
+      if (suPiu) {
+        int i = n - 1;
+        while (i >= 0 && cifre[i] == '9') cifre[i--] = '0';
+        if (i >= 0) {
+          ++cifre[i];
+        } else {
+          for (int k = n; k > 0; --k) cifre[k] = cifre[k - 1];
+          cifre[0] = '1';
+          ++n;
+          ++punto;
+        }
+      }
+      while (n > 0 && cifre[n - 1] == '0') --n;
+    }
+    if (n == 0) punto = 0;
+  }
+  auto cifra = [&](int i) { return i >= 0 && i < n ? cifre[i] : '0'; };
+  if (negativo && n > 0) s += '-';
+  if (punto <= 0) {
+    s += '0';
+  } else {
+    for (int i = 0; i < punto; ++i) s += cifra(i);
+  }
+  if (decimali > 0) {
+    s += '.';
+    for (int i = 0; i < decimali; ++i) s += cifra(punto + i);
+  }
+}
+
 }  // namespace
+
+void EmettitoreDxf::GruppoFisso(int codice, float valore, int decimali) {
+  Codice(codice);
+  AccodaFisso(testo_, valore, decimali);
+  testo_ += "\r\n";
+}
 
 void EmettitoreDxf::Riga(std::string_view riga) {
   testo_ += riga;

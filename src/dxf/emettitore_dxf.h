@@ -27,6 +27,9 @@ class EmettitoreDxf {
   }
   // Code and a value in free number format: at most 7 significant digits, no trailing zeros.
   void GruppoNumero(int codice, float valore);
+  // Code and a value with exactly `decimali` decimals, as FormatoNum writes it (the float's
+  // shortest decimal, halves rounded away from zero, no "-0"), without a temporary string.
+  void GruppoFisso(int codice, float valore, int decimali);
   // Code and an integer right-aligned in six characters ("     1").
   void GruppoIntero(int codice, int valore);
   // Appends what another emitter collected (the dimension blocks, the entities).
