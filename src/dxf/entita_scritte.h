@@ -4,15 +4,15 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 // Plans draw some edges twice (two members sharing a side) and a chain of dimensions draws its
 // joins once for each dimension that meets there: the document keeps one of each. Two entities
-// are the same when type, layer, line type and every coordinate, size and text agree exactly.
+// are the same when type, layer, line type or alignment and every coordinate, size and text
+// agree exactly.
 class EntitaScritte {
  public:
-  EntitaScritte() { chiavi_.reserve(4096); }
   // True the first time a line is offered (either way round).
   bool NuovaLinea(float x1, float y1, float x2, float y2, std::string_view layer, int tipoLinea);
   bool NuovoCerchio(float x, float y, float r, std::string_view layer, int tipoLinea);
@@ -20,18 +20,18 @@ class EntitaScritte {
                   float angolo, int hAlign, int vAlign);
 
  private:
+  // Type, layer index, line type or alignment, up to five numbers as their bits and, for a
+  // text, the index of its words: a plain record, kept in an open-addressed table.
   struct Chiave {
-    uint32_t tipo;  // entity type, layer index and line type or alignment, packed
-    uint32_t valori[5];
-    std::string testo;
+    uint32_t tipo = 0;
+    uint32_t valori[6] = {};
     bool operator==(const Chiave& c) const;
   };
-  struct Hash {
-    size_t operator()(const Chiave& c) const;
-  };
-  bool Nuova(Chiave&& c) { return chiavi_.insert(std::move(c)).second; }
+  bool Nuova(const Chiave& c);
   uint32_t IndiceLayer(std::string_view layer);
 
   std::vector<std::string> layer_;
-  std::unordered_set<Chiave, Hash> chiavi_;
+  std::unordered_map<std::string, uint32_t> testi_;
+  std::vector<Chiave> tavola_;  // tipo 0: a free slot
+  size_t occupate_ = 0;
 };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <clocale>
 #include <string>
 #include <vector>
@@ -131,6 +132,27 @@ TEST(EntitaDxf, NumeriFissiComeFormatoNum) {
     EmettitoreDxf e;
     e.GruppoFisso(10, v * 0.25f, 8);
     ASSERT_EQ(e.Contenuto(), " 10\r\n" + FormatoNum(v * 0.25f, 8) + "\r\n") << v;
+  }
+}
+
+// Free numbers are those of the library's "%.7g" conversion, written in place: a sweep over
+// the coordinates of plans side by side at every scale, and the edges of the ranges.
+TEST(EntitaDxf, NumeriLiberiComeLaConversioneDellaLibreria) {
+  auto riferimento = [](float v) {
+    if (v == 0) return std::string("0");
+    char b[32];
+    const auto r = std::to_chars(b, b + sizeof b, v, std::chars_format::general, 7);
+    return std::string(b, r.ptr);
+  };
+  std::vector<float> casi = {1e-3f, 9.999999e-4f, 0.0012345675f, 0.1f, 0.5f, 1, 9.9999995f, 9.999999f,
+                             99999.995f, 999999.94f, 9999999, 9999999.5f, 1e7f, 12345.6785f,
+                             2.5f, 0.0000125f, 123456.75f, 1234567.5f, 3.4e38f, -1e-3f, -7.125f};
+  for (float v = -60000; v < 60000; v += 0.0973f) casi.push_back(v);
+  for (float v = 1e-3f; v < 1e7f; v *= 1.0007f) casi.push_back(v);
+  for (const float v : casi) {
+    EmettitoreDxf e;
+    e.GruppoNumero(10, v);
+    ASSERT_EQ(e.Contenuto(), " 10\r\n" + riferimento(v) + "\r\n") << v;
   }
 }
 
