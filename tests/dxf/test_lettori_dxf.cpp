@@ -483,3 +483,51 @@ TEST_F(LettoriDxf, LibreCadNonDisegnaLineeCheLaPiantaNonHa) {
     EXPECT_EQ(accanto, 0) << "segni che R12 non ha accanto alle lunghezze dei ferri";
   }
 }
+
+// LibreOffice Draw places a text by its first point. Each horizontal bottom-aligned figure of
+// B at factor 1 (the dimension figures of R12, the bar labels, the stirrup's side) stands with
+// its glyphs clear of the line it labels, in both dialects: between the alignment point and the
+// lowest glyph pixel above it lies at least a tenth of the text's height.
+TEST_F(LettoriDxf, LibreOfficeStaccaLeCifreDalleLoroLinee) {
+  if (!ProgrammaPresente("soffice") || !ProgrammaPresente("pdftoppm"))
+    GTEST_SKIP() << "LibreOffice (soffice) o pdftoppm non installati: prova di LibreOffice Draw NON eseguita";
+  const std::vector<std::string> file = {Esporta(1, true, 1), Esporta(1, false, 1)};
+  std::string uscita;
+  ASSERT_EQ(EseguiComando("soffice -env:UserInstallation=file://" + (cartella_ / "profilo").string() +
+                              " --headless --convert-to pdf --outdir \"" + cartella_.string() + "\"" + Elenco(file),
+                          uscita),
+            0)
+      << uscita;
+  for (const std::string& dxf : file) {
+    SCOPED_TRACE(dxf);
+    const Immagine im = PaginaPdf(dxf.substr(0, dxf.size() - 4) + ".pdf", 600);
+    ASSERT_FALSE(im.rgb.empty());
+    const Riferimento r = RiferimentoDi(dxf, im);
+    std::string testo;
+    ASSERT_TRUE(LeggiFileIntero(dxf, testo).Ok);
+    int figure = 0;
+    const auto sezioni = Sezioni(Gruppi(testo));
+    for (const Record& e : sezioni.at("ENTITIES")) {
+      if (*Valore(e, 0) != "TEXT" || !Valore(e, 73) || std::stoi(*Valore(e, 73)) != 1 || Numero(e, 50) != 0) continue;
+      const int h72 = std::stoi(*Valore(e, 72));
+      if (h72 > 1) continue;
+      const double x = Numero(e, 11), y = Numero(e, 21), h = Numero(e, 40);
+      std::string t = *Valore(e, 1);
+      for (size_t k = t.find("%%"); k != std::string::npos; k = t.find("%%", k)) t.replace(k, 3, "c");
+      // The middle four fifths of the text's estimated width, from the point up to 1.5 heights.
+      const double w = 0.55 * h * static_cast<double>(t.size());
+      const double x0 = h72 == 1 ? x - 0.4 * w : x + 0.1 * w, x1 = h72 == 1 ? x + 0.4 * w : x + 0.9 * w;
+      const int riga = r.Py(y);
+      int piuBassa = -1;  // the row of the lowest green pixel above the point
+      for (int py = r.Py(y + 1.5 * h); py <= riga + 2; ++py)
+        for (int px = r.Px(x0); px <= r.Px(x1); ++px)
+          if (px >= 0 && py >= 0 && px < im.larghezza && py < im.altezza && TintaDi(im.Pixel(px, py)) == Tinta::Verde)
+            piuBassa = std::max(piuBassa, py);
+      if (piuBassa < 0) continue;  // a text this reader leaves out is another test's concern
+      ++figure;
+      const double stacco = (riga - piuBassa) * r.UnitaPerPixel() / h;
+      EXPECT_GE(stacco, 0.1) << "\"" << t << "\" a " << x << ", " << y << ": " << stacco << " altezze dalla linea";
+    }
+    EXPECT_GE(figure, 8);
+  }
+}
