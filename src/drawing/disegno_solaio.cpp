@@ -163,12 +163,16 @@ void QuoteForo(const Progetto& p, const PiantaStato& ps, const Destinazione& des
   Quota(x0 + Lx + 30, ps.yS2 - h + ps.HX, x0 + Lx + 30, ps.yS2 - h, x0 + Lx, ps.yS2 - h + ps.HX,
         x0 + Lx, ps.yS2 - h, dest);
 
+  // Beyond a slab side along X the chain measures the embedment where concrete runs into the
+  // support (the trimmers along X of method B); the beams along Y of method C leave only bars
+  // there, so their chain stops at the slab's side.
   const float yq = ps.hy1 + 20;
-  if (!ps.PrimaX) QuotaSemplice(x0 - P, yq, ps.hx1, yq, dest);
+  const bool incastroX = p.ClasseForo != 2;
+  if (!ps.PrimaX && incastroX) QuotaSemplice(x0 - P, yq, ps.hx1, yq, dest);
   QuotaSemplice(x0, yq, ps.hx1, yq, dest);
   QuotaSemplice(ps.hx1, yq, ps.hx2, yq, dest);
   QuotaSemplice(ps.hx2, yq, x0 + Lx, yq, dest);
-  if (!ps.DopoX) QuotaSemplice(ps.hx2, yq, x0 + Lx + P, yq, dest);
+  if (!ps.DopoX && incastroX) QuotaSemplice(ps.hx2, yq, x0 + Lx + P, yq, dest);
 
   const float xq = ps.hx2 - 20;
   if (!ps.PrimaY) QuotaSemplice(xq, y0 - P, xq, ps.hy1, dest);

@@ -106,15 +106,6 @@ void TestoOrientato(float x, float y, const std::string& testo, int codice, int 
   }
 }
 
-// The ends of a dimension from left to right, or upwards when it is vertical.
-void OrdinaEstremi(float& x1, float& y1, float& x2, float& y2) {
-  const bool scambia = std::fabs(x1 - x2) > 0.0001f ? x1 > x2 : y1 > y2;
-  if (scambia) {
-    std::swap(x1, x2);
-    std::swap(y1, y2);
-  }
-}
-
 }  // namespace
 
 int NumeroCaratteri(const std::string& testo) {
@@ -278,16 +269,18 @@ void Quota(float x1, float y1, float x2, float y2, float xm1, float ym1, float x
     ScriviQuotaDxf2000(k, h, dest);
     return;
   }
-  QuotaDXF12(x1, y1, x2, y2, h, LayerQuote, LayerTestoQuote, 1, dest);
+  QuotaConPrimitive(x1, y1, x2, y2, h, LayerQuote, LayerTestoQuote, 1, dest);
 }
 
-void QuotaDXF12(float x1, float y1, float x2, float y2, float, int layerLinee, int layerTesto,
-                int codiceUnita, const Destinazione& dest) {
-  const float k = codiceUnita == 0 ? 0.5f : codiceUnita == 2 ? 2.0f : 1.0f;
-  const float L = Distanza(x1, y1, x2, y2) / k;
+void QuotaConPrimitive(float x1, float y1, float x2, float y2, float, int layerLinee,
+                       int layerTesto, int codiceUnita, const Destinazione& dest) {
+  const float L = Distanza(x1, y1, x2, y2) / DivisoreUnitaQuota(codiceUnita);
   if (!(L >= 0.001f)) return;
   const std::string testo = TestoQuota(L);
-  OrdinaEstremi(x1, y1, x2, y2);
+  if (EstremiQuotaDaScambiare(x1, y1, x2, y2)) {
+    std::swap(x1, x2);
+    std::swap(y1, y2);
+  }
   float g, s, c;
   AngoloSinCos(x1, y1, x2, y2, g, s, c);
   Linea(x1, y1, x2, y2, layerLinee, 0, dest);
@@ -339,6 +332,16 @@ float AngoloOpposto(float a) {
   float r = a + 180;
   if (r >= 360) r -= 360;
   return r;
+}
+
+float DivisoreUnitaQuota(int codiceUnita) {
+  return codiceUnita == 0 ? 0.5f : codiceUnita == 2 ? 2.0f : 1.0f;
+}
+
+bool QuotaVerticale(float x1, float x2) { return !(std::fabs(x1 - x2) > 0.0001f); }
+
+bool EstremiQuotaDaScambiare(float x1, float y1, float x2, float y2) {
+  return QuotaVerticale(x1, x2) ? y1 > y2 : x1 > x2;
 }
 
 Destinazione DestinazioneSchermo(const Progetto& p, Canvas& tela, const VistaPiano& vista) {

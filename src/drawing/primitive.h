@@ -29,8 +29,9 @@ void TestoDir(float x, float y, const std::string& testo, int codice, int layer,
 // A linear dimension: its line (x1, y1)-(x2, y2) and the measured points.
 void Quota(float x1, float y1, float x2, float y2, float xm1, float ym1, float xm2, float ym2,
            const Destinazione& dest);
-// A dimension built from primitives (screen and R12); codiceUnita 0, 1, 2 divide by 0.5, 1, 2.
-void QuotaDXF12(float x1, float y1, float x2, float y2, float altezza, int layerLinee,
+// A dimension built from lines, circles and a text, for the screen and for R12, which has no
+// dimension entity; codiceUnita 0, 1, 2 divide by 0.5, 1, 2.
+void QuotaConPrimitive(float x1, float y1, float x2, float y2, float altezza, int layerLinee,
                 int layerTesto, int codiceUnita, const Destinazione& dest);
 // A bar with its length written beside it (above when lato is not 0); returns the length to
 // the nearest whole unit, also when nothing is drawn.
@@ -45,6 +46,15 @@ float AngoloGradi(float x1, float y1, float x2, float y2);
 void AngoloSinCos(float x1, float y1, float x2, float y2, float& gradi, float& seno,
                   float& coseno);
 float AngoloOpposto(float a);
+
+// The rules every dimension follows, drawn or written as a DXF entity. The divisor of a unit
+// code: 0 halves, 2 doubles, any other value keeps the length.
+float DivisoreUnitaQuota(int codiceUnita);
+// A dimension line with ends this close in X is vertical (drawing units).
+bool QuotaVerticale(float x1, float x2);
+// Whether the ends are to be swapped so that the first is the left one, or the lower one of a
+// vertical line: the figure then reads from left to right or upwards.
+bool EstremiQuotaDaScambiare(float x1, float y1, float x2, float y2);
 
 // Number of characters (code points) of UTF-8 text: the diameter sign counts once.
 int NumeroCaratteri(const std::string& testo);

@@ -25,11 +25,16 @@ void LineaRuotata(float x0, float y0, float c, float s, float x1, float y1, floa
 
 void QuotaRuotata(float x0, float y0, float c, float s, float x1, float y1, float x2, float y2,
                   const Destinazione& dest) {
-  float xr1, yn1, xr2, yn2;
-  RuotaPunto(c, s, x1, y1, xr1, yn1);
-  RuotaPunto(c, s, x2, y2, xr2, yn2);
-  const float X1 = x0 + xr1, Y1 = y0 - yn1, X2 = x0 + xr2, Y2 = y0 - yn2;
-  Quota(X1, Y1, X2, Y2, X1, Y1, X2, Y2, dest);
+  QuotaRuotata(x0, y0, c, s, x1, y1, x2, y2, x1, y1, x2, y2, dest);
+}
+
+void QuotaRuotata(float x0, float y0, float c, float s, float x1, float y1, float x2, float y2,
+                  float xm1, float ym1, float xm2, float ym2, const Destinazione& dest) {
+  float xr[4], yn[4];
+  const float u[4] = {x1, x2, xm1, xm2}, v[4] = {y1, y2, ym1, ym2};
+  for (int k = 0; k < 4; ++k) RuotaPunto(c, s, u[k], v[k], xr[k], yn[k]);
+  Quota(x0 + xr[0], y0 - yn[0], x0 + xr[1], y0 - yn[1], x0 + xr[2], y0 - yn[2], x0 + xr[3],
+        y0 - yn[3], dest);
 }
 
 void PuntoRif(const Riferimento& r, float u, float v, float& x, float& y) {
@@ -127,7 +132,8 @@ void SezioneCordoliY(const Progetto& p, int stato, float x0, float y0, float dH,
   FerriSuperioriRuotati(p, stato, 1, r, m.Ferri1, m.Ferri2, H, dH, dest);
   FerriInferioriRuotati(p, stato, 1, r, m.Ferri1, m.Ferri2, H, dH, dest);
   StaffeRuotate(p, stato, 1, r, m.Staffe1, m.Staffe2, H, dH, dest);
-  Q(r, 2 * PI + Ly + 20, hY, 2 * PI + Ly + 20, 0, dest);
+  // The trimmer's height beside the section's end, measured there.
+  QuotaRuotata(r.x0, r.y0, r.c, r.s, ue + 20, hY, ue + 20, 0, ue, hY, ue, 0, dest);
 }
 
 void SezioneTraviX(const Progetto& p, int stato, float x0, float y0, const Destinazione& dest) {

@@ -21,6 +21,10 @@ void LineaRuotata(float x0, float y0, float c, float s, float x1, float y1, floa
 // A dimension whose line runs through the two rotated local points themselves.
 void QuotaRuotata(float x0, float y0, float c, float s, float x1, float y1, float x2, float y2,
                   const Destinazione& dest);
+// A dimension whose line runs through the first two rotated local points, measuring between the
+// other two.
+void QuotaRuotata(float x0, float y0, float c, float s, float x1, float y1, float x2, float y2,
+                  float xm1, float ym1, float xm2, float ym2, const Destinazione& dest);
 
 // The drawing point of a local point of the frame.
 void PuntoRif(const Riferimento& r, float u, float v, float& x, float& y);

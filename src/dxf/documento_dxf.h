@@ -6,12 +6,14 @@
 #include "drawing/uscita_dxf.h"
 #include "dxf/emettitore_dxf.h"
 #include "dxf/entita_dxf.h"
+#include "dxf/entita_scritte.h"
 #include "dxf/estensione_dxf.h"
 #include "dxf/handle_dxf.h"
 #include "dxf/sezioni_dxf.h"
 
 // Receives the entities of every project drawn into one export, in the dialect fixed at
-// construction, and assembles the whole document once the drawings are done.
+// construction, and assembles the whole document once the drawings are done. A line, circle or
+// text already written, and a line of no length, are not written again.
 class DocumentoDxf : public UscitaDxf {
  public:
   explicit DocumentoDxf(int formatoR12);
@@ -40,4 +42,5 @@ class DocumentoDxf : public UscitaDxf {
   StatoHandle handle_;
   EmettitoreDxf entita_, blocchi_;
   EstensioneDxf estensione_;
+  EntitaScritte scritte_;  // each entity once
 };

@@ -12,15 +12,14 @@ namespace {
 // The fields every entity opens with; R2000 adds its handle, owner and class markers.
 void Testa(EmettitoreDxf& out, StatoHandle& handle, DialettoDxf dialetto, std::string_view tipo,
            std::string_view layer, std::string_view sottoclasse) {
-  out.Gruppo(0, tipo);
-  if (!dialetto.R12) {
-    out.Gruppo(5, handle.NuovoHandle());
-    out.Gruppo(330, StatoHandle::HandleModelSpace);
-    out.Gruppo(100, "AcDbEntity");
+  if (dialetto.R12) {
+    out.Gruppo(0, tipo);
+    out.Codice(8);
+    out.Testo(layer);
+    return;
   }
-  out.Codice(8);
-  out.Testo(layer);
-  if (!dialetto.R12) out.Gruppo(100, sottoclasse);
+  TestaEntita2000(out, tipo, handle.NuovoHandle(), StatoHandle::HandleModelSpace, layer);
+  out.Gruppo(100, sottoclasse);
 }
 
 // A point of the plane: X and Y in free number format, Z as the record spells it ("0" or "0.0").
@@ -40,6 +39,16 @@ void TipoLinea(EmettitoreDxf& out, int tipoLinea) {
 }
 
 }  // namespace
+
+void TestaEntita2000(EmettitoreDxf& out, std::string_view tipo, std::string_view handle,
+                     std::string_view proprietario, std::string_view layer) {
+  out.Gruppo(0, tipo);
+  out.Gruppo(5, handle);
+  out.Gruppo(330, proprietario);
+  out.Gruppo(100, "AcDbEntity");
+  out.Codice(8);
+  out.Testo(layer);
+}
 
 void TestoConSegni(EmettitoreDxf& out, std::string_view utf8) {
   constexpr std::string_view kDiametro = "\xC3\x98";  // "Ø" in UTF-8

@@ -11,6 +11,11 @@ struct DialettoDxf {
   bool R12 = false;
 };
 
+// The fields an R2000 entity opens with: type, handle, its owner (the model space or the
+// block record of the block holding it), the entity marker and the layer.
+void TestaEntita2000(EmettitoreDxf& out, std::string_view tipo, std::string_view handle,
+                     std::string_view proprietario, std::string_view layer);
+
 // tipoLinea: 1 "DASHED", 2 "Continuous", 3 "DASHED2", any other value the layer's own type.
 void ScriviLinea(EmettitoreDxf& out, StatoHandle& handle, DialettoDxf dialetto, float x1, float y1,
                  float x2, float y2, std::string_view layer, int tipoLinea);

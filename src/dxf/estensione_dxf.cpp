@@ -57,10 +57,13 @@ void EstensioneDxf::Testo(std::string_view utf8, float x, float y, float altezza
 
 InizioTestoDxf InizioTesto(std::string_view utf8, float x, float y, float altezza, float angolo,
                            int hAlign, int vAlign) {
-  if (hAlign == 0 && vAlign <= 1) return {x, y};
+  if (hAlign == 0 && vAlign == 0) return {x, y};
   const RiquadroTesto r = Riquadro(utf8, altezza, hAlign, vAlign);
+  // Aligned on its bottom, a text's baseline stands the font's descent above the point: a
+  // reader that places the text by its first point would otherwise set it on the line it labels.
+  const double v0 = vAlign == 1 && hAlign != 4 ? kDiscesaTesto * std::fabs(altezza) : r.v0;
   const double a = static_cast<double>(angolo) * M_PI / 180, c = std::cos(a), s = std::sin(a);
-  return {static_cast<float>(x + r.u0 * c - r.v0 * s), static_cast<float>(y + r.u0 * s + r.v0 * c)};
+  return {static_cast<float>(x + r.u0 * c - v0 * s), static_cast<float>(y + r.u0 * s + v0 * c)};
 }
 
 InquadraturaDxf Inquadratura(const EstensioneDxf& e, float fattoreDXF) {

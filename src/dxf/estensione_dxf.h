@@ -27,6 +27,9 @@ class EstensioneDxf {
 // Where a text's baseline starts (group 10) when (x, y) is its alignment point (group 11), from
 // the same width estimate: readers that place a text by its first point draw it where those
 // that align it do.
+// The descent of the text font under the baseline, in text heights (a height being the capital
+// letters' height): Arial's 0.199 em under capitals of 0.716 em.
+constexpr double kDiscesaTesto = 0.19875 / 0.71578125;
 struct InizioTestoDxf {
   float x = 0, y = 0;
 };

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <string_view>
 
+#include "drawing/primitive.h"
 #include "drawing/testo_quota.h"
 #include "dxf/emettitore_dxf.h"
+#include "dxf/entita_dxf.h"
 #include "dxf/estensione_dxf.h"
 #include "dxf/handle_dxf.h"
 #include "dxf/stili_quota.h"
@@ -19,23 +21,12 @@ struct Punto {
 };
 
 // Coordinates, sizes and angles inside the dimension are written with eight decimals.
-void Gruppo8(EmettitoreDxf& out, int codice, float valore) { out.Gruppo(codice, FormatoNum(valore, 8)); }
+void Gruppo8(EmettitoreDxf& out, int codice, float valore) { out.GruppoFisso(codice, valore, 8); }
 
 void Punto8(EmettitoreDxf& out, int codiceX, Punto p, std::string_view z) {
   Gruppo8(out, codiceX, p.x);
   Gruppo8(out, codiceX + 10, p.y);
   out.Gruppo(codiceX + 20, z);
-}
-
-// The head every record of the block shares: type, handle, owner block record, layer.
-void TestaBlocco(EmettitoreDxf& out, StatoHandle& handle, std::string_view tipo,
-                 const std::string& hB, std::string_view layer) {
-  out.Gruppo(0, tipo);
-  out.Gruppo(5, handle.NuovoHandle());
-  out.Gruppo(330, hB);
-  out.Gruppo(100, "AcDbEntity");
-  out.Codice(8);
-  out.Testo(layer);
 }
 
 // The dimension's own style values where they differ from the header's, as extended data
@@ -53,11 +44,6 @@ void ScriviVariazioniStile(EmettitoreDxf& e, const std::vector<VariabileQuota>& 
   e.Righe({"1002", "}"});
 }
 
-float AngoloOpposto(float gradi) {
-  const float g = gradi + 180;
-  return g >= 360 ? g - 360 : g;
-}
-
 }  // namespace
 
 std::string TestoMisuraQuota(float misura, int decimali) {
@@ -73,7 +59,7 @@ std::string TestoMisuraQuota(float misura, int decimali) {
 
 void ScriviQuota2000(EmettitoreDxf& entita, EmettitoreDxf& blocchi, StatoHandle& handle,
                      EstensioneDxf& estensione, const QuotaDxf2000& q, const ParametriDxf& t) {
-  const float k = q.unita == 0 ? 0.5f : q.unita == 2 ? 2.0f : 1.0f;
+  const float k = DivisoreUnitaQuota(q.unita);
   const float d = Distanza(q.x1, q.y1, q.x2, q.y2);
   const double scala = std::pow(10.0, q.decimali);
   const float m = static_cast<float>(std::nearbyint(static_cast<double>(d) * scala) / scala / k);
@@ -84,18 +70,11 @@ void ScriviQuota2000(EmettitoreDxf& entita, EmettitoreDxf& blocchi, StatoHandle&
   Punto q0{t.XDxf(q.xe1), t.YDxf(q.ye1)}, q1{t.XDxf(q.xe2), t.YDxf(q.ye2)};
   // P0 becomes the left end (the lower one of a vertical line), its measured point with it, so
   // the angle lies in (-90, 90] degrees and the text reads from left to right.
-  float a = 0;
-  auto scambia = [&] {
+  if (EstremiQuotaDaScambiare(q.x1, q.y1, q.x2, q.y2)) {
     Scambia(p0, p1);
     Scambia(q0, q1);
-  };
-  if (std::fabs(p1.x - p0.x) > 0.001f) {
-    if (p0.x > p1.x) scambia();
-    a = std::atan((p1.y - p0.y) / (p1.x - p0.x));
-  } else {
-    a = 1.5707964f;
-    if (p0.y > p1.y) scambia();
   }
+  const float a = QuotaVerticale(q.x1, q.x2) ? 1.5707964f : std::atan((p1.y - p0.y) / (p1.x - p0.x));
   const float e0 = Distanza(p0.x, p0.y, q0.x, q0.y), e1 = Distanza(p1.x, p1.y, q1.x, q1.y);
   const bool allineata = std::fabs(e0 - e1) < 0.0001f;
 
@@ -109,8 +88,10 @@ void ScriviQuota2000(EmettitoreDxf& entita, EmettitoreDxf& blocchi, StatoHandle&
   const float ca = std::cos(a), sa = std::sin(a);
   const float gradi = RadGradi(a);
 
+  // The block's lines and ticks are on the dimension's layer in its colour (ByLayer): a colour
+  // by block is resolved by some readers from the dimension, by others not at all.
   EmettitoreDxf& b = blocchi;
-  TestaBlocco(b, handle, "BLOCK", hB, q.layerQuota);
+  TestaEntita2000(b, "BLOCK", handle.NuovoHandle(), hB, q.layerQuota);
   b.Gruppo(100, "AcDbBlockBegin");
   b.Gruppo(2, nome);
   b.Gruppo(70, "     1");
@@ -119,20 +100,22 @@ void ScriviQuota2000(EmettitoreDxf& entita, EmettitoreDxf& blocchi, StatoHandle&
   b.Gruppo(1, "");
 
   if (q.tipoFreccia < 1) {
-    TestaBlocco(b, handle, "LINE", hB, q.layerQuota);
-    b.Righe({" 62", "     0", "370", "    -2", "100", "AcDbLine"});
+    TestaEntita2000(b, "LINE", handle.NuovoHandle(), hB, q.layerQuota);
+    b.Gruppo(370, "    -2");
+    b.Gruppo(100, "AcDbLine");
     Punto8(b, 10, {p0.x + s * ca, p0.y + s * sa}, "0.0");
     Punto8(b, 11, {p1.x - s * ca, p1.y - s * sa}, "0.0");
   }
 
+  const std::string dimensione = FormatoNum(s, 8);
   auto inserto = [&](Punto p, float rotazione) {
-    b.Righe({"0", "INSERT", "5", handle.NuovoHandle(), "330", hB, "100", "AcDbEntity", "  8"});
-    b.Testo(q.layerQuota);
-    b.Righe({"62", "     0", "370", "    -2", "100", "AcDbBlockReference", "2", freccia});
-    b.Righe({"10", FormatoNum(p.x, 8), "20", FormatoNum(p.y, 8), "30", "0.0"});
-    const std::string dimensione = FormatoNum(s, 8);
-    b.Righe({"41", dimensione, "42", dimensione, "43", dimensione});
-    b.Righe({"50", FormatoNum(rotazione, 8)});
+    TestaEntita2000(b, "INSERT", handle.NuovoHandle(), hB, q.layerQuota);
+    b.Gruppo(370, "    -2");
+    b.Gruppo(100, "AcDbBlockReference");
+    b.Gruppo(2, freccia);
+    Punto8(b, 10, p, "0.0");
+    for (const int codice : {41, 42, 43}) b.Gruppo(codice, dimensione);
+    Gruppo8(b, 50, rotazione);
   };
   inserto(p0, AngoloOpposto(gradi));
   inserto(p1, gradi);
@@ -161,7 +144,7 @@ void ScriviQuota2000(EmettitoreDxf& entita, EmettitoreDxf& blocchi, StatoHandle&
   // by block it would take the colour of the dimension's layer. A TEXT, not an MTEXT: some
   // readers draw no MTEXT inside a block.
   const InizioTestoDxf inizio = InizioTesto(testo, q2.x, q2.y, q.altezzaTesto, gradi, 1, verticale);
-  TestaBlocco(b, handle, "TEXT", hB, q.layerTesto);
+  TestaEntita2000(b, "TEXT", handle.NuovoHandle(), hB, q.layerTesto);
   b.GruppoIntero(62, q.coloreTesto);
   b.Gruppo(100, "AcDbText");
   Punto8(b, 10, {inizio.x, inizio.y}, "0.0");
@@ -177,17 +160,27 @@ void ScriviQuota2000(EmettitoreDxf& entita, EmettitoreDxf& blocchi, StatoHandle&
   // The definition points: the measured points and the end of the dimension line, which CAD
   // programs rebuild the dimension from and keep tied to what it measures.
   for (const Punto p : {q0, q1, p1}) {
-    TestaBlocco(b, handle, "POINT", hB, "Defpoints");  // the layer the table declares
-    b.Righe({" 62", "    0", "100", "AcDbPoint"});
+    TestaEntita2000(b, "POINT", handle.NuovoHandle(), hB, "Defpoints");  // the layer the table declares
+    b.Gruppo(100, "AcDbPoint");
     Punto8(b, 10, p, "0.0");
   }
-  TestaBlocco(b, handle, "ENDBLK", hB, "0");
+  TestaEntita2000(b, "ENDBLK", handle.NuovoHandle(), hB, "0");
   b.Gruppo(100, "AcDbBlockEnd");
 
+  // A reader that rebuilds the dimension draws an extension line from each measured point to
+  // the dimension line, whatever the style suppresses; from a point on the line itself it has
+  // no direction and goes off along X. Such a point is declared a style offset off the line on
+  // the text's side, which it measures alike: the line then runs from the dimension line
+  // along the tick, as long as the extension beyond it.
+  const float fuori = kDimExo * t.FattoreDXF;
+  const Punto normale{-sa, ca};
+  auto definizione = [&](Punto p, Punto misurato, float estensioneLinea) {
+    if (estensioneLinea >= 0.001f * t.FattoreDXF) return misurato;
+    return Punto{p.x + fuori * normale.x, p.y + fuori * normale.y};
+  };
+
   EmettitoreDxf& e = entita;
-  e.Righe({"  0", "DIMENSION", "5", hD, "330", StatoHandle::HandleModelSpace, "100", "AcDbEntity",
-           "  8"});
-  e.Testo(q.layerQuota);
+  TestaEntita2000(e, "DIMENSION", hD, StatoHandle::HandleModelSpace, q.layerQuota);
   e.Gruppo(100, "AcDbDimension");
   e.Gruppo(2, nome);
   Punto8(e, 10, p1, "0.0");
@@ -209,8 +202,8 @@ void ScriviQuota2000(EmettitoreDxf& entita, EmettitoreDxf& blocchi, StatoHandle&
   e.Codice(3);
   e.Testo(q.stile);
   e.Gruppo(100, "AcDbAlignedDimension");
-  Punto8(e, 13, q0, "0.0");
-  Punto8(e, 14, q1, "0.0");
+  Punto8(e, 13, definizione(p0, q0, e0), "0.0");
+  Punto8(e, 14, definizione(p1, q1, e1), "0.0");
   if (!allineata) {
     // The angle belongs to the aligned subclass: after the rotated marker readers ignore it
     // and measure a vertical side along X.

@@ -184,10 +184,12 @@ void TabelleDXF12(EmettitoreDxf& out, const StratiDxf& strati, const Inquadratur
              "__ __ __ __ __ __ __ __ __ __ __ __ __ __ __ __", "72", "65", "73", "2", "40", "40",
              "49", "25", "49", "-15"});
   out.Righe({"  0", "ENDTAB"});
-  out.Righe({"  0", "TABLE", "  2", "LAYER"});
+  // The count of its records, as every other table gives it: layer 0, Defpoints and the drawing's.
+  const auto voci = static_cast<long long>(strati.NomiLayer.size()) + 2;
+  out.Righe({"  0", "TABLE", "  2", "LAYER", " 70", TestoIntero(voci)});
   VoceLayerDXF12(out, "0", 7, "Continuous");
   VoceLayerDXF12(out, "Defpoints", 7, "Continuous");
-  for (int i = 0; i < 12; ++i)
+  for (size_t i = 0; i < strati.NomiLayer.size(); ++i)
     VoceLayerDXF12(out, strati.NomiLayer[i], strati.ColoriLayer[i], i == 0 ? "DASHED2" : "Continuous");
   out.Righe({"  0", "ENDTAB"});
   out.Righe({"  0", "TABLE", "  2", "STYLE", " 70", "  2"});

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "dxf/emettitore_dxf.h"
+#include "dxf/entita_dxf.h"
 #include "dxf/handle_dxf.h"
 #include "dxf/quota_dxf.h"
 #include "dxf/sezioni_dxf.h"
@@ -146,38 +147,45 @@ void ScriviBlockRecordDXF(EmettitoreDxf& out, const StatoHandle& handle) {
 // ---- BLOCKS ----
 
 void InizioBloccoDXF(EmettitoreDxf& out, StatoHandle& handle, std::string_view nome,
-                     std::string_view layer, std::string_view proprietario) {
-  out.Righe({"  0", "BLOCK", "  5", handle.NuovoHandle(), "330", proprietario, "100", "AcDbEntity",
-             "  8", layer, "100", "AcDbBlockBegin", "  2", nome, " 70", "     0", " 10", "0.0",
-             " 20", "0.0", " 30", "0.0", "  3", nome, "  1", nome});
+                     std::string_view layer, std::string_view proprietario,
+                     std::string_view descrizione) {
+  TestaEntita2000(out, "BLOCK", handle.NuovoHandle(), proprietario, layer);
+  out.Righe({"100", "AcDbBlockBegin", "  2", nome, " 70", "     0", " 10", "0.0", " 20", "0.0",
+             " 30", "0.0", "  3", nome, "  1", descrizione});
 }
 
+// The lines and the dot of an arrow take the colour of the dimension that inserts them.
 void LineaFrecciaDXF(EmettitoreDxf& out, StatoHandle& handle, float x1, float y1, float x2,
                      float y2, std::string_view layer, std::string_view proprietario) {
-  out.Righe({"  0", "LINE", "  5", handle.NuovoHandle(), "330", proprietario, "100", "AcDbEntity",
-             "  8", layer, " 62", "     0", "100", "AcDbLine", " 10", FormatoNum(x1, 8), " 20",
-             FormatoNum(y1, 8), " 30", "0.0", " 11", FormatoNum(x2, 8), " 21", FormatoNum(y2, 8),
-             " 31", "0.0"});
+  TestaEntita2000(out, "LINE", handle.NuovoHandle(), proprietario, layer);
+  out.Righe({" 62", "     0", "100", "AcDbLine"});
+  out.GruppoFisso(10, x1, 8);
+  out.GruppoFisso(20, y1, 8);
+  out.Gruppo(30, "0.0");
+  out.GruppoFisso(11, x2, 8);
+  out.GruppoFisso(21, y2, 8);
+  out.Gruppo(31, "0.0");
 }
 
 void CerchioFrecciaDXF(EmettitoreDxf& out, StatoHandle& handle, float x, float y, float r,
                        std::string_view layer, std::string_view proprietario) {
-  out.Righe({"  0", "CIRCLE", "  5", handle.NuovoHandle(), "330", proprietario, "100",
-             "AcDbEntity", "  8", layer, " 62", "     0", "100", "AcDbCircle", " 10",
-             FormatoNum(x, 8), " 20", FormatoNum(y, 8), " 30", "0.0", " 40", FormatoNum(r, 8)});
+  TestaEntita2000(out, "CIRCLE", handle.NuovoHandle(), proprietario, layer);
+  out.Righe({" 62", "     0", "100", "AcDbCircle"});
+  out.GruppoFisso(10, x, 8);
+  out.GruppoFisso(20, y, 8);
+  out.Gruppo(30, "0.0");
+  out.GruppoFisso(40, r, 8);
 }
 
 void FineBloccoDXF(EmettitoreDxf& out, StatoHandle& handle, std::string_view layer,
                    std::string_view proprietario) {
-  out.Righe({"  0", "ENDBLK", "  5", handle.NuovoHandle(), "330", proprietario, "100",
-             "AcDbEntity", "  8", layer, "100", "AcDbBlockEnd"});
+  TestaEntita2000(out, "ENDBLK", handle.NuovoHandle(), proprietario, layer);
+  out.Gruppo(100, "AcDbBlockEnd");
 }
 
 void BloccoNoneDXF(EmettitoreDxf& out, StatoHandle& handle, std::string_view layer,
                    std::string_view proprietario) {
-  out.Righe({"  0", "BLOCK", "  5", handle.NuovoHandle(), "330", proprietario, "100", "AcDbEntity",
-             "  8", "0", "100", "AcDbBlockBegin", "  2", "_None", " 70", "     0", " 10", "0.0",
-             " 20", "0.0", " 30", "0.0", "  3", "_None", "  1", ""});
+  InizioBloccoDXF(out, handle, "_None", "0", proprietario, "");
   FineBloccoDXF(out, handle, layer, proprietario);
 }
 
@@ -185,13 +193,13 @@ void BloccoNoneDXF(EmettitoreDxf& out, StatoHandle& handle, std::string_view lay
 // stub along it and a dot at the measured point.
 void BlocchiFrecceDXF(EmettitoreDxf& out, StatoHandle& handle, std::string_view l) {
   const std::string_view freccia = StatoHandle::HandleFreccia;
-  InizioBloccoDXF(out, handle, "_FRECCIACALBRIX", l, freccia);
+  InizioBloccoDXF(out, handle, "_FRECCIACALBRIX", l, freccia, "_FRECCIACALBRIX");
   LineaFrecciaDXF(out, handle, 0, 15, 0, -15, l, freccia);
   LineaFrecciaDXF(out, handle, -1, 0, 0, 0, l, freccia);
   CerchioFrecciaDXF(out, handle, 0, 0, 1.5f, l, freccia);
   FineBloccoDXF(out, handle, l, freccia);
   const std::string_view noFreccia = StatoHandle::HandleNoFreccia;
-  InizioBloccoDXF(out, handle, "_NOFRECCIA", l, noFreccia);
+  InizioBloccoDXF(out, handle, "_NOFRECCIA", l, noFreccia, "_NOFRECCIA");
   LineaFrecciaDXF(out, handle, -1, 0, 0, 0, l, noFreccia);
   FineBloccoDXF(out, handle, l, noFreccia);
   BloccoNoneDXF(out, handle, l, StatoHandle::HandleNone);

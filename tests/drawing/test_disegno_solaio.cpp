@@ -9,6 +9,7 @@
 
 #include "drawing/disegno_solaio.h"
 #include "foglio_prova.h"
+#include "../comune/foro_prova.h"
 #include "drawing/pianta_stato.h"
 #include "drawing/primitive.h"
 #include "drawing/registro_disegno.h"
@@ -181,6 +182,31 @@ TEST(DisegnaSolaio, OpeningZoneOfMethodB) {
   EXPECT_FLOAT_EQ(r.TrovaTesto("Cordolo dir. X")->Y1, y0 - 140 - p.AltezzaTravetti);
   // The cut line of section B-B crosses 10 above the middle of the zone.
   EXPECT_FLOAT_EQ(ps.yCut, (g.y1 + g.y2) / 2 + 10);
+}
+
+// An opening against the slab's side along X: the plan's chain measures what is built beyond
+// that side. Method B's trimmers along X run into the support, and the chain starts at their
+// embedded end; method C leaves only bars there, and the chain starts at the slab's side. Each
+// chain adds up to what it spans.
+TEST(DisegnaSolaio, ChainBesideAnOpeningAtTheSlabSide) {
+  for (const int metodo : {1, 2}) {
+    SCOPED_TRACE(metodo);
+    Progetto p = Predefinito(metodo);
+    PosizionaForo(p, PosizioniDiProva()[1]);  // against the left side
+    const float x0 = p.LatoX + 160, y0 = 180;
+    const RettangoliForo g = GeometriaForo(p, 1, x0, y0);
+    const RegistroDisegno r = Foglio(p);
+    const float yq = g.yf1 + 20;
+    float inizio = 1e9f, fine = -1e9f, somma = 0;
+    for (const Elemento& e : r.DiTipo(TipoElemento::Quota)) {
+      if (e.Y1 != yq || e.Y2 != yq || !Dentro(e.X1, x0 - 100, x0 + p.LatoX + 100)) continue;
+      inizio = std::min({inizio, e.X1, e.X2});
+      fine = std::max({fine, e.X1, e.X2});
+      somma += std::fabs(e.X2 - e.X1);
+    }
+    EXPECT_FLOAT_EQ(inizio, metodo == 1 ? x0 - p.ProfInnesto : x0);
+    EXPECT_NEAR(somma, fine - inizio, 1e-3f);
+  }
 }
 
 TEST(DisegnaSolaio, SecondCutOfMethodsAAndC) {

@@ -116,7 +116,7 @@ TEST(Primitive, DimensionFigure) {
   }
   // A length that comes out of a distance as 62.0999985 keeps its decimal.
   Schermo s;
-  QuotaDXF12(0, 0, 62.1f, 0, 0, LayerQuote, LayerTestoQuote, 1, s.d);
+  QuotaConPrimitive(0, 0, 62.1f, 0, 0, LayerQuote, LayerTestoQuote, 1, s.d);
   ASSERT_EQ(s.registro.DiTipo(TipoElemento::Testo).size(), 1u);
   EXPECT_EQ(s.registro.DiTipo(TipoElemento::Testo)[0].Testo, "62.1");
 }
@@ -132,7 +132,7 @@ TEST(Primitive, DimensionOnScreenTicksDotsAndText) {
     SCOPED_TRACE(c.testo);
     Schermo s;
     // Given right to left: drawn from left to right.
-    QuotaDXF12(50 + c.l, 30, 50, 30, 0, LayerQuote, LayerTestoQuote, 1, s.d);
+    QuotaConPrimitive(50 + c.l, 30, 50, 30, 0, LayerQuote, LayerTestoQuote, 1, s.d);
     const auto linee = s.registro.DiTipo(TipoElemento::Linea);
     ASSERT_EQ(linee.size(), 3u);
     EXPECT_FLOAT_EQ(linee[0].X1, 50);
@@ -151,7 +151,7 @@ TEST(Primitive, DimensionOnScreenTicksDotsAndText) {
     EXPECT_EQ(testi[0].Layer, LayerTestoQuote);
   }
   Schermo s;
-  QuotaDXF12(0, 0, 0.0005f, 0, 0, LayerQuote, LayerTestoQuote, 1, s.d);
+  QuotaConPrimitive(0, 0, 0.0005f, 0, 0, LayerQuote, LayerTestoQuote, 1, s.d);
   EXPECT_TRUE(s.registro.Elementi.empty());
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <clocale>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "dxf/documento_dxf.h"
 #include "dxf/emettitore_dxf.h"
 #include "dxf/quota_dxf.h"
+#include "model/formato.h"
 
 namespace {
 
@@ -61,8 +63,8 @@ TEST(EntitaDxf, LineaR12SenzaHandleETipo) {
 TEST(EntitaDxf, HandleDelleEntitaR2000) {
   DocumentoDxf doc(0);
   for (int i = 0; i < 4; ++i) doc.LineaDXF(0, 0, 1, 1, "BORDO", i);
-  for (int i = 0; i < 4; ++i) doc.CerchioDXF(0, 0, 1, "FERRI", 0);
-  for (int i = 0; i < 3; ++i) doc.TestoDXF("TESTO_TITOLI", "A", 0, 0, 1, 0, 1, 2);
+  for (int i = 0; i < 4; ++i) doc.CerchioDXF(0, 0, 1.0f + static_cast<float>(i), "FERRI", 0);
+  for (int i = 0; i < 3; ++i) doc.TestoDXF("TESTO_TITOLI", "A", static_cast<float>(i), 0, 1, 0, 1, 2);
   const auto righe = RigheDxf(doc.Entita().Contenuto());
   std::vector<std::string> handle;
   for (size_t i = 0; i + 1 < righe.size(); i += 2)
@@ -84,6 +86,74 @@ TEST(EntitaDxf, HandleDelleEntitaR2000) {
       "AcDbText", " 10", "-0.35", " 20", "-0.5", " 30", "0.0", " 72", "     1", " 11", "0", " 21", "0",
       " 31", "0.0", " 40", "1", "  1", "A", " 50", "0", "100", "AcDbText", " 73", "     2"};
   EXPECT_EQ(t, attesoTesto);
+}
+
+// Each entity once in a document: the edge two members share, the tick where two dimensions
+// of a chain meet, drawn again (or the other way round), is not written again; nor is a line
+// of no length. Another layer, line type, radius or text is another entity.
+TEST(EntitaDxf, OgniEntitaUnaVolta) {
+  for (const int r12 : {1, 0}) {
+    DocumentoDxf doc(r12);
+    doc.LineaDXF(0, 0, 100, 0, "BORDO", 0);
+    doc.LineaDXF(100, 0, 0, 0, "BORDO", 0);
+    doc.LineaDXF(0, 0, 100, 0, "BORDO", 0);
+    doc.LineaDXF(0, 0, 100, 0, "FERRI", 0);
+    doc.LineaDXF(0, 0, 100, 0, "BORDO", 1);
+    doc.LineaDXF(50, 50, 50, 50, "BORDO", 0);
+    doc.CerchioDXF(10, 10, 1.2f, "QUOTE", 0);
+    doc.CerchioDXF(10, 10, 1.2f, "QUOTE", 0);
+    doc.CerchioDXF(10, 10, 1.5f, "QUOTE", 0);
+    doc.TestoDXF("TESTO_QUOTE", "30", 5, 5, 20, 0, 1, 1);
+    doc.TestoDXF("TESTO_QUOTE", "30", 5, 5, 20, 0, 1, 1);
+    doc.TestoDXF("TESTO_QUOTE", "31", 5, 5, 20, 0, 1, 1);
+    const auto righe = RigheDxf(doc.Entita().Contenuto());
+    EXPECT_EQ(std::count(righe.begin(), righe.end(), "LINE"), 3) << r12;
+    EXPECT_EQ(std::count(righe.begin(), righe.end(), "CIRCLE"), 2) << r12;
+    EXPECT_EQ(std::count(righe.begin(), righe.end(), "TEXT"), 2) << r12;
+    EXPECT_EQ(TrovaRiga(righe, "50"), -1) << "linea di lunghezza nulla";
+  }
+}
+
+// The dimension's fixed numbers are those of FormatoNum, written in place: the float's shortest
+// decimal rounded on its digits, halves away from zero, zeros padded, no "-0".
+TEST(EntitaDxf, NumeriFissiComeFormatoNum) {
+  const float casi[] = {0.0f, -0.0f, 1.0f, -1.0f, 0.5f, 2.25f, 510.0f, 2039.99988f, -2.5e-9f,
+                        4.99999997e-9f, 5e-9f, -5e-9f, 9.99999999f, 0.123456789f, 1e-12f, 3.0e7f,
+                        -1234.5678f, 7.00000048f, 1.70141173e38f};
+  for (const float v : casi) {
+    for (const int decimali : {0, 1, 4, 8}) {
+      EmettitoreDxf e;
+      e.GruppoFisso(40, v, decimali);
+      EXPECT_EQ(e.Contenuto(), " 40\r\n" + FormatoNum(v, decimali) + "\r\n") << v << " " << decimali;
+    }
+  }
+  // A sweep over the coordinates of a plan, at every scale of the export.
+  for (float v = -3000; v < 3000; v += 0.37f) {
+    EmettitoreDxf e;
+    e.GruppoFisso(10, v * 0.25f, 8);
+    ASSERT_EQ(e.Contenuto(), " 10\r\n" + FormatoNum(v * 0.25f, 8) + "\r\n") << v;
+  }
+}
+
+// Free numbers are those of the library's "%.7g" conversion, written in place: a sweep over
+// the coordinates of plans side by side at every scale, and the edges of the ranges.
+TEST(EntitaDxf, NumeriLiberiComeLaConversioneDellaLibreria) {
+  auto riferimento = [](float v) {
+    if (v == 0) return std::string("0");
+    char b[32];
+    const auto r = std::to_chars(b, b + sizeof b, v, std::chars_format::general, 7);
+    return std::string(b, r.ptr);
+  };
+  std::vector<float> casi = {1e-3f, 9.999999e-4f, 0.0012345675f, 0.1f, 0.5f, 1, 9.9999995f, 9.999999f,
+                             99999.995f, 999999.94f, 9999999, 9999999.5f, 1e7f, 12345.6785f,
+                             2.5f, 0.0000125f, 123456.75f, 1234567.5f, 3.4e38f, -1e-3f, -7.125f};
+  for (float v = -60000; v < 60000; v += 0.0973f) casi.push_back(v);
+  for (float v = 1e-3f; v < 1e7f; v *= 1.0007f) casi.push_back(v);
+  for (const float v : casi) {
+    EmettitoreDxf e;
+    e.GruppoNumero(10, v);
+    ASSERT_EQ(e.Contenuto(), " 10\r\n" + riferimento(v) + "\r\n") << v;
+  }
 }
 
 TEST(EntitaDxf, NumeriConIlPuntoInOgniLocale) {
@@ -130,9 +200,10 @@ TEST(DocumentoR12, SezioniEDimensioni) {
   EXPECT_EQ(righe[header - 1], "ENDSEC");
   // TABLES of an empty drawing, counted line by line: section head 4; VPORT table head 6, the
   // active view 4 + 68, end 2; LTYPE table head 6,
-  // CONTINUOUS 14, DOT 18, DASHDOT 22, DASHED2 18, DASHED 18, end 2; LAYER table head 4,
-  // 14 layers of 10 lines, end 2; STYLE table head 6, two styles of 20, end and section end 4.
-  const size_t tabelle = 4 + (6 + 4 + 68 + 2) + (6 + 14 + 18 + 22 + 18 + 18 + 2) + (4 + 14 * 10 + 2) + (6 + 2 * 20 + 4);
+  // CONTINUOUS 14, DOT 18, DASHDOT 22, DASHED2 18, DASHED 18, end 2; LAYER table head
+  // with its count 6, 14 layers of 10 lines, end 2; STYLE table head 6, two styles of 20, end
+  // and section end 4.
+  const size_t tabelle = 4 + (6 + 4 + 68 + 2) + (6 + 14 + 18 + 22 + 18 + 18 + 2) + (6 + 14 * 10 + 2) + (6 + 2 * 20 + 4);
   const size_t sezioneBlocchi = 4 + 2, sezioneEntita = 4 + 2, fine = 2;  // empty sections, then "0" "EOF"
   EXPECT_EQ(righe.size(), header + tabelle + sezioneBlocchi + sezioneEntita + fine);
   EXPECT_EQ(righe.back(), "EOF");
@@ -140,6 +211,9 @@ TEST(DocumentoR12, SezioniEDimensioni) {
   int layer = 0;
   for (size_t i = 0; i + 1 < righe.size(); ++i) layer += righe[i] == "  0" && righe[i + 1] == "LAYER";
   EXPECT_EQ(layer, 14);
+  const long tabellaLayer = TrovaRiga(righe, "LAYER");
+  EXPECT_EQ(righe[tabellaLayer + 1], " 70");
+  EXPECT_EQ(righe[tabellaLayer + 2], " 14 ");
   const long acciaio = TrovaRiga(righe, "ACCIAIO_SEZ");
   EXPECT_EQ(righe[acciaio + 4], " 6 ");
   EXPECT_EQ(righe[acciaio + 6], "DASHED2");

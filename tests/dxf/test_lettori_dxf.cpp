@@ -170,6 +170,8 @@ TEST_F(LettoriDxf, RecordComeLiLeggonoILettori) {
       for (; j < tabelle.size() && *Valore(tabelle[j], 0) != "ENDTAB"; ++j) ++voci;
       if (Valore(tabelle[i], 70)) {
         EXPECT_EQ(Numero(tabelle[i], 70), voci) << "tabella " << nome;
+      } else {
+        ADD_FAILURE() << "tabella " << nome << " senza il numero delle voci (gruppo 70)";
       }
       for (size_t k = i + 1; k < j; ++k) {
         const Record& v = tabelle[k];
@@ -192,28 +194,79 @@ TEST_F(LettoriDxf, RecordComeLiLeggonoILettori) {
             EXPECT_EQ(it->second, g.valore) << "due grafie dello stesso layer";
           }
 
-    // Centred texts, in the entities and in the dimension blocks: the first point lies on the
-    // baseline, before the alignment point by half the text, 0.2 to 0.5 heights a character.
-    int centrati = 0;
+    // Texts on their baseline or bottom, in the entities and in the dimension blocks: the first
+    // point is the start of the baseline. Bottom-aligned, the baseline stands Arial's descent
+    // above the alignment point (0.199 em under capitals of 0.716 em); a centred text starts
+    // before it by half the text, 0.2 to 0.5 heights a character.
+    constexpr double kDiscesa = 0.19875 / 0.71578125;
+    int centrati = 0, sulFondo = 0;
     for (const char* sezione : {"ENTITIES", "BLOCKS"}) {
       if (!sezioni.count(sezione)) continue;
       for (const Record& r : sezioni.at(sezione)) {
-        if (*Valore(r, 0) != "TEXT" || !Valore(r, 72) || std::stoi(*Valore(r, 72)) != 1) continue;
-        const std::string* v73 = Valore(r, 73);
-        if (v73 && std::stoi(*v73) > 1) continue;  // middle and top: the offset crosses the text too
-        ++centrati;
+        if (*Valore(r, 0) != "TEXT" || !Valore(r, 72) || !Valore(r, 73)) continue;
+        const int h72 = std::stoi(*Valore(r, 72)), v73 = std::stoi(*Valore(r, 73));
+        if (h72 > 1 || v73 > 1) continue;  // middle and top: the offset crosses the text too
         const double a = Numero(r, 50) * M_PI / 180, h = Numero(r, 40);
         const double dx = Numero(r, 11) - Numero(r, 10), dy = Numero(r, 21) - Numero(r, 20);
         const double lungo = dx * std::cos(a) + dy * std::sin(a), attraverso = -dx * std::sin(a) + dy * std::cos(a);
         std::string t = *Valore(r, 1);
         for (size_t k = t.find("%%"); k != std::string::npos; k = t.find("%%", k)) t.replace(k, 3, "c");
         const double caratteri = static_cast<double>(t.size());
-        EXPECT_NEAR(attraverso, 0, 1e-3 * h) << t;
+        EXPECT_NEAR(-attraverso, v73 == 1 ? kDiscesa * h : 0, 1e-3 * h) << t << " allineato " << h72 << "/" << v73;
+        sulFondo += v73 == 1;
+        if (h72 == 0) {
+          EXPECT_NEAR(lungo, 0, 1e-3 * h) << t;
+          continue;
+        }
+        ++centrati;
         EXPECT_GE(lungo, 0.2 * h * caratteri) << t;
         EXPECT_LE(lungo, 0.5 * h * caratteri) << t;
       }
     }
+    EXPECT_GT(sulFondo, 0);
     EXPECT_GT(centrati, 0);
+
+    // Each entity once, and no line of no length: the same type, layer and points (a circle's
+    // radius and a text's words too) never stand twice.
+    std::map<std::string, int> viste;
+    int doppie = 0, nulle = 0;
+    for (const Record& r : sezioni.at("ENTITIES")) {
+      const std::string tipo = *Valore(r, 0);
+      if (tipo != "LINE" && tipo != "CIRCLE" && tipo != "TEXT") continue;
+      std::string chiave = tipo + "|" + *Valore(r, 8);
+      if (tipo == "LINE") {
+        std::pair<double, double> a{Numero(r, 10), Numero(r, 20)}, b{Numero(r, 11), Numero(r, 21)};
+        if (b < a) std::swap(a, b);
+        nulle += a == b;
+        chiave += "|" + std::to_string(a.first) + "," + std::to_string(a.second) + "|" +
+                  std::to_string(b.first) + "," + std::to_string(b.second);
+      } else {
+        chiave += "|" + *Valore(r, 10) + "," + *Valore(r, 20) + "|" + *Valore(r, 40);
+        if (tipo == "TEXT") chiave += "|" + *Valore(r, 1);
+      }
+      if (++viste[chiave] == 2) {
+        ++doppie;
+        ADD_FAILURE() << "scritta due volte: " << chiave;
+      }
+    }
+    EXPECT_EQ(doppie, 0);
+    EXPECT_EQ(nulle, 0) << "linee di lunghezza nulla";
+  }
+}
+
+// ezdxf's drawing add-on shows every R2000 dimension, its line and its ticks, in its layer's
+// colour, as R12's lines are: a colour by block inside the dimension's block is left black.
+TEST_F(LettoriDxf, EzdxfDisegnaLeQuoteNelColoreDelLayer) {
+  for (int metodo = 0; metodo < 3; ++metodo) {
+    const std::string f = Esporta(metodo, false, 1);
+    SCOPED_TRACE(f);
+    std::string esito;
+    ASSERT_EQ(EseguiComando("/usr/bin/python3 \"" CALBRIX_SOURCE_DIR "/tests/dxf/colori_quote_ezdxf.py\" \"" + f + "\"", esito), 0)
+        << esito;
+    EXPECT_EQ(esito.find("diverso"), std::string::npos) << esito;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(esito, m, std::regex("quote ([0-9]+)"))) << esito;
+    EXPECT_GE(std::stoi(m[1]), 20) << esito;
   }
 }
 
@@ -383,10 +436,11 @@ std::vector<std::pair<double, double>> CifreDeiFerri(const std::string& dxf) {
   return v;
 }
 
-// LibreCAD's print of R2000 against R12 of the same plan: it draws no line that R12 lacks
-// longer than 3 text heights (a stray extension line, a dimension line along a bar), and
-// nothing at all beside a bar length, which is a label and no dimension. Both prints are laid
-// on each other by the red edges of the plan, plain lines in both dialects.
+// LibreCAD's print of R2000 against R12 of the same plan: it draws no mark that R12 lacks
+// longer than a dimension's tick, 1.5 text heights (a stray extension line, a stub off a point
+// measured on the dimension line, a dimension line along a bar), and nothing at all beside a
+// bar length, which is a label and no dimension. Both prints are laid on each other by the red
+// edges of the plan, plain lines in both dialects.
 TEST_F(LettoriDxf, LibreCadNonDisegnaLineeCheLaPiantaNonHa) {
   if (!ProgrammaPresente("librecad") || !ProgrammaPresente("pdftoppm"))
     GTEST_SKIP() << "LibreCAD o pdftoppm non installati: prova di LibreCAD NON eseguita";
@@ -412,7 +466,7 @@ TEST_F(LettoriDxf, LibreCadNonDisegnaLineeCheLaPiantaNonHa) {
     double massimo = 0;
     for (const Tratto& t : TrattiInPiu(im2000, r2000, im12, r12, 3)) {
       massimo = std::max(massimo, t.Estensione() / h);
-      const bool lungo = t.Estensione() > 3 * h;
+      const bool lungo = t.Estensione() > 1.5 * h;
       bool vicino = false;
       for (const auto& [x, y] : cifre)
         vicino = vicino || (t.x1 > x - 3 * h && t.x0 < x + 3 * h && t.y1 > y - 3 * h && t.y0 < y + 3 * h);
@@ -425,7 +479,55 @@ TEST_F(LettoriDxf, LibreCadNonDisegnaLineeCheLaPiantaNonHa) {
     }
     std::cout << fs::path(dxf2000).filename().string() << ": il segno più lungo che R12 non ha misura "
               << massimo << " altezze di testo\n";
-    EXPECT_EQ(lunghi, 0) << "linee che R12 non ha, lunghe più di 3 altezze di testo";
+    EXPECT_EQ(lunghi, 0) << "segni che R12 non ha, più lunghi del trattino di una quota";
     EXPECT_EQ(accanto, 0) << "segni che R12 non ha accanto alle lunghezze dei ferri";
+  }
+}
+
+// LibreOffice Draw places a text by its first point. Each horizontal bottom-aligned figure of
+// B at factor 1 (the dimension figures of R12, the bar labels, the stirrup's side) stands with
+// its glyphs clear of the line it labels, in both dialects: between the alignment point and the
+// lowest glyph pixel above it lies at least a tenth of the text's height.
+TEST_F(LettoriDxf, LibreOfficeStaccaLeCifreDalleLoroLinee) {
+  if (!ProgrammaPresente("soffice") || !ProgrammaPresente("pdftoppm"))
+    GTEST_SKIP() << "LibreOffice (soffice) o pdftoppm non installati: prova di LibreOffice Draw NON eseguita";
+  const std::vector<std::string> file = {Esporta(1, true, 1), Esporta(1, false, 1)};
+  std::string uscita;
+  ASSERT_EQ(EseguiComando("soffice -env:UserInstallation=file://" + (cartella_ / "profilo").string() +
+                              " --headless --convert-to pdf --outdir \"" + cartella_.string() + "\"" + Elenco(file),
+                          uscita),
+            0)
+      << uscita;
+  for (const std::string& dxf : file) {
+    SCOPED_TRACE(dxf);
+    const Immagine im = PaginaPdf(dxf.substr(0, dxf.size() - 4) + ".pdf", 600);
+    ASSERT_FALSE(im.rgb.empty());
+    const Riferimento r = RiferimentoDi(dxf, im);
+    std::string testo;
+    ASSERT_TRUE(LeggiFileIntero(dxf, testo).Ok);
+    int figure = 0;
+    const auto sezioni = Sezioni(Gruppi(testo));
+    for (const Record& e : sezioni.at("ENTITIES")) {
+      if (*Valore(e, 0) != "TEXT" || !Valore(e, 73) || std::stoi(*Valore(e, 73)) != 1 || Numero(e, 50) != 0) continue;
+      const int h72 = std::stoi(*Valore(e, 72));
+      if (h72 > 1) continue;
+      const double x = Numero(e, 11), y = Numero(e, 21), h = Numero(e, 40);
+      std::string t = *Valore(e, 1);
+      for (size_t k = t.find("%%"); k != std::string::npos; k = t.find("%%", k)) t.replace(k, 3, "c");
+      // The middle four fifths of the text's estimated width, from the point up to 1.5 heights.
+      const double w = 0.55 * h * static_cast<double>(t.size());
+      const double x0 = h72 == 1 ? x - 0.4 * w : x + 0.1 * w, x1 = h72 == 1 ? x + 0.4 * w : x + 0.9 * w;
+      const int riga = r.Py(y);
+      int piuBassa = -1;  // the row of the lowest green pixel above the point
+      for (int py = r.Py(y + 1.5 * h); py <= riga + 2; ++py)
+        for (int px = r.Px(x0); px <= r.Px(x1); ++px)
+          if (px >= 0 && py >= 0 && px < im.larghezza && py < im.altezza && TintaDi(im.Pixel(px, py)) == Tinta::Verde)
+            piuBassa = std::max(piuBassa, py);
+      if (piuBassa < 0) continue;  // a text this reader leaves out is another test's concern
+      ++figure;
+      const double stacco = (riga - piuBassa) * r.UnitaPerPixel() / h;
+      EXPECT_GE(stacco, 0.1) << "\"" << t << "\" a " << x << ", " << y << ": " << stacco << " altezze dalla linea";
+    }
+    EXPECT_GE(figure, 8);
   }
 }

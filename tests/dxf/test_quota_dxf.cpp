@@ -97,8 +97,8 @@ TEST(QuotaDxf, VerticaleRuotataConIlSuoAngolo) {
   EXPECT_EQ(Valore(e, " 24"), FormatoNum(430 * 4, 8));
   const auto b = RigheDxf(doc.Blocchi().Contenuto());
   std::vector<std::string> rotazioni;
-  for (size_t i = 0; i + 1 < b.size(); ++i)
-    if (b[i] == "50") rotazioni.push_back(b[i + 1]);
+  for (long i = TrovaRiga(b, "INSERT"); i >= 0; i = TrovaRiga(b, "INSERT", static_cast<size_t>(i) + 1))
+    rotazioni.push_back(Valore(b, " 50", i + 1));
   EXPECT_EQ(rotazioni, (std::vector<std::string>{FormatoNum(270, 8), FormatoNum(90, 8)}));
   EXPECT_EQ(Valore(b, " 50", TrovaRiga(b, "TEXT") + 1), FormatoNum(90, 8));
   // Text to the left of the upward line, its middle half a height beyond its bottom edge.
@@ -175,11 +175,15 @@ DimensioneLetta LeggiDimensione(const std::vector<std::string>& e) {
 TEST(QuotaDxf, PuntiDiDefinizioneSulleGeometrieMisurate) {
   // CAD programs rebuild a dimension from its definition points and keep it tied to what it
   // measures through them: the origins (13, 14) are the measured points, point 10 the end of
-  // the dimension line, and the block's points are the same three, at every scale.
+  // the dimension line, and the block's points are the measured points and point 10, at every
+  // scale. A point measured on the dimension line itself gives a reader that draws extension
+  // lines regardless of the style no direction for them: its origin stands off the line on the
+  // text's side by the style's offset (DIMEXO, 60 x F), which measures alike.
   struct Caso {
     const char* nome;
     QuotaDxf2000 q;
     float misura;  // cm
+    bool sullaLinea;
   };
   QuotaDxf2000 ferri = Quota(0, -4, 120, -4, 0, 0, 120, 0);  // a bar at y 0, its figure below
   ferri.tipoFreccia = 1;
@@ -188,11 +192,13 @@ TEST(QuotaDxf, PuntiDiDefinizioneSulleGeometrieMisurate) {
   ferriVerticale.tipoFreccia = 1;
   ferriVerticale.stile = "Ferri25";
   const Caso casi[] = {
-      {"lato sopra le sezioni", Quota(0, 500, 510, 500, 0, 40, 510, 40), 510},
-      {"lato verticale", Quota(-20, 0, -20, 430, 0, 0, 0, 430), 430},
-      {"ruotata", Quota(550, 430, 550, 0, 520, 430, 510, 0), 430},
-      {"ferro", ferri, 120},
-      {"gancio", ferriVerticale, 15},
+      {"lato sopra le sezioni", Quota(0, 500, 510, 500, 0, 40, 510, 40), 510, false},
+      {"lato verticale", Quota(-20, 0, -20, 430, 0, 0, 0, 430), 430, false},
+      {"ruotata", Quota(550, 430, 550, 0, 520, 430, 510, 0), 430, false},
+      {"ferro", ferri, 120, false},
+      {"gancio", ferriVerticale, 15, false},
+      {"catena orizzontale", Quota(120, 300, 0, 300, 120, 300, 0, 300), 120, true},
+      {"catena verticale", Quota(680, 130, 680, 280, 680, 130, 680, 280), 150, true},
   };
   for (const float f : {0.25f, 1.0f, 4.0f})
     for (const Caso& c : casi) {
@@ -203,14 +209,22 @@ TEST(QuotaDxf, PuntiDiDefinizioneSulleGeometrieMisurate) {
       t.ScalaDXF = 4 * f;
       doc.QuotaDXF2000(c.q, t);
       const DimensioneLetta d = LeggiDimensione(RigheDxf(doc.Entita().Contenuto()));
-      // The measured points, in either order (the writer puts the left or lower one first).
+      // The measured points in the writer's order (the left or lower one first).
       const double s = 4.0 * f;
-      const double ax = c.q.xe1 * s, ay = c.q.ye1 * s, bx = c.q.xe2 * s, by = c.q.ye2 * s;
-      const bool diritto = std::fabs(d.x13 - ax) < 1e-3 && std::fabs(d.y13 - ay) < 1e-3;
-      EXPECT_NEAR(d.x13, diritto ? ax : bx, 1e-3);
-      EXPECT_NEAR(d.y13, diritto ? ay : by, 1e-3);
-      EXPECT_NEAR(d.x14, diritto ? bx : ax, 1e-3);
-      EXPECT_NEAR(d.y14, diritto ? by : ay, 1e-3);
+      double ax = c.q.xe1 * s, ay = c.q.ye1 * s, bx = c.q.xe2 * s, by = c.q.ye2 * s;
+      if (ax > bx + 1e-3 || (std::fabs(ax - bx) < 1e-3 && ay > by)) {
+        std::swap(ax, bx);
+        std::swap(ay, by);
+      }
+      // On the line: off it by 60 x F along the normal on the text's side (up for a line along
+      // X, left for one along Y).
+      const double fuori = c.sullaLinea ? 60.0 * f : 0;
+      const bool verticale = std::fabs(ax - bx) < 1e-3;
+      const double nx = verticale ? -fuori : 0, ny = verticale ? 0 : fuori;
+      EXPECT_NEAR(d.x13, ax + nx, 1e-3);
+      EXPECT_NEAR(d.y13, ay + ny, 1e-3);
+      EXPECT_NEAR(d.x14, bx + nx, 1e-3);
+      EXPECT_NEAR(d.y14, by + ny, 1e-3);
       // Point 10 is an end of the dimension line as drawn.
       const bool fine2 = std::fabs(d.x10 - c.q.x2 * s) < 1e-3 && std::fabs(d.y10 - c.q.y2 * s) < 1e-3;
       const bool fine1 = std::fabs(d.x10 - c.q.x1 * s) < 1e-3 && std::fabs(d.y10 - c.q.y1 * s) < 1e-3;
@@ -224,13 +238,13 @@ TEST(QuotaDxf, PuntiDiDefinizioneSulleGeometrieMisurate) {
       }
       EXPECT_NEAR(std::fabs((d.x14 - d.x13) * ux + (d.y14 - d.y13) * uy), s * c.misura, 1e-3 * s);
       EXPECT_EQ(d.testo, FormatoNum(c.misura, 0));
-      // The block's definition points are the entity's.
+      // The block's definition points are the measured points and point 10.
       const auto b = RigheDxf(doc.Blocchi().Contenuto());
       std::vector<std::pair<double, double>> punti;
       for (size_t i = 0; i + 5 < b.size(); ++i)
         if (b[i + 1] == "AcDbPoint") punti.push_back({std::stod(b[i + 3]), std::stod(b[i + 5])});
       ASSERT_EQ(punti.size(), 3u);
-      const std::pair<double, double> attesi[] = {{d.x13, d.y13}, {d.x14, d.y14}, {d.x10, d.y10}};
+      const std::pair<double, double> attesi[] = {{ax, ay}, {bx, by}, {d.x10, d.y10}};
       for (int k = 0; k < 3; ++k) {
         EXPECT_NEAR(punti[k].first, attesi[k].first, 1e-3) << k;
         EXPECT_NEAR(punti[k].second, attesi[k].second, 1e-3) << k;
