@@ -6,18 +6,18 @@
 #include "model/geometria.h"
 #include "model/materiali.h"
 #include "model/stato.h"
+#include "model/unita.h"
 
 void ComponentiCarico(Progetto& p) {
   if (p.Tipologia != 1) p.AngoloFalda = 0;
-  // Loads are typed in daN/m2, the frame models take daN/cm2: 1 m2 = 10000 cm2.
   float c = 1, s = 0;
   SenCosFalda(p, c, s);
-  p.G1Perp = p.G1 * c / 10000;
-  p.G1Par = p.G1 * s / 10000;
-  p.G2Perp = p.G2 * c / 10000;
-  p.G2Par = p.G2 * s / 10000;
+  p.G1Perp = DaNm2InDaNcm2(p.G1 * c);
+  p.G1Par = DaNm2InDaNcm2(p.G1 * s);
+  p.G2Perp = DaNm2InDaNcm2(p.G2 * c);
+  p.G2Par = DaNm2InDaNcm2(p.G2 * s);
   if (p.Tipologia <= 0) {
-    p.QPerp = p.Q / 10000;
+    p.QPerp = DaNm2InDaNcm2(p.Q);
     p.QPar = 0;
     return;
   }
@@ -25,18 +25,18 @@ void ComponentiCarico(Progetto& p) {
   // QNeve c, of which c is across the slab and s along it.
   if (!CombinaVariabili(p.Q, p.QNeve, p.Psi0Q, p.Psi0Neve).NeveDominante) {
     if (p.Tipologia == 1) {
-      p.QPerp = (p.QNeve * p.Psi0Neve * c * c + p.Q * c) / 10000;
-      p.QPar = (p.QNeve * p.Psi0Neve * s * c + p.Q * s) / 10000;
+      p.QPerp = DaNm2InDaNcm2(p.QNeve * p.Psi0Neve * c * c + p.Q * c);
+      p.QPar = DaNm2InDaNcm2(p.QNeve * p.Psi0Neve * s * c + p.Q * s);
     } else {
-      p.QPerp = (p.QNeve * p.Psi0Neve + p.Q) / 10000;
+      p.QPerp = DaNm2InDaNcm2(p.QNeve * p.Psi0Neve + p.Q);
       p.QPar = 0;
     }
   } else {
     if (p.Tipologia == 1) {
-      p.QPerp = (p.Psi0Q * p.Q * c + p.QNeve * c * c) / 10000;
-      p.QPar = (p.Psi0Q * p.Q * s + p.QNeve * s * c) / 10000;
+      p.QPerp = DaNm2InDaNcm2(p.Psi0Q * p.Q * c + p.QNeve * c * c);
+      p.QPar = DaNm2InDaNcm2(p.Psi0Q * p.Q * s + p.QNeve * s * c);
     } else {
-      p.QPerp = (p.Psi0Q * p.Q + p.QNeve) / 10000;
+      p.QPerp = DaNm2InDaNcm2(p.Psi0Q * p.Q + p.QNeve);
       p.QPar = 0;
     }
   }

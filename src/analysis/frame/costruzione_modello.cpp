@@ -11,6 +11,7 @@
 #include "model/luci_membri.h"
 #include "model/materiali.h"
 #include "model/stato.h"
+#include "model/unita.h"
 
 namespace {
 
@@ -169,14 +170,14 @@ RisultatoModello CostruisciModello(ModelloTelaio& m, const Progetto& p, int stat
   if (!piano) m.QuotaMediaModello = m.LunghezzaModello * s * 0.5f;
 
   DimensionaCasi(m, 3);
-  const float g1 = p.G1 / 10000, g2 = p.G2 / 10000, qG = CaricoVariabileGoverno(p);
+  const float g1 = DaNm2InDaNcm2(p.G1), g2 = DaNm2InDaNcm2(p.G2), qG = CaricoVariabileGoverno(p);
   if (modello == 2 || modello == 3 || modello == 5)
     for (int n = 0; n < m.NumNodi(); ++n) ImpostaVincoli(m, n, 0, 0, 0);
 
   const float i = p.InterasseTravetti;
   const GeometriaStato geo = GeometriaDelloStato(p, stato);
   const int n = geo.NumTravetti.Tagliati;
-  const float bX = d.CordX.Base, bY = d.CordY.Base, pY = d.CordY.CaricoG2 / 100;
+  const float bX = d.CordX.Base, bY = d.CordY.Base, pY = DaNmInDaNcm(d.CordY.CaricoG2);
   // A slab strip of width w carries the normal and axial components of the slab loads.
   auto striscia = [&](int e, float w) {
     CarichiAsta(m, e, p.G1Perp * w, p.G1Par * w, p.G2Perp * w, p.G2Par * w, p.QPerp * w,
@@ -200,7 +201,7 @@ RisultatoModello CostruisciModello(ModelloTelaio& m, const Progetto& p, int stat
         // line load the designer gives it: without them the beam would be checked under-loaded.
         const float w = (LuceTravettiTagliati(p, stato) + bX) / 2;
         const float S = PesoProprioSezione(m, m.IndMatTelaio[0], m.IndSezTelaio[0]);
-        const float pX = d.CordX.CaricoG2 / 100;
+        const float pX = DaNmInDaNcm(d.CordX.CaricoG2);
         CarichiAsta(m, k, g1 * w + S, 0, g2 * w + pX, 0, qG * w, 0);
         break;
       }
@@ -219,12 +220,12 @@ RisultatoModello CostruisciModello(ModelloTelaio& m, const Progetto& p, int stat
           // the strip between the beams, and its own width carries finishes and live load there
           // just as along the opening.
           const float w = d.DimXForo / 2;
-          traveY(k, p.G1Sec / 10000 * w, p.G2Sec / 10000 * w, p.QCombSec / 10000 * w);
+          traveY(k, DaNm2InDaNcm2(p.G1Sec) * w, DaNm2InDaNcm2(p.G2Sec) * w, DaNm2InDaNcm2(p.QCombSec) * w);
         }
         break;
       case 6: {
         const float w = d.IntTravSec;
-        CarichiAsta(m, k, p.G1Sec / 10000 * w, 0, p.G2Sec / 10000 * w, 0, p.QCombSec / 10000 * w,
+        CarichiAsta(m, k, DaNm2InDaNcm2(p.G1Sec) * w, 0, DaNm2InDaNcm2(p.G2Sec) * w, 0, DaNm2InDaNcm2(p.QCombSec) * w,
                     0);
         break;
       }
@@ -255,7 +256,7 @@ RisultatoModello CostruisciModello(ModelloTelaio& m, const Progetto& p, int stat
     const float luceX = LuceX(p, stato);
     const float pesoX = PesoProprioSezione(m, m.IndMatTelaio[0], m.IndSezTelaio[0]);
     const float W = pesoX * luceX * 0.5f;
-    const float WG2 = d.CordX.CaricoG2 / 100 * luceX * 0.5f;
+    const float WG2 = DaNmInDaNcm(d.CordX.CaricoG2) * luceX * 0.5f;
     if (modello == 2) {
       // The beam is built past the axis of the joist it rests on: that stretch weighs on the
       // joist too.
@@ -297,7 +298,7 @@ bool TravettiTagliati(const Progetto& p, int stato) {
 }
 
 float CaricoVariabileGoverno(const Progetto& p) {
-  return CombinaVariabili(p.Q, p.QNeve, p.Psi0Q, p.Psi0Neve).Valore / 10000;
+  return DaNm2InDaNcm2(CombinaVariabili(p.Q, p.QNeve, p.Psi0Q, p.Psi0Neve).Valore);
 }
 
 float LuceTravettiTagliati(const Progetto& p, int stato) {
