@@ -83,6 +83,27 @@ wxString Ripiegato(const std::string& testo) {
   return risultato;
 }
 
+// A question's answers by keyboard, always the same way: Alt and the underlined letter choose
+// its button, and the focus starts on the first button, so that Tab walks them in one order.
+// (The box makes its buttons as it is shown.)
+void TastiRisposta(wxGenericMessageDialog& d) {
+  d.Bind(wxEVT_CHAR_HOOK, [&d](wxKeyEvent& e) {
+    const struct {
+      int tasto, id;
+    } scelte[] = {{'S', wxID_YES}, {'N', wxID_NO}, {'A', wxID_CANCEL}};
+    if (e.GetModifiers() == wxMOD_ALT)
+      for (const auto& s : scelte)
+        if (e.GetKeyCode() == s.tasto && d.FindWindow(s.id)) {
+          d.EndModal(s.id);
+          return;
+        }
+    e.Skip();
+  });
+  d.CallAfter([&d] {
+    if (wxWindow* si = d.FindWindow(wxID_YES)) si->SetFocus();
+  });
+}
+
 }  // namespace
 
 void AdattaAlloSchermo(wxDialog& d, wxWindow* padre, wxSize voluta) {
@@ -107,12 +128,14 @@ bool DialoghiWx::Domanda(const std::string& testo, const std::string& titolo) {
   wxGenericMessageDialog d(padre_, Ripiegato(testo), Wx(titolo), wxYES_NO | wxICON_QUESTION);
   // From UTF-8 whatever the C locale: under "C" or POSIX a plain conversion gives an empty label.
   d.SetYesNoLabels(wxString::FromUTF8("&Sì"), "&No");
+  TastiRisposta(d);
   return d.ShowModal() == wxID_YES;
 }
 
 Risposta DialoghiWx::DomandaAnnulla(const std::string& testo, const std::string& titolo) {
   wxGenericMessageDialog d(padre_, Ripiegato(testo), Wx(titolo), wxYES_NO | wxCANCEL | wxICON_QUESTION);
   d.SetYesNoCancelLabels(wxString::FromUTF8("&Sì"), "&No", "&Annulla");
+  TastiRisposta(d);
   switch (d.ShowModal()) {
     case wxID_YES: return Risposta::Si;
     case wxID_NO: return Risposta::No;

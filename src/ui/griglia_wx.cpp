@@ -96,11 +96,43 @@ GrigliaWx::GrigliaWx(wxWindow* padre, long stile)
     const int spostamento = CalcUnscrolledPosition(wxPoint(0, 0)).y - cima;
     e.SetPosition(wxPoint(e.GetX(), e.GetY() - spostamento));
   });
+  // The keyboard's walk meets the same fault: the grid selects the next row, hiding the editor
+  // left behind, and then scrolls. A key that leads to a row the edge cuts scrolls it into
+  // view first; the grid then selects it without scrolling. The hook sees the key whether the
+  // grid or its editor has the focus.
+  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
+    // F4 or Alt+Down on a row with a button presses it, as a click does.
+    const bool pulsante = e.GetKeyCode() == WXK_F4 || (e.GetKeyCode() == WXK_DOWN && e.GetModifiers() == wxMOD_ALT);
+    if (const DatiRiga* r = Dati(GetSelection()); pulsante && r && r->Voce.IdPulsante != 0) {
+      PremiPulsante(r->Proprieta);
+      return;
+    }
+    e.Skip();
+    if (wxPGProperty* riga = RigaDopoTasto(e)) {
+      const int cima = CalcUnscrolledPosition(wxPoint(0, 0)).y;
+      const wxRect r = GetPropertyRect(riga, riga);
+      if (r.y < cima || r.GetBottom() >= cima + GetClientSize().y) EnsureVisible(riga);
+    }
+  });
   // Before the grid's own handler, which places the splitter by the proportions.
   Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
     Dividi(GetClientSize().x);
     e.Skip();
   });
+}
+
+wxPGProperty* GrigliaWx::RigaDopoTasto(const wxKeyEvent& e) const {
+  wxPGProperty* selezionata = GetSelection();
+  if (!selezionata || e.HasAnyModifiers()) return nullptr;
+  const int tasto = e.GetKeyCode();
+  if (tasto != WXK_DOWN && tasto != WXK_UP && tasto != WXK_RIGHT && tasto != WXK_LEFT) return nullptr;
+  // Right and Left walk as Down and Up (on a category they may open or close it instead, and
+  // the row scrolled into view first does no harm).
+  const bool avanti = tasto == WXK_DOWN || tasto == WXK_RIGHT;
+  auto* griglia = const_cast<GrigliaWx*>(this);
+  wxPropertyGridIterator i = griglia->GetIterator(wxPG_ITERATE_VISIBLE, selezionata);
+  if (avanti) i.Next(); else i.Prev();
+  return i.AtEnd() ? nullptr : *i;
 }
 
 void GrigliaWx::Mostra(const ModelloGriglia& m) {
