@@ -104,6 +104,15 @@ void TastiRisposta(wxGenericMessageDialog& d) {
   });
 }
 
+// While it lives a dialog is up; once it is closed the window below is painted again whole,
+// so that no stripe of the dialog's edge stays on it until the next full repaint.
+struct RidisegnaSotto {
+  wxWindow* padre;
+  ~RidisegnaSotto() {
+    if (wxWindow* finestra = padre ? wxGetTopLevelParent(padre) : nullptr) finestra->Refresh();
+  }
+};
+
 }  // namespace
 
 void AdattaAlloSchermo(wxDialog& d, wxWindow* padre, wxSize voluta) {
@@ -113,6 +122,7 @@ void AdattaAlloSchermo(wxDialog& d, wxWindow* padre, wxSize voluta) {
 // wx's own message box: the toolkit's native one has shown no icon since GTK 3.12, and the
 // user should see at a glance whether a box reports an error, warns, asks or informs.
 void DialoghiWx::Messaggio(const std::string& testo, const std::string& titolo, IconaMessaggio icona) {
+  const RidisegnaSotto ridisegna{padre_};
   long stile = wxOK;
   switch (icona) {
     case IconaMessaggio::Informazione: stile |= wxICON_INFORMATION; break;
@@ -125,6 +135,7 @@ void DialoghiWx::Messaggio(const std::string& testo, const std::string& titolo, 
 }
 
 bool DialoghiWx::Domanda(const std::string& testo, const std::string& titolo) {
+  const RidisegnaSotto ridisegna{padre_};
   wxGenericMessageDialog d(padre_, Ripiegato(testo), Wx(titolo), wxYES_NO | wxICON_QUESTION);
   // From UTF-8 whatever the C locale: under "C" or POSIX a plain conversion gives an empty label.
   d.SetYesNoLabels(wxString::FromUTF8("&Sì"), "&No");
@@ -133,6 +144,7 @@ bool DialoghiWx::Domanda(const std::string& testo, const std::string& titolo) {
 }
 
 Risposta DialoghiWx::DomandaAnnulla(const std::string& testo, const std::string& titolo) {
+  const RidisegnaSotto ridisegna{padre_};
   wxGenericMessageDialog d(padre_, Ripiegato(testo), Wx(titolo), wxYES_NO | wxCANCEL | wxICON_QUESTION);
   d.SetYesNoCancelLabels(wxString::FromUTF8("&Sì"), "&No", "&Annulla");
   TastiRisposta(d);
@@ -144,6 +156,7 @@ Risposta DialoghiWx::DomandaAnnulla(const std::string& testo, const std::string&
 }
 
 std::optional<std::string> DialoghiWx::ScegliFile(const DialogoFile& dialogo) {
+  const RidisegnaSotto ridisegna{padre_};
   long stile = dialogo.Salva ? wxFD_SAVE : wxFD_OPEN;
   if (dialogo.Salva && dialogo.ConfermaSovrascrittura) stile |= wxFD_OVERWRITE_PROMPT;
   if (!dialogo.Salva && dialogo.DeveEsistere) stile |= wxFD_FILE_MUST_EXIST;
@@ -169,6 +182,7 @@ std::optional<std::string> DialoghiWx::ScegliFile(const DialogoFile& dialogo) {
 
 std::optional<std::string> DialoghiWx::ScegliCartella(const std::string& titolo,
                                                       const std::string& iniziale) {
+  const RidisegnaSotto ridisegna{padre_};
   SceltaCartella d(padre_, titolo, iniziale, [this](const std::string& testo) {
     Messaggio(testo, "Attenzione!", IconaMessaggio::Esclamazione);
   });
@@ -176,7 +190,10 @@ std::optional<std::string> DialoghiWx::ScegliCartella(const std::string& titolo,
   return d.Cartella();
 }
 
-int DialoghiWx::Modale(wxDialog& finestra) { return finestra.ShowModal(); }
+int DialoghiWx::Modale(wxDialog& finestra) {
+  const RidisegnaSotto ridisegna{padre_};
+  return finestra.ShowModal();
+}
 
 SceltaCartella::SceltaCartella(wxWindow* padre, const std::string& titolo, const std::string& cartella,
                                Avviso avviso)
