@@ -178,7 +178,7 @@ void FrmMain::OnTasto(wxKeyEvent& e) {
   const int prossima = attuale < 0 ? (passo > 0 ? 0 : n - 1) : (attuale + passo + n) % n;
   ordine[prossima]->SetFocusFromKbd();
   if (ordine[prossima] == PropertyGrid1 && !PropertyGrid1->GetSelection())
-    PropertyGrid1->SelectProperty(PropertyGrid1->GetFirst(), false);
+    PropertyGrid1->SelectProperty(static_cast<wxPropertyGridInterface*>(PropertyGrid1)->GetFirst(), false);
 }
 
 // The window stops shrinking where its layout would break: the tabs with both their captions

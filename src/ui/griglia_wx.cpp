@@ -7,6 +7,7 @@
 #include <wx/propgrid/editors.h>
 #include <wx/propgrid/props.h>
 #include <wx/settings.h>
+#include <wx/textctrl.h>
 
 namespace {
 
@@ -105,6 +106,14 @@ GrigliaWx::GrigliaWx(wxWindow* padre, long stile)
     const bool pulsante = e.GetKeyCode() == WXK_F4 || (e.GetKeyCode() == WXK_DOWN && e.GetModifiers() == wxMOD_ALT);
     if (const DatiRiga* r = Dati(GetSelection()); pulsante && r && r->Voce.IdPulsante != 0) {
       PremiPulsante(r->Proprieta);
+      return;
+    }
+    // Return on a row the keyboard reached opens its editor, its text selected for typing over.
+    const bool invio = e.GetKeyCode() == WXK_RETURN || e.GetKeyCode() == WXK_NUMPAD_ENTER;
+    if (wxPGProperty* riga = GetSelection(); invio && !e.HasAnyModifiers() && riga && !riga->IsCategory() &&
+                                             !IsEditorFocused() && GetEditorControl()) {
+      SelectProperty(riga, true);
+      if (auto* testo = wxDynamicCast(GetEditorControl(), wxTextCtrl)) testo->SelectAll();
       return;
     }
     e.Skip();

@@ -660,10 +660,13 @@ TEST_F(Eventi, AnalisiDeiCarichi) {
   EXPECT_NE(p.G2, g2);
   ASSERT_EQ(d.Messaggi.size(), 1u);
   EXPECT_EQ(d.Messaggi[0].Testo, "Valore non valido per Altitudine s.l.m.: \"abc\".");
+}
 
-  // "Annulla" and Escape over a changed value ask first: No keeps the window and the value,
-  // Yes drops it. Unchanged, Escape closes without a word.
-  const float g2Ok = p.G2;
+// "Annulla" and Escape over a changed value ask first: No keeps the window and the value, Yes
+// drops it; unchanged, Escape closes without a word. Return in a field presses "Ok".
+TEST_F(Eventi, AnalisiDeiCarichiInvioEdEsc) {
+  DialogoCarichiWx finestra(nullptr, d);
+  const float g2Ok = p.G2, massetto = p.CarF4;
   for (const int tasto : {0, static_cast<int>(WXK_ESCAPE)}) {
     SCOPED_TRACE(tasto ? "Esc" : "Annulla");
     d = DialoghiFinti();
@@ -683,7 +686,7 @@ TEST_F(Eventi, AnalisiDeiCarichi) {
     ASSERT_EQ(d.Domande.size(), 2u);
     EXPECT_EQ(d.Domande[0].Testo, "I valori modificati non sono stati confermati: scartarli?");
     EXPECT_NE(p.EsitoAnalisi, 0);
-    EXPECT_FLOAT_EQ(p.CarF4, 10);
+    EXPECT_FLOAT_EQ(p.CarF4, massetto);
     EXPECT_EQ(p.G2, g2Ok);
   }
   d = DialoghiFinti();

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include <wx/propgrid/propgrid.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 #include "aiuti_gui.h"
@@ -83,7 +84,11 @@ TEST_F(Tastiera, TabRaggiungeLaGrigliaEUnValoreDigitatoVaNellaRiga) {
   for (int i = 0; i < 20 && g->GetSelection() != lato; ++i) Premi(WXK_DOWN);
   ASSERT_EQ(g->GetSelection(), lato);
   Premi(WXK_RETURN);
+  ASSERT_TRUE(g->IsEditorFocused());
   Scrivi("520");
+  auto* campo = wxDynamicCast(g->GetEditorControl(), wxTextCtrl);
+  ASSERT_NE(campo, nullptr);
+  EXPECT_EQ(campo->GetValue(), "520");
   Premi(WXK_RETURN);
   Attendi(300);
   EXPECT_FLOAT_EQ(p_.LatoX, 520);
