@@ -134,8 +134,9 @@ void Vista3DCanvas::OnPaint(wxPaintEvent&) {
 
 void Vista3DCanvas::OnSize(wxSizeEvent& e) {
   e.Skip();
-  // A resize fits the view to the new size; the wheel's zoom is kept.
-  ScalaVista3D();
+  // A resize fits the view to the new size and resets the wheel's zoom.
+  const wxSize dim = DimensionePixel();
+  if (dim.x > 0 && dim.y > 0) ::ScalaVista3D(p_, vista_, dim.x, dim.y);
   Refresh(false);
 }
 
