@@ -97,10 +97,7 @@ GrigliaWx::GrigliaWx(wxWindow* padre, long stile)
     const int spostamento = CalcUnscrolledPosition(wxPoint(0, 0)).y - cima;
     e.SetPosition(wxPoint(e.GetX(), e.GetY() - spostamento));
   });
-  // The keyboard's walk meets the same fault: the grid selects the next row, hiding the editor
-  // left behind, and then scrolls. A key that leads to a row the edge cuts scrolls it into
-  // view first; the grid then selects it without scrolling. The hook sees the key whether the
-  // grid or its editor has the focus.
+  // The grid's keys, seen whether the grid or its editor has the focus.
   Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
     // F4 or Alt+Down on a row with a button presses it, as a click does.
     const bool pulsante = e.GetKeyCode() == WXK_F4 || (e.GetKeyCode() == WXK_DOWN && e.GetModifiers() == wxMOD_ALT);
@@ -116,6 +113,9 @@ GrigliaWx::GrigliaWx(wxWindow* padre, long stile)
       if (auto* testo = wxDynamicCast(GetEditorControl(), wxTextCtrl)) testo->SelectAll();
       return;
     }
+    // The keyboard's walk meets the clicks' fault: the grid selects the next row, hiding the
+    // editor left behind, and then scrolls. A key that leads to a row the edge cuts scrolls it
+    // into view first; the grid then selects it without scrolling.
     e.Skip();
     if (wxPGProperty* riga = RigaDopoTasto(e)) {
       const int cima = CalcUnscrolledPosition(wxPoint(0, 0)).y;
