@@ -156,9 +156,9 @@ void ZoomMeno(VistaPiano& v) {
 }
 
 void ZoomPiu(VistaPiano& v) {
-  if (!PiantaVisibile(v) || FinestraVuota(v.Vista)) return;
+  // At the smallest window nothing changes, and the previous view stays the one before it.
+  if (!PiantaVisibile(v) || FinestraVuota(v.Vista) || !(v.Vista.XMax - v.Vista.XMin > 0.3f)) return;
   v.VistaPrec = v.Vista;
-  if (!(v.Vista.XMax - v.Vista.XMin > 0.3f)) return;
   const float ex = 0.05f * (v.Vista.XMax - v.Vista.XMin);
   const float ey = 0.05f * (v.Vista.YMax - v.Vista.YMin);
   v.Vista.XMin += ex;

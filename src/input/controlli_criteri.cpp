@@ -91,3 +91,35 @@ EsitoCriteri LeggiFrm(Progetto& p, const ValoriCriteri& v) {
   e.Valido = true;
   return e;
 }
+
+namespace {
+
+// "120 x 100 cm in X = 200, Y = 150 cm": an opening as the grid shows its four values.
+std::string DescriviForo(const StatoSolaio& s) {
+  return FormatoNumInt(s.DimXForo, 1) + " x " + FormatoNumInt(s.DimYForo, 1) + " cm in X = " +
+         FormatoNumInt(s.DistXForo, 1) + ", Y = " + FormatoNumInt(s.DistYForo, 1) + " cm";
+}
+
+// The post-operam state the current method gives this slab by default.
+StatoSolaio PredefinitoDelMetodo(const Progetto& p) {
+  Progetto q = p;
+  DefaultPostOperam(q);
+  ControllaX(q, 1);
+  ControllaY(q, 1);
+  return q.Stato[1];
+}
+
+}  // namespace
+
+std::string DomandaCambioMetodo(const Progetto& p, const ValoriCriteri& v) {
+  if (v.MetodoScelto == p.ClasseForo || v.MetodoScelto < 0 || v.MetodoScelto > 2) return {};
+  Progetto dopo = p;
+  if (!LeggiFrm(dopo, v).Valido) return {};
+  // Nothing typed: the state still holds the old method's defaults, or the new ones equal it.
+  if (p.Stato[1] == PredefinitoDelMetodo(p) || dopo.Stato[1] == p.Stato[1]) return {};
+  const char lettere[] = {'A', 'B', 'C'};
+  return "Il cambio di metodo sostituisce il foro " + DescriviForo(p.Stato[1]) +
+         ", con i cordoli e i carichi inseriti, con il foro predefinito del metodo " +
+         std::string(1, lettere[dopo.ClasseForo]) + ", " + DescriviForo(dopo.Stato[1]) +
+         ", e i suoi cordoli: continuare?";
+}

@@ -42,3 +42,9 @@ struct EsitoCriteri {
 // text that is no number, a value outside its bounds or a method whose opening cannot fit the
 // slab is refused with the message that names the field, and the project is left untouched.
 EsitoCriteri LeggiFrm(Progetto& p, const ValoriCriteri& v);
+
+// The question to ask before the dialog is copied, when its change of method would replace a
+// post-operam opening or members that differ from the current method's own defaults (what the
+// user typed): "Il cambio di metodo sostituisce il foro ... con ...: continuare?". Empty when
+// nothing typed would be lost, and when the copy would be refused anyway (its message follows).
+std::string DomandaCambioMetodo(const Progetto& p, const ValoriCriteri& v);

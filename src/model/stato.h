@@ -22,6 +22,7 @@ struct DatiCordolo {
   int NFerriSup = 0;
   int NFerriInf = 0;
   float CaricoG2 = 0;    // daN/m, additional permanent line load
+  bool operator==(const DatiCordolo&) const = default;
 };
 
 // Reinforcement of one family of joists; rows 0, 1, 2 = continuous, start, end.
@@ -40,6 +41,7 @@ struct ArmaturaTravetti {
   int IndRete = 0;                 // welded mesh 0..6
   float CoprSup = 0;               // cm
   float CoprInf = 0;               // cm
+  bool operator==(const ArmaturaTravetti&) const = default;
 };
 
 // One state of the slab: 0 ante-operam, 1 post-operam.
@@ -57,6 +59,7 @@ struct StatoSolaio {
   ArmaturaTravetti ArmTravSec;     // secondary joists (method C)
   float BaseTravSec = 0;           // cm
   float IntTravSec = 0;            // cm
+  bool operator==(const StatoSolaio&) const = default;
 };
 
 // The whole project. Routines take it by reference; there is no hidden global.

@@ -83,6 +83,36 @@ wxString Ripiegato(const std::string& testo) {
   return risultato;
 }
 
+// A question's answers by keyboard, always the same way: Alt and the underlined letter choose
+// its button, and the focus starts on the first button, so that Tab walks them in one order.
+// (The box makes its buttons as it is shown.)
+void TastiRisposta(wxGenericMessageDialog& d) {
+  d.Bind(wxEVT_CHAR_HOOK, [&d](wxKeyEvent& e) {
+    const struct {
+      int tasto, id;
+    } scelte[] = {{'S', wxID_YES}, {'N', wxID_NO}, {'A', wxID_CANCEL}};
+    if (e.GetModifiers() == wxMOD_ALT)
+      for (const auto& s : scelte)
+        if (e.GetKeyCode() == s.tasto && d.FindWindow(s.id)) {
+          d.EndModal(s.id);
+          return;
+        }
+    e.Skip();
+  });
+  d.CallAfter([&d] {
+    if (wxWindow* si = d.FindWindow(wxID_YES)) si->SetFocus();
+  });
+}
+
+// While it lives a dialog is up; once it is closed the window below is painted again whole,
+// so that no stripe of the dialog's edge stays on it until the next full repaint.
+struct RidisegnaSotto {
+  wxWindow* padre;
+  ~RidisegnaSotto() {
+    if (wxWindow* finestra = padre ? wxGetTopLevelParent(padre) : nullptr) finestra->Refresh();
+  }
+};
+
 }  // namespace
 
 void AdattaAlloSchermo(wxDialog& d, wxWindow* padre, wxSize voluta) {
@@ -92,6 +122,7 @@ void AdattaAlloSchermo(wxDialog& d, wxWindow* padre, wxSize voluta) {
 // wx's own message box: the toolkit's native one has shown no icon since GTK 3.12, and the
 // user should see at a glance whether a box reports an error, warns, asks or informs.
 void DialoghiWx::Messaggio(const std::string& testo, const std::string& titolo, IconaMessaggio icona) {
+  const RidisegnaSotto ridisegna{padre_};
   long stile = wxOK;
   switch (icona) {
     case IconaMessaggio::Informazione: stile |= wxICON_INFORMATION; break;
@@ -104,15 +135,19 @@ void DialoghiWx::Messaggio(const std::string& testo, const std::string& titolo, 
 }
 
 bool DialoghiWx::Domanda(const std::string& testo, const std::string& titolo) {
+  const RidisegnaSotto ridisegna{padre_};
   wxGenericMessageDialog d(padre_, Ripiegato(testo), Wx(titolo), wxYES_NO | wxICON_QUESTION);
   // From UTF-8 whatever the C locale: under "C" or POSIX a plain conversion gives an empty label.
   d.SetYesNoLabels(wxString::FromUTF8("&Sì"), "&No");
+  TastiRisposta(d);
   return d.ShowModal() == wxID_YES;
 }
 
 Risposta DialoghiWx::DomandaAnnulla(const std::string& testo, const std::string& titolo) {
+  const RidisegnaSotto ridisegna{padre_};
   wxGenericMessageDialog d(padre_, Ripiegato(testo), Wx(titolo), wxYES_NO | wxCANCEL | wxICON_QUESTION);
   d.SetYesNoCancelLabels(wxString::FromUTF8("&Sì"), "&No", "&Annulla");
+  TastiRisposta(d);
   switch (d.ShowModal()) {
     case wxID_YES: return Risposta::Si;
     case wxID_NO: return Risposta::No;
@@ -121,6 +156,7 @@ Risposta DialoghiWx::DomandaAnnulla(const std::string& testo, const std::string&
 }
 
 std::optional<std::string> DialoghiWx::ScegliFile(const DialogoFile& dialogo) {
+  const RidisegnaSotto ridisegna{padre_};
   long stile = dialogo.Salva ? wxFD_SAVE : wxFD_OPEN;
   if (dialogo.Salva && dialogo.ConfermaSovrascrittura) stile |= wxFD_OVERWRITE_PROMPT;
   if (!dialogo.Salva && dialogo.DeveEsistere) stile |= wxFD_FILE_MUST_EXIST;
@@ -146,6 +182,7 @@ std::optional<std::string> DialoghiWx::ScegliFile(const DialogoFile& dialogo) {
 
 std::optional<std::string> DialoghiWx::ScegliCartella(const std::string& titolo,
                                                       const std::string& iniziale) {
+  const RidisegnaSotto ridisegna{padre_};
   SceltaCartella d(padre_, titolo, iniziale, [this](const std::string& testo) {
     Messaggio(testo, "Attenzione!", IconaMessaggio::Esclamazione);
   });
@@ -153,7 +190,10 @@ std::optional<std::string> DialoghiWx::ScegliCartella(const std::string& titolo,
   return d.Cartella();
 }
 
-int DialoghiWx::Modale(wxDialog& finestra) { return finestra.ShowModal(); }
+int DialoghiWx::Modale(wxDialog& finestra) {
+  const RidisegnaSotto ridisegna{padre_};
+  return finestra.ShowModal();
+}
 
 SceltaCartella::SceltaCartella(wxWindow* padre, const std::string& titolo, const std::string& cartella,
                                Avviso avviso)

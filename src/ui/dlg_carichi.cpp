@@ -15,6 +15,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "input/testo_breve.h"
 #include "model/carichi/cataloghi.h"
 #include "model/formato.h"
 #include "ui/corpo_scorrevole.h"
@@ -231,6 +232,10 @@ void DlgCarichi::Costruisci() {
   ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
     if (Conferma()) ChiudiDialogo(*this, wxID_OK);
   });
+  // Return in a field presses "Ok", as in the program's other Ok/Annulla windows.
+  PulsantePredefinito(*this, *ok);
+  // "Annulla", Escape and the title bar's close all come here as the cancel command.
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Annulla(); }, wxID_CANCEL);
   pulsanti_ = {ok, annulla};
   auto* pulsanti = new wxBoxSizer(wxHORIZONTAL);
   pulsanti->Add(stato_, 1, wxALIGN_CENTER_VERTICAL);
@@ -248,6 +253,22 @@ void DlgCarichi::Costruisci() {
   DimensionaCorpo(*this, *corpo_, contenuto, tutto, spazio);
   SetEscapeId(wxID_CANCEL);
   CentreOnParent();
+  iniziali_ = Digitati();
+}
+
+std::vector<wxString> DlgCarichi::Digitati() const {
+  std::vector<wxString> v;
+  for (const CampoNumero& c : numeri_) v.push_back(c.Testo->GetValue());
+  for (const CampoScelta& c : scelte_) v.push_back(wxString::Format("%d", c.Lista->GetSelection()));
+  return v;
+}
+
+void DlgCarichi::Annulla() {
+  // Values typed and not confirmed are dropped only when the user says so.
+  if (Digitati() != iniziali_ &&
+      !d_.Domanda("I valori modificati non sono stati confermati: scartarli?", GetTitle().utf8_string()))
+    return;
+  ChiudiDialogo(*this, wxID_CANCEL);
 }
 
 std::optional<std::string> DlgCarichi::Leggi(DatiCarichi& d) {
@@ -261,7 +282,8 @@ std::optional<std::string> DlgCarichi::Leggi(DatiCarichi& d) {
     // Text that is no number is refused, never read as 0.
     const std::optional<float> v = NumeroDigitato(c.Testo->GetValue().utf8_string());
     if (!v)
-      return "Valore non valido per " + c.Etichetta + ": \"" + c.Testo->GetValue().utf8_string() + "\".";
+      return "Valore non valido per " + c.Etichetta + ": \"" + CitaInBreve(c.Testo->GetValue().utf8_string()) +
+             "\".";
     if (c.Intero) {
       const double r = std::nearbyint(static_cast<double>(*v));
       if (r < 0 || r > 2147483647.0) return "Valore non valido: " + c.Etichetta + ".";

@@ -54,6 +54,10 @@ class DlgCarichi : public wxDialog {
   std::optional<std::string> Controlla(const carichi::DatiCarichi& d) const;
   void Aggiorna();
   void OnPavimento();
+  // What the fields and lists hold now, to tell an edit from the values the window opened on.
+  std::vector<wxString> Digitati() const;
+  // Closes without the values, asking first when some were changed.
+  void Annulla();
   // The line beside the buttons that says why the loads cannot be computed, wrapped to the room
   // it has; empty when they can.
   void MostraStato(const std::string& testo);
@@ -69,6 +73,7 @@ class DlgCarichi : public wxDialog {
   std::string testoStato_;            // stato_'s text before it was wrapped
   std::vector<wxWindow*> pulsanti_;   // "Ok" and "Annulla", beside stato_
   wxScrolledWindow* corpo_ = nullptr;  // the boxes of data and results, scrolled on a small screen
+  std::vector<wxString> iniziali_;    // Digitati() as the window opened
 };
 
 // The engine's window as the GUI gives it: the dialog above, shown through the dialogs service.

@@ -208,7 +208,15 @@ ValoriCriteri FrmCrit::Valori() const {
 }
 
 bool FrmCrit::LeggiFrm() {
-  const EsitoCriteri esito = ::LeggiFrm(p_, Valori());
+  const ValoriCriteri valori = Valori();
+  // A typed opening is never replaced by a default one unasked; No keeps the old method chosen
+  // and the project as it was.
+  const std::string domanda = DomandaCambioMetodo(p_, valori);
+  if (!domanda.empty() && !d_.Domanda(domanda, "Criteri di progetto")) {
+    ScegliMetodo(p_.ClasseForo);
+    return false;
+  }
+  const EsitoCriteri esito = ::LeggiFrm(p_, valori);
   if (!esito.Valido) {
     d_.Messaggio(esito.Messaggio, "Attenzione!", IconaMessaggio::Esclamazione);
     return false;

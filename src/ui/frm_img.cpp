@@ -59,6 +59,8 @@ FrmIMG::FrmIMG(wxWindow* padre, Progetto& p, Interfaccia& ui,
 
   List1->Bind(wxEVT_LISTBOX, [this](wxCommandEvent& e) { Seleziona(e.GetSelection()); });
   cancella->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CancellaSelezionata(); });
+  // Nothing to delete in an empty list.
+  cancella->Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(List1->GetCount() > 0); });
   AggiornaLista();
   CentreOnParent();
 }

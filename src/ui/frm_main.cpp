@@ -150,6 +150,35 @@ void FrmMain::CostruisciControlli() {
   riga->Add(SSTab2, 1, wxEXPAND | wxLEFT | wxTOP | wxBOTTOM, 4);
   riga->Add(Frame1, 0, wxEXPAND);
   radice->SetSizer(riga);
+  Bind(wxEVT_CHAR_HOOK, &FrmMain::OnTasto, this);
+}
+
+// The window's own Tab order: the toolkit's leaves the grid out, so a user who believes to be
+// in it would change the 3D options with the arrows. The tabs, the view shown, the grid, the
+// chosen state, the two 3D check boxes, and round again.
+std::vector<wxWindow*> FrmMain::OrdineTab() const {
+  return {SSTab2, SSTab2->GetCurrentPage(), PropertyGrid1, Option1[0]->GetValue() ? Option1[0] : Option1[1],
+          Check1[0], Check1[1]};
+}
+
+void FrmMain::OnTasto(wxKeyEvent& e) {
+  if (e.GetKeyCode() != WXK_TAB || e.ControlDown() || e.AltDown()) {
+    e.Skip();
+    return;
+  }
+  const std::vector<wxWindow*> ordine = OrdineTab();
+  const int n = static_cast<int>(ordine.size());
+  // The stop that holds the focus: the innermost (a page lies inside the tabs, an editor
+  // inside the grid).
+  int attuale = -1;
+  for (wxWindow* w = wxWindow::FindFocus(); w && attuale < 0; w = w->GetParent())
+    for (int i = 0; i < n; ++i)
+      if (ordine[i] == w) attuale = i;
+  const int passo = e.ShiftDown() ? -1 : 1;
+  const int prossima = attuale < 0 ? (passo > 0 ? 0 : n - 1) : (attuale + passo + n) % n;
+  ordine[prossima]->SetFocusFromKbd();
+  if (ordine[prossima] == PropertyGrid1 && !PropertyGrid1->GetSelection())
+    PropertyGrid1->SelectProperty(static_cast<wxPropertyGridInterface*>(PropertyGrid1)->GetFirst(), false);
 }
 
 // The window stops shrinking where its layout would break: the tabs with both their captions

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <wx/frame.h>
 
@@ -105,6 +106,8 @@ class FrmMain : public wxFrame {
   void OnChiusura(wxCloseEvent& e);
   void OnScheda(wxBookCtrlEvent& e);
   void OnSize(wxSizeEvent& e);
+  void OnTasto(wxKeyEvent& e);
+  std::vector<wxWindow*> OrdineTab() const;
 
   Progetto& p_;
   Dialoghi& d_;

@@ -7,6 +7,7 @@
 #include <wx/propgrid/editors.h>
 #include <wx/propgrid/props.h>
 #include <wx/settings.h>
+#include <wx/textctrl.h>
 
 namespace {
 
@@ -96,11 +97,51 @@ GrigliaWx::GrigliaWx(wxWindow* padre, long stile)
     const int spostamento = CalcUnscrolledPosition(wxPoint(0, 0)).y - cima;
     e.SetPosition(wxPoint(e.GetX(), e.GetY() - spostamento));
   });
+  // The grid's keys, seen whether the grid or its editor has the focus.
+  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
+    // F4 or Alt+Down on a row with a button presses it, as a click does.
+    const bool pulsante = e.GetKeyCode() == WXK_F4 || (e.GetKeyCode() == WXK_DOWN && e.GetModifiers() == wxMOD_ALT);
+    if (const DatiRiga* r = Dati(GetSelection()); pulsante && r && r->Voce.IdPulsante != 0) {
+      PremiPulsante(r->Proprieta);
+      return;
+    }
+    // Return on a row the keyboard reached opens its editor, its text selected for typing over.
+    const bool invio = e.GetKeyCode() == WXK_RETURN || e.GetKeyCode() == WXK_NUMPAD_ENTER;
+    if (wxPGProperty* riga = GetSelection(); invio && !e.HasAnyModifiers() && riga && !riga->IsCategory() &&
+                                             !IsEditorFocused() && GetEditorControl()) {
+      SelectProperty(riga, true);
+      if (auto* testo = wxDynamicCast(GetEditorControl(), wxTextCtrl)) testo->SelectAll();
+      return;
+    }
+    // The keyboard's walk meets the clicks' fault: the grid selects the next row, hiding the
+    // editor left behind, and then scrolls. A key that leads to a row the edge cuts scrolls it
+    // into view first; the grid then selects it without scrolling.
+    e.Skip();
+    if (wxPGProperty* riga = RigaDopoTasto(e)) {
+      const int cima = CalcUnscrolledPosition(wxPoint(0, 0)).y;
+      const wxRect r = GetPropertyRect(riga, riga);
+      if (r.y < cima || r.GetBottom() >= cima + GetClientSize().y) EnsureVisible(riga);
+    }
+  });
   // Before the grid's own handler, which places the splitter by the proportions.
   Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
     Dividi(GetClientSize().x);
     e.Skip();
   });
+}
+
+wxPGProperty* GrigliaWx::RigaDopoTasto(const wxKeyEvent& e) const {
+  wxPGProperty* selezionata = GetSelection();
+  if (!selezionata || e.HasAnyModifiers()) return nullptr;
+  const int tasto = e.GetKeyCode();
+  if (tasto != WXK_DOWN && tasto != WXK_UP && tasto != WXK_RIGHT && tasto != WXK_LEFT) return nullptr;
+  // Right and Left walk as Down and Up (on a category they may open or close it instead, and
+  // the row scrolled into view first does no harm).
+  const bool avanti = tasto == WXK_DOWN || tasto == WXK_RIGHT;
+  auto* griglia = const_cast<GrigliaWx*>(this);
+  wxPropertyGridIterator i = griglia->GetIterator(wxPG_ITERATE_VISIBLE, selezionata);
+  if (avanti) i.Next(); else i.Prev();
+  return i.AtEnd() ? nullptr : *i;
 }
 
 void GrigliaWx::Mostra(const ModelloGriglia& m) {

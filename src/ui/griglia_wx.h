@@ -41,6 +41,8 @@ class GrigliaWx : public wxPropertyGrid {
 
  private:
   int LarghezzaDidascalie() const;
+  // The row an arrow key moves the selection to; nullptr for any other key or none.
+  wxPGProperty* RigaDopoTasto(const wxKeyEvent& e) const;
   void Dividi(int larghezza);
   int LarghezzaValori() const;  // the value column's, margins and scroll bar included
   struct DatiRiga {

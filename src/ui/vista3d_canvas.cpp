@@ -38,7 +38,8 @@ Vista3DCanvas::Vista3DCanvas(wxWindow* padre, Progetto& p)
   Bind(wxEVT_MOUSEWHEEL, &Vista3DCanvas::OnRotella, this);
   // The canvas paints every pixel itself.
   Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
-  // A new or opened project and every change of the slab's sides refit the view.
+  // A new or opened project and every change of the slab's sides refit the view, keeping the
+  // user's zoom.
   p_.ResetScala3D = [this, vivo = std::weak_ptr<bool>(vivo_)] {
     if (vivo.expired()) return;
     ScalaVista3D();
@@ -77,7 +78,7 @@ wxSize Vista3DCanvas::DimensionePixel() const {
 void Vista3DCanvas::ScalaVista3D() {
   const wxSize dim = DimensionePixel();
   if (dim.x <= 0 || dim.y <= 0) return;
-  ::ScalaVista3D(p_, vista_, dim.x, dim.y);
+  ::RiadattaVista3D(p_, vista_, dim.x, dim.y);
 }
 
 void Vista3DCanvas::RilasciaContesto() {
@@ -134,7 +135,8 @@ void Vista3DCanvas::OnPaint(wxPaintEvent&) {
 void Vista3DCanvas::OnSize(wxSizeEvent& e) {
   e.Skip();
   // A resize fits the view to the new size and resets the wheel's zoom.
-  ScalaVista3D();
+  const wxSize dim = DimensionePixel();
+  if (dim.x > 0 && dim.y > 0) ::ScalaVista3D(p_, vista_, dim.x, dim.y);
   Refresh(false);
 }
 

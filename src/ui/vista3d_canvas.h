@@ -23,7 +23,7 @@ class Vista3DCanvas : public wxGLCanvas {
   void Resize3D();
   // Requests one frame; dropped while one is being drawn.
   void Render3D();
-  // Fits the scale to the slab and the canvas (the wheel's zoom is reset).
+  // Fits the scale to the slab and the canvas, the wheel's zoom kept as a share of the fit.
   void ScalaVista3D();
   bool ContestoPronto() const { return contesto_ != nullptr; }
   int FotogrammiDisegnati() const { return fotogrammi_; }

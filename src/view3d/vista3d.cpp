@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr float kTwipPerPixel = 15;    // the fixed screen scale the fit was laid out for
-constexpr float kMargineTwip = 840;    // twips added to the picture's shorter side
 constexpr float kUnitaLarghezza = 282;  // view units across the viewport's width
 constexpr float kUnitaAltezza = 300;   // view units up the square viewport
 // Share of the visible view units the slab's diagonal may fill: enough room for the slab
@@ -30,17 +28,23 @@ void CentraVista3D(const Progetto& p, Parametri3D& v) {
 void ScalaVista3D(const Progetto& p, Parametri3D& v, int larghezza, int altezza) {
   const float diagonale = std::sqrt(p.LatoX * p.LatoX + p.LatoY * p.LatoY);
   if (larghezza <= 0 || altezza <= 0 || !(diagonale > 0) || !std::isfinite(diagonale)) return;
-  const float lato = static_cast<float>(std::min(larghezza, altezza)) * kTwipPerPixel;
-  float zoom = ((lato + kMargineTwip) / diagonale) * kTwipPerPixel / kMargineTwip;
-  // That fit grows with the picture while the projection does not: past about 1000 pixels it
-  // would clip the slab. The view units the picture shows bound it.
+  // The projection shows a fixed number of view units whatever the pixels: a fit in those units
+  // gives the slab the same share of the view on a small screen as on a large one.
   const float visibili =
       std::min(kUnitaLarghezza, kUnitaAltezza * static_cast<float>(altezza) / larghezza);
-  zoom = std::min(zoom, kQuotaVisibile * visibili / diagonale);
+  const float zoom = kQuotaVisibile * visibili / diagonale;
   v.Zoom3D = zoom;
   v.Zoom3DBase = zoom;
   v.Larghezza = larghezza;
   v.Altezza = altezza;
+  CentraVista3D(p, v);
+}
+
+void RiadattaVista3D(const Progetto& p, Parametri3D& v, int larghezza, int altezza) {
+  const bool zoomata = v.Zoom3DBase > 0 && std::isfinite(v.Zoom3D) && v.Zoom3D > 0;
+  const float quota = zoomata ? v.Zoom3D / v.Zoom3DBase : 1;
+  ScalaVista3D(p, v, larghezza, altezza);
+  v.Zoom3D = v.Zoom3DBase * quota;
   CentraVista3D(p, v);
 }
 

@@ -18,6 +18,9 @@ struct Parametri3D {
 // Fits the scale to the slab and to a picture of larghezza x altezza pixels, and centres the
 // slab. A picture or a slab without size keeps the previous scale.
 void ScalaVista3D(const Progetto& p, Parametri3D& v, int larghezza, int altezza);
+// The same fit for a changed slab while the user looks at the view: the wheel's zoom is kept as
+// a share of the fit (no zoom, the plain fit), and the rotation is the project's.
+void RiadattaVista3D(const Progetto& p, Parametri3D& v, int larghezza, int altezza);
 // The offsets that put the slab's centre on the origin at the current Zoom3D.
 void CentraVista3D(const Progetto& p, Parametri3D& v);
 

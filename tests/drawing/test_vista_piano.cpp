@@ -106,10 +106,15 @@ TEST(VistaPiano, ZoomToolsMoveTheWindowByFivePercentEachSide) {
   ZoomPrecedente(v);
   EXPECT_FLOAT_EQ(v.Vista.XMin, prima.XMin);
 
-  // At the limit "Avvicina" keeps the window.
+  // At the limit "Avvicina" keeps the window, and "Vista precedente" still returns to the
+  // view before the last real change, not to the limit window itself.
+  v.VistaPrec = estensione;
   v.Vista = FinestraVista{0, 0.2f, 0, 0.2f};
   ZoomPiu(v);
   EXPECT_FLOAT_EQ(v.Vista.XMax, 0.2f);
+  ZoomPrecedente(v);
+  EXPECT_FLOAT_EQ(v.Vista.XMin, estensione.XMin);
+  EXPECT_FLOAT_EQ(v.Vista.XMax, estensione.XMax);
 }
 
 TEST(VistaPiano, ZoomWindowByTwoCorners) {

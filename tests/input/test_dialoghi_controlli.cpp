@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <deque>
+#include <functional>
 
 #include "model/cliente_carichi.h"
 #include "model/localita.h"
@@ -14,6 +15,7 @@
 #include "input/controlli_criteri.h"
 #include "input/controlli_ricerca.h"
 #include "input/controlli_sezione.h"
+#include "input/testo_breve.h"
 
 namespace {
 
@@ -385,6 +387,72 @@ TEST_F(CriteriProgetto, TheLoadsFollowTheSecondaryJoistsThatANewMethodBrings) {
   ASSERT_TRUE(LeggiFrm(p, v).Valido);
   EXPECT_FLOAT_EQ(p.Stato[1].IntTravSec, 62);
   EXPECT_FLOAT_EQ(p.G1Sec, g1Predefinito);
+}
+
+// A change of method over an opening or members the user typed is asked first, naming both
+// openings; over the old method's own defaults, or with no change of method, nothing is asked.
+TEST_F(CriteriProgetto, AChangeOfMethodAsksBeforeReplacingWhatWasTyped) {
+  ASSERT_EQ(p.ClasseForo, 1);
+  auto digitato = [](Progetto& q) {
+    StatoSolaio& s = q.Stato[1];
+    s.DimXForo = 120;  // cm
+    s.DimYForo = 100;
+    s.DistXForo = 200;
+    s.DistYForo = 150;
+    s.CordX.CaricoG2 = 150;  // daN/m on "Cordolo X"
+  };
+  auto soloCarico = [](Progetto& q) { q.Stato[1].CordX.CaricoG2 = 150; };
+  auto nulla = [](Progetto&) {};
+  const std::string coiCordoli = ", con i cordoli e i carichi inseriti, con il foro predefinito del metodo ";
+  struct Caso {
+    const char* nome;
+    std::function<void(Progetto&)> modifica;
+    int metodo;
+    std::string domanda;
+  } casi[] = {
+      {"foro digitato, verso C", digitato, 2,
+       "Il cambio di metodo sostituisce il foro 120 x 100 cm in X = 200, Y = 150 cm" + coiCordoli +
+           "C, 150 x 150 cm in X = 120, Y = 130 cm, e i suoi cordoli: continuare?"},
+      {"foro digitato, verso A", digitato, 0,
+       "Il cambio di metodo sostituisce il foro 120 x 100 cm in X = 200, Y = 150 cm" + coiCordoli +
+           "A, 90 x 150 cm in X = 150, Y = 150 cm, e i suoi cordoli: continuare?"},
+      {"solo il carico del cordolo", soloCarico, 2,
+       "Il cambio di metodo sostituisce il foro 150 x 150 cm in X = 120, Y = 130 cm" + coiCordoli +
+           "C, 150 x 150 cm in X = 120, Y = 130 cm, e i suoi cordoli: continuare?"},
+      {"predefiniti del metodo", nulla, 2, ""},
+      {"stesso metodo", digitato, 1, ""},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Progetto q = p;
+    c.modifica(q);
+    ValoriCriteri v = CriteriDaProgetto(q);
+    v.MetodoScelto = c.metodo;
+    EXPECT_EQ(DomandaCambioMetodo(q, v), c.domanda);
+  }
+  // A copy refused anyway asks nothing: its message follows.
+  Progetto q = p;
+  digitato(q);
+  ValoriCriteri v = CriteriDaProgetto(q);
+  v.MetodoScelto = 2;
+  v.Gamma[0] = "abc";
+  EXPECT_EQ(DomandaCambioMetodo(q, v), "");
+}
+
+// A typed text quoted in a message: whole up to 24 characters, else cut after the 24th with
+// "…", never inside a character of several bytes.
+TEST(CitazioneDigitato, ALongTextIsCutOnACharacter) {
+  std::string accenti;
+  for (int i = 0; i < 30; ++i) accenti += "è";
+  const struct {
+    std::string digitato, citato;
+  } casi[] = {
+      {"abc", "abc"},
+      {std::string(24, '9'), std::string(24, '9')},
+      {std::string(300, '9'), std::string(24, '9') + "…"},
+      {accenti, accenti.substr(0, 2 * 24) + "…"},
+  };
+  for (const auto& c : casi) EXPECT_EQ(CitaInBreve(c.digitato), c.citato) << c.digitato;
 }
 
 // ---------- Locality search ----------

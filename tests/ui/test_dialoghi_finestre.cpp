@@ -330,6 +330,7 @@ class CriteriDaComando : public FinestraConCasa {
 TEST_F(CriteriDaComando, ThePictureChoosesMethodAAndOkResetsThePostOperamState) {
   ASSERT_EQ(p_.ClasseForo, 1);
   p_.Stato[1].CordX.Base = 77;
+  d_.Risposte = {true};  // the typed trimmer is replaced: the question is answered yes
   d_.SuModale = Utente<FrmCrit>("dialogo_criteri", [](FrmCrit& f) {
     EXPECT_TRUE(f.Metodo(1)->GetValue());
     EXPECT_EQ(f.Gamma(0)->GetValue(), "1.30");
@@ -346,6 +347,8 @@ TEST_F(CriteriDaComando, ThePictureChoosesMethodAAndOkResetsThePostOperamState) 
   Esegui(CmdCriteri);
   EXPECT_EQ(d_.Modali, std::vector<std::string>{"Criteri di progetto"});
   EXPECT_EQ(Testi(d_.Messaggi), std::vector<std::string>{"Gamma Q: il valore 1e39 non è ammesso. Valori ammessi da 1 a 2."});
+  ASSERT_EQ(d_.Domande.size(), 1u);
+  EXPECT_EQ(d_.Domande[0].Testo.rfind("Il cambio di metodo sostituisce il foro ", 0), 0u);
   EXPECT_EQ(p_.ClasseForo, 0);
   EXPECT_FLOAT_EQ(p_.GammaQ, 1.35f);
   EXPECT_EQ(p_.VerifRigAssiale, 1);

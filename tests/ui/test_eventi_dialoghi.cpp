@@ -406,6 +406,7 @@ TEST_F(Eventi, CriteriDiProgetto) {
     EXPECT_EQ(p.ClasseForo, copia ? 1 : 2);
     EXPECT_FLOAT_EQ(p.GammaG1, copia ? 1.35f : 1.4f);
     p.ClasseForo = 2;
+    DefaultPostOperam(p);  // method C with its own opening: nothing typed to ask about
     p.GammaG1 = 1.4f;
   }
   // A refused factor with Return: said, the dialog stays open.
@@ -424,6 +425,51 @@ TEST_F(Eventi, CriteriDiProgetto) {
   EXPECT_TRUE(aperta);
   EXPECT_EQ(d.Messaggi.size(), 1u);
   EXPECT_FLOAT_EQ(p.GammaG1, 1.4f);
+}
+
+// A change of method over an opening the user typed asks first: No keeps the old method chosen
+// and every value, the window open; Yes replaces the opening with the new method's.
+TEST_F(Eventi, CambioDiMetodoSuUnForoDigitato) {
+  ASSERT_EQ(p.ClasseForo, 1);
+  StatoSolaio& s = p.Stato[1];
+  s.DimXForo = 120;  // cm
+  s.DimYForo = 100;
+  s.DistXForo = 200;
+  s.DistYForo = 150;
+  s.CordX.CaricoG2 = 150;  // daN/m on "Cordolo X"
+  const StatoSolaio digitato = s;
+  d.Risposte = {false};
+  d.SuModale = [&](wxDialog& w) {
+    return ModaleGuidato(w, [&] {
+      auto& f = dynamic_cast<FrmCrit&>(w);
+      Clicca(f.Metodo(2));
+      CliccaPulsante(&f, "&Ok   ");
+      EXPECT_TRUE(f.IsModal());
+      EXPECT_TRUE(f.Metodo(1)->GetValue());
+      CliccaPulsante(&f, "&Annulla");
+    });
+  };
+  EXPECT_FALSE(MostraCriteri(nullptr, p, d));
+  ASSERT_EQ(d.Domande.size(), 1u);
+  EXPECT_EQ(d.Domande[0].Testo.rfind("Il cambio di metodo sostituisce il foro 120 x 100 cm in X = 200, Y = 150 cm", 0),
+            0u) << d.Domande[0].Testo;
+  EXPECT_EQ(p.ClasseForo, 1);
+  EXPECT_TRUE(p.Stato[1] == digitato);
+
+  d = DialoghiFinti();
+  d.Risposte = {true};
+  d.SuModale = [&](wxDialog& w) {
+    return ModaleGuidato(w, [&] {
+      auto& f = dynamic_cast<FrmCrit&>(w);
+      Clicca(f.Metodo(2));
+      CliccaPulsante(&f, "&Ok   ");
+    });
+  };
+  EXPECT_TRUE(MostraCriteri(nullptr, p, d));
+  EXPECT_EQ(d.Domande.size(), 1u);
+  EXPECT_EQ(p.ClasseForo, 2);
+  EXPECT_FLOAT_EQ(p.Stato[1].DimXForo, 150);
+  EXPECT_FLOAT_EQ(p.Stato[1].DistXForo, 120);
 }
 
 // The joist reinforcement: the twelve bar lists, the four lengths, the girder options, the
@@ -614,20 +660,54 @@ TEST_F(Eventi, AnalisiDeiCarichi) {
   EXPECT_NE(p.G2, g2);
   ASSERT_EQ(d.Messaggi.size(), 1u);
   EXPECT_EQ(d.Messaggi[0].Testo, "Valore non valido per Altitudine s.l.m.: \"abc\".");
+}
 
-  const float g2Ok = p.G2;
+// "Annulla" and Escape over a changed value ask first: No keeps the window and the value, Yes
+// drops it; unchanged, Escape closes without a word. Return in a field presses "Ok".
+TEST_F(Eventi, AnalisiDeiCarichiInvioEdEsc) {
+  DialogoCarichiWx finestra(nullptr, d);
+  const float g2Ok = p.G2, massetto = p.CarF4;
+  for (const int tasto : {0, static_cast<int>(WXK_ESCAPE)}) {
+    SCOPED_TRACE(tasto ? "Esc" : "Annulla");
+    d = DialoghiFinti();
+    d.Risposte = {false, true};
+    d.SuModale = [&](wxDialog& w) {
+      return ModaleGuidato(w, [&] {
+        auto& dlg = dynamic_cast<DlgCarichi&>(w);
+        Digita(dlg.Campo("Spessore del massetto"), "20");
+        auto annulla = [&] { tasto ? Premi(tasto) : CliccaPulsante(&dlg, "Annulla"); };
+        annulla();
+        EXPECT_TRUE(dlg.IsModal());
+        EXPECT_EQ(dlg.Campo("Spessore del massetto")->GetValue(), "20");
+        annulla();
+      });
+    };
+    AnalisiCarichiDialogo(p, &finestra);
+    ASSERT_EQ(d.Domande.size(), 2u);
+    EXPECT_EQ(d.Domande[0].Testo, "I valori modificati non sono stati confermati: scartarli?");
+    EXPECT_NE(p.EsitoAnalisi, 0);
+    EXPECT_FLOAT_EQ(p.CarF4, massetto);
+    EXPECT_EQ(p.G2, g2Ok);
+  }
+  d = DialoghiFinti();
+  d.SuModale = [&](wxDialog& w) { return ModaleGuidato(w, [&] { Premi(WXK_ESCAPE); }); };
+  AnalisiCarichiDialogo(p, &finestra);
+  EXPECT_TRUE(d.Domande.empty());
+  EXPECT_NE(p.EsitoAnalisi, 0);
+
+  // Return in a field presses "Ok": the window closes with the value typed.
   d = DialoghiFinti();
   d.SuModale = [&](wxDialog& w) {
     return ModaleGuidato(w, [&] {
       auto& dlg = dynamic_cast<DlgCarichi&>(w);
-      Digita(dlg.Campo("Spessore del massetto"), "20");
-      CliccaPulsante(&dlg, "Annulla");
+      Digita(dlg.Campo("Spessore cappa"), "4.5");
+      Premi(WXK_RETURN);
     });
   };
   AnalisiCarichiDialogo(p, &finestra);
-  EXPECT_NE(p.EsitoAnalisi, 0);
-  EXPECT_FLOAT_EQ(p.CarF4, 10);
-  EXPECT_EQ(p.G2, g2Ok);
+  EXPECT_EQ(p.EsitoAnalisi, 0);
+  EXPECT_FLOAT_EQ(p.SpessoreCappa, 4.5f);
+  EXPECT_TRUE(d.Messaggi.empty());
 }
 
 // Every field and list the load-analysis window offers, for a floor and for a pitched roof:

@@ -2,6 +2,7 @@
 // kind, and answers the keyboard and the mouse.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include <wx/generic/msgdlgg.h>
 #include <wx/image.h>
 #include <wx/statbmp.h>
+#include <wx/uiaction.h>
 
 #include "aiuti_gui.h"
 #include "ui/dialoghi.h"
@@ -134,4 +136,43 @@ TEST(Messaggi, UnTestoLungoStaNelloSchermo) {
   d.Messaggio("Impossibile scrivere il file " + percorso + "/Relazione.rtf: permesso negato.",
               "Attenzione!", IconaMessaggio::Errore);
   EXPECT_TRUE(visto);
+}
+
+// The exit question by keyboard: Alt and the underlined letter choose "Sì", "No" and "Annulla";
+// Tab, Tab, Return lands on the same button every time it is asked (the focus always starts
+// on the first button).
+TEST(Messaggi, LaDomandaDUscitaRispondeAllaTastiera) {
+  DialoghiWx d;
+  struct Caso {
+    const char* nome;
+    std::function<void()> tasti;
+    Risposta attesa;
+  };
+  auto alt = [](char lettera) {
+    return [lettera] {
+      wxUIActionSimulator().Char(lettera, wxMOD_ALT);
+      Attendi(150);
+    };
+  };
+  const Caso casi[] = {{"Alt+S", alt('s'), Risposta::Si},
+                       {"Alt+N", alt('n'), Risposta::No},
+                       {"Alt+A", alt('a'), Risposta::Annulla},
+                       // Yes, then No, then Cancel.
+                       {"Tab, Tab, Invio", [] { Premi(WXK_TAB); Premi(WXK_TAB); Premi(WXK_RETURN); },
+                        Risposta::Annulla}};
+  for (const Caso& c : casi)
+    for (int volta = 0; volta < 2; ++volta) {
+      SCOPED_TRACE(testing::Message() << c.nome << ", volta " << volta);
+      int viste = 0;
+      ManoSuModale<wxGenericMessageDialog> mano([&](wxGenericMessageDialog& box) {
+        ++viste;
+        c.tasti();
+        if (box.IsModal()) {
+          ADD_FAILURE() << "la domanda e' rimasta aperta";
+          box.EndModal(wxID_CANCEL);
+        }
+      });
+      EXPECT_EQ(d.DomandaAnnulla("Salvare le modifiche al progetto?", "Esci"), c.attesa);
+      EXPECT_EQ(viste, 1);
+    }
 }

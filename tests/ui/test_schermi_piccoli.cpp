@@ -171,6 +171,34 @@ class SchermiPiccoli : public FinestraConCasa {
     d_.SuModale = nullptr;
     EXPECT_TRUE(vista);
   }
+  // Types a refused value into "Spessore cappa": the reason (holding `atteso`) stands in whole
+  // lines beside the buttons, none of them cut; "Annulla" then closes the window.
+  static void Errore(DlgCarichi& dlg, const std::string& digitato, const std::string& atteso,
+                     const std::string& foto) {
+    wxTextCtrl* campo = dlg.Campo("Spessore cappa");
+    ASSERT_NE(campo, nullptr);
+    Digita(campo, digitato);
+    Attendi(300);
+    // The line of the reason: the red text beside the buttons.
+    wxStaticText* stato = nullptr;
+    for (wxWindow* figlio : dlg.GetChildren())
+      if (auto* t = dynamic_cast<wxStaticText*>(figlio); t && !t->GetLabel().empty()) stato = t;
+    ASSERT_NE(stato, nullptr);
+    const wxString testo = stato->GetLabel();
+    EXPECT_NE(testo.Find(wxString::FromUTF8(atteso)), wxNOT_FOUND) << testo.utf8_string();
+    for (const wxString& riga : wxSplit(testo, '\n', '\0'))
+      EXPECT_LE(stato->GetTextExtent(riga).x, stato->GetSize().x) << riga.utf8_string();
+    EXPECT_GE(stato->GetSize().y, stato->GetBestSize().y);
+    EXPECT_TRUE(TuttoVisibile(stato)) << testo.utf8_string();
+    for (const char* pulsante : {"Ok", "Annulla"}) {
+      wxButton* b = Trova<wxButton>(&dlg, pulsante);
+      ASSERT_NE(b, nullptr);
+      EXPECT_TRUE(TuttoVisibile(b)) << pulsante;
+      EXPECT_FALSE(b->GetScreenRect().Intersects(stato->GetScreenRect())) << pulsante;
+    }
+    EXPECT_TRUE(FotografaFinestra(&dlg, foto + NomeSchermo()));
+    CliccaPulsante(&dlg, "Annulla");
+  }
 };
 
 // The main window within the screen, its tabs and toolbar whole, every caption and value of the
@@ -250,31 +278,19 @@ TEST_F(SchermiPiccoli, AnalisiDeiCarichiFinoAllUltimaRiga) {
 // A value the load analysis refuses, typed into "Analisi dei carichi": the reason is shown on the
 // window's bottom line beside the buttons, in lines as wide as that room, none of it cut and
 // the buttons in view.
+// A refused "Spessore cappa": the reason stands in whole lines beside the buttons, none cut;
+// "Annulla" then drops the typed value.
 TEST_F(SchermiPiccoli, AnalisiDeiCarichiErroreInRigheIntere) {
+  // A value out of bounds: the bounds are told.
+  d_.Risposte = {true};
+  AnalisiDalPulsante([&](DlgCarichi& dlg) { Errore(dlg, "-5", "Valori", "analisi_carichi_errore_"); });
+}
+
+TEST_F(SchermiPiccoli, AnalisiDeiCarichiCitazioneLungaInRigheIntere) {
+  // A long text without a space, which no wrapping could break: it is quoted shortened.
+  d_.Risposte = {true};
   AnalisiDalPulsante([&](DlgCarichi& dlg) {
-    wxTextCtrl* campo = dlg.Campo("Spessore cappa");
-    ASSERT_NE(campo, nullptr);
-    Digita(campo, "-5");
-    Attendi(300);
-    // The line of the reason: the red text beside the buttons.
-    wxStaticText* stato = nullptr;
-    for (wxWindow* figlio : dlg.GetChildren())
-      if (auto* t = dynamic_cast<wxStaticText*>(figlio); t && !t->GetLabel().empty()) stato = t;
-    ASSERT_NE(stato, nullptr);
-    const wxString testo = stato->GetLabel();
-    EXPECT_NE(testo.Find("Valori"), wxNOT_FOUND) << testo.utf8_string();  // the bounds are told
-    for (const wxString& riga : wxSplit(testo, '\n', '\0'))
-      EXPECT_LE(stato->GetTextExtent(riga).x, stato->GetSize().x) << riga.utf8_string();
-    EXPECT_GE(stato->GetSize().y, stato->GetBestSize().y);
-    EXPECT_TRUE(TuttoVisibile(stato)) << testo.utf8_string();
-    for (const char* pulsante : {"Ok", "Annulla"}) {
-      wxButton* b = Trova<wxButton>(&dlg, pulsante);
-      ASSERT_NE(b, nullptr);
-      EXPECT_TRUE(TuttoVisibile(b)) << pulsante;
-      EXPECT_FALSE(b->GetScreenRect().Intersects(stato->GetScreenRect())) << pulsante;
-    }
-    EXPECT_TRUE(FotografaFinestra(&dlg, "analisi_carichi_errore_" + NomeSchermo()));
-    CliccaPulsante(&dlg, "Annulla");
+    Errore(dlg, std::string(40, '7') + "abc" + std::string(40, '9'), "…", "analisi_carichi_errore_lungo_");
   });
 }
 

@@ -18,25 +18,33 @@ Progetto Predefinito() {
 
 }  // namespace
 
+struct Dimensione {
+  int x, y;
+};
+
 TEST(Vista3D, ScalaAdattataAllaFigura) {
   const Progetto p = Predefinito();
   const float diagonale = std::sqrt(510.0f * 510.0f + 430.0f * 430.0f);  // cm
   Parametri3D v;
-  // 704 x 421 pixels: the shorter side is 421 px = 6315 twips at 15 twips a pixel;
-  // Zoom = ((6315 + 840) / diagonal) x 15 / 840 view units per cm.
+  // 704 x 421 pixels: the projection shows 282 view units across and 300 x 421 / 704 = 179.40
+  // up; the slab's diagonal fills 0.9 of the smaller, 161.46 view units, whatever the pixels.
   ScalaVista3D(p, v, 704, 421);
-  const float atteso = ((421 * 15.0f + 840) / diagonale) * 15 / 840;
+  const float atteso = 0.9f * 300 * 421 / 704 / diagonale;
   EXPECT_NEAR(v.Zoom3D, atteso, 1e-6f * atteso);
   EXPECT_FLOAT_EQ(v.Zoom3DBase, v.Zoom3D);
   // The slab's centre maps to the origin.
   EXPECT_NEAR(XVista3D(v, 255), 0, 1e-4f);
   EXPECT_NEAR(YVista3D(v, 215), 0, 1e-4f);
   EXPECT_NEAR(ZVista3D(v, 12), 0, 1e-4f);
-  // A large picture: 1600 x 1200 would give ((18000 + 840) / d) x 15 / 840 = 336 / d view
-  // units across the slab, more than the 282 the projection shows across the width. The fit
-  // keeps the diagonal within 0.9 of the visible units, min(282, 300 x 1200 / 1600) = 225.
-  ScalaVista3D(p, v, 1600, 1200);
-  EXPECT_NEAR(v.Zoom3D * diagonale, 0.9f * 225, 1e-3f);
+  // Half and double the pixels of one shape, one share: 1600 x 1200 and 800 x 600 both give
+  // min(282, 300 x 0.75 = 225) = 225 units, of which the diagonal fills 0.9.
+  for (const Dimensione dim : {Dimensione{1600, 1200}, Dimensione{800, 600}}) {
+    ScalaVista3D(p, v, dim.x, dim.y);
+    EXPECT_NEAR(v.Zoom3D * diagonale, 0.9f * 225, 1e-3f);
+  }
+  // A tall narrow view (360 x 450, the view beside the grid on a small screen): 282 units across.
+  ScalaVista3D(p, v, 360, 450);
+  EXPECT_NEAR(v.Zoom3D * diagonale, 0.9f * 282, 1e-3f);
   // A picture or slab without size keeps the previous scale.
   const float prima = v.Zoom3D;
   ScalaVista3D(p, v, 0, 400);
@@ -45,6 +53,26 @@ TEST(Vista3D, ScalaAdattataAllaFigura) {
   vuoto.LatoX = vuoto.LatoY = 0;
   ScalaVista3D(vuoto, v, 704, 421);
   EXPECT_FLOAT_EQ(v.Zoom3D, prima);
+}
+
+// A view refitted while the user looks at it (a resize, a changed slab) keeps the wheel's zoom
+// as a share of the new fit; unzoomed it is the plain fit.
+TEST(Vista3D, IlRiadattamentoTieneLoZoomDellUtente) {
+  Progetto p = Predefinito();
+  Parametri3D v;
+  ScalaVista3D(p, v, 704, 421);
+  RiadattaVista3D(p, v, 360, 450);
+  Parametri3D piano;
+  ScalaVista3D(p, piano, 360, 450);
+  EXPECT_FLOAT_EQ(v.Zoom3D, piano.Zoom3D);
+
+  v.Zoom3D = 1.5f * v.Zoom3DBase;  // the user zoomed in
+  p.LatoX = 400;                   // cm, then shortened the slab
+  RiadattaVista3D(p, v, 360, 450);
+  const float diagonale = std::sqrt(400.0f * 400.0f + 430.0f * 430.0f);  // cm
+  EXPECT_NEAR(v.Zoom3DBase * diagonale, 0.9f * 282, 1e-3f);
+  EXPECT_FLOAT_EQ(v.Zoom3D, 1.5f * v.Zoom3DBase);
+  EXPECT_FLOAT_EQ(v.Offset3D[0], -400 * v.Zoom3D * 0.5f);
 }
 
 TEST(Vista3D, RotellaEntroMetaEDoppioDellaScala) {
