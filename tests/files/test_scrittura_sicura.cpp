@@ -54,7 +54,7 @@ TEST(ScritturaSicura, MessaggioDiOgniErroreNominaIlFileEIlMotivo) {
       {EISDIR, "Al posto del file c'è una cartella con lo stesso nome"},
       {ENOTDIR, "Una parte del percorso non è una cartella"},
       {ELOOP, "ciclo di collegamenti simbolici"},
-      {ENOENT, "Drive o percorso non trovato."},
+      {ENOENT, "Una delle cartelle del percorso non esiste: impossibile scrivere il file"},
       {EFBIG, "Il file supera la dimensione massima ammessa"},
       {ENAMETOOLONG, "Il nome del file è troppo lungo"},
       {EIO, "Errore del disco"},
@@ -66,6 +66,10 @@ TEST(ScritturaSicura, MessaggioDiOgniErroreNominaIlFileEIlMotivo) {
     EXPECT_NE(m.find(c.motivo), std::string::npos) << m;
     EXPECT_NE(m.find(f), std::string::npos) << m;
   }
+  // A missing file to read is said in the system's own terms, never as a Windows drive.
+  const std::string letto = MessaggioErroreFile(ENOENT, "leggere", f);
+  EXPECT_NE(letto.find("Il file non esiste, o non esiste una delle cartelle del percorso: "
+                       "impossibile leggere il file\n" + f), std::string::npos) << letto;
 }
 
 // A user's file of any name beside the target, the old ".~tmp" name included, survives a save;
