@@ -164,6 +164,8 @@ TEST(SalvaConNome, ImmaginiNonCopiateEFileGiaPresenti) {
   ASSERT_EQ(ui.messaggi.size(), 1u);
   EXPECT_NE(ui.messaggi[0].testo.find("non tutte le sue immagini sono state copiate"), std::string::npos);
   EXPECT_NE(ui.messaggi[0].testo.find("\n" + primo + ": "), std::string::npos) << ui.messaggi[0].testo;
+  EXPECT_NE(ui.messaggi[0].testo.find(primo + ": Il file non esiste"), std::string::npos)
+      << ui.messaggi[0].testo;
   fs::remove_all(a);
   fs::remove_all(b);
 }
