@@ -1,11 +1,12 @@
 // The snapshot command's folder, name, write, list and messages.
 #include "view3d/istantanea3d.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <ctime>
 #include <filesystem>
-#include <unistd.h>
 #include <vector>
 
 #include "model/cartelle.h"

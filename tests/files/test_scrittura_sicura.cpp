@@ -382,8 +382,8 @@ TEST(ScritturaSicura, UnNuovoFilePrendeLAclPredefinitaDellaCartella) {
   const std::vector<Caso> casi = {
       {"Nuovo.QFS", [](const std::string& f) { return ScriviFileSicuro(f, "DATI"); }, 6},
       {"S1.BMP", [](const std::string& f) { return ScriviFileNuovo(f, "BM"); }, 6},
-      {"S2.BMP", [](const std::string& f) { return ScriviFileNuovo(f, "BM", 07707); }, 6},
-      {"S3.BMP", [](const std::string& f) { return ScriviFileNuovo(f, "BM", 07700); }, 0},
+      {"S2.BMP", [](const std::string& f) { return ScriviFileNuovo(f, "BM", 07770); }, 6},
+      {"S3.BMP", [](const std::string& f) { return ScriviFileNuovo(f, "BM", 07707); }, 0},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);

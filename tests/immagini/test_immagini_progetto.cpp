@@ -423,8 +423,9 @@ TEST(SalvaConNome, RiprovataDopoUnaInterruzioneNonRaddoppia) {
   Progetto p = ProgettoConDueIstantanee(a, ui);
   ASSERT_TRUE(SalvaIstantanea3D(p, ui, Fotografo(), "101012"));
   const std::vector<std::string> nomi = p.NomiImmagini;
-  const auto dimensione = fs::file_size(a / "Solaio1_Data" / nomi[0]);
-  processo_figlio::UccidiScrivendoOltre(dimensione + dimensione / 2, [&] {
+  // The first picture small, the others whole: the child is killed writing the second.
+  std::ofstream(a / "Solaio1_Data" / nomi[0], std::ios::binary | std::ios::trunc) << std::string(1000, 'B');
+  processo_figlio::UccidiScrivendoOltre(4000, [&] {
     InterfacciaFinta figlio;
     figlio.scelte.push_back((b / "Nuovo.QFS").string());
     SalvaConNome(p, figlio);
