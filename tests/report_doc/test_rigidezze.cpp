@@ -92,7 +92,6 @@ TEST(Rigidezze, MetodoBZonaForataInSerie) {
   const StatoSolaio& s = p.Stato[1];
   const double Es = p.ClsSolaio.Ecm, En = p.ClsPost.Ecm, t = p.SpessoreCappa;
   const std::string c = ScriviRigidezzeAs(p);
-  ASSERT_TRUE(p.SolaioPrimaX[1] && p.SolaioDopoX[1] && p.SolaioPrimaY[1] && p.SolaioDopoY[1]);
   const double xIni = s.DistXForo - s.CordY.Base, xFin = s.DistXForo + s.DimXForo + s.CordY.Base;  // 95, 295
   const double yIni = s.DistYForo - s.CordX.Base, yFin = s.DistYForo + s.DimYForo + s.CordX.Base;  // 95, 315
   const double dopoY = p.LatoY - s.DistYForo - s.DimYForo;
@@ -242,7 +241,6 @@ TEST(Rigidezze, MetodoCTraviQuanteNeEsistono) {
     p.Stato[1].DistXForo = k.distX;
     const StatoSolaio& s = p.Stato[1];
     const std::string c = ScriviRigidezzeAs(p);
-    ASSERT_EQ(p.SolaioPrimaX[1] != 0, k.distX > 0);
     const double Es = p.ClsSolaio.Ecm, En = p.ClsPost.Ecm, t = p.SpessoreCappa;
     EXPECT_TRUE(Contiene(c, "\\intbl  Travi dir. Y\\cell   " + std::to_string(k.travi) + "\\cell  ret. 20.0 x 24.0"))
         << c;

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "model/rtf.h"
 #include "model/stato.h"
 #include "report/rigidezze.h"
 #include "report/rigidezze_calcolo.h"
@@ -321,4 +324,19 @@ TEST(RigidezzeDati, IlCapitoloScriveIDati) {
       << c;
   EXPECT_NE(c.find("Variazione percentuale = 9.80%  Ok"), std::string::npos);
   EXPECT_NE(c.find("Kp = " + std::to_string(static_cast<long>(std::lround(r.Y.Kp))) + " daN/cm"), std::string::npos);
+}
+
+// Both chapters of the default project (method B) and of the default method C, as a document to
+// read: build/artifacts/rigidezze.rtf.
+TEST(RigidezzeDati, DocumentoDaLeggere) {
+  std::string doc = IntestazioneRTF();
+  for (int metodo : {1, 2}) {
+    const Progetto p = Metodo(metodo);
+    doc += ScriviRigidezzeAs(p) + ScriviRigidezzeTg(p);
+  }
+  doc += ChiusuraRTF();
+  const std::filesystem::path f = std::filesystem::path(CALBRIX_ARTIFACTS) / "rigidezze.rtf";
+  std::filesystem::create_directories(f.parent_path());
+  std::ofstream(f, std::ios::binary) << doc;
+  EXPECT_TRUE(std::filesystem::file_size(f) > 0);
 }

@@ -225,7 +225,7 @@ CasoValidazione RigidezzaDirezioneX(int metodo) {
       KaKpVariazione(c, 1, Ka, Kp, "LatoY t E / LatoX", "Keq + [yIni + (LatoY - yFin)] t E / LatoX");
   f.insert(f.begin() + 1, Stampata("Keq (zona forata)",
                                    "1 / [DistXForo / (w t E) + DimXForo / (2 BX HX En) + dopoX / (w t E)]",
-                                   "daN/cm", Keq, NumeroDopo(c, "in serie: Keq = ", 1), 0));
+                                   "daN/cm", Keq, NumeroDopo(c, "in serie: Keq = ", metodo == 0 ? 0 : 1), 0));
   return {"Rigidezza del solaio",
           std::string("Rigidezza assiale in direzione X, metodo ") + (metodo == 0 ? "A" : "B"),
           DatiSolaio(p) + (metodo == 0 ? " Travi" : " Cordoli") + " lungo X " + Cifra(B, 0) +
