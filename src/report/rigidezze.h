@@ -6,10 +6,10 @@
 struct Progetto;
 
 // The axial chapter ("12. VARIAZIONE DELLA RIGIDEZZA ASSIALE") and the tangential one ("13." or
-// "12." when the axial one is not written), complete as RTF text. Both recompute the opening
-// zone and the joist counts they read; nothing else of the project changes.
-std::string ScriviRigidezzeAs(Progetto& p);
-std::string ScriviRigidezzeTg(Progetto& p);
+// "12." when the axial one is not written), complete as RTF text: the figures of
+// CalcolaRigidezze, written. The project is only read.
+std::string ScriviRigidezzeAs(const Progetto& p);
+std::string ScriviRigidezzeTg(const Progetto& p);
 
 // Heads of the stiffness tables: part, count, section, length, modulus, stiffness.
 std::string TabeRigidAs();

@@ -28,7 +28,7 @@ RisultatoTorsione NonVerificabile(RisultatoTorsione r, const std::string& messag
 }
 
 std::string Rapporto(double r) {
-  const std::string t = FormatoNumV(r, 3);
+  const std::string t = FormatoRapporto(r, 3);
   return r > 1 ? Rosso(t) : t;
 }
 
@@ -141,15 +141,15 @@ std::string TbTorsione(Progetto& p, ModuloVerif& v, int stato, double Ted, doubl
 
   t += "Ved/VRsd + Ted/TRsd = ";
   if (r.sommaFerri <= 1)
-    t += FormatoNum(static_cast<float>(r.sommaFerri), 3) + "  Ok (acciaio)\\par ";
+    t += FormatoRapporto(r.sommaFerri, 3) + "  Ok (acciaio)\\par ";
   else
-    t += TestoRosso(FormatoNum(static_cast<float>(r.sommaFerri), 4) + "  N.V. (acciaio)", 16, 0, 1) +
+    t += TestoRosso(FormatoRapporto(r.sommaFerri, 4) + "  N.V. (acciaio)", 16, 0, 1) +
          TestoNero("\\par ", 16, 0, 0);
   t += "Ved/VRcd + Ted/TRcd = ";
   if (r.sommaCls <= 1)
-    t += FormatoNum(static_cast<float>(r.sommaCls), 4) + "  Ok (cls)\\par ";
+    t += FormatoRapporto(r.sommaCls, 4) + "  Ok (cls)\\par ";
   else
-    t += TestoRosso(FormatoNum(static_cast<float>(r.sommaCls), 4) + "  N.V. (cls)", 16, 0, 1) +
+    t += TestoRosso(FormatoRapporto(r.sommaCls, 4) + "  N.V. (cls)", 16, 0, 1) +
          TestoNero("\\par ", 16, 0, 0);
   t += "\\par ";
   t += TabArmaturaLongitudinale(v, r);
