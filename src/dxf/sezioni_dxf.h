@@ -9,6 +9,7 @@
 #include "dxf/estensione_dxf.h"
 
 class EmettitoreDxf;
+struct DialettoDxf;
 struct VariabileQuota;
 struct StatoHandle;
 
@@ -18,17 +19,15 @@ struct StratiDxf {
   std::array<int, 12> ColoriLayer{};
 };
 
-// One header variable: its name, then code and value lines in pairs, exactly as written.
-using VoceHeader = std::vector<std::string_view>;
 // A value of the header known only when it is written: the line "@" + name takes the text.
 struct ValoreHeader {
   std::string_view nome;
   std::string testo;
 };
-// Writes the variables of a HEADER, each after a code-9 line spelt as the dialect spells it
-// ("9" or "  9"); a value line naming one of valori is replaced by its text.
-void ScriviVociHeader(EmettitoreDxf& out, const std::vector<VoceHeader>& voci,
-                      std::string_view codiceNome, const std::vector<ValoreHeader>& valori);
+// Writes the HEADER variables of the dialect, from the one table of both, each after its code-9
+// line; a value line naming one of valori is replaced by its text.
+void ScriviVariabiliHeader(EmettitoreDxf& out, DialettoDxf dialetto,
+                           const std::vector<ValoreHeader>& valori);
 // The framing's extents ("@EXTMIN_X" ... "@EXTMAX_Y"), limits ("@LIMMIN_X" ... "@LIMMAX_Y")
 // and sheet ("@PLIMMAX_X", "@PLIMMAX_Y", "@PINSBASE_X", "@PINSBASE_Y", "@PSVPSCALE"), and the
 // dash scale ("@LTSCALE").

@@ -149,3 +149,9 @@ std::string NomeProgettoRigaComando(const std::string& nome) {
   if (EsisteFile(nome)) return nome;
   return nome.substr(0, p + 4);
 }
+
+std::string AvvisoNomeRigaComando(const std::string& nome, const std::string& aperto) {
+  if (aperto.empty() || aperto == nome) return {};
+  return "Il file\n" + nome + "\nnon esiste: è stato aperto il progetto\n" + aperto +
+         "\nil cui nome è quello indicato fino all'estensione \".QFS\".";
+}

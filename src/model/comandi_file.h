@@ -63,3 +63,7 @@ void AggiornaTitolo(const Progetto& p, Interfaccia& ui);
 // otherwise the name cut right after its last ".QFS" (compared in capitals, so "solaio.qfs" is
 // a project too); empty when the name holds no project extension.
 std::string NomeProgettoRigaComando(const std::string& nome);
+
+// What the user is told when the project opened from the command line is not the file named
+// there (a missing "A.QFS.bak" opens "A.QFS"): both names and why; empty when it is that file.
+std::string AvvisoNomeRigaComando(const std::string& nome, const std::string& aperto);

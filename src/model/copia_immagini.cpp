@@ -47,6 +47,35 @@ std::string NomeLibero(const std::string& cartella, const std::string& nome,
   return {};
 }
 
+// The permission bits a copy may have: no class of users that may not read the source reads the
+// copy (nor writes it).
+mode_t LimiteDellaCopia(mode_t sorgente) {
+  mode_t limite = 07777;
+  if (!(sorgente & S_IRGRP)) limite &= ~static_cast<mode_t>(S_IRWXG);
+  if (!(sorgente & S_IROTH)) limite &= ~static_cast<mode_t>(S_IRWXO);
+  return limite;
+}
+
+// A file of the picture's name already in the new folder holding the same bytes: the copy a
+// Save As stopped half-way made. Only the file itself counts, never one reached through a link.
+bool GiaCopiata(const std::string& cartella, const std::string& nome, const std::string& byte) {
+  std::string presente;
+  mode_t permessi = 0;
+  return LeggiFileProprio(cartella + "/" + nome, presente, kMassimoImmagine, permessi).Ok &&
+         presente == byte;
+}
+
+bool StessoFile(const std::string& a, const std::string& b) {
+  struct stat sa {}, sb {};
+  return ::stat(PercorsoSistema(a).c_str(), &sa) == 0 && ::stat(PercorsoSistema(b).c_str(), &sb) == 0 &&
+         sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+bool Collegamento(const std::string& percorso) {
+  struct stat st {};
+  return ::lstat(percorso.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 }  // namespace
 
 CopiaImmagini CopiaImmaginiPerNuovoNome(const Progetto& p, const std::string& nome,
@@ -57,11 +86,20 @@ CopiaImmagini CopiaImmaginiPerNuovoNome(const Progetto& p, const std::string& no
   c.CartellaDati = NomeCartellaDatiDelFileReale(nome);
   const std::string cartella = PercorsoSistema(cartellaProgetto + c.CartellaDati);
   const bool esistevaPrima = EsisteCartella(cartella);
+  // A folder of the new name that is a link leads to pictures another project may list (and
+  // delete): the new project's pictures are never put there. The project saved over itself
+  // keeps its folder as it is.
+  const bool altroProgetto = !StessoFile(p.NomeFile, nome);
   const EsitoFile fatta =
-      CartellaDatiAmmessa(c.CartellaDati)
-          ? CreaCartellaSeManca(cartella)
-          : EsitoFile::Errore("il nome del progetto contiene caratteri di controllo e non può "
-                              "dare il nome alla cartella delle immagini.");
+      !CartellaDatiAmmessa(c.CartellaDati)
+          ? EsitoFile::Errore("il nome del progetto contiene caratteri di controllo e non può "
+                              "dare il nome alla cartella delle immagini.")
+      : altroProgetto && Collegamento(cartella)
+          ? EsitoFile::Errore("la cartella delle immagini\n" + cartella +
+                              "\nè un collegamento simbolico a un'altra cartella: le immagini "
+                              "non vi sono copiate, perché non siano in comune con un altro "
+                              "progetto.")
+          : CreaCartellaSeManca(cartella);
   if (!fatta.Ok) {
     // The reason the folder cannot be used stands for every picture.
     for (const std::string& n : elenco) c.NonCopiate.push_back(n + ": " + fatta.Messaggio);
@@ -75,21 +113,35 @@ CopiaImmagini CopiaImmaginiPerNuovoNome(const Progetto& p, const std::string& no
     c.Nomi = elenco;
     return c;
   }
+  // Pictures a Save As killed half-way was writing when it stopped.
+  RimuoviTemporaneiAbbandonati(cartella, [](const std::string& bersaglio) {
+    return NomeImmagineAmmesso(bersaglio);
+  });
   for (const std::string& nomeImmagine : elenco) {
     const std::string origine = PercorsoImmagine(p, nomeImmagine);
     std::string byte;
+    mode_t permessi = 0;
+    // Only the picture itself is copied: a link in its place (which a colleague with write
+    // access to the folder could point at the user's private files) is left, as a FIFO is.
     const EsitoFile letto = origine.empty()
                                 ? EsitoFile::Errore("il nome non è quello di un'immagine del progetto.")
-                                : LeggiFileIntero(origine, byte, kMassimoImmagine);
+                                : LeggiFileProprio(origine, byte, kMassimoImmagine, permessi);
     if (!letto.Ok) {
       c.NonCopiate.push_back(nomeImmagine + ": " + letto.Messaggio);
+      continue;
+    }
+    // A retry after a Save As stopped half-way takes the copy already made.
+    const bool libero = std::none_of(c.Nomi.begin(), c.Nomi.end(),
+                                     [&](const std::string& n) { return StessoNome(n, nomeImmagine); });
+    if (libero && GiaCopiata(cartella, nomeImmagine, byte)) {
+      c.Nomi.push_back(nomeImmagine);
       continue;
     }
     const std::string nomeNuovo = NomeLibero(cartella, nomeImmagine, c.Nomi);
     const std::string destinazione = cartella + "/" + nomeNuovo;
     const EsitoFile scritto = nomeNuovo.empty()
                                   ? EsitoFile::Errore("nessun nome libero nella nuova cartella.")
-                                  : ScriviFileNuovo(destinazione, byte);
+                                  : ScriviFileNuovo(destinazione, byte, LimiteDellaCopia(permessi));
     if (!scritto.Ok) {
       c.NonCopiate.push_back(nomeImmagine + ": " + scritto.Messaggio);
       continue;

@@ -286,7 +286,10 @@ void RitrovaCartellaDati(Progetto& q, const std::string& nome) {
 
 std::string NomeCartellaDati(const std::string& nome) {
   const std::string titolo = TitoloFile(nome);
-  return "\\" + titolo.substr(0, titolo.size() >= 4 ? titolo.size() - 4 : 0) + "_Data";
+  // Only the project extension is dropped: a copy kept as "Solaio.bak" beside Solaio.QFS gets a
+  // folder of its own ("\Solaio.bak_Data"), never the working copy's pictures.
+  const bool progetto = titolo.size() >= 4 && StessoNome(titolo.substr(titolo.size() - 4), ".QFS");
+  return "\\" + (progetto ? titolo.substr(0, titolo.size() - 4) : titolo) + "_Data";
 }
 
 std::string NomeCartellaDatiDelFileReale(const std::string& nome) {

@@ -18,8 +18,10 @@ constexpr int kMassimoImmagini = 20;
 // No project file comes near this size (a few kB): a larger file is no project.
 constexpr size_t kMassimoFileProgetto = 1 << 20;
 
-// The images folder named after a project file's title: the title less its point and
-// three-letter extension, then "_Data" ("\Solaio1_Data" for Solaio1.QFS).
+// The images folder named after a project file's title: the title less its ".QFS" extension (any
+// case), then "_Data" ("\Solaio1_Data" for Solaio1.QFS); a title with another extension keeps it
+// whole ("\Solaio.bak_Data"), so that no two project files of a folder share their pictures by
+// their names. A file read keeps the folder it names.
 std::string NomeCartellaDati(const std::string& nome);
 
 // The images folder a new picture of the project file nome goes to: named after the file itself

@@ -2,6 +2,8 @@
 #include "model/file_testo.h"
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -38,7 +40,12 @@ std::string MessaggioErroreFile(int errore, const std::string& azione, const std
   switch (errore) {
     case EACCES:
     case EPERM: return MessaggioAccesso(percorso);
-    case ENOENT: return "Drive o percorso non trovato.\n" + percorso;
+    case ENOENT:
+      // Reading, the file itself may be what is missing; writing makes it, so a folder is.
+      return (azione == "leggere" ? "Il file non esiste, o non esiste una delle cartelle del "
+                                    "percorso: "
+                                  : "Una delle cartelle del percorso non esiste: ") +
+             impossibile;
     case ENOTDIR: return "Una parte del percorso non è una cartella: " + impossibile;
     case EISDIR: return "Al posto del file c'è una cartella con lo stesso nome: " + impossibile;
     case ELOOP:
@@ -103,7 +110,9 @@ bool CodaDelTemporaneo(std::string_view bersaglio, std::string_view coda) {
 // the user's is never opened. Its name starts with the target's and carries a check, so that
 // one left behind by a killed program is recognised; it is locked while it is written, so that
 // one still being written is not. -1 with errno set when it cannot be made.
-int CreaTemporaneo(const std::string& destinazione, std::string& temporaneo) {
+// permessi: those asked of the system, which the umask and the folder's default access list
+// then cut as for any program's new file.
+int CreaTemporaneo(const std::string& destinazione, std::string& temporaneo, mode_t permessi) {
   const auto [cartella, nome] = CartellaENome(destinazione);
   const std::string bersaglio = NomeNelTemporaneo(nome);
   std::random_device caso;
@@ -112,7 +121,7 @@ int CreaTemporaneo(const std::string& destinazione, std::string& temporaneo) {
     for (size_t k = 0; k < kCasuali; ++k) casuali += kAlfabeto[caso() % (sizeof kAlfabeto - 1)];
     const std::string percorso =
         cartella + bersaglio + kMarcaTemporaneo + casuali + Controllo(bersaglio, casuali);
-    const int fd = ::open(percorso.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd = ::open(percorso.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, permessi);
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) return -1;
     // A file system that keeps no locks (a network mount whose lock service is away) still
@@ -150,32 +159,80 @@ bool ScriviTutto(int fd, const std::string& contenuto) {
   return true;
 }
 
-mode_t PermessiNuovoFile() {
-  const mode_t maschera = ::umask(0);
-  ::umask(maschera);
-  return 0666 & ~maschera;
-}
-
-// The access control list is kept by the system as this extended attribute.
-constexpr char kAttributoAcl[] = "system.posix_acl_access";
-
 std::string NonConservato(const std::string& percorso, const std::string& cosa) {
   return "Il file\n" + percorso + "\n" + cosa +
          "\nIl file è rimasto com'era. Operazione annullata!\nSalvare con un altro nome.";
 }
 
+// The login name of a user, or the number when the system knows no name for it.
+std::string NomeUtente(uid_t uid) {
+  struct passwd voce {}, *trovata = nullptr;
+  std::vector<char> spazio(16384);
+  if (::getpwuid_r(uid, &voce, spazio.data(), spazio.size(), &trovata) == 0 && trovata)
+    return trovata->pw_name;
+  return std::to_string(uid);
+}
+
+std::string NomeGruppo(gid_t gid) {
+  struct group voce {}, *trovato = nullptr;
+  std::vector<char> spazio(16384);
+  if (::getgrgid_r(gid, &voce, spazio.data(), spazio.size(), &trovato) == 0 && trovato)
+    return trovato->gr_name;
+  return std::to_string(gid);
+}
+
+// True when the system lists the user in the group (as its own or an added group); false for a
+// user it does not know.
+bool MembroDelGruppo(uid_t uid, gid_t gid) {
+  struct passwd voce {}, *trovata = nullptr;
+  std::vector<char> spazio(16384);
+  if (::getpwuid_r(uid, &voce, spazio.data(), spazio.size(), &trovata) != 0 || !trovata)
+    return false;
+  if (trovata->pw_gid == gid) return true;
+  std::vector<gid_t> gruppi(64);
+  int n = static_cast<int>(gruppi.size());
+  if (::getgrouplist(trovata->pw_name, trovata->pw_gid, gruppi.data(), &n) < 0) {
+    gruppi.resize(static_cast<size_t>(n));
+    if (::getgrouplist(trovata->pw_name, trovata->pw_gid, gruppi.data(), &n) < 0) return false;
+  }
+  return std::find(gruppi.begin(), gruppi.begin() + n, gid) != gruppi.begin() + n;
+}
+
+// The access control list is kept by the system as this extended attribute.
+constexpr char kAttributoAcl[] = "system.posix_acl_access";
+
+// A file of another user shared through its group (a setgid project folder with group write):
+// the saved file becomes the user's, and the owner still reads and writes it, through its group
+// (kept) or through the rights of everyone. A file with an access list is not judged here: its
+// group bits are the list's mask, not what the owner's group may do.
+bool ProprietarioTieneIDiritti(int fd, const struct stat& esistente, const std::string& destinazione) {
+  constexpr mode_t kGruppoRW = S_IRGRP | S_IWGRP, kAltriRW = S_IROTH | S_IWOTH;
+  if (::lgetxattr(destinazione.c_str(), kAttributoAcl, nullptr, 0) >= 0 || errno != ENODATA)
+    return false;
+  if ((esistente.st_mode & kAltriRW) == kAltriRW) return true;
+  struct stat nuovo {};
+  if ((esistente.st_mode & kGruppoRW) != kGruppoRW || ::fstat(fd, &nuovo) != 0) return false;
+  if (nuovo.st_gid != esistente.st_gid && ::fchown(fd, static_cast<uid_t>(-1), esistente.st_gid) != 0)
+    return false;
+  return MembroDelGruppo(esistente.st_uid, esistente.st_gid);
+}
+
 // The temporary file takes the replaced file's owner and group. A user may not give a file away
-// (nor to a group of which the user is no member): the new file would be theirs, and the owner
-// could lose the right to open it; the message says so.
+// (nor to a group of which the user is no member): the new file would be theirs. That is
+// accepted only when the owner keeps reading and writing it (ProprietarioTieneIDiritti);
+// otherwise the owner could lose the right to change it, and the message says so.
 std::optional<std::string> ConservaProprietario(int fd, const struct stat& esistente,
-                                                const std::string& percorso) {
+                                                const std::string& percorso,
+                                                const std::string& destinazione) {
   if (::fchown(fd, esistente.st_uid, esistente.st_gid) == 0) return std::nullopt;
-  if (esistente.st_uid != ::geteuid())
-    return NonConservato(percorso, "appartiene a un altro utente (" +
-                                       std::to_string(esistente.st_uid) +
-                                       "): salvato da questo utente diventerebbe suo, e il "
-                                       "proprietario perderebbe i suoi diritti sul file.");
-  return NonConservato(percorso, "appartiene al gruppo " + std::to_string(esistente.st_gid) +
+  if (esistente.st_uid != ::geteuid()) {
+    if (ProprietarioTieneIDiritti(fd, esistente, destinazione)) return std::nullopt;
+    const std::string utente = NomeUtente(esistente.st_uid);
+    return NonConservato(percorso, "appartiene a un altro utente (" + utente +
+                                       "): salvato da questo utente diventerebbe suo, e " +
+                                       utente + " non avrebbe più il diritto di modificarlo.");
+  }
+  return NonConservato(percorso, "appartiene al gruppo " + NomeGruppo(esistente.st_gid) +
                                      ", di cui l'utente non fa parte: salvato diventerebbe di un "
                                      "altro gruppo.");
 }
@@ -239,17 +296,29 @@ std::optional<std::string> ConservaAttributi(int fd, const std::string& origine,
 // The writer's common part: the temporary file, its owner and permissions (those of the file it
 // replaces, when given), its bytes on disk, then its name. nuovo: the name is taken only when
 // nothing has it. The temporary file stays open, and locked, until it has its name.
+// A new file gets what any program's new file gets in its folder (0666 less the umask, or the
+// folder's default access list), narrowed by limite. A replacement is made private (0600) and
+// takes the old file's rights before a byte is written.
 EsitoFile ScriviAttraversoTemporaneo(const std::string& percorso, const std::string& destinazione,
                                      const std::string& contenuto, const struct stat* esistente,
-                                     bool nuovo) {
+                                     bool nuovo, mode_t limite = 07777) {
   std::string temporaneo;
   errno = 0;
-  const int fd = CreaTemporaneo(destinazione, temporaneo);
+  const int fd = CreaTemporaneo(destinazione, temporaneo, esistente ? 0600 : 0666);
   if (fd < 0) return ErroreSistema(errno, "scrivere", percorso);
   // The new file is the old one with new bytes: who owns it and who may read or write it stay.
   std::optional<std::string> perso;
-  if (esistente) perso = ConservaProprietario(fd, *esistente, percorso);
-  bool ok = !perso && ::fchmod(fd, esistente ? (esistente->st_mode & 07777) : PermessiNuovoFile()) == 0;
+  if (esistente) perso = ConservaProprietario(fd, *esistente, percorso, destinazione);
+  bool ok = !perso;
+  if (ok && esistente) ok = ::fchmod(fd, esistente->st_mode & 07777) == 0;
+  if (ok && !esistente && (limite & 07777) != 07777) {
+    // Changing the mode of a file with an access list sets its mask: only what limite takes away
+    // is touched, so the entries the folder gave keep what they had.
+    struct stat creato {};
+    ok = ::fstat(fd, &creato) == 0;
+    const mode_t permessi = creato.st_mode & 07777;
+    if (ok && (permessi & limite) != permessi) ok = ::fchmod(fd, permessi & limite) == 0;
+  }
   if (ok && esistente) perso = ConservaAttributi(fd, destinazione, percorso);
   if (perso) {
     ::unlink(temporaneo.c_str());
@@ -342,15 +411,24 @@ EsitoFile CreaCartellaSeManca(const std::string& cartella) {
   return {};
 }
 
-EsitoFile LeggiFileIntero(const std::string& percorso, std::string& contenuto, size_t massimo) {
+namespace {
+
+// The reader of both: segui tells whether a link in the file's own place is followed.
+EsitoFile LeggiIntero(const std::string& percorso, std::string& contenuto, size_t massimo,
+                      bool segui, mode_t* permessi) {
   // Opened without waiting, so that a FIFO with no writer does not hold the program; what it is
   // decides before a byte is read.
-  const int fd = ::open(PercorsoSistema(percorso).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const int fd = ::open(PercorsoSistema(percorso).c_str(),
+                        O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (segui ? 0 : O_NOFOLLOW));
   if (fd < 0) {
     const int errore = errno;
+    struct stat st {};
+    if (!segui && errore == ELOOP && ::lstat(PercorsoSistema(percorso).c_str(), &st) == 0 &&
+        S_ISLNK(st.st_mode))
+      return EsitoFile::Errore("È un collegamento simbolico, non il file stesso: il file non è "
+                               "stato letto\n" + percorso);
     // The folders could be searched (the file is there) but the file itself may not be read:
     // the message is about the file, not a folder.
-    struct stat st {};
     if ((errore == EACCES || errore == EPERM) && ::stat(PercorsoSistema(percorso).c_str(), &st) == 0)
       return EsitoFile::Errore("L'utente non dispone dell'autorizzazione a leggere il file\n" +
                                percorso + "\nOperazione annullata!");
@@ -366,6 +444,7 @@ EsitoFile LeggiFileIntero(const std::string& percorso, std::string& contenuto, s
   if (!S_ISREG(st.st_mode))
     return EsitoFile::Errore("Non è un file ma un dispositivo, una coda (FIFO) o un socket: "
                              "impossibile leggere il file\n" + percorso);
+  if (permessi) *permessi = st.st_mode & 07777;
   const auto troppoGrande = [&] {
     return EsitoFile::Errore("Il file è troppo grande (oltre " + std::to_string(massimo / 1024) +
                              " kB) per essere un file del programma: impossibile leggere il file\n" +
@@ -384,6 +463,17 @@ EsitoFile LeggiFileIntero(const std::string& percorso, std::string& contenuto, s
     if (contenuto.size() > massimo) return troppoGrande();
   }
   return {};
+}
+
+}  // namespace
+
+EsitoFile LeggiFileIntero(const std::string& percorso, std::string& contenuto, size_t massimo) {
+  return LeggiIntero(percorso, contenuto, massimo, true, nullptr);
+}
+
+EsitoFile LeggiFileProprio(const std::string& percorso, std::string& contenuto, size_t massimo,
+                           mode_t& permessi) {
+  return LeggiIntero(percorso, contenuto, massimo, false, &permessi);
 }
 
 EsitoFile ScriviFileSicuro(const std::string& percorso, const std::string& contenuto) {
@@ -416,10 +506,12 @@ EsitoFile ScriviFileSicuro(const std::string& percorso, const std::string& conte
                                     false);
 }
 
-EsitoFile ScriviFileNuovo(const std::string& percorso, const std::string& contenuto) {
+EsitoFile ScriviFileNuovo(const std::string& percorso, const std::string& contenuto,
+                          mode_t limite) {
   if (percorso.find('\\') != std::string::npos)
     return EsitoFile::Errore(MessaggioBarraRovesciata(percorso));
-  return ScriviAttraversoTemporaneo(percorso, PercorsoSistema(percorso), contenuto, nullptr, true);
+  return ScriviAttraversoTemporaneo(percorso, PercorsoSistema(percorso), contenuto, nullptr, true,
+                                    limite);
 }
 
 void RimuoviTemporaneiAbbandonati(const std::string& cartella,

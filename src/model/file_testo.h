@@ -1,6 +1,8 @@
 // Whole-file reading and safe writing of the program's own text files, with Italian messages.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -50,6 +52,12 @@ bool DestinazioneReale(const std::string& percorso, std::string& destinazione);
 EsitoFile LeggiFileIntero(const std::string& percorso, std::string& contenuto,
                           size_t massimo = static_cast<size_t>(1) << 30);
 
+// The same for a file that must be itself, not reached through a link in its place (a picture a
+// colleague could have replaced by a link to a private file): a link is refused, saying so.
+// permessi: the file's permission bits.
+EsitoFile LeggiFileProprio(const std::string& percorso, std::string& contenuto, size_t massimo,
+                           mode_t& permessi);
+
 // Writes the bytes to a temporary file beside the target, flushes it to disk and renames it
 // over the target, so that the target is either the old file or the whole new one. A symbolic
 // link is followed and stays a link. Refused, before anything is written: a target the user may
@@ -65,8 +73,11 @@ EsitoFile ScriviFileSicuro(const std::string& percorso, const std::string& conte
 
 // Writes a file that must be new: through a temporary file of its own (as above) that takes the
 // name only when nothing has it, so that no file, link or folder already there is replaced or
-// written through. Used for the snapshot pictures, whose names the program chooses.
-EsitoFile ScriviFileNuovo(const std::string& percorso, const std::string& contenuto);
+// written through. Used for the snapshot pictures, whose names the program chooses. The file gets
+// the rights any new file gets in its folder (the umask, the folder's default access list), and
+// none of the permission bits limite lacks (a copy no more open than its source).
+EsitoFile ScriviFileNuovo(const std::string& percorso, const std::string& contenuto,
+                          mode_t limite = 07777);
 
 // Removes the temporary files this program left in a folder when it was killed while writing:
 // those whose target name (the part before the mark; empty for a target too long to carry it)

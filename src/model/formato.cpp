@@ -1,6 +1,7 @@
 // Number text with a decimal point whatever the locale, number reading, angles and small plane geometry.
 #include "model/formato.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -177,6 +178,40 @@ std::string FormatoNumV(int64_t x, int decimali) {
   if (x > static_cast<int64_t>(LimiteFisso) || x < -static_cast<int64_t>(LimiteFisso))
     return ScriviScientifico(d);
   return ScriviFisso(d, decimali);
+}
+
+namespace {
+
+// Rewrites `x` as the nearest figure of `decimali` decimals on its side of the limit when the
+// text `scrivi` gives for it has crossed the limit by rounding.
+template <class Scrivi>
+std::string DalLatoDelVerdetto(double x, int decimali, double limite, Scrivi scrivi) {
+  const std::string testo = scrivi(x);
+  if (!std::isfinite(x) || !std::isfinite(limite)) return testo;
+  const std::optional<float> letto = ValNum(testo);
+  if (!letto) return testo;
+  const double scritto = std::fabs(double{*letto}), vero = std::fabs(x);
+  const double passo = std::pow(10.0, -std::max(decimali, 0));
+  const double sotto = std::floor(limite / passo + 1e-9) * passo;  // last figure within the limit
+  if (vero > limite && !(scritto > limite)) return scrivi(std::copysign(sotto + passo, x));
+  if (!(vero > limite) && scritto > limite) return scrivi(std::copysign(sotto, x));
+  return testo;
+}
+
+}  // namespace
+
+std::string FormatoVerdetto(float x, int decimali, float limite) {
+  return DalLatoDelVerdetto(x, decimali, limite,
+                            [&](double v) { return FormatoNum(static_cast<float>(v), decimali); });
+}
+
+std::string FormatoVerdettoInt(float x, int decimali, float limite) {
+  return DalLatoDelVerdetto(x, decimali, limite,
+                            [&](double v) { return FormatoNumInt(static_cast<float>(v), decimali); });
+}
+
+std::string FormatoVerdettoV(double x, int decimali, double limite) {
+  return DalLatoDelVerdetto(x, decimali, limite, [&](double v) { return FormatoNumV(v, decimali); });
 }
 
 std::string Allinea6(int n) {

@@ -23,6 +23,17 @@ std::string FormatoNumV(float x, int decimali);
 std::string FormatoNumV(int64_t x, int decimali);
 inline std::string FormatoNumV(int x, int decimali) { return FormatoNumV(int64_t{x}, decimali); }
 
+// A figure printed beside its verdict against a limit: its magnitude above the limit (a failed
+// check) never reads as the limit or less, within it (a passed check) never reads above it. The
+// figure is rounded as usual; only where that rounding would cross the limit it is written as the
+// nearest figure of those decimals on its own side (a ratio of 1.0004 reads 1.001, not 1.000).
+std::string FormatoVerdetto(float x, int decimali, float limite);         // as FormatoNum
+std::string FormatoVerdettoInt(float x, int decimali, float limite);      // as FormatoNumInt
+std::string FormatoVerdettoV(double x, int decimali, double limite);      // as FormatoNumV
+// A check ratio (demand over capacity) beside "Ok" or "N.V.": the limit is 1.
+inline std::string FormatoRapporto(float r, int decimali) { return FormatoVerdetto(r, decimali, 1.0f); }
+inline std::string FormatoRapporto(double r, int decimali) { return FormatoVerdettoV(r, decimali, 1.0); }
+
 // The digits of n right-justified in 6 characters (DXF integer fields). A value that needs
 // more than 6 characters is written whole rather than cut.
 std::string Allinea6(int n);

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <system_error>
 
 #include "model/cartelle.h"
@@ -43,10 +44,13 @@ bool CartellaProgettoUsabile(const Progetto& p) {
   return !p.CartellaProgetto.empty() && p.CartellaProgetto.find('\0') == std::string::npos;
 }
 
+// A picture the user can see: an ordinary file (reached through a link or not) that the user may
+// read. One that cannot be read shows nothing, and is listed as a FIFO in its place is.
 bool FileImmagineEsiste(const Progetto& p, const std::string& nome) {
   std::error_code ec;
   const std::string percorso = PercorsoImmagine(p, nome);
-  return !percorso.empty() && std::filesystem::is_regular_file(percorso, ec);
+  return !percorso.empty() && std::filesystem::is_regular_file(percorso, ec) &&
+         ::faccessat(AT_FDCWD, percorso.c_str(), R_OK, AT_EACCESS) == 0;
 }
 
 namespace fs = std::filesystem;
@@ -67,10 +71,24 @@ std::optional<fs::path> CartellaDatiReale(const Progetto& p, bool& fuori) {
   return dati;
 }
 
+// True when the file starts as every project file does, whatever its name ("Solaio.bak", a copy
+// kept by hand). Read without waiting and never past its first line.
+bool IniziaComeProgetto(const fs::path& file) {
+  static constexpr char kIntestazione[] = "/Versione file/";
+  constexpr size_t n = sizeof kIntestazione - 1;
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  char inizio[n] = {};
+  const ssize_t letti = ::pread(fd, inizio, n, 0);
+  ::close(fd);
+  return letti == static_cast<ssize_t>(n) && std::string_view(inizio, n) == kIntestazione;
+}
+
 // The other project files of the folder (a copy made in the file manager names the same
 // images folder) that list the image in the same folder on disk, and those that could not be
-// read (they may list it). Their lines are looked at as text, so a file this program would
-// refuse still keeps its pictures.
+// read (they may list it). A project file is one named *.QFS or one that starts as a project
+// file does, whatever its extension (a backup "Solaio.bak"). Their lines are looked at as text,
+// so a file this program would refuse still keeps its pictures.
 struct AltriProgetti {
   std::vector<std::string> Elencano, Illeggibili;
 };
@@ -85,9 +103,10 @@ AltriProgetti AltriProgettiCheLaElencano(const Progetto& p, const fs::path& dati
   fs::directory_iterator it(progetto, ec);
   for (const fs::directory_iterator fine; !ec && it != fine; it.increment(ec)) {
     const std::string titolo = it->path().filename().string();
-    if (!FiniscePer(titolo, ".QFS")) continue;
     struct stat st {};
     if (::stat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    // A file of another name that cannot be read is no known project file.
+    if (!FiniscePer(titolo, ".QFS") && !IniziaComeProgetto(it->path())) continue;
     if (conosciuto && st.st_dev == proprio.st_dev && st.st_ino == proprio.st_ino) continue;
     std::string contenuto;
     if (!LeggiFileIntero(it->path().string(), contenuto, kMassimoFileProgetto).Ok) {
@@ -209,9 +228,11 @@ EsitoImmagini ConfermaImmagini(Progetto& p, const GestioneImmagini& g, Interfacc
   EsitoImmagini esito;
   // A picture leaves the list only when the user removes it: one the program cannot reach now
   // (a disk not mounted, a folder not readable) is still the project's.
-  const std::vector<std::string>& elenco = g.NomiForm;
   const std::vector<std::string> prima = ApriGestioneImmagini(p).NomiForm;
-  if (elenco == prima) return esito;  // nothing removed: the file stays as it is
+  if (g.NomiForm == prima) return esito;  // nothing removed: the file stays as it is
+  // Another copy of the program may have added pictures to the file since: only what the user
+  // removed leaves the list.
+  const std::vector<std::string> elenco = ElencoDaScrivere(p, g.NomiForm, {}, g.Cancellate);
 
   const bool salvaTutto =
       !modificheNonSalvate ||
@@ -293,6 +314,31 @@ EsitoImmagini ConfermaImmagini(Progetto& p, const GestioneImmagini& g, Interfacc
     ui.Messaggio(testo, "Attenzione!", IconaMessaggio::Esclamazione);
   }
   return esito;
+}
+
+std::vector<std::string> ElencoDaScrivere(const Progetto& p, const std::vector<std::string>& proprio,
+                                          const std::vector<std::string>& aggiunte,
+                                          const std::vector<std::string>& tolte) {
+  Progetto suDisco = p;
+  NuovoProgetto(suDisco);
+  if (!LeggiFile(suDisco, p.NomeFile).Ok) return proprio;
+  const std::vector<std::string> base = ApriGestioneImmagini(suDisco).NomiForm;
+  // Nothing changed on disk since this copy last wrote its list, or a list of pictures in
+  // another folder, which cannot be joined to this one's.
+  if (base == ApriGestioneImmagini(p).NomiForm ||
+      (!base.empty() && !StessoNome(suDisco.CartellaDati, p.CartellaDati)))
+    return proprio;
+  std::vector<std::string> elenco = base;
+  // One entry for each one the user removed, so that a name listed twice and removed once stays.
+  for (const std::string& nome : tolte) {
+    const auto it = std::find_if(elenco.begin(), elenco.end(),
+                                 [&](const std::string& n) { return StessoNome(n, nome); });
+    if (it != elenco.end()) elenco.erase(it);
+  }
+  for (const std::string& nome : aggiunte)
+    if (std::none_of(elenco.begin(), elenco.end(), [&](const std::string& n) { return StessoNome(n, nome); }))
+      elenco.push_back(nome);
+  return elenco;
 }
 
 bool ScriviSoloElencoImmagini(Progetto& p, const std::vector<std::string>& elenco, Interfaccia& ui) {

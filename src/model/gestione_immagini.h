@@ -67,12 +67,14 @@ struct EsitoImmagini {
                                           // images folder leads out of the project's folder
 };
 
-// "Ok": when the user removed a name, the project takes the new list and its file is rewritten;
+// "Ok": when the user removed a name, the project takes the new list (ElencoDaScrivere: the
+// names the user removed leave the list the file holds) and its file is rewritten;
 // a name whose file cannot be reached stays listed. Only after a successful save are the
 // removed images' files deleted, except a file that a remaining entry still names. Only a BMP
 // picture in the project's data folder is ever deleted (see CartellaDatiAmmessa,
-// NomeImmagineAmmesso): any other name just leaves the list. A file that another project of the
-// folder lists in the same images folder (a project copied with the file manager) is kept, and
+// NomeImmagineAmmesso): any other name just leaves the list. A file that another project file
+// of the folder (named *.QFS, or of any name starting as a project file does) lists in the same
+// images folder (a project copied with the file manager, a backup) is kept, and
 // so is every file when another project file of the folder cannot be read (it may list them) or
 // when the images folder is a link leading out of the project's folder; the user is told which
 // and why. Files are deleted through a handle of the data folder opened without following a
@@ -83,6 +85,15 @@ struct EsitoImmagini {
 // cannot be deleted is named in a message.
 EsitoImmagini ConfermaImmagini(Progetto& p, const GestioneImmagini& g, Interfaccia& ui,
                                bool modificheNonSalvate);
+
+// The image list to write into the project file: what the file on disk lists now (another copy
+// of the program on the same project may have added or removed pictures since this one last
+// wrote), less one entry for each name in tolte, with each name of aggiunte not yet listed added
+// at the end. proprio, this copy's own new list, when the file lists what this copy last wrote,
+// cannot be read, or lists pictures of another images folder.
+std::vector<std::string> ElencoDaScrivere(const Progetto& p, const std::vector<std::string>& proprio,
+                                          const std::vector<std::string>& aggiunte,
+                                          const std::vector<std::string>& tolte);
 
 // Writes the image list (and images folder) into the project file as it was last saved, every
 // other value as it is on disk; the project takes the list, and counts as changed against what

@@ -311,4 +311,9 @@ std::string PercNV(float x, int decimali) {
   return "\\cf1 " + FormatoNumInt(x, decimali) + "%  N.V.\\cf0 ";
 }
 
+std::string PercVerdetto(float x, int decimali, float limite) {
+  const std::string cifra = FormatoVerdettoInt(x, decimali, limite) + "%  ";
+  return std::fabs(x) <= limite ? cifra + "Ok" : "\\cf1 " + cifra + "N.V.\\cf0 ";
+}
+
 std::string Rosso(std::string_view testo) { return "\\cf1 " + CodificaRTF(testo) + "\\cf0 "; }

@@ -44,6 +44,9 @@ std::string FineRiga();
 // Verdict cells of a percentage: "12%  Ok" or, in red, "17.3%  N.V.".
 std::string PercOk(float x, int decimali);
 std::string PercNV(float x, int decimali);
+// The verdict cell of a percentage against its limit (%): PercOk within it, PercNV beyond it, the
+// figure never printed on the other side of the limit (FormatoVerdettoInt).
+std::string PercVerdetto(float x, int decimali, float limite);
 std::string Rosso(std::string_view testo);
 
 // Plain UTF-8 text (a name, a note typed by the user) as RTF: backslash and braces escaped,

@@ -6,7 +6,8 @@
 struct Progetto;
 
 // The axial chapter ("12. VARIAZIONE DELLA RIGIDEZZA ASSIALE") and the tangential one ("13." or
-// "12." when the axial one is not written), complete as RTF text.
+// "12." when the axial one is not written), complete as RTF text: the figures of
+// CalcolaRigidezze, written. The project is only read.
 std::string ScriviRigidezzeAs(const Progetto& p);
 std::string ScriviRigidezzeTg(const Progetto& p);
 

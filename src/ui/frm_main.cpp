@@ -266,13 +266,16 @@ bool FrmMain::ComandoLineaProgetto() {
   if (p_.NomeFile.empty()) return false;
   // The data extension is sought in capitals but the path keeps its own case: Linux names
   // are case-sensitive.
-  const std::string nome = NomeProgettoRigaComando(p_.NomeFile);
+  const std::string dato = p_.NomeFile;
+  const std::string nome = NomeProgettoRigaComando(dato);
   // Untitled until the file has been read: a refused file must never become the save target.
   p_.NomeFile.clear();
   if (nome.empty()) return false;
   const EsitoFile letto = LeggiFile(p_, nome, &servizi_);
   if (!letto.Ok) return false;
   p_.NomeFile = nome;
+  if (const std::string avviso = AvvisoNomeRigaComando(dato, nome); !avviso.empty())
+    servizi_.Messaggio(avviso, "Attenzione!", IconaMessaggio::Informazione);
   CalcolaCarichiAvviso(p_, &servizi_);
   return !letto.Avviso.empty();
 }

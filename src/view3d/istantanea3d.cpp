@@ -1,6 +1,8 @@
 // The snapshot command's folder, name, write, list and messages.
 #include "view3d/istantanea3d.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <ctime>
@@ -35,6 +37,12 @@ bool PreparaCartella(Progetto& p, Interfaccia& ui) {
   return fatta.Ok;
 }
 
+std::string MessaggioLimite() {
+  return "Numero massimo delle immagini memorizzabili = " + std::to_string(kMassimoImmagini) +
+         ". Limite raggiunto. Usare 'Gestione immagini' per eliminare eventuali file non più "
+         "utili.";
+}
+
 }  // namespace
 
 std::string NomeNuovaImmagine(const Progetto& p, const std::string& hhmmss) {
@@ -56,11 +64,7 @@ std::string NomeNuovaImmagine(const Progetto& p, const std::string& hhmmss) {
 bool SalvaIstantanea3D(Progetto& p, Interfaccia& ui, const Fotografo3D& fotografa,
                        const std::string& hhmmss) {
   if (p.NumImmagini >= kMassimoImmagini) {
-    ui.Messaggio("Numero massimo delle immagini memorizzabili = " +
-                     std::to_string(kMassimoImmagini) +
-                     ". Limite raggiunto. Usare 'Gestione immagini' per eliminare eventuali file "
-                     "non più utili.",
-                 "Attenzione!", IconaMessaggio::Esclamazione);
+    ui.Messaggio(MessaggioLimite(), "Attenzione!", IconaMessaggio::Esclamazione);
     return false;
   }
   // Edits the user has not saved are not written unasked: the file on disk then takes only the
@@ -90,8 +94,16 @@ bool SalvaIstantanea3D(Progetto& p, Interfaccia& ui, const Fotografo3D& fotograf
                  "Attenzione!", IconaMessaggio::Esclamazione);
     return false;
   }
-  std::vector<std::string> elenco = ApriGestioneImmagini(p).NomiForm;
-  elenco.push_back(nome);
+  std::vector<std::string> proprio = ApriGestioneImmagini(p).NomiForm;
+  proprio.push_back(nome);
+  // Another copy of the program on the same project may have listed its own snapshots since:
+  // the new picture joins the list the file holds, and none of theirs leaves it.
+  const std::vector<std::string> elenco = ElencoDaScrivere(p, proprio, {nome}, {});
+  if (static_cast<int>(elenco.size()) > kMassimoImmagini) {
+    ::unlink(percorso.c_str());  // written just now under a name no file had
+    ui.Messaggio(MessaggioLimite(), "Attenzione!", IconaMessaggio::Esclamazione);
+    return false;
+  }
   p.NomiImmagini = elenco;
   p.NumImmagini = static_cast<int>(elenco.size());
   const bool scritto = modificato ? ScriviSoloElencoImmagini(p, elenco, ui)

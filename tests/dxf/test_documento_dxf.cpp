@@ -225,6 +225,37 @@ TEST(DocumentoR12, SezioniEDimensioni) {
   EXPECT_EQ(righe[blocchi + 2], "ENDSEC");
 }
 
+// Both HEADERs come from one table whose rows may belong to one dialect only: each dialect writes
+// every variable once, its own where they differ, and R12 spells every line bare.
+TEST(HeaderDxf, OgniVariabileUnaVoltaNelSuoDialetto) {
+  struct Caso {
+    int r12;
+    std::string versione, layer;
+    const char* soloQui;    // written by this dialect alone
+    const char* soloAltro;  // written by the other alone
+  };
+  const Caso casi[] = {{1, "AC1009", "0", "$DRAGMODE", "$HANDSEED"},
+                       {0, "AC1015", "QUOTE", "$HANDSEED", "$DRAGMODE"}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.r12 ? "R12" : "R2000");
+    DocumentoDxf doc(c.r12);
+    const auto r = RigheDxf(doc.Componi(StratiPredefiniti(), 1));
+    const size_t fine = static_cast<size_t>(TrovaRiga(r, "ENDSEC"));
+    std::vector<std::string> nomi;
+    for (size_t i = 4; i + 1 < fine; i += 2)
+      if (r[i] == (c.r12 ? "9" : "  9")) nomi.push_back(r[i + 1]);
+    for (const std::string& nome : nomi) EXPECT_EQ(std::count(nomi.begin(), nomi.end(), nome), 1) << nome;
+    for (const char* nome : {"$PINSBASE", "$PSVPSCALE", "$EXTMIN", c.soloQui})
+      EXPECT_NE(std::find(nomi.begin(), nomi.end(), nome), nomi.end()) << nome;
+    EXPECT_EQ(std::count(nomi.begin(), nomi.end(), c.soloAltro), 0) << c.soloAltro;
+    EXPECT_EQ(r[TrovaRiga(r, "$ACADVER") + 2], c.versione);
+    EXPECT_EQ(r[TrovaRiga(r, "$CLAYER") + 2], c.layer);
+    if (c.r12) {
+      for (size_t i = 0; i < fine; ++i) EXPECT_NE(r[i].rfind(' ', 0), 0u) << "riga " << i << ": " << r[i];
+    }
+  }
+}
+
 }  // namespace
 
 namespace {

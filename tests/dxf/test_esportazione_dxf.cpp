@@ -242,7 +242,8 @@ TEST(EsportazioneDxf, CartellaNonScrivibileLasciaIlVecchioFile) {
     EXPECT_FALSE(SalvaDXF(p, {"A.QFS"}, ui, DisegnoProva(visti)));
     ASSERT_EQ(ui.messaggi.size(), 1u);
     EXPECT_NE(ui.messaggi[0].testo.find("Il file DXF non è stato scritto."), std::string::npos);
-    EXPECT_NE(ui.messaggi[0].testo.find("Drive o percorso non trovato."), std::string::npos);
+    EXPECT_NE(ui.messaggi[0].testo.find("Una delle cartelle del percorso non esiste"),
+              std::string::npos);
   }
   // A folder the user may not write: the old target stays, the refusal says why.
   const fs::path chiusa = d / "chiusa";

@@ -355,3 +355,12 @@ TEST(ComandiFile, IlSalvataggioTienePermessiECollegamenti) {
   // Nothing is left beside the real file either.
   EXPECT_TRUE(Temporanei(d / "reale").empty());
 }
+
+// A name on the command line that does not exist opens the project it names up to ".QFS": the
+// user is told which file was opened and why; the file named itself needs no word.
+TEST(ComandiFile, AvvisoDelNomeDallaRigaDiComando) {
+  const std::string avviso = AvvisoNomeRigaComando("/A/B.QFS.bak", "/A/B.QFS");
+  EXPECT_NE(avviso.find("/A/B.QFS.bak\nnon esiste: è stato aperto il progetto\n/A/B.QFS\n"),
+            std::string::npos) << avviso;
+  EXPECT_EQ(AvvisoNomeRigaComando("/A/B.QFS", "/A/B.QFS"), "");
+}

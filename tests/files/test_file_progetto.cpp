@@ -601,7 +601,7 @@ TEST(FileProgetto, FileMancanteOCartellaInesistente) {
   EXPECT_FALSE(LeggiFile(p, "/nessuna/cartella/Manca.QFS", &ui).Ok);
   const EsitoFile e = SalvaFile(p, "/nessuna/cartella/Nuovo.QFS", &ui);
   EXPECT_FALSE(e.Ok);
-  EXPECT_NE(e.Messaggio.find("Drive o percorso non trovato."), std::string::npos);
+  EXPECT_NE(e.Messaggio.find("Una delle cartelle del percorso non esiste"), std::string::npos);
   EXPECT_EQ(ui.messaggi.size(), 2u);
 }
 

@@ -1,6 +1,7 @@
 // The safe writer: refused targets stay as they were, temporary files never touch a user's file
 // and never stay behind, and every failure names the file and why.
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -9,6 +10,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 
@@ -54,7 +56,7 @@ TEST(ScritturaSicura, MessaggioDiOgniErroreNominaIlFileEIlMotivo) {
       {EISDIR, "Al posto del file c'è una cartella con lo stesso nome"},
       {ENOTDIR, "Una parte del percorso non è una cartella"},
       {ELOOP, "ciclo di collegamenti simbolici"},
-      {ENOENT, "Drive o percorso non trovato."},
+      {ENOENT, "Una delle cartelle del percorso non esiste: impossibile scrivere il file"},
       {EFBIG, "Il file supera la dimensione massima ammessa"},
       {ENAMETOOLONG, "Il nome del file è troppo lungo"},
       {EIO, "Errore del disco"},
@@ -66,6 +68,10 @@ TEST(ScritturaSicura, MessaggioDiOgniErroreNominaIlFileEIlMotivo) {
     EXPECT_NE(m.find(c.motivo), std::string::npos) << m;
     EXPECT_NE(m.find(f), std::string::npos) << m;
   }
+  // A missing file to read is said in the system's own terms, never as a Windows drive.
+  const std::string letto = MessaggioErroreFile(ENOENT, "leggere", f);
+  EXPECT_NE(letto.find("Il file non esiste, o non esiste una delle cartelle del percorso: "
+                       "impossibile leggere il file\n" + f), std::string::npos) << letto;
 }
 
 // A user's file of any name beside the target, the old ".~tmp" name included, survives a save;
@@ -335,3 +341,106 @@ TEST(ScritturaSicura, FileIlleggibileNominatoComeFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the access list of a file lets the user do: the user's own entry cut by the mask.
+std::optional<int> DirittiEffettivi(const fs::path& f, uid_t utente) {
+  const auto acl = Attributo(f, "system.posix_acl_access");
+  if (!acl || acl->size() < 4) return std::nullopt;
+  const auto numero = [&](size_t da, int byte) {
+    uint32_t v = 0;
+    for (int k = byte - 1; k >= 0; --k) v = (v << 8) | static_cast<unsigned char>((*acl)[da + k]);
+    return v;
+  };
+  std::optional<int> voce;
+  int maschera = 7;
+  for (size_t k = 4; k + 8 <= acl->size(); k += 8) {
+    if (numero(k, 2) == 0x02 && numero(k + 4, 4) == utente) voce = static_cast<int>(numero(k + 2, 2));
+    if (numero(k, 2) == 0x10) maschera = static_cast<int>(numero(k + 2, 2));
+  }
+  if (!voce) return std::nullopt;
+  return *voce & maschera;
+}
+
+}  // namespace
+
+// In a folder whose default access list gives a colleague rw, every file the program makes
+// (a new file written safely or as new, and a new file narrowed as a private picture's copy)
+// gets what any program's new file gets there: the colleague's entry effective rw, unless the
+// copy's source kept the group out.
+TEST(ScritturaSicura, UnNuovoFilePrendeLAclPredefinitaDellaCartella) {
+  const fs::path d = Cartella("acl_predefinita");
+  const std::string acl = Acl(kNobody);
+  if (::setxattr(d.c_str(), "system.posix_acl_default", acl.data(), acl.size(), 0) != 0)
+    GTEST_SKIP() << "il file system di " << d << " non conserva le ACL (errore " << errno << ")";
+  struct Caso {
+    const char* nome;
+    std::function<EsitoFile(const std::string&)> scrivi;
+    int attesi;
+  };
+  const std::vector<Caso> casi = {
+      {"Nuovo.QFS", [](const std::string& f) { return ScriviFileSicuro(f, "DATI"); }, 6},
+      {"S1.BMP", [](const std::string& f) { return ScriviFileNuovo(f, "BM"); }, 6},
+      {"S2.BMP", [](const std::string& f) { return ScriviFileNuovo(f, "BM", 07770); }, 6},
+      {"S3.BMP", [](const std::string& f) { return ScriviFileNuovo(f, "BM", 07707); }, 0},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    ASSERT_TRUE(c.scrivi((d / c.nome).string()).Ok);
+    EXPECT_EQ(DirittiEffettivi(d / c.nome, kNobody), c.attesi);
+  }
+  EXPECT_TRUE(Temporanei(d).empty());
+}
+
+// A colleague's file in a setgid folder shared through its group. The colleague (here "daemon",
+// whose own group is the file's) keeps reading and writing it through the group, so another
+// member's save goes ahead and the file becomes that member's. A file whose group the owner is
+// no member of would leave the owner without the right to change it: refused, naming the owner
+// by login name.
+TEST(ScritturaSicura, FileDelCollegaInUnaCartellaDiGruppo) {
+  if (::geteuid() != 0) GTEST_SKIP() << "serve il superutente per fare i due utenti";
+  constexpr uid_t kDaemon = 1, kUtente = 1001;
+  constexpr gid_t kGruppoDaemon = 1, kAltroGruppo = 1002;
+  struct Caso {
+    gid_t gruppo;
+    bool salvato;
+  };
+  for (const Caso c : {Caso{kGruppoDaemon, true}, Caso{kAltroGruppo, false}}) {
+    SCOPED_TRACE(c.gruppo);
+    const fs::path d = Cartella("gruppo_" + std::to_string(c.gruppo));
+    ASSERT_EQ(::chown(d.c_str(), 0, c.gruppo), 0);
+    ASSERT_EQ(::chmod(d.c_str(), 02775), 0);
+    const fs::path f = d / "DelCollega.QFS";
+    Scrivi(f, "VECCHIO");
+    ASSERT_EQ(::chown(f.c_str(), kDaemon, c.gruppo), 0);
+    ASSERT_EQ(::chmod(f.c_str(), 0664), 0);
+    const auto esito = EseguiNelFiglio(
+        [&] {
+          const gid_t gruppi[] = {c.gruppo};
+          if (::setgroups(1, gruppi) != 0 || ::setresgid(kUtente, kUtente, kUtente) != 0 ||
+              ::setresuid(kUtente, kUtente, kUtente) != 0)
+            return processo_figlio::kNonRiuscito;
+          const EsitoFile e = ScriviFileSicuro(f.string(), "NUOVO");
+          return e.Ok ? std::string("scritto") : e.Messaggio;
+        },
+        false);
+    if (!esito) GTEST_SKIP() << "impossibile cedere i privilegi in questo ambiente";
+    struct stat st {};
+    ASSERT_EQ(::stat(f.c_str(), &st), 0);
+    if (c.salvato) {
+      EXPECT_EQ(*esito, "scritto");
+      EXPECT_EQ(Leggi(f), "NUOVO");
+      EXPECT_EQ(st.st_uid, kUtente);
+      EXPECT_EQ(st.st_gid, c.gruppo);
+      EXPECT_EQ(st.st_mode & 0777, 0664u);
+    } else {
+      EXPECT_NE(esito->find("appartiene a un altro utente (daemon)"), std::string::npos) << *esito;
+      EXPECT_NE(esito->find("daemon non avrebbe più il diritto di modificarlo"), std::string::npos)
+          << *esito;
+      EXPECT_EQ(Leggi(f), "VECCHIO");
+      EXPECT_EQ(st.st_uid, kDaemon);
+    }
+    EXPECT_TRUE(Temporanei(d).empty());
+  }
+}

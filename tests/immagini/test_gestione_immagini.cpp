@@ -511,3 +511,27 @@ TEST_F(ProgettoConImmagini, UnaCartellaScambiataConUnCollegamentoNonDeviaLaCance
 }
 
 }  // namespace
+
+// A picture that is a link to a file the user may not read previews nothing: it is listed as a
+// FIFO in a picture's place is, as a missing file, for the user who cannot read it.
+TEST_F(ProgettoConImmagini, UnCollegamentoAUnFileIlleggibileSiMostraMancante) {
+  if (::geteuid() != 0) GTEST_SKIP() << "serve il superutente per fare un altro utente";
+  const fs::path privata = cartella / "privata";
+  fs::create_directories(privata);
+  std::ofstream(privata / "segreto.bmp") << "BM";
+  fs::permissions(privata / "segreto.bmp", fs::perms::owner_read | fs::perms::owner_write);
+  fs::remove(Immagine("SB.BMP"));
+  fs::create_symlink(privata / "segreto.bmp", Immagine("SB.BMP"));
+  fs::remove(Immagine("SC.BMP"));
+  ASSERT_EQ(::mkfifo(Immagine("SC.BMP").c_str(), 0644), 0);
+  const auto visti = processo_figlio::EseguiNelFiglio(
+      [&] {
+        std::string esiste;
+        for (const VoceImmagine& v : VociImmagini(p, ApriGestioneImmagini(p)))
+          esiste += v.Esiste ? '1' : '0';
+        return esiste;
+      },
+      true);
+  if (!visti) GTEST_SKIP() << "impossibile cedere i privilegi in questo ambiente";
+  EXPECT_EQ(*visti, "100");
+}

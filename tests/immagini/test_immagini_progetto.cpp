@@ -1,6 +1,7 @@
 // Pictures travel with their project: "Salva con nome" carries them into the new project's
 // images folder, and a project opened through a link keeps its pictures beside its real file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,6 +11,8 @@
 
 #include "../files/albero_sentinella.h"
 #include "../files/interfaccia_finta.h"
+#include "../files/processo_figlio.h"
+#include "../files/temporanei.h"
 #include "../report_doc/progetto_carichi.h"
 #include "model/comandi_file.h"
 #include "model/file_progetto.h"
@@ -161,6 +164,8 @@ TEST(SalvaConNome, ImmaginiNonCopiateEFileGiaPresenti) {
   ASSERT_EQ(ui.messaggi.size(), 1u);
   EXPECT_NE(ui.messaggi[0].testo.find("non tutte le sue immagini sono state copiate"), std::string::npos);
   EXPECT_NE(ui.messaggi[0].testo.find("\n" + primo + ": "), std::string::npos) << ui.messaggi[0].testo;
+  EXPECT_NE(ui.messaggi[0].testo.find(primo + ": Il file non esiste"), std::string::npos)
+      << ui.messaggi[0].testo;
   fs::remove_all(a);
   fs::remove_all(b);
 }
@@ -265,4 +270,182 @@ TEST(SalvaConNome, SuUnCollegamentoLeImmaginiVannoAccantoAlFileVero) {
   EXPECT_FALSE(fs::exists(radice / "Desktop" / "S_Data"));
   fs::remove_all(a);
   fs::remove_all(radice);
+}
+
+namespace {
+
+mode_t Permessi(const fs::path& f) {
+  struct stat st {};
+  ::lstat(f.c_str(), &st);
+  return st.st_mode & 07777;
+}
+
+// The image list the project file on disk holds.
+std::vector<std::string> ElencoNelFile(const fs::path& file) {
+  Progetto letto;
+  NuovoProgetto(letto);
+  EXPECT_TRUE(LeggiFile(letto, file.string()).Ok);
+  return {letto.NomiImmagini.begin(), letto.NomiImmagini.begin() + letto.NumImmagini};
+}
+
+// The image manager of the project file, opened afresh, removing its first picture.
+void TogliPrima(const fs::path& file, InterfacciaFinta& ui) {
+  Progetto q = ProgettoConCarichi(1, 0, 0);
+  ASSERT_TRUE(LeggiFile(q, file.string()).Ok);
+  q.NomeFile = file.string();
+  SegnaSalvato(q);
+  GestioneImmagini g = ApriGestioneImmagini(q);
+  ASSERT_TRUE(CancellaImmagine(g));
+  EXPECT_TRUE(ConfermaImmagini(q, g, ui, false).Scritto);
+}
+
+}  // namespace
+
+// A colleague with write access to the images folder puts a link to the user's private file
+// (0600, in a 0700 folder) in a picture's place, and the other picture is private (0600): the
+// link is not followed (named, with why), and the private picture's copy is no more readable
+// than its source, which the colleague's child process proves.
+TEST(SalvaConNome, UnCollegamentoNonSiCopiaEUnaCopiaNonSiApre) {
+  const fs::path a = Cartella("privata_a"), b = Cartella("privata_b"), segreti = Cartella("segreti");
+  InterfacciaFinta ui;
+  Progetto p = ProgettoConDueIstantanee(a, ui);
+  const std::string collegata = p.NomiImmagini[0], privata = p.NomiImmagini[1];
+  std::ofstream(segreti / "busta_paga.txt") << "SEGRETO";
+  fs::permissions(segreti / "busta_paga.txt", fs::perms::owner_read | fs::perms::owner_write);
+  fs::permissions(segreti, fs::perms::owner_all);
+  fs::remove(a / "Solaio1_Data" / collegata);
+  fs::create_symlink(segreti / "busta_paga.txt", a / "Solaio1_Data" / collegata);
+  fs::permissions(a / "Solaio1_Data" / privata, fs::perms::owner_read | fs::perms::owner_write);
+
+  ui.messaggi.clear();
+  ui.scelte.push_back((b / "Nuovo.QFS").string());
+  ASSERT_TRUE(SalvaConNome(p, ui));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(b / "Nuovo_Data" / collegata)));
+  EXPECT_EQ(p.NomiImmagini, std::vector<std::string>{privata});
+  ASSERT_EQ(ui.messaggi.size(), 1u);
+  EXPECT_NE(ui.messaggi[0].testo.find(collegata + ": È un collegamento simbolico"), std::string::npos)
+      << ui.messaggi[0].testo;
+  const fs::path copia = b / "Nuovo_Data" / privata;
+  EXPECT_EQ(Contenuto(copia), Contenuto(a / "Solaio1_Data" / privata));
+  EXPECT_EQ(Permessi(copia) & 077, 0u) << std::oct << Permessi(copia);
+  if (::geteuid() == 0) {
+    const auto altro = processo_figlio::EseguiNelFiglio(
+        [&] {
+          std::string byte;
+          return LeggiFileIntero(copia.string(), byte).Ok ? std::string("letta") : "rifiutata";
+        },
+        true);
+    if (altro) EXPECT_EQ(*altro, "rifiutata");
+  }
+  fs::remove_all(a);
+  fs::remove_all(b);
+  fs::remove_all(segreti);
+}
+
+// A backup saved as "Solaio1.bak" beside the working copy has an images folder of its own, and
+// an old backup that names the working copy's folder ("\Solaio1_Data", as earlier versions
+// named it) still reaches its pictures: removing a picture in Solaio1.QFS deletes none of the
+// backups' files. A folder of the new name that is a link to another project's folder takes no
+// picture, and says why.
+TEST(SalvaConNome, UnaCopiaDiAltraEstensioneTieneLeSueImmagini) {
+  const fs::path a = Cartella("bak");
+  InterfacciaFinta ui;
+  Progetto p = ProgettoConDueIstantanee(a, ui);
+  const std::vector<std::string> nomi = p.NomiImmagini;
+  Progetto vecchio = p;
+  ASSERT_TRUE(SalvaFile(vecchio, (a / "Vecchio.bak").string()).Ok);  // lists "\Solaio1_Data"
+  fs::create_symlink("Solaio1_Data", a / "Collegato_Data");
+
+  ui.scelte.push_back((a / "Solaio1.bak").string());
+  ASSERT_TRUE(SalvaConNome(p, ui));
+  EXPECT_EQ(p.CartellaDati, "\\Solaio1.bak_Data");
+  EXPECT_EQ(ElencoNelFile(a / "Solaio1.bak"), nomi);
+
+  ui.messaggi.clear();
+  ui.scelte.push_back((a / "Collegato.QFS").string());
+  ASSERT_TRUE(SalvaConNome(p, ui));
+  EXPECT_TRUE(ElencoNelFile(a / "Collegato.QFS").empty());
+  ASSERT_EQ(ui.messaggi.size(), 1u);
+  EXPECT_NE(ui.messaggi[0].testo.find("è un collegamento simbolico a un'altra cartella"),
+            std::string::npos) << ui.messaggi[0].testo;
+
+  ui.messaggi.clear();
+  TogliPrima(a / "Solaio1.QFS", ui);
+  for (const std::string& n : nomi) {
+    EXPECT_TRUE(fs::is_regular_file(a / "Solaio1.bak_Data" / n)) << n;
+    EXPECT_TRUE(fs::is_regular_file(a / "Solaio1_Data" / n)) << n;  // Vecchio.bak lists it
+  }
+  ASSERT_EQ(ui.messaggi.size(), 1u);
+  EXPECT_NE(ui.messaggi[0].testo.find("elencata anche in Vecchio.bak"), std::string::npos)
+      << ui.messaggi[0].testo;
+  Progetto letto = ProgettoConCarichi(1, 0, 0);
+  ASSERT_TRUE(LeggiFile(letto, (a / "Vecchio.bak").string()).Ok);
+  EXPECT_EQ(letto.CartellaDati, "\\Solaio1_Data");
+  for (const VoceImmagine& v : VociImmagini(letto, ApriGestioneImmagini(letto)))
+    EXPECT_TRUE(v.Esiste) << v.Nome;
+  fs::remove_all(a);
+}
+
+// Two copies of the program on one project, each taking snapshots and removing one: the file
+// keeps every picture either listed, and loses only the one removed.
+TEST(IstantaneaDiUnProgettoSalvato, DueCopieDelProgrammaNonSiTolgonoLeImmagini) {
+  const fs::path a = Cartella("due_copie");
+  InterfacciaFinta ui;
+  Progetto copiaA = ProgettoSalvato(a);
+  Progetto copiaB = copiaA;
+  ASSERT_TRUE(SalvaIstantanea3D(copiaA, ui, Fotografo(), "100000"));
+  ASSERT_TRUE(SalvaIstantanea3D(copiaB, ui, Fotografo(), "110000"));
+  const std::string diA = "S20261213100000.BMP", diB = "S20261213110000.BMP";
+  EXPECT_EQ(ElencoNelFile(copiaA.NomeFile), (std::vector<std::string>{diA, diB}));
+  EXPECT_FALSE(ProgettoModificato(copiaB));
+
+  copiaA.LatoX += 50;  // an edit not saved: only the list is written
+  ASSERT_TRUE(SalvaIstantanea3D(copiaA, ui, Fotografo(), "120000"));
+  const std::string altraDiA = "S20261213120000.BMP";
+  EXPECT_EQ(ElencoNelFile(copiaA.NomeFile), (std::vector<std::string>{diA, diB, altraDiA}));
+
+  // B removes its own picture, knowing nothing of A's second one.
+  GestioneImmagini g = ApriGestioneImmagini(copiaB);
+  SelezionaImmagine(g, 1);
+  ASSERT_TRUE(CancellaImmagine(g));
+  ASSERT_TRUE(ConfermaImmagini(copiaB, g, ui, false).Scritto);
+  EXPECT_EQ(ElencoNelFile(copiaA.NomeFile), (std::vector<std::string>{diA, altraDiA}));
+  EXPECT_FALSE(fs::exists(a / "Solaio1_Data" / diB));
+  EXPECT_TRUE(fs::exists(a / "Solaio1_Data" / altraDiA));
+  fs::remove_all(a);
+}
+
+// A Save As killed while it writes the pictures, then tried again: the copies already made are
+// taken as they are, no "_2" name appears and no temporary file stays.
+TEST(SalvaConNome, RiprovataDopoUnaInterruzioneNonRaddoppia) {
+  const fs::path a = Cartella("uccisa_a"), b = Cartella("uccisa_b");
+  InterfacciaFinta ui;
+  Progetto p = ProgettoConDueIstantanee(a, ui);
+  ASSERT_TRUE(SalvaIstantanea3D(p, ui, Fotografo(), "101012"));
+  const std::vector<std::string> nomi = p.NomiImmagini;
+  // The first picture small, the others whole: the child is killed writing the second.
+  std::ofstream(a / "Solaio1_Data" / nomi[0], std::ios::binary | std::ios::trunc) << std::string(1000, 'B');
+  processo_figlio::UccidiScrivendoOltre(4000, [&] {
+    InterfacciaFinta figlio;
+    figlio.scelte.push_back((b / "Nuovo.QFS").string());
+    SalvaConNome(p, figlio);
+  });
+  ASSERT_FALSE(fs::exists(b / "Nuovo.QFS"));
+  ASSERT_TRUE(fs::exists(b / "Nuovo_Data" / nomi[0]));  // the first copy was made
+  ASSERT_FALSE(Temporanei(b / "Nuovo_Data").empty());   // the second was being written
+
+  ui.messaggi.clear();
+  ui.scelte.push_back((b / "Nuovo.QFS").string());
+  ASSERT_TRUE(SalvaConNome(p, ui));
+  EXPECT_TRUE(ui.messaggi.empty());
+  EXPECT_EQ(p.NomiImmagini, nomi);
+  EXPECT_TRUE(Temporanei(b / "Nuovo_Data").empty());
+  size_t file = 0;
+  for (const auto& f : fs::directory_iterator(b / "Nuovo_Data")) {
+    ++file;
+    EXPECT_EQ(Contenuto(f.path()), Contenuto(a / "Solaio1_Data" / f.path().filename())) << f.path();
+  }
+  EXPECT_EQ(file, nomi.size());
+  fs::remove_all(a);
+  fs::remove_all(b);
 }

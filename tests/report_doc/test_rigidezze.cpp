@@ -1,6 +1,7 @@
 // The stiffness variation chapters: parts, series, sums, verdicts and their RTF.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -9,7 +10,6 @@
 #include "model/formato.h"
 #include "model/materiali.h"
 #include "model/rtf.h"
-#include "model/geometria.h"
 #include "model/stato.h"
 #include "report/documento_rtf.h"
 #include "report/rigidezze.h"
@@ -84,32 +84,34 @@ TEST(Rigidezze, MetodoASoloCappaDirezioneY) {
 }
 
 // Method B, topping only, slab on all four sides: in Y the strip across the opening is topping,
-// two trimmers, topping in series; beside it the topping left and right of the opening.
+// two trimmers, topping in series; beside it the topping left and right of the opening. The
+// trimmers stand in the zone (95..295 along X, 95..315 along Y) and count on their own: the topping
+// strips are the zone's width across and what lies outside it beside.
 TEST(Rigidezze, MetodoBZonaForataInSerie) {
   Progetto p = Metodo(1);
   const StatoSolaio& s = p.Stato[1];
   const double Es = p.ClsSolaio.Ecm, En = p.ClsPost.Ecm, t = p.SpessoreCappa;
   const std::string c = ScriviRigidezzeAs(p);
-  const GeometriaStato g = GeometriaDelloStato(p, 1);
-  ASSERT_TRUE(g.SolaioPrimaX && g.SolaioDopoX && g.SolaioPrimaY && g.SolaioDopoY);
+  const double xIni = s.DistXForo - s.CordY.Base, xFin = s.DistXForo + s.DimXForo + s.CordY.Base;  // 95, 295
+  const double yIni = s.DistYForo - s.CordX.Base, yFin = s.DistYForo + s.DimYForo + s.CordX.Base;  // 95, 315
   const double dopoY = p.LatoY - s.DistYForo - s.DimYForo;
-  const double K1 = s.DimXForo * t * Es / s.DistYForo;
+  const double K1 = (xFin - xIni) * t * Es / s.DistYForo;
   const double K2 = 2 * s.CordY.Base * s.CordY.Altezza * En / s.DimYForo;
-  const double K3 = s.DimXForo * t * Es / dopoY;
+  const double K3 = (xFin - xIni) * t * Es / dopoY;
   const double Keq = 1 / (1 / K1 + 1 / K2 + 1 / K3);
-  const double Kp = Keq + s.DistXForo * t * Es / p.LatoY +
-                    (p.LatoX - s.DistXForo - s.DimXForo) * t * Es / p.LatoY;
+  const double Kp = Keq + xIni * t * Es / p.LatoY + (p.LatoX - xFin) * t * Es / p.LatoY;
   EXPECT_TRUE(Contiene(c, "Rigidezza equivalente dei tratti in serie: " + Totale("Keq", Keq)));
+  EXPECT_TRUE(Contiene(c, "\\intbl  Cappa prima del foro\\cell   1\\cell  ret. 200.0 x 4.0\\cell  130.0"));
   EXPECT_TRUE(Contiene(c, "\\intbl  Cordoli\\cell   2\\cell  ret. 25.0 x 24.0"));
   EXPECT_TRUE(Contiene(c, "\\intbl  Zona forata\\cell \\cell \\cell \\cell \\cell  " +
                               FormatoNumV(static_cast<float>(Keq), 0) + "\\cell\\row"));
   EXPECT_NEAR(Valore(c, "Kp = "), Kp, Kp * kTolleranza);
-  // Direction X: topping, two CordX, topping across the opening.
+  // Direction X: topping, two CordX, topping across the opening, the zone's 220 cm wide.
   const double dopoX = p.LatoX - s.DistXForo - s.DimXForo;
-  const double KeqX = 1 / (1 / (s.DimYForo * t * Es / s.DistXForo) +
+  const double KeqX = 1 / (1 / ((yFin - yIni) * t * Es / s.DistXForo) +
                            1 / (2 * s.CordX.Base * s.CordX.Altezza * En / s.DimXForo) +
-                           1 / (s.DimYForo * t * Es / dopoX));
-  const double KpX = KeqX + s.DistYForo * t * Es / p.LatoX + dopoY * t * Es / p.LatoX;
+                           1 / ((yFin - yIni) * t * Es / dopoX));
+  const double KpX = KeqX + yIni * t * Es / p.LatoX + (p.LatoY - yFin) * t * Es / p.LatoX;
   EXPECT_NEAR(Valore(c, ": Keq = ", 1), KeqX, KeqX * kTolleranza);
   EXPECT_NEAR(Valore(c, "Kp = ", 1), KpX, KpX * kTolleranza);
   RigheChiuse(c);
@@ -202,23 +204,23 @@ TEST(Rigidezze, MetodoCFasciaRiempitaDaiTravetti) {
   EXPECT_NEAR(Valore(c, "Keq2 = "), Keq2, Keq2 * kTolleranza);
 }
 
-// Direction Y with the joists counted, method B: the strips beside the opening and the one across
-// it hold no more topping than they are wide. Joists 12 wide at 62, axes 7 + 62 i; trimmers 25
-// along Y: the zone spans 95..295. Left, 120 wide: 2 whole joists, flanges 60 (not 62); across,
-// 150 wide: 3 cut joists, flanges 50; right, 240 wide: 4 joists, flanges 60.
+// Direction Y with the joists counted, method B: each strip's topping is shared by the joists it
+// holds, whatever the spacing. Joists 12 wide at 62, axes 7 + 62 i; trimmers 25 along Y: the zone
+// spans 95..295. Left, 95 wide: 2 whole joists, flanges 47.5; across, 200 wide: 3 cut joists,
+// flanges 66.67; right, 215 wide: 4 joists, flanges 53.75.
 TEST(Rigidezze, MetodoBTravettiInYNonOltreLaStriscia) {
   Progetto p = Metodo(1);
   p.ContributoTravetti = 1;
   const std::string c = ScriviRigidezzeAs(p);
-  EXPECT_TRUE(Contiene(c, "\\intbl  Solaio a sinistra foro\\cell   2\\cell  T: 60.0 / 12.0 / 24.0 / 4.0")) << c;
-  EXPECT_TRUE(Contiene(c, "\\intbl  Solaio prima del foro\\cell   3\\cell  T: 50.0 / 12.0 / 24.0 / 4.0"));
-  EXPECT_TRUE(Contiene(c, "\\intbl  Solaio dopo il foro\\cell   3\\cell  T: 50.0 / 12.0 / 24.0 / 4.0"));
-  EXPECT_TRUE(Contiene(c, "\\intbl  Solaio a destra foro\\cell   4\\cell  T: 60.0 / 12.0 / 24.0 / 4.0"));
+  EXPECT_TRUE(Contiene(c, "\\intbl  Solaio a sinistra foro\\cell   2\\cell  T: 47.5 / 12.0 / 24.0 / 4.0")) << c;
+  EXPECT_TRUE(Contiene(c, "\\intbl  Solaio prima del foro\\cell   3\\cell  T: 66.7 / 12.0 / 24.0 / 4.0"));
+  EXPECT_TRUE(Contiene(c, "\\intbl  Solaio dopo il foro\\cell   3\\cell  T: 66.7 / 12.0 / 24.0 / 4.0"));
+  EXPECT_TRUE(Contiene(c, "\\intbl  Solaio a destra foro\\cell   4\\cell  T: 53.8 / 12.0 / 24.0 / 4.0"));
   const double E = p.ClsSolaio.Ecm, t = p.SpessoreCappa, anima = 20 * 12.0;
-  const double K1 = 3 * (anima + t * 50) * E / 130, K3 = 3 * (anima + t * 50) * E / 150;
+  const double K1 = (3 * anima + t * 200) * E / 130, K3 = (3 * anima + t * 200) * E / 150;
   const double K2 = 2 * 25 * 24.0 * p.ClsPost.Ecm / 150;
   const double Keq = 1 / (1 / K1 + 1 / K2 + 1 / K3);
-  const double Kp = Keq + 2 * (anima + t * 60) * E / 430 + 4 * (anima + t * 60) * E / 430;
+  const double Kp = Keq + (2 * anima + t * 95) * E / 430 + (4 * anima + t * 215) * E / 430;
   EXPECT_NEAR(Valore(c, "in serie: Keq = "), Keq, Keq * kTolleranza);
   EXPECT_NEAR(Valore(c, "Kp = "), Kp, Kp * kTolleranza);
 }
@@ -239,14 +241,14 @@ TEST(Rigidezze, MetodoCTraviQuanteNeEsistono) {
     p.Stato[1].DistXForo = k.distX;
     const StatoSolaio& s = p.Stato[1];
     const std::string c = ScriviRigidezzeAs(p);
-    ASSERT_EQ(GeometriaDelloStato(p, 1).SolaioPrimaX, k.distX > 0);
     const double Es = p.ClsSolaio.Ecm, En = p.ClsPost.Ecm, t = p.SpessoreCappa;
     EXPECT_TRUE(Contiene(c, "\\intbl  Travi dir. Y\\cell   " + std::to_string(k.travi) + "\\cell  ret. 20.0 x 24.0"))
         << c;
-    // Kp = the topping beside the opening on each side where slab remains, plus the beams.
-    const double Kp = s.DistXForo * t * Es / p.LatoY +
-                      k.travi * s.CordY.Base * s.CordY.Altezza * En / p.LatoY +
-                      (p.LatoX - s.DistXForo - s.DimXForo) * t * Es / p.LatoY;
+    // Kp = the topping beside the beams on each side where slab remains, plus the beams: the
+    // zone runs from DistXForo - 20 (at least 0) to DistXForo + 150 + 20.
+    const double xIni = std::max(0.0, s.DistXForo - 20.0), xFin = s.DistXForo + s.DimXForo + 20.0;
+    const double Kp = xIni * t * Es / p.LatoY + k.travi * s.CordY.Base * s.CordY.Altezza * En / p.LatoY +
+                      (p.LatoX - xFin) * t * Es / p.LatoY;
     EXPECT_NEAR(Valore(c, "Kp = "), Kp, Kp * kTolleranza);
   }
 }
@@ -312,9 +314,9 @@ TEST(Rigidezze, TravettiSecondariComeLiPosaLaPianta) {
 // default method C slab, joists counted: the shear modulus follows E by the ratio of every
 // class, so the tangential change equals the axial one (it printed -6.92 % Ok beside -20.82 %
 // N.V. while the class kept the normal-weight G, larger than its E). In Y, by hand with
-// E = 314470 for the slab: Ka = (510 x 4 + 9 x 12 x 20) E / 430; Kp = 2 (20 x 12 + 4 x 60) E / 430
-// (the 2 joists left of the opening share its 120 cm) + 2 x 20 x 24 En / 430 + 4 (20 x 12 + 4 x 60)
-// E / 430 (4 joists in 240 cm): -21.97 %.
+// E = 314470 for the slab: Ka = (510 x 4 + 9 x 12 x 20) E / 430; Kp = 2 (20 x 12 + 4 x 50) E / 430
+// (the 2 joists left of the beams share its 100 cm) + 2 x 20 x 24 En / 430 + 4 (20 x 12 + 4 x 55)
+// E / 430 (4 joists in the 220 cm right of them): -25.78 %.
 TEST(Rigidezze, CalcestruzzoLeggeroTangenzialeComeAssiale) {
   Progetto p = Metodo(2);
   p.ContributoTravetti = 1;
@@ -325,9 +327,9 @@ TEST(Rigidezze, CalcestruzzoLeggeroTangenzialeComeAssiale) {
   const std::string as = ScriviRigidezzeAs(p), tg = ScriviRigidezzeTg(p);
   const double Es = p.ClsSolaio.Ecm, En = p.ClsPost.Ecm;
   const double Ka = (510 * 4 + 9 * 12 * 20) * Es / 430;
-  const double Kp = (2 + 4) * (20 * 12 + 4 * 60) * Es / 430 + 2 * 20 * 24 * En / 430;
+  const double Kp = (2 * (20 * 12 + 4 * 50) + 4 * (20 * 12 + 4 * 55)) * Es / 430 + 2 * 20 * 24 * En / 430;
   const double P = (Kp - Ka) / Ka * 100;
-  EXPECT_NEAR(P, -21.97, 0.005);
+  EXPECT_NEAR(P, -25.78, 0.005);
   for (int direzione : {0, 1}) {
     SCOPED_TRACE(direzione == 0 ? "Y" : "X");
     const double assiale = Percentuale(as, direzione);

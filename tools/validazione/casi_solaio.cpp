@@ -67,30 +67,173 @@ CasoValidazione RigidezzaMetodoB() {
   const std::string c = ScriviRigidezzeAs(p);
   const StatoSolaio& s = p.Stato[1];
   const double Es = p.ClsSolaio.Ecm, En = p.ClsPost.Ecm, t = p.SpessoreCappa;
-  const double dopoX = p.LatoX - s.DistXForo - s.DimXForo, dopoY = p.LatoY - s.DistYForo - s.DimYForo;
-  // In Y, across the opening: topping before it, the two trimmers along Y, topping after it, in
-  // series; beside it the topping left and right of the opening.
-  const double K1 = s.DimXForo * t * Es / s.DistYForo;
+  const double dopoY = p.LatoY - s.DistYForo - s.DimYForo;
+  // The trimmers along Y stand in the zone xIni..xFin and count on their own: in Y, across the
+  // opening, the zone's width of topping before it, the two trimmers, the topping after it, in
+  // series; beside it the topping outside the zone.
+  const double xIni = s.DistXForo - s.CordY.Base, xFin = s.DistXForo + s.DimXForo + s.CordY.Base;
+  const double w = xFin - xIni;
+  const double K1 = w * t * Es / s.DistYForo;
   const double K2 = 2 * s.CordY.Base * s.CordY.Altezza * En / s.DimYForo;
-  const double K3 = s.DimXForo * t * Es / dopoY;
+  const double K3 = w * t * Es / dopoY;
   const double Keq = 1 / (1 / K1 + 1 / K2 + 1 / K3);
-  const double Kp = Keq + s.DistXForo * t * Es / p.LatoY + dopoX * t * Es / p.LatoY;
+  const double Kp = Keq + xIni * t * Es / p.LatoY + (p.LatoX - xFin) * t * Es / p.LatoY;
   const double Ka = p.LatoX * t * Es / p.LatoY;
   return {"Rigidezza del solaio",
           "Rigidezza assiale in direzione Y, metodo B (cordoli in serie)",
           DatiSolaio(p) + " Cordoli lungo Y " + Cifra(s.CordY.Base, 0) + " x " + Cifra(s.CordY.Altezza, 0) +
               " cm di calcestruzzo nuovo E = " + Cifra(En, 0) +
-              " daN/cm². Nella zona forata: K1 = DimXForo t E / DistYForo (cappa prima del foro), K2 = 2 B H "
-              "En / DimYForo (i due cordoli), K3 = DimXForo t E / (LatoY - DistYForo - DimYForo) (cappa dopo "
-              "il foro), in serie; accanto al foro la cappa a sinistra e a destra.",
+              " daN/cm²: la zona forata va da xIni = DistXForo - BY = " + Cifra(xIni, 0) +
+              " a xFin = DistXForo + DimXForo + BY = " + Cifra(xFin, 0) +
+              " cm, ogni tratto di cappa contato una volta. Nella zona: K1 = (xFin - xIni) t E / DistYForo "
+              "(cappa prima del foro), K2 = 2 BY HY En / DimYForo (i due cordoli), K3 = (xFin - xIni) t E / "
+              "(LatoY - DistYForo - DimYForo) (cappa dopo il foro), in serie; accanto la cappa larga xIni a "
+              "sinistra e LatoX - xFin a destra.",
           kNotaStampa,
           {Stampata("Ka (ante-operam)", "LatoX t E / LatoY", "daN/cm", Ka, NumeroDopo(c, "Ka = "), 0),
            Stampata("Keq (zona forata)", "1 / (1/K1 + 1/K2 + 1/K3)", "daN/cm", Keq,
                     NumeroDopo(c, "in serie: Keq = "), 0),
-           Stampata("Kp (post-operam)", "Keq + [DistXForo + (LatoX - DistXForo - DimXForo)] t E / LatoY",
-                    "daN/cm", Kp, NumeroDopo(c, "Kp = "), 0),
+           Stampata("Kp (post-operam)", "Keq + [xIni + (LatoX - xFin)] t E / LatoY", "daN/cm", Kp,
+                    NumeroDopo(c, "Kp = "), 0),
            Stampata("Variazione percentuale", "(Kp - Ka) / Ka 100", "%", (Kp - Ka) / Ka * 100,
                     NumeroDopo(c, "Variazione percentuale = "), 2)}};
+}
+
+// One direction of a worked stiffness case: Ka, Kp and the change as the chapter prints them
+// (direction 0 Y, 1 X: the chapter writes Y first).
+std::vector<ConfrontoValidazione> KaKpVariazione(const std::string& c, int direzione, double Ka, double Kp,
+                                                 const std::string& formulaKa, const std::string& formulaKp) {
+  return {Stampata("Ka (ante-operam)", formulaKa, "daN/cm", Ka, NumeroDopo(c, "\\par Ka = ", direzione), 0),
+          Stampata("Kp (post-operam)", formulaKp, "daN/cm", Kp, NumeroDopo(c, "\\par Kp = ", direzione), 0),
+          Stampata("Variazione percentuale", "(Kp - Ka) / Ka 100", "%", (Kp - Ka) / Ka * 100,
+                   NumeroDopo(c, "Variazione percentuale = ", direzione), 2)};
+}
+
+// The default method C project, topping only, direction Y: the beams along Y stand in the zone
+// and the topping beside them is the slab outside it.
+CasoValidazione RigidezzaMetodoCSoloCappa() {
+  Progetto p = ProgettoValidazione(2);
+  const std::string c = ScriviRigidezzeAs(p);
+  const StatoSolaio& s = p.Stato[1];
+  const double Es = p.ClsSolaio.Ecm, En = p.ClsPost.Ecm, t = p.SpessoreCappa;
+  const double xIni = s.DistXForo - s.CordY.Base, xFin = s.DistXForo + s.DimXForo + s.CordY.Base;
+  const double Ka = p.LatoX * t * Es / p.LatoY;
+  const double Kp = (xIni + p.LatoX - xFin) * t * Es / p.LatoY + 2 * s.CordY.Base * s.CordY.Altezza * En / p.LatoY;
+  return {"Rigidezza del solaio",
+          "Rigidezza assiale in direzione Y, metodo C, sola cappa",
+          DatiSolaio(p) + " Travi lungo Y " + Cifra(s.CordY.Base, 0) + " x " + Cifra(s.CordY.Altezza, 0) +
+              " cm (E = " + Cifra(En, 0) + " daN/cm²) da " + Cifra(xIni, 0) + " a " + Cifra(s.DistXForo, 0) +
+              " e da " + Cifra(s.DistXForo + s.DimXForo, 0) + " a " + Cifra(xFin, 0) +
+              " cm: la cappa accanto è larga xIni a sinistra e LatoX - xFin a destra, contata una volta "
+              "(+9.80 %; contando di nuovo la cappa sotto le travi si leggeva +17.65 % N.V.).",
+          kNotaStampa,
+          KaKpVariazione(c, 0, Ka, Kp, "LatoX t E / LatoY", "(xIni + LatoX - xFin) t E / LatoY + 2 BY HY En / LatoY")};
+}
+
+// Method C, the opening 10 cm from the first joist: the strip left of the beams holds no joist and
+// keeps its topping; right of them 4 joists share the strip's 331 cm of topping (flange 82.75).
+CasoValidazione RigidezzaMetodoCMargine() {
+  Progetto p = ProgettoValidazione(2);
+  p.ContributoTravetti = 1;
+  p.LatoX = 442;
+  p.LatoY = 504;
+  p.BaseTravetti = 14;
+  p.AltezzaTravetti = 20;
+  p.InterasseTravetti = 80;
+  p.SpessoreCappa = 6;
+  StatoSolaio& st = p.Stato[1];
+  st.DistXForo = 30;
+  st.DimXForo = 61;
+  st.DistYForo = 145;
+  st.DimYForo = 191;
+  st.CordY.Base = st.CordY.Altezza = 20;
+  p.ClsSolaio.Ecm = 330170;
+  p.ClsPost.Ecm = 207193;
+  const std::string c = ScriviRigidezzeAs(p);
+  const double Es = 330170, En = 207193;
+  const double Ka = (442 * 6 + 6 * 14 * 14) * Es / 504;
+  const double Kp = 10 * 6 * Es / 504 + 2 * 20 * 20 * En / 504 + 4 * (14 * 14 + 6 * 331 / 4.0) * Es / 504;
+  return {"Rigidezza del solaio",
+          "Rigidezza assiale in direzione Y, metodo C, margine senza travetti",
+          "Solaio LatoX = 442 cm, LatoY = 504 cm, travetti 14 x 20 cm a 80 cm (6, assi a 21 + 80 i), cappa 6 cm, "
+          "E = 330170 daN/cm²; foro 61 x 191 cm a (30, 145), travi lungo Y 20 x 20 cm, En = 207193 daN/cm². "
+          "Zona forata da 10 a 111 cm: nei 10 cm a sinistra nessun travetto, la sola cappa 10 x 6; a destra "
+          "331 cm con 4 travetti, ala 331 / 4 = 82.75 cm (non limitata all'interasse). Contributo dei travetti.",
+          kNotaStampa,
+          KaKpVariazione(c, 0, Ka, Kp, "(LatoX t + 6 b (H - t)) E / LatoY",
+                         "10 t E / LatoY + 2 BY HY En / LatoY + 4 ((H - t) b + t 82.75) E / LatoY")};
+}
+
+// Method B, direction Y, joists counted: each family's flange is its strip's width over its joists.
+CasoValidazione RigidezzaMetodoBTravetti() {
+  Progetto p = ProgettoValidazione(1);
+  p.ContributoTravetti = 1;
+  p.LatoX = 523;
+  p.LatoY = 466;
+  p.BaseTravetti = 8;
+  p.AltezzaTravetti = 22;
+  p.InterasseTravetti = 40;
+  p.SpessoreCappa = 6;
+  StatoSolaio& st = p.Stato[1];
+  st.DistXForo = 360;
+  st.DimXForo = 72;
+  st.DistYForo = 57;
+  st.DimYForo = 264;
+  st.CordY.Base = 30;
+  st.CordY.Altezza = 28;
+  st.CordX.Base = 18;
+  st.CordX.Altezza = 26;
+  p.ClsSolaio.Ecm = 121265;
+  p.ClsPost.Ecm = 302160;
+  const std::string c = ScriviRigidezzeAs(p);
+  const double Es = 121265, En = 302160, anima = 16 * 8;
+  const double Ka = (523 * 6 + 13 * anima) * Es / 466;
+  const double Keq = 1 / (57 / (4 * (anima + 6 * 33) * Es) + 264 / (2 * 30 * 28 * En) + 145 / (4 * (anima + 6 * 33) * Es));
+  const double Kp = Keq + 8 * (anima + 6 * 41.25) * Es / 466 + (anima + 6 * 61) * Es / 466;
+  std::vector<ConfrontoValidazione> f = KaKpVariazione(c, 0, Ka, Kp, "(LatoX t + 13 b (H - t)) E / LatoY",
+                                                       "Keq + 8 T(41.25) E / LatoY + 1 T(61) E / LatoY");
+  f.insert(f.begin() + 1, Stampata("Keq (zona forata)",
+                                   "1 / [57 / (4 T(33) E) + 264 / (2 BY HY En) + 145 / (4 T(33) E)]", "daN/cm", Keq,
+                                   NumeroDopo(c, "in serie: Keq = "), 0));
+  return {"Rigidezza del solaio",
+          "Rigidezza assiale in direzione Y, metodo B con i travetti",
+          "Solaio LatoX = 523 cm, LatoY = 466 cm, travetti 8 x 22 cm a 40 cm (13, assi a 21.5 + 40 i), cappa 6 cm, "
+          "E = 121265 daN/cm²; foro 72 x 264 cm a (360, 57), cordoli lungo Y 30 x 28 e lungo X 18 x 26 cm, "
+          "En = 302160 daN/cm². Zona forata da 330 a 462 cm: 8 travetti a sinistra in 330 cm (ala 41.25), 4 "
+          "tagliati nei 132 cm della zona (ala 33), 1 a destra in 61 cm (ala 61); T(a) = (H - t) b + t a.",
+          kNotaStampa, f};
+}
+
+// Direction X, methods A and B, topping only: the series across the opening is the zone's width
+// (the members along X included), the topping beside it what lies outside the zone.
+CasoValidazione RigidezzaDirezioneX(int metodo) {
+  Progetto p = ProgettoValidazione(metodo);
+  StatoSolaio& st = p.Stato[1];
+  st.DistXForo = 120;
+  st.DimXForo = 150;
+  st.DistYForo = 130;
+  st.DimYForo = 150;
+  if (metodo == 0) st.CordX.Base = 20;
+  st.CordX.Altezza = 24;
+  const std::string c = ScriviRigidezzeAs(p);
+  const double Es = p.ClsSolaio.Ecm, En = p.ClsPost.Ecm, t = p.SpessoreCappa, B = st.CordX.Base;
+  const double yIni = 130 - B, yFin = 280 + B, w = yFin - yIni;
+  const double Keq = 1 / (120 / (w * t * Es) + 150 / (2 * B * 24 * En) + 240 / (w * t * Es));
+  const double Ka = p.LatoY * t * Es / p.LatoX;
+  const double Kp = Keq + (yIni + p.LatoY - yFin) * t * Es / p.LatoX;
+  std::vector<ConfrontoValidazione> f =
+      KaKpVariazione(c, 1, Ka, Kp, "LatoY t E / LatoX", "Keq + [yIni + (LatoY - yFin)] t E / LatoX");
+  f.insert(f.begin() + 1, Stampata("Keq (zona forata)",
+                                   "1 / [DistXForo / (w t E) + DimXForo / (2 BX HX En) + dopoX / (w t E)]",
+                                   "daN/cm", Keq, NumeroDopo(c, "in serie: Keq = ", metodo == 0 ? 0 : 1), 0));
+  return {"Rigidezza del solaio",
+          std::string("Rigidezza assiale in direzione X, metodo ") + (metodo == 0 ? "A" : "B"),
+          DatiSolaio(p) + (metodo == 0 ? " Travi" : " Cordoli") + " lungo X " + Cifra(B, 0) +
+              " x 24 cm: zona forata da yIni = " + Cifra(yIni, 0) + " a yFin = " + Cifra(yFin, 0) +
+              " cm; in serie la cappa larga w = yFin - yIni = " + Cifra(w, 0) +
+              " cm prima e dopo il foro lungo X e i due elementi lungo X; accanto la cappa larga yIni e "
+              "LatoY - yFin.",
+          kNotaStampa, f};
 }
 
 // Method C with the joists counted, opening 150 x 130 at (120, 130): in X each band beside the
@@ -148,17 +291,17 @@ CasoValidazione CalcestruzzoLeggeroMetodoC() {
   const double E0 = 10 * std::nearbyint(22000 * std::pow((std::nearbyint(0.83 * 330) / 10 + 8) / 10, 0.3));
   const double En = E0 * std::pow(1400.0 / 2200, 2);
   const double anima = (p.AltezzaTravetti - t) * p.BaseTravetti;
-  // Direction Y: 9 joists before; after, 2 joists left of the opening in its 120 cm and 4 right
-  // of it in 240 cm (flanges 60, not 62), and the two beams 20 x 24 of the new concrete.
+  // Direction Y: 9 joists before; after, 2 joists left of the beams in 100 cm and 4 right of
+  // them in 220 cm (flanges 50 and 55), and the two beams 20 x 24 of the new concrete.
   const double Ka = (p.LatoX * t + 9 * anima) * Es / p.LatoY;
-  const double Kp = 6 * (anima + t * 60) * Es / p.LatoY + 2 * 20 * 24 * En / p.LatoY;
+  const double Kp = (2 * (anima + t * 50) + 4 * (anima + t * 55)) * Es / p.LatoY + 2 * 20 * 24 * En / p.LatoY;
   const double P = (Kp - Ka) / Ka * 100;
   return {"Rigidezza del solaio",
           "Calcestruzzo leggero: modulo di taglio e rigidezza tangenziale, metodo C",
           DatiSolaio(p) + " Travi e travetti secondari in LC30/33 D1,4 (Rck 330, peso 1400 kg/m³): E = 22000 "
                           "((fck + 8) / 10)^0.3 (1400 / 2200)², G = E / 2.24 come per ogni classe. Contributo dei "
-                          "travetti; direzione Y: prima 9 travetti, dopo 2 a sinistra del foro e 4 a destra con le "
-                          "ali limitate alla loro striscia (60 cm) e le due travi 20 x 24.",
+                          "travetti; direzione Y: prima 9 travetti, dopo 2 a sinistra delle travi (100 cm, ali 50) e 4 "
+                          "a destra (220 cm, ali 55) e le due travi 20 x 24.",
           "E e G: mezza unità (il catalogo li arrotonda); percentuali: mezza unità della seconda cifra "
           "decimale più la singola precisione, e tra assiale e tangenziale l'arrotondamento di G.",
           {Stampata("E del calcestruzzo leggero", "10 round(22000 ((fck + 8)/10)^0.3) (1400/2200)²", "daN/cm²", En,
@@ -321,6 +464,8 @@ double PesoAcciaioComputo(const std::vector<RigaAcciaio>& righe, double densita)
 }
 
 std::vector<CasoValidazione> CasiSolaio() {
-  return {RigidezzaMetodoA(false), RigidezzaMetodoA(true), RigidezzaMetodoB(), RigidezzaMetodoCFasce(),
+  return {RigidezzaMetodoA(false),    RigidezzaMetodoA(true),     RigidezzaMetodoB(),
+          RigidezzaMetodoBTravetti(),  RigidezzaMetodoCSoloCappa(), RigidezzaMetodoCMargine(),
+          RigidezzaDirezioneX(0),      RigidezzaDirezioneX(1),      RigidezzaMetodoCFasce(),
           CalcestruzzoLeggeroMetodoC(), ComputoMetodoB(3, 12), ComputoMetodoB(4, 20), ComputoTravettiSecondari()};
 }

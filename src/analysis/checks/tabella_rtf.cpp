@@ -18,6 +18,6 @@ std::string RigaIntestazione(const std::vector<std::string>& titoli) {
 
 std::string CelleEsito(float rapporto) {
   if (rapporto > 1)
-    return "\\cell  " + Rosso(FormatoNum(rapporto, 3)) + "\\cell  " + Rosso("N.V.") + FineRiga();
-  return "\\cell  " + FormatoNum(rapporto, 3) + "\\cell  Ok" + FineRiga();
+    return "\\cell  " + Rosso(FormatoRapporto(rapporto, 3)) + "\\cell  " + Rosso("N.V.") + FineRiga();
+  return "\\cell  " + FormatoRapporto(rapporto, 3) + "\\cell  Ok" + FineRiga();
 }

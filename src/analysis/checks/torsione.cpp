@@ -28,7 +28,7 @@ RisultatoTorsione NonVerificabile(RisultatoTorsione r, const std::string& messag
 }
 
 std::string Rapporto(double r) {
-  const std::string t = FormatoNumV(r, 3);
+  const std::string t = FormatoRapporto(r, 3);
   return r > 1 ? Rosso(t) : t;
 }
 
@@ -48,8 +48,8 @@ std::string TabArmaturaLongitudinale(const ModuloVerif& v, const RisultatoTorsio
 // The steel's Ok line has always been printed to 3 decimals and the concrete's to 4.
 std::string Verdetto(const std::string& somma, double valore, const std::string& materiale, int decimaliOk) {
   const std::string t = somma + " = ";
-  if (valore <= 1) return t + FormatoNum(static_cast<float>(valore), decimaliOk) + "  Ok (" + materiale + ")\\par ";
-  return t + TestoRosso(FormatoNum(static_cast<float>(valore), 4) + "  N.V. (" + materiale + ")", 16, 0, 1) +
+  if (valore <= 1) return t + FormatoRapporto(valore, decimaliOk) + "  Ok (" + materiale + ")\\par ";
+  return t + TestoRosso(FormatoRapporto(valore, 4) + "  N.V. (" + materiale + ")", 16, 0, 1) +
          TestoNero("\\par ", 16, 0, 0);
 }
 
