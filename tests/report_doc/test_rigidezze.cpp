@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../comune/progetto_metodo.h"
 #include "../comune/prova_rtf.h"
 #include "model/formato.h"
 #include "model/materiali.h"
@@ -16,11 +17,9 @@
 
 namespace {
 
+// A method's default project, topping only and without the knowledge factor on the moduli.
 Progetto Metodo(int metodo) {
-  Progetto p;
-  NuovoProgetto(p);
-  p.ClasseForo = metodo;
-  DefaultPostOperam(p);
+  Progetto p = ProgettoMetodo(metodo);
   p.ContributoTravetti = 0;
   p.ApplicaFCModuli = 0;
   p.LimiteVarRigidezza = 15;

@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "../comune/progetto_metodo.h"
 #include "model/rtf.h"
 #include "model/stato.h"
 #include "report/rigidezze.h"
 #include "report/rigidezze_calcolo.h"
+#include "progetti_rigidezza.h"
 
 namespace {
 
+// A method's default project, topping only and without the knowledge factor on the moduli.
 Progetto Metodo(int metodo) {
-  Progetto p;
-  NuovoProgetto(p);
-  p.ClasseForo = metodo;
-  DefaultPostOperam(p);
+  Progetto p = ProgettoMetodo(metodo);
   p.ContributoTravetti = 0;
   p.ApplicaFCModuli = 0;
   p.LimiteVarRigidezza = 15;
@@ -99,26 +99,8 @@ TEST(RigidezzeDati, MetodoCSenzaTravettiCappaUnaVolta) {
 //   Kp = 10 x 6 E / 504 + 2 x 20 x 20 En / 504 + 4 (14 x 14 + 6 x 82.75) E / 504 = 2,182,809: -12.96 % Ok
 //   (printed before: left 0, right 1,771,388, Kp 2,100,266, -16.25 % N.V.)
 TEST(RigidezzeDati, MetodoCMargineSenzaTravetti) {
-  Progetto p = Metodo(2);
-  p.ContributoTravetti = 1;
-  p.LatoX = 442;
-  p.LatoY = 504;
-  p.BaseTravetti = 14;
-  p.AltezzaTravetti = 20;
-  p.InterasseTravetti = 80;
-  p.SpessoreCappa = 6;
-  StatoSolaio& s = p.Stato[1];
-  s.DistXForo = 30;
-  s.DimXForo = 61;
-  s.DistYForo = 145;
-  s.DimYForo = 191;
-  s.CordY.Base = 20;
-  s.CordY.Altezza = 20;
-  s.BaseTravSec = 12;
-  s.IntTravSec = 50;
+  const Progetto p = ProgettoRigidezzaMetodoCMargine();
   const double E = 330170, En = 207193;
-  p.ClsSolaio.Ecm = static_cast<float>(E);
-  p.ClsPost.Ecm = static_cast<float>(En);
   const RigidezzeSolaio r = CalcolaRigidezze(p, false);
   const double Ka = (442 * 6 + 6 * 14 * 14) * E / 504;
   Righe(r.Y.Ante, {{"Cappa", 1, 442 * 6 * E / 504}, {"Travetti", 6, 6 * 14 * 14 * E / 504}});
@@ -144,26 +126,8 @@ TEST(RigidezzeDati, MetodoCMargineSenzaTravetti) {
 //   Ka = (523 x 6 + 13 x 8 x 16) E / 466 = 1,249,602; Kp 1,466,597: +17.37 % N.V. (it printed +4.00 % Ok
 //   with the flanges of the spacing over strips 360 and 72 wide).
 TEST(RigidezzeDati, MetodoBDirezioneYStrisceFuoriDallaZona) {
-  Progetto p = Metodo(1);
-  p.ContributoTravetti = 1;
-  p.LatoX = 523;
-  p.LatoY = 466;
-  p.BaseTravetti = 8;
-  p.AltezzaTravetti = 22;
-  p.InterasseTravetti = 40;
-  p.SpessoreCappa = 6;
-  StatoSolaio& s = p.Stato[1];
-  s.DistXForo = 360;
-  s.DimXForo = 72;
-  s.DistYForo = 57;
-  s.DimYForo = 264;
-  s.CordY.Base = 30;
-  s.CordY.Altezza = 28;
-  s.CordX.Base = 18;
-  s.CordX.Altezza = 26;
+  const Progetto p = ProgettoRigidezzaMetodoBTravetti();
   const double E = 121265, En = 302160;
-  p.ClsSolaio.Ecm = static_cast<float>(E);
-  p.ClsPost.Ecm = static_cast<float>(En);
   const RigidezzeSolaio r = CalcolaRigidezze(p, false);
   const double anima = 16 * 8;
   const double Ka = (523 * 6 + 13 * anima) * E / 466;

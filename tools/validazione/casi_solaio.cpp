@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "casi_gruppi.h"
+#include "progetti_rigidezza.h"
 #include "model/materiali.h"
 #include "model/stato.h"
 #include "report/computo.h"
@@ -133,22 +134,7 @@ CasoValidazione RigidezzaMetodoCSoloCappa() {
 // Method C, the opening 10 cm from the first joist: the strip left of the beams holds no joist and
 // keeps its topping; right of them 4 joists share the strip's 331 cm of topping (flange 82.75).
 CasoValidazione RigidezzaMetodoCMargine() {
-  Progetto p = ProgettoValidazione(2);
-  p.ContributoTravetti = 1;
-  p.LatoX = 442;
-  p.LatoY = 504;
-  p.BaseTravetti = 14;
-  p.AltezzaTravetti = 20;
-  p.InterasseTravetti = 80;
-  p.SpessoreCappa = 6;
-  StatoSolaio& st = p.Stato[1];
-  st.DistXForo = 30;
-  st.DimXForo = 61;
-  st.DistYForo = 145;
-  st.DimYForo = 191;
-  st.CordY.Base = st.CordY.Altezza = 20;
-  p.ClsSolaio.Ecm = 330170;
-  p.ClsPost.Ecm = 207193;
+  const Progetto p = ProgettoRigidezzaMetodoCMargine();
   const std::string c = ScriviRigidezzeAs(p);
   const double Es = 330170, En = 207193;
   const double Ka = (442 * 6 + 6 * 14 * 14) * Es / 504;
@@ -166,25 +152,7 @@ CasoValidazione RigidezzaMetodoCMargine() {
 
 // Method B, direction Y, joists counted: each family's flange is its strip's width over its joists.
 CasoValidazione RigidezzaMetodoBTravetti() {
-  Progetto p = ProgettoValidazione(1);
-  p.ContributoTravetti = 1;
-  p.LatoX = 523;
-  p.LatoY = 466;
-  p.BaseTravetti = 8;
-  p.AltezzaTravetti = 22;
-  p.InterasseTravetti = 40;
-  p.SpessoreCappa = 6;
-  StatoSolaio& st = p.Stato[1];
-  st.DistXForo = 360;
-  st.DimXForo = 72;
-  st.DistYForo = 57;
-  st.DimYForo = 264;
-  st.CordY.Base = 30;
-  st.CordY.Altezza = 28;
-  st.CordX.Base = 18;
-  st.CordX.Altezza = 26;
-  p.ClsSolaio.Ecm = 121265;
-  p.ClsPost.Ecm = 302160;
+  const Progetto p = ProgettoRigidezzaMetodoBTravetti();
   const std::string c = ScriviRigidezzeAs(p);
   const double Es = 121265, En = 302160, anima = 16 * 8;
   const double Ka = (523 * 6 + 13 * anima) * Es / 466;
