@@ -12,3 +12,13 @@ inline Progetto ProgettoMetodo(int metodo) {
   DefaultPostOperam(p);
   return p;
 }
+
+// The same project with the slab's stiffness taken from its topping alone, the moduli without the
+// knowledge factor and a 15 % limit on the change: the starting point of the stiffness cases.
+inline Progetto ProgettoSoloCappa(int metodo) {
+  Progetto p = ProgettoMetodo(metodo);
+  p.ContributoTravetti = 0;
+  p.ApplicaFCModuli = 0;
+  p.LimiteVarRigidezza = 15;
+  return p;
+}
