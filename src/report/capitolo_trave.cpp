@@ -26,8 +26,9 @@
 namespace {
 
 // The members along X and the secondary joists are laid level whatever the pitch.
-std::string TabellaModello(const Progetto& p, const ModelloTelaio& m, int modello) {
-  const bool piano = std::fabs(p.AngoloFalda) < 0.01f || modello == 1 || modello == 6;
+std::string TabellaModello(const Progetto& p, const ModelloTelaio& m, TipoModello modello) {
+  const bool piano = std::fabs(p.AngoloFalda) < 0.01f || modello == TipoModello::TraveX ||
+                     modello == TipoModello::TravettoSecondario;
   return piano ? TabeModelloTrave(m) : TabeModelloFalda(p, m);
 }
 
@@ -61,7 +62,7 @@ std::string Didascalia(int stato) {
 }
 
 // Solves the chapter's model, drawing its diagrams into the PNG when a raster canvas exists.
-RisultatoCMB RisolviConDiagrammi(ModelloTelaio& m, const Progetto& p, int stato, int modello,
+RisultatoCMB RisolviConDiagrammi(ModelloTelaio& m, const Progetto& p, int stato, TipoModello modello,
                                  std::vector<unsigned char>& png) {
 #ifdef CALBRIX_HAVE_CAIRO
   CanvasCairo tela(LarghezzaDiagrammi, AltezzaDiagrammi);
@@ -116,8 +117,8 @@ std::string ScriviTrave(const Progetto& p, int stato, std::vector<unsigned char>
   const ModelliStato piano = ModelliDelloStato(p, stato);
   std::string t;
   if (!piano.Nota.empty()) t = "\\fs20 " + piano.Nota + "\\par\\par ";
-  if (piano.Principale < 0) return CodificaRTF(t);
-  int modello = piano.Principale;
+  if (piano.Principale == TipoModello::Nessuno) return CodificaRTF(t);
+  TipoModello modello = piano.Principale;
   t += TitoloModello(p, stato, modello);
 
   const RisultatoModello costruito = CostruisciModello(m, p, stato, modello);

@@ -69,21 +69,21 @@ std::string VerificaCordolo(const Progetto& p, const ModelloTelaio& m, ModuloVer
   return t + "\\par ";
 }
 
-// The beams or trimmers along X (model 1), checked at their governing section.
+// The beams or trimmers along X, checked at their governing section.
 std::string VerificaTraveX(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato) {
   return VerificaCordolo(p, m, v, stato, 0, 0, ValoriGovernoAste(m)[0]);
 }
 
-// A secondary joist (model 6) with the state's own joist reinforcement and materials.
+// A secondary joist with the state's own joist reinforcement and materials.
 std::string VerificaTravettoSecondario(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato) {
   std::string t = TabSezTravetto(p, stato, 0);
   t += VerificaTravetto(p, m, v, stato, 0, ValoriGovernoAste(m)[0]);
   return t;
 }
 
-// The second model (code 1 or 6): built in place of the main one, tabulated, solved without
-// diagrams and checked.
-std::string SecondoModello(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato, int modello) {
+// The second model (TraveX or TravettoSecondario): built in place of the main one, tabulated,
+// solved without diagrams and checked.
+std::string SecondoModello(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato, TipoModello modello) {
   std::string t = TitoloModello(p, stato, modello);
   AzzeraNodiAste(m);
   const RisultatoModello costruito = CostruisciModello(m, p, stato, modello);
@@ -94,7 +94,7 @@ std::string SecondoModello(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, 
   t += StampaTabe(m, 0, r.VincIniMin, r.VincFinMin);
   if (r.VincIniMin != r.VincIniMax || r.VincFinMin != r.VincFinMax)
     t += StampaTabe(m, 1, r.VincIniMax, r.VincFinMax);
-  return t + (modello == 1 ? VerificaTraveX(p, m, v, stato) : VerificaTravettoSecondario(p, m, v, stato));
+  return t + (modello == TipoModello::TraveX ? VerificaTraveX(p, m, v, stato) : VerificaTravettoSecondario(p, m, v, stato));
 }
 
 std::string MetodoA(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato) {
@@ -135,8 +135,8 @@ float TorsioneCordolo(const ModelloTelaio& m, bool prima, bool dopo) {
 float TaglioEstremiCordoloX(const Progetto& p, const ModelloTelaio& principale, int stato) {
   ModelloTelaio m = principale;  // keeps the sections and materials of the state
   AzzeraNodiAste(m);
-  if (!CostruisciModello(m, p, stato, 1).Valido || m.NumAste() < 1) return 0;
-  if (!RisolviCMB(m, p, stato, 1).Convergente) return 0;
+  if (!CostruisciModello(m, p, stato, TipoModello::TraveX).Valido || m.NumAste() < 1) return 0;
+  if (!RisolviCMB(m, p, stato, TipoModello::TraveX).Convergente) return 0;
   float v = 0;
   const int ultima = m.NumAste() - 1;
   for (int cmb = 0; cmb < m.NumCombinazioni(); ++cmb) {
@@ -250,7 +250,7 @@ ModelliStato ModelliDelloStato(const Progetto& p, int stato) {
   ModelliStato r;
   if (stato != 0 && stato != 1) return r;
   if (p.Stato[stato].Foro <= 0) {
-    r.Principale = 0;
+    r.Principale = TipoModello::Travetto;
     return r;
   }
   const LatiMembri lati = LatiDeiMembri(p, stato);
@@ -259,8 +259,8 @@ ModelliStato ModelliDelloStato(const Progetto& p, int stato) {
     case 0: {
       // The edge joists are the whole joists beside the opening; the beams along X rest on them.
       const bool bordo = n.Prima + n.Dopo > 0, travi = lati.NumX() > 0;
-      r.Principale = bordo ? 2 : travi ? 1 : -1;
-      if (bordo && travi) r.Secondo = 1;
+      r.Principale = bordo ? TipoModello::TravettoBordo : travi ? TipoModello::TraveX : TipoModello::Nessuno;
+      if (bordo && travi) r.Secondo = TipoModello::TraveX;
       r.Trasversali = bordo && travi;
       if (!bordo && travi)
         r.Nota = "Nessun travetto integro affianca il foro: le travi trasversali poggiano sui lati del solaio.";
@@ -271,8 +271,10 @@ ModelliStato ModelliDelloStato(const Progetto& p, int stato) {
       break;
     }
     case 1:
-      r.Principale = lati.NumY() > 0 ? 3 : lati.NumX() > 0 ? 1 : -1;
-      if (r.Principale == 3 && n.Tagliati <= 0)
+      r.Principale = lati.NumY() > 0   ? TipoModello::CordoloY
+                     : lati.NumX() > 0 ? TipoModello::TraveX
+                                       : TipoModello::Nessuno;
+      if (r.Principale == TipoModello::CordoloY && n.Tagliati <= 0)
         r.Nota = "Il foro non taglia alcun travetto: il modello di calcolo è il solo cordolo in direzione Y, "
                  "caricato dal peso proprio e dai carichi che gravano sulla sua larghezza; i cordoli in "
                  "direzione X vi poggiano agli estremi.";
@@ -282,7 +284,7 @@ ModelliStato ModelliDelloStato(const Progetto& p, int stato) {
       r.Trasversali = r.Torsione && n.Tagliati > 0;
       // The trimmers along X carry the cut joists between the trimmers along Y: besides the shear
       // and torsion the main model hands them, they are checked in bending and shear on their span.
-      if (r.Torsione) r.Secondo = 1;
+      if (r.Torsione) r.Secondo = TipoModello::TraveX;
       if (lati.NumY() == 0 && lati.NumX() > 0)
         r.Nota = "Il foro si estende per l'intera larghezza del solaio in direzione X: non vi sono cordoli in "
                  "direzione Y e i cordoli in direzione X poggiano sui lati del solaio.";
@@ -293,8 +295,10 @@ ModelliStato ModelliDelloStato(const Progetto& p, int stato) {
     case 2: {
       const TravettiSecondari sec = PosizioniTravSec(p, stato);
       const bool secondari = !sec.Sotto.empty() || !sec.Sopra.empty();
-      r.Principale = lati.NumY() > 0 ? 5 : secondari ? 6 : -1;
-      if (lati.NumY() > 0 && secondari) r.Secondo = 6;
+      r.Principale = lati.NumY() > 0 ? TipoModello::TraveY
+                     : secondari     ? TipoModello::TravettoSecondario
+                                     : TipoModello::Nessuno;
+      if (lati.NumY() > 0 && secondari) r.Secondo = TipoModello::TravettoSecondario;
       r.Trasversali = lati.NumY() > 0 && secondari;
       if (lati.NumY() == 0 && secondari)
         r.Nota = "Il foro si estende per l'intera larghezza del solaio in direzione X: non vi sono travi in "
@@ -305,42 +309,42 @@ ModelliStato ModelliDelloStato(const Progetto& p, int stato) {
     default:
       break;
   }
-  if (r.Principale < 0)
+  if (r.Principale == TipoModello::Nessuno)
     r.Nota = "Nessun travetto, cordolo o trave affianca il foro: non vi sono elementi da verificare.";
   return r;
 }
 
-std::string TitoloModello(const Progetto& p, int stato, int modello) {
+std::string TitoloModello(const Progetto& p, int stato, TipoModello modello) {
   switch (modello) {
-    case 0: return "\\fs20\\b Verifica del travetto del solaio\\b0\\par\\par ";
-    case 1:
+    case TipoModello::Travetto: return "\\fs20\\b Verifica del travetto del solaio\\b0\\par\\par ";
+    case TipoModello::TraveX:
       return p.ClasseForo == 1 ? "\\fs20\\b Verifica dei cordoli in direzione X\\b0\\par\\par "
                                : "\\fs20\\b Verifica della trave trasversale\\b0\\par\\par ";
-    case 2: return "\\fs20\\b Verifica del travetto posto sul bordo del foro\\par\\par ";
-    case 3:
+    case TipoModello::TravettoBordo: return "\\fs20\\b Verifica del travetto posto sul bordo del foro\\par\\par ";
+    case TipoModello::CordoloY:
       if ((stato == 0 || stato == 1) && !TravettiTagliati(p, stato))
         return "\\fs20\\b Verifica del cordolo in direzione Y\\par\\par ";
       return "\\fs20\\b Verifica della struttura composta da metà dei travetti tagliati e dal cordolo in "
              "direzione Y\\par\\par ";
-    case 5: return "\\fs20\\b Verifica della trave in direzione Y\\par\\par ";
-    case 6: return "\\fs20\\b Verifica dei travetti secondari in direzione X\\b0\\par\\par ";
+    case TipoModello::TraveY: return "\\fs20\\b Verifica della trave in direzione Y\\par\\par ";
+    case TipoModello::TravettoSecondario: return "\\fs20\\b Verifica dei travetti secondari in direzione X\\b0\\par\\par ";
     default: return "";
   }
 }
 
-std::string VerifTr3(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato, int& modello) {
+std::string VerifTr3(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato, TipoModello& modello) {
   if (stato != 0 && stato != 1) return "";
   const ModelliStato piano = ModelliDelloStato(p, stato);
   std::string t;
   switch (modello) {
-    case 1: return VerificaTraveX(p, m, v, stato);
-    case 6: return VerificaTravettoSecondario(p, m, v, stato);
-    case 2: t = MetodoA(p, m, v, stato); break;
-    case 3: t = MetodoB(p, m, v, stato, piano.Torsione); break;
-    case 5: t = MetodoC(p, m, v, stato); break;
+    case TipoModello::TraveX: return VerificaTraveX(p, m, v, stato);
+    case TipoModello::TravettoSecondario: return VerificaTravettoSecondario(p, m, v, stato);
+    case TipoModello::TravettoBordo: t = MetodoA(p, m, v, stato); break;
+    case TipoModello::CordoloY: t = MetodoB(p, m, v, stato, piano.Torsione); break;
+    case TipoModello::TraveY: t = MetodoC(p, m, v, stato); break;
     default: return "";
   }
-  if (piano.Secondo >= 0) {
+  if (piano.Secondo != TipoModello::Nessuno) {
     modello = piano.Secondo;
     t += SecondoModello(p, m, v, stato, modello);
   }

@@ -26,7 +26,7 @@ std::vector<float> Lunghezze(const ModelloTelaio& m) {
 
 // Model `modello` of the post-operam state of design method `metodo`, its opening dimY long
 // from Y = distY.
-RisultatoModello ModelloForoLungoY(ModelloTelaio& m, Progetto& p, int metodo, int modello, float distY,
+RisultatoModello ModelloForoLungoY(ModelloTelaio& m, Progetto& p, int metodo, TipoModello modello, float distY,
                                    float dimY) {
   p.ClasseForo = metodo;
   DefaultPostOperam(p);
@@ -53,7 +53,7 @@ TEST(CostruisciModello, DefaultAnteOperamIsOneJoistOverTheSpan) {
   Progetto p = ProgettoDiProva();
   ModelloTelaio m;
   PreparaModello(m, p, 0);
-  const RisultatoModello r = CostruisciModello(m, p, 0, 0);
+  const RisultatoModello r = CostruisciModello(m, p, 0, TipoModello::Travetto);
   ASSERT_TRUE(r.Valido) << r.Messaggio;
   ASSERT_EQ(m.NumAste(), 1);
   EXPECT_FLOAT_EQ(m.Aste[0].L, p.LatoY);  // 430 cm
@@ -96,7 +96,7 @@ TEST(CostruisciModello, DefaultPostOperamMethodBHasThreeSegmentsAndTheBeamsReact
 
   ModelloTelaio m;
   PreparaModello(m, p, 1);
-  ASSERT_TRUE(CostruisciModello(m, p, 1, 3).Valido);
+  ASSERT_TRUE(CostruisciModello(m, p, 1, TipoModello::CordoloY).Valido);
   ASSERT_EQ(m.NumAste(), 3);
   const std::vector<float> attese = {bX / 2 + ln, bX + d.DimYForo, lf - bX / 2};
   for (size_t e = 0; e < 3; ++e) EXPECT_FLOAT_EQ(Lunghezze(m)[e], attese[e]);
@@ -149,7 +149,7 @@ TEST(CostruisciModello, MethodAWithoutSlabBeforeLoadsTheFarBeamOnNodeOne) {
 
   ModelloTelaio m;
   PreparaModello(m, p, 1);
-  ASSERT_TRUE(CostruisciModello(m, p, 1, 2).Valido);
+  ASSERT_TRUE(CostruisciModello(m, p, 1, TipoModello::TravettoBordo).Valido);
   ASSERT_EQ(m.NumAste(), 2);
   EXPECT_FLOAT_EQ(m.Aste[0].L, bX + d.DimYForo);
   EXPECT_FLOAT_EQ(m.Aste[1].L, lf - bX / 2);
@@ -178,7 +178,7 @@ TEST(CostruisciModello, TransverseBeamAndSecondaryJoistCarryTheirStrips) {
   {
     ModelloTelaio m;
     PreparaModello(m, p, 1);
-    ASSERT_TRUE(CostruisciModello(m, p, 1, 1).Valido);
+    ASSERT_TRUE(CostruisciModello(m, p, 1, TipoModello::TraveX).Valido);
     ASSERT_EQ(m.NumAste(), 1);
     // The default method B: the trimmers along X span between the axes of the trimmers along Y.
     EXPECT_FLOAT_EQ(m.Aste[0].L, d.DimXForo + d.CordY.Base);
@@ -194,7 +194,7 @@ TEST(CostruisciModello, TransverseBeamAndSecondaryJoistCarryTheirStrips) {
   {
     ModelloTelaio m;
     PreparaModello(m, p, 1);
-    ASSERT_TRUE(CostruisciModello(m, p, 1, 6).Valido);
+    ASSERT_TRUE(CostruisciModello(m, p, 1, TipoModello::TravettoSecondario).Valido);
     ASSERT_EQ(m.NumAste(), 1);
     EXPECT_FLOAT_EQ(m.CasiCarico[0].Q2[0], -250.0f / 10000 * d.IntTravSec);
     EXPECT_FLOAT_EQ(m.CasiCarico[1].Q2[0], -150.0f / 10000 * d.IntTravSec);
@@ -222,7 +222,7 @@ TEST(CostruisciModello, MethodCBeamAlongYCarriesWhatStandsOnEachStretch) {
   ASSERT_FLOAT_EQ(d.DimXForo, 150);
   ModelloTelaio m;
   PreparaModello(m, p, 1);
-  ASSERT_TRUE(CostruisciModello(m, p, 1, 5).Valido);
+  ASSERT_TRUE(CostruisciModello(m, p, 1, TipoModello::TraveY).Valido);
   ASSERT_EQ(m.NumAste(), 3);  // slab before (Ln = 130), the opening, slab after (Lf = 150)
   struct Tratto {
     float L, g1, g2, q;  // cm, daN/cm by hand
@@ -249,7 +249,7 @@ TEST(CostruisciModello, MethodCBeamAlongYCarriesWhatStandsOnEachStretch) {
                             {attesi[0].q, attesi[1].q, attesi[2].q}};
   for (int caso = 0; caso < 3; ++caso) {
     SCOPED_TRACE(caso);
-    ASSERT_TRUE(RisolviCondizione(m, p, 1, caso, 1).Convergente());
+    ASSERT_TRUE(RisolviCondizione(m, p, 1, caso, TipoModello::TraveX).Convergente());
     const std::vector<double> r = Reazioni(m);
     const double totale = 130.0 * pesi[caso][0] + 150.0 * pesi[caso][1] + 150.0 * pesi[caso][2];
     EXPECT_NEAR(std::fabs(r[2] + r[static_cast<size_t>(3 * (m.NumNodi() - 1) + 2)]), totale, 1e-3 * totale);
@@ -267,7 +267,7 @@ TEST(CostruisciModello, PitchedRoofIsLaidAlongTheSlope) {
   p.G1Par = G1 / 10000 * s;
   ModelloTelaio m;
   PreparaModello(m, p, 0);
-  ASSERT_TRUE(CostruisciModello(m, p, 0, 0).Valido);
+  ASSERT_TRUE(CostruisciModello(m, p, 0, TipoModello::Travetto).Valido);
   ASSERT_EQ(m.NumNodi(), 2);
   EXPECT_NEAR(m.Nodi[1].X, 500 * std::sqrt(3.0) / 2, 1e-3);
   EXPECT_NEAR(m.Nodi[1].Y, 250, 1e-3);
@@ -279,12 +279,12 @@ TEST(CostruisciModello, PitchedRoofIsLaidAlongTheSlope) {
   // A transverse beam stays on the X axis whatever the pitch; a pitch of 0.005 degrees is flat.
   ModelloTelaio t;
   PreparaModello(t, p, 1);
-  ASSERT_TRUE(CostruisciModello(t, p, 1, 1).Valido);
+  ASSERT_TRUE(CostruisciModello(t, p, 1, TipoModello::TraveX).Valido);
   EXPECT_EQ(t.Nodi[1].Y, 0);
   p.AngoloFalda = 0.005f;
   ModelloTelaio f;
   PreparaModello(f, p, 0);
-  ASSERT_TRUE(CostruisciModello(f, p, 0, 0).Valido);
+  ASSERT_TRUE(CostruisciModello(f, p, 0, TipoModello::Travetto).Valido);
   EXPECT_EQ(f.Nodi[1].Y, 0);
   EXPECT_EQ(f.QuotaMediaModello, 0);
 }
@@ -297,7 +297,7 @@ TEST(CostruisciModello, SegmentsOfNoLengthRefuseTheModelAndLeaveTheStoreAsItWas)
   ModelloTelaio m;
   PreparaModello(m, p, 1);
   const int sezioni = m.NumSezioni();
-  const RisultatoModello r = CostruisciModello(m, p, 1, 3);
+  const RisultatoModello r = CostruisciModello(m, p, 1, TipoModello::CordoloY);
   EXPECT_FALSE(r.Valido);
   EXPECT_NE(r.Messaggio.find("dopo il foro ha lunghezza nulla o negativa (-7.50 cm)"),
             std::string::npos)
@@ -308,8 +308,8 @@ TEST(CostruisciModello, SegmentsOfNoLengthRefuseTheModelAndLeaveTheStoreAsItWas)
   EXPECT_EQ(m.NumSezioni(), sezioni);
 
   // An unknown model or state is refused.
-  EXPECT_FALSE(CostruisciModello(m, p, 1, 4).Valido);
-  EXPECT_FALSE(CostruisciModello(m, p, 2, 0).Valido);
+  EXPECT_FALSE(CostruisciModello(m, p, 1, static_cast<TipoModello>(4)).Valido);
+  EXPECT_FALSE(CostruisciModello(m, p, 2, TipoModello::Travetto).Valido);
   EXPECT_EQ(m.NumAste(), 0);
 }
 
@@ -403,12 +403,15 @@ TEST(CodiciVincolo, VariantsOfEachModel) {
   p.Stato[1].ArmTravSec.VincMinIni = 2;
   p.Stato[1].ArmTravSec.VincMinFin = 1;
   struct Caso {
-    int modello, variante, ini, fin;
+    TipoModello modello;
+    int variante, ini, fin;
   };
-  const std::vector<Caso> casi = {{0, 1, 3, 2}, {3, 0, 1, 0}, {5, 1, 3, 2}, {1, 1, 1, 1},
-                                  {1, 0, 0, 0}, {6, 1, 4, 4}, {6, 0, 2, 1}};
+  const std::vector<Caso> casi = {{TipoModello::Travetto, 1, 3, 2},           {TipoModello::CordoloY, 0, 1, 0},
+                                  {TipoModello::TraveY, 1, 3, 2},             {TipoModello::TraveX, 1, 1, 1},
+                                  {TipoModello::TraveX, 0, 0, 0},             {TipoModello::TravettoSecondario, 1, 4, 4},
+                                  {TipoModello::TravettoSecondario, 0, 2, 1}};
   for (const Caso& c : casi) {
-    SCOPED_TRACE(testing::Message() << "modello " << c.modello << " variante " << c.variante);
+    SCOPED_TRACE(testing::Message() << "modello " << static_cast<int>(c.modello) << " variante " << c.variante);
     int a = -1, b = -1;
     CodiciVincolo(p, 1, c.modello, c.variante, a, b);
     EXPECT_EQ(a, c.ini);
@@ -431,15 +434,16 @@ TEST(CostruisciModello, OpeningAtASideOfTheSlabKeepsTheModelAsLongAsTheSlab) {
   // along the opening runs to the support: the joists still span LatoY, not LatoY + bX/2.
   struct Caso {
     const char* nome;
-    int metodo, modello;
+    int metodo;
+    TipoModello modello;
     float distY, dimY;
   };
   const std::vector<Caso> casi = {
-      {"B, opening from the edge Y = 0", 1, 3, 0, 300},
-      {"B, zone cut by the edge Y = 0", 1, 3, 5, 300},
-      {"B, opening to the far edge", 1, 3, 130, 300},
-      {"A, opening from the edge Y = 0", 0, 2, 0, 300},
-      {"A, opening to the far edge", 0, 2, 130, 300},
+      {"B, opening from the edge Y = 0", 1, TipoModello::CordoloY, 0, 300},
+      {"B, zone cut by the edge Y = 0", 1, TipoModello::CordoloY, 5, 300},
+      {"B, opening to the far edge", 1, TipoModello::CordoloY, 130, 300},
+      {"A, opening from the edge Y = 0", 0, TipoModello::TravettoBordo, 0, 300},
+      {"A, opening to the far edge", 0, TipoModello::TravettoBordo, 130, 300},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
@@ -473,7 +477,7 @@ TEST(CostruisciModello, TrimmerAxisOnTheSupportTypedWithDecimalsIsRefusedNotCras
     ModelloTelaio m;
     PreparaModello(m, p, 1);
     RisultatoModello r;
-    ASSERT_NO_THROW(r = CostruisciModello(m, p, 1, 3));
+    ASSERT_NO_THROW(r = CostruisciModello(m, p, 1, TipoModello::CordoloY));
     EXPECT_FALSE(r.Valido);
     EXPECT_NE(r.Messaggio.find("il tratto dopo il foro ha lunghezza"), std::string::npos)
         << r.Messaggio;
@@ -493,7 +497,7 @@ TEST(CostruisciModello, DefaultPostOperamMethodAHasThreeSegmentsAndBothBeamsReac
   ASSERT_EQ(GeometriaDelloStato(p, 1).NumTravetti.Tagliati, 1);
   ModelloTelaio m;
   PreparaModello(m, p, 1);
-  ASSERT_TRUE(CostruisciModello(m, p, 1, 2).Valido);
+  ASSERT_TRUE(CostruisciModello(m, p, 1, TipoModello::TravettoBordo).Valido);
   ASSERT_EQ(m.NumAste(), 3);
   const std::vector<float> attese = {140, 170, 120};
   for (size_t e = 0; e < 3; ++e) EXPECT_FLOAT_EQ(Lunghezze(m)[e], attese[e]);
@@ -534,7 +538,7 @@ TEST(CostruisciModello, AMillimetreOfSlabAfterTheTrimmerIsKeptAFiftiethIsNot) {
     p.Stato[1].DistYForo = c.distY;
     ModelloTelaio m;
     PreparaModello(m, p, 1);
-    const RisultatoModello r = CostruisciModello(m, p, 1, 3);
+    const RisultatoModello r = CostruisciModello(m, p, 1, TipoModello::CordoloY);
     EXPECT_EQ(r.Valido, c.valido) << r.Messaggio;
     if (c.valido) {
       ASSERT_EQ(m.NumAste(), 3);
@@ -556,17 +560,18 @@ TEST(CostruisciModello, AMillimetreOfSlabAfterTheTrimmerIsKeptAFiftiethIsNot) {
 TEST(CostruisciModello, PointLoadsOnlyWhereAMemberAlongXIsBuilt) {
   struct Caso {
     const char* nome;
-    int metodo, modello;
+    int metodo;
+    TipoModello modello;
     float distY, dimY;
     std::vector<int> nodiCaricati;
   };
   const std::vector<Caso> casi = {
-      {"B, inside", 1, 3, 130, 150, {1, 2}},
-      {"B, from the edge Y = 0", 1, 3, 0, 150, {1}},
-      {"B, to the far edge", 1, 3, 280, 150, {1}},
-      {"B, whole length in Y", 1, 3, 0, 430, {}},
-      {"A, inside", 0, 2, 150, 150, {1, 2}},
-      {"A, whole length in Y", 0, 2, 0, 430, {}},
+      {"B, inside", 1, TipoModello::CordoloY, 130, 150, {1, 2}},
+      {"B, from the edge Y = 0", 1, TipoModello::CordoloY, 0, 150, {1}},
+      {"B, to the far edge", 1, TipoModello::CordoloY, 280, 150, {1}},
+      {"B, whole length in Y", 1, TipoModello::CordoloY, 0, 430, {}},
+      {"A, inside", 0, TipoModello::TravettoBordo, 150, 150, {1, 2}},
+      {"A, whole length in Y", 0, TipoModello::TravettoBordo, 0, 430, {}},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
@@ -644,7 +649,7 @@ TEST(CostruisciModello, MembersAlongXSpanBetweenTheirBearingsAsBuilt) {
     // The model of those members is laid on that span, level, in one element.
     ModelloTelaio m;
     PreparaModello(m, p, 1);
-    ASSERT_TRUE(CostruisciModello(m, p, 1, k.metodo == 2 ? 6 : 1).Valido);
+    ASSERT_TRUE(CostruisciModello(m, p, 1, k.metodo == 2 ? TipoModello::TravettoSecondario : TipoModello::TraveX).Valido);
     ASSERT_EQ(m.NumAste(), 1);
     EXPECT_FLOAT_EQ(m.Aste[0].L, k.fine - k.inizio);
     EXPECT_FLOAT_EQ(m.LunghezzaModello, k.fine - k.inizio);
@@ -697,12 +702,12 @@ TEST(CostruisciModello, TheCarrierTakesTheEndReactionOfTheMemberAlongX) {
     // The member along X, simply supported on its span: each end takes w L / 2.
     ModelloTelaio m1;
     PreparaModello(m1, p, 1);
-    ASSERT_TRUE(CostruisciModello(m1, p, 1, 1).Valido);
+    ASSERT_TRUE(CostruisciModello(m1, p, 1, TipoModello::TraveX).Valido);
     ASSERT_FLOAT_EQ(m1.LunghezzaModello, k.L);
     VincoliEstremi(m1, 0, 0);
     double reazione[2] = {0, 0};  // g1, g2 at the start; the end is checked equal
     for (int caso = 0; caso < 2; ++caso) {
-      ASSERT_TRUE(RisolviCondizione(m1, p, 1, caso, 1).Convergente());
+      ASSERT_TRUE(RisolviCondizione(m1, p, 1, caso, TipoModello::TraveX).Convergente());
       const std::vector<double> r = Reazioni(m1);
       EXPECT_NEAR(std::fabs(r[2]), std::fabs(r[5]), 1e-3);
       reazione[caso] = std::fabs(r[2]);
@@ -713,7 +718,7 @@ TEST(CostruisciModello, TheCarrierTakesTheEndReactionOfTheMemberAlongX) {
     // The carrier: the same figures, on each node where a member along X meets it.
     ModelloTelaio m2;
     PreparaModello(m2, p, 1);
-    ASSERT_TRUE(CostruisciModello(m2, p, 1, k.metodo == 0 ? 2 : 3).Valido);
+    ASSERT_TRUE(CostruisciModello(m2, p, 1, k.metodo == 0 ? TipoModello::TravettoBordo : TipoModello::CordoloY).Valido);
     ASSERT_EQ(m2.NumAste(), 3);
     for (int nodo : {1, 2}) {
       SCOPED_TRACE(nodo);
@@ -735,7 +740,7 @@ TEST(CostruisciModello, MethodBWithNoJoistCutIsTheTrimmerAlone) {
     p = ForoLungoX(1, distX, 20);
     p.Stato[1].CordY.Base = 15;
     PreparaModello(m, p, 1);
-    return CostruisciModello(m, p, 1, 3).Valido;
+    return CostruisciModello(m, p, 1, TipoModello::CordoloY).Valido;
   };
   Progetto p;
   ModelloTelaio m;

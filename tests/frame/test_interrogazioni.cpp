@@ -35,7 +35,7 @@ ModelloTelaio TraveCaricata(const std::vector<float>& lunghezze, double angolo =
 void Risolvi(ModelloTelaio& m, int codIni = 0, int codFin = 0) {
   VincoliEstremi(m, codIni, codFin);
   Progetto p;
-  const RisultatoSoluzione r = RisolviCondizione(m, p, 0, 0, 0);
+  const RisultatoSoluzione r = RisolviCondizione(m, p, 0, 0, TipoModello::Travetto);
   ASSERT_TRUE(r.Convergente()) << r.Messaggio;
 }
 

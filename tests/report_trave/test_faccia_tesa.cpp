@@ -40,8 +40,8 @@ std::vector<std::string> RigaTaglio(Progetto& p, int stato, const std::string& t
 void JoistModel(Progetto& p, ModelloTelaio& m) {
   AzzeraModello(m);
   PreparaModello(m, p, 0);
-  ASSERT_TRUE(CostruisciModello(m, p, 0, 0).Valido);
-  ASSERT_TRUE(RisolviCMB(m, p, 0, 0).Convergente);
+  ASSERT_TRUE(CostruisciModello(m, p, 0, TipoModello::Travetto).Valido);
+  ASSERT_TRUE(RisolviCMB(m, p, 0, TipoModello::Travetto).Convergente);
 }
 
 }  // namespace

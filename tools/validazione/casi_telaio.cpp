@@ -80,7 +80,7 @@ struct ModelloRisolto {
 
 // Model `modello` of state `stato` as the report models it: built from the project, solved for
 // both restraint variants and the three load cases, combined, and its governing values merged.
-ModelloRisolto ModelloDellaRelazione(Progetto& p, int stato, int modello) {
+ModelloRisolto ModelloDellaRelazione(Progetto& p, int stato, TipoModello modello) {
   ModelloTelaio m;
   PreparaModello(m, p, stato);
   CostruisciModello(m, p, stato, modello);
@@ -101,7 +101,7 @@ CasoValidazione TravettoDellaRelazione() {
   p.G2 = 200;
   p.Q = 200;
   ComponentiCarico(p);
-  const ValoriGoverno g = ModelloDellaRelazione(p, 0, 0).g;
+  const ValoriGoverno g = ModelloDellaRelazione(p, 0, TipoModello::Travetto).g;
 
   const double Lt = p.LatoY, i = p.InterasseTravetti;
   const double qd = (p.GammaG1 * p.G1 + p.GammaG2 * p.G2 + p.GammaQ * p.Q) / 10000 * i;  // daN/cm
@@ -156,7 +156,7 @@ AppoggiTraveA AssiAppoggioTraveA(const Progetto& p) {
 // checked on the span between their axes, found here from the joist layout by hand.
 CasoValidazione TraveTrasversaleMetodoA() {
   Progetto p = ProgettoConCarichi(0);
-  const ModelloRisolto r = ModelloDellaRelazione(p, 1, 1);
+  const ModelloRisolto r = ModelloDellaRelazione(p, 1, TipoModello::TraveX);
   const StatoSolaio& s = p.Stato[1];
   const double b = p.BaseTravetti, i = p.InterasseTravetti;
   const auto [e, a1, a2] = AssiAppoggioTraveA(p);
@@ -192,7 +192,7 @@ CasoValidazione TraveTrasversaleMetodoA() {
 // Method C: the secondary joists rest on the two beams along Y and span between their axes.
 CasoValidazione TravettoSecondarioMetodoC() {
   Progetto p = ProgettoConCarichi(2);
-  const ModelloRisolto r = ModelloDellaRelazione(p, 1, 6);
+  const ModelloRisolto r = ModelloDellaRelazione(p, 1, TipoModello::TravettoSecondario);
   const StatoSolaio& s = p.Stato[1];
   const double L = s.DimXForo + s.CordY.Base, i = s.IntTravSec;
   const double q = (p.GammaG1 * p.G1Sec + p.GammaG2 * p.G2Sec + p.GammaQ * p.QCombSec) / 10000 * i;
@@ -217,7 +217,7 @@ CasoValidazione TravettoSecondarioMetodoC() {
 
 // Point load `caso` (0 g1, 1 g2) that the model of the member carrying the members along X of
 // state 1 takes at node B, as a downward force.
-double CaricoNodaleB(Progetto& p, int modello, int caso) {
+double CaricoNodaleB(Progetto& p, TipoModello modello, int caso) {
   ModelloTelaio m;
   PreparaModello(m, p, 1);
   CostruisciModello(m, p, 1, modello);
@@ -262,13 +262,13 @@ CasoValidazione ReazioniDeiMembriX() {
               Cifra(sbalzo, 0) + " cm.",
           "1e-5 del valore di riferimento: i carichi sono calcolati in singola precisione.",
           {Relativa("Metodo A, carico g1 sul travetto di bordo", "P G1 + S (L / 2 + e)", "daN",
-                    P * a.G1 / 10000 + Sa * (La / 2 + sbalzo), CaricoNodaleB(a, 2, 0), kRel, 2),
+                    P * a.G1 / 10000 + Sa * (La / 2 + sbalzo), CaricoNodaleB(a, TipoModello::TravettoBordo, 0), kRel, 2),
            Relativa("Metodo A, carico g2 sul travetto di bordo", "P G2 + pX L / 2", "daN",
-                    P * a.G2 / 10000 + pX * La / 2, CaricoNodaleB(a, 2, 1), kRel, 2),
+                    P * a.G2 / 10000 + pX * La / 2, CaricoNodaleB(a, TipoModello::TravettoBordo, 1), kRel, 2),
            Relativa("Metodo B, carico g1 sul cordolo in direzione Y", "S L / 2", "daN", Sb * Lb / 2,
-                    CaricoNodaleB(b, 3, 0), kRel, 2),
+                    CaricoNodaleB(b, TipoModello::CordoloY, 0), kRel, 2),
            Relativa("Metodo B, carico g2 sul cordolo in direzione Y", "pX L / 2", "daN", pX * Lb / 2,
-                    CaricoNodaleB(b, 3, 1), kRel, 2)}};
+                    CaricoNodaleB(b, TipoModello::CordoloY, 1), kRel, 2)}};
 }
 
 // Method C: the beam along Y carries on every stretch its own weight and the G2 and Q that stand on
@@ -278,8 +278,8 @@ CasoValidazione TraveYMetodoC() {
   Progetto p = ProgettoConCarichi(2);
   ModelloTelaio m;
   PreparaModello(m, p, 1);
-  CostruisciModello(m, p, 1, 5);
-  RisolviCMB(m, p, 1, 5);
+  CostruisciModello(m, p, 1, TipoModello::TraveY);
+  RisolviCMB(m, p, 1, TipoModello::TraveY);
   const StatoSolaio& s = p.Stato[1];
   const double bY = s.CordY.Base, w = s.DimXForo / 2.0, S = bY * s.CordY.Altezza * 2500e-6;
   const double pY = s.CordY.CaricoG2 / 100.0;

@@ -48,7 +48,7 @@ float LuceX(const Progetto& p, int stato) {
   return l.Presente ? l.Luce() : p.Stato[static_cast<size_t>(stato)].DimXForo;
 }
 
-std::vector<Segmento> Segmenti(const Progetto& p, int stato, int modello) {
+std::vector<Segmento> Segmenti(const Progetto& p, int stato, TipoModello modello) {
   const StatoSolaio& d = p.Stato[static_cast<size_t>(stato)];
   const GeometriaStato g = GeometriaDelloStato(p, stato);
   const bool prima = g.SolaioPrimaY, dopo = g.SolaioDopoY;
@@ -57,14 +57,15 @@ std::vector<Segmento> Segmenti(const Progetto& p, int stato, int modello) {
   const float bX = d.CordX.Base;
   std::vector<Segmento> s;
   switch (modello) {
-    case 0: s.push_back({Tratto::Intero, 1, 2, p.LatoY}); break;
-    case 1: s.push_back({Tratto::Intero, 0, 0, LuceX(p, stato)}); break;
-    case 6: s.push_back({Tratto::Intero, 0, 3, LuceX(p, stato)}); break;
-    case 2:
-    case 3: {
-      const int sezSolaio = modello == 2 ? 2 : 4;
+    case TipoModello::Travetto: s.push_back({Tratto::Intero, 1, 2, p.LatoY}); break;
+    case TipoModello::TraveX: s.push_back({Tratto::Intero, 0, 0, LuceX(p, stato)}); break;
+    case TipoModello::TravettoSecondario: s.push_back({Tratto::Intero, 0, 3, LuceX(p, stato)}); break;
+    case TipoModello::TravettoBordo:
+    case TipoModello::CordoloY: {
+      const bool bordo = modello == TipoModello::TravettoBordo;
+      const int sezSolaio = bordo ? 2 : 4;
       // An opening that cuts no joist leaves the trimmer along Y alone: no joist continues it.
-      const bool travetti = modello == 2 || TravettiTagliati(p, stato);
+      const bool travetti = bordo || TravettiTagliati(p, stato);
       if (prima && travetti) s.push_back({Tratto::Prima, 1, sezSolaio, bX / 2 + ln});
       // Between the axes of the two trimmers; where the opening zone reaches a side of the
       // slab there is no trimmer on that side and the stretch runs to the support, so that the
@@ -75,14 +76,14 @@ std::vector<Segmento> Segmenti(const Progetto& p, int stato, int modello) {
         const float fine = dopo ? p.LatoY - lf + bX / 2 : p.LatoY;
         lungForo = fine - inizio;
       }
-      if (modello == 2)
+      if (bordo)
         s.push_back({Tratto::Foro, 1, 2, lungForo});
       else
         s.push_back({Tratto::Foro, 0, 1, lungForo});
       if (dopo && travetti) s.push_back({Tratto::Dopo, 1, sezSolaio, lf - bX / 2});
       break;
     }
-    case 5:
+    case TipoModello::TraveY:
       if (prima) s.push_back({Tratto::Prima, 0, 1, ln});
       s.push_back({Tratto::Foro, 0, 1, d.DimYForo});
       if (dopo) s.push_back({Tratto::Dopo, 0, 1, lf});
@@ -94,9 +95,16 @@ std::vector<Segmento> Segmenti(const Progetto& p, int stato, int modello) {
 
 }  // namespace
 
-bool ModelloValido(int modello) {
-  return modello == 0 || modello == 1 || modello == 2 || modello == 3 || modello == 5 ||
-         modello == 6;
+bool ModelloValido(TipoModello modello) {
+  switch (modello) {
+    case TipoModello::Travetto:
+    case TipoModello::TraveX:
+    case TipoModello::TravettoBordo:
+    case TipoModello::CordoloY:
+    case TipoModello::TraveY:
+    case TipoModello::TravettoSecondario: return true;
+    default: return false;
+  }
 }
 
 void PreparaModello(ModelloTelaio& m, const Progetto& p, int stato) {
@@ -131,7 +139,7 @@ void CreaMateriali(ModelloTelaio& m, const Progetto& p, int stato) {
   m.IndMatTelaio[1] = materiale(p.IndCls);
 }
 
-RisultatoModello CostruisciModello(ModelloTelaio& m, const Progetto& p, int stato, int modello) {
+RisultatoModello CostruisciModello(ModelloTelaio& m, const Progetto& p, int stato, TipoModello modello) {
   RisultatoModello ris;
   if (stato < 0 || stato > 1 || !ModelloValido(modello)) {
     ris.Valido = false;
@@ -158,7 +166,8 @@ RisultatoModello CostruisciModello(ModelloTelaio& m, const Progetto& p, int stat
   m.QuotaMediaModello = 0;
   float c = 1, s = 0;
   const bool piano =
-      std::fabs(p.AngoloFalda) < 0.01f || modello == 1 || modello == 6;
+      std::fabs(p.AngoloFalda) < 0.01f || modello == TipoModello::TraveX ||
+      modello == TipoModello::TravettoSecondario;
   if (!piano) SenCosFalda(p, c, s);
   for (const Segmento& seg : segmenti) {
     const float x1 = m.LunghezzaModello, x2 = x1 + seg.L;
@@ -171,7 +180,8 @@ RisultatoModello CostruisciModello(ModelloTelaio& m, const Progetto& p, int stat
 
   DimensionaCasi(m, 3);
   const float g1 = DaNm2InDaNcm2(p.G1), g2 = DaNm2InDaNcm2(p.G2), qG = CaricoVariabileGoverno(p);
-  if (modello == 2 || modello == 3 || modello == 5)
+  if (modello == TipoModello::TravettoBordo || modello == TipoModello::CordoloY ||
+      modello == TipoModello::TraveY)
     for (int n = 0; n < m.NumNodi(); ++n) ImpostaVincoli(m, n, 0, 0, 0);
 
   const float i = p.InterasseTravetti;
@@ -195,8 +205,8 @@ RisultatoModello CostruisciModello(ModelloTelaio& m, const Progetto& p, int stat
     const int k = static_cast<int>(e);
     const Tratto t = segmenti[e].Posizione;
     switch (modello) {
-      case 0: striscia(k, i); break;
-      case 1: {
+      case TipoModello::Travetto: striscia(k, i); break;
+      case TipoModello::TraveX: {
         // Besides the cut joists' strip, the beam carries its own weight and the additional
         // line load the designer gives it: without them the beam would be checked under-loaded.
         const float w = (LuceTravettiTagliati(p, stato) + bX) / 2;
@@ -205,14 +215,14 @@ RisultatoModello CostruisciModello(ModelloTelaio& m, const Progetto& p, int stat
         CarichiAsta(m, k, g1 * w + S, 0, g2 * w + pX, 0, qG * w, 0);
         break;
       }
-      case 2: striscia(k, t == Tratto::Foro ? i / 2 : i); break;
-      case 3:
+      case TipoModello::TravettoBordo: striscia(k, t == Tratto::Foro ? i / 2 : i); break;
+      case TipoModello::CordoloY:
         if (t == Tratto::Foro)
           traveY(k, 0, 0, 0);
         else
           striscia(k, n * i / 2);
         break;
-      case 5:
+      case TipoModello::TraveY:
         if (t == Tratto::Foro) {
           traveY(k, 0, 0, 0);
         } else {
@@ -223,7 +233,7 @@ RisultatoModello CostruisciModello(ModelloTelaio& m, const Progetto& p, int stat
           traveY(k, DaNm2InDaNcm2(p.G1Sec) * w, DaNm2InDaNcm2(p.G2Sec) * w, DaNm2InDaNcm2(p.QCombSec) * w);
         }
         break;
-      case 6: {
+      case TipoModello::TravettoSecondario: {
         const float w = d.IntTravSec;
         CarichiAsta(m, k, DaNm2InDaNcm2(p.G1Sec) * w, 0, DaNm2InDaNcm2(p.G2Sec) * w, 0, DaNm2InDaNcm2(p.QCombSec) * w,
                     0);
@@ -246,7 +256,8 @@ RisultatoModello CostruisciModello(ModelloTelaio& m, const Progetto& p, int stat
   };
   // Without cut joists the trimmer along Y is the whole model: the trimmers along X meet it at its
   // bearings, where their reactions go straight into the restraints.
-  if (modello == 2 || (modello == 3 && TravettiTagliati(p, stato))) {
+  if (modello == TipoModello::TravettoBordo ||
+      (modello == TipoModello::CordoloY && TravettiTagliati(p, stato))) {
     const LatiMembri lati = LatiDeiMembri(p, stato);
     const bool sotto = prima && lati.XPrima, sopra = dopo && lati.XDopo;
     const int nodoSopra = prima ? 2 : 1;
@@ -257,7 +268,7 @@ RisultatoModello CostruisciModello(ModelloTelaio& m, const Progetto& p, int stat
     const float pesoX = PesoProprioSezione(m, m.IndMatTelaio[0], m.IndSezTelaio[0]);
     const float W = pesoX * luceX * 0.5f;
     const float WG2 = DaNmInDaNcm(d.CordX.CaricoG2) * luceX * 0.5f;
-    if (modello == 2) {
+    if (modello == TipoModello::TravettoBordo) {
       // The beam is built past the axis of the joist it rests on: that stretch weighs on the
       // joist too.
       const float Wa = pesoX * LunghezzaSulTravetto(p, stato);
@@ -313,21 +324,21 @@ float PesoProprioSezione(const ModelloTelaio& m, int mat, int sez) {
                             m.Materiali.at(static_cast<size_t>(mat)).Peso / 1000000.0);
 }
 
-void CodiciVincolo(const Progetto& p, int stato, int modello, int variante, int& codIni,
+void CodiciVincolo(const Progetto& p, int stato, TipoModello modello, int variante, int& codIni,
                    int& codFin) {
   const bool massimo = variante != 0;
   switch (modello) {
-    case 0:
-    case 2:
-    case 3:
-    case 5:
+    case TipoModello::Travetto:
+    case TipoModello::TravettoBordo:
+    case TipoModello::CordoloY:
+    case TipoModello::TraveY:
       codIni = massimo ? p.ArmTrav.VincMaxIni : p.ArmTrav.VincMinIni;
       codFin = massimo ? p.ArmTrav.VincMaxFin : p.ArmTrav.VincMinFin;
       break;
-    case 1:
+    case TipoModello::TraveX:
       codIni = codFin = massimo ? 1 : 0;
       break;
-    case 6: {
+    case TipoModello::TravettoSecondario: {
       const ArmaturaTravetti& a = p.Stato.at(static_cast<size_t>(stato)).ArmTravSec;
       codIni = massimo ? a.VincMaxIni : a.VincMinIni;
       codFin = massimo ? a.VincMaxFin : a.VincMinFin;

@@ -4,14 +4,12 @@
 #include <string>
 
 #include "analysis/frame/modello_telaio.h"
+#include "analysis/frame/tipo_modello.h"
 
 struct Progetto;
 
-// Model types that the builder knows: 0 joist of a slab without opening, 1 transverse beam along
-// X, 2 edge joist carrying the beams across the opening (method A), 3 half the cut joists with
-// the trimmer along Y (method B), 5 beam along Y carrying the secondary joists (method C),
-// 6 secondary joist.
-bool ModelloValido(int modello);
+// Whether the builder knows the model type (every named type but Nessuno).
+bool ModelloValido(TipoModello modello);
 
 // Outcome of building a model; when Valido is false the store is left as it was.
 struct RisultatoModello {
@@ -30,14 +28,14 @@ void CreaMateriali(ModelloTelaio& m, const Progetto& p, int stato);
 // (0 g1, 1 g2, 2 q) and fills their element and point loads; sets no restraint. Derives the
 // state's geometry (GeometriaDelloStato) itself; needs the load components G1Perp..QPar. A segment shorter than half a millimetre (zero or negative included) refuses
 // the whole model. The point loads of the members along X come from the members the opening
-// builds (MembriForo); the beams along X (1) and the secondary joists (6) span between the
-// bearings those members give them (LuceMembriX).
-RisultatoModello CostruisciModello(ModelloTelaio& m, const Progetto& p, int stato, int modello);
+// builds (MembriForo); the beams along X (TraveX) and the secondary joists (TravettoSecondario)
+// span between the bearings those members give them (LuceMembriX).
+RisultatoModello CostruisciModello(ModelloTelaio& m, const Progetto& p, int stato, TipoModello modello);
 // Element loads of element `asta` in the three cases (daN/cm, normal and along the member).
 void CarichiAsta(ModelloTelaio& m, int asta, float g1Perp, float g1Par, float g2Perp,
                  float g2Par, float qPerp, float qPar);
 // Method B: whether the state's opening cuts a joist. Where it cuts none the model of the trimmer
-// along Y (3) is that trimmer alone, on the stretch along the opening, under what stands on it.
+// along Y (CordoloY) is that trimmer alone, on the stretch along the opening, under what stands on it.
 bool TravettiTagliati(const Progetto& p, int stato);
 // Governing variable load qG (daN/cm2): the larger of Q + psi0 QNeve and QNeve + psi0 Q.
 float CaricoVariabileGoverno(const Progetto& p);
@@ -48,7 +46,7 @@ float LuceTravettiTagliati(const Progetto& p, int stato);
 float PesoProprioSezione(const ModelloTelaio& m, int mat, int sez);
 // Start and end restraint codes (0..4) of the model for variant 1 ("Massimo", variante nonzero)
 // or variant 0 ("Minimo").
-void CodiciVincolo(const Progetto& p, int stato, int modello, int variante, int& codIni,
+void CodiciVincolo(const Progetto& p, int stato, TipoModello modello, int variante, int& codIni,
                    int& codFin);
 // First node fixed in X and Y, last node in Y; an end rotation fixed only for code 4.
 void VincoliEstremi(ModelloTelaio& m, int codIni, int codFin);

@@ -11,7 +11,7 @@ bool Parziale(int cod) { return cod >= 1 && cod <= 3; }
 }  // namespace
 
 RisultatoSoluzione IncastroParziale(ModelloTelaio& m, const Progetto& p, int stato, int codIni,
-                                    int codFin, int modello) {
+                                    int codFin, TipoModello modello) {
   RisultatoSoluzione esito;
   if (m.NumNodi() == 0 || m.NumAste() == 0) return esito;
   const size_t primo = 0, ultimo = static_cast<size_t>(m.NumNodi() - 1);

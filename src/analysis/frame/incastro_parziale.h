@@ -2,6 +2,7 @@
 #pragma once
 
 #include "analysis/frame/modello_telaio.h"
+#include "analysis/frame/tipo_modello.h"
 #include "analysis/frame/soluzione.h"
 
 struct Progetto;
@@ -12,4 +13,4 @@ struct Progetto;
 // solutions (the caller sets the final ones with VincoliEstremi). The result is that of the
 // first auxiliary solution that did not converge, or a converged one.
 RisultatoSoluzione IncastroParziale(ModelloTelaio& m, const Progetto& p, int stato, int codIni,
-                                    int codFin, int modello);
+                                    int codFin, TipoModello modello);

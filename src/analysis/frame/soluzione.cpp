@@ -167,7 +167,7 @@ RisultatoSoluzione RisolviTelaio(ModelloTelaio& m) {
 }
 
 RisultatoSoluzione RisolviCondizione(ModelloTelaio& m, const Progetto& p, int stato, int caso,
-                                     int modello) {
+                                     TipoModello modello) {
   if (caso < 0 || caso >= m.NumCasiCarico() || m.NumNodi() == 0 || stato < 0 || stato > 1) {
     RisultatoSoluzione ris;
     ris.Esito = EsitoSoluzione::NonConvergente;
@@ -178,7 +178,7 @@ RisultatoSoluzione RisolviCondizione(ModelloTelaio& m, const Progetto& p, int st
   // Each case starts from rest with only its own loads: nothing of the previous case remains.
   std::fill(m.Spostamenti.begin(), m.Spostamenti.end(), 0.0);
   std::fill(m.Forze.begin(), m.Forze.end(), 0.0);
-  if (modello == 2 || modello == 3) {
+  if (modello == TipoModello::TravettoBordo || modello == TipoModello::CordoloY) {
     const int k = GeometriaDelloStato(p, stato).SolaioPrimaY ? 1 : 0;
     for (int n = k; n <= k + 1 && n < m.NumNodi(); ++n)
       ImpostaNodo(m, n, 0, c.Nodali3.at(static_cast<size_t>(n)), 0, 0, 0, 0);

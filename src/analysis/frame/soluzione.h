@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analysis/frame/modello_telaio.h"
+#include "analysis/frame/tipo_modello.h"
 
 struct Progetto;
 
@@ -27,7 +28,8 @@ inline constexpr double TolleranzaSoluzione = 1e-9;
 RisultatoSoluzione RisolviTelaio(ModelloTelaio& m);
 
 // Loads load case `caso` into the working arrays, from zero displacements and a cleared
-// right-hand side, and solves it. For model types 2 and 3 the point loads of the case go on the
-// two nodes that bound the stretch along the opening of state `stato`.
+// right-hand side, and solves it. For the edge joist (TravettoBordo) and the trimmer along Y
+// (CordoloY) the point loads of the case go on the two nodes that bound the stretch along the
+// opening of state `stato`.
 RisultatoSoluzione RisolviCondizione(ModelloTelaio& m, const Progetto& p, int stato, int caso,
-                                     int modello);
+                                     TipoModello modello);
