@@ -66,8 +66,8 @@ void EtichetteMembrature(const Progetto& p, const PiantaStato& ps, const Destina
   const float yX = ps.PrimaY ? (ps.hy1 + ps.zy1) / 2 : (ps.hy2 + ps.zy2) / 2;
   const float xY = ps.PrimaX ? (ps.hx1 + ps.zx1) / 2 : (ps.zx2 + ps.hx2) / 2;
   const float mx = (ps.zx1 + ps.zx2) / 2, my = (ps.zy1 + ps.zy2) / 2;
-  const char* etichettaX = p.ClasseForo == 0 ? "Trave X" : p.ClasseForo == 1 ? "Cordolo X" : nullptr;
-  const char* etichettaY = p.ClasseForo == 1 ? "Cordolo Y" : p.ClasseForo == 0 ? nullptr : "Trave Y";
+  const char* etichettaX = p.ClasseForo == Metodo::A ? "Trave X" : p.ClasseForo == Metodo::B ? "Cordolo X" : nullptr;
+  const char* etichettaY = p.ClasseForo == Metodo::B ? "Cordolo Y" : p.ClasseForo == Metodo::A ? nullptr : "Trave Y";
   if (etichettaY && membriY) TestoAng(xY, my, etichettaY, 1, LayerTestoTitoli, 1, 1, 90, dest);
   if (etichettaX && membriX) TestoAng(mx, yX, etichettaX, 1, LayerTestoTitoli, 1, 1, 0, dest);
 }
@@ -76,7 +76,7 @@ void EtichetteMembrature(const Progetto& p, const PiantaStato& ps, const Destina
 // plan and in section A-A, and the cut of section A-A across the zone.
 void ZonaForo(const Progetto& p, const PiantaStato& ps, const Destinazione& dest) {
   const float x0 = ps.x0, yS1 = ps.yS1, yS2 = ps.yS2, s = ps.s, h = ps.h, b = ps.b;
-  const bool metodoB = p.ClasseForo == 1;
+  const bool metodoB = p.ClasseForo == Metodo::B;
   EtichetteMembrature(p, ps, dest);
 
   // Whole joists left of the zone.
@@ -108,7 +108,7 @@ void ZonaForo(const Progetto& p, const PiantaStato& ps, const Destinazione& dest
   }
 
   // The topping between the last whole joists and the zone.
-  if (p.ClasseForo == 0) {
+  if (p.ClasseForo == Metodo::A) {
     // Method A: a new joist face beside the zone where the old joist stands further off.
     if (ps.zx1 - ps.pL > b) {
       Linea(ps.pL, yS1 - s, ps.zx1 - b, yS1 - s, LayerBordo, 0, dest);
@@ -129,7 +129,7 @@ void ZonaForo(const Progetto& p, const PiantaStato& ps, const Destinazione& dest
 
   // The trimmers along Y cut by section A-A; a deep one rises above the top face.
   const float yT = yS1 - h + ps.HY;
-  const bool dettagli = p.ClasseForo != 0;
+  const bool dettagli = p.ClasseForo != Metodo::A;
   if (ps.PrimaX) {
     Linea(x0, yS1, ps.zx1, yS1, LayerBordo, 0, dest);
     Linea(x0, yS1 - h, ps.hx1, yS1 - h, LayerBordo, 0, dest);
@@ -151,7 +151,7 @@ void ZonaForo(const Progetto& p, const PiantaStato& ps, const Destinazione& dest
   // The soffit seen through the hole; with method C its top face too.
   Linea(ps.PrimaX ? ps.hx1 : x0, yS1 - h, ps.DopoX ? ps.hx2 : x0 + ps.Lx, yS1 - h, LayerTravetti,
         0, dest);
-  if (p.ClasseForo != 0 && p.ClasseForo != 1)
+  if (p.ClasseForo != Metodo::A && p.ClasseForo != Metodo::B)
     Linea(ps.hx1, yS1, ps.hx2, yS1, LayerTravetti, 0, dest);
 }
 
@@ -167,7 +167,7 @@ void QuoteForo(const Progetto& p, const PiantaStato& ps, const Destinazione& des
   // support (the trimmers along X of method B); the beams along Y of method C leave only bars
   // there, so their chain stops at the slab's side.
   const float yq = ps.hy1 + 20;
-  const bool incastroX = p.ClasseForo != 2;
+  const bool incastroX = p.ClasseForo != Metodo::C;
   if (!ps.PrimaX && incastroX) QuotaSemplice(x0 - P, yq, ps.hx1, yq, dest);
   QuotaSemplice(x0, yq, ps.hx1, yq, dest);
   QuotaSemplice(ps.hx1, yq, ps.hx2, yq, dest);
@@ -190,9 +190,9 @@ void QuoteForo(const Progetto& p, const PiantaStato& ps, const Destinazione& des
 
   const std::string L2 = Lettera(66 + ps.stato);
   const std::string sezione2 = "Sezione " + L2 + "-" + L2;
-  const char* titolo2 = p.ClasseForo == 0 ? "Trave X" : p.ClasseForo == 1 ? "Cordolo dir. X" : nullptr;
+  const char* titolo2 = p.ClasseForo == Metodo::A ? "Trave X" : p.ClasseForo == Metodo::B ? "Cordolo dir. X" : nullptr;
   Titolo(x0, y0 - 140 - h, titolo2 ? std::string(titolo2) : sezione2, 2, dest);
-  const char* titolo3 = p.ClasseForo == 0 ? nullptr : p.ClasseForo == 1 ? "Cordolo dir. Y" : "Trave Y";
+  const char* titolo3 = p.ClasseForo == Metodo::A ? nullptr : p.ClasseForo == Metodo::B ? "Cordolo dir. Y" : "Trave Y";
   // Methods B and C show a member along Y there, which an opening spanning the slab along X
   // leaves out: no view, no title.
   if (!titolo3 || LatiDeiMembri(p, ps.stato).NumY() > 0)
@@ -203,7 +203,7 @@ void QuoteForo(const Progetto& p, const PiantaStato& ps, const Destinazione& des
   const float x = destra < g.ZonaForoXIni ? x0 + g.ZonaForoXIni / 2 : x0 + (Lx + g.ZonaForoXFin) / 2;
   DisegnaArmTravetti(p, ps.stato, x, y0, y0 + Ly, dest);
 
-  if (p.ClasseForo == 0 || p.ClasseForo == 1) {
+  if (p.ClasseForo == Metodo::A || p.ClasseForo == Metodo::B) {
     Linea(x0, ps.yS2, x0, ps.yS2 - h, LayerTravetti, 1, dest);
     Linea(x0 + Lx, ps.yS2, x0 + Lx, ps.yS2 - h, LayerTravetti, 1, dest);
   }
@@ -242,8 +242,8 @@ void DisegnaStato(const Progetto& p, float x0, float y0, int stato, const Destin
 
   if (ps.Foro) {
     ZonaForo(p, ps, dest);
-    if (p.ClasseForo == 0) DisegnaTraviX(p, ps, dest);
-    else if (p.ClasseForo == 1) DisegnaCordoli(p, ps, dest);
+    if (p.ClasseForo == Metodo::A) DisegnaTraviX(p, ps, dest);
+    else if (p.ClasseForo == Metodo::B) DisegnaCordoli(p, ps, dest);
     else DisegnaTraviY(p, ps, dest);
     QuoteForo(p, ps, dest);
   } else {
@@ -262,7 +262,7 @@ void DisegnaStato(const Progetto& p, float x0, float y0, int stato, const Destin
   Titolo(R, yc + 30, L, 2, dest);
   Titolo(x0, y0 - 55, "Sezione " + L + "-" + L, 2, dest);
 
-  if (p.ClasseForo != 1 && p.Stato[static_cast<size_t>(stato)].Foro > 0) SecondoTaglio(ps, dest);
+  if (p.ClasseForo != Metodo::B && p.Stato[static_cast<size_t>(stato)].Foro > 0) SecondoTaglio(ps, dest);
 
   const float yS1 = ps.yS1, h = ps.h, s = ps.s;
   Linea(x0, yS1, x0, yS1 - h, LayerTravetti, 1, dest);

@@ -26,7 +26,7 @@ const std::array<std::string, 3>& DidascalieMetodi() {
 
 ValoriCriteri CriteriDaProgetto(const Progetto& p) {
   ValoriCriteri v;
-  v.MetodoScelto = p.ClasseForo;
+  v.MetodoScelto = static_cast<int>(p.ClasseForo);
   v.LimiteVarRigidezza = FormatoNum(p.LimiteVarRigidezza, 1);
   v.LungMaxPiega = FormatoNum(p.LungMaxPiega, 1);
   v.Gamma = {FormatoNumInt(p.GammaG1, 2), FormatoNumInt(p.GammaG2, 2), FormatoNumInt(p.GammaQ, 2)};
@@ -60,8 +60,11 @@ EsitoCriteri LeggiFrm(Progetto& p, const ValoriCriteri& v) {
   }
 
   const Progetto prima = p;
-  e.MetodoCambiato = p.ClasseForo != v.MetodoScelto;
-  p.ClasseForo = v.MetodoScelto;
+  // The option's index is the method's code: a code out of range is refused below with the
+  // rest of the project.
+  const Metodo scelto = static_cast<Metodo>(v.MetodoScelto);
+  e.MetodoCambiato = p.ClasseForo != scelto;
+  p.ClasseForo = scelto;
   p.LimiteVarRigidezza = valori[0];
   p.LungMaxPiega = valori[1];
   p.GammaG1 = valori[2];
@@ -112,14 +115,14 @@ StatoSolaio PredefinitoDelMetodo(const Progetto& p) {
 }  // namespace
 
 std::string DomandaCambioMetodo(const Progetto& p, const ValoriCriteri& v) {
-  if (v.MetodoScelto == p.ClasseForo || v.MetodoScelto < 0 || v.MetodoScelto > 2) return {};
+  const Metodo scelto = static_cast<Metodo>(v.MetodoScelto);
+  if (scelto == p.ClasseForo || !MetodoNoto(scelto)) return {};
   Progetto dopo = p;
   if (!LeggiFrm(dopo, v).Valido) return {};
   // Nothing typed: the state still holds the old method's defaults, or the new ones equal it.
   if (p.Stato[1] == PredefinitoDelMetodo(p) || dopo.Stato[1] == p.Stato[1]) return {};
-  const char lettere[] = {'A', 'B', 'C'};
   return "Il cambio di metodo sostituisce il foro " + DescriviForo(p.Stato[1]) +
          ", con i cordoli e i carichi inseriti, con il foro predefinito del metodo " +
-         std::string(1, lettere[dopo.ClasseForo]) + ", " + DescriviForo(dopo.Stato[1]) +
+         std::string(1, LetteraMetodo(dopo.ClasseForo)) + ", " + DescriviForo(dopo.Stato[1]) +
          ", e i suoi cordoli: continuare?";
 }

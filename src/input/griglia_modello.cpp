@@ -79,7 +79,7 @@ void CategoriaSolaio(const Progetto& p, CategoriaGriglia& c) {
   v.push_back(Pulsante(idgriglia::ArmaturaTravetti, "Armatura travetti", "", idpulsante::ArmaturaTravetti,
                        kPulsanteArmatura));
   v.push_back(Testo(SpessoreCappa, "Spessore cappa", FormatoNum(p.SpessoreCappa, 1)));
-  if (p.ClasseForo > 0)
+  if (p.ClasseForo != Metodo::A)
     v.push_back(Testo(ProfInnesto, "Profondità innesto travi", FormatoNum(p.ProfInnesto, 1)));
   v.push_back(Elenco(Calcestruzzo, "Calcestruzzo", NomiCalcestruzzi(p), p.IndCls));
   v.push_back(Elenco(Acciaio, "Acciaio", NomiAcciai(p), p.IndAcciaio));
@@ -98,13 +98,13 @@ void CategoriaPostOperam(const Progetto& p, CategoriaGriglia& c) {
   v.push_back(Testo(DistXForo, "Distanza X del foro", FormatoNum(s.DistXForo, 1)));
   v.push_back(Testo(DimYForo, "Dimensione Y del foro", FormatoNum(s.DimYForo, 1)));
   v.push_back(Testo(DistYForo, "Distanza Y del foro", FormatoNum(s.DistYForo, 1)));
-  if (p.ClasseForo < 2)
-    v.push_back(Pulsante(CordoliX, p.ClasseForo == 0 ? "Travi dir. X" : "Cordoli cerchiatura dir. X",
+  if (p.ClasseForo != Metodo::C)
+    v.push_back(Pulsante(CordoliX, p.ClasseForo == Metodo::A ? "Travi dir. X" : "Cordoli cerchiatura dir. X",
                          Sezione(s.CordX), idpulsante::CordoliX, kPulsanteCambia));
-  if (p.ClasseForo > 0)
-    v.push_back(Pulsante(CordoliY, p.ClasseForo == 2 ? "Travi dir. Y" : "Cordoli cerchiatura dir. Y",
+  if (p.ClasseForo != Metodo::A)
+    v.push_back(Pulsante(CordoliY, p.ClasseForo == Metodo::C ? "Travi dir. Y" : "Cordoli cerchiatura dir. Y",
                          Sezione(s.CordY), idpulsante::CordoliY, kPulsanteCambia));
-  if (p.ClasseForo == 2) {
+  if (p.ClasseForo == Metodo::C) {
     v.push_back(Testo(BaseTravSec, "Base travetti secondari", FormatoNum(s.BaseTravSec, 1)));
     v.push_back(Testo(IntTravSec, "Interasse travetti secondari", FormatoNum(s.IntTravSec, 1)));
     v.push_back(Pulsante(ArmaturaSecondari, "Armatura travetti secondari", "", idpulsante::ArmaturaSecondari,

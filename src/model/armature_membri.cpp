@@ -68,7 +68,7 @@ std::vector<Membro> MembriForo(const Progetto& p, int stato) {
     if (dopoX) aggiungi(m, 1, true, xFin - bY, xFin);
   };
 
-  if (p.ClasseForo == 0) {
+  if (p.ClasseForo == Metodo::A) {
     // The beams along X rest on the first whole joists; the stirrups stop short of them by the
     // joist width and the joist depth less 8 cm, where the bottom bar bends up.
     // Where no whole joist stands on a side they run into the support, as the model spans.
@@ -82,7 +82,7 @@ std::vector<Membro> MembriForo(const Progetto& p, int stato) {
     m.Staffe1 = appoggi.Prima ? p.BaseTravetti + a.Inizio + p.AltezzaTravetti - 8 : 0;
     m.Staffe2 = appoggi.Dopo ? a.Fine - p.BaseTravetti - p.AltezzaTravetti + 8 : p.LatoX;
     lungoX(m);
-  } else if (p.ClasseForo == 1) {
+  } else if (p.ClasseForo == Metodo::B) {
     // The ring: each trimmer's bars span the zone to the outer faces of the crossing trimmers,
     // or run into the support where the zone reaches a slab side; its stirrups fill the clear
     // length between the crossing trimmers.
@@ -107,7 +107,7 @@ std::vector<Membro> MembriForo(const Progetto& p, int stato) {
     x.Staffe2 = dopoX ? xFin - bY : p.LatoX;
     lungoX(x);
     lungoY(y);
-  } else if (p.ClasseForo == 2) {
+  } else if (p.ClasseForo == Metodo::C) {
     // The beams along Y span the slab between its supports, embedded in both.
     Membro m;
     m.Sostegno1 = m.Sostegno2 = true;

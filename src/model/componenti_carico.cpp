@@ -43,7 +43,7 @@ void ComponentiCarico(Progetto& p) {
 }
 
 void CaricoCombinatoSecondario(Progetto& p) {
-  if (p.ClasseForo != 2) return;
+  if (p.ClasseForo != Metodo::C) return;
   if (p.Tipologia <= 0) {
     p.QCombSec = p.QSec;
     return;
@@ -58,7 +58,7 @@ AnalisiCarichiRelazione PreparaRelazione(Progetto& p) {
   // Loads the analysis refused to compute are not the project's: no analysis is shown.
   if (!p.CarichiRifiutati) {
     a.Principale = RTFCarichi(p, 2);
-    if (p.ClasseForo == 2) {
+    if (p.ClasseForo == Metodo::C) {
       const StatoSolaio& st = p.Stato[1];
       if (st.Foro > 0 && (st.BaseTravSec != p.BaseTravetti || st.IntTravSec != p.InterasseTravetti))
         a.Secondaria = RTFCarichi(p, 1);

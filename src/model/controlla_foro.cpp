@@ -83,13 +83,13 @@ std::string DescriviAdattamento(const std::array<StatoSolaio, 2>& prima,
 bool ControllaX(Progetto& p, int stato) {
   if (stato != 0 && stato != 1) return false;
   StatoSolaio& s = p.Stato[stato];
-  return ControllaAsse(p.LatoX, p.ClasseForo != 0, s.CordY.Base, s.DistXForo, s.DimXForo);
+  return ControllaAsse(p.LatoX, p.ClasseForo != Metodo::A, s.CordY.Base, s.DistXForo, s.DimXForo);
 }
 
 bool ControllaY(Progetto& p, int stato) {
   if (stato != 0 && stato != 1) return false;
   StatoSolaio& s = p.Stato[stato];
-  return ControllaAsse(p.LatoY, p.ClasseForo != 2, s.CordX.Base, s.DistYForo, s.DimYForo);
+  return ControllaAsse(p.LatoY, p.ClasseForo != Metodo::C, s.CordX.Base, s.DistYForo, s.DimYForo);
 }
 
 std::string AdattaForiProgetto(Progetto& p) {

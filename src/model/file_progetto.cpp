@@ -142,6 +142,11 @@ struct Scrittore {
   std::string testo;
   void Riga(const std::string& s) { testo += s + "\r\n"; }
   void I(int n) { Riga(TestoIntero(n)); }
+  template <class E>
+    requires std::is_enum_v<E>
+  void I(E codice) {
+    Riga(TestoIntero(codice));
+  }
   void L(int32_t n) { Riga(TestoIntero(n)); }
   void S1(float x) { Riga(FormatoNum(x, 1)); }
   void S2(float x) { Riga(FormatoNum(x, 2)); }

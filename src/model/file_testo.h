@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 // The outcome of reading or writing one of the program's files: Ok, or the Italian message
@@ -99,6 +100,12 @@ std::vector<std::string> RigheTesto(const std::string& testo);
 // An Integer or Long line as the platform's line output writes it: a blank in the sign
 // position (or "-"), the digits, one trailing blank (" 3 ", "-3 ").
 std::string TestoIntero(long long n);
+// A code with a name (the design method, the state...) written as the Integer the file keeps.
+template <class E>
+  requires std::is_enum_v<E>
+std::string TestoIntero(E codice) {
+  return TestoIntero(static_cast<long long>(codice));
+}
 
 // Reads the items of a line-per-item file in order. The first problem (no more lines, no
 // number where one is due, a number beyond its type's range) stops it: every later read does
@@ -112,6 +119,15 @@ class LettoreRighe {
   // Integer (16-bit) and Long items; a number with decimals is rounded, halves to even.
   void I(int& n);
   void L(int32_t& n);
+  // A code with a name, kept as an Integer item. Whether the value is one the program knows is
+  // checked with the input domain after reading, as for every other item.
+  template <class E>
+    requires std::is_enum_v<E>
+  void I(E& codice) {
+    int n = static_cast<int>(codice);
+    I(n);
+    codice = static_cast<E>(n);
+  }
   // Single items; non-finite values and values beyond the Single range are refused.
   void S1(float& x);
   // A Double written through Single.

@@ -26,7 +26,7 @@ void LimitiForo(const Progetto& p, int s, GeometriaStato& g) {
 
   // Method A has no trimmers at the X edges of the opening, method C none at the Y edges.
   float xIni = d.DistXForo, xFin = d.DistXForo + d.DimXForo;
-  if (p.ClasseForo != 0) {
+  if (p.ClasseForo != Metodo::A) {
     xIni -= d.CordY.Base;
     xFin += d.CordY.Base;
   }
@@ -38,7 +38,7 @@ void LimitiForo(const Progetto& p, int s, GeometriaStato& g) {
   g.SolaioDopoX = d.DistXForo + d.DimXForo < p.LatoX;
 
   float yIni = d.DistYForo, yFin = d.DistYForo + d.DimYForo;
-  if (p.ClasseForo < 2) {
+  if (p.ClasseForo != Metodo::C) {
     yIni -= d.CordX.Base;
     yFin += d.CordX.Base;
   }
@@ -112,13 +112,13 @@ RettangoliForo GeometriaForo(const Progetto& p, int s, float x0, float y0) {
   // The opening is the zone less the member widths on the sides where slab remains.
   r.xf1 = r.x1;
   r.xf2 = r.x2;
-  if (p.ClasseForo != 0) {
+  if (p.ClasseForo != Metodo::A) {
     if (g.SolaioPrimaX) r.xf1 = r.x1 + d.CordY.Base;
     if (g.SolaioDopoX) r.xf2 = r.x2 - d.CordY.Base;
   }
   r.yf1 = r.y1;
   r.yf2 = r.y2;
-  if (p.ClasseForo == 0 || p.ClasseForo == 1) {
+  if (p.ClasseForo == Metodo::A || p.ClasseForo == Metodo::B) {
     if (g.SolaioPrimaY) r.yf1 = r.y1 + d.CordX.Base;
     if (g.SolaioDopoY) r.yf2 = r.y2 - d.CordX.Base;
   }

@@ -69,8 +69,8 @@ std::optional<std::string> LeggiVoci(LettoreRighe& r, Progetto& q) {
     r.I(q.ApplicaFCModuli);
   }
   if (r.Errore()) return *r.Errore();
-  if (q.ClasseForo < 0 || q.ClasseForo > 2)
-    return "il criterio di progetto (" + std::to_string(q.ClasseForo) + ") non è tra 0 e 2.";
+  if (!MetodoNoto(q.ClasseForo))
+    return "il criterio di progetto (" + std::to_string(static_cast<int>(q.ClasseForo)) + ") non è tra 0 e 2.";
   // The background is a choice of two: the preferences show one of two options.
   if (q.SfondoChiaro != 0 && q.SfondoChiaro != 1)
     return "lo sfondo (" + std::to_string(q.SfondoChiaro) + ") non è 0 (nero) né 1 (bianco).";

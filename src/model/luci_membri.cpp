@@ -16,7 +16,7 @@ LuceTrasversale LuceMembriX(const Progetto& p, int stato) {
   l.Inizio = 0;
   l.Fine = p.LatoX;
   l.Sostegno1 = l.Sostegno2 = true;
-  if (p.ClasseForo == 0) {
+  if (p.ClasseForo == Metodo::A) {
     l.Presente = ContaMembri(membri, 0) > 0;
     // The beams rest on the first whole joist on each side; none stands there where the zone
     // comes within a joist of the slab's side.
@@ -33,9 +33,9 @@ LuceTrasversale LuceMembriX(const Progetto& p, int stato) {
     }
     return l;
   }
-  if (p.ClasseForo == 1) {
+  if (p.ClasseForo == Metodo::B) {
     l.Presente = ContaMembri(membri, 0) > 0;
-  } else if (p.ClasseForo == 2) {
+  } else if (p.ClasseForo == Metodo::C) {
     const TravettiSecondari s = PosizioniTravSec(p, stato);
     l.Presente = !s.Sotto.empty() || !s.Sopra.empty();
   } else {
@@ -71,7 +71,7 @@ float LunghezzaSulTravetto(const Progetto& p, int stato) {
 
 std::optional<float> LunghezzaTravetti(const Progetto& p, int sel) {
   if (sel == 2) return p.LatoY;
-  if ((sel != 0 && sel != 1) || p.ClasseForo != 2 || p.Stato[sel].Foro == 0) return std::nullopt;
+  if ((sel != 0 && sel != 1) || p.ClasseForo != Metodo::C || p.Stato[sel].Foro == 0) return std::nullopt;
   const LuceTrasversale l = LuceMembriX(p, sel);
   if (!l.Presente) return std::nullopt;
   return l.Luce();

@@ -107,7 +107,7 @@ void NuovoProgetto(Progetto& p) {
   p.ArmTrav.CoprSup = 2;
   p.ArmTrav.CoprInf = 2.5f;
 
-  p.ClasseForo = 1;
+  p.ClasseForo = Metodo::B;
 
   StatoSolaio& ante = p.Stato[0];
   ante = StatoConForo(100, 130, 120, 120, 30, 20, 2, ArmaturaSecondaria(1, 3));
@@ -163,13 +163,13 @@ void NuovoProgetto(Progetto& p) {
 void DefaultPostOperam(Progetto& p) {
   const ArmaturaTravetti arm = ArmaturaSecondaria(2, 2);
   switch (p.ClasseForo) {
-    case 0:  // A: beams along X
+    case Metodo::A:  // beams along X
       p.Stato[1] = StatoConForo(90, 150, 150, 150, 20, 20, 0, arm);
       break;
-    case 1:  // B: trimmers on all four sides
+    case Metodo::B:  // trimmers on all four sides
       p.Stato[1] = StatoConForo(150, 150, 120, 130, 35, 25, 0, arm);
       break;
-    case 2:  // C: beams along Y with secondary joists
+    case Metodo::C:  // beams along Y with secondary joists
       p.Stato[1] = StatoConForo(150, 150, 120, 130, 20, 20, 0, arm);
       break;
     default:

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/carichi/dati.h"
+#include "model/codici.h"
 #include "model/localita_tipi.h"
 #include "model/materiali.h"
 
@@ -133,7 +134,7 @@ struct Progetto {
   int IndRegione = 0, IndProvincia = 0, IndComune = 0;
 
   // --- Design criteria ---
-  int ClasseForo = 0;  // 0 = A, 1 = B, 2 = C
+  Metodo ClasseForo = Metodo::A;
   float GammaG1 = 0, GammaG2 = 0, GammaQ = 0;
   int VerifRigAssiale = 0;      // flag 0/1
   int VerifRigTangenziale = 0;  // flag 0/1

@@ -64,14 +64,14 @@ std::string ScriviCarichi(const Progetto& p, int flag) {
   const LatiMembri lati = LatiDeiMembri(p, 1);
   const bool x = lati.NumX() > 0, y = lati.NumY() > 0;
   switch (p.ClasseForo) {
-    case 0:
+    case Metodo::A:
       if (x) t += BloccoCaricoG2("Carico permanente G2 applicato alla trave trasversale", post.CordX.CaricoG2);
       break;
-    case 1:
+    case Metodo::B:
       if (x) t += BloccoCaricoG2("Carico permanente G2 applicato al cordolo dir. X", post.CordX.CaricoG2);
       if (y) t += BloccoCaricoG2("Carico permanente G2 applicato al cordolo dir. Y", post.CordY.CaricoG2);
       break;
-    case 2:
+    case Metodo::C:
       if (y) t += BloccoCaricoG2("Carico permanente G2 applicato alla trave Y", post.CordY.CaricoG2);
       break;
     default:

@@ -109,7 +109,7 @@ std::string ScriviTrave(const Progetto& p, int stato, std::vector<unsigned char>
   InitVerif(v);
 
   const bool foro = p.Stato[stato].Foro > 0;
-  if (foro && (p.ClasseForo < 0 || p.ClasseForo > 2))
+  if (foro && !MetodoNoto(p.ClasseForo))
     return TestoRosso("Metodo di progetto del foro non riconosciuto: il calcolo della trave non è eseguito.", 20,
                       false, true) +
            TestoNero("\\par\\par ", 20, false, false);

@@ -113,7 +113,7 @@ std::string ScriviGeo(const Progetto& p, int stato) {
 
   const StatoSolaio& d = p.Stato[stato];
   if (d.Foro != 0) {
-    if (p.ClasseForo == 2) {
+    if (p.ClasseForo == Metodo::C) {
       t += "Travetti secondari ( b x h = " + FormatoNumInt(d.BaseTravSec, 1) + " x " +
            FormatoNumInt(p.AltezzaTravetti, 1) + ",  i = " + FormatoNumInt(d.IntTravSec, 1) + " cm )\\par " +
            TbTr(p, stato);

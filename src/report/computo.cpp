@@ -31,7 +31,7 @@ FerriMembro FerriDelMembro(const Progetto& p, int dir) {
   const DatiCordolo& t = dir != 0 ? p.Stato[1].CordY : p.Stato[1].CordX;
   f.LSup = FerroDritto(t, LunghezzaPiega(p, 1, dir), m.Ferri1, m.Ferri2).Lunghezza;
   // Method A bends its bottom bar up over the joists; the other members have it straight.
-  f.LInf = p.ClasseForo == 0 ? CompuTrAinf(p, 1, m.Ferri1, m.Ferri2) : f.LSup;
+  f.LInf = p.ClasseForo == Metodo::A ? CompuTrAinf(p, 1, m.Ferri1, m.Ferri2) : f.LSup;
   f.Staffe = CompuSt(p, m.Staffe1, m.Staffe2, dir);
   f.PassoNonValido = !StaffeMembro(t, m.Staffe1, m.Staffe2).PassoValido;
   return f;
@@ -116,10 +116,10 @@ DatiComputo DatiDelComputo(const Progetto& p) {
   if (!(p.InterasseTravetti > 0)) d.Esito = EsitoComputo::SenzaInterasse;
   else if (p.Stato[0].Foro != 0) d.Esito = EsitoComputo::ForoAnte;
   else if (p.Stato[1].Foro != 1) d.Esito = EsitoComputo::SenzaForo;
-  else if (p.ClasseForo < 0 || p.ClasseForo > 2) d.Esito = EsitoComputo::MetodoIgnoto;
+  else if (!MetodoNoto(p.ClasseForo)) d.Esito = EsitoComputo::MetodoIgnoto;
   if (d.Esito != EsitoComputo::Computato) return d;
   ComputaMembri(p, d);
-  if (p.ClasseForo == 2) ComputaTravSec(p, d);
+  if (p.ClasseForo == Metodo::C) ComputaTravSec(p, d);
   for (const auto* righe : {&d.Longitudinali, &d.Staffe, &d.Secondari})
     for (const RigaComputo& r : *righe) d.PesoFerri += r.Peso;
   return d;

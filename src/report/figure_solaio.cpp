@@ -166,7 +166,7 @@ float DisSolRela(const Progetto& p, int stato, Canvas& tela) {
   const float bX = st.CordX.Base, bY = st.CordY.Base;
   const float B = p.BaseTravetti;
 
-  if (p.ClasseForo == 0) {
+  if (p.ClasseForo == Metodo::A) {
     // New joists beside the opening where the nearest existing joist is not close to it.
     if (zxIni > 0 && zxIni - pos.xPrima > B)
       RettangoloPieno(f, x0 + zxIni - B, y0 + zyIni, x0 + zxIni, y0 + zyFin, kColoreTravi, 1);
@@ -174,11 +174,11 @@ float DisSolRela(const Progetto& p, int stato, Canvas& tela) {
       RettangoloPieno(f, x0 + zxFin, y0 + zyIni, x0 + zxFin + B, y0 + zyFin, kColoreTravi, 1);
     RettangoloPieno(f, zx1, primaY ? hy1 : y0, zx2, dopoY ? hy2 : y0 + LY, kColoreForo, 1);
     MembriInPianta(f, p, stato, x0, y0);
-  } else if (p.ClasseForo == 1) {
+  } else if (p.ClasseForo == Metodo::B) {
     RettangoloPieno(f, primaX ? zx1 + bY : x0, primaY ? zy1 + bX : y0,
                     dopoX ? zx2 - bY : x0 + LX, dopoY ? zy2 - bX : y0 + LY, kColoreForo, 1);
     MembriInPianta(f, p, stato, x0, y0);
-  } else if (p.ClasseForo == 2) {
+  } else if (p.ClasseForo == Metodo::C) {
     MembriInPianta(f, p, stato, x0, y0);
     const float xs = primaX ? zx1 + bY : x0;
     const float xe = dopoX ? zx2 - bY : x0 + LX;
@@ -196,7 +196,7 @@ float DisSolRela(const Progetto& p, int stato, Canvas& tela) {
 
   // Dimension chains: along X below the slab, along Y right of it.
   float u1 = zx1, u2 = zx2;
-  if (p.ClasseForo != 0) {
+  if (p.ClasseForo != Metodo::A) {
     u1 = primaX ? zx1 + bY / 2 : x0;
     u2 = dopoX ? zx2 - bY / 2 : x0 + LX;
   }
@@ -206,7 +206,7 @@ float DisSolRela(const Progetto& p, int stato, Canvas& tela) {
   QuotaPic3(f, u2, yq, x0 + LX, yq, 12, kNero);
 
   float e1 = zy1, e2 = zy2;
-  if (p.ClasseForo != 2) {
+  if (p.ClasseForo != Metodo::C) {
     e1 = primaY ? (hy1 + zy1) / 2 : y0;
     e2 = dopoY ? (hy2 + zy2) / 2 : y0 + LY;
   }

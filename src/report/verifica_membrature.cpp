@@ -256,7 +256,7 @@ ModelliStato ModelliDelloStato(const Progetto& p, int stato) {
   const LatiMembri lati = LatiDeiMembri(p, stato);
   const ConteggioTravetti n = GeometriaDelloStato(p, stato).NumTravetti;
   switch (p.ClasseForo) {
-    case 0: {
+    case Metodo::A: {
       // The edge joists are the whole joists beside the opening; the beams along X rest on them.
       const bool bordo = n.Prima + n.Dopo > 0, travi = lati.NumX() > 0;
       r.Principale = bordo ? TipoModello::TravettoBordo : travi ? TipoModello::TraveX : TipoModello::Nessuno;
@@ -270,7 +270,7 @@ ModelliStato ModelliDelloStato(const Progetto& p, int stato) {
             "trasversali.";
       break;
     }
-    case 1:
+    case Metodo::B:
       r.Principale = lati.NumY() > 0   ? TipoModello::CordoloY
                      : lati.NumX() > 0 ? TipoModello::TraveX
                                        : TipoModello::Nessuno;
@@ -292,7 +292,7 @@ ModelliStato ModelliDelloStato(const Progetto& p, int stato) {
         r.NotaSecondo = "Il foro si estende per l'intera lunghezza del solaio in direzione Y: non vi sono "
                         "cordoli in direzione X.";
       break;
-    case 2: {
+    case Metodo::C: {
       const TravettiSecondari sec = PosizioniTravSec(p, stato);
       const bool secondari = !sec.Sotto.empty() || !sec.Sopra.empty();
       r.Principale = lati.NumY() > 0 ? TipoModello::TraveY
@@ -318,7 +318,7 @@ std::string TitoloModello(const Progetto& p, int stato, TipoModello modello) {
   switch (modello) {
     case TipoModello::Travetto: return "\\fs20\\b Verifica del travetto del solaio\\b0\\par\\par ";
     case TipoModello::TraveX:
-      return p.ClasseForo == 1 ? "\\fs20\\b Verifica dei cordoli in direzione X\\b0\\par\\par "
+      return p.ClasseForo == Metodo::B ? "\\fs20\\b Verifica dei cordoli in direzione X\\b0\\par\\par "
                                : "\\fs20\\b Verifica della trave trasversale\\b0\\par\\par ";
     case TipoModello::TravettoBordo: return "\\fs20\\b Verifica del travetto posto sul bordo del foro\\par\\par ";
     case TipoModello::CordoloY:

@@ -213,7 +213,7 @@ bool FrmCrit::LeggiFrm() {
   // and the project as it was.
   const std::string domanda = DomandaCambioMetodo(p_, valori);
   if (!domanda.empty() && !d_.Domanda(domanda, "Criteri di progetto")) {
-    ScegliMetodo(p_.ClasseForo);
+    ScegliMetodo(CriteriDaProgetto(p_).MetodoScelto);
     return false;
   }
   const EsitoCriteri esito = ::LeggiFrm(p_, valori);

@@ -37,13 +37,13 @@ void Travetti(const Scena3D& sc) {
       destra = sc.Asse(i) + b2;
     }
     // Method A: a gap wider than a joist beside the zone gets an edge joist along the zone.
-    if (p.ClasseForo == 0 && zxI - destra > sc.B) sc.BoxSolaio(zxI - sc.B, zyI, 0, zxI, zyF, e, 2);
+    if (p.ClasseForo == Metodo::A && zxI - destra > sc.B) sc.BoxSolaio(zxI - sc.B, zyI, 0, zxI, zyF, e, 2);
   }
   if (zxF < p.LatoX) {
     for (int i = sc.iDopo + 1; i <= sc.nInterassi; ++i) travetto(i, 0, p.LatoY);
-    if (p.ClasseForo == 0 && sc.xDopo - zxF > sc.B) sc.BoxSolaio(zxF, zyI, 0, zxF + sc.B, zyF, e, 2);
+    if (p.ClasseForo == Metodo::A && sc.xDopo - zxF > sc.B) sc.BoxSolaio(zxF, zyI, 0, zxF + sc.B, zyF, e, 2);
   }
-  if (p.ClasseForo == 2) {
+  if (p.ClasseForo == Metodo::C) {
     const float xa = sc.primaX ? zxI + p.Stato[s].CordY.Base : 0;
     const float xb = sc.dopoX ? zxF - p.Stato[s].CordY.Base : p.LatoX;
     SecondariInVista(sc, xa, xb);
@@ -69,7 +69,7 @@ void Cappa(const Scena3D& sc) {
   const DatiCordolo& cx = p.Stato[s].CordX;
   const DatiCordolo& cy = p.Stato[s].CordY;
   switch (p.ClasseForo) {
-    case 0: {
+    case Metodo::A: {
       if (zyI > 0) piastra(sc.xPrima, 0, sc.xDopo, zyI);
       if (zyF < p.LatoY) piastra(sc.xPrima, zyF, sc.xDopo, p.LatoY);
       const float ya = sc.primaY ? zyI + cx.Base : 0;
@@ -78,11 +78,11 @@ void Cappa(const Scena3D& sc) {
       if (sc.xDopo > zxF) piastra(zxF, ya, sc.xDopo, yb);
       return;
     }
-    case 1:
+    case Metodo::B:
       if (zyI > 0) piastra(zxI, 0, zxF, zyI);
       if (zyF < p.LatoY) piastra(zxI, zyF, zxF, p.LatoY);
       break;
-    case 2: {
+    case Metodo::C: {
       const float xa = sc.primaX ? zxI + cy.Base : 0;
       const float xb = sc.dopoX ? zxF - cy.Base : p.LatoX;
       if (zyI > 0) piastra(xa, 0, xb, zyI);
@@ -109,7 +109,7 @@ void Laterizi3D(const Scena3D& sc) {
     for (int i = sc.iDopo + 1; i <= sc.nInterassi - 1; ++i) sc.Laterizio(sc.Asse(i) + b2, 0, p.LatoY);
   // The cut bay beside the zone starts where the last block of a whole bay would.
   const float xTagliatoDopo = sc.xDopo - sc.I + sc.B;
-  if (p.ClasseForo == 2) {
+  if (p.ClasseForo == Metodo::C) {
     // No block lies between secondary joists.
     if (sc.primaX) sc.LaterizioTagliato(sc.xPrima, 0, p.LatoY, sc.xPrima, zxI);
     if (sc.dopoX) sc.LaterizioTagliato(xTagliatoDopo, 0, p.LatoY, zxF, sc.xDopo);

@@ -125,7 +125,7 @@ TEST(SezioneTravetto, AncoraggioDelleFile) {
 // is built.
 TEST(SezioneTravetto, SecondariSullaLuceTraLeTravi) {
   Progetto p = ProgettoProva();
-  p.ClasseForo = 2;
+  p.ClasseForo = Metodo::C;
   DefaultPostOperam(p);
   ArmaturaTravetti& a = p.Stato[1].ArmTravSec;
   a.NSup = {0, 0, 0};
@@ -142,7 +142,7 @@ TEST(SezioneTravetto, SecondariSullaLuceTraLeTravi) {
   ArmatureTravetto(p, 1, 148, sup, inf);
   EXPECT_NEAR(inf, AreaFerro(12), 1e-6);
 
-  p.ClasseForo = 1;
+  p.ClasseForo = Metodo::B;
   ASSERT_TRUE(FamigliaDaSelettore(p, 1, f));
   EXPECT_FLOAT_EQ(f.L, p.Stato[1].DimXForo);
 }

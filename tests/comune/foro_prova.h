@@ -52,7 +52,7 @@ inline std::vector<PosizioneForo> PosizioniDiProva() {
 // Places the post-operam opening of a project of design method p.ClasseForo at position k.
 inline void PosizionaForo(Progetto& p, const PosizioneForo& k) {
   // The last joist of the default slab spans 497..509: a zone ending at 503.
-  const float finoAlTravetto = 503 - k.dimX - (p.ClasseForo == 0 ? 0 : p.Stato[1].CordY.Base);
+  const float finoAlTravetto = 503 - k.dimX - (p.ClasseForo == Metodo::A ? 0 : p.Stato[1].CordY.Base);
   PosizionaForo(p, k.distX == -2 ? finoAlTravetto : k.distX >= 0 ? k.distX : p.LatoX - k.dimX,
                 k.distY >= 0 ? k.distY : p.LatoY - k.dimY, k.dimX, k.dimY);
 }

@@ -5,7 +5,7 @@
 
 // The default project with the design method changed (0 A, 1 B, 2 C), its post-operam state
 // reset to that method's defaults as the criteria dialog does.
-inline Progetto ProgettoMetodo(int metodo) {
+inline Progetto ProgettoMetodo(Metodo metodo) {
   Progetto p;
   NuovoProgetto(p);
   p.ClasseForo = metodo;
@@ -15,7 +15,7 @@ inline Progetto ProgettoMetodo(int metodo) {
 
 // The same project with the slab's stiffness taken from its topping alone, the moduli without the
 // knowledge factor and a 15 % limit on the change: the starting point of the stiffness cases.
-inline Progetto ProgettoSoloCappa(int metodo) {
+inline Progetto ProgettoSoloCappa(Metodo metodo) {
   Progetto p = ProgettoMetodo(metodo);
   p.ContributoTravetti = 0;
   p.ApplicaFCModuli = 0;

@@ -48,7 +48,7 @@ inline double VariabileHeader(const std::vector<std::string>& r, const std::stri
 
 // The default project in design method 0 (A), 1 (B) or 2 (C), saved as a project file; with a
 // pitch, a roof whose sections are drawn tilted.
-inline void ScriviMetodo(const std::filesystem::path& f, int metodo, float falda = 0) {
+inline void ScriviMetodo(const std::filesystem::path& f, Metodo metodo, float falda = 0) {
   Progetto p;
   NuovoProgetto(p);
   p.CartellaProgramma = CALBRIX_SOURCE_DIR;
@@ -70,7 +70,7 @@ inline void CartellaConMetodi(const std::string& suite, std::filesystem::path& c
   std::filesystem::remove_all(cartella);
   std::filesystem::create_directories(cartella);
   for (int m = 0; m < 3; ++m) {
-    ScriviMetodo(cartella / (std::string("Metodo") + "ABC"[m] + ".QFS"), m);
+    ScriviMetodo(cartella / (std::string("Metodo") + "ABC"[m] + ".QFS"), static_cast<Metodo>(m));
     if (testing::Test::HasFatalFailure()) return;
   }
 }

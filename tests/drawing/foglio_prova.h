@@ -7,7 +7,7 @@
 #include "model/stato.h"
 
 // The default project with the default post-operam state of design method metodo.
-inline Progetto Predefinito(int metodo = 1) {
+inline Progetto Predefinito(Metodo metodo = Metodo::B) {
   Progetto p;
   NuovoProgetto(p);
   if (metodo != p.ClasseForo) {

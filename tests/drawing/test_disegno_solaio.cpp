@@ -147,7 +147,7 @@ TEST(DisegnaSolaio, AnteOperamPlanJoistsAndDimensions) {
 }
 
 TEST(DisegnaSolaio, OpeningZoneOfMethodB) {
-  Progetto p = Predefinito(1);
+  Progetto p = Predefinito(Metodo::B);
   const StatoSolaio& d = p.Stato[1];
   ASSERT_NE(d.Foro, 0);
   const float x0 = p.LatoX + 160, y0 = 180;
@@ -191,7 +191,7 @@ TEST(DisegnaSolaio, OpeningZoneOfMethodB) {
 TEST(DisegnaSolaio, ChainBesideAnOpeningAtTheSlabSide) {
   for (const int metodo : {1, 2}) {
     SCOPED_TRACE(metodo);
-    Progetto p = Predefinito(metodo);
+    Progetto p = Predefinito(static_cast<Metodo>(metodo));
     PosizionaForo(p, PosizioniDiProva()[1]);  // against the left side
     const float x0 = p.LatoX + 160, y0 = 180;
     const RettangoliForo g = GeometriaForo(p, 1, x0, y0);
@@ -212,7 +212,7 @@ TEST(DisegnaSolaio, ChainBesideAnOpeningAtTheSlabSide) {
 TEST(DisegnaSolaio, SecondCutOfMethodsAAndC) {
   for (int metodo : {0, 2}) {
     SCOPED_TRACE(metodo);
-    Progetto p = Predefinito(metodo);
+    Progetto p = Predefinito(static_cast<Metodo>(metodo));
     const float x0 = p.LatoX + 160, y0 = 180;
     const RettangoliForo g = GeometriaForo(p, 1, x0, y0);
     const RegistroDisegno r = Foglio(p);
@@ -232,7 +232,7 @@ TEST(DisegnaSolaio, SecondCutOfMethodsAAndC) {
 // Cut joists are never lost: with no whole joist right of the zone every joist after the
 // last whole one on the left is a cut one, as the joist count of the checks says.
 TEST(DisegnaSolaio, CutJoistsReachTheSlabSideWhenNoWholeJoistStandsRight) {
-  Progetto p = Predefinito(0);
+  Progetto p = Predefinito(Metodo::A);
   StatoSolaio& d = p.Stato[1];
   d.DistXForo = 300;
   d.DimXForo = p.LatoX - 300;  // the opening reaches the right side
@@ -305,7 +305,7 @@ TEST(PendenzaSezioni, OnlyAPitchedRoofTiltsTheSections) {
 TEST(DisegnaSolaio, SheetPicturesOfTheThreeMethods) {
   std::filesystem::create_directories(CALBRIX_ARTIFACTS);
   for (int metodo : {0, 1, 2}) {
-    Progetto p = Predefinito(metodo);
+    Progetto p = Predefinito(static_cast<Metodo>(metodo));
     p.SfondoChiaro = 1;
     ImpostaColori(p);
     VistaPiano v = VistaFoglio(p);

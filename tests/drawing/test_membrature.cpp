@@ -81,7 +81,7 @@ void LunghezzeComeNelComputo(Progetto& p, const RegistroDisegno& r) {
 // Method A defaults: opening 90 x 150 at (150, 150); joists 12 wide at 7 + 62 i. The beams run
 // from 137 - 17 = 120 to 249 + 17 = 266; cover 2.5, bends of 15, joist depth 24.
 TEST(MembratureMetodoA, BeamBarsAndStirrupsWorkedByHand) {
-  Progetto p = Predefinito(0);
+  Progetto p = Predefinito(Metodo::A);
   const RegistroDisegno r = Foglio(p);
   // Top bar: 146 - 5 + 2 x 15. Bottom bar bent up over the joists: legs 15, top pieces 9.5 taken
   // to 10, bends 17 x sqrt 2 = 24.04 taken to 24, bottom run 146 - 2 x 29 = 88.
@@ -111,7 +111,7 @@ TEST(MembratureMetodoA, BeamBarsAndStirrupsWorkedByHand) {
 // diagonal of 33 sqrt 2 = 46.7 taken to 47, a bottom run of 146 - 2 (12 + 33) = 56; with the
 // legs of 15 and the top pieces of 10 the bar is 15 + 10 + 47 + 56 + 47 + 10 + 15 = 200 long.
 TEST(MembratureMetodoA, DeepBeamBentBarFollowsItsOwnDepth) {
-  Progetto p = Predefinito(0);
+  Progetto p = Predefinito(Metodo::A);
   p.Stato[1].CordX.Altezza = 40;
   const RegistroDisegno r = Foglio(p);
   const float ys2 = -16;
@@ -131,7 +131,7 @@ TEST(MembratureMetodoA, DeepBeamBentBarFollowsItsOwnDepth) {
 // the second section. With the opening moved to 310..400 only joists 7 and 8 stand right of it
 // (left edges 435 and 497): joist 8 is drawn, where it was left out before.
 TEST(MembratureMetodoA, OuterJoistDrawnWhenTwoStandBesideTheOpening) {
-  Progetto p = Predefinito(0);
+  Progetto p = Predefinito(Metodo::A);
   p.Stato[1].DistXForo = 310;
   const RegistroDisegno r = Foglio(p);
   for (float x : {497.0f, 509.0f})
@@ -144,7 +144,7 @@ TEST(MembratureMetodoA, OuterJoistDrawnWhenTwoStandBesideTheOpening) {
 // Method B defaults: trimmers 35 (along X) and 25 (along Y) wide around 150 x 150 at (120, 130):
 // zone 95..295 along X and 95..315 along Y, clear lengths 150 in both directions.
 TEST(MembratureMetodoB, RingBarsAndStirrupsWorkedByHand) {
-  Progetto p = Predefinito(1);
+  Progetto p = Predefinito(Metodo::B);
   const RegistroDisegno r = Foglio(p);
   // Along X: 200 - 5 + 2 x 15; along Y: 220 - 5 + 2 x 15. Top and bottom bars alike.
   EXPECT_EQ(ContaTesti(r, "3 " + kD + "12  L=225"), 2);
@@ -171,7 +171,7 @@ TEST(MembratureMetodoB, RingBarsAndStirrupsWorkedByHand) {
 TEST(MembratureMetodoB, ThirdViewTiltedByTheRoofPitchOnly) {
   for (int tipologia : {0, 1}) {
     SCOPED_TRACE(tipologia);
-    Progetto p = Predefinito(1);
+    Progetto p = Predefinito(Metodo::B);
     p.Tipologia = tipologia;
     p.AngoloFalda = 30;
     const RegistroDisegno r = Foglio(p);
@@ -196,7 +196,7 @@ TEST(MembratureMetodoB, ThirdViewTiltedByTheRoofPitchOnly) {
 // joists 12 at 62; main joists with top pieces of 1 Ø 12 and 2 Ø 12 continuous bottom bars;
 // secondary joists with 1 Ø 10 on top and 2 Ø 10 below.
 TEST(MembratureMetodoC, SectionJoistsAndLabelsWorkedByHand) {
-  Progetto p = Predefinito(2);
+  Progetto p = Predefinito(Metodo::C);
   const RegistroDisegno r = Foglio(p);
   // The second section along Y: 0..130, 130..280, 280..430.
   std::vector<std::string> quote;
@@ -220,7 +220,7 @@ TEST(MembratureMetodoC, SectionJoistsAndLabelsWorkedByHand) {
 // A detail with 3 bars over a stirrup 24 wide (b = 30, cv = 3) places them 11 apart at
 // xo + 4, 15 and 26; one bar stands in the middle; none draws no symbol and no label.
 TEST(DettaglioSezione, BarsSpreadBetweenTheStirrupCorners) {
-  Progetto p = Predefinito(1);
+  Progetto p = Predefinito(Metodo::B);
   DatiCordolo& y = p.Stato[1].CordY;
   y.Base = 30;
   y.Altezza = 40;
@@ -249,7 +249,7 @@ TEST(DettaglioSezione, BarsSpreadBetweenTheStirrupCorners) {
 
 // A span of 530 gives a lattice of 26 teeth of 20 cm, 5 cm in from each end.
 TEST(DisegnaArmTravetti, LatticeGirderCentredOnTheSpan) {
-  Progetto p = Predefinito(1);
+  Progetto p = Predefinito(Metodo::B);
   p.ArmTrav.Traliccio = 1;
   RegistroDisegno r;
   DisegnaArmTravetti(p, 1, 100, 0, 530, DestinazioneRegistro(p, r));
@@ -295,7 +295,7 @@ TEST(Membrature, PicturesOnlyWrittenForPeopleToLookAt) {
       {2, 0, "pianta-C-intera-luce-X", 0, 0, 0, 0, 0, 24, true},
   };
   for (const Caso& k : casi) {
-    Progetto p = Predefinito(k.metodo);
+    Progetto p = Predefinito(static_cast<Metodo>(k.metodo));
     for (DatiCordolo* t : {&p.Stato[1].CordX, &p.Stato[1].CordY}) t->Altezza = k.altezza;
     if (k.interaLuceX) {
       p.Stato[1].DistXForo = 0;
@@ -335,7 +335,7 @@ TEST(Membrature, OpeningsAtTheSlabSidesDrawWhatTheBillCounts) {
   for (const Caso& k : casi) {
     SCOPED_TRACE(testing::Message() << "metodo " << k.metodo << " " << k.distX << " " << k.distY
                                     << (k.finoAlBordo ? " fino al bordo" : ""));
-    Progetto p = Predefinito(k.metodo);
+    Progetto p = Predefinito(static_cast<Metodo>(k.metodo));
     StatoSolaio& s = p.Stato[1];
     if (k.distX >= 0) s.DistXForo = k.distX;
     if (k.distY >= 0) s.DistYForo = k.distY;
@@ -349,7 +349,7 @@ TEST(Membrature, OpeningsAtTheSlabSidesDrawWhatTheBillCounts) {
   // Method B against the left side (zone 0..175): the trimmer along X starts 20 cm inside the
   // support, so its bars run from -20 to 175, 195 - 5 + 2 x 15 long, and its stirrups start at
   // the slab side.
-  Progetto p = Predefinito(1);
+  Progetto p = Predefinito(Metodo::B);
   p.Stato[1].DistXForo = 0;
   const RegistroDisegno r = Foglio(p);
   EXPECT_EQ(ContaTesti(r, "3 " + kD + "12  L=" + std::to_string(20 + 150 + 25 - 5 + 30)), 2);
@@ -372,13 +372,13 @@ TEST(Membrature, MethodABeamsAtTheSlabSidesAreDimensionedAsBuilt) {
   // Against the left side (opening 90 x 150 from X 0): the first whole joist after it starts at
   // 125, so the beam runs from -20 in the support to 125 + 12 + 5 = 142, 162 long; the slab
   // beyond it to 510.
-  Progetto p = Predefinito(0);
+  Progetto p = Predefinito(Metodo::A);
   p.Stato[1].DistXForo = 0;
   EXPECT_EQ(quote(Foglio(p), YS2 - 24 - 20), (Q{{-20, 142}, {142, 510}}));
 
   // Against the lower side (opening 0..150, the upper beam 150..170): one beam in the section
   // and a chain 150 + 20 + 260 = 430 with no zero-length piece.
-  p = Predefinito(0);
+  p = Predefinito(Metodo::A);
   p.Stato[1].DistYForo = 0;
   EXPECT_EQ(quote(Foglio(p), YS3 - 20), (Q{{0, 150}, {150, 170}, {170, 430}}));
 }

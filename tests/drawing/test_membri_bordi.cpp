@@ -254,7 +254,7 @@ Pianta LeggiPianta(Progetto& p, float altezza) {
   // Method A, slab before the opening: the bent bar's top run, from the cover to the joist's
   // far face, 1 cm inside the cover under the beam's own top.
   const TrattiMembro tx = TrattiDelMembro(p, 1, 0);
-  if (p.ClasseForo == 0 && tx.Presente) {
+  if (p.ClasseForo == Metodo::A && tx.Presente) {
     const float yt = rg.YS2 - kH + altezza - 3.5f;
     for (const Elemento& e : r.DiTipo(TipoElemento::Linea, LayerFerri))
       pi.PiegatoInAlto |= std::fabs(e.Y1 - yt) < 1e-3f && std::fabs(e.Y2 - yt) < 1e-3f &&
@@ -500,7 +500,7 @@ TEST(MembriAiBordi, ComeCalcolatoAManoInComputoPiantaFiguraE3D) {
         const Atteso& a = tabelle[metodo][i];
         SCOPED_TRACE(testing::Message() << "metodo " << metodo << ", " << k.nome << ", h " << h);
         ASSERT_STREQ(a.posizione, k.nome);
-        Progetto p = Predefinito(metodo);
+        Progetto p = Predefinito(static_cast<Metodo>(metodo));
         PosizionaForo(p, k);
         ControllaMembri(p, metodo, a, h);
       }
@@ -514,7 +514,7 @@ TEST(MembriAiBordi, ZonaEntroUnTravettoDalLatoComeAlLato) {
   const Atteso a{"entro un travetto dal lato", {1, 162, 114, 8, true, false}, kNessuno};
   for (float h : {20.0f, 24.0f, 40.0f}) {
     SCOPED_TRACE(h);
-    Progetto p = Predefinito(0);
+    Progetto p = Predefinito(Metodo::A);
     PosizionaForo(p, 5, 0, 90, 120);
     ControllaMembri(p, 0, a, h);
   }
@@ -546,7 +546,7 @@ TEST(MembriAiBordi, PianteEFigurePerChiGuarda) {
   };
   for (const Caso& k : casi) {
     SCOPED_TRACE(k.foro.nome);
-    Progetto p = Predefinito(k.foro.metodo);
+    Progetto p = Predefinito(static_cast<Metodo>(k.foro.metodo));
     PosizionaForo(p, k.foro);
     p.SfondoChiaro = 1;
     ImpostaColori(p);

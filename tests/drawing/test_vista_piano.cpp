@@ -295,7 +295,7 @@ TEST(VistaPiano, WholeViewHoldsEveryElementOfTheSheet) {
   for (int metodo = 0; metodo < 3; ++metodo) {
     for (const float falda : {0.0f, 30.0f, 60.0f}) {
       SCOPED_TRACE(testing::Message() << "metodo " << metodo << ", falda " << falda);
-      Progetto p = Predefinito(metodo);
+      Progetto p = Predefinito(static_cast<Metodo>(metodo));
       p.Tipologia = falda > 0 ? 1 : 0;
       p.AngoloFalda = falda;
       VistaPiano v = VistaFoglio(p);

@@ -208,7 +208,7 @@ TEST(EsportazioneDxf, ForoAdattatoDisegnatoEDetto) {
   const fs::path d = Cartella("adattato");
   Progetto scritto;
   NuovoProgetto(scritto);
-  scritto.ClasseForo = 2;
+  scritto.ClasseForo = Metodo::C;
   DefaultPostOperam(scritto);
   scritto.Stato[1].DistXForo = 10;
   scritto.Stato[1].DimXForo = 400;

@@ -47,7 +47,7 @@ class PiantaDxf : public testing::Test {
 // the lengths the bill lists for the default project (A: top 171, bent bottom 186; B: trimmers
 // along X 225 and along Y 245; C: beams along Y 495), the diameter sign as its control code.
 TEST_F(PiantaDxf, AuditDiOgniMetodoEDeiProgettiAffiancati) {
-  ScriviMetodo(cartella_ / "MetodoBFalda30.QFS", 1, 30);
+  ScriviMetodo(cartella_ / "MetodoBFalda30.QFS", Metodo::B, 30);
   const std::string a171 = "3 %%c12  L=171", a186 = "3 %%c12  L=186";
   const std::string b225 = "3 %%c12  L=225", b245 = "3 %%c12  L=245";
   const std::string c495 = "3 %%c12  L=495";

@@ -106,7 +106,7 @@ std::string Esporta(const fs::path& cartella, float f) {
   Progetto aperto;
   NuovoProgetto(aperto);
   aperto.CartellaProgramma = CALBRIX_SOURCE_DIR;
-  aperto.ClasseForo = 1;
+  aperto.ClasseForo = Metodo::B;
   DefaultPostOperam(aperto);
   aperto.ColoriLayer[5] = 3;  // TESTO_QUOTE green
   aperto.ColoriLayer[8] = 2;  // TESTO_FERRI yellow

@@ -225,7 +225,7 @@ TEST(ComandiFile, ModificatoSoloSeIlTestoDelFileCambia) {
 TEST(ComandiFile, UnForoAdattatoInApertura) {
   const fs::path d = Cartella("adattato");
   Progetto scritto = Nuovo();
-  scritto.ClasseForo = 2;
+  scritto.ClasseForo = Metodo::C;
   DefaultPostOperam(scritto);
   scritto.Stato[1].DistXForo = 10;  // under the 20 cm beam: the strip goes to the opening
   scritto.Stato[1].DimXForo = 400;

@@ -95,7 +95,7 @@ Progetto Distinto() {
   p.LatoX = 600.5, p.LatoY = 450.5, p.BaseTravetti = 10.5, p.AltezzaTravetti = 26.5;
   p.InterasseTravetti = 55.5, p.SpessoreCappa = 5.5;
   p.IndCls = 7, p.IndAcciaio = 3, p.LivConoscenza = 1, p.ProfInnesto = 18.5;
-  p.ClasseForo = 2, p.Tipologia = 1;
+  p.ClasseForo = Metodo::C, p.Tipologia = 1;
   p.CodComune = 1272, p.TrNeve = 100, p.CarL1 = 1, p.CarL3 = 2, p.CarL2 = 3;
   p.Altitudine = 239;  // Torino's altitude in the table, so that reading keeps it
   p.CarF3 = 1.5, p.CarF4 = 6.5, p.CarF1 = 110.5, p.CarF6 = 14.5, p.CarF8 = 1800.5;
@@ -129,7 +129,7 @@ std::vector<std::string> RigheAttese(const Progetto& p) {
     s1(x);                                                      // 3-8
   for (int n : {p.IndCls, p.IndAcciaio, p.LivConoscenza}) i(n);  // 9-11
   s1(p.ProfInnesto);                                            // 12
-  i(p.ClasseForo), i(p.Tipologia);                              // 13-14
+  i(static_cast<int>(p.ClasseForo)), i(p.Tipologia);            // 13-14
   for (int n : {p.CodComune, p.TrNeve, p.CarL1, p.CarL3, p.CarL2}) i(n);  // 15-19
   s1(p.Altitudine);                                                       // 20
   for (double x : {p.CarF3, p.CarF4, p.CarF1, p.CarF6, p.CarF8}) s1(x);    // 21-25
@@ -504,7 +504,7 @@ TEST(FileProgetto, ForoAdattatoComeNellaGriglia) {
   for (const Caso& k : casi) {
     SCOPED_TRACE(k.nome);
     Progetto scritto = Nuovo();
-    scritto.ClasseForo = k.metodo;
+    scritto.ClasseForo = static_cast<Metodo>(k.metodo);
     DefaultPostOperam(scritto);
     StatoSolaio& w = scritto.Stato[1];
     w.DistXForo = k.distX, w.DimXForo = k.dimX, w.DistYForo = k.distY, w.DimYForo = k.dimY;
@@ -551,7 +551,7 @@ TEST(FileProgetto, ForoAdattatoComeNellaGriglia) {
 // the opening would have become, and the open project stays as it was.
 TEST(FileProgetto, ForoCheLAdattamentoPorterebbeFuoriDaiLimiti) {
   Progetto scritto = Nuovo();
-  scritto.ClasseForo = 2;
+  scritto.ClasseForo = Metodo::C;
   DefaultPostOperam(scritto);
   scritto.Stato[1].DistXForo = 10;
   scritto.Stato[1].DimXForo = 490;
@@ -574,7 +574,7 @@ TEST(FileProgetto, ForoCheLAdattamentoPorterebbeFuoriDaiLimiti) {
 // adaptation first, and the notice holds both.
 TEST(FileProgetto, AdattamentoEImmagineTolta) {
   Progetto scritto = Nuovo();
-  scritto.ClasseForo = 2;
+  scritto.ClasseForo = Metodo::C;
   DefaultPostOperam(scritto);
   scritto.Stato[1].DistXForo = 10, scritto.Stato[1].DimXForo = 400;
   scritto.CartellaDati = "\\Adattato_Data";

@@ -44,7 +44,7 @@ void Personalizza(Progetto& p) {
   p.ColoreQuote = RGBColore(1, 2, 3), p.ColoreBordo = RGBColore(4, 5, 6);
   p.ColoreFerri = RGBColore(7, 8, 9), p.ColoreTesti = RGBColore(10, 11, 12);
   p.ColoreSezioni = RGBColore(13, 14, 15);
-  p.SfondoChiaro = 1, p.ClasseForo = 2;
+  p.SfondoChiaro = 1, p.ClasseForo = Metodo::C;
   p.LimiteVarRigidezza = 12.5f, p.LungMaxPiega = 18;
   p.GammaG1 = 1.4f, p.GammaG2 = 1.35f, p.GammaQ = 1.05f;
   p.VerifRigAssiale = 0, p.VerifRigTangenziale = 0, p.ContributoTravetti = 1;
@@ -95,7 +95,7 @@ TEST(Impostazioni, Versione1LettaFinoAllaRiga36) {
   Progetto q = Nuovo("v1");
   InterfacciaFinta ui;
   ASSERT_TRUE(LeggiIni(q, &ui).Ok);
-  EXPECT_EQ(q.ClasseForo, 2);
+  EXPECT_EQ(q.ClasseForo, Metodo::C);
   EXPECT_FLOAT_EQ(q.LungMaxPiega, 18.0f);
   // Lines 37-43 are not read: the factors and options keep the values they had.
   EXPECT_FLOAT_EQ(q.GammaG1, 1.3f);
@@ -169,7 +169,7 @@ TEST(Impostazioni, ApplicateDopoIlCostruttore) {
   Progetto p = Nuovo("avvio");
   ApplicaImpostazioni(p);
   ImpostaColori(p);
-  EXPECT_EQ(p.ClasseForo, 2);
+  EXPECT_EQ(p.ClasseForo, Metodo::C);
   EXPECT_FLOAT_EQ(p.GammaG1, 1.4f);
   EXPECT_FLOAT_EQ(p.LimiteVarRigidezza, 12.5f);
   EXPECT_EQ(p.NomiLayer[3], "MIO LAYER, tratteggio");
@@ -177,7 +177,7 @@ TEST(Impostazioni, ApplicateDopoIlCostruttore) {
   // The post-operam state carries method C's defaults: 20 cm beams along Y, secondary joists.
   Progetto metodoC;
   NuovoProgetto(metodoC);
-  metodoC.ClasseForo = 2;
+  metodoC.ClasseForo = Metodo::C;
   DefaultPostOperam(metodoC);
   EXPECT_FLOAT_EQ(p.Stato[1].CordY.Base, metodoC.Stato[1].CordY.Base);
   EXPECT_FLOAT_EQ(p.Stato[1].CordX.Base, metodoC.Stato[1].CordX.Base);
@@ -189,7 +189,7 @@ TEST(Impostazioni, ApplicateDopoIlCostruttore) {
   // Without a settings file the constructor's values stay.
   Progetto senza = Nuovo("senza", true);
   ApplicaImpostazioni(senza);
-  EXPECT_EQ(senza.ClasseForo, 1);
+  EXPECT_EQ(senza.ClasseForo, Metodo::B);
   EXPECT_FLOAT_EQ(senza.GammaG1, 1.3f);
 }
 

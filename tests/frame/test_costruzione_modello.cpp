@@ -26,7 +26,7 @@ std::vector<float> Lunghezze(const ModelloTelaio& m) {
 
 // Model `modello` of the post-operam state of design method `metodo`, its opening dimY long
 // from Y = distY.
-RisultatoModello ModelloForoLungoY(ModelloTelaio& m, Progetto& p, int metodo, TipoModello modello, float distY,
+RisultatoModello ModelloForoLungoY(ModelloTelaio& m, Progetto& p, Metodo metodo, TipoModello modello, float distY,
                                    float dimY) {
   p.ClasseForo = metodo;
   DefaultPostOperam(p);
@@ -38,7 +38,7 @@ RisultatoModello ModelloForoLungoY(ModelloTelaio& m, Progetto& p, int metodo, Ti
 
 // The post-operam state of design method `metodo`, its opening dimX wide from X = distX, with the
 // derived geometry of that state.
-Progetto ForoLungoX(int metodo, float distX, float dimX) {
+Progetto ForoLungoX(Metodo metodo, float distX, float dimX) {
   Progetto p = ProgettoDiProva();
   p.ClasseForo = metodo;
   DefaultPostOperam(p);
@@ -84,7 +84,7 @@ TEST(CostruisciModello, DefaultAnteOperamIsOneJoistOverTheSpan) {
 
 TEST(CostruisciModello, DefaultPostOperamMethodBHasThreeSegmentsAndTheBeamsReactions) {
   Progetto p = ProgettoDiProva();
-  ASSERT_EQ(p.ClasseForo, 1);
+  ASSERT_EQ(p.ClasseForo, Metodo::B);
   const StatoSolaio& d = p.Stato[1];
   // By hand from the default post-operam state of method B: opening 150 x 150 at (120, 130),
   // CordX 35 wide, CordY 25 wide, LatoY 430, LatoX 510.
@@ -136,7 +136,7 @@ TEST(CostruisciModello, DefaultPostOperamMethodBHasThreeSegmentsAndTheBeamsReact
 
 TEST(CostruisciModello, MethodAWithoutSlabBeforeLoadsTheFarBeamOnNodeOne) {
   Progetto p = ProgettoDiProva();
-  p.ClasseForo = 0;
+  p.ClasseForo = Metodo::A;
   DefaultPostOperam(p);
   StatoSolaio& d = p.Stato[1];
   d.DistYForo = 10;  // the zone starts at 10 - 20 < 0: no slab before
@@ -211,7 +211,7 @@ TEST(CostruisciModello, TransverseBeamAndSecondaryJoistCarryTheirStrips) {
 // = 1.35.
 TEST(CostruisciModello, MethodCBeamAlongYCarriesWhatStandsOnEachStretch) {
   Progetto p = ProgettoDiProva();
-  p.ClasseForo = 2;
+  p.ClasseForo = Metodo::C;
   DefaultPostOperam(p);
   p.Stato[1].CordY.CaricoG2 = 300;  // daN/m
   p.G1Sec = 250;
@@ -449,7 +449,7 @@ TEST(CostruisciModello, OpeningAtASideOfTheSlabKeepsTheModelAsLongAsTheSlab) {
     SCOPED_TRACE(c.nome);
     Progetto p = ProgettoDiProva();
     ModelloTelaio m;
-    ASSERT_TRUE(ModelloForoLungoY(m, p, c.metodo, c.modello, c.distY, c.dimY).Valido);
+    ASSERT_TRUE(ModelloForoLungoY(m, p, static_cast<Metodo>(c.metodo), c.modello, c.distY, c.dimY).Valido);
     EXPECT_NEAR(m.LunghezzaModello, p.LatoY, 1e-3);
     float somma = 0;
     for (const AstaTelaio& a : m.Aste) somma += a.L;
@@ -492,7 +492,7 @@ TEST(CostruisciModello, DefaultPostOperamMethodAHasThreeSegmentsAndBothBeamsReac
   // right edges 13, 75, 137 before X 150, left edges 249..497 (five) after X 240, so one cut
   // joist (n = 1). Segments 10 + 130, 20 + 150, 130 - 10.
   Progetto p = ProgettoDiProva();
-  p.ClasseForo = 0;
+  p.ClasseForo = Metodo::A;
   DefaultPostOperam(p);
   ASSERT_EQ(GeometriaDelloStato(p, 1).NumTravetti.Tagliati, 1);
   ModelloTelaio m;
@@ -577,7 +577,7 @@ TEST(CostruisciModello, PointLoadsOnlyWhereAMemberAlongXIsBuilt) {
     SCOPED_TRACE(c.nome);
     Progetto p = ProgettoDiProva();
     ModelloTelaio m;
-    ASSERT_TRUE(ModelloForoLungoY(m, p, c.metodo, c.modello, c.distY, c.dimY).Valido);
+    ASSERT_TRUE(ModelloForoLungoY(m, p, static_cast<Metodo>(c.metodo), c.modello, c.distY, c.dimY).Valido);
     const StatoSolaio& s = p.Stato[1];
     const float peso = s.CordX.Base * s.CordX.Altezza * 2500 / 1e6f;
     for (int nodo = 0; nodo < m.NumNodi(); ++nodo) {
@@ -639,7 +639,7 @@ TEST(CostruisciModello, MembersAlongXSpanBetweenTheirBearingsAsBuilt) {
   };
   for (const Caso& k : casi) {
     SCOPED_TRACE(k.nome);
-    Progetto p = ForoLungoX(k.metodo, k.distX, k.dimX);
+    Progetto p = ForoLungoX(static_cast<Metodo>(k.metodo), k.distX, k.dimX);
     const LuceTrasversale l = LuceMembriX(p, 1);
     ASSERT_TRUE(l.Presente);
     EXPECT_FLOAT_EQ(l.Inizio, k.inizio);
@@ -658,7 +658,7 @@ TEST(CostruisciModello, MembersAlongXSpanBetweenTheirBearingsAsBuilt) {
   // length in Y, which leaves no secondary joist.
   Progetto p = ProgettoDiProva();
   EXPECT_FALSE(LuceMembriX(p, 0).Presente);
-  p.ClasseForo = 2;
+  p.ClasseForo = Metodo::C;
   DefaultPostOperam(p);
   p.Stato[1].DistYForo = 0;
   p.Stato[1].DimYForo = p.LatoY;
@@ -695,7 +695,7 @@ TEST(CostruisciModello, TheCarrierTakesTheEndReactionOfTheMemberAlongX) {
   };
   for (const Caso& k : casi) {
     SCOPED_TRACE(k.nome);
-    Progetto p = ForoLungoX(k.metodo, k.distX, k.dimX);
+    Progetto p = ForoLungoX(static_cast<Metodo>(k.metodo), k.distX, k.dimX);
     p.Stato[1].CordX.CaricoG2 = k.caricoG2;
     p.G1 = p.G2 = p.Q = 0;
 
@@ -737,7 +737,7 @@ TEST(CostruisciModello, TheCarrierTakesTheEndReactionOfTheMemberAlongX) {
 TEST(CostruisciModello, MethodBWithNoJoistCutIsTheTrimmerAlone) {
   // An opening 20 wide at distX between trimmers along Y 15 wide, and its model 3.
   auto modello = [](Progetto& p, ModelloTelaio& m, float distX) {
-    p = ForoLungoX(1, distX, 20);
+    p = ForoLungoX(Metodo::B, distX, 20);
     p.Stato[1].CordY.Base = 15;
     PreparaModello(m, p, 1);
     return CostruisciModello(m, p, 1, TipoModello::CordoloY).Valido;

@@ -223,7 +223,7 @@ TEST(Criteri, DialogShowsFactorsWholeOrWithTwoDecimals) {
   p.LungMaxPiega = 60;
   p.ContributoTravetti = 1;
   const ValoriCriteri v = CriteriDaProgetto(p);
-  EXPECT_EQ(v.MetodoScelto, p.ClasseForo);
+  EXPECT_EQ(v.MetodoScelto, static_cast<int>(p.ClasseForo));
   EXPECT_EQ(v.Gamma, (std::array<std::string, 3>{"1", "1.50", "1.35"}));
   EXPECT_EQ(v.LimiteVarRigidezza, "15.0");
   EXPECT_EQ(v.LungMaxPiega, "60.0");
@@ -251,7 +251,7 @@ class CriteriProgetto : public testing::Test {
 };
 
 TEST_F(CriteriProgetto, AChangeOfMethodGivesThePostOperamStateTheNewDefaults) {
-  ASSERT_EQ(p.ClasseForo, 1);
+  ASSERT_EQ(p.ClasseForo, Metodo::B);
   p.Stato[1].CordX.Base = 77;  // an edit the new method must replace
   ValoriCriteri v = CriteriDaProgetto(p);
   v.MetodoScelto = 2;
@@ -264,9 +264,9 @@ TEST_F(CriteriProgetto, AChangeOfMethodGivesThePostOperamStateTheNewDefaults) {
 
   Progetto c;
   NuovoProgetto(c);
-  c.ClasseForo = 2;
+  c.ClasseForo = Metodo::C;
   DefaultPostOperam(c);
-  EXPECT_EQ(p.ClasseForo, 2);
+  EXPECT_EQ(p.ClasseForo, Metodo::C);
   EXPECT_FLOAT_EQ(p.Stato[1].CordX.Base, c.Stato[1].CordX.Base);
   EXPECT_FLOAT_EQ(p.Stato[1].CordY.Base, c.Stato[1].CordY.Base);
   EXPECT_FLOAT_EQ(p.Stato[1].BaseTravSec, c.Stato[1].BaseTravSec);
@@ -293,7 +293,7 @@ TEST_F(CriteriProgetto, TheSameMethodKeepsThePostOperamEdits) {
 TEST_F(CriteriProgetto, TheNewMethodsOpeningStaysInsideASmallerSlab) {
   // Method B's default opening (120 + 150 cm along X, 130 + 150 cm along Y) with its members
   // does not fit a 260 x 300 cm slab.
-  p.ClasseForo = 0;
+  p.ClasseForo = Metodo::A;
   p.LatoX = 260;  // cm
   p.LatoY = 300;  // cm
   ValoriCriteri v = CriteriDaProgetto(p);
@@ -323,7 +323,7 @@ TEST_F(CriteriProgetto, TheNewMethodsOpeningStaysInsideASmallerSlab) {
 TEST_F(CriteriProgetto, AMethodWhoseOpeningCannotFitIsRefused) {
   // 50 x 50 cm: with the 35 cm X trimmers of method B the opening could be 50 - 35 = 15 cm
   // along Y, under the 20 cm an opening has at least.
-  p.ClasseForo = 0;
+  p.ClasseForo = Metodo::A;
   p.LatoX = p.LatoY = 50;  // cm
   p.ArmTrav.LungSup[1] = p.ArmTrav.LungSup[2] = 20;  // the joists' pieces within their length
   const Progetto prima = p;
@@ -333,7 +333,7 @@ TEST_F(CriteriProgetto, AMethodWhoseOpeningCannotFitIsRefused) {
   EXPECT_FALSE(e.Valido);
   EXPECT_EQ(e.Messaggio.rfind("Il metodo scelto non si adatta a questo solaio.\n", 0), 0u) << e.Messaggio;
   EXPECT_NE(e.Messaggio.find("Dimensione Y del foro: il valore 15 cm"), std::string::npos) << e.Messaggio;
-  EXPECT_EQ(p.ClasseForo, 0);
+  EXPECT_EQ(p.ClasseForo, Metodo::A);
   EXPECT_EQ(p.Stato[1].DimYForo, prima.Stato[1].DimYForo);
 }
 
@@ -373,7 +373,7 @@ TEST_F(CriteriProgetto, ANumberBeyondTheFloatRangeChangesNothing) {
 
 TEST_F(CriteriProgetto, TheLoadsFollowTheSecondaryJoistsThatANewMethodBrings) {
   // Loads of the default secondary joists, then of secondary joists edited to a closer spacing.
-  p.ClasseForo = 2;
+  p.ClasseForo = Metodo::C;
   DefaultPostOperam(p);
   CalcolaCarichi(p);
   const float g1Predefinito = p.G1Sec;  // daN/m2
@@ -392,7 +392,7 @@ TEST_F(CriteriProgetto, TheLoadsFollowTheSecondaryJoistsThatANewMethodBrings) {
 // A change of method over an opening or members the user typed is asked first, naming both
 // openings; over the old method's own defaults, or with no change of method, nothing is asked.
 TEST_F(CriteriProgetto, AChangeOfMethodAsksBeforeReplacingWhatWasTyped) {
-  ASSERT_EQ(p.ClasseForo, 1);
+  ASSERT_EQ(p.ClasseForo, Metodo::B);
   auto digitato = [](Progetto& q) {
     StatoSolaio& s = q.Stato[1];
     s.DimXForo = 120;  // cm

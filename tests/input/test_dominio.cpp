@@ -21,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-Progetto Predefinito(int metodo = 1, int tipologia = 0) {
+Progetto Predefinito(Metodo metodo = Metodo::B, int tipologia = 0) {
   Progetto p;
   NuovoProgetto(p);
   p.CartellaProgramma = CALBRIX_SOURCE_DIR;
@@ -97,7 +97,7 @@ TEST(Dominio, EveryDefaultProjectLiesInsideIt) {
   for (int metodo = 0; metodo < 3; ++metodo)
     for (int tipologia = 0; tipologia < 3; ++tipologia) {
       SCOPED_TRACE(std::to_string(metodo) + "/" + std::to_string(tipologia));
-      const Progetto p = Predefinito(metodo, tipologia);
+      const Progetto p = Predefinito(static_cast<Metodo>(metodo), tipologia);
       EXPECT_EQ(ControllaProgetto(p), std::nullopt);
       EXPECT_EQ(ControllaImpostazioni(p), std::nullopt);
     }
@@ -304,7 +304,7 @@ TEST(Dominio, JoistBarPiecesNoLongerThanTheirJoist) {
   EXPECT_EQ(g.LatoY, 430);
 
   // Method C: the secondary joists of the post-operam state rest on the beams along Y.
-  Progetto c = Predefinito(2);
+  Progetto c = Predefinito(Metodo::C);
   const StatoSolaio& s = c.Stato[1];
   const Intervallo secondari = Limiti(Campo::LungSpezzone, c, 1);
   EXPECT_FLOAT_EQ(secondari.Massimo, s.DimXForo + s.CordY.Base);
@@ -318,7 +318,7 @@ TEST(Dominio, JoistBarPiecesNoLongerThanTheirJoist) {
             std::string::npos)
       << *fuori;
   // A state without secondary joists bounds nothing beyond the table.
-  EXPECT_EQ(Limiti(Campo::LungSpezzone, Predefinito(1), 1).Massimo, 2000);
+  EXPECT_EQ(Limiti(Campo::LungSpezzone, Predefinito(Metodo::B), 1).Massimo, 2000);
 }
 
 // What the grid accepts at a bound, the file gives back: typed, saved, opened, the same.
@@ -339,7 +339,7 @@ TEST(Dominio, GridValuesAtTheirBoundsReadBack) {
                                   {65, "1000", 1}};
   for (const Caso& c : casi) {
     SCOPED_TRACE(std::to_string(c.id) + " " + c.testo);
-    Progetto p = Predefinito(c.metodo, 1);
+    Progetto p = Predefinito(static_cast<Metodo>(c.metodo), 1);
     p.Stato[1].DistXForo = p.Stato[1].DistYForo = 0;
     p.Stato[1].DimXForo = p.Stato[1].DimYForo = 20;
     const EsitoGriglia e = ModificaVoce(p, c.id, c.testo);

@@ -66,7 +66,7 @@ TEST(ModelloGriglia, ItemsByMethodUseAndOpening) {
       for (int foro : {0, 1}) {
         SCOPED_TRACE("metodo " + std::to_string(metodo) + " uso " + std::to_string(uso) +
                      " foro " + std::to_string(foro));
-        Progetto p = ProgettoGriglia(metodo, uso);
+        Progetto p = ProgettoGriglia(static_cast<Metodo>(metodo), uso);
         p.Stato[1].Foro = foro;
         const ModelloGriglia m = CostruisciGriglia(p);
         EXPECT_EQ(m.Categorie[0].Didascalia, "Dati solaio    [ dimensioni in cm ]");
@@ -83,7 +83,7 @@ TEST(ModelloGriglia, ItemsByMethodUseAndOpening) {
 }
 
 TEST(ModelloGriglia, IdentifiersAndButtons) {
-  const Progetto p = ProgettoGriglia(2, 1);
+  const Progetto p = ProgettoGriglia(Metodo::C, 1);
   const ModelloGriglia m = CostruisciGriglia(p);
   EXPECT_EQ(Id(m.Categorie[0]), (std::vector<int>{1, 2, 4, 5, 6, 10, 7, 8, 3, 9, 70}));
   EXPECT_EQ(Id(m.Categorie[1]), (std::vector<int>{31, 33, 32, 34, 37, 39, 40, 41, 38, 42}));
@@ -111,13 +111,13 @@ TEST(ModelloGriglia, IdentifiersAndButtons) {
     EXPECT_EQ(v->TestoPulsante, c.Testo);
   }
   // Method B: both trimmer rows carry a "Cambia" button of their own.
-  const ModelloGriglia b = CostruisciGriglia(ProgettoGriglia(1, 0));
+  const ModelloGriglia b = CostruisciGriglia(ProgettoGriglia(Metodo::B, 0));
   EXPECT_EQ(b.TrovaDidascalia("Cordoli cerchiatura dir. X")->IdPulsante, 36);
   EXPECT_EQ(b.TrovaDidascalia("Cordoli cerchiatura dir. Y")->IdPulsante, 37);
 }
 
 TEST(ModelloGriglia, ValuesAreFormattedNumbersAndListPositions) {
-  Progetto p = ProgettoGriglia(1, 1);
+  Progetto p = ProgettoGriglia(Metodo::B, 1);
   p.LatoX = 512.25f;
   p.Psi0Q = 0.7f;
   p.Altitudine = 123.45;

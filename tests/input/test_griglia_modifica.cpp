@@ -93,7 +93,7 @@ TEST(ModificaGriglia, BoundsAtTheirEnds) {
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(std::to_string(c.Id) + " \"" + c.Testo + "\"");
-    Progetto p = ProgettoGriglia(0, 0);
+    Progetto p = ProgettoGriglia(Metodo::A, 0);
     p.Stato[1].DistXForo = 0;
     p.Stato[1].DimXForo = 20;  // small enough for the smallest slab
     const double prima = c.Valore(p);
@@ -132,12 +132,12 @@ TEST(ModificaGriglia, AcceptedValueIsShownAsStored) {
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.Testo);
-    Progetto p = ProgettoGriglia(0, 1);
+    Progetto p = ProgettoGriglia(Metodo::A, 1);
     const EsitoGriglia e = ModificaVoce(p, c.Id, c.Testo);
     ASSERT_TRUE(e.Accettata) << e.Messaggio;
     EXPECT_EQ(e.Valore, c.Mostrato);
   }
-  Progetto p = ProgettoGriglia(0, 1);
+  Progetto p = ProgettoGriglia(Metodo::A, 1);
   EXPECT_EQ(ModificaVoce(p, 1, "abc").Valore, "");  // nothing to show for a refusal
   // A fraction in a whole-number row names the field, what was typed and the bounds.
   const std::string m = ModificaVoce(p, 65, "502,6").Messaggio;
@@ -165,7 +165,7 @@ TEST(ModificaGriglia, SiteRowsOfARoof) {
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(std::to_string(c.Id) + " \"" + c.Testo + "\"");
-    Progetto p = ProgettoGriglia(1, 1);
+    Progetto p = ProgettoGriglia(Metodo::B, 1);
     const Progetto prima = p;
     const EsitoGriglia e = ModificaVoce(p, c.Id, c.Testo);
     EXPECT_EQ(e.Accettata, c.Accettata);
@@ -185,7 +185,7 @@ TEST(ModificaGriglia, SiteRowsOfARoof) {
 }
 
 TEST(ModificaGriglia, LoadsFollowSpacingToppingAndEmbedment) {
-  Progetto p = ProgettoGriglia(1, 0);
+  Progetto p = ProgettoGriglia(Metodo::B, 0);
   ASSERT_EQ(p.CarI1, 0);   // clay blocks
   ASSERT_LT(p.IndCls, 11); // normal-weight concrete
   // Tolerance: the loads are kept as floats.
@@ -218,7 +218,7 @@ TEST(ModificaGriglia, LoadsFollowSpacingToppingAndEmbedment) {
 }
 
 TEST(ModificaGriglia, SecondaryJoistsGetTheirOwnLoads) {
-  Progetto p = ProgettoGriglia(2, 0);
+  Progetto p = ProgettoGriglia(Metodo::C, 0);
   EXPECT_FLOAT_EQ(p.G1Sec, p.G1);
   EXPECT_TRUE(ModificaVoce(p, 40, "50").Accettata);
   EXPECT_NEAR(p.G1Sec, G1Atteso(12, 24, 50, 4), 0.05);
@@ -231,7 +231,7 @@ TEST(ModificaGriglia, SecondaryJoistsGetTheirOwnLoads) {
 TEST(ModificaGriglia, RowsWithoutEditDoNothing) {
   for (int id : {0, 51, 60, 3, 61}) {
     SCOPED_TRACE(id);
-    Progetto p = ProgettoGriglia(1, 0);
+    Progetto p = ProgettoGriglia(Metodo::B, 0);
     const EsitoGriglia e = ModificaVoce(p, id, "123");
     EXPECT_FALSE(e.Accettata);
     EXPECT_FALSE(e.Ricostruisci);
@@ -245,7 +245,7 @@ TEST(ModificaGriglia, RowsWithoutEditDoNothing) {
 TEST(ModificaGriglia, ButtonRowsNameThemselvesAndTheirButton) {
   for (const RigaAPulsante& c : kRigheAPulsante) {
     SCOPED_TRACE(c.riga);
-    Progetto p = ProgettoGriglia(c.metodo, 0);
+    Progetto p = ProgettoGriglia(static_cast<Metodo>(c.metodo), 0);
     const Progetto prima = p;
     const EsitoGriglia e = ModificaVoce(p, c.id, "30 x 40");
     EXPECT_FALSE(e.Accettata);
@@ -254,7 +254,7 @@ TEST(ModificaGriglia, ButtonRowsNameThemselvesAndTheirButton) {
     EXPECT_EQ(p.Stato[1].CordY.Altezza, prima.Stato[1].CordY.Altezza);
   }
   // A row the method does not show takes nothing and says nothing.
-  Progetto a = ProgettoGriglia(0, 0);
+  Progetto a = ProgettoGriglia(Metodo::A, 0);
   EXPECT_EQ(ModificaVoce(a, 37, "30").Messaggio, "");
 }
 
@@ -314,7 +314,7 @@ TEST(ControllaForo, KeepsTheOpeningAndItsMembersInsideTheSlab) {
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.Nome);
-    Progetto p = ProgettoGriglia(c.Metodo, 0);
+    Progetto p = ProgettoGriglia(static_cast<Metodo>(c.Metodo), 0);
     StatoSolaio& s = p.Stato[1];
     // Along X the members are the elements along Y (none for method A), and the other way round.
     (c.AsseX ? p.LatoX : p.LatoY) = c.Lato;
@@ -334,7 +334,7 @@ TEST(ControllaForo, KeepsTheOpeningAndItsMembersInsideTheSlab) {
 TEST(ControllaForo, ReducingTheSideCleansBothStatesAndRebuilds) {
   for (int metodo = 0; metodo < 3; ++metodo) {
     SCOPED_TRACE(metodo);
-    Progetto p = ProgettoGriglia(metodo, 0);
+    Progetto p = ProgettoGriglia(static_cast<Metodo>(metodo), 0);
     p.Stato[0].Foro = 1;
     StatoSolaio& s = p.Stato[1];
     s.DistXForo = 120, s.DimXForo = 200, s.CordY.Base = 25;
@@ -372,7 +372,7 @@ TEST(ControllaForo, ReducingTheSideCleansBothStatesAndRebuilds) {
   }
   // Y as well, through "Lato Y": 200 - 100 - 150 < 20 and 200 - 100 - 20 > 0, so the opening
   // reaches the side, 200 - 100 = 100 cm.
-  Progetto p = ProgettoGriglia(1, 0);
+  Progetto p = ProgettoGriglia(Metodo::B, 0);
   p.Stato[1].DistYForo = 100, p.Stato[1].DimYForo = 150, p.Stato[1].CordX.Base = 20;
   const EsitoGriglia e = ModificaVoce(p, 2, "200");
   ASSERT_TRUE(e.Accettata) << e.Messaggio;
@@ -383,7 +383,7 @@ TEST(ControllaForo, ReducingTheSideCleansBothStatesAndRebuilds) {
 TEST(ModificaGriglia, OpeningEditsRunTheCleanUp) {
   // Method B, LatoX 510, Y trimmers 25: a distance of 400 with the opening 150 wide leaves no
   // room for a trimmer after it: the opening is made to reach the side and the grid rebuilt.
-  Progetto p = ProgettoGriglia(1, 0);
+  Progetto p = ProgettoGriglia(Metodo::B, 0);
   const EsitoGriglia e = ModificaVoce(p, 33, "400");
   ASSERT_TRUE(e.Accettata);
   EXPECT_TRUE(e.Ricostruisci);
@@ -399,7 +399,7 @@ TEST(ModificaGriglia, OpeningEditsRunTheCleanUp) {
 }
 
 TEST(SceltaGriglia, SlabUseSetsCategoriesAndPsi) {
-  Progetto p = ProgettoGriglia(1, 0);
+  Progetto p = ProgettoGriglia(Metodo::B, 0);
   EsitoGriglia e = SceltaVoce(p, 50, 2);
   EXPECT_TRUE(e.Accettata);
   EXPECT_EQ(p.Tipologia, 2);
@@ -428,7 +428,7 @@ TEST(SceltaGriglia, SlabUseSetsCategoriesAndPsi) {
 }
 
 TEST(SceltaGriglia, MaterialsAndKnowledgeLevel) {
-  Progetto p = ProgettoGriglia(1, 0);
+  Progetto p = ProgettoGriglia(Metodo::B, 0);
   const float g1 = p.G1;
   EsitoGriglia e = SceltaVoce(p, 3, 6);
   EXPECT_TRUE(e.Accettata);
@@ -463,7 +463,7 @@ TEST(SceltaGriglia, MaterialsAndKnowledgeLevel) {
 }
 
 TEST(SceltaGriglia, RegionProvinceComune) {
-  Progetto p = ProgettoGriglia(1, 1);
+  Progetto p = ProgettoGriglia(Metodo::B, 1);
   const int32_t comune = p.CodComune;
   // The region already chosen: nothing, no rebuild.
   EsitoGriglia e = SceltaVoce(p, 61, p.IndRegione);
@@ -500,7 +500,7 @@ TEST(SceltaGriglia, RegionProvinceComune) {
 }
 
 TEST(SceltaGriglia, EmptyListsNeverGiveComuneZero) {
-  Progetto p = ProgettoGriglia(1, 1);
+  Progetto p = ProgettoGriglia(Metodo::B, 1);
   const int32_t comune = p.CodComune;
   const int regione = p.IndRegione;
   // A region of the list that has no rows in the archive: no province, so no comune.
@@ -548,7 +548,7 @@ TEST(PulsantiGriglia, RecognisedByTheirCaption) {
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.Testo);
-    Progetto p = ProgettoGriglia(1, 0);
+    Progetto p = ProgettoGriglia(Metodo::B, 0);
     p.CordSel = p.ArmSel = 0;
     const EsitoPulsante e = PremiPulsante(p, c.Id, c.Testo);
     EXPECT_EQ(e.Finestra, c.Finestra);
@@ -560,7 +560,7 @@ TEST(PulsantiGriglia, RecognisedByTheirCaption) {
 }
 
 TEST(SelezioneGriglia, SetsTheHighlight) {
-  Progetto p = ProgettoGriglia(1, 0);
+  Progetto p = ProgettoGriglia(Metodo::B, 0);
   p.Stato3D = 0;
   EXPECT_TRUE(SelezionaVoce(p, 1));
   EXPECT_EQ(p.QuotaEvidenziata, 0);
@@ -591,7 +591,7 @@ TEST(ModificaGriglia, SnowFollowsAltitudeAndPitch) {
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.Nome);
-    Progetto p = ProgettoGriglia(1, c.Tipologia);
+    Progetto p = ProgettoGriglia(Metodo::B, c.Tipologia);
     ASSERT_EQ(p.CodComune, 38008);  // Ferrara
     ASSERT_EQ(p.TrNeve, 50);
     ASSERT_TRUE(ModificaVoce(p, c.Id, c.Testo).Accettata);

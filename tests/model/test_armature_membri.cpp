@@ -96,7 +96,7 @@ TEST(StaffeMembro, UnusableSpacingOrLengthGivesNoStirrups) {
 // Method B defaults: opening 150 x 150 at (120, 130), CordX 35 wide, CordY 25 wide, so the zone
 // is 95..295 along X and 95..315 along Y; bends of 15 (24 - 5 = 19 over LungMaxPiega 15).
 TEST(TrattiDelMembro, MethodBRingWorkedByHand) {
-  Progetto p = ProgettoMetodo(1);
+  Progetto p = ProgettoMetodo(Metodo::B);
   const TrattiMembro x = TrattiDelMembro(p, 1, 0), y = TrattiDelMembro(p, 1, 1);
   ASSERT_TRUE(x.Presente && y.Presente);
   EXPECT_FLOAT_EQ(x.Ferri1, 95);
@@ -125,7 +125,7 @@ TEST(TrattiDelMembro, MethodBRingWorkedByHand) {
 // Method A defaults: opening 90 x 150 at (150, 150); joists 12 wide at 7 + 62 i. The last whole
 // joist before X 150 ends at 137, the first after X 240 starts at 249.
 TEST(TrattiDelMembro, MethodABeamsAndTheirBentBarWorkedByHand) {
-  Progetto p = ProgettoMetodo(0);
+  Progetto p = ProgettoMetodo(Metodo::A);
   const TraviMetodoA a = EstremiTraviA(p, 1);
   EXPECT_FLOAT_EQ(a.pL, 137);
   EXPECT_FLOAT_EQ(a.pR, 249);
@@ -152,7 +152,7 @@ TEST(TrattiDelMembro, MethodABeamsAndTheirBentBarWorkedByHand) {
 }
 
 TEST(TrattiDelMembro, MethodCBeamsSpanTheSlabEmbeddedAtBothEnds) {
-  Progetto p = ProgettoMetodo(2);
+  Progetto p = ProgettoMetodo(Metodo::C);
   const TrattiMembro m = TrattiDelMembro(p, 1, 1);
   EXPECT_TRUE(m.Presente);
   EXPECT_FALSE(TrattiDelMembro(p, 1, 0).Presente);
@@ -166,7 +166,7 @@ TEST(TrattiDelMembro, MethodCBeamsSpanTheSlabEmbeddedAtBothEnds) {
 
 // Method C defaults: secondary joists 12 wide at 62, zone 130..280 along Y in a span of 430.
 TEST(PosizioniTravSec, StripsBelowAndAboveTheOpeningWorkedByHand) {
-  Progetto p = ProgettoMetodo(2);
+  Progetto p = ProgettoMetodo(Metodo::C);
   TravettiSecondari t = PosizioniTravSec(p, 1);
   // Below: at 0 and 62 (tops 12 and 74; the next would end at 136 > 130); 130 - 74 = 56 > 12
   // adds one against the opening from 118.
@@ -239,7 +239,7 @@ TEST(MembriForo, MembersAtTheSlabSidesWorkedByHand) {
   };
   for (const Caso& k : casi) {
     SCOPED_TRACE(k.nome);
-    Progetto p = ProgettoMetodo(k.metodo);
+    Progetto p = ProgettoMetodo(static_cast<Metodo>(k.metodo));
     PosizionaForo(p, k.distX, k.distY, k.dimX, k.dimY);
     const std::vector<Membro> m = MembriForo(p, 1);
     ASSERT_EQ(m.size(), k.membri.size());
@@ -260,7 +260,7 @@ TEST(MembriForo, MembersAtTheSlabSidesWorkedByHand) {
 
 // At the ring's corners the deeper member runs through and the other stops at its face.
 TEST(MembriForo, DeeperTrimmerOwnsTheCorners) {
-  Progetto p = ProgettoMetodo(1);
+  Progetto p = ProgettoMetodo(Metodo::B);
   p.Stato[1].CordX.Altezza = 30;  // zone 95..295 by 95..315
   const std::vector<Membro> m = MembriForo(p, 1);
   ASSERT_EQ(m.size(), 4u);

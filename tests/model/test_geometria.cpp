@@ -54,7 +54,7 @@ TEST(GeometriaDelloStato, PerMetodo) {
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.metodo);
     Progetto p = Predefinito();
-    p.ClasseForo = c.metodo;
+    p.ClasseForo = static_cast<Metodo>(c.metodo);
     DefaultPostOperam(p);
     const GeometriaStato g = GeometriaDelloStato(p, kPost);
     EXPECT_FLOAT_EQ(g.ZonaForoXIni, c.xIni);
@@ -110,7 +110,7 @@ TEST(GeometriaForo, ForoDalBordoDelSolaio) {
 
 TEST(GeometriaForo, MetodoANonTogliePareteLungoX) {
   Progetto p = Predefinito();
-  p.ClasseForo = 0;
+  p.ClasseForo = Metodo::A;
   DefaultPostOperam(p);  // 90 x 150 at (150, 150), beams 20
   const RettangoliForo r = GeometriaForo(p, kPost, 0, 0);
   EXPECT_FLOAT_EQ(r.xf1, 150);

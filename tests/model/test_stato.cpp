@@ -20,7 +20,7 @@ TEST(NuovoProgetto, DefaultsAreAValidProject) {
   for (int metodo : {0, 1, 2}) {
     SCOPED_TRACE(metodo);
     Progetto p = NuovoDefault();
-    p.ClasseForo = metodo;
+    p.ClasseForo = static_cast<Metodo>(metodo);
     DefaultPostOperam(p);
     EXPECT_EQ(ControllaProgetto(p), std::nullopt);
     for (const StatoSolaio& s : p.Stato) {
@@ -43,7 +43,7 @@ TEST(NuovoProgetto, TheWorkedExamplesSlab) {
   EXPECT_FLOAT_EQ(p.LatoY, 430);
   EXPECT_FLOAT_EQ(p.BaseTravetti, 12);
   EXPECT_FLOAT_EQ(p.InterasseTravetti, 62);
-  EXPECT_EQ(p.ClasseForo, 1);
+  EXPECT_EQ(p.ClasseForo, Metodo::B);
   const StatoSolaio& post = p.Stato[1];
   EXPECT_FLOAT_EQ(post.DimXForo, 150);
   EXPECT_FLOAT_EQ(post.DimYForo, 150);
@@ -64,7 +64,7 @@ TEST(NuovoProgetto, MaterialSlotsAreLoaded) {
 TEST(NuovoProgetto, ResetsWhatItOwnsAndKeepsTheRest) {
   Progetto p;
   p.LatoY = 999;
-  p.ClasseForo = 2;
+  p.ClasseForo = Metodo::C;
   p.Tipologia = 1;
   p.AngoloFalda = 30;
   p.SfondoChiaro = 1;
@@ -79,7 +79,7 @@ TEST(NuovoProgetto, ResetsWhatItOwnsAndKeepsTheRest) {
   EXPECT_FLOAT_EQ(p.ArmTrav.LungSup[0], 430);
   EXPECT_FLOAT_EQ(p.ArmTrav.LungInf[0], 430);
   // Method B defaults even though C was active.
-  EXPECT_EQ(p.ClasseForo, 1);
+  EXPECT_EQ(p.ClasseForo, Metodo::B);
   EXPECT_FLOAT_EQ(p.Stato[1].CordX.Base, 35);
   // A pitched roof stays a pitched roof.
   EXPECT_EQ(p.Tipologia, 1);
@@ -106,7 +106,7 @@ TEST(DefaultPostOperam, ByDesignMethod) {
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.classe);
     Progetto p = NuovoDefault();
-    p.ClasseForo = c.classe;
+    p.ClasseForo = static_cast<Metodo>(c.classe);
     DefaultPostOperam(p);
     const StatoSolaio& s = p.Stato[1];
     EXPECT_NE(s.Foro, 0);
@@ -124,7 +124,7 @@ TEST(DefaultPostOperam, ByDesignMethod) {
 TEST(DefaultPostOperam, UnknownMethodLeavesTheStateAlone) {
   Progetto p = NuovoDefault();
   p.Stato[1].DimXForo = 77;
-  p.ClasseForo = 5;
+  p.ClasseForo = static_cast<Metodo>(5);
   DefaultPostOperam(p);
   EXPECT_FLOAT_EQ(p.Stato[1].DimXForo, 77);
 }

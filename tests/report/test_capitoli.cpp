@@ -20,7 +20,7 @@ TEST(Capitoli, TitoliEStrIntero) {
 }
 
 TEST(Capitoli, CodiceProgettoLocalita) {
-  Progetto p = ProgettoMetodo(1);
+  Progetto p = ProgettoMetodo(Metodo::B);
   p.Comuni = {{"Roma", 58091}, {"Forlì", 40012}};
   p.Province = {{"FORLI'-CESENA", 40}};
   p.Regioni = {{"EMILIA-ROMAGNA", 8}};
@@ -54,7 +54,7 @@ TEST(Capitoli, CodiceProgettoLocalita) {
 // Chapter 1 states only what the program knows of itself: no address, telephone or web site
 // of a producer, and the validation document it names is the one shipped beside it.
 TEST(Capitoli, ProduttoreSenzaDatiInventati) {
-  Progetto p = ProgettoMetodo(1);
+  Progetto p = ProgettoMetodo(Metodo::B);
   const std::string s = TestoSemplice(ScriviCODICIdiCALCOLO(p));
   const std::string capitolo1 = s.substr(0, s.find("2. INFORMAZIONI SUL PROGETTO"));
   for (const char* inventato : {"Indirizzo", "Telefono", "Sito", "www.", "http", "@", "+39"}) {
@@ -73,7 +73,7 @@ TEST(Capitoli, LocalitaNonSelezionataStampataColCodice) {
   const std::string attesa =
       "Comune:\\tab non presente nell'archivio delle localit\\'e0 (codice ISTAT 038008)\\par "
       "Provincia:\\tab non nota\\par Regione:\\tab non nota\\par\\par ";
-  Progetto p = ProgettoMetodo(1);
+  Progetto p = ProgettoMetodo(Metodo::B);
   p.CodComune = 38008;
   p.Comuni.clear();
   p.Province.clear();
@@ -91,7 +91,7 @@ TEST(Capitoli, LocalitaNonSelezionataStampataColCodice) {
 }
 
 TEST(Capitoli, Norme) {
-  Progetto p = ProgettoMetodo(1);
+  Progetto p = ProgettoMetodo(Metodo::B);
   const std::string t = ScriviNorme(p);
   ControllaStrutturaRtf(t);
   EXPECT_NE(t.find("1. D.M. 17 Gennaio 2018 e allegate 'Norme tecniche per le costruzioni'.\\par "),
@@ -104,7 +104,7 @@ TEST(Capitoli, Norme) {
 // The load analysis is pasted after the first capitalised "AZIONI" past the chapter-3
 // placeholder: that must be the heading of chapter 7, whatever the locality and materials.
 TEST(Capitoli, MarcatoreAzioniSoloNelCapitolo7) {
-  Progetto p = ProgettoMetodo(1);
+  Progetto p = ProgettoMetodo(Metodo::B);
   p.Comuni = {{"Castel San Pietro Terme", 37020}};
   p.Province = {{"BOLOGNA", 37}};
   p.Regioni = {{"EMILIA-ROMAGNA", 8}};
@@ -153,7 +153,7 @@ TEST(Capitoli, MaterialiRaggruppati) {
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.nome);
-    Progetto p = ProgettoMetodo(1);
+    Progetto p = ProgettoMetodo(Metodo::B);
     p.Stato[0].Foro = c.foroAnte;
     p.Stato[1].Foro = c.foroPost;
     p.Stato[0].IndClsCordoli = c.clsAnte;
@@ -180,7 +180,7 @@ TEST(Capitoli, MaterialiRaggruppati) {
 }
 
 TEST(Capitoli, MaterialiValoriEFattoriDiConfidenza) {
-  Progetto p = ProgettoMetodo(1);
+  Progetto p = ProgettoMetodo(Metodo::B);
   p.Stato[0].Foro = 1;
   p.Stato[0].LivConoscenzaCordoli = 1;
   // The chapter prints the records of the indices, whatever records the project holds; the
@@ -223,12 +223,12 @@ TEST(Capitoli, MaterialiValoriEFattoriDiConfidenza) {
 }
 
 TEST(Capitoli, AzioniSenzaAnalisiNeCarichiDiTrave) {
-  Progetto p = ProgettoMetodo(1);
+  Progetto p = ProgettoMetodo(Metodo::B);
   EXPECT_EQ(ScriviCarichi(p, 0), Titoli("7. AZIONI", 20) + "\\par \\par ");
 }
 
 TEST(Capitoli, AzioniTabellaDeiCarichi) {
-  Progetto p = ProgettoMetodo(1);
+  Progetto p = ProgettoMetodo(Metodo::B);
   p.G1 = 250;
   p.G2 = 150.5f;
   p.Q = 200;
@@ -277,7 +277,7 @@ TEST(Capitoli, AzioniCarichiG2DelleTravi) {
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.metodo);
-    Progetto p = ProgettoMetodo(c.metodo);
+    Progetto p = ProgettoMetodo(static_cast<Metodo>(c.metodo));
     p.Stato[1].CordX.CaricoG2 = c.g2x;
     p.Stato[1].CordY.CaricoG2 = c.g2y;
     const std::string t = ScriviCarichi(p, 0);
@@ -285,7 +285,7 @@ TEST(Capitoli, AzioniCarichiG2DelleTravi) {
     EXPECT_EQ(Conta(t, "Carico permanente G2"), static_cast<int>(c.blocchi.size()));
     for (const auto& b : c.blocchi) EXPECT_NE(t.find("\\fs22\\b " + b + "\\fs20\\b0    [daN/m]\\par "), std::string::npos);
   }
-  Progetto p = ProgettoMetodo(0);
+  Progetto p = ProgettoMetodo(Metodo::A);
   p.Stato[1].CordX.CaricoG2 = 312.25f;
   EXPECT_NE(ScriviCarichi(p, 0).find("\\intbl   - strutture secondarie\\cell  \\b 312.3\\b0\\cell\\row \\pard\\par "),
             std::string::npos);
@@ -312,7 +312,7 @@ TEST(Capitoli, Combinazioni) {
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.nome);
-    Progetto p = ProgettoMetodo(1);
+    Progetto p = ProgettoMetodo(Metodo::B);
     p.Tipologia = c.tipologia;
     p.Q = c.Q;
     p.QNeve = c.QNeve;
@@ -322,7 +322,7 @@ TEST(Capitoli, Combinazioni) {
     ControllaStrutturaRtf(t);
     EXPECT_NE(t.find(CodificaRTF(base + c.coda)), std::string::npos);
   }
-  Progetto p = ProgettoMetodo(1);
+  Progetto p = ProgettoMetodo(Metodo::B);
   p.GammaG1 = 1;
   p.GammaG2 = 1.5f;
   p.GammaQ = 1.3f;

@@ -16,7 +16,7 @@ std::string Capitoli(Progetto& p) {
 }  // namespace
 
 TEST(CapitoliDocumento, DaUnoAUndici) {
-  Progetto p = ProgettoMetodo(1);
+  Progetto p = ProgettoMetodo(Metodo::B);
   p.Comuni = {{"Forlì", 40012}};
   p.Province = {{"FORLI'-CESENA", 40}};
   p.Regioni = {{"EMILIA-ROMAGNA", 8}};

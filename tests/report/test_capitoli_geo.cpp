@@ -16,7 +16,7 @@ const std::string kFineStato = "\\fs20\\pard \\par ";
 }  // namespace
 
 TEST(CapitoloSolaio, AnteOperamProgettoNuovo) {
-  Progetto p = ProgettoMetodo(1);
+  Progetto p = ProgettoMetodo(Metodo::B);
   const std::string t = ScriviGeo(p, 0);
   ControllaStrutturaRtf(t);
   EXPECT_EQ(t.rfind(Titoli("9. CARATTERISTICHE DEL SOLAIO", 20) + "\\par Dimensione dei travetti: b x h = 12 x 24,  i = 62 cm\\par ", 0), 0u);
@@ -46,7 +46,7 @@ TEST(CapitoloSolaio, Falda) {
   };
   for (const Caso& c : std::vector<Caso>{{0, false}, {0.01f, false}, {-0.005f, false}, {30, true}, {12.5f, true}}) {
     SCOPED_TRACE(c.angolo);
-    Progetto p = ProgettoMetodo(1);
+    Progetto p = ProgettoMetodo(Metodo::B);
     p.AngoloFalda = c.angolo;
     const std::string t = ScriviGeo(p, 0);
     ControllaStrutturaRtf(t);
@@ -60,14 +60,14 @@ TEST(CapitoloSolaio, Falda) {
                              ") = " + FormatoNumInt(static_cast<float>(std::cos(a)), 6) + " ]\\par ";
     EXPECT_NE(t.find(riga), std::string::npos) << riga;
   }
-  Progetto p = ProgettoMetodo(1);
+  Progetto p = ProgettoMetodo(Metodo::B);
   p.AngoloFalda = 30;
   EXPECT_NE(ScriviGeo(p, 0).find("30\\'b0. [ sen({\\uc2\\u945\\f1 a}) = 0.500000;  cos({\\uc2\\u945\\f1 a}) = 0.866025 ]"),
             std::string::npos);
 }
 
 TEST(CapitoloSolaio, SenzaCappaNienteRete) {
-  Progetto p = ProgettoMetodo(1);
+  Progetto p = ProgettoMetodo(Metodo::B);
   p.SpessoreCappa = 0;
   p.ArmTrav.IndRete = 4;
   std::string t = ScriviGeo(p, 0);
@@ -81,7 +81,7 @@ TEST(CapitoloSolaio, SenzaCappaNienteRete) {
 }
 
 TEST(CapitoloSolaio, FamiglieDiTravetti) {
-  Progetto p = ProgettoMetodo(2);
+  Progetto p = ProgettoMetodo(Metodo::C);
   // Only the continuous row; lattice 2+2 and full fixity at both ends.
   ArmaturaTravetti& a = p.Stato[1].ArmTravSec;
   a.NSup = {2, 0, 0};
@@ -113,7 +113,7 @@ TEST(CapitoloSolaio, TabellaCordoliPerMetodo) {
   };
   for (const Caso& c : std::vector<Caso>{{0, true, false, false}, {1, true, true, false}, {2, false, true, true}}) {
     SCOPED_TRACE(c.metodo);
-    Progetto p = ProgettoMetodo(c.metodo);
+    Progetto p = ProgettoMetodo(static_cast<Metodo>(c.metodo));
     const std::string t = ScriviGeo(p, 1);
     ControllaStrutturaRtf(t);
     const StatoSolaio& s = p.Stato[1];
@@ -130,7 +130,7 @@ TEST(CapitoloSolaio, TabellaCordoliPerMetodo) {
     EXPECT_TRUE(t.ends_with(kFineStato));
   }
   // A trimmer 30 x 24, 2 + 2 bars of 12 mm, stirrups of 8 mm every 20 cm, cover 3 cm.
-  Progetto p = ProgettoMetodo(0);
+  Progetto p = ProgettoMetodo(Metodo::A);
   DatiCordolo& x = p.Stato[1].CordX;
   x.Base = 30;
   x.Altezza = 24;
@@ -145,7 +145,7 @@ TEST(CapitoloSolaio, TabellaCordoliPerMetodo) {
 }
 
 TEST(CapitoloSolaio, MetodoCAnteOperamConForo) {
-  Progetto p = ProgettoMetodo(2);
+  Progetto p = ProgettoMetodo(Metodo::C);
   p.Stato[0].Foro = 1;
   p.Stato[0].BaseTravSec = 10;
   p.Stato[0].IntTravSec = 50;

@@ -61,7 +61,7 @@ std::string Riepilogo(float peso, double volume) {
 
 TEST(Computo, FormuleElementari) {
   EXPECT_FLOAT_EQ(CompuTr(95, 295, 3, 15), 224);  // 200 - 2 x 3 + 2 x 15
-  Progetto p = ProgettoMetodo(1);
+  Progetto p = ProgettoMetodo(Metodo::B);
   DatiCordolo& y = p.Stato[1].CordY;
   y.Base = 30;
   y.Altezza = 40;
@@ -111,7 +111,7 @@ TEST(Computo, RigaRtfDiOgniTabella) {
 // rows and two stirrup rows of two members each, their weights by hand, the total their sum in
 // the order listed, and the concrete of the four trimmers.
 TEST(Computo, DatiMetodoB) {
-  const DatiComputo d = DatiDelComputo(ProgettoMetodo(1));
+  const DatiComputo d = DatiDelComputo(ProgettoMetodo(Metodo::B));
   ASSERT_EQ(d.Esito, EsitoComputo::Computato);
   const float LX = 225, LY = 245, stX = 114, stY = 94;  // cm, as MetodoBProgettoNuovo works them
   const int n = 11;
@@ -154,7 +154,7 @@ TEST(Computo, DatiMetodoB) {
 // Method C's secondary joists as data: 3 below and 4 above the opening, 150 cm between the beams,
 // strips of 130 + 150 cm, and the webs and topping of kVolumeSec.
 TEST(Computo, DatiTravettiSecondari) {
-  const DatiComputo d = DatiDelComputo(ProgettoMetodo(2));
+  const DatiComputo d = DatiDelComputo(ProgettoMetodo(Metodo::C));
   ASSERT_TRUE(d.Travetti);
   const TravettiComputo& t = *d.Travetti;
   EXPECT_EQ(t.Sotto, 3);
@@ -171,16 +171,16 @@ TEST(Computo, DatiTravettiSecondari) {
 
 // Nothing priced, and why: the reason is data, the document only words it.
 TEST(Computo, DatiSenzaCorpo) {
-  Progetto p = ProgettoMetodo(1);
+  Progetto p = ProgettoMetodo(Metodo::B);
   p.Stato[0].Foro = 1;
   EXPECT_EQ(DatiDelComputo(p).Esito, EsitoComputo::ForoAnte);
-  p = ProgettoMetodo(1);
+  p = ProgettoMetodo(Metodo::B);
   p.Stato[1].Foro = 0;
   EXPECT_EQ(DatiDelComputo(p).Esito, EsitoComputo::SenzaForo);
-  p = ProgettoMetodo(1);
-  p.ClasseForo = 3;
+  p = ProgettoMetodo(Metodo::B);
+  p.ClasseForo = static_cast<Metodo>(3);
   EXPECT_EQ(DatiDelComputo(p).Esito, EsitoComputo::MetodoIgnoto);
-  p = ProgettoMetodo(1);
+  p = ProgettoMetodo(Metodo::B);
   p.InterasseTravetti = 0;
   const DatiComputo d = DatiDelComputo(p);
   EXPECT_EQ(d.Esito, EsitoComputo::SenzaInterasse);
@@ -193,7 +193,7 @@ TEST(Computo, DatiSenzaCorpo) {
 // 35 x 24 and CordY 25 x 24, cover 2.5, 3 + 3 bars of 12 mm, stirrups of 8 mm every 15 cm, bends
 // of 15 cm (24 - 2 x 2.5 = 19 is more than LungMaxPiega 15).
 TEST(Computo, MetodoBProgettoNuovo) {
-  Progetto p = ProgettoMetodo(1);
+  Progetto p = ProgettoMetodo(Metodo::B);
   const std::string doc = ComputoControllato(p);
   EXPECT_EQ(doc.rfind(IntestazioneRTF(), 0), 0u);
   EXPECT_NE(doc.find("COMPUTO DEI MATERIALI"), std::string::npos);
@@ -225,7 +225,7 @@ TEST(Computo, MetodoBProgettoNuovo) {
 TEST(Computo, MetodoA) {
   // Opening 90 x 150 at (150, 150), beams along X 20 x 24. Joists (axes 7 + 62 i, 12 wide):
   // the last whole one before X 150 ends at 137, the first after X 240 starts at 249.
-  Progetto p = ProgettoMetodo(0);
+  Progetto p = ProgettoMetodo(Metodo::A);
   const std::string doc = ComputoControllato(p);
   const float xPrev = 137 - 12 - 5, xNext = 249 + 12 + 5;  // 120, 266
   const float c = 2.5f, u = 15;
@@ -249,7 +249,7 @@ TEST(Computo, MetodoA) {
 
 TEST(Computo, MetodoC) {
   // Beams along Y 20 x 24 over the span 430 embedded 20 cm at each end.
-  Progetto p = ProgettoMetodo(2);
+  Progetto p = ProgettoMetodo(Metodo::C);
   const std::string doc = ComputoControllato(p);
   const float c = 2.5f, u = 15;
   const float LY = (430 + 2 * 20) - 2 * c + 2 * u;  // 495
@@ -271,7 +271,7 @@ TEST(Computo, MetodoC) {
 // strip reaches a slab side where no beam stands run ProfInnesto (20) into the support, as every
 // other member's bars do there, whatever the width of the beam on the other side.
 TEST(Computo, MetodoCTravettiSecondariRigaPerRiga) {
-  Progetto p = ProgettoMetodo(2);
+  Progetto p = ProgettoMetodo(Metodo::C);
   ArmaturaTravetti& a = p.Stato[1].ArmTravSec;
   a.NSup = {1, 2, 2};
   a.DiamSup = {1, 2, 2};  // 10, 12, 12 mm
@@ -289,7 +289,7 @@ TEST(Computo, MetodoCTravettiSecondariRigaPerRiga) {
 
   // The opening against the side X = 0 with beams 30 wide: the joists span 0..150, their bars
   // -20 + 2.5 .. 180 - 2.5 = 195 + 2 x 10.
-  p = ProgettoMetodo(2);
+  p = ProgettoMetodo(Metodo::C);
   p.Stato[1].DistXForo = 0;
   p.Stato[1].CordY.Base = 30;
   doc = Computo(p);
@@ -301,7 +301,7 @@ TEST(Computo, MetodoCTravettiSecondariRigaPerRiga) {
 // An opening over the whole length in X leaves no beam along Y: the secondary joists span the
 // slab from support to support and are all the bill has to price, never 0.0 kg.
 TEST(Computo, MetodoCForoSuTuttaLaLunghezzaX) {
-  Progetto p = ProgettoMetodo(2);
+  Progetto p = ProgettoMetodo(Metodo::C);
   PosizionaForo(p, 0, 130, 510, 150);
   const std::string doc = ComputoControllato(p);
   EXPECT_EQ(Conta(doc, "\\intbl  dir. "), 0);
@@ -323,7 +323,7 @@ TEST(Computo, UnSoloMembroAlBordo) {
   };
   for (const Caso& k : std::vector<Caso>{{"C al bordo X = 0", 2, 0, 130}, {"A al bordo Y = 0", 0, 150, 0}}) {
     SCOPED_TRACE(k.nome);
-    Progetto p = ProgettoMetodo(k.metodo);
+    Progetto p = ProgettoMetodo(static_cast<Metodo>(k.metodo));
     p.Stato[1].DistXForo = k.distX;
     p.Stato[1].DistYForo = k.distY;
     const std::string doc = ComputoControllato(p);
@@ -345,7 +345,7 @@ TEST(Computo, UnSoloMembroAlBordo) {
   }
   // Method A whose opening (90 wide) starts at X = 0: the bars start in the support, at
   // -ProfInnesto, and end 5 cm past the first whole joist after X 90 (axis 131, left edge 125).
-  Progetto p = ProgettoMetodo(0);
+  Progetto p = ProgettoMetodo(Metodo::A);
   p.Stato[1].DistXForo = 0;
   const std::string doc = Computo(p);
   const float x2 = 125 + 12 + 5;
@@ -361,7 +361,7 @@ TEST(Computo, UnSoloMembroAlBordo) {
 // one trimmer along Y (right) and one along X (upper) run into the supports by ProfInnesto 20.
 // The bars and the concrete both run there.
 TEST(Computo, MetodoBAlloSpigolo) {
-  Progetto p = ProgettoMetodo(1);
+  Progetto p = ProgettoMetodo(Metodo::B);
   PosizionaForo(p, 0, 0, 150, 150);
   const std::string doc = ComputoControllato(p);
   EXPECT_EQ(Conta(doc, "2 x"), 0);
@@ -399,10 +399,10 @@ TEST(Computo, SenzaCorpo) {
            {"nessun foro nuovo", 0, 0, 1, "Lo stato post-operam non prevede alcun foro"},
            {"metodo ignoto", 0, 1, 5, "Metodo di progetto del foro non riconosciuto"}}) {
     SCOPED_TRACE(k.nome);
-    Progetto p = ProgettoMetodo(1);
+    Progetto p = ProgettoMetodo(Metodo::B);
     p.Stato[0].Foro = k.foroAnte;
     p.Stato[1].Foro = k.foroPost;
-    p.ClasseForo = k.metodo;
+    p.ClasseForo = static_cast<Metodo>(k.metodo);
     const std::string doc = ComputoControllato(p);
     EXPECT_EQ(Conta(doc, "Armature longitudinali"), 0);
     EXPECT_EQ(Conta(doc, "Travetti secondari"), 0);
@@ -413,13 +413,13 @@ TEST(Computo, SenzaCorpo) {
     EXPECT_EQ(Conta(doc, "nan"), 0);
     EXPECT_EQ(Conta(doc, "inf"), 0);
   }
-  Progetto p = ProgettoMetodo(1);
+  Progetto p = ProgettoMetodo(Metodo::B);
   p.InterasseTravetti = 0;
   EXPECT_EQ(Computo(p), "");
 }
 
 TEST(Computo, PassoStaffeNonValido) {
-  Progetto p = ProgettoMetodo(1);
+  Progetto p = ProgettoMetodo(Metodo::B);
   p.Stato[1].CordY.PassoStaffe = 0.3f;
   const std::string doc = ComputoControllato(p);
   EXPECT_EQ(Conta(doc, "\\intbl  dir. Y\\cell  "), 2);  // its bars, no stirrups
@@ -428,7 +428,7 @@ TEST(Computo, PassoStaffeNonValido) {
 }
 
 TEST(Computo, DocumentoMetodoB) {
-  Progetto p = ProgettoMetodo(1);
+  Progetto p = ProgettoMetodo(Metodo::B);
   const std::string doc = Computo(p);
   EXPECT_EQ(Computo(p), doc);  // byte for byte
   EXPECT_NE(doc.find("\\'d8 12"), std::string::npos);
@@ -463,7 +463,7 @@ TEST(Computo, MembriAiBordiDelSolaio) {
   };
   for (const Caso& k : casi) {
     SCOPED_TRACE(k.nome);
-    Progetto p = ProgettoMetodo(1);
+    Progetto p = ProgettoMetodo(Metodo::B);
     PosizionaForo(p, k.distX, k.distY, k.dimX, k.dimY);
     const std::string doc = ComputoControllato(p);
     ScriviArtefatto(std::string("computo-B-") + k.artefatto + ".rtf", doc);

@@ -74,7 +74,7 @@ TEST(CaricoCombinatoSecondario, SoloMetodoC) {
     SCOPED_TRACE(k.nome);
     Progetto p;
     NuovoProgetto(p);
-    p.ClasseForo = k.metodo;
+    p.ClasseForo = static_cast<Metodo>(k.metodo);
     p.Tipologia = k.tipologia;
     p.QSec = k.qSec;
     p.QNeveSec = k.qNeveSec;

@@ -116,7 +116,7 @@ TEST(Relazione, ForiAiBordiPerChiLegge) {
                               {"membri-C-intera-luce-X", 2, 0, 130, 510, 150}};
   for (const ForoDiProva& c : casi) {
     SCOPED_TRACE(c.nome);
-    Progetto p = ProgettoConCarichi(c.metodo, 0, 0);
+    Progetto p = ProgettoConCarichi(static_cast<Metodo>(c.metodo), 0, 0);
     PosizionaForo(p, c);
     const DocumentoRelazione d = Relazione(p);
     EXPECT_TRUE(d.Avvisi.empty());
@@ -139,7 +139,7 @@ TEST(Relazione, MetodiSolaiECopertureConStrutturaCompleta) {
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
-    Progetto p = ProgettoConCarichi(c.metodo, c.tipologia, c.angolo);
+    Progetto p = ProgettoConCarichi(static_cast<Metodo>(c.metodo), c.tipologia, c.angolo);
     const DocumentoRelazione d = Relazione(p);
     EXPECT_TRUE(d.Avvisi.empty());
     ControllaStruttura(d.Rtf, 0);
@@ -150,7 +150,7 @@ TEST(Relazione, MetodiSolaiECopertureConStrutturaCompleta) {
               std::string::npos);
     ScriviArtefatto(std::string("relazione-") + c.nome + ".rtf", d.Rtf);
     // The same project gives the same bytes.
-    Progetto q = ProgettoConCarichi(c.metodo, c.tipologia, c.angolo);
+    Progetto q = ProgettoConCarichi(static_cast<Metodo>(c.metodo), c.tipologia, c.angolo);
     EXPECT_EQ(Relazione(q).Rtf, d.Rtf);
     // The thirteen chapter headings in order, each once and a paragraph of its own (the load
     // analysis before chapter 8 and the tables before the state headings end their paragraphs).
@@ -174,7 +174,7 @@ TEST(Relazione, MetodiSolaiECopertureConStrutturaCompleta) {
 }
 
 TEST(Relazione, ComponentiDeiCarichiScritteNelProgetto) {
-  Progetto p = ProgettoConCarichi(1, 0, 0);
+  Progetto p = ProgettoConCarichi(Metodo::B, 0, 0);
   p.AngoloFalda = 25;  // a floor ignores a stored pitch
   Relazione(p);
   EXPECT_EQ(p.AngoloFalda, 0);
@@ -185,7 +185,7 @@ TEST(Relazione, ComponentiDeiCarichiScritteNelProgetto) {
 }
 
 TEST(Relazione, CappaSottileAvvisaESaltaLeRigidezze) {
-  Progetto p = ProgettoConCarichi(1, 0, 0);
+  Progetto p = ProgettoConCarichi(Metodo::B, 0, 0);
   p.SpessoreCappa = 3.9f;
   p.VerifRigTangenziale = 0;
   const DocumentoRelazione d = Relazione(p);
@@ -208,7 +208,7 @@ TEST(Relazione, CappaSottileAvvisaESaltaLeRigidezze) {
 }
 
 TEST(Relazione, AnalisiDelSolaioSecondarioSoloSeDiverso) {
-  Progetto p = ProgettoConCarichi(2, 0, 0);
+  Progetto p = ProgettoConCarichi(Metodo::C, 0, 0);
   // Secondary joists like the main ones: one analysis.
   p.Stato[1].BaseTravSec = p.BaseTravetti;
   p.Stato[1].IntTravSec = p.InterasseTravetti;
@@ -248,7 +248,7 @@ TEST(Relazione, ImmaginiDellUtenteInOrdineSaltandoQuelleIlleggibili) {
   bmp("S1.BMP", 40, 30);
   bmp("S2.BMP", 20, 50);
   std::ofstream(cartella / "Prova_Data" / "rotto.BMP") << "non una bitmap";
-  Progetto p = ProgettoConCarichi(1, 0, 0);
+  Progetto p = ProgettoConCarichi(Metodo::B, 0, 0);
   p.CartellaProgetto = cartella.string();
   p.CartellaDati = "\\Prova_Data";
   p.NomiImmagini = {"S1.BMP", "manca.BMP", "rotto.BMP", "S2.BMP"};
@@ -273,7 +273,7 @@ TEST(Relazione, ConIstantanea3DPerChiLegge) {
   const fs::path cartella = fs::path(CALBRIX_ARTIFACTS) / "relazione_istantanea";
   fs::remove_all(cartella);
   fs::create_directories(cartella / "Prova_Data");
-  Progetto p = ProgettoConCarichi(0, 0, 0);
+  Progetto p = ProgettoConCarichi(Metodo::A, 0, 0);
   p.Elevazione3D = 22;
   Parametri3D schermo;
   ScalaVista3D(p, schermo, 1300, 800);
@@ -292,7 +292,7 @@ TEST(Relazione, ConIstantanea3DPerChiLegge) {
 #endif
 
 TEST(Relazione, ComputoPerOgniModoDiverso) {
-  Progetto p = ProgettoConCarichi(1, 0, 0);
+  Progetto p = ProgettoConCarichi(Metodo::B, 0, 0);
   for (int modo : {1, 5, -1}) {
     SCOPED_TRACE(modo);
     const DocumentoRelazione d = DocumentoRelazioneOComputo(p, modo);
@@ -304,7 +304,7 @@ TEST(Relazione, ComputoPerOgniModoDiverso) {
 }
 
 TEST(Relazione, SenzaLogoLeAltreImmaginiRestanoAlLoroPosto) {
-  Progetto p = ProgettoConCarichi(1, 0, 0);
+  Progetto p = ProgettoConCarichi(Metodo::B, 0, 0);
   p.CartellaProgramma.clear();  // no program folder: no logo file to read
   const std::string rtf = Relazione(p).Rtf;
   const std::vector<size_t> pict = Posizioni(rtf, "{\\pict");
@@ -317,7 +317,7 @@ TEST(Relazione, SenzaLogoLeAltreImmaginiRestanoAlLoroPosto) {
 TEST(Relazione, SegueLeModificheDelProgettista) {
   // What a designer does first: method A, an opening of his own, a deeper beam along X; the
   // report must describe that project, not the defaults.
-  Progetto p = ProgettoConCarichi(0, 0, 0);
+  Progetto p = ProgettoConCarichi(Metodo::A, 0, 0);
   StatoSolaio& s = p.Stato[1];
   s.DimXForo = 50;
   s.DimYForo = 200;
@@ -366,7 +366,7 @@ TEST(Relazione, TraveYMetodoCConIlCaricoDellaPropriaLarghezza) {
   };
   for (const Caso& c : {Caso{120, 150, 0.509, "Ok"}, Caso{40, 430, 1.018, "N.V."}}) {
     SCOPED_TRACE(c.dimX);
-    Progetto p = ProgettoConCarichi(2, 0, 0);
+    Progetto p = ProgettoConCarichi(Metodo::C, 0, 0);
     p.Stato[1].DistXForo = c.distX;
     p.Stato[1].DimXForo = c.dimX;
     const DocumentoRelazione d = Relazione(p);

@@ -59,7 +59,7 @@ void RigheChiuse(const std::string& rtf) {
 // Method A, topping only: the opening takes its width out of the Y strip, so the change is
 // -DimX / LatoX.
 TEST(Rigidezze, MetodoASoloCappaDirezioneY) {
-  Progetto p = ProgettoSoloCappa(0);
+  Progetto p = ProgettoSoloCappa(Metodo::A);
   const StatoSolaio& s = p.Stato[1];
   const double E = p.ClsSolaio.Ecm, t = p.SpessoreCappa;  // daN/cmq, cm
   const std::string c = ScriviRigidezzeAs(p);
@@ -78,7 +78,7 @@ TEST(Rigidezze, MetodoASoloCappaDirezioneY) {
 // trimmers stand in the zone (95..295 along X, 95..315 along Y) and count on their own: the topping
 // strips are the zone's width across and what lies outside it beside.
 TEST(Rigidezze, MetodoBZonaForataInSerie) {
-  Progetto p = ProgettoSoloCappa(1);
+  Progetto p = ProgettoSoloCappa(Metodo::B);
   const StatoSolaio& s = p.Stato[1];
   const double Es = p.ClsSolaio.Ecm, En = p.ClsPost.Ecm, t = p.SpessoreCappa;
   const std::string c = ScriviRigidezzeAs(p);
@@ -109,7 +109,7 @@ TEST(Rigidezze, MetodoBZonaForataInSerie) {
 
 // Tangential chapter: G, lengths times 1.2, numbered 12 without the axial chapter.
 TEST(Rigidezze, TangenzialeConLunghezzeMaggiorate) {
-  Progetto p = ProgettoSoloCappa(0);
+  Progetto p = ProgettoSoloCappa(Metodo::A);
   p.VerifRigAssiale = 0;
   const double G = p.ClsSolaio.G, t = p.SpessoreCappa;
   std::string c = ScriviRigidezzeTg(p);
@@ -123,7 +123,7 @@ TEST(Rigidezze, TangenzialeConLunghezzeMaggiorate) {
   EXPECT_TRUE(Contiene(c, "13. VARIAZIONE DELLA RIGIDEZZA TANGENZIALE"));
   RigheChiuse(c);
   // The parts in series across a method-B opening are named by the chapter's own stiffness.
-  Progetto b = ProgettoSoloCappa(1);
+  Progetto b = ProgettoSoloCappa(Metodo::B);
   struct Caso {
     std::string testo, propria, altra;
   };
@@ -147,7 +147,7 @@ TEST(Rigidezze, TangenzialeConLunghezzeMaggiorate) {
 //   Kp = 893166, Ka = 430 x 4 E / 510 = 1060565, -15.78 % N.V. (with the flanges of the spacing,
 //   395676 + 518708: -13.78 %, within the 15 % limit).
 TEST(Rigidezze, MetodoCAliDeiTravettiNonOltreLaFascia) {
-  Progetto p = ProgettoSoloCappa(2);
+  Progetto p = ProgettoSoloCappa(Metodo::C);
   p.ContributoTravetti = 1;
   p.Stato[1].DimYForo = 130;
   ASSERT_EQ(p.ClsSolaio.Ecm, 314470);
@@ -177,7 +177,7 @@ TEST(Rigidezze, MetodoCAliDeiTravettiNonOltreLaFascia) {
 // opening stand at 0, 20, 40, 60 and 80 (the gap of 8 left is narrower than a web), 5 x 20 = 100;
 // in the 180 cm above it from 430 down to 270 (the gap of 8 left takes no more), 9 x 20 = 180.
 TEST(Rigidezze, MetodoCFasciaRiempitaDaiTravetti) {
-  Progetto p = ProgettoSoloCappa(2);
+  Progetto p = ProgettoSoloCappa(Metodo::C);
   p.ContributoTravetti = 1;
   StatoSolaio& s = p.Stato[1];
   s.IntTravSec = 20;
@@ -199,7 +199,7 @@ TEST(Rigidezze, MetodoCFasciaRiempitaDaiTravetti) {
 // spans 95..295. Left, 95 wide: 2 whole joists, flanges 47.5; across, 200 wide: 3 cut joists,
 // flanges 66.67; right, 215 wide: 4 joists, flanges 53.75.
 TEST(Rigidezze, MetodoBTravettiInYNonOltreLaStriscia) {
-  Progetto p = ProgettoSoloCappa(1);
+  Progetto p = ProgettoSoloCappa(Metodo::B);
   p.ContributoTravetti = 1;
   const std::string c = ScriviRigidezzeAs(p);
   EXPECT_TRUE(Contiene(c, "\\intbl  Solaio a sinistra foro\\cell   2\\cell  T: 47.5 / 12.0 / 24.0 / 4.0")) << c;
@@ -227,7 +227,7 @@ TEST(Rigidezze, MetodoCTraviQuanteNeEsistono) {
   const std::vector<Caso> casi = {{"foro sul bordo sinistro", 0, 1}, {"solaio su entrambi i lati", 120, 2}};
   for (const Caso& k : casi) {
     SCOPED_TRACE(k.nome);
-    Progetto p = ProgettoSoloCappa(2);
+    Progetto p = ProgettoSoloCappa(Metodo::C);
     p.Stato[1].DistXForo = k.distX;
     const StatoSolaio& s = p.Stato[1];
     const std::string c = ScriviRigidezzeAs(p);
@@ -248,7 +248,7 @@ TEST(Rigidezze, MetodoCTraviQuanteNeEsistono) {
 // The chapter counts the 3 joists the plan lays, not the 4 of the band's width over the spacing,
 // and their flanges share the band's 140 cm.
 TEST(Rigidezze, MetodoCContaITravettiPosati) {
-  Progetto p = ProgettoSoloCappa(2);
+  Progetto p = ProgettoSoloCappa(Metodo::C);
   p.ContributoTravetti = 1;
   StatoSolaio& s = p.Stato[1];
   s.DistYForo = 140;  // 140 below, 430 - 140 - 150 = 140 above
@@ -288,7 +288,7 @@ TEST(Rigidezze, TravettiSecondariComeLiPosaLaPianta) {
   };
   for (const Caso& k : casi) {
     SCOPED_TRACE(k.w);
-    Progetto p = ProgettoSoloCappa(2);
+    Progetto p = ProgettoSoloCappa(Metodo::C);
     p.ContributoTravetti = 1;
     p.Stato[1].DistYForo = k.w;
     const std::string c = ScriviRigidezzeAs(p);
@@ -308,7 +308,7 @@ TEST(Rigidezze, TravettiSecondariComeLiPosaLaPianta) {
 // (the 2 joists left of the beams share its 100 cm) + 2 x 20 x 24 En / 430 + 4 (20 x 12 + 4 x 55)
 // E / 430 (4 joists in the 220 cm right of them): -25.78 %.
 TEST(Rigidezze, CalcestruzzoLeggeroTangenzialeComeAssiale) {
-  Progetto p = ProgettoSoloCappa(2);
+  Progetto p = ProgettoSoloCappa(Metodo::C);
   p.ContributoTravetti = 1;
   p.Stato[1].IndClsCordoli = 13;
   p.ClsPost = CalcestruzzoCatalogo(13);
@@ -359,7 +359,7 @@ TEST(Rigidezze, ParteSenzaLunghezzaNonDivide) {
 TEST(Rigidezze, TotaliInDaNcm) {
   for (int metodo : {0, 1, 2}) {
     SCOPED_TRACE(metodo);
-    Progetto p = ProgettoSoloCappa(metodo);
+    Progetto p = ProgettoSoloCappa(static_cast<Metodo>(metodo));
     const std::string c = ScriviRigidezzeAs(p) + ScriviRigidezzeTg(p);
     EXPECT_EQ(c.find("daN/cmq\\par"), std::string::npos);
     EXPECT_TRUE(Contiene(c, "K = Kp - Ka = "));

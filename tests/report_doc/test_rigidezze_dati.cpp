@@ -65,7 +65,7 @@ void Esito(const DirezioneRigidezza& d, double Ka, double Kp, bool ok) {
 // (which counted the beams' footprints twice: +17.65 % N.V.).
 //   Ka = 510 x 4 E / 430; Kp = (100 + 220) x 4 E / 430 + 2 x 20 x 24 E / 430; (2240 - 2040) / 2040 = +9.80 %.
 TEST(RigidezzeDati, MetodoCSenzaTravettiCappaUnaVolta) {
-  Progetto p = ProgettoSoloCappa(2);
+  Progetto p = ProgettoSoloCappa(Metodo::C);
   ASSERT_EQ(p.ClsSolaio.Ecm, 314470);
   ASSERT_EQ(p.ClsPost.Ecm, 314470);
   const double E = 314470;
@@ -158,7 +158,7 @@ TEST(RigidezzeDati, DirezioneXZonaTraICordoli) {
   for (const Caso& k : {Caso{"metodo A", 0, 20, 110, 300, 2.88}, Caso{"metodo B", 1, 35, 95, 315, 8.33}}) {
     for (bool tangenziale : {false, true}) {
       SCOPED_TRACE(std::string(k.nome) + (tangenziale ? ", tangenziale" : ", assiale"));
-      Progetto p = ProgettoSoloCappa(k.metodo);
+      Progetto p = ProgettoSoloCappa(static_cast<Metodo>(k.metodo));
       StatoSolaio& s = p.Stato[1];
       s.DistXForo = 120;
       s.DimXForo = 150;
@@ -202,7 +202,7 @@ TEST(RigidezzeDati, DirezioneXZonaTraICordoli) {
 //   Keq = series(200 x 4 E / 130, 2 x 25 x 24 E / 150, 200 x 4 E / 150); Kp = Keq + (95 + 215) x 4 E / 430
 //   = (2.105 + 0.884 + 2) E against Ka = 4.744 E: +5.16 % (it printed +6.22 %)
 TEST(RigidezzeDati, MetodoBSenzaTravettiDirezioneY) {
-  Progetto p = ProgettoSoloCappa(1);
+  Progetto p = ProgettoSoloCappa(Metodo::B);
   const double E = p.ClsSolaio.Ecm;
   ASSERT_EQ(p.ClsPost.Ecm, p.ClsSolaio.Ecm);
   const RigidezzeSolaio r = CalcolaRigidezze(p, false);
@@ -227,7 +227,7 @@ TEST(RigidezzeDati, MetodoBSenzaTravettiDirezioneY) {
 //   X: zone 210..430: series(220 x 4 E / 335, 2 x 35 x 24 E / 150, 220 x 4 E / 25);
 //      beside: 210 x 4 E / 510 and nothing after it (+8.33 %)
 TEST(RigidezzeDati, StrisciaLargaQuantoUnMembro) {
-  Progetto p = ProgettoSoloCappa(1);
+  Progetto p = ProgettoSoloCappa(Metodo::B);
   StatoSolaio& s = p.Stato[1];
   s.DistXForo = 510 - 25 - 150;  // 335: zone 310..510
   s.DistYForo = 430 - 35 - 150;  // 245: zone 210..430
@@ -254,7 +254,7 @@ TEST(RigidezzeDati, StrisciaLargaQuantoUnMembro) {
 // as a strip without joists does in Y (it counted nothing: a series with a part of no stiffness).
 //   Keq1 = series(8 x 4 E / 120, 8 x 4 E / 150, 8 x 4 E / 240) = 8 x 4 E / 510
 TEST(RigidezzeDati, MetodoCFasciaSenzaTravettiSecondari) {
-  Progetto p = ProgettoSoloCappa(2);
+  Progetto p = ProgettoSoloCappa(Metodo::C);
   p.ContributoTravetti = 1;
   p.Stato[1].DistYForo = 8;
   const double E = p.ClsSolaio.Ecm;
@@ -272,7 +272,7 @@ TEST(RigidezzeDati, MetodoCFasciaSenzaTravettiSecondari) {
 
 // The figures of the chapter are the ones its text prints.
 TEST(RigidezzeDati, IlCapitoloScriveIDati) {
-  const Progetto p = ProgettoSoloCappa(2);
+  const Progetto p = ProgettoSoloCappa(Metodo::C);
   const RigidezzeSolaio r = CalcolaRigidezze(p, false);
   const std::string c = ScriviRigidezzeAs(p);
   EXPECT_NE(c.find("\\intbl  Cappa a sinistra foro\\cell   1\\cell  ret. 100.0 x 4.0\\cell  430.0"), std::string::npos)
@@ -286,7 +286,7 @@ TEST(RigidezzeDati, IlCapitoloScriveIDati) {
 TEST(RigidezzeDati, DocumentoDaLeggere) {
   std::string doc = IntestazioneRTF();
   for (int metodo : {1, 2}) {
-    const Progetto p = ProgettoSoloCappa(metodo);
+    const Progetto p = ProgettoSoloCappa(static_cast<Metodo>(metodo));
     doc += ScriviRigidezzeAs(p) + ScriviRigidezzeTg(p);
   }
   doc += ChiusuraRTF();

@@ -21,7 +21,7 @@ const int32_t kGrigio = RGBColore(175, 175, 175);
 const int32_t kBianco = RGBColore(255, 255, 255);
 const int32_t kSolaio = RGBColore(190, 135, 90);
 
-Progetto ProgettoDefault(int classeForo) {
+Progetto ProgettoDefault(Metodo classeForo) {
   Progetto p;
   NuovoProgetto(p);
   if (classeForo != p.ClasseForo) {
@@ -77,7 +77,7 @@ std::array<double, 4> Ingombro(const Operazione& op) {
 TEST(FiguraSolaio, PictureSizeAndScale) {
   EXPECT_EQ(LarghezzaFiguraSolaio, 577);
   EXPECT_EQ(AltezzaFiguraSolaio, 253);
-  Progetto p = ProgettoDefault(1);
+  Progetto p = ProgettoDefault(Metodo::B);
   EXPECT_FLOAT_EQ(CalcScPic3(p, 577, 253), 253.0f / (430 + 130));
   p.LatoY = 100;  // a long, low slab: the width governs
   EXPECT_FLOAT_EQ(CalcScPic3(p, 577, 253), 577.0f / (510 + 130));
@@ -86,7 +86,7 @@ TEST(FiguraSolaio, PictureSizeAndScale) {
 }
 
 TEST(FiguraSolaio, AnteOperamShowsSlabNineJoistsAxesAndTwoDimensions) {
-  Progetto p = ProgettoDefault(1);
+  Progetto p = ProgettoDefault(Metodo::B);
   CanvasRegistra r(577, 253);
   EXPECT_FLOAT_EQ(DisSolRela(p, 0, r), kScala);
   ASSERT_FALSE(r.Operazioni.empty());
@@ -138,7 +138,7 @@ TEST(FiguraSolaio, AnteOperamShowsSlabNineJoistsAxesAndTwoDimensions) {
 // Default post-operam, method B: opening 150 x 150 at (120, 130), trimmers 35 (CordX) and
 // 25 (CordY) wide; zone 95..295 by 95..315.
 TEST(FiguraSolaio, MethodBDrawsTrimmersOpeningAndDimensionChains) {
-  Progetto p = ProgettoDefault(1);
+  Progetto p = ProgettoDefault(Metodo::B);
   CanvasRegistra r(577, 253);
   DisSolRela(p, 1, r);
   // Each trimmer of the ring: those along Y over the whole zone, corners included (equal
@@ -161,7 +161,7 @@ TEST(FiguraSolaio, MethodBDrawsTrimmersOpeningAndDimensionChains) {
 // lie after 240 (xDopo 249). 150 - 137 = 13 > 12 adds a joist before the opening;
 // 249 - 240 = 9 adds none after it.
 TEST(FiguraSolaio, MethodADrawsBeamsAlongXAndTheNewJoist) {
-  Progetto p = ProgettoDefault(0);
+  Progetto p = ProgettoDefault(Metodo::A);
   CanvasRegistra r(577, 253);
   DisSolRela(p, 1, r);
   EXPECT_EQ(ContaRettangoli(r, kGrigio, 50 + 138, 30 + 130, 50 + 150, 30 + 320), 1);
@@ -182,7 +182,7 @@ TEST(FiguraSolaio, MethodADrawsBeamsAlongXAndTheNewJoist) {
 // adds one under the opening; after Y 280: at 418, 356, 294 from the far edge, and
 // 294 - 280 = 14 > 12 adds one over the opening. Seven in all, from xs = 120 to xe = 270.
 TEST(FiguraSolaio, MethodCDrawsBeamsAlongYAndSecondaryJoists) {
-  Progetto p = ProgettoDefault(2);
+  Progetto p = ProgettoDefault(Metodo::C);
   CanvasRegistra r(577, 253);
   DisSolRela(p, 1, r);
   const float xs = 50 + 120, xe = 50 + 270;
@@ -202,7 +202,7 @@ TEST(FiguraSolaio, MethodCDrawsBeamsAlongYAndSecondaryJoists) {
 }
 
 TEST(FiguraSolaio, MethodCWithoutSlabBeforeTheOpeningDrawsNoSecondaryJoistThere) {
-  Progetto p = ProgettoDefault(2);
+  Progetto p = ProgettoDefault(Metodo::C);
   p.Stato[1].DistYForo = 0;
   CanvasRegistra r(577, 253);
   DisSolRela(p, 1, r);
@@ -218,7 +218,7 @@ TEST(FiguraSolaio, MethodCWithoutSlabBeforeTheOpeningDrawsNoSecondaryJoistThere)
 // An opening that reaches the slab side: its first dimension of the chain has zero length
 // and is skipped; the opening runs to the slab edge.
 TEST(FiguraSolaio, OpeningAtTheSlabSideSkipsTheZeroDimension) {
-  Progetto p = ProgettoDefault(1);
+  Progetto p = ProgettoDefault(Metodo::B);
   p.Stato[1].DistXForo = 0;
   CanvasRegistra r(577, 253);
   DisSolRela(p, 1, r);
@@ -285,7 +285,7 @@ TEST(FiguraSolaio, TextsStayInsideThePictureAndApart) {
   for (int metodo : {0, 1, 2})
     for (int stato : {0, 1}) {
       SCOPED_TRACE(testing::Message() << "metodo " << metodo << " stato " << stato);
-      Progetto p = ProgettoDefault(metodo);
+      Progetto p = ProgettoDefault(static_cast<Metodo>(metodo));
       CanvasRegistra r(577, 253);
       DisSolRela(p, stato, r);
       const auto testi = r.DiTipo(TipoOperazione::Testo);
@@ -316,14 +316,14 @@ TEST(FiguraSolaio, RendersTheDefaultPicturesToPng) {
   std::filesystem::create_directories(CALBRIX_ARTIFACTS);
   for (const auto& c : casi) {
     SCOPED_TRACE(c.nome);
-    Progetto p = ProgettoDefault(c.metodo);
+    Progetto p = ProgettoDefault(static_cast<Metodo>(c.metodo));
     CanvasCairo tela(LarghezzaFiguraSolaio, AltezzaFiguraSolaio, 2);
     DisSolRela(p, c.stato, tela);
     std::string errore;
     EXPECT_TRUE(tela.SalvaPng(std::string(CALBRIX_ARTIFACTS) + "/" + c.nome + ".png", errore))
         << errore;
   }
-  Progetto p = ProgettoDefault(1);
+  Progetto p = ProgettoDefault(Metodo::B);
   const std::vector<unsigned char> png = FiguraSolaioPng(p, 1, 1);
   ASSERT_GT(png.size(), 8u);
   EXPECT_EQ(png[1], 'P');

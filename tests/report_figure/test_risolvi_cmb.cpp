@@ -288,7 +288,7 @@ TEST(RisolviCMB, PitchedRoofWithHalfCentimetreSegmentsMatchesADirectSolution) {
   // Y is laid as 0.5, 400, 0.5 cm, with partial fixity in both variants. Every case of the last
   // variant solved must converge and agree with an eliminated dense solution of the same model.
   Progetto p = ProgettoDiProva();
-  p.ClasseForo = 2;
+  p.ClasseForo = Metodo::C;
   DefaultPostOperam(p);
   p.LatoY = 401;
   p.AngoloFalda = 30;

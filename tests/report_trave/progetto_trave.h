@@ -38,7 +38,7 @@ inline Progetto ProgettoDefault() {
 }
 
 // The default project of a design method with G1 260, G2 320, Q 200 daN/m2.
-inline Progetto ProgettoMetodoCaricato(int metodo) {
+inline Progetto ProgettoMetodoCaricato(Metodo metodo) {
   Progetto p = ProgettoMetodo(metodo);
   CarichiSolaio(p, 260, 320, 200);
   return p;

@@ -368,7 +368,7 @@ TEST(ScriviTrave, MethodBWithoutSlabBeforeTheOpening) {
 // built on: the opening 150..240 cuts the joist at 193 and leaves whole those at 131 and 255
 // (axes 7 + 62 k), on which the beam rests: L = 124 cm, not the opening's 90.
 TEST(ScriviTrave, MethodAEdgeJoistAndTransverseBeam) {
-  Progetto p = ProgettoMetodoCaricato(0);
+  Progetto p = ProgettoMetodoCaricato(Metodo::A);
   const Capitolo c = Scrivi(p, 1);
   const std::string& t = c.rtf;
   StrutturaCapitolo(t, 1);
@@ -430,7 +430,7 @@ TEST(ScriviTrave, MethodAEdgeJoistAndTransverseBeam) {
 // Method C: the beam along Y in three segments, then one secondary joist between the axes of the
 // beams along Y it rests on, DimXForo + CordY.Base, fixed with 0.5 (minimum) and fully (maximum).
 TEST(ScriviTrave, MethodCBeamAlongYAndSecondaryJoist) {
-  Progetto p = ProgettoMetodoCaricato(2);
+  Progetto p = ProgettoMetodoCaricato(Metodo::C);
   p.G1Sec = 260;
   p.G2Sec = 320;
   p.QSec = 200;
@@ -547,7 +547,7 @@ TEST(ScriviTrave, PitchedJoistChecksEachMomentWithItsOwnAxialForce) {
 
 // A model the builder refuses: the reason in the text, no figures and no picture.
 TEST(ScriviTrave, RefusedModelIsSaidInTheText) {
-  Progetto p = ProgettoMetodoCaricato(0);
+  Progetto p = ProgettoMetodoCaricato(Metodo::A);
   // The opening ends 5 cm from the far edge: less than half the transverse beam's width.
   p.Stato[1].DistYForo = p.LatoY - p.Stato[1].DimYForo - 5;
   const Capitolo c = Scrivi(p, 1);
@@ -560,7 +560,7 @@ TEST(ScriviTrave, RefusedModelIsSaidInTheText) {
 
   // A design method the program does not know: said, nothing computed.
   Progetto q = ProgettoDefault();
-  q.ClasseForo = 3;
+  q.ClasseForo = static_cast<Metodo>(3);
   const Capitolo d = Scrivi(q, 1);
   EXPECT_TRUE(GraffeBilanciate(d.rtf));
   EXPECT_NE(TestoSemplice(d.rtf).find("Metodo di progetto del foro non riconosciuto"), std::string::npos);

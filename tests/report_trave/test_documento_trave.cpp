@@ -49,7 +49,7 @@ TEST(DocumentoTrave, DefaultProjectBothStatesWrittenAsDocuments) {
 TEST(DocumentoTrave, MethodsAAndCWrittenAsDocuments) {
   for (int metodo : {0, 2}) {
     SCOPED_TRACE(metodo);
-    Progetto p = ProgettoMetodoCaricato(metodo);
+    Progetto p = ProgettoMetodoCaricato(static_cast<Metodo>(metodo));
     p.G1Sec = p.G1;
     p.G2Sec = p.G2;
     p.QSec = p.QCombSec = p.Q;

@@ -52,7 +52,7 @@ void JoistModel(Progetto& p, ModelloTelaio& m) {
 // bars. The edge joist of method A carries the transverse beam at B and C: its segment B - C sags
 // in both combinations, and the shear at C is checked on the bottom bars.
 TEST(TaglioTravetti, EdgeJoistBetweenItsSupportsTakesTheBottomBars) {
-  Progetto p = ProgettoMetodoCaricato(0);
+  Progetto p = ProgettoMetodoCaricato(Metodo::A);
   ModuloVerif v;
   const std::vector<std::string> r = RigaTaglio(p, 1, "\\fs22 Travetto tratto B - C", v);
   ASSERT_EQ(r.size(), 5u);

@@ -22,8 +22,8 @@ using Righe = std::vector<std::vector<std::string>>;
 std::string SecondoModello(Progetto& p) {
   std::vector<unsigned char> png;
   const std::string t = ScriviTrave(p, 1, png);
-  const char* titolo = p.ClasseForo == 0   ? "Verifica della trave trasversale"
-                       : p.ClasseForo == 1 ? "Verifica dei cordoli in direzione X"
+  const char* titolo = p.ClasseForo == Metodo::A   ? "Verifica della trave trasversale"
+                       : p.ClasseForo == Metodo::B ? "Verifica dei cordoli in direzione X"
                                            : "Verifica dei travetti secondari in direzione X";
   const size_t i = t.find(titolo);
   return i == std::string::npos ? "" : t.substr(i);
@@ -34,7 +34,7 @@ std::string SecondoModello(Progetto& p) {
 // (daN/m). Of a secondary joist: the secondary slab's loads on its spacing.
 float CaricoMembroX(const Progetto& p) {
   const StatoSolaio& s = p.Stato[1];
-  if (p.ClasseForo == 2)
+  if (p.ClasseForo == Metodo::C)
     return (p.GammaG1 * p.G1Sec + p.GammaG2 * p.G2Sec + p.GammaQ * p.QCombSec) / 10000 * s.IntTravSec;
   const float luce = std::max(p.LatoY - s.DistYForo - s.DimYForo, s.DistYForo);
   const float w = (luce + s.CordX.Base) / 2;
@@ -44,7 +44,7 @@ float CaricoMembroX(const Progetto& p) {
 }
 
 Progetto Caso(int metodo, float distX, float dimX) {
-  Progetto p = ProgettoMetodoCaricato(metodo);
+  Progetto p = ProgettoMetodoCaricato(static_cast<Metodo>(metodo));
   p.G1Sec = 260;
   p.G2Sec = 320;
   p.QSec = p.QCombSec = 200;
@@ -198,7 +198,7 @@ TEST(LuciMembri, ChiSostieneIMembriXNePrendeLeReazioni) {
     SCOPED_TRACE(k.nome);
     double mB[2], mC[2];
     for (int muro = 0; muro < 2; ++muro) {
-      Progetto p = ProgettoMetodoCaricato(k.metodo);
+      Progetto p = ProgettoMetodoCaricato(static_cast<Metodo>(k.metodo));
       p.ArmTrav.VincMaxIni = p.ArmTrav.VincMaxFin = p.ArmTrav.VincMinIni = p.ArmTrav.VincMinFin = 0;
       p.Stato[1].CordX.CaricoG2 = muro * 1000.0f;
       const std::string t = PrimoModello(p);
@@ -236,7 +236,7 @@ TEST(LuciMembri, IlMuroSulMembroXArrivaAChiLoSostiene) {
   for (const Atteso& k : casi) {
     SCOPED_TRACE(k.nome);
     for (float carico : {0.0f, k.caricoG2}) {
-      Progetto p = ProgettoMetodoCaricato(k.metodo);
+      Progetto p = ProgettoMetodoCaricato(static_cast<Metodo>(k.metodo));
       p.Stato[1].CordX.CaricoG2 = carico;
       const std::string t = PrimoModello(p);
       // Every bending row of the carrier's segments: its verdict, and the resistance at x = a.
@@ -261,7 +261,7 @@ TEST(LuciMembri, IlMuroSulMembroXArrivaAChiLoSostiene) {
         EXPECT_GT(k.incremento, muNodo);
       }
     }
-    Progetto p = ProgettoMetodoCaricato(k.metodo);
+    Progetto p = ProgettoMetodoCaricato(static_cast<Metodo>(k.metodo));
     p.Stato[1].CordX.CaricoG2 = k.caricoG2;
     ScriviArtefatto(std::string("relazione-muro-su-membro-x-") + k.nome + ".rtf", Relazione(p).Rtf);
   }

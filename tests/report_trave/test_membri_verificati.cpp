@@ -67,7 +67,7 @@ TEST(MembriVerificati, LaRelazioneVerificaIMembriCostruiti) {
   for (int metodo : {0, 1, 2})
     for (const PosizioneForo& k : posizioni) {
       SCOPED_TRACE(testing::Message() << "metodo " << metodo << ", " << k.nome);
-      Progetto p = ProgettoMetodoCaricato(metodo);
+      Progetto p = ProgettoMetodoCaricato(static_cast<Metodo>(metodo));
       PosizionaForo(p, k);
       // A line load on every member, so that the actions chapter names each one built.
       p.Stato[1].CordX.CaricoG2 = p.Stato[1].CordY.CaricoG2 = 50;
@@ -102,7 +102,7 @@ TEST(MembriVerificati, LaRelazioneVerificaIMembriCostruiti) {
 // supported at both ends (the main joists' restraints set so): M = q L^2 / 8 at midspan,
 // V = q L / 2 at the supports, L = LatoY = 430 cm.
 TEST(MembriVerificati, CordoloYSullIntreraLuceCalcolatoAMano) {
-  Progetto p = ProgettoMetodoCaricato(1);
+  Progetto p = ProgettoMetodoCaricato(Metodo::B);
   p.ArmTrav.VincMaxIni = p.ArmTrav.VincMaxFin = p.ArmTrav.VincMinIni = p.ArmTrav.VincMinFin = 0;
   PosizionaForo(p, 120, 0, 150, p.LatoY);
   std::vector<unsigned char> png;

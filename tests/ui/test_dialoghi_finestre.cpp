@@ -106,7 +106,7 @@ TEST_F(Dialogo, SectionCancelledAfterARefusalLeavesTheRecord) {
 TEST_F(Dialogo, AWiderMemberKeepsItsRoomBesideTheOpening) {
   // Method B: the opening runs from 130 to 280 cm along Y; a 320 cm slab leaves 40 cm beyond
   // it, enough for the 35 cm members along X but not for 60 cm ones.
-  ASSERT_EQ(p.ClasseForo, 1);
+  ASSERT_EQ(p.ClasseForo, Metodo::B);
   p.LatoY = 320;  // cm
   d.SuModale = Utente<FormSez>("", [](FormSez& f) {
     f.Testo(0)->SetValue("60");
@@ -228,7 +228,7 @@ TEST_F(Dialogo, JoistBarPiecesNoLongerThanTheJoist) {
   EXPECT_FLOAT_EQ(p.ArmTrav.LungSup[1], 430);
   EXPECT_EQ(p.ArmTrav.NSup[1], 1);
 
-  p.ClasseForo = 2;
+  p.ClasseForo = Metodo::C;
   DefaultPostOperam(p);
   const StatoSolaio& s = p.Stato[1];
   const std::string luce = std::to_string(static_cast<int>(s.DimXForo + s.CordY.Base));
@@ -249,7 +249,7 @@ TEST_F(Dialogo, JoistBarPiecesNoLongerThanTheJoist) {
 }
 
 TEST_F(Dialogo, SecondaryJoistsHideTheBottomPiecesAndAnsweringNoStoresNothing) {
-  p.ClasseForo = 2;
+  p.ClasseForo = Metodo::C;
   DefaultPostOperam(p);
   p.Stato[1].BaseTravSec = 20;  // cm: too narrow for two lattice girders
   const ArmaturaTravetti prima = p.Stato[1].ArmTravSec;
@@ -275,7 +275,7 @@ TEST_F(Dialogo, SecondaryJoistsHideTheBottomPiecesAndAnsweringNoStoresNothing) {
 }
 
 TEST_F(Dialogo, SecondaryJoistsApplyThe10cmRuleToTheHiddenBottomPieces) {
-  p.ClasseForo = 2;
+  p.ClasseForo = Metodo::C;
   DefaultPostOperam(p);
   ArmaturaTravetti& a = p.Stato[1].ArmTravSec;
   a.NInf = {2, 2, 2};
@@ -296,7 +296,7 @@ TEST_F(Dialogo, SecondaryJoistsApplyThe10cmRuleToTheHiddenBottomPieces) {
 }
 
 TEST_F(Dialogo, EachGridButtonLeadsToItsDialogOnItsRecord) {
-  p.ClasseForo = 2;  // method C: beams along Y and secondary joists, so every button is there
+  p.ClasseForo = Metodo::C;  // method C: beams along Y and secondary joists, so every button is there
   DefaultPostOperam(p);
   struct Caso {
     int pulsante;
@@ -328,7 +328,7 @@ class CriteriDaComando : public FinestraConCasa {
 };
 
 TEST_F(CriteriDaComando, ThePictureChoosesMethodAAndOkResetsThePostOperamState) {
-  ASSERT_EQ(p_.ClasseForo, 1);
+  ASSERT_EQ(p_.ClasseForo, Metodo::B);
   p_.Stato[1].CordX.Base = 77;
   d_.Risposte = {true};  // the typed trimmer is replaced: the question is answered yes
   d_.SuModale = Utente<FrmCrit>("dialogo_criteri", [](FrmCrit& f) {
@@ -349,7 +349,7 @@ TEST_F(CriteriDaComando, ThePictureChoosesMethodAAndOkResetsThePostOperamState) 
   EXPECT_EQ(Testi(d_.Messaggi), std::vector<std::string>{"Gamma Q: il valore 1e39 non è ammesso. Valori ammessi da 1 a 2."});
   ASSERT_EQ(d_.Domande.size(), 1u);
   EXPECT_EQ(d_.Domande[0].Testo.rfind("Il cambio di metodo sostituisce il foro ", 0), 0u);
-  EXPECT_EQ(p_.ClasseForo, 0);
+  EXPECT_EQ(p_.ClasseForo, Metodo::A);
   EXPECT_FLOAT_EQ(p_.GammaQ, 1.35f);
   EXPECT_EQ(p_.VerifRigAssiale, 1);
   EXPECT_FLOAT_EQ(p_.Stato[1].CordX.Base, 20);  // method A's beams
@@ -368,13 +368,13 @@ TEST_F(CriteriDaComando, SaveThenCancelKeepsTheSavedCriteriaInProjectAndFile) {
     CliccaPulsante(&f, "&Annulla");
   });
   Esegui(CmdCriteri);
-  EXPECT_EQ(p_.ClasseForo, 2);
+  EXPECT_EQ(p_.ClasseForo, Metodo::C);
   EXPECT_FLOAT_EQ(p_.LimiteVarRigidezza, 12.5f);
   EXPECT_FLOAT_EQ(p_.LungMaxPiega, prima.LungMaxPiega);
   ASSERT_TRUE(std::filesystem::exists(FileImpostazioni(p_)));
   Progetto letto = prima;
   ASSERT_TRUE(LeggiIni(letto).Ok);
-  EXPECT_EQ(letto.ClasseForo, 2);
+  EXPECT_EQ(letto.ClasseForo, Metodo::C);
   EXPECT_FLOAT_EQ(letto.LimiteVarRigidezza, 12.5f);
 }
 
@@ -399,7 +399,7 @@ TEST_F(CriteriDaComando, ANewUsersChangesReachTheReport) {
     CliccaPulsante(&f, "&Ok   ");
   });
   Esegui(CmdCriteri);
-  ASSERT_EQ(p_.ClasseForo, 0);
+  ASSERT_EQ(p_.ClasseForo, Metodo::A);
 
   // The opening as the grid stores it.
   p_.Stato[1].DimXForo = 60;

@@ -361,7 +361,7 @@ TEST_F(Eventi, CriteriDiProgetto) {
          Clicca(Trova<wxStaticText>(&f, "C - ", true));
          EXPECT_TRUE(f.Metodo(2)->GetValue());
        },
-       [](const Progetto& q) { EXPECT_EQ(q.ClasseForo, 2); }},
+       [](const Progetto& q) { EXPECT_EQ(q.ClasseForo, Metodo::C); }},
       testo("Gamma G1", [](FrmCrit& f) { return f.Gamma(0); }, "1.4", &Progetto::GammaG1, 1.4f),
       testo("Gamma G2", [](FrmCrit& f) { return f.Gamma(1); }, "1.2", &Progetto::GammaG2, 1.2f),
       testo("Gamma Q", [](FrmCrit& f) { return f.Gamma(2); }, "1.3", &Progetto::GammaQ, 1.3f),
@@ -382,7 +382,7 @@ TEST_F(Eventi, CriteriDiProgetto) {
   ASSERT_TRUE(MostraCriteri(nullptr, p, d));
   Verifica(righe, p);
   const Progetto letto = IniLetto(p);
-  EXPECT_EQ(letto.ClasseForo, 2);
+  EXPECT_EQ(letto.ClasseForo, Metodo::C);
   EXPECT_FLOAT_EQ(letto.GammaG1, 1.4f);
 
   // "&Ok   " copies, and so does Return in a field, as it presses the default button; Escape
@@ -403,9 +403,9 @@ TEST_F(Eventi, CriteriDiProgetto) {
       });
     };
     EXPECT_EQ(MostraCriteri(nullptr, p, d), copia);
-    EXPECT_EQ(p.ClasseForo, copia ? 1 : 2);
+    EXPECT_EQ(p.ClasseForo, copia ? Metodo::B : Metodo::C);
     EXPECT_FLOAT_EQ(p.GammaG1, copia ? 1.35f : 1.4f);
-    p.ClasseForo = 2;
+    p.ClasseForo = Metodo::C;
     DefaultPostOperam(p);  // method C with its own opening: nothing typed to ask about
     p.GammaG1 = 1.4f;
   }
@@ -430,7 +430,7 @@ TEST_F(Eventi, CriteriDiProgetto) {
 // A change of method over an opening the user typed asks first: No keeps the old method chosen
 // and every value, the window open; Yes replaces the opening with the new method's.
 TEST_F(Eventi, CambioDiMetodoSuUnForoDigitato) {
-  ASSERT_EQ(p.ClasseForo, 1);
+  ASSERT_EQ(p.ClasseForo, Metodo::B);
   StatoSolaio& s = p.Stato[1];
   s.DimXForo = 120;  // cm
   s.DimYForo = 100;
@@ -453,7 +453,7 @@ TEST_F(Eventi, CambioDiMetodoSuUnForoDigitato) {
   ASSERT_EQ(d.Domande.size(), 1u);
   EXPECT_EQ(d.Domande[0].Testo.rfind("Il cambio di metodo sostituisce il foro 120 x 100 cm in X = 200, Y = 150 cm", 0),
             0u) << d.Domande[0].Testo;
-  EXPECT_EQ(p.ClasseForo, 1);
+  EXPECT_EQ(p.ClasseForo, Metodo::B);
   EXPECT_TRUE(p.Stato[1] == digitato);
 
   d = DialoghiFinti();
@@ -467,7 +467,7 @@ TEST_F(Eventi, CambioDiMetodoSuUnForoDigitato) {
   };
   EXPECT_TRUE(MostraCriteri(nullptr, p, d));
   EXPECT_EQ(d.Domande.size(), 1u);
-  EXPECT_EQ(p.ClasseForo, 2);
+  EXPECT_EQ(p.ClasseForo, Metodo::C);
   EXPECT_FLOAT_EQ(p.Stato[1].DimXForo, 150);
   EXPECT_FLOAT_EQ(p.Stato[1].DistXForo, 120);
 }

@@ -188,7 +188,7 @@ class EventiFinestra : public FinestraConCasa {
   }
   // The grid of design method `metodo` with its post-operam defaults; the row of that caption.
   wxPGProperty* RigaDelMetodo(int metodo, const char* didascalia) {
-    p_.ClasseForo = metodo;
+    p_.ClasseForo = static_cast<Metodo>(metodo);
     DefaultPostOperam(p_);
     f_->SetPropertyGrid1();
     Dopo();
@@ -310,7 +310,7 @@ TEST_F(EventiFinestra, MenuEBarraEseguonoOgniComando) {
 // whole-number cell refuses a fraction. The text goes in as the user's committed edit.
 TEST_F(EventiFinestra, CelleNumericheDellaGriglia) {
   // A pitched roof with method C shows every numeric row there is.
-  p_.ClasseForo = 2;
+  p_.ClasseForo = Metodo::C;
   DefaultPostOperam(p_);
   p_.Tipologia = 1;
   f_->SetPropertyGrid1();

@@ -417,18 +417,18 @@ TEST_F(FinestraAvviata, SettingsApplyAfterTheConstructor) {
   Progetto impostazioni;
   NuovoProgetto(impostazioni);
   impostazioni.CartellaUtente = casa_;
-  impostazioni.ClasseForo = 2;
+  impostazioni.ClasseForo = Metodo::C;
   impostazioni.GammaG1 = 1.4f;
   impostazioni.GammaQ = 1.35f;
   ASSERT_TRUE(ScriviIni(impostazioni).Ok);
   ASSERT_TRUE(Avvia());
-  EXPECT_EQ(p_.ClasseForo, 2);
+  EXPECT_EQ(p_.ClasseForo, Metodo::C);
   EXPECT_FLOAT_EQ(p_.GammaG1, 1.4f);
   EXPECT_FLOAT_EQ(p_.GammaQ, 1.35f);
   // The post-operam state carries the defaults of method C, not those of the constructor's B.
   Progetto atteso;
   NuovoProgetto(atteso);
-  atteso.ClasseForo = 2;
+  atteso.ClasseForo = Metodo::C;
   DefaultPostOperam(atteso);
   EXPECT_FLOAT_EQ(p_.Stato[1].BaseTravSec, atteso.Stato[1].BaseTravSec);
   EXPECT_FLOAT_EQ(p_.Stato[1].IntTravSec, atteso.Stato[1].IntTravSec);

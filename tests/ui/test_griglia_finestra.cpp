@@ -142,7 +142,7 @@ TEST_F(GrigliaFinestra, TypedValuesAreAcceptedOrRefusedWithTheReason) {
   EXPECT_EQ(Mostrato(1), "600.5");  // as stored, with the decimal point
 
   // An edit that reshapes the opening rebuilds the grid with the new values, and says so.
-  ASSERT_EQ(p_.ClasseForo, 1);
+  ASSERT_EQ(p_.ClasseForo, Metodo::B);
   Digita(1, "100");
   EXPECT_FLOAT_EQ(p_.LatoX, 100);
   ASSERT_EQ(d_.Messaggi.size(), 1u);
@@ -303,7 +303,7 @@ TEST_F(GrigliaFinestra, ScreenshotsOfTheThreeMethods) {
   const char* nomi[] = {"A", "B", "C"};
   const int usi[] = {0, 1, 2};
   for (int metodo = 0; metodo < 3; ++metodo) {
-    p_.ClasseForo = metodo;
+    p_.ClasseForo = static_cast<Metodo>(metodo);
     DefaultPostOperam(p_);
     f_->SetPropertyGrid1();
     g_->ChangePropertyValue(g_->Riga(50), usi[metodo]);  // the use chosen as the user does

@@ -308,7 +308,7 @@ TEST_F(SchermiPiccoli, PulsantiEdElenchiDellaGrigliaInteri) {
                        {1, "Aiuto per località"}, {1, "Tipologia"}};
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.riga);
-    p_.ClasseForo = c.metodo;
+    p_.ClasseForo = static_cast<Metodo>(c.metodo);
     DefaultPostOperam(p_);
     f_->SetPropertyGrid1();
     Attendi(100);

@@ -204,11 +204,11 @@ TEST_F(Vista3DFinestra, SchedeEIstantanea) {
 
 // Method A on a full-HD screen: both beams along X drawn whole, with nothing beyond their ends.
 TEST_F(Vista3DFinestra, MetodoASchermoIntero) {
-  p_.ClasseForo = 0;
+  p_.ClasseForo = Metodo::A;
   DefaultPostOperam(p_);
   f_->SetSize(0, 0, 1920, 1080);
   InviaComando(f_, CmdNuovo);
-  p_.ClasseForo = 0;
+  p_.ClasseForo = Metodo::A;
   DefaultPostOperam(p_);
   f_->SetPropertyGrid1();
   for (int struttura : {0, 1}) {

@@ -464,7 +464,7 @@ void CopiaPng(const Immagine3D& img, const std::string& nome) {
 
 // The default project of a design method, seen from the snapshots' elevation, with or
 // without the structure shown.
-Progetto ProgettoVista(int metodo, int struttura) {
+Progetto ProgettoVista(Metodo metodo, int struttura) {
   Progetto p;
   NuovoProgetto(p);
   p.ClasseForo = metodo;
@@ -487,7 +487,7 @@ TEST(FuoriSchermo, ProgettoPredefinitoDisegnatoSenzaDisplay) {
                        {"vista3d_metodo_C", 2, 0}, {"vista3d_metodo_B_struttura", 1, 1}};
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
-    Progetto p = ProgettoVista(c.metodo, c.struttura);
+    Progetto p = ProgettoVista(static_cast<Metodo>(c.metodo), c.struttura);
     Parametri3D v;
     ScalaVista3D(p, v, 704, 421);
     std::string motivo;
@@ -566,7 +566,7 @@ TEST(FuoriSchermo, IstantaneaRiempitaDalModello) {
   for (const Caso& c : casi) {
     SCOPED_TRACE(testing::Message() << "metodo " << c.metodo << ", " << c.w << " x " << c.h << ", azimut "
                                     << c.azimut);
-    Progetto p = ProgettoVista(c.metodo, c.struttura);
+    Progetto p = ProgettoVista(static_cast<Metodo>(c.metodo), c.struttura);
     p.Azimut3D = c.azimut;
     p.Elevazione3D = c.elevazione;
     Parametri3D schermo;
@@ -684,7 +684,7 @@ TEST(FuoriSchermo, MembriAiBordiDelSolaio) {
                        {"vista3d_C_struttura", 2, 120, 130, 150, 150}};
   for (const ForoDiProva& c : casi) {
     SCOPED_TRACE(c.nome);
-    Progetto p = ProgettoVista(c.metodo, 1);
+    Progetto p = ProgettoVista(static_cast<Metodo>(c.metodo), 1);
     PosizionaForo(p, c);
     p.Mostra3DLaterizi = 1;
     Parametri3D v;
@@ -698,7 +698,7 @@ TEST(FuoriSchermo, MembriAiBordiDelSolaio) {
 // and 163, the bar is drawn in blue, where a bar bent only to the joists' depth would already
 // lie on the bottom run. The snapshot is also written for people to look at.
 TEST(FuoriSchermo, TraveProfondaColFerroPiegatoFinoInCima) {
-  Progetto p = ProgettoVista(0, 1);
+  Progetto p = ProgettoVista(Metodo::A, 1);
   p.Stato[1].CordX.Altezza = 40;
   p.Mostra3DLaterizi = 0;
   Parametri3D v;

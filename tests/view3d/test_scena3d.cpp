@@ -23,7 +23,7 @@ using T = Chiamata3D::Tipo;
 constexpr float kMargine = 7, kI = 62, kB = 12, kH = 24, kS = 4, kLatoX = 510, kLatoY = 430;
 float Asse(int i) { return kMargine + i * kI; }
 
-Progetto Predefinito(int metodo) {
+Progetto Predefinito(Metodo metodo) {
   Progetto p;
   NuovoProgetto(p);
   p.ClasseForo = metodo;
@@ -69,7 +69,7 @@ bool Invade(const Chiamata3D& c, float x1, float x2, float y1, float y2) {
 }  // namespace
 
 TEST(Scena3D, SolaioSenzaForoNoveTravettiCappaEOttoCampiDiLaterizi) {
-  Progetto p = Predefinito(1);
+  Progetto p = Predefinito(Metodo::B);
   p.Stato3D = 0;  // the ante-operam state has no opening
   Renderer3DRegistra r = Scena(p);
   const float e = kH - kS;
@@ -90,7 +90,7 @@ TEST(Scena3D, SolaioSenzaForoNoveTravettiCappaEOttoCampiDiLaterizi) {
 }
 
 TEST(Scena3D, MetodoBQuattroCordoliEIlSolaioFermoAllaZonaDelForo) {
-  Progetto p = Predefinito(1);
+  Progetto p = Predefinito(Metodo::B);
   Renderer3DRegistra r = Scena(p);
   // Zone: opening 150 x 150 at (120, 130) widened by CordY.Base 25 on X and CordX.Base 35 on Y.
   const float zx1 = 120 - 25, zx2 = 120 + 150 + 25, zy1 = 130 - 35, zy2 = 130 + 150 + 35;
@@ -129,7 +129,7 @@ TEST(Scena3D, MetodoBQuattroCordoliEIlSolaioFermoAllaZonaDelForo) {
 }
 
 TEST(Scena3D, MetodoBStrutturaFerriEStaffeDentroICordoli) {
-  Progetto p = Predefinito(1);
+  Progetto p = Predefinito(Metodo::B);
   p.Mostra3DStruttura = 1;
   Renderer3DRegistra r = Scena(p);
   const auto strisce = r.DiTipo(T::Striscia);
@@ -177,7 +177,7 @@ TEST(Scena3D, MetodoBStrutturaFerriEStaffeDentroICordoli) {
 }
 
 TEST(Scena3D, MetodoATraviLungoXTravettoDiBordoEFerroInferiorePiegato) {
-  Progetto p = Predefinito(0);
+  Progetto p = Predefinito(Metodo::A);
   p.Mostra3DStruttura = 1;
   Renderer3DRegistra r = Scena(p);
   // Opening 90 x 150 at (150, 150), CordX.Base 20: zone X 150..240, Y 130..320.
@@ -224,7 +224,7 @@ TEST(Scena3D, MetodoATraviLungoXTravettoDiBordoEFerroInferiorePiegato) {
 }
 
 TEST(Scena3D, MetodoCTraviLungoYETravettiSecondari) {
-  Progetto p = Predefinito(2);
+  Progetto p = Predefinito(Metodo::C);
   p.Mostra3DStruttura = 1;
   Renderer3DRegistra r = Scena(p);
   // Opening 150 x 150 at (120, 130), CordY.Base 20: zone X 100..290, Y 130..280. The beams'
@@ -257,7 +257,7 @@ TEST(Scena3D, MetodoCTraviLungoYETravettiSecondari) {
 }
 
 TEST(Scena3D, QuoteEvidenziate) {
-  Progetto p = Predefinito(1);
+  Progetto p = Predefinito(Metodo::B);
   struct Caso {
     int codice;
     Punto3D a, b;  // the dimension line
@@ -306,7 +306,7 @@ TEST(Scena3D, QuoteEvidenziate) {
 
 TEST(Scena3D, SenzaLateriziNessunBlocco) {
   for (int metodo : {0, 1, 2}) {
-    Progetto p = Predefinito(metodo);
+    Progetto p = Predefinito(static_cast<Metodo>(metodo));
     p.Mostra3DLaterizi = 0;
     EXPECT_TRUE(Scena(p).Scatole(1).empty()) << metodo;
   }
@@ -316,7 +316,7 @@ TEST(Scena3D, DivisoriProtetti) {
   // A spacing that rounds to no whole cm (never accepted by the grid, but possible in a damaged
   // file) draws an empty frame instead of dividing by zero.
   for (float interasse : {0.0f, 0.4f, -5.0f}) {
-    Progetto p = Predefinito(1);
+    Progetto p = Predefinito(Metodo::B);
     p.InterasseTravetti = interasse;
     p.QuotaEvidenziata = 0;
     const Renderer3DRegistra r = Scena(p);
@@ -324,7 +324,7 @@ TEST(Scena3D, DivisoriProtetti) {
   }
   // One bar in a row stands in the middle of the spread width; a stirrup spacing of 0 draws
   // no stirrups; neither divides by zero.
-  Progetto p = Predefinito(1);
+  Progetto p = Predefinito(Metodo::B);
   p.Mostra3DStruttura = 1;
   p.Stato[1].CordY.NFerriSup = 1;
   p.Stato[1].CordY.PassoStaffe = 0;
@@ -365,7 +365,7 @@ TEST(Scena3D, NienteSolaioDentroLeMembrature) {
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
-    Progetto p = Predefinito(c.metodo);
+    Progetto p = Predefinito(static_cast<Metodo>(c.metodo));
     if (c.distX >= 0) p.Stato[1].DistXForo = c.distX;
     if (c.distY >= 0) p.Stato[1].DistYForo = c.distY;
     p.Mostra3DLaterizi = 1;
@@ -396,7 +396,7 @@ TEST(Scena3D, LatiTralasciatiDiUnaScatola) {
 }
 
 TEST(Scena3D, FotogrammaCameraLuceERotazionePrimaDellaScena) {
-  Progetto p = Predefinito(1);
+  Progetto p = Predefinito(Metodo::B);
   Renderer3DRegistra r;
   DisegnaFotogramma3D(p, r, 704, 421);
   ASSERT_GE(r.Chiamate.size(), 6u);
@@ -419,7 +419,7 @@ TEST(Scena3D, ForoAiBordiETravettiSecondariFitti) {
   };
   {
     SCOPED_TRACE("metodo A, zona fino a LatoX");
-    Progetto p = Predefinito(0);
+    Progetto p = Predefinito(Metodo::A);
     p.Stato[1].DistXForo = 420;  // 420 + 90 = LatoX
     const Renderer3DRegistra r = Scena(p);
     // Joists 0..6 end at 13..385 <= 420; a gap of 420 - 385 = 35 > B gets the edge joist
@@ -439,7 +439,7 @@ TEST(Scena3D, ForoAiBordiETravettiSecondariFitti) {
   }
   {
     SCOPED_TRACE("metodo B, zona da X = 0");
-    Progetto p = Predefinito(1);
+    Progetto p = Predefinito(Metodo::B);
     p.Stato[1].DistXForo = 25;  // less CordY.Base 25: the zone starts at 0
     const Renderer3DRegistra r = Scena(p);
     // Joist 0 (1..13) reaches into the zone: two pieces, no full-length joist before it, and no
@@ -452,7 +452,7 @@ TEST(Scena3D, ForoAiBordiETravettiSecondariFitti) {
   }
   {
     SCOPED_TRACE("metodo C, travetti secondari ogni cm");
-    Progetto p = Predefinito(2);
+    Progetto p = Predefinito(Metodo::C);
     p.Stato[1].IntTravSec = 1;
     p.Stato[1].BaseTravSec = 0.5f;
     const Renderer3DRegistra r = Scena(p);
@@ -467,7 +467,7 @@ TEST(Scena3D, ForoAiBordiETravettiSecondariFitti) {
   }
   {
     SCOPED_TRACE("metodo C, foro dal bordo Y = 0");
-    Progetto p = Predefinito(2);
+    Progetto p = Predefinito(Metodo::C);
     p.Stato[1].DistYForo = 0;
     const Renderer3DRegistra r = Scena(p);
     int sotto = 0;
@@ -483,7 +483,7 @@ TEST(Scena3D, StaffeComeNelComputo) {
   for (int metodo : {0, 1, 2})
     for (float distX : {120.0f, 0.0f}) {
       SCOPED_TRACE(testing::Message() << "metodo " << metodo << ", foro a x = " << distX);
-      Progetto p = Predefinito(metodo);
+      Progetto p = Predefinito(static_cast<Metodo>(metodo));
       p.Stato[1].DistXForo = distX;
       p.Mostra3DStruttura = 1;
       Renderer3DRegistra r = Scena(p);
@@ -521,7 +521,7 @@ TEST(Scena3D, StaffeComeNelComputo) {
 TEST(Scena3D, OpacoPrimaDelTrasparente) {
   for (int foro : {0, 1}) {
     SCOPED_TRACE(foro);
-    Progetto p = Predefinito(1);
+    Progetto p = Predefinito(Metodo::B);
     p.Mostra3DStruttura = 1;
     p.Mostra3DLaterizi = 1;
     p.Stato[1].Foro = foro;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "casi_validazione.h"
+#include "model/codici.h"
 
 std::vector<CasoValidazione> CasiTelaio();
 std::vector<CasoValidazione> CasiSezioni();
@@ -15,7 +16,7 @@ struct Progetto;
 
 // The default project with the post-operam state of design method `metodo`; every knowledge level
 // at FC 1, the stiffness of the topping alone, the moduli without confidence factor.
-Progetto ProgettoValidazione(int metodo);
+Progetto ProgettoValidazione(Metodo metodo);
 
 // The default project of method B with `barre` + `barre` bars of `diametro` mm in every trimmer.
 Progetto ProgettoComputoMetodoB(int barre, int diametro);

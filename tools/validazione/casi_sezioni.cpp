@@ -29,7 +29,7 @@ CasoValidazione Flessione(double NEd) {
   // 30 x 40 rectangle, 3 bars of 16 mm with their centre 4.6 cm from the bottom face; existing
   // member, alpha_cc = 1.
   const double b = 30, h = 40, d = 35.4, As = AreaBarre(3, 16), fcd = fck / gammaC;
-  Progetto p = ProgettoValidazione(1);
+  Progetto p = ProgettoValidazione(Metodo::B);
   ModuloVerif v;
   ImpostaMatVerif(p, v, 0);
   sezioni::SezionePoligonale s;
@@ -84,7 +84,7 @@ double VRdSenzaArmatura(double bw, double d, double Asl) {
 }
 
 CasoValidazione TaglioSenzaStaffe() {
-  Progetto p = ProgettoValidazione(1);
+  Progetto p = ProgettoValidazione(Metodo::B);
   ModuloVerif v;
   ImpostaMatVerif(p, v, 2);
   const double bw = 12, d = 20.9, As2 = AreaBarre(2, 12), As1 = AreaBarre(1, 8);
@@ -109,7 +109,7 @@ CasoValidazione TaglioSenzaStaffe() {
 CasoValidazione TaglioConStaffe(float passo) {
   // Existing trimmer along X, 30 x 40, cover 3, bars of 16 mm, two-leg stirrups of 8 mm: d = 40
   // - (3 + 0.8 + 0.8) = 35.4 cm; alpha_cc = 1, no axial force (alpha_c = 1).
-  Progetto p = ProgettoValidazione(1);
+  Progetto p = ProgettoValidazione(Metodo::B);
   p.Stato[0].CordX = {.Base = 30,
                       .Altezza = 40,
                       .DiamFerri = 16,
@@ -144,7 +144,7 @@ CasoValidazione TaglioConStaffe(float passo) {
 
 CasoValidazione Torsione() {
   // New trimmer along X, 35 x 24, cover 2.5, stirrups of 8 mm at 15 cm, 3 + 3 bars of 14 mm.
-  Progetto p = ProgettoValidazione(1);
+  Progetto p = ProgettoValidazione(Metodo::B);
   p.Stato[1].CordX = {.Base = 35,
                       .Altezza = 24,
                       .DiamFerri = 14,

@@ -41,7 +41,7 @@ std::string DatiSolaio(const Progetto& p) {
 // Method A, axial (modulus E, length L) or tangential (modulus G, length 1.2 L): the opening
 // takes its width out of the topping's strip along Y.
 CasoValidazione RigidezzaMetodoA(bool tangenziale) {
-  Progetto p = ProgettoValidazione(0);
+  Progetto p = ProgettoValidazione(Metodo::A);
   const std::string c = tangenziale ? ScriviRigidezzeTg(p) : ScriviRigidezzeAs(p);
   const StatoSolaio& s = p.Stato[1];
   const double M = tangenziale ? p.ClsSolaio.G : p.ClsSolaio.Ecm, t = p.SpessoreCappa, Lx = p.LatoX;
@@ -64,7 +64,7 @@ CasoValidazione RigidezzaMetodoA(bool tangenziale) {
 }
 
 CasoValidazione RigidezzaMetodoB() {
-  Progetto p = ProgettoValidazione(1);
+  Progetto p = ProgettoValidazione(Metodo::B);
   const std::string c = ScriviRigidezzeAs(p);
   const StatoSolaio& s = p.Stato[1];
   const double Es = p.ClsSolaio.Ecm, En = p.ClsPost.Ecm, t = p.SpessoreCappa;
@@ -113,7 +113,7 @@ std::vector<ConfrontoValidazione> KaKpVariazione(const std::string& c, int direz
 // The default method C project, topping only, direction Y: the beams along Y stand in the zone
 // and the topping beside them is the slab outside it.
 CasoValidazione RigidezzaMetodoCSoloCappa() {
-  Progetto p = ProgettoValidazione(2);
+  Progetto p = ProgettoValidazione(Metodo::C);
   const std::string c = ScriviRigidezzeAs(p);
   const StatoSolaio& s = p.Stato[1];
   const double Es = p.ClsSolaio.Ecm, En = p.ClsPost.Ecm, t = p.SpessoreCappa;
@@ -174,14 +174,14 @@ CasoValidazione RigidezzaMetodoBTravetti() {
 
 // Direction X, methods A and B, topping only: the series across the opening is the zone's width
 // (the members along X included), the topping beside it what lies outside the zone.
-CasoValidazione RigidezzaDirezioneX(int metodo) {
+CasoValidazione RigidezzaDirezioneX(Metodo metodo) {
   Progetto p = ProgettoValidazione(metodo);
   StatoSolaio& st = p.Stato[1];
   st.DistXForo = 120;
   st.DimXForo = 150;
   st.DistYForo = 130;
   st.DimYForo = 150;
-  if (metodo == 0) st.CordX.Base = 20;
+  if (metodo == Metodo::A) st.CordX.Base = 20;
   st.CordX.Altezza = 24;
   const std::string c = ScriviRigidezzeAs(p);
   const double Es = p.ClsSolaio.Ecm, En = p.ClsPost.Ecm, t = p.SpessoreCappa, B = st.CordX.Base;
@@ -193,10 +193,10 @@ CasoValidazione RigidezzaDirezioneX(int metodo) {
       KaKpVariazione(c, 1, Ka, Kp, "LatoY t E / LatoX", "Keq + [yIni + (LatoY - yFin)] t E / LatoX");
   f.insert(f.begin() + 1, Stampata("Keq (zona forata)",
                                    "1 / [DistXForo / (w t E) + DimXForo / (2 BX HX En) + dopoX / (w t E)]",
-                                   "daN/cm", Keq, NumeroDopo(c, "in serie: Keq = ", metodo == 0 ? 0 : 1), 0));
+                                   "daN/cm", Keq, NumeroDopo(c, "in serie: Keq = ", metodo == Metodo::A ? 0 : 1), 0));
   return {"Rigidezza del solaio",
-          std::string("Rigidezza assiale in direzione X, metodo ") + (metodo == 0 ? "A" : "B"),
-          DatiSolaio(p) + (metodo == 0 ? " Travi" : " Cordoli") + " lungo X " + Cifra(B, 0) +
+          std::string("Rigidezza assiale in direzione X, metodo ") + LetteraMetodo(metodo),
+          DatiSolaio(p) + (metodo == Metodo::A ? " Travi" : " Cordoli") + " lungo X " + Cifra(B, 0) +
               " x 24 cm: zona forata da yIni = " + Cifra(yIni, 0) + " a yFin = " + Cifra(yFin, 0) +
               " cm; in serie la cappa larga w = yFin - yIni = " + Cifra(w, 0) +
               " cm prima e dopo il foro lungo X e i due elementi lungo X; accanto la cappa larga yIni e "
@@ -209,7 +209,7 @@ CasoValidazione RigidezzaDirezioneX(int metodo) {
 // width (3 joists in the 130 cm below, 4 in the 170 cm above: 186 and 248 cm of flanges at the
 // spacing 62, more topping than either band has).
 CasoValidazione RigidezzaMetodoCFasce() {
-  Progetto p = ProgettoValidazione(2);
+  Progetto p = ProgettoValidazione(Metodo::C);
   p.ContributoTravetti = 1;
   p.Stato[1].DimYForo = 130;
   const std::string c = ScriviRigidezzeAs(p);
@@ -249,7 +249,7 @@ CasoValidazione RigidezzaMetodoCFasce() {
 // counted: E reduced by (1400 / 2200)², G = E / 2.24 as for every class, so that the tangential
 // change (G, 1.2 L) is the axial one (E, L).
 CasoValidazione CalcestruzzoLeggeroMetodoC() {
-  Progetto p = ProgettoValidazione(2);
+  Progetto p = ProgettoValidazione(Metodo::C);
   p.ContributoTravetti = 1;
   p.Stato[1].IndClsCordoli = 13;
   p.ClsPost = CalcestruzzoCatalogo(13);
@@ -287,7 +287,7 @@ CasoValidazione CalcestruzzoLeggeroMetodoC() {
 // (0, 62 and 118, in 130 cm), 4 above it (430, 368, 306, 280, in 150 cm). Concrete: webs and the
 // topping of the two strips between the beams.
 CasoValidazione ComputoTravettiSecondari() {
-  Progetto p = ProgettoValidazione(2);
+  Progetto p = ProgettoValidazione(Metodo::C);
   const std::string doc = Computo(p);
   const StatoSolaio& s = p.Stato[1];
   const double L = (s.DimXForo + 2 * s.CordY.Base) - 2 * s.CordY.Copriferro + 2 * 10;
@@ -403,7 +403,7 @@ CasoValidazione ComputoMetodoB(int barre, int diametro) {
 }  // namespace
 
 Progetto ProgettoComputoMetodoB(int barre, int diametro) {
-  Progetto p = ProgettoValidazione(1);
+  Progetto p = ProgettoValidazione(Metodo::B);
   for (DatiCordolo* c : {&p.Stato[1].CordX, &p.Stato[1].CordY}) {
     c->NFerriSup = c->NFerriInf = barre;
     c->DiamFerri = diametro;
@@ -434,6 +434,6 @@ double PesoAcciaioComputo(const std::vector<RigaAcciaio>& righe, double densita)
 std::vector<CasoValidazione> CasiSolaio() {
   return {RigidezzaMetodoA(false),    RigidezzaMetodoA(true),     RigidezzaMetodoB(),
           RigidezzaMetodoBTravetti(),  RigidezzaMetodoCSoloCappa(), RigidezzaMetodoCMargine(),
-          RigidezzaDirezioneX(0),      RigidezzaDirezioneX(1),      RigidezzaMetodoCFasce(),
+          RigidezzaDirezioneX(Metodo::A), RigidezzaDirezioneX(Metodo::B),      RigidezzaMetodoCFasce(),
           CalcestruzzoLeggeroMetodoC(), ComputoMetodoB(3, 12), ComputoMetodoB(4, 20), ComputoTravettiSecondari()};
 }

@@ -96,7 +96,7 @@ ModelloRisolto ModelloDellaRelazione(Progetto& p, int stato, TipoModello modello
 
 // The joist of the default slab as the report models it.
 CasoValidazione TravettoDellaRelazione() {
-  Progetto p = ProgettoValidazione(0);
+  Progetto p = ProgettoValidazione(Metodo::A);
   p.G1 = 300;
   p.G2 = 200;
   p.Q = 200;
@@ -128,7 +128,7 @@ CasoValidazione TravettoDellaRelazione() {
 
 // The default project of design method `metodo` with the loads of its load analysis, as the
 // report driver hands them to the frame models.
-Progetto ProgettoConCarichi(int metodo) {
+Progetto ProgettoConCarichi(Metodo metodo) {
   Progetto p = ProgettoValidazione(metodo);
   CalcolaCarichi(p);
   ComponentiCarico(p);
@@ -155,7 +155,7 @@ AppoggiTraveA AssiAppoggioTraveA(const Progetto& p) {
 // Method A: the transverse beam rests on the first whole joist on each side of the opening and is
 // checked on the span between their axes, found here from the joist layout by hand.
 CasoValidazione TraveTrasversaleMetodoA() {
-  Progetto p = ProgettoConCarichi(0);
+  Progetto p = ProgettoConCarichi(Metodo::A);
   const ModelloRisolto r = ModelloDellaRelazione(p, 1, TipoModello::TraveX);
   const StatoSolaio& s = p.Stato[1];
   const double b = p.BaseTravetti, i = p.InterasseTravetti;
@@ -191,7 +191,7 @@ CasoValidazione TraveTrasversaleMetodoA() {
 
 // Method C: the secondary joists rest on the two beams along Y and span between their axes.
 CasoValidazione TravettoSecondarioMetodoC() {
-  Progetto p = ProgettoConCarichi(2);
+  Progetto p = ProgettoConCarichi(Metodo::C);
   const ModelloRisolto r = ModelloDellaRelazione(p, 1, TipoModello::TravettoSecondario);
   const StatoSolaio& s = p.Stato[1];
   const double L = s.DimXForo + s.CordY.Base, i = s.IntTravSec;
@@ -229,7 +229,7 @@ double CaricoNodaleB(Progetto& p, TipoModello modello, int caso) {
 // point load: half their own weight and half their line load over the span they are built on.
 CasoValidazione ReazioniDeiMembriX() {
   constexpr float kMuro = 1500;  // daN/m, a wall standing on the members along X
-  Progetto a = ProgettoConCarichi(0), b = ProgettoConCarichi(1);
+  Progetto a = ProgettoConCarichi(Metodo::A), b = ProgettoConCarichi(Metodo::B);
   a.Stato[1].CordX.CaricoG2 = b.Stato[1].CordX.CaricoG2 = kMuro;
   const StatoSolaio& sa = a.Stato[1];
   const StatoSolaio& sb = b.Stato[1];
@@ -275,7 +275,7 @@ CasoValidazione ReazioniDeiMembriX() {
 // its own width; beside the opening the secondary joists hand it half the strip between the beams.
 // The loads of each stretch by hand, and their sum reaching the supports in the first combination.
 CasoValidazione TraveYMetodoC() {
-  Progetto p = ProgettoConCarichi(2);
+  Progetto p = ProgettoConCarichi(Metodo::C);
   ModelloTelaio m;
   PreparaModello(m, p, 1);
   CostruisciModello(m, p, 1, TipoModello::TraveY);

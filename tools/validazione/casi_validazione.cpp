@@ -13,7 +13,7 @@ bool ConfrontoValidazione::EntroTolleranza() const {
   return std::fabs(Differenza()) <= Tolleranza;
 }
 
-Progetto ProgettoValidazione(int metodo) {
+Progetto ProgettoValidazione(Metodo metodo) {
   Progetto p;
   NuovoProgetto(p);
   p.ClasseForo = metodo;

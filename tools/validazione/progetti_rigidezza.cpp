@@ -4,7 +4,7 @@
 #include "casi_gruppi.h"
 
 Progetto ProgettoRigidezzaMetodoCMargine() {
-  Progetto p = ProgettoValidazione(2);
+  Progetto p = ProgettoValidazione(Metodo::C);
   p.ContributoTravetti = 1;
   p.LatoX = 442;
   p.LatoY = 504;
@@ -26,7 +26,7 @@ Progetto ProgettoRigidezzaMetodoCMargine() {
 }
 
 Progetto ProgettoRigidezzaMetodoBTravetti() {
-  Progetto p = ProgettoValidazione(1);
+  Progetto p = ProgettoValidazione(Metodo::B);
   p.ContributoTravetti = 1;
   p.LatoX = 523;
   p.LatoY = 466;
