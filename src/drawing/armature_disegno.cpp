@@ -20,9 +20,8 @@ const char* const kDiametro = "\xC3\x98";  // the diameter sign of the bar label
 // A number as the labels have always written it: a blank before a value of 0 or more.
 std::string S(int v) { return (v >= 0 ? " " : "") + std::to_string(v); }
 
-const DatiCordolo& Blocco(const Progetto& p, int stato, int dir) {
-  const StatoSolaio& s = p.Stato[stato == 1 ? 1 : 0];
-  return dir != 0 ? s.CordY : s.CordX;
+const DatiCordolo& Blocco(const Progetto& p, int stato, Direzione dir) {
+  return CordoloDi(p.Stato[stato == 1 ? 1 : 0], dir);
 }
 
 // The untilted frame of the plan's second section.
@@ -30,7 +29,7 @@ const Riferimento kPiano{};
 
 // The top or the bottom bars of a member: in place, then their shape below with each piece's
 // length and the label with the length the bill counts.
-void FerriLongitudinali(const Progetto& p, int stato, int dir, const Riferimento& r, float x1, float x2,
+void FerriLongitudinali(const Progetto& p, int stato, Direzione dir, const Riferimento& r, float x1, float x2,
                         float y, float dH, bool superiori, const Destinazione& dest) {
   const DatiCordolo& t = Blocco(p, stato, dir);
   const float cv = t.Copriferro, h = t.Altezza, H = p.AltezzaTravetti;
@@ -65,7 +64,7 @@ void FerriLongitudinali(const Progetto& p, int stato, int dir, const Riferimento
 }
 
 // The stirrups in place over x1..x2, then the stirrup shape, upright, from its corner (px, py).
-void StaffeRif(const Progetto& p, int stato, int dir, const Riferimento& r, float x1, float x2, float y,
+void StaffeRif(const Progetto& p, int stato, Direzione dir, const Riferimento& r, float x1, float x2, float y,
                float px, float py, const Destinazione& dest) {
   const DatiCordolo& t = Blocco(p, stato, dir);
   const float cv = t.Copriferro, h = t.Altezza, H = p.AltezzaTravetti;
@@ -124,7 +123,7 @@ void BarreDettaglio(const DatiCordolo& t, const Riferimento& r, float xo, float 
 
 void DettaglioRif(const Progetto& p, int stato, int sel, const Riferimento& r, float xo, float yo,
                   int richiami, const Destinazione& dest) {
-  const DatiCordolo& t = Blocco(p, stato, sel != 0 ? 0 : 1);
+  const DatiCordolo& t = Blocco(p, stato, sel != 0 ? Direzione::X : Direzione::Y);
   const float cv = t.Copriferro, b = t.Base, h = t.Altezza;
   LineaRif(r, xo + cv, yo + cv, xo + cv, yo + h - cv, LayerFerri, 0, dest);
   LineaRif(r, xo + b - cv, yo + cv, xo + b - cv, yo + h - cv, LayerFerri, 0, dest);
@@ -165,32 +164,32 @@ std::string EtichettaTravetto(int n, int diametro, const char* posizione) {
   return S(n) + " " + kDiametro + S(diametro) + posizione;
 }
 
-void FerriSuperiori(const Progetto& p, int stato, int dir, float x1, float x2, float y, float dH,
+void FerriSuperiori(const Progetto& p, int stato, Direzione dir, float x1, float x2, float y, float dH,
                     const Destinazione& dest) {
   FerriLongitudinali(p, stato, dir, kPiano, x1, x2, y, dH, true, dest);
 }
 
-void FerriInferiori(const Progetto& p, int stato, int dir, float x1, float x2, float y, float dH,
+void FerriInferiori(const Progetto& p, int stato, Direzione dir, float x1, float x2, float y, float dH,
                     const Destinazione& dest) {
   FerriLongitudinali(p, stato, dir, kPiano, x1, x2, y, dH, false, dest);
 }
 
-void FerriSuperioriRuotati(const Progetto& p, int stato, int dir, const Riferimento& r, float x1,
+void FerriSuperioriRuotati(const Progetto& p, int stato, Direzione dir, const Riferimento& r, float x1,
                            float x2, float y, float dH, const Destinazione& dest) {
   FerriLongitudinali(p, stato, dir, r, x1, x2, y, dH, true, dest);
 }
 
-void FerriInferioriRuotati(const Progetto& p, int stato, int dir, const Riferimento& r, float x1,
+void FerriInferioriRuotati(const Progetto& p, int stato, Direzione dir, const Riferimento& r, float x1,
                            float x2, float y, float dH, const Destinazione& dest) {
   FerriLongitudinali(p, stato, dir, r, x1, x2, y, dH, false, dest);
 }
 
-void Staffe(const Progetto& p, int stato, int dir, float x1, float x2, float y, float dH,
+void Staffe(const Progetto& p, int stato, Direzione dir, float x1, float x2, float y, float dH,
             const Destinazione& dest) {
   StaffeRif(p, stato, dir, kPiano, x1, x2, y, x2 + 60, y - 35 - p.AltezzaTravetti - dH, dest);
 }
 
-void StaffeRuotate(const Progetto& p, int stato, int dir, const Riferimento& r, float x1, float x2,
+void StaffeRuotate(const Progetto& p, int stato, Direzione dir, const Riferimento& r, float x1, float x2,
                    float y, float dH, const Destinazione& dest) {
   float px, py;
   PuntoRif(r, x2 + 80, y - 35 - p.AltezzaTravetti - dH, px, py);
@@ -199,7 +198,7 @@ void StaffeRuotate(const Progetto& p, int stato, int dir, const Riferimento& r, 
 
 void FerroInferiorePiegato(const Progetto& p, int stato, float x1, float x2, float y, float dH,
                            const Destinazione& dest) {
-  const DatiCordolo& t = Blocco(p, stato, 0);
+  const DatiCordolo& t = Blocco(p, stato, Direzione::X);
   const float H = p.AltezzaTravetti, cv = t.Copriferro;
   // The plan origin of the state: the label is centred on the beam's run, x1..x2, in it.
   const float xs0 = stato == 0 ? 30 : p.LatoX + 160;

@@ -3,23 +3,24 @@
 
 #include "drawing/destinazione.h"
 #include "drawing/sezioni_ruotate.h"
+#include "model/codici.h"
 
 struct Progetto;
 
 // dir 0: the members along X (CordX); any other: along Y (CordY). x1..x2 is the member's run
 // (its stirred length for the stirrups), y the slab's top face in the section; dH moves the bar
 // shapes below the deepest member. In a tilted frame the coordinates are local ones.
-void FerriSuperiori(const Progetto& p, int stato, int dir, float x1, float x2, float y, float dH,
+void FerriSuperiori(const Progetto& p, int stato, Direzione dir, float x1, float x2, float y, float dH,
                     const Destinazione& dest);
-void FerriInferiori(const Progetto& p, int stato, int dir, float x1, float x2, float y, float dH,
+void FerriInferiori(const Progetto& p, int stato, Direzione dir, float x1, float x2, float y, float dH,
                     const Destinazione& dest);
-void FerriSuperioriRuotati(const Progetto& p, int stato, int dir, const Riferimento& r, float x1,
+void FerriSuperioriRuotati(const Progetto& p, int stato, Direzione dir, const Riferimento& r, float x1,
                            float x2, float y, float dH, const Destinazione& dest);
-void FerriInferioriRuotati(const Progetto& p, int stato, int dir, const Riferimento& r, float x1,
+void FerriInferioriRuotati(const Progetto& p, int stato, Direzione dir, const Riferimento& r, float x1,
                            float x2, float y, float dH, const Destinazione& dest);
-void Staffe(const Progetto& p, int stato, int dir, float x1, float x2, float y, float dH,
+void Staffe(const Progetto& p, int stato, Direzione dir, float x1, float x2, float y, float dH,
             const Destinazione& dest);
-void StaffeRuotate(const Progetto& p, int stato, int dir, const Riferimento& r, float x1, float x2,
+void StaffeRuotate(const Progetto& p, int stato, Direzione dir, const Riferimento& r, float x1, float x2,
                    float y, float dH, const Destinazione& dest);
 // The bottom bar of a method A beam along X, bent up over the joists, between the beam's ends.
 void FerroInferiorePiegato(const Progetto& p, int stato, float x1, float x2, float y, float dH,

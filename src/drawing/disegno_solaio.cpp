@@ -62,7 +62,7 @@ void SolaioIntegro(const Progetto& p, const PiantaStato& ps, const Destinazione&
 // the lower one where it exists, along Y at the left one.
 void EtichetteMembrature(const Progetto& p, const PiantaStato& ps, const Destinazione& dest) {
   const std::vector<Membro> membri = MembriForo(p, ps.stato);
-  const bool membriX = ContaMembri(membri, 0) > 0, membriY = ContaMembri(membri, 1) > 0;
+  const bool membriX = ContaMembri(membri, Direzione::X) > 0, membriY = ContaMembri(membri, Direzione::Y) > 0;
   const float yX = ps.PrimaY ? (ps.hy1 + ps.zy1) / 2 : (ps.hy2 + ps.zy2) / 2;
   const float xY = ps.PrimaX ? (ps.hx1 + ps.zx1) / 2 : (ps.zx2 + ps.hx2) / 2;
   const float mx = (ps.zx1 + ps.zx2) / 2, my = (ps.zy1 + ps.zy2) / 2;

@@ -58,7 +58,7 @@ void DisegnaTraviX(const Progetto& p, const PiantaStato& ps, const Destinazione&
   const float pL1 = ps.pL1, pR1 = ps.pR1;
   const float yA = ps.PrimaY ? ps.hy1 : y0, yB = ps.DopoY ? ps.hy2 : y0 + Ly;
   // The beams' ends and stirred length, as the bill counts them.
-  const TrattiMembro m = TrattiDelMembro(p, stato, 0);
+  const TrattiMembro m = TrattiDelMembro(p, stato, Direzione::X);
   const float bx1 = x0 + m.Ferri1, bx2 = x0 + m.Ferri2;
   const float sx1 = x0 + m.Staffe1, sx2 = x0 + m.Staffe2;
 
@@ -134,9 +134,9 @@ void DisegnaTraviX(const Progetto& p, const PiantaStato& ps, const Destinazione&
     L(bx2, yS2 - h, bx2, yT, dest);
     L(bx1, yS2 - h + HX, bx2, yS2 - h + HX, dest);
 
-    FerriSuperiori(p, stato, 0, bx1, bx2, yS2, ps.dH, dest);
+    FerriSuperiori(p, stato, Direzione::X, bx1, bx2, yS2, ps.dH, dest);
     FerroInferiorePiegato(p, stato, bx1, bx2, yS2, ps.dH, dest);
-    Staffe(p, stato, 0, sx1, sx2, yS2, ps.dH, dest);
+    Staffe(p, stato, Direzione::X, sx1, sx2, yS2, ps.dH, dest);
   }
 
   // The beam's own length between its ends, and the slab beside it where the beam ends inside the
@@ -194,7 +194,7 @@ void DisegnaCordoli(const Progetto& p, const PiantaStato& ps, const Destinazione
   }
   // Where no trimmer along X is built (no slab on either Y side of the opening) the section
   // cuts only the trimmers along Y, with the opening between them: no bars, no stirrups.
-  const TrattiMembro m = TrattiDelMembro(p, stato, 0);
+  const TrattiMembro m = TrattiDelMembro(p, stato, Direzione::X);
   L(ex1, yS2 - h, ex1, yS2 - h + HY1, dest);
   L(ex2, yS2 - h, ex2, yS2 - h + HY1, dest);
   if (!m.Presente) {
@@ -217,8 +217,8 @@ void DisegnaCordoli(const Progetto& p, const PiantaStato& ps, const Destinazione
 
   // The bars and the stirrups where the bill counts them.
   if (m.Presente) {
-    FerriSuperiori(p, stato, 0, x0 + m.Ferri1, x0 + m.Ferri2, yS2, ps.dH, dest);
-    FerriInferiori(p, stato, 0, x0 + m.Ferri1, x0 + m.Ferri2, yS2, ps.dH, dest);
+    FerriSuperiori(p, stato, Direzione::X, x0 + m.Ferri1, x0 + m.Ferri2, yS2, ps.dH, dest);
+    FerriInferiori(p, stato, Direzione::X, x0 + m.Ferri1, x0 + m.Ferri2, yS2, ps.dH, dest);
   }
 
   // The trimmer along X seen beyond section A-A.
@@ -232,7 +232,7 @@ void DisegnaCordoli(const Progetto& p, const PiantaStato& ps, const Destinazione
     L(e1, tX1, e1, tY1, dest, LayerTravetti);
     L(e2, tX1, e2, tY1, dest, LayerTravetti);
   }
-  if (m.Presente) Staffe(p, stato, 0, x0 + m.Staffe1, x0 + m.Staffe2, yS2, ps.dH, dest);
+  if (m.Presente) Staffe(p, stato, Direzione::X, x0 + m.Staffe1, x0 + m.Staffe2, yS2, ps.dH, dest);
 
   if (!ps.PrimaX) QuotaSezione(ps, Lf, zx1, dest);
   QuotaSezione(ps, x0, zx1, dest);

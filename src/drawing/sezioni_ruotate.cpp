@@ -83,7 +83,7 @@ void Q(const Riferimento& r, float u1, float v1, float u2, float v2, const Desti
 void SezioneTraviY(const Progetto& p, int stato, float x0, float y0, float dH, const Destinazione& dest) {
   // The view is a section along a beam: where the opening spans the slab along X no beam is
   // built and there is nothing to show.
-  const TrattiMembro m = TrattiDelMembro(p, stato, 1);
+  const TrattiMembro m = TrattiDelMembro(p, stato, Direzione::Y);
   if (!m.Presente) return;
   const Riferimento r = RiferimentoSezione(p, x0, y0);
   const float PI = p.ProfInnesto, Ly = p.LatoY, H = p.AltezzaTravetti;
@@ -94,16 +94,16 @@ void SezioneTraviY(const Progetto& p, int stato, float x0, float y0, float dH, c
   L(r, PI + Ly, 0, PI + Ly, hY, dest, LayerTravetti, 1);
   // The bars and the stirrups where the plan's second section and the bill put them; local u
   // starts at the beginning of the embedment, PI before the slab side.
-  FerriSuperioriRuotati(p, stato, 1, r, PI + m.Ferri1, PI + m.Ferri2, H, dH, dest);
-  FerriInferioriRuotati(p, stato, 1, r, PI + m.Ferri1, PI + m.Ferri2, H, dH, dest);
-  StaffeRuotate(p, stato, 1, r, PI + m.Staffe1, PI + m.Staffe2, H, dH, dest);
+  FerriSuperioriRuotati(p, stato, Direzione::Y, r, PI + m.Ferri1, PI + m.Ferri2, H, dH, dest);
+  FerriInferioriRuotati(p, stato, Direzione::Y, r, PI + m.Ferri1, PI + m.Ferri2, H, dH, dest);
+  StaffeRuotate(p, stato, Direzione::Y, r, PI + m.Staffe1, PI + m.Staffe2, H, dH, dest);
   Q(r, PI, -20, PI + Ly, -20, dest);
 }
 
 void SezioneCordoliY(const Progetto& p, int stato, float x0, float y0, float dH, const Destinazione& dest) {
   // A section along one trimmer along Y: none is built where the opening spans the slab along
   // X, and the view shows nothing rather than a trimmer that does not exist.
-  const TrattiMembro m = TrattiDelMembro(p, stato, 1);
+  const TrattiMembro m = TrattiDelMembro(p, stato, Direzione::Y);
   if (!m.Presente) return;
   const Riferimento r = RiferimentoSezione(p, x0, y0);
   const size_t s = stato == 1 ? 1 : 0;
@@ -129,9 +129,9 @@ void SezioneCordoliY(const Progetto& p, int stato, float x0, float y0, float dH,
   Q(r, ua, -20, ub, -20, dest);
   Q(r, ub, -20, ue, -20, dest);
   // The stirrups fill the clear length between the trimmers along X, as the bill counts them.
-  FerriSuperioriRuotati(p, stato, 1, r, m.Ferri1, m.Ferri2, H, dH, dest);
-  FerriInferioriRuotati(p, stato, 1, r, m.Ferri1, m.Ferri2, H, dH, dest);
-  StaffeRuotate(p, stato, 1, r, m.Staffe1, m.Staffe2, H, dH, dest);
+  FerriSuperioriRuotati(p, stato, Direzione::Y, r, m.Ferri1, m.Ferri2, H, dH, dest);
+  FerriInferioriRuotati(p, stato, Direzione::Y, r, m.Ferri1, m.Ferri2, H, dH, dest);
+  StaffeRuotate(p, stato, Direzione::Y, r, m.Staffe1, m.Staffe2, H, dH, dest);
   // The trimmer's height beside the section's end, measured there.
   QuotaRuotata(r.x0, r.y0, r.c, r.s, ue + 20, hY, ue + 20, 0, ue, hY, ue, 0, dest);
 }

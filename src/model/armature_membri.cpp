@@ -52,7 +52,7 @@ std::vector<Membro> MembriForo(const Progetto& p, int stato) {
 
   // One member per side of the opening where slab remains: along X at the Y sides, along Y at
   // the X sides.
-  auto aggiungi = [&](Membro m, int dir, bool dopo, float f1, float f2) {
+  auto aggiungi = [&](Membro m, Direzione dir, bool dopo, float f1, float f2) {
     m.Dir = dir;
     m.Dopo = dopo;
     m.Faccia1 = f1;
@@ -60,12 +60,12 @@ std::vector<Membro> MembriForo(const Progetto& p, int stato) {
     membri.push_back(m);
   };
   auto lungoX = [&](const Membro& m) {
-    if (primaY) aggiungi(m, 0, false, yIni, yIni + bX);
-    if (dopoY) aggiungi(m, 0, true, yFin - bX, yFin);
+    if (primaY) aggiungi(m, Direzione::X, false, yIni, yIni + bX);
+    if (dopoY) aggiungi(m, Direzione::X, true, yFin - bX, yFin);
   };
   auto lungoY = [&](const Membro& m) {
-    if (primaX) aggiungi(m, 1, false, xIni, xIni + bY);
-    if (dopoX) aggiungi(m, 1, true, xFin - bY, xFin);
+    if (primaX) aggiungi(m, Direzione::Y, false, xIni, xIni + bY);
+    if (dopoX) aggiungi(m, Direzione::Y, true, xFin - bY, xFin);
   };
 
   if (p.ClasseForo == Metodo::A) {
@@ -120,22 +120,20 @@ std::vector<Membro> MembriForo(const Progetto& p, int stato) {
   return membri;
 }
 
-int ContaMembri(const std::vector<Membro>& membri, int dir) {
-  const int d = dir != 0 ? 1 : 0;
+int ContaMembri(const std::vector<Membro>& membri, Direzione dir) {
   return static_cast<int>(std::count_if(membri.begin(), membri.end(),
-                                        [d](const Membro& m) { return m.Dir == d; }));
+                                        [dir](const Membro& m) { return m.Dir == dir; }));
 }
 
 const DatiCordolo& SezioneMembro(const Progetto& p, int stato, const Membro& m) {
   const StatoSolaio& s = p.Stato[stato == 1 ? 1 : 0];
-  return m.Dir != 0 ? s.CordY : s.CordX;
+  return CordoloDi(s, m.Dir);
 }
 
-TrattiMembro TrattiDelMembro(const Progetto& p, int stato, int dir) {
+TrattiMembro TrattiDelMembro(const Progetto& p, int stato, Direzione dir) {
   TrattiMembro t;
-  const int d = dir != 0 ? 1 : 0;
   for (const Membro& m : MembriForo(p, stato)) {
-    if (m.Dir != d) continue;
+    if (m.Dir != dir) continue;
     t.Presente = true;
     t.Ferri1 = m.Ferri1;
     t.Ferri2 = m.Ferri2;
@@ -272,7 +270,7 @@ FerriTravetto FerriTravettiPrincipali(const Progetto& p) {
 LatiMembri LatiDeiMembri(const Progetto& p, int stato) {
   LatiMembri l;
   for (const Membro& m : MembriForo(p, stato)) {
-    if (m.Dir == 0)
+    if (m.Dir == Direzione::X)
       (m.Dopo ? l.XDopo : l.XPrima) = true;
     else
       (m.Dopo ? l.YDopo : l.YPrima) = true;

@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "model/codici.h"
+
 struct Progetto;
 struct DatiCordolo;
 struct ArmaturaTravetti;
@@ -30,7 +32,7 @@ TraviMetodoA EstremiTraviA(const Progetto& p, int stato);
 // bars and its stirrup row. The bill, the plan, the report pictures and the 3D view all read
 // the members from MembriForo, so a member that is drawn is one that is priced, and the reverse.
 struct Membro {
-  int Dir = 0;                      // 0 along X (CordX), 1 along Y (CordY)
+  Direzione Dir = Direzione::X;     // along X (section CordX) or along Y (CordY)
   bool Dopo = false;                // on the far side of the opening from the slab's origin
   float Faccia1 = 0, Faccia2 = 0;   // cm, its faces across the axis: Y for a member along X
   float Cls1 = 0, Cls2 = 0;         // cm, its concrete along the axis, embedment included
@@ -49,8 +51,8 @@ struct Membro {
 //   through (those along Y on equal depths) and the other stops at its face.
 // - Method C: a beam along Y over the span on each X side where slab remains.
 std::vector<Membro> MembriForo(const Progetto& p, int stato);
-// How many of the members run along dir (0 X, other Y).
-int ContaMembri(const std::vector<Membro>& membri, int dir);
+// How many of the members run along dir.
+int ContaMembri(const std::vector<Membro>& membri, Direzione dir);
 // The section of a member: CordX or CordY of the state.
 const DatiCordolo& SezioneMembro(const Progetto& p, int stato, const Membro& m);
 
@@ -61,9 +63,9 @@ struct TrattiMembro {
   float Staffe1 = 0, Staffe2 = 0;  // cm, the stirred length: the clear length between the faces
                                    // of the members or supports that carry it
 };
-// dir 0: the members along X (CordX), any other: along Y (CordY); all members of one direction
-// share these. Presente is false where MembriForo gives none in that direction.
-TrattiMembro TrattiDelMembro(const Progetto& p, int stato, int dir);
+// The members along dir; all members of one direction share these. Presente is false where
+// MembriForo gives none in that direction.
+TrattiMembro TrattiDelMembro(const Progetto& p, int stato, Direzione dir);
 
 // A row of stirrups: count and places come from the same spacing, so the whole row lies inside
 // x1..x2 and is centred in it.

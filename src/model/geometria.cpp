@@ -149,9 +149,9 @@ void SenCosFalda(const Progetto& p, float& c, float& s) {
   if (std::fabs(c - 1) < 0.0001f) c = 1;
 }
 
-float LunghezzaPiega(const Progetto& p, int s, int dir) {
+float LunghezzaPiega(const Progetto& p, int s, Direzione dir) {
   if (!StatoValido(s)) return 0;
-  const DatiCordolo& t = dir != 0 ? p.Stato[s].CordY : p.Stato[s].CordX;
+  const DatiCordolo& t = CordoloDi(p.Stato[s], dir);
   const float utile = t.Altezza - 2 * t.Copriferro;
   return utile <= p.LungMaxPiega ? utile : p.LungMaxPiega;
 }
@@ -161,7 +161,7 @@ FerroPiegato CoordTrAinf(const Progetto& p, int s, float x1, float x2) {
   if (!StatoValido(s)) return f;
   const DatiCordolo& t = p.Stato[s].CordX;
   const float c = t.Copriferro;
-  const float piega = LunghezzaPiega(p, s, 0);
+  const float piega = LunghezzaPiega(p, s, Direzione::X);
   const float xa = x1 + c, xb = x2 - c;
   // The beam's soffit is the joists' soffit, -AltezzaTravetti; its top lies its own depth above.
   const float fondo = -p.AltezzaTravetti;

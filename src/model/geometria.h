@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "model/codici.h"
+
 struct Progetto;
 
 // Each routine takes the state s (0 ante-operam, 1 post-operam) and derives what it needs from
@@ -62,8 +64,8 @@ AppoggiTravi AppoggiTraviA(const Progetto& p, int stato);
 // Cosine and sine of the roof pitch AngoloFalda; (1, 0) below 0.01 degrees.
 void SenCosFalda(const Progetto& p, float& c, float& s);
 
-// Length of the bent legs of the bars of CordX (dir 0) or CordY (any other dir), cm.
-float LunghezzaPiega(const Progetto& p, int stato, int dir);
+// Length of the bent legs of the bars of the member along dir (CordX or CordY), cm.
+float LunghezzaPiega(const Progetto& p, int stato, Direzione dir);
 
 // Polyline of the bottom bar of CordX in the trimmer's vertical plane: X along the trimmer,
 // Y height from the slab's top face (negative below). It bends up over the joist at each end that

@@ -17,7 +17,7 @@ LuceTrasversale LuceMembriX(const Progetto& p, int stato) {
   l.Fine = p.LatoX;
   l.Sostegno1 = l.Sostegno2 = true;
   if (p.ClasseForo == Metodo::A) {
-    l.Presente = ContaMembri(membri, 0) > 0;
+    l.Presente = ContaMembri(membri, Direzione::X) > 0;
     // The beams rest on the first whole joist on each side; none stands there where the zone
     // comes within a joist of the slab's side.
     const PosizioniTravetti t = ContaTravetti(p, stato);
@@ -34,7 +34,7 @@ LuceTrasversale LuceMembriX(const Progetto& p, int stato) {
     return l;
   }
   if (p.ClasseForo == Metodo::B) {
-    l.Presente = ContaMembri(membri, 0) > 0;
+    l.Presente = ContaMembri(membri, Direzione::X) > 0;
   } else if (p.ClasseForo == Metodo::C) {
     const TravettiSecondari s = PosizioniTravSec(p, stato);
     l.Presente = !s.Sotto.empty() || !s.Sopra.empty();
@@ -43,7 +43,7 @@ LuceTrasversale LuceMembriX(const Progetto& p, int stato) {
   }
   // Methods B and C: the members along Y are the bearings.
   for (const Membro& m : membri) {
-    if (m.Dir == 0) continue;
+    if (m.Dir == Direzione::X) continue;
     const float asse = (m.Faccia1 + m.Faccia2) / 2;
     if (m.Dopo) {
       l.Fine = asse;
@@ -60,7 +60,7 @@ float LunghezzaSulTravetto(const Progetto& p, int stato) {
   const LuceTrasversale l = LuceMembriX(p, stato);
   float lunghezza = l.Luce() / 2;
   for (const Membro& m : MembriForo(p, stato)) {
-    if (m.Dir != 0) continue;
+    if (m.Dir != Direzione::X) continue;
     float lato = lunghezza;
     if (!l.Sostegno1) lato = std::max(lato, l.Luce() / 2 + (l.Inizio - m.Cls1));
     if (!l.Sostegno2) lato = std::max(lato, l.Luce() / 2 + (m.Cls2 - l.Fine));

@@ -63,6 +63,11 @@ struct StatoSolaio {
   bool operator==(const StatoSolaio&) const = default;
 };
 
+// The trimmer or beam of a state that runs in direction d.
+inline const DatiCordolo& CordoloDi(const StatoSolaio& s, Direzione d) {
+  return d == Direzione::X ? s.CordX : s.CordY;
+}
+
 // The whole project. Routines take it by reference; there is no hidden global.
 struct Progetto {
   // --- Slab geometry and materials ---

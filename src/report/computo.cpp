@@ -22,13 +22,13 @@ struct FerriMembro {
   bool PassoNonValido = false;
 };
 
-FerriMembro FerriDelMembro(const Progetto& p, int dir) {
+FerriMembro FerriDelMembro(const Progetto& p, Direzione dir) {
   FerriMembro f;
   f.Tratti = TrattiDelMembro(p, 1, dir);
   const TrattiMembro& m = f.Tratti;
   // No member in this direction: nothing to price, and no spacing to complain of.
   if (!m.Presente) return f;
-  const DatiCordolo& t = dir != 0 ? p.Stato[1].CordY : p.Stato[1].CordX;
+  const DatiCordolo& t = CordoloDi(p.Stato[1], dir);
   f.LSup = FerroDritto(t, LunghezzaPiega(p, 1, dir), m.Ferri1, m.Ferri2).Lunghezza;
   // Method A bends its bottom bar up over the joists; the other members have it straight.
   f.LInf = p.ClasseForo == Metodo::A ? CompuTrAinf(p, 1, m.Ferri1, m.Ferri2) : f.LSup;
@@ -47,9 +47,9 @@ RigaComputo Riga(std::string voce, std::string posizione, int membri, int n, int
 void ComputaMembri(const Progetto& p, DatiComputo& d) {
   const StatoSolaio& s = p.Stato[1];
   const std::vector<Membro> membri = MembriForo(p, 1);
-  const int nX = ContaMembri(membri, 0), nY = ContaMembri(membri, 1);
-  const FerriMembro fx = FerriDelMembro(p, 0);
-  const FerriMembro fy = FerriDelMembro(p, 1);
+  const int nX = ContaMembri(membri, Direzione::X), nY = ContaMembri(membri, Direzione::Y);
+  const FerriMembro fx = FerriDelMembro(p, Direzione::X);
+  const FerriMembro fy = FerriDelMembro(p, Direzione::Y);
   if (fx.LSup > 0 && nX > 0) {
     d.Longitudinali.push_back(Riga("dir. X", "sup.", nX, s.CordX.NFerriSup, s.CordX.DiamFerri, fx.LSup));
     d.Longitudinali.push_back(Riga("dir. X", "inf.", nX, s.CordX.NFerriInf, s.CordX.DiamFerri, fx.LInf));
@@ -137,8 +137,8 @@ float CompuTrAinf(const Progetto& p, int stato, float x1, float x2) {
   return FerroPiegatoA(p, stato, x1, x2).Lunghezza;
 }
 
-StaffeComputo CompuSt(const Progetto& p, float x1, float x2, int dir) {
-  const DatiCordolo& t = dir != 0 ? p.Stato[1].CordY : p.Stato[1].CordX;
+StaffeComputo CompuSt(const Progetto& p, float x1, float x2, Direzione dir) {
+  const DatiCordolo& t = CordoloDi(p.Stato[1], dir);
   const FilaStaffe f = StaffeMembro(t, x1, x2);
   StaffeComputo s;
   s.Copriferro = t.Copriferro;

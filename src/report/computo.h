@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "model/codici.h"
+
 struct Progetto;
 
 // One row of the bill: a group of equal bars or stirrups in each of Membri members.
@@ -64,7 +66,7 @@ struct StaffeComputo {
   int Numero = 0;        // 0 when the spacing is not a usable length
   float Lunghezza = 0;   // cm, one stirrup with its two hooks
 };
-StaffeComputo CompuSt(const Progetto& p, float x1, float x2, int dir);
+StaffeComputo CompuSt(const Progetto& p, float x1, float x2, Direzione dir);
 
 // The RTF row of one row of the bill.
 std::string RigaComputoRtf(const RigaComputo& r);

@@ -111,9 +111,9 @@ namespace {
 // put it, as far as it lies on the slab (an embedment in a support is not in the picture).
 void MembriInPianta(FiguraRelazione& f, const Progetto& p, int stato, float x0, float y0) {
   for (const Membro& m : MembriForo(p, stato)) {
-    const float lim = m.Dir == 0 ? p.LatoX : p.LatoY;
+    const float lim = m.Dir == Direzione::X ? p.LatoX : p.LatoY;
     const float a1 = std::max(m.Cls1, 0.0f), a2 = std::min(m.Cls2, lim);
-    if (m.Dir == 0)
+    if (m.Dir == Direzione::X)
       RettangoloPieno(f, x0 + a1, y0 + m.Faccia1, x0 + a2, y0 + m.Faccia2, kColoreTravi, 1);
     else
       RettangoloPieno(f, x0 + m.Faccia1, y0 + a1, x0 + m.Faccia2, y0 + a2, kColoreTravi, 1);

@@ -56,9 +56,9 @@ std::string VerificaTravetto(const Progetto& p, ModelloTelaio& m, ModuloVerif& v
 }
 
 // Section, bending and shear of a trimmer or beam of the state: CordX when dir is 0, else CordY.
-std::string VerificaCordolo(const Progetto& p, const ModelloTelaio& m, ModuloVerif& v, int stato, int dir,
+std::string VerificaCordolo(const Progetto& p, const ModelloTelaio& m, ModuloVerif& v, int stato, Direzione dir,
                             int asta, const ValoriGoverno& g) {
-  const DatiCordolo& c = dir == 0 ? p.Stato[stato].CordX : p.Stato[stato].CordY;
+  const DatiCordolo& c = CordoloDi(p.Stato[stato], dir);
   const float x0 = InizioAsta(m, asta);
   std::string t = TabSezRett(p, stato, dir);
   const EsitoVerif barre =
@@ -71,7 +71,7 @@ std::string VerificaCordolo(const Progetto& p, const ModelloTelaio& m, ModuloVer
 
 // The beams or trimmers along X, checked at their governing section.
 std::string VerificaTraveX(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato) {
-  return VerificaCordolo(p, m, v, stato, 0, 0, ValoriGovernoAste(m)[0]);
+  return VerificaCordolo(p, m, v, stato, Direzione::X, 0, ValoriGovernoAste(m)[0]);
 }
 
 // A secondary joist with the state's own joist reinforcement and materials.
@@ -113,7 +113,7 @@ std::string MetodoC(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, int sta
   std::string t;
   for (int i = 0; i < m.NumAste(); ++i) {
     t += "\\fs22 Cordolo tratto " + DescrTratto(m, i) + "\\fs20\\par\\par ";
-    t += VerificaCordolo(p, m, v, stato, 1, i, slot[static_cast<size_t>(i)]);
+    t += VerificaCordolo(p, m, v, stato, Direzione::Y, i, slot[static_cast<size_t>(i)]);
   }
   return t;
 }
@@ -185,7 +185,7 @@ std::string MetodoB(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, int sta
   }
   if (k < m.NumAste()) {
     t += "\\fs22 Cordolo tratto " + DescrTratto(m, k) + "\\fs20\\par\\par ";
-    t += VerificaCordolo(p, m, v, stato, 1, k, slot[static_cast<size_t>(k)]);
+    t += VerificaCordolo(p, m, v, stato, Direzione::Y, k, slot[static_cast<size_t>(k)]);
     ++k;
   }
   if (dopo && k < m.NumAste()) {

@@ -16,7 +16,7 @@ float SpessoreStaffe(const Progetto& p) { return p.SpessoreFerri3D == 3.0f ? 2.0
 
 // A point of a member given along its axis, across it and in height.
 Punto3D Punto(const Membro& m, float lungo, float t, float z) {
-  return m.Dir != 0 ? Punto3D{t, lungo, z} : Punto3D{lungo, t, z};
+  return m.Dir != Direzione::X ? Punto3D{t, lungo, z} : Punto3D{lungo, t, z};
 }
 
 // The bars of one member, where the bill and the plan's bar schedule count them: along the axis
@@ -38,7 +38,7 @@ void Ferri(const Scena3D& sc, const Membro& m) {
                              Punto(m, b, t0 + k, zt), Punto(m, b, t0 + k, zt - lp)};
     sc.r.Striscia(w, punti, 4, kBlu);
   }
-  const bool piegato = p.ClasseForo == Metodo::A && m.Dir == 0;
+  const bool piegato = p.ClasseForo == Metodo::A && m.Dir == Direzione::X;
   const FerroPiegato fp = piegato ? CoordTrAinf(sc.p, sc.s, m.Ferri1, m.Ferri2) : FerroPiegato{};
   for (float k : PosizioniFerri(t.NFerriInf, larghezza)) {
     std::vector<Punto3D> punti;

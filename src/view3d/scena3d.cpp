@@ -93,7 +93,7 @@ std::vector<Scena3D::Impronta> ImpronteMembri(const Progetto& p, int s) {
   std::vector<Scena3D::Impronta> impronte;
   for (const Membro& m : MembriForo(p, s)) {
     const float h = SezioneMembro(p, s, m).Altezza;
-    if (m.Dir == 0)
+    if (m.Dir == Direzione::X)
       impronte.push_back({m.Cls1, m.Faccia1, m.Cls2, m.Faccia2, h});
     else
       impronte.push_back({m.Faccia1, m.Cls1, m.Faccia2, m.Cls2, h});

@@ -31,7 +31,7 @@
 namespace {
 
 // What one reader shows of the members of one direction.
-struct Direzione {
+struct MembriDirezione {
   int Membri = 0;                 // members built
   std::multiset<float> Ferri;     // developed length of each bar of one member, cm
   int StaffePerMembro = 0;        // stirrups in one member's row
@@ -39,7 +39,7 @@ struct Direzione {
 
 // The bill: its bar and stirrup rows and its concrete.
 struct Bill {
-  std::map<char, Direzione> Dir;
+  std::map<char, MembriDirezione> Dir;
   std::string Volume;  // as printed, m3
 };
 
@@ -48,7 +48,7 @@ Bill LeggiComputo(Progetto& p) {
   const std::string doc = Computo(p);
   const std::regex longi(R"(\\intbl  dir\. ([XY])\\cell  (sup|inf)\.\\cell  (2 x )?(\d+)\\cell  \\'d8 \d+\\cell  ([0-9.]+))");
   for (auto it = std::sregex_iterator(doc.begin(), doc.end(), longi); it != std::sregex_iterator(); ++it) {
-    Direzione& d = b.Dir[(*it)[1].str()[0]];
+    MembriDirezione& d = b.Dir[(*it)[1].str()[0]];
     d.Membri = (*it)[3].matched ? 2 : 1;
     for (int k = 0; k < std::stoi((*it)[4]); ++k) d.Ferri.insert(std::stof((*it)[5]));
   }
@@ -112,7 +112,7 @@ Secondari SecondariInPianta(const RegistroDisegno& r, const Progetto& p) {
 
 // The 3D view: its member concrete, and each strip as a bar (open) or a stirrup (closed loop).
 struct Vista {
-  std::map<char, Direzione> Dir;
+  std::map<char, MembriDirezione> Dir;
   double Volume = 0;  // m3
   std::vector<Chiamata3D> Scatole, Solaio;
   float ZMin = 1e9f, ZMax = -1e9f;  // cm, the lowest and highest point of any bar
@@ -155,7 +155,7 @@ Vista Leggi3D(Progetto& p) {
   }
   const std::vector<Membro> membri = MembriForo(p, 1);
   for (char d : {'X', 'Y'}) {
-    const int n = ContaMembri(membri, d == 'X' ? 0 : 1);
+    const int n = ContaMembri(membri, d == 'X' ? Direzione::X : Direzione::Y);
     v.Dir[d].Membri = n;
     if (n == 0) continue;
     v.Dir[d].StaffePerMembro = staffe[d] / n;
@@ -170,7 +170,7 @@ Vista Leggi3D(Progetto& p) {
 // (members along Y), the stirrups standing in each, the members' labels in plan, and what the
 // third view of methods B and C draws.
 struct Pianta {
-  std::map<char, Direzione> Dir;
+  std::map<char, MembriDirezione> Dir;
   bool EtichettaX = false, EtichettaY = false;
   int EstremiAperti = 0;  // ends of members embedded in a support that the plan leaves open
   bool TitoloTerzaVista = false;  // "Cordolo dir. Y" or "Trave Y" below the second section
@@ -237,7 +237,7 @@ Pianta LeggiPianta(Progetto& p, float altezza) {
     for (int estremo : {1, 2}) {
       if (!(estremo == 1 ? m.Sostegno1 : m.Sostegno2)) continue;
       const float a = estremo == 1 ? m.Cls1 : m.Cls2;
-      pi.EstremiAperti += m.Dir == 0 ? !chiusa(x0 + a, y0 + m.Faccia1, x0 + a, y0 + m.Faccia2)
+      pi.EstremiAperti += m.Dir == Direzione::X ? !chiusa(x0 + a, y0 + m.Faccia1, x0 + a, y0 + m.Faccia2)
                                      : !chiusa(x0 + m.Faccia1, y0 + a, x0 + m.Faccia2, y0 + a);
     }
   // The stirrups: in the second section (along X) the member stands on the joists' soffit
@@ -253,7 +253,7 @@ Pianta LeggiPianta(Progetto& p, float altezza) {
   }
   // Method A, slab before the opening: the bent bar's top run, from the cover to the joist's
   // far face, 1 cm inside the cover under the beam's own top.
-  const TrattiMembro tx = TrattiDelMembro(p, 1, 0);
+  const TrattiMembro tx = TrattiDelMembro(p, 1, Direzione::X);
   if (p.ClasseForo == Metodo::A && tx.Presente) {
     const float yt = rg.YS2 - kH + altezza - 3.5f;
     for (const Elemento& e : r.DiTipo(TipoElemento::Linea, LayerFerri))
@@ -416,13 +416,13 @@ void ControllaMembri(Progetto& p, int metodo, const Atteso& a, float h) {
   const Pianta pi = LeggiPianta(p, h);
   for (char d : {'X', 'Y'}) {
     SCOPED_TRACE(d);
-    const auto trova = [&](const std::map<char, Direzione>& m) {
+    const auto trova = [&](const std::map<char, MembriDirezione>& m) {
       const auto it = m.find(d);
-      return it == m.end() ? Direzione{} : it->second;
+      return it == m.end() ? MembriDirezione{} : it->second;
     };
     const Lato& l = d == 'X' ? a.x : a.y;
     const std::multiset<float> ferri = FerriAttesi(metodo, d, l, h);
-    const Direzione b = trova(bill.Dir), g = trova(v.Dir), q = trova(pi.Dir);
+    const MembriDirezione b = trova(bill.Dir), g = trova(v.Dir), q = trova(pi.Dir);
     // Members, bars and stirrups: the bill prices and the 3D view builds what was worked
     // by hand.
     EXPECT_EQ(b.Membri, l.n);

@@ -97,7 +97,7 @@ TEST(StaffeMembro, UnusableSpacingOrLengthGivesNoStirrups) {
 // is 95..295 along X and 95..315 along Y; bends of 15 (24 - 5 = 19 over LungMaxPiega 15).
 TEST(TrattiDelMembro, MethodBRingWorkedByHand) {
   Progetto p = ProgettoMetodo(Metodo::B);
-  const TrattiMembro x = TrattiDelMembro(p, 1, 0), y = TrattiDelMembro(p, 1, 1);
+  const TrattiMembro x = TrattiDelMembro(p, 1, Direzione::X), y = TrattiDelMembro(p, 1, Direzione::Y);
   ASSERT_TRUE(x.Presente && y.Presente);
   EXPECT_FLOAT_EQ(x.Ferri1, 95);
   EXPECT_FLOAT_EQ(x.Ferri2, 295);
@@ -117,7 +117,7 @@ TEST(TrattiDelMembro, MethodBRingWorkedByHand) {
   // Against the left slab side (zone from X 0) the trimmer along X runs 20 cm into the support
   // and its stirrups start at the support's face.
   p.Stato[1].DistXForo = 20;
-  const TrattiMembro b = TrattiDelMembro(p, 1, 0);
+  const TrattiMembro b = TrattiDelMembro(p, 1, Direzione::X);
   EXPECT_FLOAT_EQ(b.Ferri1, -20);
   EXPECT_FLOAT_EQ(b.Staffe1, 0);
 }
@@ -131,9 +131,9 @@ TEST(TrattiDelMembro, MethodABeamsAndTheirBentBarWorkedByHand) {
   EXPECT_FLOAT_EQ(a.pR, 249);
   EXPECT_FLOAT_EQ(a.Inizio, 137 - 12 - 5);
   EXPECT_FLOAT_EQ(a.Fine, 249 + 12 + 5);
-  const TrattiMembro m = TrattiDelMembro(p, 1, 0);
+  const TrattiMembro m = TrattiDelMembro(p, 1, Direzione::X);
   EXPECT_TRUE(m.Presente);
-  EXPECT_FALSE(TrattiDelMembro(p, 1, 1).Presente);
+  EXPECT_FALSE(TrattiDelMembro(p, 1, Direzione::Y).Presente);
   EXPECT_FLOAT_EQ(m.Ferri1, 120);
   EXPECT_FLOAT_EQ(m.Ferri2, 266);
   EXPECT_FLOAT_EQ(m.Staffe1, 120 + 12 + 24 - 8);
@@ -153,9 +153,9 @@ TEST(TrattiDelMembro, MethodABeamsAndTheirBentBarWorkedByHand) {
 
 TEST(TrattiDelMembro, MethodCBeamsSpanTheSlabEmbeddedAtBothEnds) {
   Progetto p = ProgettoMetodo(Metodo::C);
-  const TrattiMembro m = TrattiDelMembro(p, 1, 1);
+  const TrattiMembro m = TrattiDelMembro(p, 1, Direzione::Y);
   EXPECT_TRUE(m.Presente);
-  EXPECT_FALSE(TrattiDelMembro(p, 1, 0).Presente);
+  EXPECT_FALSE(TrattiDelMembro(p, 1, Direzione::X).Presente);
   EXPECT_FLOAT_EQ(m.Ferri1, -20);
   EXPECT_FLOAT_EQ(m.Ferri2, 430 + 20);
   EXPECT_FLOAT_EQ(FerroDritto(p.Stato[1].CordY, 15, m.Ferri1, m.Ferri2).Lunghezza, 470 - 5 + 30);
@@ -245,7 +245,7 @@ TEST(MembriForo, MembersAtTheSlabSidesWorkedByHand) {
     ASSERT_EQ(m.size(), k.membri.size());
     for (size_t i = 0; i < m.size(); ++i) {
       const Atteso& a = k.membri[i];
-      EXPECT_EQ(m[i].Dir, a.dir) << i;
+      EXPECT_EQ(static_cast<int>(m[i].Dir), a.dir) << i;
       EXPECT_FLOAT_EQ(m[i].Faccia1, a.f1) << i;
       EXPECT_FLOAT_EQ(m[i].Faccia2, a.f2) << i;
       EXPECT_FLOAT_EQ(m[i].Cls1, a.cls1) << i;

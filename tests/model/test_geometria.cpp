@@ -213,7 +213,7 @@ TEST(Geometria, StatoFuoriIntervalloVuoto) {
     EXPECT_FALSE(g.SolaioPrimaX || g.SolaioDopoX || g.SolaioPrimaY || g.SolaioDopoY);
     EXPECT_EQ(ContaTravetti(p, s).n, -1);
     EXPECT_EQ(CoordTrAinf(p, s, 0, 100).n, -1);
-    EXPECT_EQ(LunghezzaPiega(p, s, 0), 0);
+    EXPECT_EQ(LunghezzaPiega(p, s, Direzione::X), 0);
     const RettangoliForo r = GeometriaForo(p, s, 0, 0);
     EXPECT_EQ(r.x2, 0);
   }
@@ -222,13 +222,13 @@ TEST(Geometria, StatoFuoriIntervalloVuoto) {
 TEST(LunghezzaPiega, MinoreTraAltezzaUtileELimite) {
   Progetto p = Predefinito();  // Altezza 24, Copriferro 2.5: 24 - 2*2.5 = 19
   p.LungMaxPiega = 15;
-  EXPECT_FLOAT_EQ(LunghezzaPiega(p, kPost, 0), 15);
+  EXPECT_FLOAT_EQ(LunghezzaPiega(p, kPost, Direzione::X), 15);
   p.LungMaxPiega = 30;
-  EXPECT_FLOAT_EQ(LunghezzaPiega(p, kPost, 0), 19);
+  EXPECT_FLOAT_EQ(LunghezzaPiega(p, kPost, Direzione::X), 19);
   p.Stato[kPost].CordY.Altezza = 30;  // dir nonzero reads CordY: 30 - 5 = 25
-  EXPECT_FLOAT_EQ(LunghezzaPiega(p, kPost, 1), 25);
-  EXPECT_FLOAT_EQ(LunghezzaPiega(p, kPost, 7), 25);
-  EXPECT_FLOAT_EQ(LunghezzaPiega(p, kPost, 0), 19);
+  EXPECT_FLOAT_EQ(LunghezzaPiega(p, kPost, Direzione::Y), 25);
+  EXPECT_FLOAT_EQ(LunghezzaPiega(p, kPost, static_cast<Direzione>(7)), 25);
+  EXPECT_FLOAT_EQ(LunghezzaPiega(p, kPost, Direzione::X), 19);
 }
 
 // Default post-operam CordX from x1 = 95 to x2 = 295: c = 2.5, A = 24, P = min(19, 15) = 15,

@@ -68,7 +68,7 @@ TEST(Computo, FormuleElementari) {
   y.Copriferro = 3;
   y.DiamStaffe = 8;
   y.PassoStaffe = 15;
-  const StaffeComputo s = CompuSt(p, 0, 300, 1);
+  const StaffeComputo s = CompuSt(p, 0, 300, Direzione::Y);
   EXPECT_EQ(s.Numero, 300 / 15 + 1);
   // Perimeter inside the covers plus two hooks of ten diameters: 2 x (0.8 x 10 + 34 + 24).
   EXPECT_FLOAT_EQ(s.Lunghezza, 2 * (8 + (40 - 2 * 3) + (30 - 2 * 3)));
@@ -76,10 +76,10 @@ TEST(Computo, FormuleElementari) {
   // The count comes from the spacing itself, as the drawing places them: 20 x 14.6 = 292 fits
   // in 299.6, 21 spacings would not.
   y.PassoStaffe = 14.6f;
-  EXPECT_EQ(CompuSt(p, 0.2f, 299.8f, 1).Numero, 21);
+  EXPECT_EQ(CompuSt(p, 0.2f, 299.8f, Direzione::Y).Numero, 21);
   // 150 cm at 15.4: 9 spacings (138.6) fit, 10 (154) would put stirrups beyond the ends.
   y.PassoStaffe = 15.4f;
-  EXPECT_EQ(CompuSt(p, 0, 150, 1).Numero, 9 + 1);
+  EXPECT_EQ(CompuSt(p, 0, 150, Direzione::Y).Numero, 9 + 1);
 
   EXPECT_FLOAT_EQ(PesoBarre(1, 3, 16, 300), 14.2f);  // 14.205 kg
   EXPECT_FLOAT_EQ(PesoBarre(1, 3, 16, 300), PesoAMano(1, 3, 16, 300));

@@ -422,7 +422,7 @@ TEST(ScriviTrave, MethodAEdgeJoistAndTransverseBeam) {
   const Righe taglio = Tabella(seconda, "Verifica a taglio NTC 2018 - 4.1.2.3.5.2:");
   ASSERT_EQ(taglio.size(), 2u);
   EXPECT_NEAR(std::fabs(Numero(taglio[1][2])), q * L / 2, 1);
-  const RisultatoTaglio r = ResTaglioStaffe(p, v, 1, 0, static_cast<float>(Numero(taglio[1][2])), 0);
+  const RisultatoTaglio r = ResTaglioStaffe(p, v, 1, Direzione::X, static_cast<float>(Numero(taglio[1][2])), 0);
   EXPECT_EQ(taglio[1][3], FormatoNumV(r.VRcd, 0));
   EXPECT_EQ(taglio[1][4], FormatoNumV(r.VRsd, 0));
 }

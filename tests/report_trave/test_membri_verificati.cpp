@@ -74,7 +74,7 @@ TEST(MembriVerificati, LaRelazioneVerificaIMembriCostruiti) {
 
       const Letti l = LeggiRelazione(p);
       const std::vector<Membro> membri = MembriForo(p, 1);
-      const int nX = ContaMembri(membri, 0), nY = ContaMembri(membri, 1);
+      const int nX = ContaMembri(membri, Direzione::X), nY = ContaMembri(membri, Direzione::Y);
       EXPECT_EQ(l.X, nX > 0);
       EXPECT_EQ(l.Y, nY > 0);
       EXPECT_EQ(l.GeoX, nX > 0);

@@ -119,7 +119,7 @@ CasoValidazione TaglioConStaffe(float passo) {
                       .NFerriSup = 3,
                       .NFerriInf = 3};
   ModuloVerif v;
-  const RisultatoTaglio r = ResTaglioStaffe(p, v, 0, 0, 10000, 0);
+  const RisultatoTaglio r = ResTaglioStaffe(p, v, 0, Direzione::X, 10000, 0);
   const double bw = 30, d = 35.4, s = passo, Asw = AreaBarre(2, 8);
   const double fcd = fck / gammaC * 10, fydc = fyd * 10;  // daN/cm2
   // Strut angle where the stirrups and the struts give the same resistance, within 1 .. 2.5.
