@@ -43,15 +43,15 @@ void SoloImmagini(benchmark::State& stato) {
   Progetto p = ProgettoDefault();
   ComponentiCarico(p);
   std::vector<unsigned char> diagrammi0, diagrammi1;
-  ScriviTrave(p, 0, diagrammi0);
-  ScriviTrave(p, 1, diagrammi1);
+  ScriviTrave(p, StatoOpera::Ante, diagrammi0);
+  ScriviTrave(p, StatoOpera::Post, diagrammi1);
   std::string logo;
   LeggiFileIntero(FileLogo(p), logo);
   const std::vector<unsigned char> logoPng(logo.begin(), logo.end());
   for (auto _ : stato) {
     std::string gruppi = GruppoPng(logoPng, LarghezzaLogo, AltezzaLogo);
-    gruppi += GruppoPng(FiguraSolaioPng(p, 0, 2.0), LarghezzaPianta, AltezzaPianta);
-    gruppi += GruppoPng(FiguraSolaioPng(p, 1, 2.0), LarghezzaPianta, AltezzaPianta);
+    gruppi += GruppoPng(FiguraSolaioPng(p, StatoOpera::Ante, 2.0), LarghezzaPianta, AltezzaPianta);
+    gruppi += GruppoPng(FiguraSolaioPng(p, StatoOpera::Post, 2.0), LarghezzaPianta, AltezzaPianta);
     gruppi += GruppoPng(diagrammi0, LarghezzaDiagrammiTwip, AltezzaDiagrammiTwip);
     gruppi += GruppoPng(diagrammi1, LarghezzaDiagrammiTwip, AltezzaDiagrammiTwip);
     benchmark::DoNotOptimize(gruppi.data());

@@ -20,8 +20,8 @@ const char* const kDiametro = "\xC3\x98";  // the diameter sign of the bar label
 // A number as the labels have always written it: a blank before a value of 0 or more.
 std::string S(int v) { return (v >= 0 ? " " : "") + std::to_string(v); }
 
-const DatiCordolo& Blocco(const Progetto& p, int stato, Direzione dir) {
-  return CordoloDi(p.Stato[stato == 1 ? 1 : 0], dir);
+const DatiCordolo& Blocco(const Progetto& p, StatoOpera stato, Direzione dir) {
+  return CordoloDi(p.Stato[stato == StatoOpera::Post ? 1 : 0], dir);
 }
 
 // The untilted frame of the plan's second section.
@@ -29,7 +29,7 @@ const Riferimento kPiano{};
 
 // The top or the bottom bars of a member: in place, then their shape below with each piece's
 // length and the label with the length the bill counts.
-void FerriLongitudinali(const Progetto& p, int stato, Direzione dir, const Riferimento& r, float x1, float x2,
+void FerriLongitudinali(const Progetto& p, StatoOpera stato, Direzione dir, const Riferimento& r, float x1, float x2,
                         float y, float dH, bool superiori, const Destinazione& dest) {
   const DatiCordolo& t = Blocco(p, stato, dir);
   const float cv = t.Copriferro, h = t.Altezza, H = p.AltezzaTravetti;
@@ -64,7 +64,7 @@ void FerriLongitudinali(const Progetto& p, int stato, Direzione dir, const Rifer
 }
 
 // The stirrups in place over x1..x2, then the stirrup shape, upright, from its corner (px, py).
-void StaffeRif(const Progetto& p, int stato, Direzione dir, const Riferimento& r, float x1, float x2, float y,
+void StaffeRif(const Progetto& p, StatoOpera stato, Direzione dir, const Riferimento& r, float x1, float x2, float y,
                float px, float py, const Destinazione& dest) {
   const DatiCordolo& t = Blocco(p, stato, dir);
   const float cv = t.Copriferro, h = t.Altezza, H = p.AltezzaTravetti;
@@ -121,7 +121,7 @@ void BarreDettaglio(const DatiCordolo& t, const Riferimento& r, float xo, float 
   }
 }
 
-void DettaglioRif(const Progetto& p, int stato, int sel, const Riferimento& r, float xo, float yo,
+void DettaglioRif(const Progetto& p, StatoOpera stato, int sel, const Riferimento& r, float xo, float yo,
                   int richiami, const Destinazione& dest) {
   const DatiCordolo& t = Blocco(p, stato, sel != 0 ? Direzione::X : Direzione::Y);
   const float cv = t.Copriferro, b = t.Base, h = t.Altezza;
@@ -164,44 +164,44 @@ std::string EtichettaTravetto(int n, int diametro, const char* posizione) {
   return S(n) + " " + kDiametro + S(diametro) + posizione;
 }
 
-void FerriSuperiori(const Progetto& p, int stato, Direzione dir, float x1, float x2, float y, float dH,
+void FerriSuperiori(const Progetto& p, StatoOpera stato, Direzione dir, float x1, float x2, float y, float dH,
                     const Destinazione& dest) {
   FerriLongitudinali(p, stato, dir, kPiano, x1, x2, y, dH, true, dest);
 }
 
-void FerriInferiori(const Progetto& p, int stato, Direzione dir, float x1, float x2, float y, float dH,
+void FerriInferiori(const Progetto& p, StatoOpera stato, Direzione dir, float x1, float x2, float y, float dH,
                     const Destinazione& dest) {
   FerriLongitudinali(p, stato, dir, kPiano, x1, x2, y, dH, false, dest);
 }
 
-void FerriSuperioriRuotati(const Progetto& p, int stato, Direzione dir, const Riferimento& r, float x1,
+void FerriSuperioriRuotati(const Progetto& p, StatoOpera stato, Direzione dir, const Riferimento& r, float x1,
                            float x2, float y, float dH, const Destinazione& dest) {
   FerriLongitudinali(p, stato, dir, r, x1, x2, y, dH, true, dest);
 }
 
-void FerriInferioriRuotati(const Progetto& p, int stato, Direzione dir, const Riferimento& r, float x1,
+void FerriInferioriRuotati(const Progetto& p, StatoOpera stato, Direzione dir, const Riferimento& r, float x1,
                            float x2, float y, float dH, const Destinazione& dest) {
   FerriLongitudinali(p, stato, dir, r, x1, x2, y, dH, false, dest);
 }
 
-void Staffe(const Progetto& p, int stato, Direzione dir, float x1, float x2, float y, float dH,
+void Staffe(const Progetto& p, StatoOpera stato, Direzione dir, float x1, float x2, float y, float dH,
             const Destinazione& dest) {
   StaffeRif(p, stato, dir, kPiano, x1, x2, y, x2 + 60, y - 35 - p.AltezzaTravetti - dH, dest);
 }
 
-void StaffeRuotate(const Progetto& p, int stato, Direzione dir, const Riferimento& r, float x1, float x2,
+void StaffeRuotate(const Progetto& p, StatoOpera stato, Direzione dir, const Riferimento& r, float x1, float x2,
                    float y, float dH, const Destinazione& dest) {
   float px, py;
   PuntoRif(r, x2 + 80, y - 35 - p.AltezzaTravetti - dH, px, py);
   StaffeRif(p, stato, dir, r, x1, x2, y, px, py, dest);
 }
 
-void FerroInferiorePiegato(const Progetto& p, int stato, float x1, float x2, float y, float dH,
+void FerroInferiorePiegato(const Progetto& p, StatoOpera stato, float x1, float x2, float y, float dH,
                            const Destinazione& dest) {
   const DatiCordolo& t = Blocco(p, stato, Direzione::X);
   const float H = p.AltezzaTravetti, cv = t.Copriferro;
   // The plan origin of the state: the label is centred on the beam's run, x1..x2, in it.
-  const float xs0 = stato == 0 ? 30 : p.LatoX + 160;
+  const float xs0 = stato == StatoOpera::Ante ? 30 : p.LatoX + 160;
 
   const FerroPiegato f = CoordTrAinf(p, stato, x1, x2);
   const float yq = -H - 60 - dH;
@@ -216,7 +216,7 @@ void FerroInferiorePiegato(const Progetto& p, int stato, float x1, float x2, flo
            LayerTestoTitoli, 1, 0, 0, dest);
 }
 
-void DisegnaArmTravetti(const Progetto& p, int stato, float x, float y1, float y2,
+void DisegnaArmTravetti(const Progetto& p, StatoOpera stato, float x, float y1, float y2,
                         const Destinazione& dest) {
   const FerriTravetto f = FerriTravettiPrincipali(p);
   auto linea = [&](float xa, float ya, float xb, float yb) {
@@ -264,9 +264,9 @@ void DisegnaArmTravetti(const Progetto& p, int stato, float x, float y1, float y
   }
 }
 
-void DisegnaArmTravSec(const Progetto& p, int stato, float x0, float y, float x1, float x2,
+void DisegnaArmTravSec(const Progetto& p, StatoOpera stato, float x0, float y, float x1, float x2,
                        const Destinazione& dest) {
-  const ArmaturaTravetti& a = p.Stato[stato == 1 ? 1 : 0].ArmTravSec;
+  const ArmaturaTravetti& a = p.Stato[stato == StatoOpera::Post ? 1 : 0].ArmTravSec;
   // An opening over the whole span leaves no strip for a secondary joist, and no bar to show.
   const TravettiSecondari t = PosizioniTravSec(p, stato);
   if (t.NumSotto() + t.NumSopra() == 0) return;
@@ -324,12 +324,12 @@ void DisegnaArmTravSec(const Progetto& p, int stato, float x0, float y, float x1
   }
 }
 
-void DettaglioSezione(const Progetto& p, int stato, int sel, float xo, float yo, int richiami,
+void DettaglioSezione(const Progetto& p, StatoOpera stato, int sel, float xo, float yo, int richiami,
                       const Destinazione& dest) {
   DettaglioRif(p, stato, sel, kPiano, xo, yo, richiami, dest);
 }
 
-void DettaglioSezioneRuotato(const Progetto& p, int stato, int sel, const Riferimento& r, float xo,
+void DettaglioSezioneRuotato(const Progetto& p, StatoOpera stato, int sel, const Riferimento& r, float xo,
                              float yo, int richiami, const Destinazione& dest) {
   DettaglioRif(p, stato, sel, r, xo, yo, richiami, dest);
 }

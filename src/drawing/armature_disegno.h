@@ -10,29 +10,29 @@ struct Progetto;
 // dir 0: the members along X (CordX); any other: along Y (CordY). x1..x2 is the member's run
 // (its stirred length for the stirrups), y the slab's top face in the section; dH moves the bar
 // shapes below the deepest member. In a tilted frame the coordinates are local ones.
-void FerriSuperiori(const Progetto& p, int stato, Direzione dir, float x1, float x2, float y, float dH,
+void FerriSuperiori(const Progetto& p, StatoOpera stato, Direzione dir, float x1, float x2, float y, float dH,
                     const Destinazione& dest);
-void FerriInferiori(const Progetto& p, int stato, Direzione dir, float x1, float x2, float y, float dH,
+void FerriInferiori(const Progetto& p, StatoOpera stato, Direzione dir, float x1, float x2, float y, float dH,
                     const Destinazione& dest);
-void FerriSuperioriRuotati(const Progetto& p, int stato, Direzione dir, const Riferimento& r, float x1,
+void FerriSuperioriRuotati(const Progetto& p, StatoOpera stato, Direzione dir, const Riferimento& r, float x1,
                            float x2, float y, float dH, const Destinazione& dest);
-void FerriInferioriRuotati(const Progetto& p, int stato, Direzione dir, const Riferimento& r, float x1,
+void FerriInferioriRuotati(const Progetto& p, StatoOpera stato, Direzione dir, const Riferimento& r, float x1,
                            float x2, float y, float dH, const Destinazione& dest);
-void Staffe(const Progetto& p, int stato, Direzione dir, float x1, float x2, float y, float dH,
+void Staffe(const Progetto& p, StatoOpera stato, Direzione dir, float x1, float x2, float y, float dH,
             const Destinazione& dest);
-void StaffeRuotate(const Progetto& p, int stato, Direzione dir, const Riferimento& r, float x1, float x2,
+void StaffeRuotate(const Progetto& p, StatoOpera stato, Direzione dir, const Riferimento& r, float x1, float x2,
                    float y, float dH, const Destinazione& dest);
 // The bottom bar of a method A beam along X, bent up over the joists, between the beam's ends.
-void FerroInferiorePiegato(const Progetto& p, int stato, float x1, float x2, float y, float dH,
+void FerroInferiorePiegato(const Progetto& p, StatoOpera stato, float x1, float x2, float y, float dH,
                            const Destinazione& dest);
 
 // The secondary joists' bars of method C, beside y, of the plan whose slab origin lies at x0;
 // x1, x2 are the inner faces of the beams (or the slab's sides), where the labels stand.
-void DisegnaArmTravSec(const Progetto& p, int stato, float x0, float y, float x1, float x2,
+void DisegnaArmTravSec(const Progetto& p, StatoOpera stato, float x0, float y, float x1, float x2,
                        const Destinazione& dest);
 // The cross-section detail of a member (sel nonzero CordX, 0 CordY) in a tilted frame, its lower
 // left corner at the local (xo, yo).
-void DettaglioSezioneRuotato(const Progetto& p, int stato, int sel, const Riferimento& r, float xo,
+void DettaglioSezioneRuotato(const Progetto& p, StatoOpera stato, int sel, const Riferimento& r, float xo,
                              float yo, int richiami, const Destinazione& dest);
 
 // DisegnaArmTravetti (main joists) and DettaglioSezione (untilted detail), which the sheet calls,

@@ -188,7 +188,7 @@ void QuoteForo(const Progetto& p, const PiantaStato& ps, const Destinazione& des
   QuotaSemplice(ps.hx2, ys, ps.zx2, ys, dest);
   QuotaSemplice(ps.zx2, ys, x0 + Lx, ys, dest);
 
-  const std::string L2 = Lettera(66 + ps.stato);
+  const std::string L2 = Lettera(66 + static_cast<int>(ps.stato));
   const std::string sezione2 = "Sezione " + L2 + "-" + L2;
   const char* titolo2 = p.ClasseForo == Metodo::A ? "Trave X" : p.ClasseForo == Metodo::B ? "Cordolo dir. X" : nullptr;
   Titolo(x0, y0 - 140 - h, titolo2 ? std::string(titolo2) : sezione2, 2, dest);
@@ -212,7 +212,7 @@ void QuoteForo(const Progetto& p, const PiantaStato& ps, const Destinazione& des
 // The mark of the second cut, along Y 15 right of the hole's left side.
 void SecondoTaglio(const PiantaStato& ps, const Destinazione& dest) {
   const float xc = ps.hx1 + 15, y0 = ps.y0, yA = ps.y0 + ps.Ly;
-  const std::string L2 = Lettera(66 + ps.stato);
+  const std::string L2 = Lettera(66 + static_cast<int>(ps.stato));
   Linea(xc, y0 - 10, xc, yA + 10, LayerSezioni, 3, dest);
   Linea(xc, y0 - 10, ps.hx1 - 10, y0 - 10, LayerSezioni, 0, dest);
   Linea(ps.hx1 - 2, y0 - 18, ps.hx1 - 10, y0 - 10, LayerSezioni, 0, dest);
@@ -224,8 +224,8 @@ void SecondoTaglio(const PiantaStato& ps, const Destinazione& dest) {
 
 }  // namespace
 
-void DisegnaStato(const Progetto& p, float x0, float y0, int stato, const Destinazione& dest) {
-  if (stato != 0 && stato != 1) return;
+void DisegnaStato(const Progetto& p, float x0, float y0, StatoOpera stato, const Destinazione& dest) {
+  if (!StatoNoto(stato)) return;
   const PiantaStato ps = PreparaPiantaStato(p, stato, x0, y0);
   const float Lx = ps.Lx, Ly = ps.Ly;
 
@@ -251,7 +251,7 @@ void DisegnaStato(const Progetto& p, float x0, float y0, int stato, const Destin
   }
 
   // Mark of section A-A.
-  const std::string L = Lettera(65 + stato);
+  const std::string L = Lettera(65 + static_cast<int>(stato));
   const float R = x0 + Lx + 10, yc = ps.yCut;
   Linea(x0 - 10, yc, R, yc, LayerSezioni, 3, dest);
   Linea(x0 - 10, yc, x0 - 10, yc + 25, LayerSezioni, 0, dest);
@@ -262,7 +262,7 @@ void DisegnaStato(const Progetto& p, float x0, float y0, int stato, const Destin
   Titolo(R, yc + 30, L, 2, dest);
   Titolo(x0, y0 - 55, "Sezione " + L + "-" + L, 2, dest);
 
-  if (p.ClasseForo != Metodo::B && p.Stato[static_cast<size_t>(stato)].Foro > 0) SecondoTaglio(ps, dest);
+  if (p.ClasseForo != Metodo::B && p.Stato[Indice(stato)].Foro > 0) SecondoTaglio(ps, dest);
 
   const float yS1 = ps.yS1, h = ps.h, s = ps.s;
   Linea(x0, yS1, x0, yS1 - h, LayerTravetti, 1, dest);
@@ -294,7 +294,7 @@ void DisegnaSolaio(const Progetto& p, const Destinazione& dest) {
 
   // Both origins stand at y = (LatoY + 180) - LatoY.
   const float y0 = (Ly + 180) - Ly;
-  DisegnaStato(p, 30, y0, 0, dest);
+  DisegnaStato(p, 30, y0, StatoOpera::Ante, dest);
   Titolo(p.LatoX + 160, Ly + 248, "Post-operam", 2, dest);
-  DisegnaStato(p, p.LatoX + 160, y0, 1, dest);
+  DisegnaStato(p, p.LatoX + 160, y0, StatoOpera::Post, dest);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "drawing/destinazione.h"
+#include "model/codici.h"
 
 struct Progetto;
 
@@ -11,4 +12,4 @@ struct Progetto;
 void DisegnaSolaio(const Progetto& p, const Destinazione& dest);
 
 // The drawing of one state with its slab corner at (x0, y0).
-void DisegnaStato(const Progetto& p, float x0, float y0, int stato, const Destinazione& dest);
+void DisegnaStato(const Progetto& p, float x0, float y0, StatoOpera stato, const Destinazione& dest);

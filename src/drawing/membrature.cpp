@@ -52,7 +52,7 @@ void TravettiTagliati(const Progetto& p, const PiantaStato& ps, const Destinazio
 }  // namespace
 
 void DisegnaTraviX(const Progetto& p, const PiantaStato& ps, const Destinazione& dest) {
-  const int stato = ps.stato;
+  const StatoOpera stato = ps.stato;
   const float x0 = ps.x0, y0 = ps.y0, Lx = ps.Lx, Ly = ps.Ly, b = ps.b, h = ps.h, s = ps.s;
   const float yS1 = ps.yS1, yS2 = ps.yS2, HX = ps.HX, HY = ps.HY;
   const float pL1 = ps.pL1, pR1 = ps.pR1;
@@ -150,7 +150,7 @@ void DisegnaTraviX(const Progetto& p, const PiantaStato& ps, const Destinazione&
 }
 
 void DisegnaCordoli(const Progetto& p, const PiantaStato& ps, const Destinazione& dest) {
-  const int stato = ps.stato;
+  const StatoOpera stato = ps.stato;
   const float x0 = ps.x0, y0 = ps.y0, Lx = ps.Lx, Ly = ps.Ly, h = ps.h, s = ps.s, P = ps.P;
   const float zx1 = ps.zx1, zx2 = ps.zx2, zy1 = ps.zy1, zy2 = ps.zy2;
   const float hx1 = ps.hx1, hx2 = ps.hx2, hy1 = ps.hy1, hy2 = ps.hy2;
@@ -244,8 +244,8 @@ void DisegnaCordoli(const Progetto& p, const PiantaStato& ps, const Destinazione
 }
 
 void DisegnaTraviY(const Progetto& p, const PiantaStato& ps, const Destinazione& dest) {
-  const int stato = ps.stato;
-  const size_t st = stato == 1 ? 1 : 0;
+  const StatoOpera stato = ps.stato;
+  const size_t st = stato == StatoOpera::Post ? 1 : 0;
   const float x0 = ps.x0, y0 = ps.y0, Ly = ps.Ly, h = ps.h, s = ps.s;
   const float hx1 = ps.hx1, hx2 = ps.hx2, yS2 = ps.yS2;
 

@@ -3,6 +3,7 @@
 
 #include "drawing/destinazione.h"
 #include "drawing/pianta_stato.h"
+#include "model/codici.h"
 
 struct Progetto;
 
@@ -14,9 +15,9 @@ void DisegnaCordoli(const Progetto& p, const PiantaStato& ps, const Destinazione
 void DisegnaTraviY(const Progetto& p, const PiantaStato& ps, const Destinazione& dest);
 
 // Reinforcement of the main joists beside the abscissa x, between y1 and y2.
-void DisegnaArmTravetti(const Progetto& p, int stato, float x, float y1, float y2,
+void DisegnaArmTravetti(const Progetto& p, StatoOpera stato, float x, float y1, float y2,
                         const Destinazione& dest);
 // Cross-section detail of a trimmer (sel 0 along Y) with its lower left corner at (xo, yo);
 // richiami 1 draws its leaders and labels.
-void DettaglioSezione(const Progetto& p, int stato, int sel, float xo, float yo, int richiami,
+void DettaglioSezione(const Progetto& p, StatoOpera stato, int sel, float xo, float yo, int richiami,
                       const Destinazione& dest);

@@ -6,7 +6,7 @@
 #include "model/geometria.h"
 #include "model/stato.h"
 
-PiantaStato PreparaPiantaStato(const Progetto& p, int stato, float x0, float y0) {
+PiantaStato PreparaPiantaStato(const Progetto& p, StatoOpera stato, float x0, float y0) {
   PiantaStato ps;
   ps.stato = stato;
   ps.x0 = x0;
@@ -24,7 +24,7 @@ PiantaStato PreparaPiantaStato(const Progetto& p, int stato, float x0, float y0)
   ps.yCut = y0 + ps.Ly / 2;
   ps.pL = x0;
   ps.pR = x0 + ps.Lx;
-  if (stato != 0 && stato != 1) return ps;
+  if (!StatoNoto(stato)) return ps;
 
   // The joist split beside the zone is the one the checks and the bill count.
   ps.Geo = GeometriaDelloStato(p, stato);
@@ -32,7 +32,7 @@ PiantaStato PreparaPiantaStato(const Progetto& p, int stato, float x0, float y0)
   ps.n = t.n;
   ps.m = t.margine;
   ps.kR = ps.n;
-  const StatoSolaio& d = p.Stato[static_cast<size_t>(stato)];
+  const StatoSolaio& d = p.Stato[Indice(stato)];
   if (d.Foro == 0 || ps.n < 0) return ps;
 
   ps.Foro = true;

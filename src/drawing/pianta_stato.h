@@ -1,13 +1,14 @@
 // The layout of one state's drawing, shared by the plan routines of every design method.
 #pragma once
 
+#include "model/codici.h"
 #include "model/geometria.h"
 
 struct Progetto;
 
 // Symbols of one state's drawing, in drawing units (cm, Y upwards), absolute unless noted.
 struct PiantaStato {
-  int stato = 0;         // 0 ante-operam, 1 post-operam
+  StatoOpera stato = StatoOpera::Ante;
   float x0 = 0, y0 = 0;  // slab corner in plan
   float Lx = 0, Ly = 0;  // slab sides
   float b = 0, h = 0, i = 0, s = 0, P = 0;  // joist base, depth, spacing; topping; embedment
@@ -38,7 +39,7 @@ struct PiantaStato {
 
 // The frame of a state's drawing: joist layout and section rows; with an opening also the zone,
 // hole, flags, member depths, extra depth and the joist split beside the zone.
-PiantaStato PreparaPiantaStato(const Progetto& p, int stato, float x0, float y0);
+PiantaStato PreparaPiantaStato(const Progetto& p, StatoOpera stato, float x0, float y0);
 
 // Cosine and sine of the pitch the section views are drawn with: the roof pitch for a pitched
 // roof, level (1, 0) for a floor or a flat roof, whatever pitch is stored.

@@ -80,14 +80,14 @@ void Q(const Riferimento& r, float u1, float v1, float u2, float v2, const Desti
 
 }  // namespace
 
-void SezioneTraviY(const Progetto& p, int stato, float x0, float y0, float dH, const Destinazione& dest) {
+void SezioneTraviY(const Progetto& p, StatoOpera stato, float x0, float y0, float dH, const Destinazione& dest) {
   // The view is a section along a beam: where the opening spans the slab along X no beam is
   // built and there is nothing to show.
   const TrattiMembro m = TrattiDelMembro(p, stato, Direzione::Y);
   if (!m.Presente) return;
   const Riferimento r = RiferimentoSezione(p, x0, y0);
   const float PI = p.ProfInnesto, Ly = p.LatoY, H = p.AltezzaTravetti;
-  const float hY = p.Stato[stato == 1 ? 1 : 0].CordY.Altezza;
+  const float hY = p.Stato[stato == StatoOpera::Post ? 1 : 0].CordY.Altezza;
   L(r, PI, 0, PI + Ly, 0, dest);
   L(r, PI, hY, PI + Ly, hY, dest);
   L(r, PI, 0, PI, hY, dest, LayerTravetti, 1);
@@ -100,13 +100,13 @@ void SezioneTraviY(const Progetto& p, int stato, float x0, float y0, float dH, c
   Q(r, PI, -20, PI + Ly, -20, dest);
 }
 
-void SezioneCordoliY(const Progetto& p, int stato, float x0, float y0, float dH, const Destinazione& dest) {
+void SezioneCordoliY(const Progetto& p, StatoOpera stato, float x0, float y0, float dH, const Destinazione& dest) {
   // A section along one trimmer along Y: none is built where the opening spans the slab along
   // X, and the view shows nothing rather than a trimmer that does not exist.
   const TrattiMembro m = TrattiDelMembro(p, stato, Direzione::Y);
   if (!m.Presente) return;
   const Riferimento r = RiferimentoSezione(p, x0, y0);
-  const size_t s = stato == 1 ? 1 : 0;
+  const size_t s = stato == StatoOpera::Post ? 1 : 0;
   const GeometriaStato g = GeometriaDelloStato(p, stato);
   const float PI = p.ProfInnesto, Ly = p.LatoY, H = p.AltezzaTravetti;
   const float hY = p.Stato[s].CordY.Altezza, hs = H - p.SpessoreCappa;
@@ -136,9 +136,9 @@ void SezioneCordoliY(const Progetto& p, int stato, float x0, float y0, float dH,
   QuotaRuotata(r.x0, r.y0, r.c, r.s, ue + 20, hY, ue + 20, 0, ue, hY, ue, 0, dest);
 }
 
-void SezioneTraviX(const Progetto& p, int stato, float x0, float y0, const Destinazione& dest) {
+void SezioneTraviX(const Progetto& p, StatoOpera stato, float x0, float y0, const Destinazione& dest) {
   const Riferimento r = RiferimentoSezione(p, x0, y0);
-  const size_t s = stato == 1 ? 1 : 0;
+  const size_t s = stato == StatoOpera::Post ? 1 : 0;
   const GeometriaStato g = GeometriaDelloStato(p, stato);
   const StatoSolaio& st = p.Stato[s];
   const float Ly = p.LatoY, H = p.AltezzaTravetti, hs = H - p.SpessoreCappa;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "drawing/destinazione.h"
+#include "model/codici.h"
 
 struct Progetto;
 
@@ -37,8 +38,8 @@ void LineaRif(const Riferimento& r, float u1, float v1, float u2, float v2, int 
 Riferimento RiferimentoSezione(const Progetto& p, float x0, float y0);
 
 // Method A: a section along Y through both beams along X.
-void SezioneTraviX(const Progetto& p, int stato, float x0, float y0, const Destinazione& dest);
+void SezioneTraviX(const Progetto& p, StatoOpera stato, float x0, float y0, const Destinazione& dest);
 // Method B: a section along one trimmer along Y; nothing where none is built.
-void SezioneCordoliY(const Progetto& p, int stato, float x0, float y0, float dH, const Destinazione& dest);
+void SezioneCordoliY(const Progetto& p, StatoOpera stato, float x0, float y0, float dH, const Destinazione& dest);
 // Method C: a section along one beam along Y; nothing where none is built.
-void SezioneTraviY(const Progetto& p, int stato, float x0, float y0, float dH, const Destinazione& dest);
+void SezioneTraviY(const Progetto& p, StatoOpera stato, float x0, float y0, float dH, const Destinazione& dest);

@@ -23,9 +23,9 @@ void Ricalcola(Progetto& p, EsitoGriglia& e) {
 }
 
 // A change of the slab sides: both states keep their opening inside, the drawing is refitted.
-void NuovoLato(Progetto& p, EsitoGriglia& e, bool (*controlla)(Progetto&, int)) {
-  const bool ante = controlla(p, 0);
-  const bool post = controlla(p, 1);
+void NuovoLato(Progetto& p, EsitoGriglia& e, bool (*controlla)(Progetto&, StatoOpera)) {
+  const bool ante = controlla(p, StatoOpera::Ante);
+  const bool post = controlla(p, StatoOpera::Post);
   e.Ricostruisci = ante || post;
   if (p.AdattaVistaPiano) p.AdattaVistaPiano(p);
   e.Adatta3D = true;
@@ -73,10 +73,10 @@ void ApplicaNumero(Progetto& p, int id, float v, EsitoGriglia& e) {
     case InterasseTravetti: p.InterasseTravetti = v; Ricalcola(p, e); e.Ricostruisci = true; break;
     case SpessoreCappa: p.SpessoreCappa = v; Ricalcola(p, e); e.Ricostruisci = true; break;
     case ProfInnesto: p.ProfInnesto = v; Ricalcola(p, e); break;
-    case DimXForo: s.DimXForo = v; e.Ricostruisci = ControllaX(p, 1); break;
-    case DimYForo: s.DimYForo = v; e.Ricostruisci = ControllaY(p, 1); break;
-    case DistXForo: s.DistXForo = v; e.Ricostruisci = ControllaX(p, 1); break;
-    case DistYForo: s.DistYForo = v; e.Ricostruisci = ControllaY(p, 1); break;
+    case DimXForo: s.DimXForo = v; e.Ricostruisci = ControllaX(p, StatoOpera::Post); break;
+    case DimYForo: s.DimYForo = v; e.Ricostruisci = ControllaY(p, StatoOpera::Post); break;
+    case DistXForo: s.DistXForo = v; e.Ricostruisci = ControllaX(p, StatoOpera::Post); break;
+    case DistYForo: s.DistYForo = v; e.Ricostruisci = ControllaY(p, StatoOpera::Post); break;
     // The secondary slab's loads follow its joists at once.
     case BaseTravSec: s.BaseTravSec = v; Ricalcola(p, e); break;
     case IntTravSec: s.IntTravSec = v; Ricalcola(p, e); break;

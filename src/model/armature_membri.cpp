@@ -10,7 +10,6 @@
 
 namespace {
 
-bool StatoValido(int s) { return s == 0 || s == 1; }
 
 // No more stirrups than this in one row: a length typed absurdly long must not stall a drawing.
 constexpr double kMaxStaffe = 100000;
@@ -28,7 +27,7 @@ float PezzoIntero(float lunghezza) {
   return std::isfinite(r) ? static_cast<float>(r) : 0.0f;
 }
 
-TraviMetodoA EstremiTraviA(const Progetto& p, int stato) {
+TraviMetodoA EstremiTraviA(const Progetto& p, StatoOpera stato) {
   TraviMetodoA t;
   const PosizioniTravetti pos = ContaTravetti(p, stato);
   t.pL = pos.xPrima;
@@ -38,11 +37,11 @@ TraviMetodoA EstremiTraviA(const Progetto& p, int stato) {
   return t;
 }
 
-std::vector<Membro> MembriForo(const Progetto& p, int stato) {
+std::vector<Membro> MembriForo(const Progetto& p, StatoOpera stato) {
   std::vector<Membro> membri;
-  if (!StatoValido(stato) || p.Stato[stato].Foro == 0) return membri;
+  if (!StatoNoto(stato) || p.Stato[Indice(stato)].Foro == 0) return membri;
   const GeometriaStato g = GeometriaDelloStato(p, stato);
-  const StatoSolaio& s = p.Stato[stato];
+  const StatoSolaio& s = p.Stato[Indice(stato)];
   const bool primaX = g.SolaioPrimaX, dopoX = g.SolaioDopoX;
   const bool primaY = g.SolaioPrimaY, dopoY = g.SolaioDopoY;
   const float P = p.ProfInnesto;
@@ -125,12 +124,12 @@ int ContaMembri(const std::vector<Membro>& membri, Direzione dir) {
                                         [dir](const Membro& m) { return m.Dir == dir; }));
 }
 
-const DatiCordolo& SezioneMembro(const Progetto& p, int stato, const Membro& m) {
-  const StatoSolaio& s = p.Stato[stato == 1 ? 1 : 0];
+const DatiCordolo& SezioneMembro(const Progetto& p, StatoOpera stato, const Membro& m) {
+  const StatoSolaio& s = p.Stato[stato == StatoOpera::Post ? 1 : 0];
   return CordoloDi(s, m.Dir);
 }
 
-TrattiMembro TrattiDelMembro(const Progetto& p, int stato, Direzione dir) {
+TrattiMembro TrattiDelMembro(const Progetto& p, StatoOpera stato, Direzione dir) {
   TrattiMembro t;
   for (const Membro& m : MembriForo(p, stato)) {
     if (m.Dir != dir) continue;
@@ -171,7 +170,7 @@ PezziFerro FerroDritto(const DatiCordolo& t, float piega, float x1, float x2) {
   return f;
 }
 
-PezziFerro FerroPiegatoA(const Progetto& p, int stato, float x1, float x2) {
+PezziFerro FerroPiegatoA(const Progetto& p, StatoOpera stato, float x1, float x2) {
   PezziFerro f;
   const FerroPiegato b = CoordTrAinf(p, stato, x1, x2);
   for (int i = 1; i <= b.n; ++i) {
@@ -182,10 +181,10 @@ PezziFerro FerroPiegatoA(const Progetto& p, int stato, float x1, float x2) {
   return f;
 }
 
-TravettiSecondari PosizioniTravSec(const Progetto& p, int stato) {
-  if (!StatoValido(stato)) return {};
+TravettiSecondari PosizioniTravSec(const Progetto& p, StatoOpera stato) {
+  if (!StatoNoto(stato)) return {};
   const GeometriaStato g = GeometriaDelloStato(p, stato);
-  const StatoSolaio& s = p.Stato[stato];
+  const StatoSolaio& s = p.Stato[Indice(stato)];
   return PosaTravSec(p.LatoY, g.ZonaForoYIni, g.ZonaForoYFin, s.BaseTravSec, s.IntTravSec);
 }
 
@@ -220,11 +219,11 @@ TravettiSecondari PosaTravSec(float latoY, float yIni, float yFin, float base, f
   return t;
 }
 
-FerriSecondari FerriTravettiSecondari(const Progetto& p, int stato) {
+FerriSecondari FerriTravettiSecondari(const Progetto& p, StatoOpera stato) {
   FerriSecondari f;
-  if (!StatoValido(stato)) return f;
+  if (!StatoNoto(stato)) return f;
   const GeometriaStato g = GeometriaDelloStato(p, stato);
-  const StatoSolaio& s = p.Stato[stato];
+  const StatoSolaio& s = p.Stato[Indice(stato)];
   const DatiCordolo& y = s.CordY;
   f.Da = (g.SolaioPrimaX ? g.ZonaForoXIni : -p.ProfInnesto) + y.Copriferro;
   f.A = (g.SolaioDopoX ? g.ZonaForoXFin : p.LatoX + p.ProfInnesto) - y.Copriferro;
@@ -267,7 +266,7 @@ FerriTravetto FerriTravettiPrincipali(const Progetto& p) {
   return f;
 }
 
-LatiMembri LatiDeiMembri(const Progetto& p, int stato) {
+LatiMembri LatiDeiMembri(const Progetto& p, StatoOpera stato) {
   LatiMembri l;
   for (const Membro& m : MembriForo(p, stato)) {
     if (m.Dir == Direzione::X)

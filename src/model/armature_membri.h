@@ -26,7 +26,7 @@ struct TraviMetodoA {
   float Inizio = 0;  // cm, pL - BaseTravetti - 5: the beam passes 5 cm beyond that joist
   float Fine = 0;    // cm, pR + BaseTravetti + 5
 };
-TraviMetodoA EstremiTraviA(const Progetto& p, int stato);
+TraviMetodoA EstremiTraviA(const Progetto& p, StatoOpera stato);
 
 // One member that frames the opening: its place across its axis, its concrete, the run of its
 // bars and its stirrup row. The bill, the plan, the report pictures and the 3D view all read
@@ -50,11 +50,11 @@ struct Membro {
 //   direction run ProfInnesto into that support. At the corners the deeper member runs
 //   through (those along Y on equal depths) and the other stops at its face.
 // - Method C: a beam along Y over the span on each X side where slab remains.
-std::vector<Membro> MembriForo(const Progetto& p, int stato);
+std::vector<Membro> MembriForo(const Progetto& p, StatoOpera stato);
 // How many of the members run along dir.
 int ContaMembri(const std::vector<Membro>& membri, Direzione dir);
 // The section of a member: CordX or CordY of the state.
-const DatiCordolo& SezioneMembro(const Progetto& p, int stato, const Membro& m);
+const DatiCordolo& SezioneMembro(const Progetto& p, StatoOpera stato, const Membro& m);
 
 // The run of one member's bars and the length its stirrups are spread over.
 struct TrattiMembro {
@@ -65,7 +65,7 @@ struct TrattiMembro {
 };
 // The members along dir; all members of one direction share these. Presente is false where
 // MembriForo gives none in that direction.
-TrattiMembro TrattiDelMembro(const Progetto& p, int stato, Direzione dir);
+TrattiMembro TrattiDelMembro(const Progetto& p, StatoOpera stato, Direzione dir);
 
 // A row of stirrups: count and places come from the same spacing, so the whole row lies inside
 // x1..x2 and is centred in it.
@@ -93,7 +93,7 @@ struct PezziFerro {
 // at both ends: the main piece, then the two legs.
 PezziFerro FerroDritto(const DatiCordolo& t, float piega, float x1, float x2);
 // The bottom bar of a method A beam bent up over the joists (CoordTrAinf), piece by piece.
-PezziFerro FerroPiegatoA(const Progetto& p, int stato, float x1, float x2);
+PezziFerro FerroPiegatoA(const Progetto& p, StatoOpera stato, float x1, float x2);
 
 // The secondary joists of method C in the two strips of slab below and above the opening.
 struct TravettiSecondari {
@@ -106,7 +106,7 @@ struct TravettiSecondari {
   int NumSotto() const { return static_cast<int>(Sotto.size()) + (ExtraSotto ? 1 : 0); }
   int NumSopra() const { return static_cast<int>(Sopra.size()) + (ExtraSopra ? 1 : 0); }
 };
-TravettiSecondari PosizioniTravSec(const Progetto& p, int stato);
+TravettiSecondari PosizioniTravSec(const Progetto& p, StatoOpera stato);
 // The same laid in the strips below yIni and above yFin (cm, the opening zone along Y) of a
 // slab LatoY long, joists of web `base` at spacing `interasse`: what the plan, the report
 // picture, the 3D view and the stiffness chapter all lay.
@@ -130,7 +130,7 @@ struct FerriSecondari {
   float Da = 0, A = 0;                   // cm, the ends of the continuous rows
   std::array<FerroSecondario, 3> Sup, Inf;  // rows 0 continuous, 1 start, 2 end
 };
-FerriSecondari FerriTravettiSecondari(const Progetto& p, int stato);
+FerriSecondari FerriTravettiSecondari(const Progetto& p, StatoOpera stato);
 
 // The bar rows of a family of joists along its span a..b (cm along the joist): the continuous
 // row runs through, the start and end pieces run LungSup or LungInf from the span's ends.
@@ -153,4 +153,4 @@ struct LatiMembri {
   int NumX() const { return int{XPrima} + int{XDopo}; }
   int NumY() const { return int{YPrima} + int{YDopo}; }
 };
-LatiMembri LatiDeiMembri(const Progetto& p, int stato);
+LatiMembri LatiDeiMembri(const Progetto& p, StatoOpera stato);

@@ -80,26 +80,26 @@ std::string DescriviAdattamento(const std::array<StatoSolaio, 2>& prima,
   return "Il foro è stato adattato per restare nel solaio:\n" + t;
 }
 
-bool ControllaX(Progetto& p, int stato) {
-  if (stato != 0 && stato != 1) return false;
-  StatoSolaio& s = p.Stato[stato];
+bool ControllaX(Progetto& p, StatoOpera stato) {
+  if (!StatoNoto(stato)) return false;
+  StatoSolaio& s = p.Stato[Indice(stato)];
   return ControllaAsse(p.LatoX, p.ClasseForo != Metodo::A, s.CordY.Base, s.DistXForo, s.DimXForo);
 }
 
-bool ControllaY(Progetto& p, int stato) {
-  if (stato != 0 && stato != 1) return false;
-  StatoSolaio& s = p.Stato[stato];
+bool ControllaY(Progetto& p, StatoOpera stato) {
+  if (!StatoNoto(stato)) return false;
+  StatoSolaio& s = p.Stato[Indice(stato)];
   return ControllaAsse(p.LatoY, p.ClasseForo != Metodo::C, s.CordX.Base, s.DistYForo, s.DimYForo);
 }
 
 std::string AdattaForiProgetto(Progetto& p) {
   const std::array<StatoSolaio, 2> prima = p.Stato;
-  for (int i = 0; i < 2; ++i) {
+  for (const StatoOpera s : {StatoOpera::Ante, StatoOpera::Post}) {
     // A state without an opening keeps its values: nothing of it is built or drawn, and nothing
     // may change that the list below would not name.
-    if (p.Stato[i].Foro == 0) continue;
-    ControllaX(p, i);
-    ControllaY(p, i);
+    if (p.Stato[Indice(s)].Foro == 0) continue;
+    ControllaX(p, s);
+    ControllaY(p, s);
   }
   return DescriviAdattamento(prima, p.Stato);
 }

@@ -13,11 +13,11 @@
 // the far side. The values are kept rounded as the file writes them. The result never has a
 // negative distance, nor an opening wider than the slab less the member kept beyond it. True
 // when a value changed.
-bool ControllaX(Progetto& p, int stato);
+bool ControllaX(Progetto& p, StatoOpera stato);
 
 // The same along Y, with the elements along X (methods A and B) of width CordX.Base; method C
 // has none at the Y edges.
-bool ControllaY(Progetto& p, int stato);
+bool ControllaY(Progetto& p, StatoOpera stato);
 
 // What the clean-up changed in the openings of the states that have one, in Italian, one line
 // a value ("Dimensione X del foro (post-operam): da 100 a 80 cm"); empty when nothing changed.

@@ -11,7 +11,6 @@
 
 namespace {
 
-bool StatoValido(int s) { return s == 0 || s == 1; }
 
 // A length rounded to a whole cm, halves to even, kept inside the int range.
 int64_t CmInteri(float x) {
@@ -21,8 +20,8 @@ int64_t CmInteri(float x) {
 
 
 // The opening zone of state s and the slab beyond each of its sides.
-void LimitiForo(const Progetto& p, int s, GeometriaStato& g) {
-  const StatoSolaio& d = p.Stato[s];
+void LimitiForo(const Progetto& p, StatoOpera s, GeometriaStato& g) {
+  const StatoSolaio& d = p.Stato[Indice(s)];
 
   // Method A has no trimmers at the X edges of the opening, method C none at the Y edges.
   float xIni = d.DistXForo, xFin = d.DistXForo + d.DimXForo;
@@ -49,7 +48,7 @@ void LimitiForo(const Progetto& p, int s, GeometriaStato& g) {
 }
 
 // The joists of state s and their split against the zone already in g.
-void Travetti(const Progetto& p, int s, GeometriaStato& g) {
+void Travetti(const Progetto& p, StatoOpera s, GeometriaStato& g) {
   PosizioniTravetti& t = g.Travetti;
   ConteggioTravetti& c = g.NumTravetti;
   t.xPrima = 0;
@@ -65,7 +64,7 @@ void Travetti(const Progetto& p, int s, GeometriaStato& g) {
   t.margine = (p.LatoX - static_cast<float>(t.n) * p.InterasseTravetti) / 2.0f;
   c.Totale = t.n + 1;
 
-  if (p.Stato[s].Foro == 0) return;
+  if (p.Stato[Indice(s)].Foro == 0) return;
 
   const double semiBase = p.BaseTravetti * 0.5;
   auto asse = [&](int i) { return t.margine + static_cast<float>(i) * p.InterasseTravetti; };
@@ -91,19 +90,19 @@ void Travetti(const Progetto& p, int s, GeometriaStato& g) {
 
 }  // namespace
 
-GeometriaStato GeometriaDelloStato(const Progetto& p, int s) {
+GeometriaStato GeometriaDelloStato(const Progetto& p, StatoOpera s) {
   GeometriaStato g;
-  if (!StatoValido(s)) return g;
+  if (!StatoNoto(s)) return g;
   LimitiForo(p, s, g);
   Travetti(p, s, g);
   return g;
 }
 
-RettangoliForo GeometriaForo(const Progetto& p, int s, float x0, float y0) {
+RettangoliForo GeometriaForo(const Progetto& p, StatoOpera s, float x0, float y0) {
   RettangoliForo r;
-  if (!StatoValido(s)) return r;
+  if (!StatoNoto(s)) return r;
   const GeometriaStato g = GeometriaDelloStato(p, s);
-  const StatoSolaio& d = p.Stato[s];
+  const StatoSolaio& d = p.Stato[Indice(s)];
   r.x1 = g.ZonaForoXIni + x0;
   r.x2 = g.ZonaForoXFin + x0;
   r.y1 = g.ZonaForoYIni + y0;
@@ -125,11 +124,11 @@ RettangoliForo GeometriaForo(const Progetto& p, int s, float x0, float y0) {
   return r;
 }
 
-PosizioniTravetti ContaTravetti(const Progetto& p, int s) { return GeometriaDelloStato(p, s).Travetti; }
+PosizioniTravetti ContaTravetti(const Progetto& p, StatoOpera s) { return GeometriaDelloStato(p, s).Travetti; }
 
-AppoggiTravi AppoggiTraviA(const Progetto& p, int s) {
+AppoggiTravi AppoggiTraviA(const Progetto& p, StatoOpera s) {
   AppoggiTravi a;
-  if (!StatoValido(s)) return a;
+  if (!StatoNoto(s)) return a;
   const ConteggioTravetti n = GeometriaDelloStato(p, s).NumTravetti;
   a.Prima = n.Prima > 0;
   a.Dopo = n.Dopo > 0;
@@ -149,17 +148,17 @@ void SenCosFalda(const Progetto& p, float& c, float& s) {
   if (std::fabs(c - 1) < 0.0001f) c = 1;
 }
 
-float LunghezzaPiega(const Progetto& p, int s, Direzione dir) {
-  if (!StatoValido(s)) return 0;
-  const DatiCordolo& t = CordoloDi(p.Stato[s], dir);
+float LunghezzaPiega(const Progetto& p, StatoOpera s, Direzione dir) {
+  if (!StatoNoto(s)) return 0;
+  const DatiCordolo& t = CordoloDi(p.Stato[Indice(s)], dir);
   const float utile = t.Altezza - 2 * t.Copriferro;
   return utile <= p.LungMaxPiega ? utile : p.LungMaxPiega;
 }
 
-FerroPiegato CoordTrAinf(const Progetto& p, int s, float x1, float x2) {
+FerroPiegato CoordTrAinf(const Progetto& p, StatoOpera s, float x1, float x2) {
   FerroPiegato f;
-  if (!StatoValido(s)) return f;
-  const DatiCordolo& t = p.Stato[s].CordX;
+  if (!StatoNoto(s)) return f;
+  const DatiCordolo& t = p.Stato[Indice(s)].CordX;
   const float c = t.Copriferro;
   const float piega = LunghezzaPiega(p, s, Direzione::X);
   const float xa = x1 + c, xb = x2 - c;

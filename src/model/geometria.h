@@ -38,7 +38,7 @@ struct GeometriaStato {
   PosizioniTravetti Travetti;
   ConteggioTravetti NumTravetti;
 };
-GeometriaStato GeometriaDelloStato(const Progetto& p, int stato);
+GeometriaStato GeometriaDelloStato(const Progetto& p, StatoOpera stato);
 
 // The opening zone (opening plus its trimmers or beams) and the opening inside it, moved by the
 // position (x0, y0) of the state's slab origin in the caller's plan.
@@ -46,10 +46,10 @@ struct RettangoliForo {
   float x1 = 0, x2 = 0, y1 = 0, y2 = 0;      // cm, zone
   float xf1 = 0, xf2 = 0, yf1 = 0, yf2 = 0;  // cm, opening
 };
-RettangoliForo GeometriaForo(const Progetto& p, int stato, float x0, float y0);
+RettangoliForo GeometriaForo(const Progetto& p, StatoOpera stato, float x0, float y0);
 
 // The joist positions of GeometriaDelloStato.
-PosizioniTravetti ContaTravetti(const Progetto& p, int stato);
+PosizioniTravetti ContaTravetti(const Progetto& p, StatoOpera stato);
 
 // Method A: the beams along X rest on the first whole joist on each side of the opening zone.
 // Where none stands on a side (the zone reaches the slab's side or comes within a joist of it)
@@ -59,13 +59,13 @@ struct AppoggiTravi {
   bool Prima = false;  // a whole joist before the zone along X carries the beams
   bool Dopo = false;   // a whole joist after it
 };
-AppoggiTravi AppoggiTraviA(const Progetto& p, int stato);
+AppoggiTravi AppoggiTraviA(const Progetto& p, StatoOpera stato);
 
 // Cosine and sine of the roof pitch AngoloFalda; (1, 0) below 0.01 degrees.
 void SenCosFalda(const Progetto& p, float& c, float& s);
 
 // Length of the bent legs of the bars of the member along dir (CordX or CordY), cm.
-float LunghezzaPiega(const Progetto& p, int stato, Direzione dir);
+float LunghezzaPiega(const Progetto& p, StatoOpera stato, Direzione dir);
 
 // Polyline of the bottom bar of CordX in the trimmer's vertical plane: X along the trimmer,
 // Y height from the slab's top face (negative below). It bends up over the joist at each end that
@@ -78,4 +78,4 @@ struct FerroPiegato {
   std::array<float, 8> X{};  // cm
   std::array<float, 8> Y{};  // cm
 };
-FerroPiegato CoordTrAinf(const Progetto& p, int stato, float x1, float x2);
+FerroPiegato CoordTrAinf(const Progetto& p, StatoOpera stato, float x1, float x2);

@@ -8,9 +8,9 @@
 #include "model/geometria.h"
 #include "model/stato.h"
 
-LuceTrasversale LuceMembriX(const Progetto& p, int stato) {
+LuceTrasversale LuceMembriX(const Progetto& p, StatoOpera stato) {
   LuceTrasversale l;
-  if ((stato != 0 && stato != 1) || p.Stato[stato].Foro == 0) return l;
+  if ((!StatoNoto(stato)) || p.Stato[Indice(stato)].Foro == 0) return l;
   const std::vector<Membro> membri = MembriForo(p, stato);
   // Without a bearing on a side the member runs into the slab's support there.
   l.Inizio = 0;
@@ -56,7 +56,7 @@ LuceTrasversale LuceMembriX(const Progetto& p, int stato) {
   return l;
 }
 
-float LunghezzaSulTravetto(const Progetto& p, int stato) {
+float LunghezzaSulTravetto(const Progetto& p, StatoOpera stato) {
   const LuceTrasversale l = LuceMembriX(p, stato);
   float lunghezza = l.Luce() / 2;
   for (const Membro& m : MembriForo(p, stato)) {
@@ -72,7 +72,7 @@ float LunghezzaSulTravetto(const Progetto& p, int stato) {
 std::optional<float> LunghezzaTravetti(const Progetto& p, int sel) {
   if (sel == 2) return p.LatoY;
   if ((sel != 0 && sel != 1) || p.ClasseForo != Metodo::C || p.Stato[sel].Foro == 0) return std::nullopt;
-  const LuceTrasversale l = LuceMembriX(p, sel);
+  const LuceTrasversale l = LuceMembriX(p, static_cast<StatoOpera>(sel));
   if (!l.Presente) return std::nullopt;
   return l.Luce();
 }

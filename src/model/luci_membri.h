@@ -3,6 +3,8 @@
 
 #include <optional>
 
+#include "model/codici.h"
+
 struct Progetto;
 
 // What crosses the opening zone along X rests, as built, on the members or joists beside the
@@ -21,12 +23,12 @@ struct LuceTrasversale {
   bool Sostegno1 = false, Sostegno2 = false;  // that bearing is the slab's support line
   float Luce() const { return Fine - Inizio; }
 };
-LuceTrasversale LuceMembriX(const Progetto& p, int stato);
+LuceTrasversale LuceMembriX(const Progetto& p, StatoOpera stato);
 
 // Method A: the length of a beam along X whose own weight an edge joist takes: half the span
 // between the bearing axes and the stretch built past the axis of the joist on its side (the
 // beam runs 5 cm beyond the joist). Of two edge joists, the one that takes more.
-float LunghezzaSulTravetto(const Progetto& p, int stato);
+float LunghezzaSulTravetto(const Progetto& p, StatoOpera stato);
 
 // The length of a family of joists, cm, which bounds the pieces of bar laid in it: the main
 // joists (sel 2) run the whole side Y; the secondary joists of a state (sel 0 or 1) span between

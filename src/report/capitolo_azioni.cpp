@@ -61,7 +61,7 @@ std::string ScriviCarichi(const Progetto& p, int flag) {
   }
   const StatoSolaio& post = p.Stato[1];
   // The line loads of the members the opening builds; a member a slab side leaves out carries none.
-  const LatiMembri lati = LatiDeiMembri(p, 1);
+  const LatiMembri lati = LatiDeiMembri(p, StatoOpera::Post);
   const bool x = lati.NumX() > 0, y = lati.NumY() > 0;
   switch (p.ClasseForo) {
     case Metodo::A:

@@ -41,7 +41,7 @@ float Nodale(const ModelloTelaio& m, int caso, int nodo) {
 
 // The loads that the members across the opening put on the model's nodes B and, with slab on
 // both sides of the opening, C.
-std::string TabellaCarichiNodali(const Progetto& p, const ModelloTelaio& m, int stato) {
+std::string TabellaCarichiNodali(const Progetto& p, const ModelloTelaio& m, StatoOpera stato) {
   std::string t = "\\fs20 Carichi nodali trasmessi da elementi trasversali (Fz):\\par \\fs16" + InizioRiga() +
                   Cella(1100) + Cella(2200) + Cella(3300) + Cella(4400) +
                   "\\intbl\\nowidctlpar  Nodo\\cell  g1 [daN]\\cell  g2 [daN]\\cell  q [daN]" + FineRiga();
@@ -56,13 +56,13 @@ std::string TabellaCarichiNodali(const Progetto& p, const ModelloTelaio& m, int 
   return t + "\\pard\\par ";
 }
 
-std::string Didascalia(int stato) {
-  return std::string("\\fs20 Diagrammi delle sollecitazioni ") + (stato == 0 ? "ante-operam" : "post-operam") +
+std::string Didascalia(StatoOpera stato) {
+  return std::string("\\fs20 Diagrammi delle sollecitazioni ") + (stato == StatoOpera::Ante ? "ante-operam" : "post-operam") +
          ":\\par \\par ";
 }
 
 // Solves the chapter's model, drawing its diagrams into the PNG when a raster canvas exists.
-RisultatoCMB RisolviConDiagrammi(ModelloTelaio& m, const Progetto& p, int stato, TipoModello modello,
+RisultatoCMB RisolviConDiagrammi(ModelloTelaio& m, const Progetto& p, StatoOpera stato, TipoModello modello,
                                  std::vector<unsigned char>& png) {
 #ifdef CALBRIX_HAVE_CAIRO
   CanvasCairo tela(LarghezzaDiagrammi, AltezzaDiagrammi);
@@ -98,9 +98,9 @@ std::string VerificaTravettoSolaio(const Progetto& p, ModelloTelaio& m, ModuloVe
 
 }  // namespace
 
-std::string ScriviTrave(const Progetto& p, int stato, std::vector<unsigned char>& diagrammiPng) {
+std::string ScriviTrave(const Progetto& p, StatoOpera stato, std::vector<unsigned char>& diagrammiPng) {
   diagrammiPng.clear();
-  if (stato != 0 && stato != 1) return "";
+  if (!StatoNoto(stato)) return "";
 
   ModelloTelaio m;
   AzzeraModello(m);
@@ -108,7 +108,7 @@ std::string ScriviTrave(const Progetto& p, int stato, std::vector<unsigned char>
   ModuloVerif v;
   InitVerif(v);
 
-  const bool foro = p.Stato[stato].Foro > 0;
+  const bool foro = p.Stato[Indice(stato)].Foro > 0;
   if (foro && !MetodoNoto(p.ClasseForo))
     return TestoRosso("Metodo di progetto del foro non riconosciuto: il calcolo della trave non è eseguito.", 20,
                       false, true) +

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "model/codici.h"
+
 struct Progetto;
 
 // Writes the chapter of state `stato` (0 ante-operam, 1 post-operam) as an RTF fragment without
@@ -12,4 +14,4 @@ struct Progetto;
 // where the report places the picture. diagrammiPng receives the moment and shear diagrams of
 // both combinations as a PNG of 465 x 333 pixels, or stays empty when the model gives no figures
 // (it could not be built or its solution did not converge, as the text then says).
-std::string ScriviTrave(const Progetto& p, int stato, std::vector<unsigned char>& diagrammiPng);
+std::string ScriviTrave(const Progetto& p, StatoOpera stato, std::vector<unsigned char>& diagrammiPng);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "analysis/checks/parametri_verif.h"
 #include "analysis/checks/sezione_verif.h"
 #include "model/armature_membri.h"
 #include "model/formato.h"
@@ -83,10 +84,10 @@ std::string TbTr(const Progetto& p, int sel) {
   return CodificaRTF(t);
 }
 
-std::string ScriviGeo(const Progetto& p, int stato) {
-  if (stato != 0 && stato != 1) return std::string();
+std::string ScriviGeo(const Progetto& p, StatoOpera stato) {
+  if (!StatoNoto(stato)) return std::string();
   std::string t;
-  if (stato == 0) {
+  if (stato == StatoOpera::Ante) {
     t += Titoli("9. CARATTERISTICHE DEL SOLAIO", 20) + "\\par ";
     if (std::fabs(p.AngoloFalda) > 0.01f) {
       float c = 1, s = 0;
@@ -109,14 +110,14 @@ std::string ScriviGeo(const Progetto& p, int stato) {
 
   // The state headings are where the slab pictures of the two states go.
   t += TestoNero("\\f0 ", 22, false, false) +
-       Titoli(stato == 0 ? "10. ANTE-OPERAM" : "11. POST-OPERAM", 20) + "\\par\\par ";
+       Titoli(stato == StatoOpera::Ante ? "10. ANTE-OPERAM" : "11. POST-OPERAM", 20) + "\\par\\par ";
 
-  const StatoSolaio& d = p.Stato[stato];
+  const StatoSolaio& d = p.Stato[Indice(stato)];
   if (d.Foro != 0) {
     if (p.ClasseForo == Metodo::C) {
       t += "Travetti secondari ( b x h = " + FormatoNumInt(d.BaseTravSec, 1) + " x " +
            FormatoNumInt(p.AltezzaTravetti, 1) + ",  i = " + FormatoNumInt(d.IntTravSec, 1) + " cm )\\par " +
-           TbTr(p, stato);
+           TbTr(p, SelettoreStato(stato));
     }
     t += "Cerchiatura in c.a. del foro ( Lx = " + FormatoNumInt(d.DimXForo, 1) + ", Ly = " +
          FormatoNumInt(d.DimYForo, 1) + " cm )\\par ";

@@ -24,14 +24,14 @@ struct FerriMembro {
 
 FerriMembro FerriDelMembro(const Progetto& p, Direzione dir) {
   FerriMembro f;
-  f.Tratti = TrattiDelMembro(p, 1, dir);
+  f.Tratti = TrattiDelMembro(p, StatoOpera::Post, dir);
   const TrattiMembro& m = f.Tratti;
   // No member in this direction: nothing to price, and no spacing to complain of.
   if (!m.Presente) return f;
   const DatiCordolo& t = CordoloDi(p.Stato[1], dir);
-  f.LSup = FerroDritto(t, LunghezzaPiega(p, 1, dir), m.Ferri1, m.Ferri2).Lunghezza;
+  f.LSup = FerroDritto(t, LunghezzaPiega(p, StatoOpera::Post, dir), m.Ferri1, m.Ferri2).Lunghezza;
   // Method A bends its bottom bar up over the joists; the other members have it straight.
-  f.LInf = p.ClasseForo == Metodo::A ? CompuTrAinf(p, 1, m.Ferri1, m.Ferri2) : f.LSup;
+  f.LInf = p.ClasseForo == Metodo::A ? CompuTrAinf(p, StatoOpera::Post, m.Ferri1, m.Ferri2) : f.LSup;
   f.Staffe = CompuSt(p, m.Staffe1, m.Staffe2, dir);
   f.PassoNonValido = !StaffeMembro(t, m.Staffe1, m.Staffe2).PassoValido;
   return f;
@@ -46,7 +46,7 @@ RigaComputo Riga(std::string voce, std::string posizione, int membri, int n, int
 // counts the members of its direction; a direction without members or bars has no rows.
 void ComputaMembri(const Progetto& p, DatiComputo& d) {
   const StatoSolaio& s = p.Stato[1];
-  const std::vector<Membro> membri = MembriForo(p, 1);
+  const std::vector<Membro> membri = MembriForo(p, StatoOpera::Post);
   const int nX = ContaMembri(membri, Direzione::X), nY = ContaMembri(membri, Direzione::Y);
   const FerriMembro fx = FerriDelMembro(p, Direzione::X);
   const FerriMembro fy = FerriDelMembro(p, Direzione::Y);
@@ -66,7 +66,7 @@ void ComputaMembri(const Progetto& p, DatiComputo& d) {
   // The concrete of each member that is built, embedments and its share of the ring's corners
   // included, as the 3D view draws it.
   for (const Membro& m : membri) {
-    const DatiCordolo& t = SezioneMembro(p, 1, m);
+    const DatiCordolo& t = SezioneMembro(p, StatoOpera::Post, m);
     d.Volume += double{m.Lunghezza()} * t.Base * t.Altezza * Cm3InMc;
   }
 }
@@ -75,11 +75,11 @@ void ComputaMembri(const Progetto& p, DatiComputo& d) {
 // them, and their concrete, the webs and the topping of the strips they rebuild between the
 // beams along Y (or the slab's sides).
 void ComputaTravSec(const Progetto& p, DatiComputo& d) {
-  const TravettiSecondari t = PosizioniTravSec(p, 1);
+  const TravettiSecondari t = PosizioniTravSec(p, StatoOpera::Post);
   const int n = t.NumSotto() + t.NumSopra();
   if (n == 0) return;
   const StatoSolaio& s = p.Stato[1];
-  const FerriSecondari f = FerriTravettiSecondari(p, 1);
+  const FerriSecondari f = FerriTravettiSecondari(p, StatoOpera::Post);
   const char* righe[] = {"continue", "di inizio", "di fine"};
   for (int k = 0; k < 3; ++k)
     for (const auto& [b, pos] : {std::pair{f.Sup[k], "sup."}, std::pair{f.Inf[k], "inf."}})
@@ -89,7 +89,7 @@ void ComputaTravSec(const Progetto& p, DatiComputo& d) {
   c.Sotto = t.NumSotto();
   c.Sopra = t.NumSopra();
   // Between the beams' inner faces, or from a side of the slab where no beam stands.
-  const GeometriaStato g = GeometriaDelloStato(p, 1);
+  const GeometriaStato g = GeometriaDelloStato(p, StatoOpera::Post);
   const float x1 = g.SolaioPrimaX ? g.ZonaForoXIni + s.CordY.Base : 0;
   const float x2 = g.SolaioDopoX ? g.ZonaForoXFin - s.CordY.Base : p.LatoX;
   c.Luce = std::max(double{x2} - x1, 0.0);
@@ -133,7 +133,7 @@ float PesoBarre(int molt, int n, int d, float L) {
 
 float CompuTr(float x1, float x2, float c, float u) { return (x2 - x1) - 2 * c + 2 * u; }
 
-float CompuTrAinf(const Progetto& p, int stato, float x1, float x2) {
+float CompuTrAinf(const Progetto& p, StatoOpera stato, float x1, float x2) {
   return FerroPiegatoA(p, stato, x1, x2).Lunghezza;
 }
 

@@ -57,7 +57,7 @@ float CompuTr(float x1, float x2, float c, float u);
 
 // Developed length (cm) of the bent bottom bar of CordX of a state between x1 and x2, each
 // segment taken to a whole cm (FerroPiegatoA).
-float CompuTrAinf(const Progetto& p, int stato, float x1, float x2);
+float CompuTrAinf(const Progetto& p, StatoOpera stato, float x1, float x2);
 
 // Stirrups of the post-operam CordX (dir 0) or CordY (other dir) along x1..x2: count and length
 // of the row the plan draws (StaffeMembro).

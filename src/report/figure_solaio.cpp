@@ -109,7 +109,7 @@ namespace {
 
 // The members the opening's design method builds, each where the plan, the bill and the 3D view
 // put it, as far as it lies on the slab (an embedment in a support is not in the picture).
-void MembriInPianta(FiguraRelazione& f, const Progetto& p, int stato, float x0, float y0) {
+void MembriInPianta(FiguraRelazione& f, const Progetto& p, StatoOpera stato, float x0, float y0) {
   for (const Membro& m : MembriForo(p, stato)) {
     const float lim = m.Dir == Direzione::X ? p.LatoX : p.LatoY;
     const float a1 = std::max(m.Cls1, 0.0f), a2 = std::min(m.Cls2, lim);
@@ -122,11 +122,11 @@ void MembriInPianta(FiguraRelazione& f, const Progetto& p, int stato, float x0, 
 
 }  // namespace
 
-float DisSolRela(const Progetto& p, int stato, Canvas& tela) {
+float DisSolRela(const Progetto& p, StatoOpera stato, Canvas& tela) {
   FiguraRelazione f{tela, CalcScPic3(p, tela.Larghezza(), tela.Altezza()), kNero};
   tela.Pulisci(QBColor(15));
-  if (stato != 0 && stato != 1) return f.ScalaRelazione;
-  const StatoSolaio& st = p.Stato[static_cast<size_t>(stato)];
+  if (!StatoNoto(stato)) return f.ScalaRelazione;
+  const StatoSolaio& st = p.Stato[Indice(stato)];
   const float x0 = kX0, y0 = kY0;
   const float LX = p.LatoX, LY = p.LatoY;
 
@@ -218,7 +218,7 @@ float DisSolRela(const Progetto& p, int stato, Canvas& tela) {
 }
 
 #ifdef CALBRIX_HAVE_CAIRO
-std::vector<unsigned char> FiguraSolaioPng(const Progetto& p, int stato, double scala) {
+std::vector<unsigned char> FiguraSolaioPng(const Progetto& p, StatoOpera stato, double scala) {
   CanvasCairo tela(LarghezzaFiguraSolaio, AltezzaFiguraSolaio, scala);
   DisSolRela(p, stato, tela);
   return tela.Png();

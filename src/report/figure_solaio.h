@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "drawing/canvas.h"
+#include "model/codici.h"
 
 struct Progetto;
 
@@ -46,9 +47,9 @@ void QuotaPic3(FiguraRelazione& f, float x1, float y1, float x2, float y2, int32
 
 // Clears the canvas and draws the plan of state `stato` (0 ante-operam, 1 post-operam);
 // returns the scale used.
-float DisSolRela(const Progetto& p, int stato, Canvas& tela);
+float DisSolRela(const Progetto& p, StatoOpera stato, Canvas& tela);
 
 #ifdef CALBRIX_HAVE_CAIRO
 // The slab picture of a state as PNG, at `scala` times the picture's resolution.
-std::vector<unsigned char> FiguraSolaioPng(const Progetto& p, int stato, double scala = 1.0);
+std::vector<unsigned char> FiguraSolaioPng(const Progetto& p, StatoOpera stato, double scala = 1.0);
 #endif

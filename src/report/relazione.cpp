@@ -83,7 +83,7 @@ class Inserimenti {
 // A picture as its own paragraph; nothing for a picture that could not be made.
 std::string Paragrafo(const std::string& gruppo) { return gruppo.empty() ? gruppo : gruppo + "\\par "; }
 
-std::string FiguraPianta(const Progetto& p, int stato) {
+std::string FiguraPianta(const Progetto& p, StatoOpera stato) {
 #ifdef CALBRIX_HAVE_CAIRO
   return GruppoPng(FiguraSolaioPng(p, stato, kRisoluzionePiante), LarghezzaPianta, AltezzaPianta);
 #else
@@ -146,13 +146,13 @@ DocumentoRelazione Relazione(const Progetto& p, const AnalisiCarichiRelazione& c
   // analysis that follows.
   doc += ScriviCarichi(p, 1);
   doc += ScriviCMB(p);
-  const std::string pianta0 = FiguraPianta(p, 0);
-  doc += ScriviGeo(p, 0);
+  const std::string pianta0 = FiguraPianta(p, StatoOpera::Ante);
+  doc += ScriviGeo(p, StatoOpera::Ante);
   std::vector<unsigned char> diagrammi0, diagrammi1;
-  if (carichi) doc += ScriviTrave(p, 0, diagrammi0);
-  const std::string pianta1 = FiguraPianta(p, 1);
-  doc += ScriviGeo(p, 1);
-  if (carichi) doc += ScriviTrave(p, 1, diagrammi1);
+  if (carichi) doc += ScriviTrave(p, StatoOpera::Ante, diagrammi0);
+  const std::string pianta1 = FiguraPianta(p, StatoOpera::Post);
+  doc += ScriviGeo(p, StatoOpera::Post);
+  if (carichi) doc += ScriviTrave(p, StatoOpera::Post, diagrammi1);
   const bool rigidezze = p.VerifRigAssiale != 0 || p.VerifRigTangenziale != 0;
   if (p.SpessoreCappa >= 4) {
     if (p.VerifRigAssiale != 0) doc += ScriviRigidezzeAs(p);

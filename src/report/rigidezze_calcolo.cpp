@@ -22,7 +22,7 @@ struct GeometriaRigidezze {
 };
 
 GeometriaRigidezze LeggiGeometria(const Progetto& p) {
-  const GeometriaStato ante = GeometriaDelloStato(p, 0), post = GeometriaDelloStato(p, 1);
+  const GeometriaStato ante = GeometriaDelloStato(p, StatoOpera::Ante), post = GeometriaDelloStato(p, StatoOpera::Post);
   GeometriaRigidezze g;
   g.XIni = post.ZonaForoXIni;
   g.XFin = post.ZonaForoXFin;
@@ -34,7 +34,7 @@ GeometriaRigidezze LeggiGeometria(const Progetto& p) {
   g.DopoY = post.SolaioDopoY;
   g.Ante = ante.NumTravetti;
   g.Post = post.NumTravetti;
-  g.Lati = LatiDeiMembri(p, 1);
+  g.Lati = LatiDeiMembri(p, StatoOpera::Post);
   return g;
 }
 

@@ -14,7 +14,7 @@
 namespace {
 
 // Solves the three load cases for one restraint variant and keeps each result with its status.
-void RisolviVariante(ModelloTelaio& m, const Progetto& p, int stato, TipoModello modello, int codIni,
+void RisolviVariante(ModelloTelaio& m, const Progetto& p, StatoOpera stato, TipoModello modello, int codIni,
                      int codFin, bool massimo, RisultatoCMB& ris) {
   auto annota = [&](const RisultatoSoluzione& r) {
     if (!r.Convergente() && ris.Convergente) {
@@ -36,7 +36,7 @@ void RisolviVariante(ModelloTelaio& m, const Progetto& p, int stato, TipoModello
 
 }  // namespace
 
-RisultatoCMB RisolviCMB(ModelloTelaio& m, const Progetto& p, int stato, TipoModello modello,
+RisultatoCMB RisolviCMB(ModelloTelaio& m, const Progetto& p, StatoOpera stato, TipoModello modello,
                         Canvas* diagrammi) {
   RisultatoCMB ris;
   CodiciVincolo(p, stato, modello, 1, ris.VincIniMax, ris.VincFinMax);

@@ -7,6 +7,7 @@
 #include "analysis/frame/interrogazioni.h"
 #include "analysis/frame/modello_telaio.h"
 #include "analysis/frame/tipo_modello.h"
+#include "model/codici.h"
 
 class Canvas;
 struct Progetto;
@@ -26,7 +27,7 @@ struct RisultatoCMB {
 // then variant 0 and the three load cases each, keeps the results in the load cases, forms the
 // two "SLU" combinations and, when `diagrammi` is given, draws the moment and shear diagrams
 // of both combinations on it.
-RisultatoCMB RisolviCMB(ModelloTelaio& m, const Progetto& p, int stato, TipoModello modello,
+RisultatoCMB RisolviCMB(ModelloTelaio& m, const Progetto& p, StatoOpera stato, TipoModello modello,
                         Canvas* diagrammi = nullptr);
 
 // Merges the candidate's extremes into the running values. Equal moments (within 1e-5) keep

@@ -56,34 +56,34 @@ std::string VerificaTravetto(const Progetto& p, ModelloTelaio& m, ModuloVerif& v
 }
 
 // Section, bending and shear of a trimmer or beam of the state: CordX when dir is 0, else CordY.
-std::string VerificaCordolo(const Progetto& p, const ModelloTelaio& m, ModuloVerif& v, int stato, Direzione dir,
+std::string VerificaCordolo(const Progetto& p, const ModelloTelaio& m, ModuloVerif& v, StatoOpera stato, Direzione dir,
                             int asta, const ValoriGoverno& g) {
-  const DatiCordolo& c = CordoloDi(p.Stato[stato], dir);
+  const DatiCordolo& c = CordoloDi(p.Stato[Indice(stato)], dir);
   const float x0 = InizioAsta(m, asta);
   std::string t = TabSezRett(p, stato, dir);
   const EsitoVerif barre =
       DisponiBarre(v, c.Base, c.Altezza, c.Copriferro, c.NFerriSup, c.NFerriInf, c.DiamFerri, c.DiamStaffe);
   if (!barre.ok) t += TestoRosso(barre.messaggio, 20, false, true) + TestoNero("\\par ", 20, false, false);
-  t += TabFlessione(p, v, stato, g.MMax, g.NMMax, g.MMin, g.NMMin, x0 + g.xMMax, x0 + g.xMMin, 0);
+  t += TabFlessione(p, v, SelettoreStato(stato), g.MMax, g.NMMax, g.MMin, g.NMMin, x0 + g.xMMax, x0 + g.xMMin, 0);
   t += TabTaglioConStaffe(p, v, stato, dir, g.V, x0 + g.xV);
   return t + "\\par ";
 }
 
 // The beams or trimmers along X, checked at their governing section.
-std::string VerificaTraveX(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato) {
+std::string VerificaTraveX(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, StatoOpera stato) {
   return VerificaCordolo(p, m, v, stato, Direzione::X, 0, ValoriGovernoAste(m)[0]);
 }
 
 // A secondary joist with the state's own joist reinforcement and materials.
-std::string VerificaTravettoSecondario(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato) {
-  std::string t = TabSezTravetto(p, stato, 0);
-  t += VerificaTravetto(p, m, v, stato, 0, ValoriGovernoAste(m)[0]);
+std::string VerificaTravettoSecondario(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, StatoOpera stato) {
+  std::string t = TabSezTravetto(p, SelettoreStato(stato), 0);
+  t += VerificaTravetto(p, m, v, SelettoreStato(stato), 0, ValoriGovernoAste(m)[0]);
   return t;
 }
 
 // The second model (TraveX or TravettoSecondario): built in place of the main one, tabulated,
 // solved without diagrams and checked.
-std::string SecondoModello(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato, TipoModello modello) {
+std::string SecondoModello(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, StatoOpera stato, TipoModello modello) {
   std::string t = TitoloModello(p, stato, modello);
   AzzeraNodiAste(m);
   const RisultatoModello costruito = CostruisciModello(m, p, stato, modello);
@@ -97,7 +97,7 @@ std::string SecondoModello(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, 
   return t + (modello == TipoModello::TraveX ? VerificaTraveX(p, m, v, stato) : VerificaTravettoSecondario(p, m, v, stato));
 }
 
-std::string MetodoA(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato) {
+std::string MetodoA(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, StatoOpera stato) {
   const std::vector<ValoriGoverno> slot = ValoriGovernoAste(m);
   std::string t;
   for (int i = 0; i < m.NumAste(); ++i) {
@@ -108,7 +108,7 @@ std::string MetodoA(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, int sta
   return t;
 }
 
-std::string MetodoC(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato) {
+std::string MetodoC(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, StatoOpera stato) {
   const std::vector<ValoriGoverno> slot = ValoriGovernoAste(m);
   std::string t;
   for (int i = 0; i < m.NumAste(); ++i) {
@@ -132,7 +132,7 @@ float TorsioneCordolo(const ModelloTelaio& m, bool prima, bool dopo) {
 // Shear of the transverse trimmer at the sections where the torsion enters it, its ends, from its
 // own model (the model checked just after): the larger end in either combination. Shear and torsion
 // act together there. Without that model (it cannot be built or solved) nothing is added.
-float TaglioEstremiCordoloX(const Progetto& p, const ModelloTelaio& principale, int stato) {
+float TaglioEstremiCordoloX(const Progetto& p, const ModelloTelaio& principale, StatoOpera stato) {
   ModelloTelaio m = principale;  // keeps the sections and materials of the state
   AzzeraNodiAste(m);
   if (!CostruisciModello(m, p, stato, TipoModello::TraveX).Valido || m.NumAste() < 1) return 0;
@@ -152,7 +152,7 @@ void Maggiore(float candidato, float& corrente) {
   if (std::fabs(candidato) > std::fabs(corrente)) corrente = candidato;
 }
 
-std::string MetodoB(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato, bool torsione) {
+std::string MetodoB(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, StatoOpera stato, bool torsione) {
   // Without a cut joist the model is the trimmer along Y alone: no joist segment, no junction.
   const bool travetti = TravettiTagliati(p, stato);
   const GeometriaStato g = GeometriaDelloStato(p, stato);
@@ -246,10 +246,10 @@ std::string AvvisoModello(const std::string& messaggio) {
          TestoNero("\\par\\par ", 20, false, false);
 }
 
-ModelliStato ModelliDelloStato(const Progetto& p, int stato) {
+ModelliStato ModelliDelloStato(const Progetto& p, StatoOpera stato) {
   ModelliStato r;
-  if (stato != 0 && stato != 1) return r;
-  if (p.Stato[stato].Foro <= 0) {
+  if (!StatoNoto(stato)) return r;
+  if (p.Stato[Indice(stato)].Foro <= 0) {
     r.Principale = TipoModello::Travetto;
     return r;
   }
@@ -314,7 +314,7 @@ ModelliStato ModelliDelloStato(const Progetto& p, int stato) {
   return r;
 }
 
-std::string TitoloModello(const Progetto& p, int stato, TipoModello modello) {
+std::string TitoloModello(const Progetto& p, StatoOpera stato, TipoModello modello) {
   switch (modello) {
     case TipoModello::Travetto: return "\\fs20\\b Verifica del travetto del solaio\\b0\\par\\par ";
     case TipoModello::TraveX:
@@ -322,7 +322,7 @@ std::string TitoloModello(const Progetto& p, int stato, TipoModello modello) {
                                : "\\fs20\\b Verifica della trave trasversale\\b0\\par\\par ";
     case TipoModello::TravettoBordo: return "\\fs20\\b Verifica del travetto posto sul bordo del foro\\par\\par ";
     case TipoModello::CordoloY:
-      if ((stato == 0 || stato == 1) && !TravettiTagliati(p, stato))
+      if (StatoNoto(stato) && !TravettiTagliati(p, stato))
         return "\\fs20\\b Verifica del cordolo in direzione Y\\par\\par ";
       return "\\fs20\\b Verifica della struttura composta da metà dei travetti tagliati e dal cordolo in "
              "direzione Y\\par\\par ";
@@ -332,8 +332,8 @@ std::string TitoloModello(const Progetto& p, int stato, TipoModello modello) {
   }
 }
 
-std::string VerifTr3(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato, TipoModello& modello) {
-  if (stato != 0 && stato != 1) return "";
+std::string VerifTr3(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, StatoOpera stato, TipoModello& modello) {
+  if (!StatoNoto(stato)) return "";
   const ModelliStato piano = ModelliDelloStato(p, stato);
   std::string t;
   switch (modello) {

@@ -8,6 +8,7 @@
 #include "analysis/frame/interrogazioni.h"
 #include "analysis/frame/modello_telaio.h"
 #include "analysis/frame/tipo_modello.h"
+#include "model/codici.h"
 
 struct Progetto;
 struct ModuloVerif;
@@ -24,18 +25,18 @@ struct ModelliStato {
   std::string Nota;         // Italian: why the main member is not the method's usual one, before it
   std::string NotaSecondo;  // Italian: why a member the method usually checks is missing, after
 };
-ModelliStato ModelliDelloStato(const Progetto& p, int stato);
+ModelliStato ModelliDelloStato(const Progetto& p, StatoOpera stato);
 
 // The bold title of a model in the chapter; where the state's opening cuts no joist, the model
 // CordoloY is the trimmer along Y alone.
-std::string TitoloModello(const Progetto& p, int stato, TipoModello modello);
+std::string TitoloModello(const Progetto& p, StatoOpera stato, TipoModello modello);
 
 // Verifications of the main model `modello` of state `stato` (TravettoBordo method A, CordoloY
 // method B, TraveY method C; TraveX or TravettoSecondario where the opening leaves those members
 // only), which must be built, solved and combined in `m`. Where ModelliDelloStato gives a second
 // model (TraveX or TravettoSecondario) it replaces the main one in `m`, and its type is left in
 // `modello`. Any other type gives the empty string.
-std::string VerifTr3(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, int stato, TipoModello& modello);
+std::string VerifTr3(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, StatoOpera stato, TipoModello& modello);
 
 // Moments below this magnitude (daN cm) print as 0 and are solution residues, not demands.
 inline constexpr float ResiduoMomento = 0.5f;

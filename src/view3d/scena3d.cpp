@@ -89,7 +89,7 @@ void Membrature3D(const Scena3D& sc) {
 }
 
 // Where each member's concrete stands, as Membrature3D draws it.
-std::vector<Scena3D::Impronta> ImpronteMembri(const Progetto& p, int s) {
+std::vector<Scena3D::Impronta> ImpronteMembri(const Progetto& p, StatoOpera s) {
   std::vector<Scena3D::Impronta> impronte;
   for (const Membro& m : MembriForo(p, s)) {
     const float h = SezioneMembro(p, s, m).Altezza;
@@ -104,7 +104,7 @@ std::vector<Scena3D::Impronta> ImpronteMembri(const Progetto& p, int s) {
 }  // namespace
 
 void DisegnaScena3D(const Progetto& p, Renderer3D& r) {
-  const int s = p.Stato3D != 0 ? 1 : 0;
+  const StatoOpera s = p.Stato3D != 0 ? StatoOpera::Post : StatoOpera::Ante;
   // The joist count divides by the spacing taken to a whole cm; without one nothing is drawn.
   if (!(p.InterasseTravetti > 0) || std::nearbyint(p.InterasseTravetti) <= 0) return;
   const GeometriaStato g = GeometriaDelloStato(p, s);
@@ -119,7 +119,7 @@ void DisegnaScena3D(const Progetto& p, Renderer3D& r) {
   sc.margine = t.margine;
   sc.alpha = p.Mostra3DStruttura ? 0.4f : 1.0f;
 
-  if (p.Stato[s].Foro == 0) {
+  if (p.Stato[Indice(s)].Foro == 0) {
     SolaioIntero(sc);
   } else {
     sc.nPrima = g.NumTravetti.Prima;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "model/codici.h"
 #include "view3d/renderer3d.h"
 
 struct Progetto;
@@ -17,7 +18,7 @@ void DisegnaScena3D(const Progetto& p, Renderer3D& r);
 struct Scena3D {
   const Progetto& p;
   Renderer3D& r;
-  int s = 1;                // state shown
+  StatoOpera s = StatoOpera::Post;  // state shown
   float B = 0, I = 0;       // cm, joist web and spacing
   float H = 0, Sc = 0;      // cm, total depth and topping
   int nInterassi = 0;       // joists 0..nInterassi

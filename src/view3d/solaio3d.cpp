@@ -11,7 +11,7 @@ namespace {
 // flush with the zone where a gap wider than a joist is left.
 void SecondariInVista(const Scena3D& sc, float xa, float xb) {
   const Progetto& p = sc.p;
-  const StatoSolaio& st = p.Stato[sc.s];
+  const StatoSolaio& st = p.Stato[Indice(sc.s)];
   const float bs = st.BaseTravSec;
   const float e = sc.H - sc.Sc;
   const TravettiSecondari t = PosaTravSec(p.LatoY, sc.zyI, sc.zyF, bs, st.IntTravSec);
@@ -24,7 +24,7 @@ void SecondariInVista(const Scena3D& sc, float xa, float xb) {
 
 void Travetti(const Scena3D& sc) {
   const Progetto& p = sc.p;
-  const int s = sc.s;
+  const StatoOpera s = sc.s;
   const float zxI = sc.zxI, zxF = sc.zxF, zyI = sc.zyI, zyF = sc.zyF;
   const float e = sc.H - sc.Sc;
   const float b2 = sc.B / 2;
@@ -44,8 +44,8 @@ void Travetti(const Scena3D& sc) {
     if (p.ClasseForo == Metodo::A && sc.xDopo - zxF > sc.B) sc.BoxSolaio(zxF, zyI, 0, zxF + sc.B, zyF, e, 2);
   }
   if (p.ClasseForo == Metodo::C) {
-    const float xa = sc.primaX ? zxI + p.Stato[s].CordY.Base : 0;
-    const float xb = sc.dopoX ? zxF - p.Stato[s].CordY.Base : p.LatoX;
+    const float xa = sc.primaX ? zxI + p.Stato[Indice(s)].CordY.Base : 0;
+    const float xb = sc.dopoX ? zxF - p.Stato[Indice(s)].CordY.Base : p.LatoX;
     SecondariInVista(sc, xa, xb);
   } else {
     // The joists stop at the zone, which holds the members along X too.
@@ -59,15 +59,15 @@ void Travetti(const Scena3D& sc) {
 // The topping leaves the opening and the members' footprints open: their own tops close it.
 void Cappa(const Scena3D& sc) {
   const Progetto& p = sc.p;
-  const int s = sc.s;
+  const StatoOpera s = sc.s;
   const float zxI = sc.zxI, zxF = sc.zxF, zyI = sc.zyI, zyF = sc.zyF;
   const float z1 = sc.H - sc.Sc, z2 = sc.H;
   auto piastra = [&](float x1, float y1, float x2, float y2) { sc.BoxSolaio(x1, y1, z1, x2, y2, z2, 1); };
 
   if (sc.primaX) piastra(0, 0, sc.xPrima, p.LatoY);
   if (sc.dopoX) piastra(sc.xDopo, 0, p.LatoX, p.LatoY);
-  const DatiCordolo& cx = p.Stato[s].CordX;
-  const DatiCordolo& cy = p.Stato[s].CordY;
+  const DatiCordolo& cx = p.Stato[Indice(s)].CordX;
+  const DatiCordolo& cy = p.Stato[Indice(s)].CordY;
   switch (p.ClasseForo) {
     case Metodo::A: {
       if (zyI > 0) piastra(sc.xPrima, 0, sc.xDopo, zyI);

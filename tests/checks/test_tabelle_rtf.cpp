@@ -23,7 +23,7 @@ TEST(TabelleSezione, CordoloRettangolare) {
   Progetto p = ProgettoProva();
   p.Stato[0].CordY = Cordolo30x40();
   // Each area 6.0318582 (not whole: one decimal); two legs of 0.5026548.
-  const std::string t = TabSezRett(p, 0, Direzione::Y);
+  const std::string t = TabSezRett(p, StatoOpera::Ante, Direzione::Y);
   EXPECT_NE(t.find("\\intbl  30\\cell  40\\cell  6.0\\cell  6.0\\cell  1.0 / 15\\cell\\row "), std::string::npos);
   ControllaStruttura(t);
 }
@@ -58,23 +58,23 @@ TEST(TabelleRTF, DocumentoDiProva) {
   p.Stato[1].CordX.Altezza = 24;
   p.Stato[1].CordX.Base = 35;
   p.Stato[1].CordY = Cordolo30x40();
-  std::string corpo = TabSezRett(p, 1, Direzione::Y);
+  std::string corpo = TabSezRett(p, StatoOpera::Post, Direzione::Y);
   const DatiCordolo& c = p.Stato[1].CordY;
   ASSERT_TRUE(DisponiBarre(v, c.Base, c.Altezza, c.Copriferro, c.NFerriSup, c.NFerriInf, c.DiamFerri,
                            c.DiamStaffe).ok);
   corpo += TabFlessione(p, v, 1, 600000, 0, -900000, 0, 200, 0, 0);
-  corpo += TabTaglioConStaffe(p, v, 1, Direzione::Y, 25000, 0);
+  corpo += TabTaglioConStaffe(p, v, StatoOpera::Post, Direzione::Y, 25000, 0);
   corpo += TabSezTravetto(p, 2, 0);
   corpo += TabFlessione(p, v, 2, 150000, 0, -90000, 0, 215, 0, 1);
   corpo += TabTaglioSenzaStaffe(p, v, 2, 2500, 0, -90000.0f);
   p.AngoloFalda = 20;
   corpo += TabFlessione(p, v, 2, 150000, 500, -90000, 300, 215, 0, 1);
-  corpo += TbTorsione(p, v, 1, 90000, 3000);
+  corpo += TbTorsione(p, v, StatoOpera::Post, 90000, 3000);
   // A trimmer whose stirrups and concrete pass but whose longitudinal bars do not.
   p.Stato[1].CordX.Copriferro = 2.5;
   p.Stato[1].CordX.DiamFerri = 8;
   p.Stato[1].CordX.NFerriSup = p.Stato[1].CordX.NFerriInf = 2;
-  corpo += TbTorsione(p, v, 1, 85000, 500);
+  corpo += TbTorsione(p, v, StatoOpera::Post, 85000, 500);
   const std::string doc = IntestazioneRTF() + corpo + ChiusuraRTF();
   ControllaStruttura(doc);
   std::filesystem::create_directories(CALBRIX_ARTIFACTS);

@@ -175,7 +175,7 @@ TEST(TaglioConStaffe, CotThetaDalBilancio) {
     const double Asw = AreaFerro(c.Ds);
     const double VRsd = 0.9 * c.d * 2 * Asw / c.s * fyd * c.cot;
     const double VRcd = 0.9 * c.d * B * 0.5 * fcd * c.cot / (1 + c.cot * c.cot);
-    const RisultatoTaglio r = ResTaglioStaffe(p, v, 0, Direzione::X, -20000, 0);
+    const RisultatoTaglio r = ResTaglioStaffe(p, v, StatoOpera::Ante, Direzione::X, -20000, 0);
     ASSERT_TRUE(r.esito.ok);
     EXPECT_NEAR(r.cot, c.cot, 1e-5);
     EXPECT_NEAR(r.VRsd, VRsd, 1e-5 * VRsd);
@@ -192,7 +192,7 @@ TEST(TaglioConStaffe, CotThetaDalBilancio) {
   }
   // At 15 cm the stirrups govern at cot 2.5: 0.9 35.4 (2 0.5027 / 15) 3913.04 2.5 = 20888.6 daN.
   p.Stato[0].CordX = Cordolo30x40();
-  EXPECT_NEAR(ResTaglioStaffe(p, v, 0, Direzione::X, 0, 0).VRsd, 20888.59, 0.1);
+  EXPECT_NEAR(ResTaglioStaffe(p, v, StatoOpera::Ante, Direzione::X, 0, 0).VRsd, 20888.59, 0.1);
 }
 
 TEST(TaglioConStaffe, TabellaEPassoNonValido) {
@@ -200,7 +200,7 @@ TEST(TaglioConStaffe, TabellaEPassoNonValido) {
   ModuloVerif v;
   p.Stato[0].CordY = Cordolo30x40();
   p.Stato[0].CordY.PassoStaffe = 5;
-  std::string t = TabTaglioConStaffe(p, v, 0, Direzione::Y, 10000, 120);
+  std::string t = TabTaglioConStaffe(p, v, StatoOpera::Ante, Direzione::Y, 10000, 120);
   EXPECT_EQ(t.rfind("\\fs20 Verifica a taglio NTC 2018 - 4.1.2.3.5.2:\\par ", 0), 0u);
   // The printed cot theta is the one used: q = 2 0.5027 3913.04 / (0.5 166 30 5) = 0.31597,
   // cot = sqrt(1/q - 1) = 1.471; both resistances are printed.
@@ -209,10 +209,10 @@ TEST(TaglioConStaffe, TabellaEPassoNonValido) {
   EXPECT_EQ(Conta(t, "\\cellx"), 7);
 
   p.Stato[0].CordY.PassoStaffe = 0;
-  const RisultatoTaglio bad = ResTaglioStaffe(p, v, 0, Direzione::Y, 10000, 0);
+  const RisultatoTaglio bad = ResTaglioStaffe(p, v, StatoOpera::Ante, Direzione::Y, 10000, 0);
   EXPECT_FALSE(bad.esito.ok);
   EXPECT_EQ(bad.esito.messaggio, "Passo delle staffe non valido!");
-  t = TabTaglioConStaffe(p, v, 0, Direzione::Y, 10000, 120);
+  t = TabTaglioConStaffe(p, v, StatoOpera::Ante, Direzione::Y, 10000, 120);
   EXPECT_NE(t.find("\\cf1 N.V.\\cf0 "), std::string::npos);
   EXPECT_NE(t.find("Passo delle staffe non valido!"), std::string::npos);
 }

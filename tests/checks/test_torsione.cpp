@@ -26,16 +26,16 @@ TEST(Torsione, GeometriaDellaSezioneCava) {
   Progetto p = ProgettoTorsione();
   ModuloVerif v;
   // A/u = 840 / 118 = 7.12 < 2 (0.8 + 2.5 + 0.7) = 8: t = 8, Ak = 16 27, uk = 2 (16 + 27).
-  GeoTorsione(p, v, 1);
+  GeoTorsione(p, v, StatoOpera::Post);
   EXPECT_DOUBLE_EQ(v.TorsT, 8);
   EXPECT_DOUBLE_EQ(v.TorsAk, 432);
   EXPECT_DOUBLE_EQ(v.TorsUk, 86);
   // 50 x 60: A/u = 3000 / 220 = 13.64 governs.
   p.Stato[1].CordX.Base = 50;
   p.Stato[1].CordX.Altezza = 60;
-  GeoTorsione(p, v, 1);
+  GeoTorsione(p, v, StatoOpera::Post);
   EXPECT_NEAR(v.TorsT, 13.64, 1e-12);
-  EXPECT_NEAR(SpessoreTorsione(p, 840, 118, 1), 8, 1e-12);
+  EXPECT_NEAR(SpessoreTorsione(p, 840, 118, StatoOpera::Post), 8, 1e-12);
 }
 
 // C25/30 new (alpha_cc 0.85), B450C, FC 1: fcd = 0.85 249 / 1.5 = 141.1, fyd = 3913.04 daN/cm2;
@@ -44,7 +44,7 @@ TEST(Torsione, GeometriaDellaSezioneCava) {
 TEST(Torsione, ResistenzeACot1) {
   Progetto p = ProgettoTorsione();
   ModuloVerif v;
-  GeoTorsione(p, v, 1);
+  GeoTorsione(p, v, StatoOpera::Post);
   const double fcd = 0.85 * 249 / 1.5, fyd = 4500 / 1.15, Asw = AreaFerro(8);
   const double VRcd = 0.9 * 20 * 35 * 0.5 * fcd / 2;  // 22223 daN
   const double TRcd = 2 * 432 * 8 * 0.5 * fcd / 2;    // 243821 daN cm
@@ -56,7 +56,7 @@ TEST(Torsione, ResistenzeACot1) {
   };
   for (const Caso& c : std::vector<Caso>{{"sotto 1", 1500, 40000}, {"sopra 1", -3000, 90000}, {"Ted 0", 2000, 0}}) {
     SCOPED_TRACE(c.nome);
-    const RisultatoTorsione r = VerifTaglioTorsione(p, v, 1, c.Ved, c.Ted);
+    const RisultatoTorsione r = VerifTaglioTorsione(p, v, StatoOpera::Post, c.Ved, c.Ted);
     ASSERT_TRUE(r.esito.ok);
     EXPECT_DOUBLE_EQ(r.cot, 1);
     EXPECT_NEAR(r.VRcd, VRcd, 1e-6 * VRcd);
@@ -75,7 +75,7 @@ TEST(Torsione, TabellaEVerdetti) {
   Progetto p = ProgettoTorsione();
   ModuloVerif v;
   // Steel sum 1500/4721 + 40000/113293 = 0.671, concrete 0.232: both Ok.
-  std::string t = TbTorsione(p, v, 1, 40000, 1500);
+  std::string t = TbTorsione(p, v, StatoOpera::Post, 40000, 1500);
   EXPECT_NE(t.find("  Ok (acciaio)\\par "), std::string::npos);
   EXPECT_NE(t.find("  Ok (cls)\\par "), std::string::npos);
   // The angle printed is the one used (1), with alpha_c 1; the row closes its last cell.
@@ -84,13 +84,13 @@ TEST(Torsione, TabellaEVerdetti) {
   EXPECT_EQ(Conta(t, "\\cellx"), 8 + 4 + 8 + 7);
 
   // Steel 3000/4721 + 90000/113293 = 1.43: N.V. in red, bold, 4 decimals; concrete 0.504 Ok.
-  t = TbTorsione(p, v, 1, 90000, 3000);
+  t = TbTorsione(p, v, StatoOpera::Post, 90000, 3000);
   EXPECT_NE(t.find("N.V. (acciaio)"), std::string::npos);
   EXPECT_NE(t.find("\\plain\\f3\\fs16\\cf1\\b "), std::string::npos);
   EXPECT_NE(t.find("  Ok (cls)"), std::string::npos);
 
   // Concrete 12000/22223 + 150000/243821 = 1.155: N.V. (cls) as well.
-  t = TbTorsione(p, v, 1, 150000, 12000);
+  t = TbTorsione(p, v, StatoOpera::Post, 150000, 12000);
   EXPECT_NE(t.find("N.V. (cls)"), std::string::npos);
 }
 
@@ -110,7 +110,7 @@ TEST(Torsione, ArmaturaLongitudinale) {
     ASSERT_EQ(c.DiamFerri, 12);
     ASSERT_EQ(c.NFerriSup + c.NFerriInf, 6);
     ModuloVerif v;
-    GeoTorsione(p, v, 1);
+    GeoTorsione(p, v, StatoOpera::Post);
     const double staffa = 0.8, copriferro = 2.5, barra = 1.2;  // cm
     const double sp = 2 * (staffa + copriferro + barra / 2);  // wall thickness t: 7.8 cm
     const double Ak = (24 - sp) * (35 - sp), uk = 2 * ((24 - sp) + (35 - sp)), Al = 6 * AreaFerro(12);
@@ -118,12 +118,12 @@ TEST(Torsione, ArmaturaLongitudinale) {
     ASSERT_NEAR(uk, 86.8, 1e-9);
     const double TRld = 2 * Ak * (Al / uk) * fyd / cot;
     EXPECT_NEAR(TRld, 269595.4, 0.1);
-    const RisultatoTorsione r = VerifTaglioTorsione(p, v, 1, 590, 114774.4);
+    const RisultatoTorsione r = VerifTaglioTorsione(p, v, StatoOpera::Post, 590, 114774.4);
     ASSERT_TRUE(r.esito.ok);
     EXPECT_NEAR(r.AreaLong, Al, 1e-6);
     EXPECT_NEAR(r.TRld, TRld, 1e-6 * TRld);
     EXPECT_NEAR(r.rTRld, 114774.4 / TRld, 1e-6);  // 0.426
-    const std::string t = TbTorsione(p, v, 1, 114774.4, 590);
+    const std::string t = TbTorsione(p, v, StatoOpera::Post, 114774.4, 590);
     EXPECT_NE(t.find("\\fs20 Verifica armatura longitudinale a torsione:\\par "), std::string::npos);
     EXPECT_NE(t.find("\\intbl  6.79\\cell  86.8\\cell  440.6\\cell  1\\cell  269595"
                      "\\cell  0.426\\cell  Ok\\cell\\row "),
@@ -143,7 +143,7 @@ TEST(Torsione, ArmaturaLongitudinale) {
     const double Ak = (24 - sp) * (35 - sp), uk = 2 * ((24 - sp) + (35 - sp));  // 458.16 cm2, 88.4 cm
     const double TRld = 2 * Ak * (4 * AreaFerro(8) / uk) * fyd / cot;
     EXPECT_NEAR(TRld, 81552.9, 0.1);
-    const std::string t = TbTorsione(p, v, 1, 85000, 500);
+    const std::string t = TbTorsione(p, v, StatoOpera::Post, 85000, 500);
     EXPECT_NE(t.find("  Ok (acciaio)"), std::string::npos);
     EXPECT_NE(t.find("  Ok (cls)"), std::string::npos);
     EXPECT_NE(t.find("\\intbl  2.01\\cell  88.4\\cell  458.2\\cell  1\\cell  81553"
@@ -156,17 +156,17 @@ TEST(Torsione, MembraturaNonVerificabile) {
   Progetto p = ProgettoTorsione();
   ModuloVerif v;
   p.Stato[1].CordX.PassoStaffe = 0;
-  GeoTorsione(p, v, 1);
-  RisultatoTorsione r = VerifTaglioTorsione(p, v, 1, 1000, 1000);
+  GeoTorsione(p, v, StatoOpera::Post);
+  RisultatoTorsione r = VerifTaglioTorsione(p, v, StatoOpera::Post, 1000, 1000);
   EXPECT_FALSE(r.esito.ok);
   EXPECT_GT(r.sommaMax, 1);
   // A section thinner than twice the bar distance leaves no hollow core.
   p = ProgettoTorsione();
   p.Stato[1].CordX.Altezza = 7;
-  GeoTorsione(p, v, 1);
-  r = VerifTaglioTorsione(p, v, 1, 1000, 1000);
+  GeoTorsione(p, v, StatoOpera::Post);
+  r = VerifTaglioTorsione(p, v, StatoOpera::Post, 1000, 1000);
   EXPECT_FALSE(r.esito.ok);
-  const std::string t = TbTorsione(p, v, 1, 1000, 1000);
+  const std::string t = TbTorsione(p, v, StatoOpera::Post, 1000, 1000);
   EXPECT_NE(t.find("N.V. (cls)"), std::string::npos);
   EXPECT_NE(t.find(r.esito.messaggio), std::string::npos);
   EXPECT_GT(r.rTRld, 1);

@@ -151,9 +151,9 @@ TEST(DisegnaSolaio, OpeningZoneOfMethodB) {
   const StatoSolaio& d = p.Stato[1];
   ASSERT_NE(d.Foro, 0);
   const float x0 = p.LatoX + 160, y0 = 180;
-  const RettangoliForo g = GeometriaForo(p, 1, x0, y0);
+  const RettangoliForo g = GeometriaForo(p, StatoOpera::Post, x0, y0);
   const RegistroDisegno r = Foglio(p);
-  const PiantaStato ps = PreparaPiantaStato(p, 1, x0, y0);
+  const PiantaStato ps = PreparaPiantaStato(p, StatoOpera::Post, x0, y0);
 
   // The section rows go down by the deepest member below the joists.
   const float dH = std::max(std::max(d.CordX.Altezza, d.CordY.Altezza) - p.AltezzaTravetti, 0.0f);
@@ -194,7 +194,7 @@ TEST(DisegnaSolaio, ChainBesideAnOpeningAtTheSlabSide) {
     Progetto p = Predefinito(static_cast<Metodo>(metodo));
     PosizionaForo(p, PosizioniDiProva()[1]);  // against the left side
     const float x0 = p.LatoX + 160, y0 = 180;
-    const RettangoliForo g = GeometriaForo(p, 1, x0, y0);
+    const RettangoliForo g = GeometriaForo(p, StatoOpera::Post, x0, y0);
     const RegistroDisegno r = Foglio(p);
     const float yq = g.yf1 + 20;
     float inizio = 1e9f, fine = -1e9f, somma = 0;
@@ -214,7 +214,7 @@ TEST(DisegnaSolaio, SecondCutOfMethodsAAndC) {
     SCOPED_TRACE(metodo);
     Progetto p = Predefinito(static_cast<Metodo>(metodo));
     const float x0 = p.LatoX + 160, y0 = 180;
-    const RettangoliForo g = GeometriaForo(p, 1, x0, y0);
+    const RettangoliForo g = GeometriaForo(p, StatoOpera::Post, x0, y0);
     const RegistroDisegno r = Foglio(p);
     // The post-operam second cut is "C", at hx1 - 28 below and above the plan.
     std::vector<const Elemento*> lettere;
@@ -236,8 +236,8 @@ TEST(DisegnaSolaio, CutJoistsReachTheSlabSideWhenNoWholeJoistStandsRight) {
   StatoSolaio& d = p.Stato[1];
   d.DistXForo = 300;
   d.DimXForo = p.LatoX - 300;  // the opening reaches the right side
-  const PiantaStato ps = PreparaPiantaStato(p, 1, 0, 0);
-  const ConteggioTravetti c = GeometriaDelloStato(p, 1).NumTravetti;
+  const PiantaStato ps = PreparaPiantaStato(p, StatoOpera::Post, 0, 0);
+  const ConteggioTravetti c = GeometriaDelloStato(p, StatoOpera::Post).NumTravetti;
   ASSERT_EQ(c.Dopo, 0);
   ASSERT_GT(c.Tagliati, 0);
   EXPECT_EQ(ps.kL, c.Prima);
@@ -246,7 +246,7 @@ TEST(DisegnaSolaio, CutJoistsReachTheSlabSideWhenNoWholeJoistStandsRight) {
   EXPECT_FLOAT_EQ(ps.pR, p.LatoX);
   // Whole joists drawn in plan: only those left of the zone.
   RegistroDisegno r;
-  DisegnaStato(p, 0, 0, 1, DestinazioneRegistro(p, r));
+  DisegnaStato(p, 0, 0, StatoOpera::Post, DestinazioneRegistro(p, r));
   int facce = 0;
   for (const Elemento& e : r.DiTipo(TipoElemento::Linea, LayerTravetti))
     if (e.TipoLinea == 1 && e.Y1 == 0 && e.Y2 == p.LatoY && e.X1 == e.X2) ++facce;
@@ -266,10 +266,10 @@ TEST(DisegnaSolaio, JoistCountBeyondSixteenBits) {
   p.LatoX = 40000;
   p.InterasseTravetti = 1;
   p.BaseTravetti = 0.5f;
-  const PiantaStato ps = PreparaPiantaStato(p, 0, 0, 0);
+  const PiantaStato ps = PreparaPiantaStato(p, StatoOpera::Ante, 0, 0);
   EXPECT_EQ(ps.n, 40000);  // round(40000 - 0.5) = 40000 (halves to even), divided by 1
   RegistroDisegno r;
-  DisegnaStato(p, 0, 0, 0, DestinazioneRegistro(p, r));
+  DisegnaStato(p, 0, 0, StatoOpera::Ante, DestinazioneRegistro(p, r));
   int facce = 0;
   for (const Elemento& e : r.Elementi)
     if (e.Tipo == TipoElemento::Linea && e.Layer == LayerTravetti && e.TipoLinea == 1 &&

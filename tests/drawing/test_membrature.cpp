@@ -233,7 +233,7 @@ TEST(DettaglioSezione, BarsSpreadBetweenTheStirrupCorners) {
     SCOPED_TRACE(k.n);
     y.NFerriSup = y.NFerriInf = k.n;
     RegistroDisegno r;
-    DettaglioSezione(p, 1, 0, 100, 50, 1, DestinazioneRegistro(p, r));
+    DettaglioSezione(p, StatoOpera::Post, 0, 100, 50, 1, DestinazioneRegistro(p, r));
     std::vector<float> sopra, sotto;
     for (const Elemento& e : r.DiTipo(TipoElemento::Cerchio, LayerFerri)) {
       EXPECT_FLOAT_EQ(e.Raggio, 12 / 20.0f);
@@ -252,7 +252,7 @@ TEST(DisegnaArmTravetti, LatticeGirderCentredOnTheSpan) {
   Progetto p = Predefinito(Metodo::B);
   p.ArmTrav.Traliccio = 1;
   RegistroDisegno r;
-  DisegnaArmTravetti(p, 1, 100, 0, 530, DestinazioneRegistro(p, r));
+  DisegnaArmTravetti(p, StatoOpera::Post, 100, 0, 530, DestinazioneRegistro(p, r));
   EXPECT_EQ(ContaLinee(r, LayerFerri, 135, -5, 135, 535), 1);  // chord at x + 35
   EXPECT_EQ(ContaLinee(r, LayerFerri, 125, 5, 125, 525), 1);    // second chord
   EXPECT_EQ(ContaLinee(r, LayerFerri, 135, 5, 125, 15), 1);     // first tooth

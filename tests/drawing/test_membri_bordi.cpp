@@ -153,7 +153,7 @@ Vista Leggi3D(Progetto& p) {
     const Punto3D& z = s.Punti.back();
     ferri[std::fabs(z.X - a.X) > std::fabs(z.Y - a.Y) ? 'X' : 'Y'].push_back(L);
   }
-  const std::vector<Membro> membri = MembriForo(p, 1);
+  const std::vector<Membro> membri = MembriForo(p, StatoOpera::Post);
   for (char d : {'X', 'Y'}) {
     const int n = ContaMembri(membri, d == 'X' ? Direzione::X : Direzione::Y);
     v.Dir[d].Membri = n;
@@ -233,7 +233,7 @@ Pianta LeggiPianta(Progetto& p, float altezza) {
     }
     return false;
   };
-  for (const Membro& m : MembriForo(p, 1))
+  for (const Membro& m : MembriForo(p, StatoOpera::Post))
     for (int estremo : {1, 2}) {
       if (!(estremo == 1 ? m.Sostegno1 : m.Sostegno2)) continue;
       const float a = estremo == 1 ? m.Cls1 : m.Cls2;
@@ -253,7 +253,7 @@ Pianta LeggiPianta(Progetto& p, float altezza) {
   }
   // Method A, slab before the opening: the bent bar's top run, from the cover to the joist's
   // far face, 1 cm inside the cover under the beam's own top.
-  const TrattiMembro tx = TrattiDelMembro(p, 1, Direzione::X);
+  const TrattiMembro tx = TrattiDelMembro(p, StatoOpera::Post, Direzione::X);
   if (p.ClasseForo == Metodo::A && tx.Presente) {
     const float yt = rg.YS2 - kH + altezza - 3.5f;
     for (const Elemento& e : r.DiTipo(TipoElemento::Linea, LayerFerri))
@@ -267,7 +267,7 @@ Pianta LeggiPianta(Progetto& p, float altezza) {
 // The report picture: the area of member grey inside the opening zone, cm2, sampled every cm.
 double AreaGrigiaNellaZona(Progetto& p) {
   CanvasRegistra tela(LarghezzaFiguraSolaio * 10, AltezzaFiguraSolaio * 10);
-  const float scala = DisSolRela(p, 1, tela);
+  const float scala = DisSolRela(p, StatoOpera::Post, tela);
   struct R {
     double x1, y1, x2, y2;
     int32_t c;
@@ -280,7 +280,7 @@ double AreaGrigiaNellaZona(Progetto& p) {
     rett.push_back({std::min(cx(o.X1), cx(o.X2)), std::min(cy(o.Y1), cy(o.Y2)),
                     std::max(cx(o.X1), cx(o.X2)), std::max(cy(o.Y1), cy(o.Y2)), o.Colore});
   }
-  const GeometriaStato g = GeometriaDelloStato(p, 1);
+  const GeometriaStato g = GeometriaDelloStato(p, StatoOpera::Post);
   const float x1 = g.ZonaForoXIni, x2 = g.ZonaForoXFin;
   const float y1 = g.ZonaForoYIni, y2 = g.ZonaForoYFin;
   double area = 0;
@@ -296,7 +296,7 @@ double AreaGrigiaNellaZona(Progetto& p) {
 
 // The footprint of the 3D members inside the opening zone, cm2.
 double AreaMembri3DNellaZona(const Progetto& p, const std::vector<Chiamata3D>& scatole) {
-  const GeometriaStato g = GeometriaDelloStato(p, 1);
+  const GeometriaStato g = GeometriaDelloStato(p, StatoOpera::Post);
   double area = 0;
   for (const Chiamata3D& c : scatole) {
     const double w = std::min<double>(c.B.X, g.ZonaForoXFin) - std::max<double>(c.A.X, g.ZonaForoXIni);
@@ -462,7 +462,7 @@ void ControllaMembri(Progetto& p, int metodo, const Atteso& a, float h) {
   double volume3D = v.Volume;
   if (metodo == 2) {
     const std::string doc = Computo(p);
-    const GeometriaStato g = GeometriaDelloStato(p, 1);
+    const GeometriaStato g = GeometriaDelloStato(p, StatoOpera::Post);
     const float x1 = g.SolaioPrimaX ? g.ZonaForoXIni + p.Stato[1].CordY.Base : 0;
     const float x2 = g.SolaioDopoX ? g.ZonaForoXFin - p.Stato[1].CordY.Base : p.LatoX;
     const Secondari sb = SecondariNelComputo(doc);
@@ -557,7 +557,7 @@ TEST(MembriAiBordi, PianteEFigurePerChiGuarda) {
     const std::string base = std::string(CALBRIX_ARTIFACTS) + "/" + k.foro.nome;
     EXPECT_TRUE(tela.SalvaPng(base + "_pianta.png", errore)) << errore;
     CanvasCairo figura(LarghezzaFiguraSolaio, AltezzaFiguraSolaio, 2);
-    const float scala = DisSolRela(p, 1, figura);
+    const float scala = DisSolRela(p, StatoOpera::Post, figura);
     EXPECT_TRUE(figura.SalvaPng(base + "_figura.png", errore)) << errore;
     // Slab point (x, y) to image pixel: the slab corner stands at (50, 30) of the picture's
     // plan, 40 in from its lower left corner.

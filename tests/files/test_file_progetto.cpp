@@ -521,7 +521,7 @@ TEST(FileProgetto, ForoAdattatoComeNellaGriglia) {
     EXPECT_FLOAT_EQ(s.DistYForo, k.attDistY);
     EXPECT_FLOAT_EQ(s.DimYForo, k.attDimY);
     std::vector<std::pair<float, float>> membri;
-    for (const Membro& m : MembriForo(p, 1)) membri.emplace_back(m.Faccia1, m.Faccia2);
+    for (const Membro& m : MembriForo(p, StatoOpera::Post)) membri.emplace_back(m.Faccia1, m.Faccia2);
     EXPECT_EQ(membri, k.membri);
     if (k.righe.empty()) {
       EXPECT_TRUE(e.Avviso.empty());

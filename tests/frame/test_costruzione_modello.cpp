@@ -32,8 +32,8 @@ RisultatoModello ModelloForoLungoY(ModelloTelaio& m, Progetto& p, Metodo metodo,
   DefaultPostOperam(p);
   p.Stato[1].DistYForo = distY;
   p.Stato[1].DimYForo = dimY;
-  PreparaModello(m, p, 1);
-  return CostruisciModello(m, p, 1, modello);
+  PreparaModello(m, p, StatoOpera::Post);
+  return CostruisciModello(m, p, StatoOpera::Post, modello);
 }
 
 // The post-operam state of design method `metodo`, its opening dimX wide from X = distX, with the
@@ -52,8 +52,8 @@ Progetto ForoLungoX(Metodo metodo, float distX, float dimX) {
 TEST(CostruisciModello, DefaultAnteOperamIsOneJoistOverTheSpan) {
   Progetto p = ProgettoDiProva();
   ModelloTelaio m;
-  PreparaModello(m, p, 0);
-  const RisultatoModello r = CostruisciModello(m, p, 0, TipoModello::Travetto);
+  PreparaModello(m, p, StatoOpera::Ante);
+  const RisultatoModello r = CostruisciModello(m, p, StatoOpera::Ante, TipoModello::Travetto);
   ASSERT_TRUE(r.Valido) << r.Messaggio;
   ASSERT_EQ(m.NumAste(), 1);
   EXPECT_FLOAT_EQ(m.Aste[0].L, p.LatoY);  // 430 cm
@@ -91,12 +91,12 @@ TEST(CostruisciModello, DefaultPostOperamMethodBHasThreeSegmentsAndTheBeamsReact
   //   zone along Y starts at 130 - 35 = 95 (slab before), the opening ends at 280 < 430 (after);
   //   joists: (510 - 12) \ 62 = 8 spacings, margin (510 - 496)/2 = 7, zone along X 95..295:
   //   2 joists before (right edges 13, 75), 4 after (left edges 311..497), 9 - 2 - 4 = 3 cut.
-  ASSERT_EQ(GeometriaDelloStato(p, 1).NumTravetti.Tagliati, 3);
+  ASSERT_EQ(GeometriaDelloStato(p, StatoOpera::Post).NumTravetti.Tagliati, 3);
   const float ln = 95, lf = 430 - 130 - 150, bX = 35, bY = 25, i = 62, n = 3;
 
   ModelloTelaio m;
-  PreparaModello(m, p, 1);
-  ASSERT_TRUE(CostruisciModello(m, p, 1, TipoModello::CordoloY).Valido);
+  PreparaModello(m, p, StatoOpera::Post);
+  ASSERT_TRUE(CostruisciModello(m, p, StatoOpera::Post, TipoModello::CordoloY).Valido);
   ASSERT_EQ(m.NumAste(), 3);
   const std::vector<float> attese = {bX / 2 + ln, bX + d.DimYForo, lf - bX / 2};
   for (size_t e = 0; e < 3; ++e) EXPECT_FLOAT_EQ(Lunghezze(m)[e], attese[e]);
@@ -140,16 +140,16 @@ TEST(CostruisciModello, MethodAWithoutSlabBeforeLoadsTheFarBeamOnNodeOne) {
   DefaultPostOperam(p);
   StatoSolaio& d = p.Stato[1];
   d.DistYForo = 10;  // the zone starts at 10 - 20 < 0: no slab before
-  ASSERT_FALSE(GeometriaDelloStato(p, 1).SolaioPrimaY);
-  ASSERT_TRUE(GeometriaDelloStato(p, 1).SolaioDopoY);
-  const int n = GeometriaDelloStato(p, 1).NumTravetti.Tagliati;
+  ASSERT_FALSE(GeometriaDelloStato(p, StatoOpera::Post).SolaioPrimaY);
+  ASSERT_TRUE(GeometriaDelloStato(p, StatoOpera::Post).SolaioDopoY);
+  const int n = GeometriaDelloStato(p, StatoOpera::Post).NumTravetti.Tagliati;
   ASSERT_GT(n, 0);
   const float bX = d.CordX.Base, i = p.InterasseTravetti;
   const float lf = p.LatoY - d.DistYForo - d.DimYForo;
 
   ModelloTelaio m;
-  PreparaModello(m, p, 1);
-  ASSERT_TRUE(CostruisciModello(m, p, 1, TipoModello::TravettoBordo).Valido);
+  PreparaModello(m, p, StatoOpera::Post);
+  ASSERT_TRUE(CostruisciModello(m, p, StatoOpera::Post, TipoModello::TravettoBordo).Valido);
   ASSERT_EQ(m.NumAste(), 2);
   EXPECT_FLOAT_EQ(m.Aste[0].L, bX + d.DimYForo);
   EXPECT_FLOAT_EQ(m.Aste[1].L, lf - bX / 2);
@@ -177,8 +177,8 @@ TEST(CostruisciModello, TransverseBeamAndSecondaryJoistCarryTheirStrips) {
   const StatoSolaio& d = p.Stato[1];
   {
     ModelloTelaio m;
-    PreparaModello(m, p, 1);
-    ASSERT_TRUE(CostruisciModello(m, p, 1, TipoModello::TraveX).Valido);
+    PreparaModello(m, p, StatoOpera::Post);
+    ASSERT_TRUE(CostruisciModello(m, p, StatoOpera::Post, TipoModello::TraveX).Valido);
     ASSERT_EQ(m.NumAste(), 1);
     // The default method B: the trimmers along X span between the axes of the trimmers along Y.
     EXPECT_FLOAT_EQ(m.Aste[0].L, d.DimXForo + d.CordY.Base);
@@ -193,8 +193,8 @@ TEST(CostruisciModello, TransverseBeamAndSecondaryJoistCarryTheirStrips) {
   }
   {
     ModelloTelaio m;
-    PreparaModello(m, p, 1);
-    ASSERT_TRUE(CostruisciModello(m, p, 1, TipoModello::TravettoSecondario).Valido);
+    PreparaModello(m, p, StatoOpera::Post);
+    ASSERT_TRUE(CostruisciModello(m, p, StatoOpera::Post, TipoModello::TravettoSecondario).Valido);
     ASSERT_EQ(m.NumAste(), 1);
     EXPECT_FLOAT_EQ(m.CasiCarico[0].Q2[0], -250.0f / 10000 * d.IntTravSec);
     EXPECT_FLOAT_EQ(m.CasiCarico[1].Q2[0], -150.0f / 10000 * d.IntTravSec);
@@ -221,8 +221,8 @@ TEST(CostruisciModello, MethodCBeamAlongYCarriesWhatStandsOnEachStretch) {
   ASSERT_FLOAT_EQ(d.CordY.Base, 20);
   ASSERT_FLOAT_EQ(d.DimXForo, 150);
   ModelloTelaio m;
-  PreparaModello(m, p, 1);
-  ASSERT_TRUE(CostruisciModello(m, p, 1, TipoModello::TraveY).Valido);
+  PreparaModello(m, p, StatoOpera::Post);
+  ASSERT_TRUE(CostruisciModello(m, p, StatoOpera::Post, TipoModello::TraveY).Valido);
   ASSERT_EQ(m.NumAste(), 3);  // slab before (Ln = 130), the opening, slab after (Lf = 150)
   struct Tratto {
     float L, g1, g2, q;  // cm, daN/cm by hand
@@ -249,7 +249,7 @@ TEST(CostruisciModello, MethodCBeamAlongYCarriesWhatStandsOnEachStretch) {
                             {attesi[0].q, attesi[1].q, attesi[2].q}};
   for (int caso = 0; caso < 3; ++caso) {
     SCOPED_TRACE(caso);
-    ASSERT_TRUE(RisolviCondizione(m, p, 1, caso, TipoModello::TraveX).Convergente());
+    ASSERT_TRUE(RisolviCondizione(m, p, StatoOpera::Post, caso, TipoModello::TraveX).Convergente());
     const std::vector<double> r = Reazioni(m);
     const double totale = 130.0 * pesi[caso][0] + 150.0 * pesi[caso][1] + 150.0 * pesi[caso][2];
     EXPECT_NEAR(std::fabs(r[2] + r[static_cast<size_t>(3 * (m.NumNodi() - 1) + 2)]), totale, 1e-3 * totale);
@@ -266,8 +266,8 @@ TEST(CostruisciModello, PitchedRoofIsLaidAlongTheSlope) {
   p.G1Perp = G1 / 10000 * c;
   p.G1Par = G1 / 10000 * s;
   ModelloTelaio m;
-  PreparaModello(m, p, 0);
-  ASSERT_TRUE(CostruisciModello(m, p, 0, TipoModello::Travetto).Valido);
+  PreparaModello(m, p, StatoOpera::Ante);
+  ASSERT_TRUE(CostruisciModello(m, p, StatoOpera::Ante, TipoModello::Travetto).Valido);
   ASSERT_EQ(m.NumNodi(), 2);
   EXPECT_NEAR(m.Nodi[1].X, 500 * std::sqrt(3.0) / 2, 1e-3);
   EXPECT_NEAR(m.Nodi[1].Y, 250, 1e-3);
@@ -278,13 +278,13 @@ TEST(CostruisciModello, PitchedRoofIsLaidAlongTheSlope) {
 
   // A transverse beam stays on the X axis whatever the pitch; a pitch of 0.005 degrees is flat.
   ModelloTelaio t;
-  PreparaModello(t, p, 1);
-  ASSERT_TRUE(CostruisciModello(t, p, 1, TipoModello::TraveX).Valido);
+  PreparaModello(t, p, StatoOpera::Post);
+  ASSERT_TRUE(CostruisciModello(t, p, StatoOpera::Post, TipoModello::TraveX).Valido);
   EXPECT_EQ(t.Nodi[1].Y, 0);
   p.AngoloFalda = 0.005f;
   ModelloTelaio f;
-  PreparaModello(f, p, 0);
-  ASSERT_TRUE(CostruisciModello(f, p, 0, TipoModello::Travetto).Valido);
+  PreparaModello(f, p, StatoOpera::Ante);
+  ASSERT_TRUE(CostruisciModello(f, p, StatoOpera::Ante, TipoModello::Travetto).Valido);
   EXPECT_EQ(f.Nodi[1].Y, 0);
   EXPECT_EQ(f.QuotaMediaModello, 0);
 }
@@ -295,9 +295,9 @@ TEST(CostruisciModello, SegmentsOfNoLengthRefuseTheModelAndLeaveTheStoreAsItWas)
   // trimmer would be 10 - 17.5 cm long.
   p.Stato[1].DistYForo = p.LatoY - p.Stato[1].DimYForo - 10;
   ModelloTelaio m;
-  PreparaModello(m, p, 1);
+  PreparaModello(m, p, StatoOpera::Post);
   const int sezioni = m.NumSezioni();
-  const RisultatoModello r = CostruisciModello(m, p, 1, TipoModello::CordoloY);
+  const RisultatoModello r = CostruisciModello(m, p, StatoOpera::Post, TipoModello::CordoloY);
   EXPECT_FALSE(r.Valido);
   EXPECT_NE(r.Messaggio.find("dopo il foro ha lunghezza nulla o negativa (-7.50 cm)"),
             std::string::npos)
@@ -308,8 +308,8 @@ TEST(CostruisciModello, SegmentsOfNoLengthRefuseTheModelAndLeaveTheStoreAsItWas)
   EXPECT_EQ(m.NumSezioni(), sezioni);
 
   // An unknown model or state is refused.
-  EXPECT_FALSE(CostruisciModello(m, p, 1, static_cast<TipoModello>(4)).Valido);
-  EXPECT_FALSE(CostruisciModello(m, p, 2, TipoModello::Travetto).Valido);
+  EXPECT_FALSE(CostruisciModello(m, p, StatoOpera::Post, static_cast<TipoModello>(4)).Valido);
+  EXPECT_FALSE(CostruisciModello(m, p, static_cast<StatoOpera>(2), TipoModello::Travetto).Valido);
   EXPECT_EQ(m.NumAste(), 0);
 }
 
@@ -318,7 +318,7 @@ TEST(CostruisciModello, SectionsWithoutToppingAreRectangles) {
   p.SpessoreCappa = 0;
   p.Stato[1].Foro = 0;  // no joist cut: the half of the cut joists is taken as one joist
   ModelloTelaio m;
-  CreaSezioni(m, p, 1);
+  CreaSezioni(m, p, StatoOpera::Post);
   const SezioneTelaio& trav = m.Sezioni[static_cast<size_t>(m.IndSezTelaio[2])];
   EXPECT_EQ(trav.Forma, 1);
   EXPECT_FLOAT_EQ(trav.Area, 12 * 24);
@@ -333,7 +333,7 @@ TEST(CostruisciModello, MaterialsComeFromTheCatalogue) {
   Progetto p = ProgettoDiProva();
   p.Stato[1].IndClsCordoli = 8;
   ModelloTelaio m;
-  CreaMateriali(m, p, 1);
+  CreaMateriali(m, p, StatoOpera::Post);
   ASSERT_EQ(m.NumMateriali(), 2);
   EXPECT_EQ(m.Materiali[static_cast<size_t>(m.IndMatTelaio[0])].Ecm, CalcestruzzoCatalogo(8).Ecm);
   EXPECT_EQ(m.Materiali[static_cast<size_t>(m.IndMatTelaio[1])].Ecm, CalcestruzzoCatalogo(p.IndCls).Ecm);
@@ -344,9 +344,9 @@ TEST(CostruisciModello, HelperValues) {
   p.LatoY = 600;
   p.Stato[0].DistYForo = 300;
   p.Stato[0].DimYForo = 100;
-  EXPECT_FLOAT_EQ(LuceTravettiTagliati(p, 0), 300);
+  EXPECT_FLOAT_EQ(LuceTravettiTagliati(p, StatoOpera::Ante), 300);
   p.Stato[0].DistYForo = 150;
-  EXPECT_FLOAT_EQ(LuceTravettiTagliati(p, 0), 350);
+  EXPECT_FLOAT_EQ(LuceTravettiTagliati(p, StatoOpera::Ante), 350);
 
   struct Caso {
     const char* nome;
@@ -413,7 +413,7 @@ TEST(CodiciVincolo, VariantsOfEachModel) {
   for (const Caso& c : casi) {
     SCOPED_TRACE(testing::Message() << "modello " << static_cast<int>(c.modello) << " variante " << c.variante);
     int a = -1, b = -1;
-    CodiciVincolo(p, 1, c.modello, c.variante, a, b);
+    CodiciVincolo(p, StatoOpera::Post, c.modello, c.variante, a, b);
     EXPECT_EQ(a, c.ini);
     EXPECT_EQ(b, c.fin);
   }
@@ -473,11 +473,11 @@ TEST(CostruisciModello, TrimmerAxisOnTheSupportTypedWithDecimalsIsRefusedNotCras
     p.Stato[1].DimYForo = c.dimY;
     p.Stato[1].CordX.Base = c.bX;
     p.Stato[1].DistYForo = std::nearbyint((c.latoY - c.dimY - c.bX / 2) * 10) / 10;
-    ASSERT_TRUE(GeometriaDelloStato(p, 1).SolaioDopoY);
+    ASSERT_TRUE(GeometriaDelloStato(p, StatoOpera::Post).SolaioDopoY);
     ModelloTelaio m;
-    PreparaModello(m, p, 1);
+    PreparaModello(m, p, StatoOpera::Post);
     RisultatoModello r;
-    ASSERT_NO_THROW(r = CostruisciModello(m, p, 1, TipoModello::CordoloY));
+    ASSERT_NO_THROW(r = CostruisciModello(m, p, StatoOpera::Post, TipoModello::CordoloY));
     EXPECT_FALSE(r.Valido);
     EXPECT_NE(r.Messaggio.find("il tratto dopo il foro ha lunghezza"), std::string::npos)
         << r.Messaggio;
@@ -494,10 +494,10 @@ TEST(CostruisciModello, DefaultPostOperamMethodAHasThreeSegmentsAndBothBeamsReac
   Progetto p = ProgettoDiProva();
   p.ClasseForo = Metodo::A;
   DefaultPostOperam(p);
-  ASSERT_EQ(GeometriaDelloStato(p, 1).NumTravetti.Tagliati, 1);
+  ASSERT_EQ(GeometriaDelloStato(p, StatoOpera::Post).NumTravetti.Tagliati, 1);
   ModelloTelaio m;
-  PreparaModello(m, p, 1);
-  ASSERT_TRUE(CostruisciModello(m, p, 1, TipoModello::TravettoBordo).Valido);
+  PreparaModello(m, p, StatoOpera::Post);
+  ASSERT_TRUE(CostruisciModello(m, p, StatoOpera::Post, TipoModello::TravettoBordo).Valido);
   ASSERT_EQ(m.NumAste(), 3);
   const std::vector<float> attese = {140, 170, 120};
   for (size_t e = 0; e < 3; ++e) EXPECT_FLOAT_EQ(Lunghezze(m)[e], attese[e]);
@@ -537,8 +537,8 @@ TEST(CostruisciModello, AMillimetreOfSlabAfterTheTrimmerIsKeptAFiftiethIsNot) {
     Progetto p = ProgettoDiProva();
     p.Stato[1].DistYForo = c.distY;
     ModelloTelaio m;
-    PreparaModello(m, p, 1);
-    const RisultatoModello r = CostruisciModello(m, p, 1, TipoModello::CordoloY);
+    PreparaModello(m, p, StatoOpera::Post);
+    const RisultatoModello r = CostruisciModello(m, p, StatoOpera::Post, TipoModello::CordoloY);
     EXPECT_EQ(r.Valido, c.valido) << r.Messaggio;
     if (c.valido) {
       ASSERT_EQ(m.NumAste(), 3);
@@ -640,7 +640,7 @@ TEST(CostruisciModello, MembersAlongXSpanBetweenTheirBearingsAsBuilt) {
   for (const Caso& k : casi) {
     SCOPED_TRACE(k.nome);
     Progetto p = ForoLungoX(static_cast<Metodo>(k.metodo), k.distX, k.dimX);
-    const LuceTrasversale l = LuceMembriX(p, 1);
+    const LuceTrasversale l = LuceMembriX(p, StatoOpera::Post);
     ASSERT_TRUE(l.Presente);
     EXPECT_FLOAT_EQ(l.Inizio, k.inizio);
     EXPECT_FLOAT_EQ(l.Fine, k.fine);
@@ -648,8 +648,8 @@ TEST(CostruisciModello, MembersAlongXSpanBetweenTheirBearingsAsBuilt) {
     EXPECT_EQ(l.Sostegno2, k.sostegno2);
     // The model of those members is laid on that span, level, in one element.
     ModelloTelaio m;
-    PreparaModello(m, p, 1);
-    ASSERT_TRUE(CostruisciModello(m, p, 1, k.metodo == 2 ? TipoModello::TravettoSecondario : TipoModello::TraveX).Valido);
+    PreparaModello(m, p, StatoOpera::Post);
+    ASSERT_TRUE(CostruisciModello(m, p, StatoOpera::Post, k.metodo == 2 ? TipoModello::TravettoSecondario : TipoModello::TraveX).Valido);
     ASSERT_EQ(m.NumAste(), 1);
     EXPECT_FLOAT_EQ(m.Aste[0].L, k.fine - k.inizio);
     EXPECT_FLOAT_EQ(m.LunghezzaModello, k.fine - k.inizio);
@@ -657,12 +657,12 @@ TEST(CostruisciModello, MembersAlongXSpanBetweenTheirBearingsAsBuilt) {
   // Nothing crosses the opening of a state without one, nor method C's opening over the whole
   // length in Y, which leaves no secondary joist.
   Progetto p = ProgettoDiProva();
-  EXPECT_FALSE(LuceMembriX(p, 0).Presente);
+  EXPECT_FALSE(LuceMembriX(p, StatoOpera::Ante).Presente);
   p.ClasseForo = Metodo::C;
   DefaultPostOperam(p);
   p.Stato[1].DistYForo = 0;
   p.Stato[1].DimYForo = p.LatoY;
-  EXPECT_FALSE(LuceMembriX(p, 1).Presente);
+  EXPECT_FALSE(LuceMembriX(p, StatoOpera::Post).Presente);
 }
 
 // What a member along X carries of itself, its own weight (g1) and its additional line load
@@ -701,13 +701,13 @@ TEST(CostruisciModello, TheCarrierTakesTheEndReactionOfTheMemberAlongX) {
 
     // The member along X, simply supported on its span: each end takes w L / 2.
     ModelloTelaio m1;
-    PreparaModello(m1, p, 1);
-    ASSERT_TRUE(CostruisciModello(m1, p, 1, TipoModello::TraveX).Valido);
+    PreparaModello(m1, p, StatoOpera::Post);
+    ASSERT_TRUE(CostruisciModello(m1, p, StatoOpera::Post, TipoModello::TraveX).Valido);
     ASSERT_FLOAT_EQ(m1.LunghezzaModello, k.L);
     VincoliEstremi(m1, 0, 0);
     double reazione[2] = {0, 0};  // g1, g2 at the start; the end is checked equal
     for (int caso = 0; caso < 2; ++caso) {
-      ASSERT_TRUE(RisolviCondizione(m1, p, 1, caso, TipoModello::TraveX).Convergente());
+      ASSERT_TRUE(RisolviCondizione(m1, p, StatoOpera::Post, caso, TipoModello::TraveX).Convergente());
       const std::vector<double> r = Reazioni(m1);
       EXPECT_NEAR(std::fabs(r[2]), std::fabs(r[5]), 1e-3);
       reazione[caso] = std::fabs(r[2]);
@@ -717,8 +717,8 @@ TEST(CostruisciModello, TheCarrierTakesTheEndReactionOfTheMemberAlongX) {
 
     // The carrier: the same figures, on each node where a member along X meets it.
     ModelloTelaio m2;
-    PreparaModello(m2, p, 1);
-    ASSERT_TRUE(CostruisciModello(m2, p, 1, k.metodo == 0 ? TipoModello::TravettoBordo : TipoModello::CordoloY).Valido);
+    PreparaModello(m2, p, StatoOpera::Post);
+    ASSERT_TRUE(CostruisciModello(m2, p, StatoOpera::Post, k.metodo == 0 ? TipoModello::TravettoBordo : TipoModello::CordoloY).Valido);
     ASSERT_EQ(m2.NumAste(), 3);
     for (int nodo : {1, 2}) {
       SCOPED_TRACE(nodo);
@@ -739,14 +739,14 @@ TEST(CostruisciModello, MethodBWithNoJoistCutIsTheTrimmerAlone) {
   auto modello = [](Progetto& p, ModelloTelaio& m, float distX) {
     p = ForoLungoX(Metodo::B, distX, 20);
     p.Stato[1].CordY.Base = 15;
-    PreparaModello(m, p, 1);
-    return CostruisciModello(m, p, 1, TipoModello::CordoloY).Valido;
+    PreparaModello(m, p, StatoOpera::Post);
+    return CostruisciModello(m, p, StatoOpera::Post, TipoModello::CordoloY).Valido;
   };
   Progetto p;
   ModelloTelaio m;
   ASSERT_TRUE(modello(p, m, 90));
-  ASSERT_EQ(GeometriaDelloStato(p, 1).NumTravetti.Tagliati, 0);
-  EXPECT_FALSE(TravettiTagliati(p, 1));
+  ASSERT_EQ(GeometriaDelloStato(p, StatoOpera::Post).NumTravetti.Tagliati, 0);
+  EXPECT_FALSE(TravettiTagliati(p, StatoOpera::Post));
   ASSERT_EQ(m.NumAste(), 1);
   EXPECT_FLOAT_EQ(m.Aste[0].L, 185);
   EXPECT_EQ(m.Aste[0].IndSez, m.IndSezTelaio[1]);
@@ -760,6 +760,6 @@ TEST(CostruisciModello, MethodBWithNoJoistCutIsTheTrimmerAlone) {
   Progetto q;
   ModelloTelaio mq;
   ASSERT_TRUE(modello(q, mq, 80));
-  ASSERT_EQ(GeometriaDelloStato(q, 1).NumTravetti.Tagliati, 1);
+  ASSERT_EQ(GeometriaDelloStato(q, StatoOpera::Post).NumTravetti.Tagliati, 1);
   EXPECT_EQ(mq.NumAste(), 3);
 }

@@ -56,12 +56,12 @@ TEST(IncastroParziale, EndMomentsOfEachRestraintPair) {
   for (const Caso& c : casi) {
     SCOPED_TRACE(testing::Message() << "codici " << c.ini << ", " << c.fin);
     ModelloTelaio m = Trave3Casi();
-    const RisultatoSoluzione aus = IncastroParziale(m, p, 0, c.ini, c.fin, TipoModello::Travetto);
+    const RisultatoSoluzione aus = IncastroParziale(m, p, StatoOpera::Ante, c.ini, c.fin, TipoModello::Travetto);
     EXPECT_TRUE(aus.Convergente());
     VincoliEstremi(m, c.ini, c.fin);
     for (int caso = 0; caso < 3; ++caso) {
       SCOPED_TRACE(caso);
-      ASSERT_TRUE(RisolviCondizione(m, p, 0, caso, TipoModello::Travetto).Convergente());
+      ASSERT_TRUE(RisolviCondizione(m, p, StatoOpera::Ante, caso, TipoModello::Travetto).Convergente());
       const double f = caso + 1;  // the case's load is (caso + 1) q
       const double tol = f * M8 * Rel;
       EXPECT_NEAR(SollecitazioniInX(m, 0, 0).M, f * c.ma, tol);
@@ -77,19 +77,19 @@ TEST(IncastroParziale, MomentsAreStoredPerCaseAndReplacedOnEachCall) {
   ModelloTelaio m = Trave3Casi();
   // Without partial fixity no auxiliary solution: every end moment is cleared.
   m.CasiCarico[1].Nodali1[0] = 123;
-  IncastroParziale(m, p, 0, 4, 0, TipoModello::Travetto);
+  IncastroParziale(m, p, StatoOpera::Ante, 4, 0, TipoModello::Travetto);
   for (const CasoCarico& c : m.CasiCarico) {
     EXPECT_EQ(c.Nodali1[0], 0);
     EXPECT_EQ(c.Nodali1[1], 0);
   }
   // (2, 0): the start gets -0.5 times its propped-cantilever end force F1 = qL^2/8.
-  IncastroParziale(m, p, 0, 2, 0, TipoModello::Travetto);
+  IncastroParziale(m, p, StatoOpera::Ante, 2, 0, TipoModello::Travetto);
   const std::vector<float> primo = {m.CasiCarico[0].Nodali1[0], m.CasiCarico[2].Nodali1[0]};
   EXPECT_NEAR(primo[0], -0.5 * q * L * L / 8, q * L * L * Rel);
   EXPECT_NEAR(primo[1], -0.5 * 3 * q * L * L / 8, q * L * L * Rel);
   EXPECT_EQ(m.CasiCarico[0].Nodali1[1], 0);
   // The same codes again give the same moments.
-  IncastroParziale(m, p, 0, 2, 0, TipoModello::Travetto);
+  IncastroParziale(m, p, StatoOpera::Ante, 2, 0, TipoModello::Travetto);
   EXPECT_EQ(m.CasiCarico[0].Nodali1[0], primo[0]);
   EXPECT_EQ(m.CasiCarico[2].Nodali1[0], primo[1]);
 }
@@ -102,7 +102,7 @@ TEST(IncastroParziale, UnsolvableAuxiliarySolutionIsReported) {
   DimensionaCasi(m, 3);
   CarichiAsta(m, 0, 1, 1, 1, 1, 1, 1);  // the axial load meets no axial stiffness
   Progetto p;
-  const RisultatoSoluzione r = IncastroParziale(m, p, 0, 2, 2, TipoModello::Travetto);
+  const RisultatoSoluzione r = IncastroParziale(m, p, StatoOpera::Ante, 2, 2, TipoModello::Travetto);
   EXPECT_FALSE(r.Convergente());
   EXPECT_FALSE(r.Messaggio.empty());
 }

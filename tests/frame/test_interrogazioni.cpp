@@ -35,7 +35,7 @@ ModelloTelaio TraveCaricata(const std::vector<float>& lunghezze, double angolo =
 void Risolvi(ModelloTelaio& m, int codIni = 0, int codFin = 0) {
   VincoliEstremi(m, codIni, codFin);
   Progetto p;
-  const RisultatoSoluzione r = RisolviCondizione(m, p, 0, 0, TipoModello::Travetto);
+  const RisultatoSoluzione r = RisolviCondizione(m, p, StatoOpera::Ante, 0, TipoModello::Travetto);
   ASSERT_TRUE(r.Convergente()) << r.Messaggio;
 }
 
@@ -183,13 +183,13 @@ TEST(Interrogazioni, TaglioCordoloTrasversaleReadsTheJunctionsOfTheGivenState) {
     SCOPED_TRACE(c.nome);
     SolaioLungoY(p, 0, false, false);
     SolaioLungoY(p, 1, c.prima, c.dopo);
-    EXPECT_NEAR(TaglioCordoloTrasversale(m, p, 1), c.atteso, q * Rel * 450);
+    EXPECT_NEAR(TaglioCordoloTrasversale(m, p, StatoOpera::Post), c.atteso, q * Rel * 450);
   }
   // The state asked about decides, not the post-operam one.
   SolaioLungoY(p, 0, true, true);
   SolaioLungoY(p, 1, false, false);
-  EXPECT_NEAR(TaglioCordoloTrasversale(m, p, 0), 125 * q, q * Rel * 450);
-  EXPECT_NEAR(TaglioCordoloTrasversale(m, p, 1), 25 * q, q * Rel * 450);
+  EXPECT_NEAR(TaglioCordoloTrasversale(m, p, StatoOpera::Ante), 125 * q, q * Rel * 450);
+  EXPECT_NEAR(TaglioCordoloTrasversale(m, p, StatoOpera::Post), 25 * q, q * Rel * 450);
 
   // A model of one element has no junction.
   ModelloTelaio uno = TraveCaricata({450});
@@ -197,7 +197,7 @@ TEST(Interrogazioni, TaglioCordoloTrasversaleReadsTheJunctionsOfTheGivenState) {
   for (bool prima : {false, true}) {
     SolaioLungoY(p, 0, prima, false);
     SolaioLungoY(p, 1, prima, false);
-    EXPECT_EQ(TaglioCordoloTrasversale(uno, p, 1), 0);
+    EXPECT_EQ(TaglioCordoloTrasversale(uno, p, StatoOpera::Post), 0);
   }
 }
 

@@ -193,8 +193,8 @@ TEST(Soluzione, CasiRisoltiInSequenzaComeDaZero) {
   m.CasiCarico[0].Nodali1[0] = 3000;
   m.CasiCarico[1].Q2[1] = 1.0f;
   SolaioLungoY(p, 0, true, false);  // the junction nodes are 1 and 2
-  ASSERT_TRUE(RisolviCondizione(m, p, 0, 0, TipoModello::TravettoBordo).Convergente());
-  ASSERT_TRUE(RisolviCondizione(m, p, 0, 1, TipoModello::TravettoBordo).Convergente());
+  ASSERT_TRUE(RisolviCondizione(m, p, StatoOpera::Ante, 0, TipoModello::TravettoBordo).Convergente());
+  ASSERT_TRUE(RisolviCondizione(m, p, StatoOpera::Ante, 1, TipoModello::TravettoBordo).Convergente());
   const std::vector<double> dopo = m.Spostamenti;
   ModelloTelaio solo = m;
   std::fill(solo.Spostamenti.begin(), solo.Spostamenti.end(), 0.0);
@@ -202,5 +202,5 @@ TEST(Soluzione, CasiRisoltiInSequenzaComeDaZero) {
   for (int e = 0; e < 3; ++e) solo.Aste[static_cast<size_t>(e)].Q2 = solo.CasiCarico[1].Q2[static_cast<size_t>(e)];
   ASSERT_TRUE(RisolviTelaio(solo).Convergente());
   for (size_t d = 1; d < dopo.size(); ++d) EXPECT_NEAR(dopo[d], solo.Spostamenti[d], 1e-9);
-  EXPECT_FALSE(RisolviCondizione(m, p, 0, 2, TipoModello::TravettoBordo).Convergente());  // no such case
+  EXPECT_FALSE(RisolviCondizione(m, p, StatoOpera::Ante, 2, TipoModello::TravettoBordo).Convergente());  // no such case
 }

@@ -97,7 +97,7 @@ TEST(StaffeMembro, UnusableSpacingOrLengthGivesNoStirrups) {
 // is 95..295 along X and 95..315 along Y; bends of 15 (24 - 5 = 19 over LungMaxPiega 15).
 TEST(TrattiDelMembro, MethodBRingWorkedByHand) {
   Progetto p = ProgettoMetodo(Metodo::B);
-  const TrattiMembro x = TrattiDelMembro(p, 1, Direzione::X), y = TrattiDelMembro(p, 1, Direzione::Y);
+  const TrattiMembro x = TrattiDelMembro(p, StatoOpera::Post, Direzione::X), y = TrattiDelMembro(p, StatoOpera::Post, Direzione::Y);
   ASSERT_TRUE(x.Presente && y.Presente);
   EXPECT_FLOAT_EQ(x.Ferri1, 95);
   EXPECT_FLOAT_EQ(x.Ferri2, 295);
@@ -117,7 +117,7 @@ TEST(TrattiDelMembro, MethodBRingWorkedByHand) {
   // Against the left slab side (zone from X 0) the trimmer along X runs 20 cm into the support
   // and its stirrups start at the support's face.
   p.Stato[1].DistXForo = 20;
-  const TrattiMembro b = TrattiDelMembro(p, 1, Direzione::X);
+  const TrattiMembro b = TrattiDelMembro(p, StatoOpera::Post, Direzione::X);
   EXPECT_FLOAT_EQ(b.Ferri1, -20);
   EXPECT_FLOAT_EQ(b.Staffe1, 0);
 }
@@ -126,14 +126,14 @@ TEST(TrattiDelMembro, MethodBRingWorkedByHand) {
 // joist before X 150 ends at 137, the first after X 240 starts at 249.
 TEST(TrattiDelMembro, MethodABeamsAndTheirBentBarWorkedByHand) {
   Progetto p = ProgettoMetodo(Metodo::A);
-  const TraviMetodoA a = EstremiTraviA(p, 1);
+  const TraviMetodoA a = EstremiTraviA(p, StatoOpera::Post);
   EXPECT_FLOAT_EQ(a.pL, 137);
   EXPECT_FLOAT_EQ(a.pR, 249);
   EXPECT_FLOAT_EQ(a.Inizio, 137 - 12 - 5);
   EXPECT_FLOAT_EQ(a.Fine, 249 + 12 + 5);
-  const TrattiMembro m = TrattiDelMembro(p, 1, Direzione::X);
+  const TrattiMembro m = TrattiDelMembro(p, StatoOpera::Post, Direzione::X);
   EXPECT_TRUE(m.Presente);
-  EXPECT_FALSE(TrattiDelMembro(p, 1, Direzione::Y).Presente);
+  EXPECT_FALSE(TrattiDelMembro(p, StatoOpera::Post, Direzione::Y).Presente);
   EXPECT_FLOAT_EQ(m.Ferri1, 120);
   EXPECT_FLOAT_EQ(m.Ferri2, 266);
   EXPECT_FLOAT_EQ(m.Staffe1, 120 + 12 + 24 - 8);
@@ -142,7 +142,7 @@ TEST(TrattiDelMembro, MethodABeamsAndTheirBentBarWorkedByHand) {
 
   // Bent bottom bar: legs 15; top pieces 12 - 2.5 = 9.5 -> 10 (halves to even); 45-degree
   // bends of (24 - 2 x 3.5) x sqrt 2 = 24.04 -> 24; bottom run 146 - 2 x (12 + 17) = 88.
-  const PezziFerro f = FerroPiegatoA(p, 1, m.Ferri1, m.Ferri2);
+  const PezziFerro f = FerroPiegatoA(p, StatoOpera::Post, m.Ferri1, m.Ferri2);
   ASSERT_EQ(f.Numero, 7);
   const float attesi[] = {15, 10, 24, 88, 24, 10, 15};
   for (int i = 0; i < 7; ++i) EXPECT_FLOAT_EQ(f.Pezzo[i], attesi[i]) << i;
@@ -153,9 +153,9 @@ TEST(TrattiDelMembro, MethodABeamsAndTheirBentBarWorkedByHand) {
 
 TEST(TrattiDelMembro, MethodCBeamsSpanTheSlabEmbeddedAtBothEnds) {
   Progetto p = ProgettoMetodo(Metodo::C);
-  const TrattiMembro m = TrattiDelMembro(p, 1, Direzione::Y);
+  const TrattiMembro m = TrattiDelMembro(p, StatoOpera::Post, Direzione::Y);
   EXPECT_TRUE(m.Presente);
-  EXPECT_FALSE(TrattiDelMembro(p, 1, Direzione::X).Presente);
+  EXPECT_FALSE(TrattiDelMembro(p, StatoOpera::Post, Direzione::X).Presente);
   EXPECT_FLOAT_EQ(m.Ferri1, -20);
   EXPECT_FLOAT_EQ(m.Ferri2, 430 + 20);
   EXPECT_FLOAT_EQ(FerroDritto(p.Stato[1].CordY, 15, m.Ferri1, m.Ferri2).Lunghezza, 470 - 5 + 30);
@@ -167,7 +167,7 @@ TEST(TrattiDelMembro, MethodCBeamsSpanTheSlabEmbeddedAtBothEnds) {
 // Method C defaults: secondary joists 12 wide at 62, zone 130..280 along Y in a span of 430.
 TEST(PosizioniTravSec, StripsBelowAndAboveTheOpeningWorkedByHand) {
   Progetto p = ProgettoMetodo(Metodo::C);
-  TravettiSecondari t = PosizioniTravSec(p, 1);
+  TravettiSecondari t = PosizioniTravSec(p, StatoOpera::Post);
   // Below: at 0 and 62 (tops 12 and 74; the next would end at 136 > 130); 130 - 74 = 56 > 12
   // adds one against the opening from 118.
   EXPECT_EQ(t.Sotto, (std::vector<float>{0, 62}));
@@ -181,14 +181,14 @@ TEST(PosizioniTravSec, StripsBelowAndAboveTheOpeningWorkedByHand) {
 
   // A strip narrower than one joist holds none, and no extra one.
   p.Stato[1].DistYForo = 10;
-  t = PosizioniTravSec(p, 1);
+  t = PosizioniTravSec(p, StatoOpera::Post);
   EXPECT_TRUE(t.Sotto.empty());
   EXPECT_FALSE(t.ExtraSotto);
 
   // Without a positive spacing each strip keeps its first joist instead of a stack of them.
   p.Stato[1].DistYForo = 130;
   p.Stato[1].IntTravSec = 0;
-  t = PosizioniTravSec(p, 1);
+  t = PosizioniTravSec(p, StatoOpera::Post);
   EXPECT_EQ(t.Sotto, (std::vector<float>{0}));
   EXPECT_EQ(t.Sopra, (std::vector<float>{430}));
 }
@@ -241,7 +241,7 @@ TEST(MembriForo, MembersAtTheSlabSidesWorkedByHand) {
     SCOPED_TRACE(k.nome);
     Progetto p = ProgettoMetodo(static_cast<Metodo>(k.metodo));
     PosizionaForo(p, k.distX, k.distY, k.dimX, k.dimY);
-    const std::vector<Membro> m = MembriForo(p, 1);
+    const std::vector<Membro> m = MembriForo(p, StatoOpera::Post);
     ASSERT_EQ(m.size(), k.membri.size());
     for (size_t i = 0; i < m.size(); ++i) {
       const Atteso& a = k.membri[i];
@@ -262,7 +262,7 @@ TEST(MembriForo, MembersAtTheSlabSidesWorkedByHand) {
 TEST(MembriForo, DeeperTrimmerOwnsTheCorners) {
   Progetto p = ProgettoMetodo(Metodo::B);
   p.Stato[1].CordX.Altezza = 30;  // zone 95..295 by 95..315
-  const std::vector<Membro> m = MembriForo(p, 1);
+  const std::vector<Membro> m = MembriForo(p, StatoOpera::Post);
   ASSERT_EQ(m.size(), 4u);
   EXPECT_FLOAT_EQ(m[0].Cls1, 95);
   EXPECT_FLOAT_EQ(m[0].Cls2, 295);

@@ -10,7 +10,7 @@ namespace {
 
 std::string Capitoli(Progetto& p) {
   return IntestazioneRTF() + ScriviCODICIdiCALCOLO(p) + ScriviNorme(p) + ScriviMate(p) + ScriviCarichi(p, 1) +
-         ScriviCMB(p) + ScriviGeo(p, 0) + ScriviGeo(p, 1) + ChiusuraRTF();
+         ScriviCMB(p) + ScriviGeo(p, StatoOpera::Ante) + ScriviGeo(p, StatoOpera::Post) + ChiusuraRTF();
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ const std::string kFineStato = "\\fs20\\pard \\par ";
 
 TEST(CapitoloSolaio, AnteOperamProgettoNuovo) {
   Progetto p = ProgettoMetodo(Metodo::B);
-  const std::string t = ScriviGeo(p, 0);
+  const std::string t = ScriviGeo(p, StatoOpera::Ante);
   ControllaStrutturaRtf(t);
   EXPECT_EQ(t.rfind(Titoli("9. CARATTERISTICHE DEL SOLAIO", 20) + "\\par Dimensione dei travetti: b x h = 12 x 24,  i = 62 cm\\par ", 0), 0u);
   EXPECT_EQ(Conta(t, "Solaio di copertura a falda"), 0);
@@ -48,7 +48,7 @@ TEST(CapitoloSolaio, Falda) {
     SCOPED_TRACE(c.angolo);
     Progetto p = ProgettoMetodo(Metodo::B);
     p.AngoloFalda = c.angolo;
-    const std::string t = ScriviGeo(p, 0);
+    const std::string t = ScriviGeo(p, StatoOpera::Ante);
     ControllaStrutturaRtf(t);
     EXPECT_EQ(Conta(t, "Solaio di copertura a falda"), c.riga ? 1 : 0);
     if (!c.riga) continue;
@@ -62,7 +62,7 @@ TEST(CapitoloSolaio, Falda) {
   }
   Progetto p = ProgettoMetodo(Metodo::B);
   p.AngoloFalda = 30;
-  EXPECT_NE(ScriviGeo(p, 0).find("30\\'b0. [ sen({\\uc2\\u945\\f1 a}) = 0.500000;  cos({\\uc2\\u945\\f1 a}) = 0.866025 ]"),
+  EXPECT_NE(ScriviGeo(p, StatoOpera::Ante).find("30\\'b0. [ sen({\\uc2\\u945\\f1 a}) = 0.500000;  cos({\\uc2\\u945\\f1 a}) = 0.866025 ]"),
             std::string::npos);
 }
 
@@ -70,12 +70,12 @@ TEST(CapitoloSolaio, SenzaCappaNienteRete) {
   Progetto p = ProgettoMetodo(Metodo::B);
   p.SpessoreCappa = 0;
   p.ArmTrav.IndRete = 4;
-  std::string t = ScriviGeo(p, 0);
+  std::string t = ScriviGeo(p, StatoOpera::Ante);
   EXPECT_EQ(Conta(t, "Spessore cappa"), 0);
   EXPECT_EQ(Conta(t, "rete elettrosaldata"), 0);
   p.SpessoreCappa = 5;
   p.ArmTrav.IndRete = 0;
-  t = ScriviGeo(p, 0);
+  t = ScriviGeo(p, StatoOpera::Ante);
   EXPECT_NE(t.find("Spessore cappa: s = 5 cm\\par "), std::string::npos);
   EXPECT_EQ(Conta(t, "rete elettrosaldata"), 0);
 }
@@ -114,7 +114,7 @@ TEST(CapitoloSolaio, TabellaCordoliPerMetodo) {
   for (const Caso& c : std::vector<Caso>{{0, true, false, false}, {1, true, true, false}, {2, false, true, true}}) {
     SCOPED_TRACE(c.metodo);
     Progetto p = ProgettoMetodo(static_cast<Metodo>(c.metodo));
-    const std::string t = ScriviGeo(p, 1);
+    const std::string t = ScriviGeo(p, StatoOpera::Post);
     ControllaStrutturaRtf(t);
     const StatoSolaio& s = p.Stato[1];
     EXPECT_EQ(t.rfind(TestoNero("\\f0 ", 22, false, false) + Titoli("11. POST-OPERAM", 20) + "\\par\\par ", 0), 0u);
@@ -139,7 +139,7 @@ TEST(CapitoloSolaio, TabellaCordoliPerMetodo) {
   x.DiamStaffe = 8;
   x.PassoStaffe = 20;
   x.Copriferro = 3;
-  EXPECT_NE(ScriviGeo(p, 1).find("\\intbl  dir. X\\cell  30.0\\cell  24.0\\cell   2 \\'d8 12\\cell   2 \\'d8 12"
+  EXPECT_NE(ScriviGeo(p, StatoOpera::Post).find("\\intbl  dir. X\\cell  30.0\\cell  24.0\\cell   2 \\'d8 12\\cell   2 \\'d8 12"
                                  "\\cell  \\'d8 8 / 20\\cell  3.0\\cell\\row "),
             std::string::npos);
 }
@@ -149,7 +149,7 @@ TEST(CapitoloSolaio, MetodoCAnteOperamConForo) {
   p.Stato[0].Foro = 1;
   p.Stato[0].BaseTravSec = 10;
   p.Stato[0].IntTravSec = 50;
-  const std::string t = ScriviGeo(p, 0);
+  const std::string t = ScriviGeo(p, StatoOpera::Ante);
   ControllaStrutturaRtf(t);
   const size_t titolo = t.find("10. ANTE-OPERAM");
   const size_t secondari = t.find("Travetti secondari ( b x h = 10 x 24,  i = 50 cm )\\par ");
@@ -157,5 +157,5 @@ TEST(CapitoloSolaio, MetodoCAnteOperamConForo) {
   EXPECT_LT(titolo, secondari);
   // The ante-operam secondary joists (one continuous bottom bar, minimum restraint 0.75).
   EXPECT_NE(t.find("Incastro parziale (0.75)", secondari), std::string::npos);
-  EXPECT_EQ(ScriviGeo(p, 2), "");
+  EXPECT_EQ(ScriviGeo(p, static_cast<StatoOpera>(2)), "");
 }

@@ -234,7 +234,7 @@ TEST(Computo, MetodoA) {
   // 17 x sqrt(2) = 24.04 (24), bottom run from 120 + 29 to 266 - 29.
   const float d = 17 + 12;
   const float LI = 15 + 10 + 24 + ((xNext - d) - (xPrev + d)) + 24 + 10 + 15;  // 186
-  EXPECT_FLOAT_EQ(CompuTrAinf(p, 1, xPrev, xNext), LI);
+  EXPECT_FLOAT_EQ(CompuTrAinf(p, StatoOpera::Post, xPrev, xNext), LI);
   EXPECT_NE(doc.find(Riga("X", "sup.", 2, 3, 12, LS)), std::string::npos);
   EXPECT_NE(doc.find(Riga("X", "inf.", 2, 3, 12, LI)), std::string::npos);
   EXPECT_EQ(Conta(doc, "dir. Y"), 0);

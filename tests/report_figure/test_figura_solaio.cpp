@@ -88,7 +88,7 @@ TEST(FiguraSolaio, PictureSizeAndScale) {
 TEST(FiguraSolaio, AnteOperamShowsSlabNineJoistsAxesAndTwoDimensions) {
   Progetto p = ProgettoDefault(Metodo::B);
   CanvasRegistra r(577, 253);
-  EXPECT_FLOAT_EQ(DisSolRela(p, 0, r), kScala);
+  EXPECT_FLOAT_EQ(DisSolRela(p, StatoOpera::Ante, r), kScala);
   ASSERT_FALSE(r.Operazioni.empty());
   EXPECT_EQ(r.Operazioni[0].Tipo, TipoOperazione::Pulisci);
 
@@ -140,7 +140,7 @@ TEST(FiguraSolaio, AnteOperamShowsSlabNineJoistsAxesAndTwoDimensions) {
 TEST(FiguraSolaio, MethodBDrawsTrimmersOpeningAndDimensionChains) {
   Progetto p = ProgettoDefault(Metodo::B);
   CanvasRegistra r(577, 253);
-  DisSolRela(p, 1, r);
+  DisSolRela(p, StatoOpera::Post, r);
   // Each trimmer of the ring: those along Y over the whole zone, corners included (equal
   // depths), those along X between them.
   EXPECT_EQ(ContaRettangoli(r, kGrigio, 50 + 95, 30 + 95, 50 + 120, 30 + 315), 1);
@@ -163,7 +163,7 @@ TEST(FiguraSolaio, MethodBDrawsTrimmersOpeningAndDimensionChains) {
 TEST(FiguraSolaio, MethodADrawsBeamsAlongXAndTheNewJoist) {
   Progetto p = ProgettoDefault(Metodo::A);
   CanvasRegistra r(577, 253);
-  DisSolRela(p, 1, r);
+  DisSolRela(p, StatoOpera::Post, r);
   EXPECT_EQ(ContaRettangoli(r, kGrigio, 50 + 138, 30 + 130, 50 + 150, 30 + 320), 1);
   EXPECT_EQ(ContaRettangoli(r, kGrigio, 50 + 240, 30 + 130, 50 + 252, 30 + 320), 0);
   EXPECT_EQ(ContaRettangoli(r, kBianco, 50 + 150, 30 + 150, 50 + 240, 30 + 300), 1);
@@ -184,7 +184,7 @@ TEST(FiguraSolaio, MethodADrawsBeamsAlongXAndTheNewJoist) {
 TEST(FiguraSolaio, MethodCDrawsBeamsAlongYAndSecondaryJoists) {
   Progetto p = ProgettoDefault(Metodo::C);
   CanvasRegistra r(577, 253);
-  DisSolRela(p, 1, r);
+  DisSolRela(p, StatoOpera::Post, r);
   const float xs = 50 + 120, xe = 50 + 270;
   EXPECT_EQ(ContaRettangoli(r, kGrigio, 50 + 100, 30, 50 + 120, 460), 1);
   EXPECT_EQ(ContaRettangoli(r, kGrigio, 50 + 270, 30, 50 + 290, 460), 1);
@@ -205,7 +205,7 @@ TEST(FiguraSolaio, MethodCWithoutSlabBeforeTheOpeningDrawsNoSecondaryJoistThere)
   Progetto p = ProgettoDefault(Metodo::C);
   p.Stato[1].DistYForo = 0;
   CanvasRegistra r(577, 253);
-  DisSolRela(p, 1, r);
+  DisSolRela(p, StatoOpera::Post, r);
   // Only the joists after Y 150: at 418, 356, 294, 232, 170 and none extra (170 - 150 = 20 > 12
   // adds one at 150..162).
   int secondari = 0;
@@ -221,7 +221,7 @@ TEST(FiguraSolaio, OpeningAtTheSlabSideSkipsTheZeroDimension) {
   Progetto p = ProgettoDefault(Metodo::B);
   p.Stato[1].DistXForo = 0;
   CanvasRegistra r(577, 253);
-  DisSolRela(p, 1, r);
+  DisSolRela(p, StatoOpera::Post, r);
   EXPECT_EQ(ContaRettangoli(r, kBianco, 50, 30 + 130, 50 + 150, 30 + 280), 1);
   // X chain: 0 (skipped), 150 + 25 - 12.5 = 162.5, 510 - 162.5 = 347.5.
   EXPECT_EQ(Testi(r), (std::multiset<std::string>{"X", "Y", "510", "430", "162.5", "347.5",
@@ -287,7 +287,7 @@ TEST(FiguraSolaio, TextsStayInsideThePictureAndApart) {
       SCOPED_TRACE(testing::Message() << "metodo " << metodo << " stato " << stato);
       Progetto p = ProgettoDefault(static_cast<Metodo>(metodo));
       CanvasRegistra r(577, 253);
-      DisSolRela(p, stato, r);
+      DisSolRela(p, static_cast<StatoOpera>(stato), r);
       const auto testi = r.DiTipo(TipoOperazione::Testo);
       for (size_t i = 0; i < testi.size(); ++i) {
         const auto a = Ingombro(testi[i]);
@@ -318,13 +318,13 @@ TEST(FiguraSolaio, RendersTheDefaultPicturesToPng) {
     SCOPED_TRACE(c.nome);
     Progetto p = ProgettoDefault(static_cast<Metodo>(c.metodo));
     CanvasCairo tela(LarghezzaFiguraSolaio, AltezzaFiguraSolaio, 2);
-    DisSolRela(p, c.stato, tela);
+    DisSolRela(p, static_cast<StatoOpera>(c.stato), tela);
     std::string errore;
     EXPECT_TRUE(tela.SalvaPng(std::string(CALBRIX_ARTIFACTS) + "/" + c.nome + ".png", errore))
         << errore;
   }
   Progetto p = ProgettoDefault(Metodo::B);
-  const std::vector<unsigned char> png = FiguraSolaioPng(p, 1, 1);
+  const std::vector<unsigned char> png = FiguraSolaioPng(p, StatoOpera::Post, 1);
   ASSERT_GT(png.size(), 8u);
   EXPECT_EQ(png[1], 'P');
 }

@@ -37,7 +37,7 @@ ValoriGoverno Valori(float mMax, float nMMax, float mMin, float nMMin, float v) 
   return g;
 }
 
-ModelloTelaio Modello(Progetto& p, int stato, TipoModello modello) {
+ModelloTelaio Modello(Progetto& p, StatoOpera stato, TipoModello modello) {
   ModelloTelaio m;
   PreparaModello(m, p, stato);
   const RisultatoModello r = CostruisciModello(m, p, stato, modello);
@@ -111,8 +111,8 @@ TEST(MaxVerif, AbscissaeTravelWithTheirValues) {
 
 TEST(RisolviCMB, DefaultAnteOperamJoistGovernedByBothVariants) {
   Progetto p = ProgettoDiProva();
-  ModelloTelaio m = Modello(p, 0, TipoModello::Travetto);
-  const RisultatoCMB r = RisolviCMB(m, p, 0, TipoModello::Travetto);
+  ModelloTelaio m = Modello(p, StatoOpera::Ante, TipoModello::Travetto);
+  const RisultatoCMB r = RisolviCMB(m, p, StatoOpera::Ante, TipoModello::Travetto);
   ASSERT_TRUE(r.Convergente) << r.Messaggio;
   // Default joist restraints: "Minimo" 0.25 at both ends, "Massimo" 0.75 at both ends.
   EXPECT_EQ(r.VincIniMin, 1);
@@ -138,8 +138,8 @@ TEST(RisolviCMB, CombinationsAreTheFactoredCasesWithDefaultFactors) {
   Progetto p = ProgettoDiProva();
   p.ArmTrav.VincMinIni = p.ArmTrav.VincMinFin = 0;
   p.ArmTrav.VincMaxIni = p.ArmTrav.VincMaxFin = 0;
-  ModelloTelaio m = Modello(p, 0, TipoModello::Travetto);
-  ASSERT_TRUE(RisolviCMB(m, p, 0, TipoModello::Travetto).Convergente);
+  ModelloTelaio m = Modello(p, StatoOpera::Ante, TipoModello::Travetto);
+  ASSERT_TRUE(RisolviCMB(m, p, StatoOpera::Ante, TipoModello::Travetto).Convergente);
   ASSERT_EQ(m.NumCombinazioni(), 2);
   const double L = 430, i = 62;
   const double g1 = G1 / 10000 * i, g2 = G2 / 10000 * i, q = Q / 10000 * i;  // daN/cm
@@ -173,9 +173,9 @@ TEST(RisolviCMB, DefaultPostOperamMethodBMatchesTheStaticsOfTheSpans) {
   Progetto p = ProgettoDiProva();
   p.ArmTrav.VincMinIni = p.ArmTrav.VincMinFin = 0;
   p.ArmTrav.VincMaxIni = p.ArmTrav.VincMaxFin = 0;
-  ModelloTelaio m = Modello(p, 1, TipoModello::CordoloY);
+  ModelloTelaio m = Modello(p, StatoOpera::Post, TipoModello::CordoloY);
   ASSERT_EQ(m.NumAste(), 3);
-  const RisultatoCMB r = RisolviCMB(m, p, 1, TipoModello::CordoloY);
+  const RisultatoCMB r = RisolviCMB(m, p, StatoOpera::Post, TipoModello::CordoloY);
   ASSERT_TRUE(r.Convergente) << r.Messaggio;
 
   const double a[3] = {112.5, 185, 132.5};
@@ -224,9 +224,9 @@ TEST(RisolviCMB, DefaultPostOperamMethodBMatchesTheStaticsOfTheSpans) {
 
 TEST(RisolviCMB, DrawsBothCombinationsOnlyWhenAsked) {
   Progetto p = ProgettoDiProva();
-  ModelloTelaio m = Modello(p, 1, TipoModello::CordoloY);
+  ModelloTelaio m = Modello(p, StatoOpera::Post, TipoModello::CordoloY);
   CanvasRegistra tela(LarghezzaDiagrammi, AltezzaDiagrammi);
-  ASSERT_TRUE(RisolviCMB(m, p, 1, TipoModello::CordoloY, &tela).Convergente);
+  ASSERT_TRUE(RisolviCMB(m, p, StatoOpera::Post, TipoModello::CordoloY, &tela).Convergente);
   std::vector<std::string> testi;
   for (const auto& op : tela.DiTipo(TipoOperazione::Testo)) testi.push_back(op.Testo);
   EXPECT_NE(std::find(testi.begin(), testi.end(), "Momento flettente"), testi.end());
@@ -241,8 +241,8 @@ TEST(RisolviCMB, DrawsBothCombinationsOnlyWhenAsked) {
   }
 #ifdef CALBRIX_HAVE_CAIRO
   CanvasCairo png(LarghezzaDiagrammi, AltezzaDiagrammi);
-  ModelloTelaio m2 = Modello(p, 1, TipoModello::CordoloY);
-  ASSERT_TRUE(RisolviCMB(m2, p, 1, TipoModello::CordoloY, &png).Convergente);
+  ModelloTelaio m2 = Modello(p, StatoOpera::Post, TipoModello::CordoloY);
+  ASSERT_TRUE(RisolviCMB(m2, p, StatoOpera::Post, TipoModello::CordoloY, &png).Convergente);
   std::filesystem::create_directories(CALBRIX_ARTIFACTS);
   std::string errore;
   EXPECT_TRUE(png.SalvaPng(std::string(CALBRIX_ARTIFACTS) + "/diagrammi_post_metodo_B.png", errore))
@@ -255,9 +255,9 @@ TEST(RisolviCMB, DrawsBothCombinationsOnlyWhenAsked) {
 // slab, partial fixity 0.25 and 0.75 at both ends, so the two moment curves differ.
 TEST(RisolviCMB, RendersTheDefaultAnteOperamDiagramsToPng) {
   Progetto p = ProgettoDiProva();
-  ModelloTelaio m = Modello(p, 0, TipoModello::Travetto);
+  ModelloTelaio m = Modello(p, StatoOpera::Ante, TipoModello::Travetto);
   CanvasCairo png(LarghezzaDiagrammi, AltezzaDiagrammi, 2);
-  ASSERT_TRUE(RisolviCMB(m, p, 0, TipoModello::Travetto, &png).Convergente);
+  ASSERT_TRUE(RisolviCMB(m, p, StatoOpera::Ante, TipoModello::Travetto, &png).Convergente);
   std::filesystem::create_directories(CALBRIX_ARTIFACTS);
   std::string errore;
   EXPECT_TRUE(png.SalvaPng(std::string(CALBRIX_ARTIFACTS) + "/diagrammi_ante.png", errore))
@@ -268,15 +268,15 @@ TEST(RisolviCMB, RendersTheDefaultAnteOperamDiagramsToPng) {
 TEST(RisolviCMB, ReportsWhatCannotBeSolved) {
   Progetto p = ProgettoDiProva();
   ModelloTelaio vuoto;
-  const RisultatoCMB r = RisolviCMB(vuoto, p, 0, TipoModello::Travetto);
+  const RisultatoCMB r = RisolviCMB(vuoto, p, StatoOpera::Ante, TipoModello::Travetto);
   EXPECT_FALSE(r.Convergente);
   EXPECT_FALSE(r.Messaggio.empty());
 
   // A joist without section has no stiffness: the solution cannot balance the loads.
   p.AltezzaTravetti = 0;
   p.SpessoreCappa = 0;
-  ModelloTelaio m = Modello(p, 0, TipoModello::Travetto);
-  const RisultatoCMB s = RisolviCMB(m, p, 0, TipoModello::Travetto);
+  ModelloTelaio m = Modello(p, StatoOpera::Ante, TipoModello::Travetto);
+  const RisultatoCMB s = RisolviCMB(m, p, StatoOpera::Ante, TipoModello::Travetto);
   EXPECT_FALSE(s.Convergente);
   EXPECT_NE(s.Messaggio.find("non converge"), std::string::npos) << s.Messaggio;
   EXPECT_FALSE(CombinazioneConvergente(m, 0));
@@ -301,11 +301,11 @@ TEST(RisolviCMB, PitchedRoofWithHalfCentimetreSegmentsMatchesADirectSolution) {
   SenCosFalda(p, c, s);
   p.QPerp = Q / 10000 * c;
   p.QPar = Q / 10000 * s;
-  ModelloTelaio m = Modello(p, 1, TipoModello::TraveY);
+  ModelloTelaio m = Modello(p, StatoOpera::Post, TipoModello::TraveY);
   ASSERT_EQ(m.NumAste(), 3);
   EXPECT_NEAR(m.Aste[0].L, 0.5, 1e-4);  // from the sloped end points
   EXPECT_NEAR(m.Aste[2].L, 0.5, 1e-4);
-  const RisultatoCMB r = RisolviCMB(m, p, 1, TipoModello::TraveY);
+  const RisultatoCMB r = RisolviCMB(m, p, StatoOpera::Post, TipoModello::TraveY);
   ASSERT_TRUE(r.Convergente) << r.Messaggio;
   EXPECT_EQ(r.VincIniMin, 1);  // partial fixity 0.25 at both ends in variant 0
 

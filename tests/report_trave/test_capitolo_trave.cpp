@@ -29,7 +29,7 @@ struct Capitolo {
 };
 Capitolo Scrivi(Progetto& p, int stato) {
   Capitolo c;
-  c.rtf = ScriviTrave(p, stato, c.png);
+  c.rtf = ScriviTrave(p, static_cast<StatoOpera>(stato), c.png);
   return c;
 }
 
@@ -221,7 +221,7 @@ TEST(ScriviTrave, MethodBHalfCutJoistsAndTrimmer) {
   const auto modello = Tabella(t, "Modello di calcolo e carichi distribuiti:");
   ASSERT_EQ(modello.size(), 4u);
   for (int e = 0; e < 3; ++e) EXPECT_NEAR(Numero(modello[e + 1][1]), lunghezze[e], 0.05) << e;
-  const int n = GeometriaDelloStato(p, 1).NumTravetti.Tagliati;
+  const int n = GeometriaDelloStato(p, StatoOpera::Post).NumTravetti.Tagliati;
   ASSERT_EQ(n, 3);
   // Joist segments: the slab strip of n i / 2; the trimmer: own weight, g2 and q on its width.
   EXPECT_EQ(modello[1][4], FormatoNum(-p.G1 / 10000 * n * i / 2, 2));
@@ -330,7 +330,7 @@ TEST(ScriviTrave, MethodBTorsionFromTheJunctionOnly) {
   p.Stato[1].DistYForo = p.LatoY - 60;
   const Capitolo c = Scrivi(p, 1);
   StrutturaCapitolo(c.rtf, 1);
-  ASSERT_FALSE(GeometriaDelloStato(p, 1).SolaioDopoY);
+  ASSERT_FALSE(GeometriaDelloStato(p, StatoOpera::Post).SolaioDopoY);
   const Righe righe = Tabella(c.rtf, "Sollecitazioni SLU con vincoli:");
   const std::vector<RigheTratto> tratti = Tratti(righe);
   ASSERT_EQ(tratti.size(), 2u);
@@ -352,7 +352,7 @@ TEST(ScriviTrave, MethodBWithoutSlabBeforeTheOpening) {
   p.Stato[1].DistYForo = 0;
   const Capitolo c = Scrivi(p, 1);
   StrutturaCapitolo(c.rtf, 1);
-  ASSERT_FALSE(GeometriaDelloStato(p, 1).SolaioPrimaY);
+  ASSERT_FALSE(GeometriaDelloStato(p, StatoOpera::Post).SolaioPrimaY);
   const size_t cordolo = c.rtf.find("\\fs22 Cordolo tratto A - B");
   const size_t travetto = c.rtf.find("\\fs22 Travetto tratto B - C\\fs20\\par Per questo tratto del modello di calcolo");
   ASSERT_NE(cordolo, std::string::npos);
@@ -422,7 +422,7 @@ TEST(ScriviTrave, MethodAEdgeJoistAndTransverseBeam) {
   const Righe taglio = Tabella(seconda, "Verifica a taglio NTC 2018 - 4.1.2.3.5.2:");
   ASSERT_EQ(taglio.size(), 2u);
   EXPECT_NEAR(std::fabs(Numero(taglio[1][2])), q * L / 2, 1);
-  const RisultatoTaglio r = ResTaglioStaffe(p, v, 1, Direzione::X, static_cast<float>(Numero(taglio[1][2])), 0);
+  const RisultatoTaglio r = ResTaglioStaffe(p, v, StatoOpera::Post, Direzione::X, static_cast<float>(Numero(taglio[1][2])), 0);
   EXPECT_EQ(taglio[1][3], FormatoNumV(r.VRcd, 0));
   EXPECT_EQ(taglio[1][4], FormatoNumV(r.VRsd, 0));
 }
@@ -592,8 +592,8 @@ TEST(ScriviTrave, MethodBTrimmerEdgeToEdgeAndNoCutJoist) {
     p.Stato[1].DimYForo = p.LatoY - p.Stato[1].CordX.Base;  // up to the far edge
     const Capitolo c = Scrivi(p, 1);
     StrutturaCapitolo(c.rtf, 1);
-    ASSERT_FALSE(GeometriaDelloStato(p, 1).SolaioPrimaY);
-    ASSERT_FALSE(GeometriaDelloStato(p, 1).SolaioDopoY);
+    ASSERT_FALSE(GeometriaDelloStato(p, StatoOpera::Post).SolaioPrimaY);
+    ASSERT_FALSE(GeometriaDelloStato(p, StatoOpera::Post).SolaioDopoY);
     EXPECT_NE(c.rtf.find("\\fs22 Cordolo tratto A - B"), std::string::npos);
     EXPECT_NE(c.rtf.find("non vi sono cordoli in direzione X"), std::string::npos);
     EXPECT_EQ(c.rtf.find("Cordolo trasversale in direzione X"), std::string::npos);
@@ -612,7 +612,7 @@ TEST(ScriviTrave, MethodBTrimmerEdgeToEdgeAndNoCutJoist) {
     p.Stato[1].DimXForo = 20;
     p.Stato[1].DistXForo = 90;
     p.Stato[1].CordY.Base = 15;
-    ASSERT_EQ(GeometriaDelloStato(p, 1).NumTravetti.Tagliati, 0);
+    ASSERT_EQ(GeometriaDelloStato(p, StatoOpera::Post).NumTravetti.Tagliati, 0);
     const Capitolo c = Scrivi(p, 1);
     StrutturaCapitolo(c.rtf, 1);
     EXPECT_NE(c.rtf.find("Il foro non taglia alcun travetto: il modello di calcolo \\'e8 il solo cordolo in "

@@ -32,7 +32,7 @@ TEST(DocumentoTrave, DefaultProjectBothStatesWrittenAsDocuments) {
   for (int stato = 0; stato < 2; ++stato) {
     SCOPED_TRACE(stato);
     std::vector<unsigned char> png;
-    const std::string capitolo = ScriviTrave(p, stato, png);
+    const std::string capitolo = ScriviTrave(p, static_cast<StatoOpera>(stato), png);
     const std::string doc = Documento(capitolo, png, stato);
     EXPECT_TRUE(GraffeBilanciate(doc));
 #ifdef CALBRIX_HAVE_CAIRO
@@ -54,7 +54,7 @@ TEST(DocumentoTrave, MethodsAAndCWrittenAsDocuments) {
     p.G2Sec = p.G2;
     p.QSec = p.QCombSec = p.Q;
     std::vector<unsigned char> png;
-    const std::string doc = Documento(ScriviTrave(p, 1, png), png, 1);
+    const std::string doc = Documento(ScriviTrave(p, StatoOpera::Post, png), png, 1);
     EXPECT_TRUE(GraffeBilanciate(doc));
     ScriviArtefatto(std::string("capitolo-trave-1-metodo-") + (metodo == 0 ? "A" : "C") + ".rtf", doc);
   }

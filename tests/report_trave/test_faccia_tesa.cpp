@@ -28,7 +28,7 @@ namespace {
 // Ved, VRcd, ratio, verdict. v gets the joists' material set.
 std::vector<std::string> RigaTaglio(Progetto& p, int stato, const std::string& titolo, ModuloVerif& v) {
   std::vector<unsigned char> png;
-  const std::string t = ScriviTrave(p, stato, png);
+  const std::string t = ScriviTrave(p, static_cast<StatoOpera>(stato), png);
   ImpostaMatVerif(p, v, 2);
   const size_t i = t.find(titolo);
   if (i == std::string::npos) return {};
@@ -39,9 +39,9 @@ std::vector<std::string> RigaTaglio(Progetto& p, int stato, const std::string& t
 // The model of the slab's joist (state 0, no opening), built and solved as the beam chapter does.
 void JoistModel(Progetto& p, ModelloTelaio& m) {
   AzzeraModello(m);
-  PreparaModello(m, p, 0);
-  ASSERT_TRUE(CostruisciModello(m, p, 0, TipoModello::Travetto).Valido);
-  ASSERT_TRUE(RisolviCMB(m, p, 0, TipoModello::Travetto).Convergente);
+  PreparaModello(m, p, StatoOpera::Ante);
+  ASSERT_TRUE(CostruisciModello(m, p, StatoOpera::Ante, TipoModello::Travetto).Valido);
+  ASSERT_TRUE(RisolviCMB(m, p, StatoOpera::Ante, TipoModello::Travetto).Convergente);
 }
 
 }  // namespace

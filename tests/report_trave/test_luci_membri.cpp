@@ -21,7 +21,7 @@ using Righe = std::vector<std::vector<std::string>>;
 // The second model's part of the post-operam chapter: from its title on.
 std::string SecondoModello(Progetto& p) {
   std::vector<unsigned char> png;
-  const std::string t = ScriviTrave(p, 1, png);
+  const std::string t = ScriviTrave(p, StatoOpera::Post, png);
   const char* titolo = p.ClasseForo == Metodo::A   ? "Verifica della trave trasversale"
                        : p.ClasseForo == Metodo::B ? "Verifica dei cordoli in direzione X"
                                            : "Verifica dei travetti secondari in direzione X";
@@ -63,7 +63,7 @@ std::vector<std::string> RigaFlessione(const Righe& righe, bool positivo) {
 // The first model's part of the post-operam chapter: what carries the members along X.
 std::string PrimoModello(Progetto& p) {
   std::vector<unsigned char> png;
-  const std::string t = ScriviTrave(p, 1, png);
+  const std::string t = ScriviTrave(p, StatoOpera::Post, png);
   const std::string secondo = SecondoModello(p);
   return secondo.empty() ? t : t.substr(0, t.size() - secondo.size());
 }

@@ -36,7 +36,7 @@ bool Contiene(const std::string& t, const char* cosa) { return t.find(cosa) != s
 Letti LeggiRelazione(Progetto& p) {
   Letti l;
   std::vector<unsigned char> png;
-  const std::string trave = ScriviTrave(p, 1, png);
+  const std::string trave = ScriviTrave(p, StatoOpera::Post, png);
   EXPECT_TRUE(GraffeBilanciate(trave));
   EXPECT_FALSE(Contiene(trave, "Impossibile costruire"));
   l.X = Contiene(trave, "Verifica della trave trasversale") || Contiene(trave, "Cordolo trasversale in direzione X") ||
@@ -46,7 +46,7 @@ Letti LeggiRelazione(Progetto& p) {
   l.Bordo = Contiene(trave, "Verifica del travetto posto sul bordo del foro");
   l.Niente = Contiene(trave, "non vi sono elementi da verificare") && !Contiene(trave, "Modello di calcolo") &&
              png.empty();
-  const std::string geo = ScriviGeo(p, 1);
+  const std::string geo = ScriviGeo(p, StatoOpera::Post);
   l.GeoX = Contiene(geo, "\\intbl  dir. X");
   l.GeoY = Contiene(geo, "\\intbl  dir. Y");
   const std::string azioni = ScriviCarichi(p, 1);
@@ -73,7 +73,7 @@ TEST(MembriVerificati, LaRelazioneVerificaIMembriCostruiti) {
       p.Stato[1].CordX.CaricoG2 = p.Stato[1].CordY.CaricoG2 = 50;
 
       const Letti l = LeggiRelazione(p);
-      const std::vector<Membro> membri = MembriForo(p, 1);
+      const std::vector<Membro> membri = MembriForo(p, StatoOpera::Post);
       const int nX = ContaMembri(membri, Direzione::X), nY = ContaMembri(membri, Direzione::Y);
       EXPECT_EQ(l.X, nX > 0);
       EXPECT_EQ(l.Y, nY > 0);
@@ -81,7 +81,7 @@ TEST(MembriVerificati, LaRelazioneVerificaIMembriCostruiti) {
       EXPECT_EQ(l.GeoY, nY > 0);
       EXPECT_EQ(l.CaricoX, nX > 0);
       EXPECT_EQ(l.CaricoY, nY > 0);
-      const TravettiSecondari sec = PosizioniTravSec(p, 1);
+      const TravettiSecondari sec = PosizioniTravSec(p, StatoOpera::Post);
       EXPECT_EQ(l.Secondari, metodo == 2 && (!sec.Sotto.empty() || !sec.Sopra.empty()));
       // Over the whole length in X every joist is cut: none stands beside the opening and the
       // beams rest on the slab's sides.
@@ -106,7 +106,7 @@ TEST(MembriVerificati, CordoloYSullIntreraLuceCalcolatoAMano) {
   p.ArmTrav.VincMaxIni = p.ArmTrav.VincMaxFin = p.ArmTrav.VincMinIni = p.ArmTrav.VincMinFin = 0;
   PosizionaForo(p, 120, 0, 150, p.LatoY);
   std::vector<unsigned char> png;
-  const std::string t = ScriviTrave(p, 1, png);
+  const std::string t = ScriviTrave(p, StatoOpera::Post, png);
   ASSERT_TRUE(GraffeBilanciate(t));
 
   const DatiCordolo& y = p.Stato[1].CordY;

@@ -414,7 +414,7 @@ TEST_F(CriteriDaComando, ANewUsersChangesReachTheReport) {
   });
   ASSERT_TRUE(MostraFormSez(f_, p_, d_, 36));
 
-  const std::string geo = ScriviGeo(p_, 1);
+  const std::string geo = ScriviGeo(p_, StatoOpera::Post);
   EXPECT_NE(geo.find("Lx = 60"), std::string::npos) << geo;
   EXPECT_NE(geo.find("Ly = 180"), std::string::npos);
   EXPECT_NE(geo.find("25.0\\cell  45.0\\cell   3 \\'d8 18"), std::string::npos) << geo;

@@ -495,9 +495,9 @@ TEST(Scena3D, StaffeComeNelComputo) {
         else lungoY.push_back(s.Punti[0].Y);
       }
       size_t attesiX = 0, attesiY = 0;
-      const GeometriaStato g = GeometriaDelloStato(p, 1);
+      const GeometriaStato g = GeometriaDelloStato(p, StatoOpera::Post);
       for (int dir : {0, 1}) {
-        const TrattiMembro t = TrattiDelMembro(p, 1, static_cast<Direzione>(dir));
+        const TrattiMembro t = TrattiDelMembro(p, StatoOpera::Post, static_cast<Direzione>(dir));
         if (!t.Presente) continue;
         const DatiCordolo& m = dir == 0 ? p.Stato[1].CordX : p.Stato[1].CordY;
         const FilaStaffe f = StaffeMembro(m, t.Staffe1, t.Staffe2);

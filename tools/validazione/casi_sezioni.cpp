@@ -119,7 +119,7 @@ CasoValidazione TaglioConStaffe(float passo) {
                       .NFerriSup = 3,
                       .NFerriInf = 3};
   ModuloVerif v;
-  const RisultatoTaglio r = ResTaglioStaffe(p, v, 0, Direzione::X, 10000, 0);
+  const RisultatoTaglio r = ResTaglioStaffe(p, v, StatoOpera::Ante, Direzione::X, 10000, 0);
   const double bw = 30, d = 35.4, s = passo, Asw = AreaBarre(2, 8);
   const double fcd = fck / gammaC * 10, fydc = fyd * 10;  // daN/cm2
   // Strut angle where the stirrups and the struts give the same resistance, within 1 .. 2.5.
@@ -154,8 +154,8 @@ CasoValidazione Torsione() {
                       .NFerriSup = 3,
                       .NFerriInf = 3};
   ModuloVerif v;
-  GeoTorsione(p, v, 1);
-  const RisultatoTorsione r = VerifTaglioTorsione(p, v, 1, 1500, 40000);
+  GeoTorsione(p, v, StatoOpera::Post);
+  const RisultatoTorsione r = VerifTaglioTorsione(p, v, StatoOpera::Post, 1500, 40000);
   const double B = 35, H = 24, s = 15, d = 20;
   const double t = std::max(B * H / (2 * (B + H)), 2 * (2.5 + 0.8 + 1.4 / 2));  // cm
   const double Ak = (B - t) * (H - t), uk = 2 * ((B - t) + (H - t));

@@ -80,7 +80,7 @@ struct ModelloRisolto {
 
 // Model `modello` of state `stato` as the report models it: built from the project, solved for
 // both restraint variants and the three load cases, combined, and its governing values merged.
-ModelloRisolto ModelloDellaRelazione(Progetto& p, int stato, TipoModello modello) {
+ModelloRisolto ModelloDellaRelazione(Progetto& p, StatoOpera stato, TipoModello modello) {
   ModelloTelaio m;
   PreparaModello(m, p, stato);
   CostruisciModello(m, p, stato, modello);
@@ -101,7 +101,7 @@ CasoValidazione TravettoDellaRelazione() {
   p.G2 = 200;
   p.Q = 200;
   ComponentiCarico(p);
-  const ValoriGoverno g = ModelloDellaRelazione(p, 0, TipoModello::Travetto).g;
+  const ValoriGoverno g = ModelloDellaRelazione(p, StatoOpera::Ante, TipoModello::Travetto).g;
 
   const double Lt = p.LatoY, i = p.InterasseTravetti;
   const double qd = (p.GammaG1 * p.G1 + p.GammaG2 * p.G2 + p.GammaQ * p.Q) / 10000 * i;  // daN/cm
@@ -156,7 +156,7 @@ AppoggiTraveA AssiAppoggioTraveA(const Progetto& p) {
 // checked on the span between their axes, found here from the joist layout by hand.
 CasoValidazione TraveTrasversaleMetodoA() {
   Progetto p = ProgettoConCarichi(Metodo::A);
-  const ModelloRisolto r = ModelloDellaRelazione(p, 1, TipoModello::TraveX);
+  const ModelloRisolto r = ModelloDellaRelazione(p, StatoOpera::Post, TipoModello::TraveX);
   const StatoSolaio& s = p.Stato[1];
   const double b = p.BaseTravetti, i = p.InterasseTravetti;
   const auto [e, a1, a2] = AssiAppoggioTraveA(p);
@@ -192,7 +192,7 @@ CasoValidazione TraveTrasversaleMetodoA() {
 // Method C: the secondary joists rest on the two beams along Y and span between their axes.
 CasoValidazione TravettoSecondarioMetodoC() {
   Progetto p = ProgettoConCarichi(Metodo::C);
-  const ModelloRisolto r = ModelloDellaRelazione(p, 1, TipoModello::TravettoSecondario);
+  const ModelloRisolto r = ModelloDellaRelazione(p, StatoOpera::Post, TipoModello::TravettoSecondario);
   const StatoSolaio& s = p.Stato[1];
   const double L = s.DimXForo + s.CordY.Base, i = s.IntTravSec;
   const double q = (p.GammaG1 * p.G1Sec + p.GammaG2 * p.G2Sec + p.GammaQ * p.QCombSec) / 10000 * i;
@@ -219,8 +219,8 @@ CasoValidazione TravettoSecondarioMetodoC() {
 // state 1 takes at node B, as a downward force.
 double CaricoNodaleB(Progetto& p, TipoModello modello, int caso) {
   ModelloTelaio m;
-  PreparaModello(m, p, 1);
-  CostruisciModello(m, p, 1, modello);
+  PreparaModello(m, p, StatoOpera::Post);
+  CostruisciModello(m, p, StatoOpera::Post, modello);
   return m.NumNodi() > 1 ? -m.CasiCarico[static_cast<size_t>(caso)].Nodali3[1] : std::nan("");
 }
 
@@ -277,16 +277,16 @@ CasoValidazione ReazioniDeiMembriX() {
 CasoValidazione TraveYMetodoC() {
   Progetto p = ProgettoConCarichi(Metodo::C);
   ModelloTelaio m;
-  PreparaModello(m, p, 1);
-  CostruisciModello(m, p, 1, TipoModello::TraveY);
-  RisolviCMB(m, p, 1, TipoModello::TraveY);
+  PreparaModello(m, p, StatoOpera::Post);
+  CostruisciModello(m, p, StatoOpera::Post, TipoModello::TraveY);
+  RisolviCMB(m, p, StatoOpera::Post, TipoModello::TraveY);
   const StatoSolaio& s = p.Stato[1];
   const double bY = s.CordY.Base, w = s.DimXForo / 2.0, S = bY * s.CordY.Altezza * 2500e-6;
   const double pY = s.CordY.CaricoG2 / 100.0;
   const double g1f = S, g2f = p.G2 / 10000.0 * bY + pY, qf = p.Q / 10000.0 * bY;
   const double g1l = g1f + p.G1Sec / 10000.0 * w, g2l = g2f + p.G2Sec / 10000.0 * w,
                ql = qf + p.QCombSec / 10000.0 * w;
-  const double Ln = GeometriaDelloStato(p, 1).ZonaForoYIni, Lo = s.DimYForo, Lf = p.LatoY - s.DistYForo - s.DimYForo;
+  const double Ln = GeometriaDelloStato(p, StatoOpera::Post).ZonaForoYIni, Lo = s.DimYForo, Lf = p.LatoY - s.DistYForo - s.DimYForo;
   const double qdl = p.GammaG1 * g1l + p.GammaG2 * g2l + p.GammaQ * ql;
   const double qdf = p.GammaG1 * g1f + p.GammaG2 * g2f + p.GammaQ * qf;
   auto carico = [&](int caso, int asta) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "analysis/sezioni/presso_flessione.h"
+#include "model/codici.h"
 
 struct Progetto;
 
@@ -51,6 +52,10 @@ void InitVerif(ModuloVerif& v);
 // tables; the strengths are then cleared, so that every check of that member fails visibly instead
 // of running on the previous member's materials.
 bool ImpostaMatVerif(const Progetto& p, ModuloVerif& v, int sel);
+
+// The selector of the members of a state (its trimmers, beams and secondary joists): the state's
+// own code, beside 2 for the main joists.
+constexpr int SelettoreStato(StatoOpera s) { return static_cast<int>(s); }
 
 // Design strengths of the selected set in daN/cm2: alpha_cc fck / gamma_c and fyk / gamma_s.
 double FcdVerif(const ModuloVerif& v);

@@ -8,9 +8,9 @@
 #include "model/rtf.h"
 #include "model/stato.h"
 
-std::string TabSezRett(const Progetto& p, int stato, Direzione dir) {
-  if (stato != 0 && stato != 1) return "";
-  const DatiCordolo& T = CordoloDi(p.Stato[stato], dir);
+std::string TabSezRett(const Progetto& p, StatoOpera stato, Direzione dir) {
+  if (!StatoNoto(stato)) return "";
+  const DatiCordolo& T = CordoloDi(p.Stato[Indice(stato)], dir);
   const float AfSup = AreaFerro(T.DiamFerri) * T.NFerriSup;
   const float AfInf = AreaFerro(T.DiamFerri) * T.NFerriInf;
   const float Ast = 2 * AreaFerro(T.DiamStaffe);  // two stirrup legs

@@ -73,15 +73,15 @@ float AlfaC(float N, float Ac, float fcd) {
   return 0;
 }
 
-RisultatoTaglio ResTaglioStaffe(const Progetto& p, ModuloVerif& v, int stato, Direzione dir, float Ved, float Ned) {
+RisultatoTaglio ResTaglioStaffe(const Progetto& p, ModuloVerif& v, StatoOpera stato, Direzione dir, float Ved, float Ned) {
   RisultatoTaglio r;
   r.rapporto = RapportoNonVerificabile;
-  if (stato != 0 && stato != 1) {
+  if (!StatoNoto(stato)) {
     r.esito = {false, "Stato non valido."};
     return r;
   }
-  ImpostaMatVerif(p, v, stato);
-  const DatiCordolo& T = CordoloDi(p.Stato[stato], dir);
+  ImpostaMatVerif(p, v, SelettoreStato(stato));
+  const DatiCordolo& T = CordoloDi(p.Stato[Indice(stato)], dir);
   const float s = T.PassoStaffe;  // cm, as printed in the section table
   if (!(s > 0)) {
     r.esito = {false, "Passo delle staffe non valido!"};
@@ -117,7 +117,7 @@ std::string TabTaglioSenzaStaffe(const Progetto& p, const ModuloVerif& v, int se
          FormatoNumV(VRcd, 0) + CelleEsito(rapporto) + "\\fs20\\pard\\par ";
 }
 
-std::string TabTaglioConStaffe(const Progetto& p, ModuloVerif& v, int stato, Direzione dir, float Ved, float x) {
+std::string TabTaglioConStaffe(const Progetto& p, ModuloVerif& v, StatoOpera stato, Direzione dir, float Ved, float x) {
   const RisultatoTaglio r = ResTaglioStaffe(p, v, stato, dir, Ved, 0);
   auto valore = [](float f) { return f > 0 ? FormatoNumV(f, 0) : std::string("- - -"); };
   std::string t = "\\fs20 Verifica a taglio NTC 2018 - 4.1.2.3.5.2:\\par " + DefinizioneTabella(7) +

@@ -36,10 +36,10 @@ struct RisultatoTaglio {
 
 // cot theta balances VRsd and VRcd, limited to 1 .. 2.5 (NTC 2018 (4.1.25) to (4.1.27)); dir 0 is
 // CordX of Stato(stato), any other value CordY. Ned daN, compression positive.
-RisultatoTaglio ResTaglioStaffe(const Progetto& p, ModuloVerif& v, int stato, Direzione dir, float Ved, float Ned);
+RisultatoTaglio ResTaglioStaffe(const Progetto& p, ModuloVerif& v, StatoOpera stato, Direzione dir, float Ved, float Ned);
 
 // One-row tables. The joist table uses the material set selected last (the member's bending check
 // runs first); Med, the moment at x, picks the tension steel as in VRdTravetto.
 std::string TabTaglioSenzaStaffe(const Progetto& p, const ModuloVerif& v, int sel, float Ved, float x,
                                  float Med = 0);
-std::string TabTaglioConStaffe(const Progetto& p, ModuloVerif& v, int stato, Direzione dir, float Ved, float x);
+std::string TabTaglioConStaffe(const Progetto& p, ModuloVerif& v, StatoOpera stato, Direzione dir, float Ved, float x);

@@ -55,26 +55,26 @@ std::string Verdetto(const std::string& somma, double valore, const std::string&
 
 }  // namespace
 
-double SpessoreTorsione(const Progetto& p, double A, double u, int stato) {
+double SpessoreTorsione(const Progetto& p, double A, double u, StatoOpera stato) {
   const double t1 = u > 0 ? std::nearbyint(std::abs(A / u) * 100) / 100 : 0;  // halves to even
-  const double t2 = 2 * DistanzaBarre(p.Stato[stato].CordX);
+  const double t2 = 2 * DistanzaBarre(p.Stato[Indice(stato)].CordX);
   return t1 >= t2 ? t1 : t2;
 }
 
-void GeoTorsione(const Progetto& p, ModuloVerif& v, int stato) {
-  if (stato != 0 && stato != 1) return;
-  const DatiCordolo& T = p.Stato[stato].CordX;
+void GeoTorsione(const Progetto& p, ModuloVerif& v, StatoOpera stato) {
+  if (!StatoNoto(stato)) return;
+  const DatiCordolo& T = p.Stato[Indice(stato)].CordX;
   const double H = T.Altezza, B = T.Base;
   v.TorsT = SpessoreTorsione(p, H * B, 2 * (H + B), stato);
   v.TorsAk = (H - v.TorsT) * (B - v.TorsT);
   v.TorsUk = 2 * ((H - v.TorsT) + (B - v.TorsT));
 }
 
-RisultatoTorsione VerifTaglioTorsione(const Progetto& p, ModuloVerif& v, int stato, double Ved, double Ted) {
+RisultatoTorsione VerifTaglioTorsione(const Progetto& p, ModuloVerif& v, StatoOpera stato, double Ved, double Ted) {
   RisultatoTorsione r;
-  if (stato != 0 && stato != 1) return NonVerificabile(r, "Stato non valido.");
-  ImpostaMatVerif(p, v, stato);
-  const DatiCordolo& T = p.Stato[stato].CordX;
+  if (!StatoNoto(stato)) return NonVerificabile(r, "Stato non valido.");
+  ImpostaMatVerif(p, v, SelettoreStato(stato));
+  const DatiCordolo& T = p.Stato[Indice(stato)].CordX;
   const double V = std::abs(Ved), Tt = std::abs(Ted);
   const double fyd = FydVerif(v);
   const double Asw = AreaFerro(T.DiamStaffe);  // one leg
@@ -120,11 +120,11 @@ RisultatoTorsione VerifTaglioTorsione(const Progetto& p, ModuloVerif& v, int sta
   return r;
 }
 
-std::string TbTorsione(const Progetto& p, ModuloVerif& v, int stato, double Ted, double Ved) {
-  if (stato != 0 && stato != 1) return "";
+std::string TbTorsione(const Progetto& p, ModuloVerif& v, StatoOpera stato, double Ted, double Ved) {
+  if (!StatoNoto(stato)) return "";
   GeoTorsione(p, v, stato);
   const RisultatoTorsione r = VerifTaglioTorsione(p, v, stato, Ved, Ted);
-  const DatiCordolo& T = p.Stato[stato].CordX;
+  const DatiCordolo& T = p.Stato[Indice(stato)].CordX;
 
   std::string t = "\\fs20 Sezione rettangolare:\\par " + DefinizioneTabella(8) +
                   RigaIntestazione({" B [cm]", " H [cm]", " Area [cm" + Apice(2) + "]",

@@ -4,16 +4,17 @@
 #include <string>
 
 #include "analysis/checks/sezione_verif.h"
+#include "model/codici.h"
 
 struct Progetto;
 struct ModuloVerif;
 
 // Sets TorsT, TorsAk and TorsUk for CordX of Stato(stato).
-void GeoTorsione(const Progetto& p, ModuloVerif& v, int stato);
+void GeoTorsione(const Progetto& p, ModuloVerif& v, StatoOpera stato);
 
 // Effective wall thickness (cm): A/u to 2 decimals, at least twice the distance from a face to the
 // centre of the longitudinal bars of CordX of Stato(stato). A cm2, u cm.
-double SpessoreTorsione(const Progetto& p, double A, double u, int stato);
+double SpessoreTorsione(const Progetto& p, double A, double u, StatoOpera stato);
 
 // Resistances and ratios; forces daN, moments daN cm.
 struct RisultatoTorsione {
@@ -36,7 +37,7 @@ struct RisultatoTorsione {
 // GeoTorsione must have run for the same state. A member that cannot be checked (no stirrup
 // spacing, no hollow core) returns its message and sums and ratios of 99999, which the table
 // prints "N.V.".
-RisultatoTorsione VerifTaglioTorsione(const Progetto& p, ModuloVerif& v, int stato, double Ved, double Ted);
+RisultatoTorsione VerifTaglioTorsione(const Progetto& p, ModuloVerif& v, StatoOpera stato, double Ved, double Ted);
 
 // Section and result tables of the transverse trimmer in shear with torsion (Ted, Ved magnitudes).
-std::string TbTorsione(const Progetto& p, ModuloVerif& v, int stato, double Ted, double Ved);
+std::string TbTorsione(const Progetto& p, ModuloVerif& v, StatoOpera stato, double Ted, double Ved);

@@ -43,13 +43,13 @@ const char* NomeTratto(Tratto t) {
 
 // The members across the opening along X span between their bearings as built; a model asked of a
 // state that builds none keeps the opening's size.
-float LuceX(const Progetto& p, int stato) {
+float LuceX(const Progetto& p, StatoOpera stato) {
   const LuceTrasversale l = LuceMembriX(p, stato);
-  return l.Presente ? l.Luce() : p.Stato[static_cast<size_t>(stato)].DimXForo;
+  return l.Presente ? l.Luce() : p.Stato[Indice(stato)].DimXForo;
 }
 
-std::vector<Segmento> Segmenti(const Progetto& p, int stato, TipoModello modello) {
-  const StatoSolaio& d = p.Stato[static_cast<size_t>(stato)];
+std::vector<Segmento> Segmenti(const Progetto& p, StatoOpera stato, TipoModello modello) {
+  const StatoSolaio& d = p.Stato[Indice(stato)];
   const GeometriaStato g = GeometriaDelloStato(p, stato);
   const bool prima = g.SolaioPrimaY, dopo = g.SolaioDopoY;
   const float ln = g.ZonaForoYIni;
@@ -107,13 +107,13 @@ bool ModelloValido(TipoModello modello) {
   }
 }
 
-void PreparaModello(ModelloTelaio& m, const Progetto& p, int stato) {
+void PreparaModello(ModelloTelaio& m, const Progetto& p, StatoOpera stato) {
   CreaSezioni(m, p, stato);
   CreaMateriali(m, p, stato);
 }
 
-void CreaSezioni(ModelloTelaio& m, const Progetto& p, int stato) {
-  const StatoSolaio& d = p.Stato.at(static_cast<size_t>(stato));
+void CreaSezioni(ModelloTelaio& m, const Progetto& p, StatoOpera stato) {
+  const StatoSolaio& d = p.Stato.at(Indice(stato));
   const bool cappa = p.SpessoreCappa > 0;
   // A joist family of web bw and spacing i: a T-section with the topping as flange, or the bare
   // web without topping.
@@ -130,18 +130,18 @@ void CreaSezioni(ModelloTelaio& m, const Progetto& p, int stato) {
   m.IndSezTelaio[4] = travetto(n * p.BaseTravetti / 2, n * p.InterasseTravetti / 2);
 }
 
-void CreaMateriali(ModelloTelaio& m, const Progetto& p, int stato) {
+void CreaMateriali(ModelloTelaio& m, const Progetto& p, StatoOpera stato) {
   auto materiale = [&](int indice) {
     const RecCalcestruzzo c = CalcestruzzoCatalogo(indice);
     return TrovaMateriale(m, c.Ecm, c.G, c.Peso, c.Nome);
   };
-  m.IndMatTelaio[0] = materiale(p.Stato.at(static_cast<size_t>(stato)).IndClsCordoli);
+  m.IndMatTelaio[0] = materiale(p.Stato.at(Indice(stato)).IndClsCordoli);
   m.IndMatTelaio[1] = materiale(p.IndCls);
 }
 
-RisultatoModello CostruisciModello(ModelloTelaio& m, const Progetto& p, int stato, TipoModello modello) {
+RisultatoModello CostruisciModello(ModelloTelaio& m, const Progetto& p, StatoOpera stato, TipoModello modello) {
   RisultatoModello ris;
-  if (stato < 0 || stato > 1 || !ModelloValido(modello)) {
+  if (!StatoNoto(stato) || !ModelloValido(modello)) {
     ris.Valido = false;
     ris.Messaggio = "Modello di calcolo non previsto per questa configurazione del solaio.";
     return ris;
@@ -161,7 +161,7 @@ RisultatoModello CostruisciModello(ModelloTelaio& m, const Progetto& p, int stat
     }
   }
 
-  const StatoSolaio& d = p.Stato[static_cast<size_t>(stato)];
+  const StatoSolaio& d = p.Stato[Indice(stato)];
   m.LunghezzaModello = 0;
   m.QuotaMediaModello = 0;
   float c = 1, s = 0;
@@ -304,7 +304,7 @@ void CarichiAsta(ModelloTelaio& m, int asta, float g1Perp, float g1Par, float g2
   m.CasiCarico.at(2).Q1.at(e) = -qPar;
 }
 
-bool TravettiTagliati(const Progetto& p, int stato) {
+bool TravettiTagliati(const Progetto& p, StatoOpera stato) {
   return GeometriaDelloStato(p, stato).NumTravetti.Tagliati > 0;
 }
 
@@ -312,8 +312,8 @@ float CaricoVariabileGoverno(const Progetto& p) {
   return DaNm2InDaNcm2(CombinaVariabili(p.Q, p.QNeve, p.Psi0Q, p.Psi0Neve).Valore);
 }
 
-float LuceTravettiTagliati(const Progetto& p, int stato) {
-  const StatoSolaio& d = p.Stato.at(static_cast<size_t>(stato));
+float LuceTravettiTagliati(const Progetto& p, StatoOpera stato) {
+  const StatoSolaio& d = p.Stato.at(Indice(stato));
   const float r = p.LatoY - d.DistYForo - d.DimYForo;
   return r > d.DistYForo ? r : d.DistYForo;
 }
@@ -324,7 +324,7 @@ float PesoProprioSezione(const ModelloTelaio& m, int mat, int sez) {
                             m.Materiali.at(static_cast<size_t>(mat)).Peso / 1000000.0);
 }
 
-void CodiciVincolo(const Progetto& p, int stato, TipoModello modello, int variante, int& codIni,
+void CodiciVincolo(const Progetto& p, StatoOpera stato, TipoModello modello, int variante, int& codIni,
                    int& codFin) {
   const bool massimo = variante != 0;
   switch (modello) {
@@ -339,7 +339,7 @@ void CodiciVincolo(const Progetto& p, int stato, TipoModello modello, int varian
       codIni = codFin = massimo ? 1 : 0;
       break;
     case TipoModello::TravettoSecondario: {
-      const ArmaturaTravetti& a = p.Stato.at(static_cast<size_t>(stato)).ArmTravSec;
+      const ArmaturaTravetti& a = p.Stato.at(Indice(stato)).ArmTravSec;
       codIni = massimo ? a.VincMaxIni : a.VincMinIni;
       codFin = massimo ? a.VincMaxFin : a.VincMinFin;
       break;

@@ -5,6 +5,7 @@
 
 #include "analysis/frame/modello_telaio.h"
 #include "analysis/frame/tipo_modello.h"
+#include "model/codici.h"
 
 struct Progetto;
 
@@ -19,34 +20,34 @@ struct RisultatoModello {
 };
 
 // CreaSezioni, then CreaMateriali.
-void PreparaModello(ModelloTelaio& m, const Progetto& p, int stato);
+void PreparaModello(ModelloTelaio& m, const Progetto& p, StatoOpera stato);
 // Sections of beam X, beam Y, joist, secondary joist and half the cut joists into IndSezTelaio.
-void CreaSezioni(ModelloTelaio& m, const Progetto& p, int stato);
+void CreaSezioni(ModelloTelaio& m, const Progetto& p, StatoOpera stato);
 // Concrete of the state's trimmers/beams (slot 0) and of the slab (slot 1) into IndMatTelaio.
-void CreaMateriali(ModelloTelaio& m, const Progetto& p, int stato);
+void CreaMateriali(ModelloTelaio& m, const Progetto& p, StatoOpera stato);
 // Lays the segments of model `modello` of state `stato`, dimensions the three load cases
 // (0 g1, 1 g2, 2 q) and fills their element and point loads; sets no restraint. Derives the
 // state's geometry (GeometriaDelloStato) itself; needs the load components G1Perp..QPar. A segment shorter than half a millimetre (zero or negative included) refuses
 // the whole model. The point loads of the members along X come from the members the opening
 // builds (MembriForo); the beams along X (TraveX) and the secondary joists (TravettoSecondario)
 // span between the bearings those members give them (LuceMembriX).
-RisultatoModello CostruisciModello(ModelloTelaio& m, const Progetto& p, int stato, TipoModello modello);
+RisultatoModello CostruisciModello(ModelloTelaio& m, const Progetto& p, StatoOpera stato, TipoModello modello);
 // Element loads of element `asta` in the three cases (daN/cm, normal and along the member).
 void CarichiAsta(ModelloTelaio& m, int asta, float g1Perp, float g1Par, float g2Perp,
                  float g2Par, float qPerp, float qPar);
 // Method B: whether the state's opening cuts a joist. Where it cuts none the model of the trimmer
 // along Y (CordoloY) is that trimmer alone, on the stretch along the opening, under what stands on it.
-bool TravettiTagliati(const Progetto& p, int stato);
+bool TravettiTagliati(const Progetto& p, StatoOpera stato);
 // Governing variable load qG (daN/cm2): the larger of Q + psi0 QNeve and QNeve + psi0 Q.
 float CaricoVariabileGoverno(const Progetto& p);
 // Span of the cut joists that a transverse beam carries (cm): the longer slab strip beside the
 // opening along Y.
-float LuceTravettiTagliati(const Progetto& p, int stato);
+float LuceTravettiTagliati(const Progetto& p, StatoOpera stato);
 // Self-weight per unit length of section `sez` in material `mat` (daN/cm).
 float PesoProprioSezione(const ModelloTelaio& m, int mat, int sez);
 // Start and end restraint codes (0..4) of the model for variant 1 ("Massimo", variante nonzero)
 // or variant 0 ("Minimo").
-void CodiciVincolo(const Progetto& p, int stato, TipoModello modello, int variante, int& codIni,
+void CodiciVincolo(const Progetto& p, StatoOpera stato, TipoModello modello, int variante, int& codIni,
                    int& codFin);
 // First node fixed in X and Y, last node in Y; an end rotation fixed only for code 4.
 void VincoliEstremi(ModelloTelaio& m, int codIni, int codFin);

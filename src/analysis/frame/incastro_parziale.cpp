@@ -10,7 +10,7 @@ bool Parziale(int cod) { return cod >= 1 && cod <= 3; }
 
 }  // namespace
 
-RisultatoSoluzione IncastroParziale(ModelloTelaio& m, const Progetto& p, int stato, int codIni,
+RisultatoSoluzione IncastroParziale(ModelloTelaio& m, const Progetto& p, StatoOpera stato, int codIni,
                                     int codFin, TipoModello modello) {
   RisultatoSoluzione esito;
   if (m.NumNodi() == 0 || m.NumAste() == 0) return esito;

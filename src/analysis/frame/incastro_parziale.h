@@ -4,6 +4,7 @@
 #include "analysis/frame/modello_telaio.h"
 #include "analysis/frame/tipo_modello.h"
 #include "analysis/frame/soluzione.h"
+#include "model/codici.h"
 
 struct Progetto;
 
@@ -12,5 +13,5 @@ struct Progetto;
 // is a simple support or a full fixity. Leaves the temporary restraints of the auxiliary
 // solutions (the caller sets the final ones with VincoliEstremi). The result is that of the
 // first auxiliary solution that did not converge, or a converged one.
-RisultatoSoluzione IncastroParziale(ModelloTelaio& m, const Progetto& p, int stato, int codIni,
+RisultatoSoluzione IncastroParziale(ModelloTelaio& m, const Progetto& p, StatoOpera stato, int codIni,
                                     int codFin, TipoModello modello);

@@ -130,8 +130,8 @@ float MaxSollecitazione(const ModelloTelaio& m) {
   return std::fabs(F[1]) < std::fabs(F[4]) ? -F[4] : F[1];
 }
 
-float TaglioCordoloTrasversale(const ModelloTelaio& m, const Progetto& p, int stato) {
-  if (stato < 0 || stato > 1) return 0;
+float TaglioCordoloTrasversale(const ModelloTelaio& m, const Progetto& p, StatoOpera stato) {
+  if (!StatoNoto(stato)) return 0;
   const GeometriaStato g = GeometriaDelloStato(p, stato);
   const bool prima = g.SolaioPrimaY, dopo = g.SolaioDopoY;
   if (prima) {

@@ -5,6 +5,7 @@
 
 #include "analysis/frame/diagrammi.h"
 #include "analysis/frame/modello_telaio.h"
+#include "model/codici.h"
 
 struct Progetto;
 
@@ -47,7 +48,7 @@ ValoriGoverno InviluppoAsta(const ModelloTelaio& m, int asta);
 float MaxSollecitazione(const ModelloTelaio& m);
 // Transverse force (>= 0) that the slab parts pass to the transverse trimmer at the junctions
 // with the stretch along the opening, for state `stato`; 0 when the model has no such junction.
-float TaglioCordoloTrasversale(const ModelloTelaio& m, const Progetto& p, int stato);
+float TaglioCordoloTrasversale(const ModelloTelaio& m, const Progetto& p, StatoOpera stato);
 // Series stiffness 1/(1/K0 + ... + 1/K(n-1)) of the first n values; 0 for n < 1 or a part of
 // zero stiffness.
 float RigidezzaSerie(std::span<const float> K, int n);

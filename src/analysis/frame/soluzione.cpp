@@ -166,9 +166,9 @@ RisultatoSoluzione RisolviTelaio(ModelloTelaio& m) {
   return ris;
 }
 
-RisultatoSoluzione RisolviCondizione(ModelloTelaio& m, const Progetto& p, int stato, int caso,
+RisultatoSoluzione RisolviCondizione(ModelloTelaio& m, const Progetto& p, StatoOpera stato, int caso,
                                      TipoModello modello) {
-  if (caso < 0 || caso >= m.NumCasiCarico() || m.NumNodi() == 0 || stato < 0 || stato > 1) {
+  if (caso < 0 || caso >= m.NumCasiCarico() || m.NumNodi() == 0 || !StatoNoto(stato)) {
     RisultatoSoluzione ris;
     ris.Esito = EsitoSoluzione::NonConvergente;
     ris.Messaggio = MsgNonConverge;

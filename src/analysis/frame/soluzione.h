@@ -5,6 +5,7 @@
 
 #include "analysis/frame/modello_telaio.h"
 #include "analysis/frame/tipo_modello.h"
+#include "model/codici.h"
 
 struct Progetto;
 
@@ -31,5 +32,5 @@ RisultatoSoluzione RisolviTelaio(ModelloTelaio& m);
 // right-hand side, and solves it. For the edge joist (TravettoBordo) and the trimmer along Y
 // (CordoloY) the point loads of the case go on the two nodes that bound the stretch along the
 // opening of state `stato`.
-RisultatoSoluzione RisolviCondizione(ModelloTelaio& m, const Progetto& p, int stato, int caso,
+RisultatoSoluzione RisolviCondizione(ModelloTelaio& m, const Progetto& p, StatoOpera stato, int caso,
                                      TipoModello modello);
