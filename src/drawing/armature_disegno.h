@@ -7,7 +7,7 @@
 
 struct Progetto;
 
-// dir 0: the members along X (CordX); any other: along Y (CordY). x1..x2 is the member's run
+// dir: the members along X (CordX) or along Y (CordY). x1..x2 is the member's run
 // (its stirred length for the stirrups), y the slab's top face in the section; dH moves the bar
 // shapes below the deepest member. In a tilted frame the coordinates are local ones.
 void FerriSuperiori(const Progetto& p, StatoOpera stato, Direzione dir, float x1, float x2, float y, float dH,

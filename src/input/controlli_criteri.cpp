@@ -11,6 +11,14 @@
 #include "model/controlla_foro.h"
 #include "input/ricalcolo_carichi.h"
 
+namespace {
+
+// The option chosen in the dialog is the method's code: one out of range is refused with the rest
+// of the project (the input domain) before anything is kept.
+Metodo MetodoScelto(const ValoriCriteri& v) { return static_cast<Metodo>(v.MetodoScelto); }
+
+}  // namespace
+
 const std::array<std::string, 3>& DidascalieMetodi() {
   static const std::array<std::string, 3> testi = {
       "A - Foro con dimensione prevalente nella direzione parallela ai travetti e modifiche limitate dello "
@@ -60,9 +68,7 @@ EsitoCriteri LeggiFrm(Progetto& p, const ValoriCriteri& v) {
   }
 
   const Progetto prima = p;
-  // The option's index is the method's code: a code out of range is refused below with the
-  // rest of the project.
-  const Metodo scelto = static_cast<Metodo>(v.MetodoScelto);
+  const Metodo scelto = MetodoScelto(v);
   e.MetodoCambiato = p.ClasseForo != scelto;
   p.ClasseForo = scelto;
   p.LimiteVarRigidezza = valori[0];
@@ -115,7 +121,7 @@ StatoSolaio PredefinitoDelMetodo(const Progetto& p) {
 }  // namespace
 
 std::string DomandaCambioMetodo(const Progetto& p, const ValoriCriteri& v) {
-  const Metodo scelto = static_cast<Metodo>(v.MetodoScelto);
+  const Metodo scelto = MetodoScelto(v);
   if (scelto == p.ClasseForo || !MetodoNoto(scelto)) return {};
   Progetto dopo = p;
   if (!LeggiFrm(dopo, v).Valido) return {};

@@ -7,6 +7,7 @@
 
 #include "model/carichi/dati.h"
 #include "model/stato.h"
+#include "model/unita.h"
 
 namespace {
 
@@ -68,10 +69,11 @@ void RiempiDati(Progetto& p, float base, float interasse, float g1, float g2, fl
   p.CarIn2[carichi::SlotAngolo] = p.Tipologia == 1 ? p.AngoloFalda : 0.0;
   p.CarLoc = {p.CarD1, p.CarD2, p.CarD3, p.CarD4, p.CarD5, p.Altitudine};
   p.CarCodici = {p.CodComune, p.TrNeve, p.CarL3, p.CarL2};
-  p.CarIn1[0] = g1 / 10000.0;
-  p.CarIn1[1] = g2 / 10000.0;
-  p.CarIn1[2] = q / 10000.0;
-  p.CarIn1[3] = Copertura(p) ? qNeve / 10000.0 : 0.0;
+  // In double precision: the load analysis compares these slots with its own results.
+  p.CarIn1[0] = DaNm2InDaNcm2(static_cast<double>(g1));
+  p.CarIn1[1] = DaNm2InDaNcm2(static_cast<double>(g2));
+  p.CarIn1[2] = DaNm2InDaNcm2(static_cast<double>(q));
+  p.CarIn1[3] = Copertura(p) ? DaNm2InDaNcm2(static_cast<double>(qNeve)) : 0.0;
   p.CarIn1[4] = p.Psi0Q;
   p.CarIn1[5] = p.Psi1Q;
   p.CarIn1[6] = p.Psi2Q;
@@ -100,7 +102,7 @@ void RileggiSlot(Progetto& p) {
   }
 }
 
-float Carico(double daNcm2) { return static_cast<float>(daNcm2 * 10000.0); }
+float Carico(double daNcm2) { return static_cast<float>(DaNcm2InDaNm2(daNcm2)); }
 
 void LeggiCoefficienti(Progetto& p) {
   p.Psi0Q = static_cast<float>(p.CarIn1[4]);

@@ -7,9 +7,9 @@
 
 struct Progetto;
 
-// Each routine takes the state s (0 ante-operam, 1 post-operam) and derives what it needs from
-// the project as it stands: nothing here is stored in the project, so no result depends on
-// another routine having run first. Any other s gives the empty result.
+// Each routine takes the state s and derives what it needs from the project as it stands: nothing
+// here is stored in the project, so no result depends on another routine having run first. A
+// state that is neither of the two gives the empty result.
 
 // Joist positions of a state: axis i (0..n) at margine + i * InterasseTravetti.
 struct PosizioniTravetti {

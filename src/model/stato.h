@@ -45,7 +45,7 @@ struct ArmaturaTravetti {
   bool operator==(const ArmaturaTravetti&) const = default;
 };
 
-// One state of the slab: 0 ante-operam, 1 post-operam.
+// One state of the slab, ante-operam or post-operam (StatoOpera).
 struct StatoSolaio {
   int Foro = 0;                    // 0 no opening, nonzero an opening
   float DimXForo = 0;              // cm

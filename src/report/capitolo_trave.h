@@ -9,7 +9,7 @@
 
 struct Progetto;
 
-// Writes the chapter of state `stato` (0 ante-operam, 1 post-operam) as an RTF fragment without
+// Writes the chapter of state `stato` as an RTF fragment without
 // document header; the caption "Diagrammi delle sollecitazioni ante-operam:" (post-operam:) marks
 // where the report places the picture. diagrammiPng receives the moment and shear diagrams of
 // both combinations as a PNG of 465 x 333 pixels, or stays empty when the model gives no figures

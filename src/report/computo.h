@@ -59,7 +59,7 @@ float CompuTr(float x1, float x2, float c, float u);
 // segment taken to a whole cm (FerroPiegatoA).
 float CompuTrAinf(const Progetto& p, StatoOpera stato, float x1, float x2);
 
-// Stirrups of the post-operam CordX (dir 0) or CordY (other dir) along x1..x2: count and length
+// Stirrups of the post-operam member along dir (CordX or CordY) along x1..x2: count and length
 // of the row the plan draws (StaffeMembro).
 struct StaffeComputo {
   float Copriferro = 0;  // cm

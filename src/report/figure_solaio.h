@@ -45,8 +45,7 @@ void TestoPic3(FiguraRelazione& f, float x, float y, int32_t altezza, int32_t la
 void QuotaPic3(FiguraRelazione& f, float x1, float y1, float x2, float y2, int32_t dimensione,
                int32_t colore);
 
-// Clears the canvas and draws the plan of state `stato` (0 ante-operam, 1 post-operam);
-// returns the scale used.
+// Clears the canvas and draws the plan of state `stato`; returns the scale used.
 float DisSolRela(const Progetto& p, StatoOpera stato, Canvas& tela);
 
 #ifdef CALBRIX_HAVE_CAIRO

@@ -3,7 +3,7 @@
 
 #include "model/stato.h"
 
-// The default project with the design method changed (0 A, 1 B, 2 C), its post-operam state
+// The default project with the design method changed, its post-operam state
 // reset to that method's defaults as the criteria dialog does.
 inline Progetto ProgettoMetodo(Metodo metodo) {
   Progetto p;

@@ -34,8 +34,8 @@ struct RisultatoTaglio {
   float rapporto = 0;  // |Ved| / min(VRsd, VRcd); 99999 when the member cannot be checked
 };
 
-// cot theta balances VRsd and VRcd, limited to 1 .. 2.5 (NTC 2018 (4.1.25) to (4.1.27)); dir 0 is
-// CordX of Stato(stato), any other value CordY. Ned daN, compression positive.
+// cot theta balances VRsd and VRcd, limited to 1 .. 2.5 (NTC 2018 (4.1.25) to (4.1.27)), for the
+// member of Stato(stato) along dir (CordX or CordY). Ned daN, compression positive.
 RisultatoTaglio ResTaglioStaffe(const Progetto& p, ModuloVerif& v, StatoOpera stato, Direzione dir, float Ved, float Ned);
 
 // One-row tables. The joist table uses the material set selected last (the member's bending check

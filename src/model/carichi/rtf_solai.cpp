@@ -8,6 +8,7 @@
 #include "model/carichi/neve.h"
 #include "model/formato.h"
 #include "model/rtf.h"
+#include "model/unita.h"
 
 namespace carichi {
 
@@ -167,11 +168,11 @@ std::string Riepilogo(const RisultatoCarichi& r) {
 std::string Confronto(const RisultatoCarichi& r, const ArrayCarichi& in1) {
   const double derivati[4] = {r.G1, r.G2, r.Q, r.ConNeve ? r.QNeve : 0.0};
   for (int k = 0; k < 4; ++k) {
-    if (std::fabs(in1[static_cast<size_t>(k)] * 10000.0 - derivati[k]) > kTolleranzaCarichi)
+    if (std::fabs(DaNcm2InDaNm2(in1[static_cast<size_t>(k)]) - derivati[k]) > kTolleranzaCarichi)
       return Paragrafo(Rosso(T(
-          "Attenzione: i carichi in uso nel calcolo (G1 = " + N(in1[0] * 10000.0, 1) +
-          ", G2 = " + N(in1[1] * 10000.0, 1) + ", Q = " + N(in1[2] * 10000.0, 1) +
-          ", Qneve = " + N(in1[3] * 10000.0, 1) +
+          "Attenzione: i carichi in uso nel calcolo (G1 = " + N(DaNcm2InDaNm2(in1[0]), 1) +
+          ", G2 = " + N(DaNcm2InDaNm2(in1[1]), 1) + ", Q = " + N(DaNcm2InDaNm2(in1[2]), 1) +
+          ", Qneve = " + N(DaNcm2InDaNm2(in1[3]), 1) +
           " daN/m²) differiscono da quelli di questa analisi: ripetere l'analisi dei carichi.")));
   }
   return "";

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "model/carichi/rtf_solai.h"
+#include "model/unita.h"
 
 namespace carichi {
 
@@ -11,10 +12,10 @@ namespace {
 
 void ScriviRisultati(const RisultatoCarichi& r, UsoSolaio uso, ArrayCarichi& in1,
                      ArraySolaio& in2) {
-  in1[0] = r.G1 / 10000.0;
-  in1[1] = r.G2 / 10000.0;
-  in1[2] = r.Q / 10000.0;
-  in1[3] = uso == UsoSolaio::Solaio ? 0.0 : r.QNeve / 10000.0;
+  in1[0] = DaNm2InDaNcm2(r.G1);
+  in1[1] = DaNm2InDaNcm2(r.G2);
+  in1[2] = DaNm2InDaNcm2(r.Q);
+  in1[3] = uso == UsoSolaio::Solaio ? 0.0 : DaNm2InDaNcm2(r.QNeve);
   in1[4] = r.Psi0Q;
   in1[5] = r.Psi1Q;
   in1[6] = r.Psi2Q;
