@@ -1,4 +1,4 @@
-// The open and save-as commands of project files, and the main window's caption.
+// The project commands (new, open, save, save as) and the main window's caption.
 #include "model/comandi_file.h"
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include "model/file_testo.h"
 #include "model/interfaccia.h"
 #include "model/localita.h"
+#include "model/ricalcolo_carichi.h"
 #include "model/stato.h"
 
 namespace {
@@ -31,7 +32,30 @@ DialogoFile DialogoProgetto(bool salva, const std::string& nomeIniziale) {
 
 bool Anonimo(const std::string& nome) { return nome.empty() || nome == "Anonimo"; }
 
-bool ApriFile(Progetto& p, Interfaccia& ui, const std::function<void(Progetto&)>& ricalcolaCarichi) {
+void PreparaProgettoSostituito(Progetto& p, Interfaccia& ui, OrigineProgetto origine) {
+  const bool daFile = origine != OrigineProgetto::Nuovo;
+  if (daFile)
+    SelezionaLocalitaDelProgetto(p);
+  else
+    SelezionaLocalita(p);
+  CalcolaZonaNeve(p);
+  // The loads follow the site just selected: the engine reads the comune's province from the
+  // archive.
+  CalcolaCarichiAvviso(p, ui);
+  AggiornaTitolo(p, ui);
+  SegnaSalvato(p);
+  // The file still holds the values before they were adapted (or the picture lines left out).
+  if (origine == OrigineProgetto::FileAdattato) p.TestoSalvato.clear();
+  if (daFile) AvvisaLocalitaSconosciuta(p, ui);
+}
+
+void ProgettoNuovo(Progetto& p, Interfaccia& ui) {
+  NuovoProgetto(p);
+  p.NomeFile.clear();
+  PreparaProgettoSostituito(p, ui, OrigineProgetto::Nuovo);
+}
+
+bool ApriFile(Progetto& p, Interfaccia& ui) {
   const auto scelto = ScegliFileDa(p, DialogoProgetto(false, "*.QFS"), ui);
   if (!scelto || scelto->empty()) return false;
   Progetto nuovo = p;
@@ -40,14 +64,8 @@ bool ApriFile(Progetto& p, Interfaccia& ui, const std::function<void(Progetto&)>
   if (!letto.Ok) return false;
   nuovo.NomeFile = *scelto;
   p = std::move(nuovo);
-  if (ricalcolaCarichi) ricalcolaCarichi(p);
   if (p.AdattaVistaPiano) p.AdattaVistaPiano(p);
-  AggiornaTitolo(p, ui);
-  SegnaSalvato(p);
-  // The file still holds the values before they were adapted (or the picture lines left out):
-  // the project counts as changed, so that leaving it asks to save what the program shows.
-  if (!letto.Avviso.empty()) p.TestoSalvato.clear();
-  AvvisaLocalitaSconosciuta(p, ui);
+  PreparaProgettoSostituito(p, ui, letto.Avviso.empty() ? OrigineProgetto::File : OrigineProgetto::FileAdattato);
   return true;
 }
 

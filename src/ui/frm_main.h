@@ -80,6 +80,9 @@ class FrmMain : public wxFrame {
   void ImpostaFinestra();
   void LeggiPosizione();
   void AggiornaOpzioni3D();
+  // A project that replaced the one before (start-up, "Nuovo", "Apri"), shown: the grid rebuilt
+  // and the 3D options set from it; the caller redraws.
+  void MostraProgetto();
   void CollegaOpzioni3D();
   void SalvaImmagine3D();
   // True when the file named on the command line was read with its opening adapted.

@@ -15,9 +15,7 @@
 #include "model/comandi_file.h"
 #include "model/file_progetto.h"
 #include "model/gestione_immagini.h"
-#include "model/localita.h"
 #include "model/stato.h"
-#include "ui/carichi_avviso.h"
 #include "ui/dialoghi.h"
 #include "ui/dialoghi_input.h"
 #include "ui/frm_dxf.h"
@@ -114,27 +112,14 @@ void FrmMain::Esegui(int comando) {
     switch (comando) {
       case CmdNuovo:
         if (!ConfermaAbbandono(p_, servizi_, "di creare un nuovo progetto", "Nuovo progetto")) break;
-        NuovoProgetto(p_);
-        // The constructor sets the default site and geometry but neither the lists of the site
-        // nor the loads: without these the grid and the report would show the previous
-        // project's comune and loads beside the new slab.
-        SelezionaLocalita(p_);
-        CalcolaZonaNeve(p_);
-        CalcolaCarichiAvviso(p_, &servizi_);
-        p_.NomeFile.clear();
-        AggiornaTitolo();
-        SetPropertyGrid1();
-        // The constructor resets the display options: the controls show them as they now are.
-        AggiornaOpzioni3D();
-        SegnaSalvato(p_);
+        ProgettoNuovo(p_, servizi_);
+        MostraProgetto();
         DisSCR();
         break;
       case CmdApri:
         if (!ConfermaAbbandono(p_, servizi_, "di aprire un altro progetto", "Apertura progetto")) break;
-        ApriFile(p_, servizi_, [this](Progetto& q) { CalcolaCarichiAvviso(q, &servizi_); });
-        AggiornaTitolo();
-        SetPropertyGrid1();
-        AggiornaOpzioni3D();
+        ApriFile(p_, servizi_);
+        MostraProgetto();
         ZoomTutto(Picture1->Vista());
         DisSCR();
         break;
