@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../comune/rifiuti_carichi.h"
 #include "aiuti_dialoghi.h"
 #include "input/campi_carichi.h"
 #include "model/carichi/cataloghi.h"
@@ -107,25 +108,13 @@ TEST_F(CampiCarichi, IValoriDigitatiDannoICarichiCalcolatiAMano) {
 // The first refusal stops the reading: its message names the field (and its bounds, from the
 // input domain), and no load is shown. A text that cannot be wrapped is quoted short.
 TEST_F(CampiCarichi, UnValoreRifiutatoDiceIlPercheENonMostraCarichi) {
-  struct Caso {
-    std::string Campo, Testo, Messaggio;
-  };
-  const std::vector<Caso> casi = {
-      {"Spessore cappa", "24",
-       "Spessore cappa: il valore 24 cm non è ammesso. Valori ammessi da 0 a 23 cm (altezza travetti - 1 cm)."},
-      {"Spessore del massetto", "1e39", "Valore non valido per Spessore del massetto: \"1e39\"."},
-      {"Altitudine s.l.m.", "4000,5",
-       "Altitudine s.l.m.: il valore 4000.5 m non è ammesso. Valori ammessi da -10 a 4000 m."},
-      // Never an altitude of 0 m, which would halve the snow of a mountain site.
-      {"Altitudine s.l.m.", "abc", "Valore non valido per Altitudine s.l.m.: \"abc\"."},
-      {"Spessore dell'intonaco", "-1",
-       "Spessore dell'intonaco: il valore -1 cm non è ammesso. Valori ammessi da 0 a 10 cm."},
-      {"Spessore cappa", std::string(20, '7') + "abc" + std::string(20, '9'),
-       "Valore non valido per Spessore cappa: \"" + std::string(20, '7') + "abc9…\"."},
-  };
+  std::vector<RifiutoCarichi> casi = RifiutiCarichi();
+  // A text that cannot be wrapped is quoted short.
+  casi.push_back({"Spessore cappa", std::string(20, '7') + "abc" + std::string(20, '9'),
+                  "Valore non valido per Spessore cappa: \"" + std::string(20, '7') + "abc9…\"."});
   Analisi([&](DatiCarichi& dati, const RicalcoloCarichi& ricalcola) {
     const std::vector<RigaCarichi> righe = RigheCarichi(dati);
-    for (const Caso& c : casi) {
+    for (const RifiutoCarichi& c : casi) {
       SCOPED_TRACE(c.Campo + " " + c.Testo);
       std::vector<Digitato> digitati = Iniziali(righe);
       Digita(righe, digitati, c.Campo, c.Testo);
