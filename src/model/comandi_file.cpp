@@ -52,6 +52,9 @@ void PreparaProgettoSostituito(Progetto& p, Interfaccia& ui, OrigineProgetto ori
 void ProgettoNuovo(Progetto& p, Interfaccia& ui) {
   NuovoProgetto(p);
   p.NomeFile.clear();
+  // The constructor sets the default site and geometry but neither the site's lists nor the
+  // loads: without these the grid and the report would show the previous project's comune and
+  // loads beside the new slab.
   PreparaProgettoSostituito(p, ui, OrigineProgetto::Nuovo);
 }
 
