@@ -1,9 +1,8 @@
 // The project commands (new, open, save, save as) and the main window's caption.
 #include "model/comandi_file.h"
 
-#include <algorithm>
-
 #include "model/cartelle.h"
+#include "model/codifica.h"
 #include "model/copia_immagini.h"
 #include "model/file_progetto.h"
 #include "model/file_testo.h"
@@ -97,10 +96,9 @@ bool SalvaConNome(Progetto& p, Interfaccia& ui) {
   const std::string cartella = CartellaDelFileReale(*scelto);
   const CopiaImmagini copia = CopiaImmaginiPerNuovoNome(p, *scelto, cartella);
   Progetto nuovo = p;
-  if (p.NumImmagini > 0) {
+  if (!p.NomiImmagini.empty()) {
     nuovo.CartellaDati = copia.CartellaDati;
     nuovo.NomiImmagini = copia.Nomi;
-    nuovo.NumImmagini = static_cast<int>(copia.Nomi.size());
   }
   if (!SalvaFile(nuovo, *scelto, &ui).Ok) {
     AnnullaCopiaImmagini(copia);
@@ -160,10 +158,8 @@ std::string TitoloFinestra(const Progetto& p) {
 void AggiornaTitolo(const Progetto& p, Interfaccia& ui) { ui.ImpostaTitolo(TitoloFinestra(p)); }
 
 std::string NomeProgettoRigaComando(const std::string& nome) {
-  std::string maiuscolo = nome;
-  std::transform(maiuscolo.begin(), maiuscolo.end(), maiuscolo.begin(),
-                 [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; });
-  const size_t p = maiuscolo.rfind(".QFS");
+  // Capitals keep every character's length, so a place found in them is the same in the name.
+  const size_t p = MaiuscoloUtf8(nome).rfind(".QFS");
   if (p == std::string::npos) return {};
   // The file the user named, whatever its name holds after the extension ("A.QFS - copia.QFS",
   // a folder "Lavori.qfs"): a name that exists is never cut to another file's.

@@ -2,7 +2,6 @@
 #include "ui/frm_main.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <ctime>
 
@@ -61,11 +60,6 @@ std::string DataOdierna() {
 }
 
 }  // namespace
-
-std::string Maiuscolo(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
-  return s;
-}
 
 std::string FiltraApici(std::string& s) {
   if (!s.empty() && s.front() == '"') s.erase(0, 1);

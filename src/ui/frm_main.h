@@ -24,8 +24,6 @@ struct Dialoghi;
 
 // Removes one pair of enclosing double quotes from a command-line path.
 std::string FiltraApici(std::string& s);
-// Text in capitals (ASCII), for the comparisons of file names the program makes in capitals.
-std::string Maiuscolo(std::string s);
 
 class FrmMain;
 

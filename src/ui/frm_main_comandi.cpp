@@ -215,10 +215,8 @@ void FrmMain::SalvaImmagine() {
                  "salvare il modello. Vuoi salvare?",
                  "Attenzione!"))
     ::SalvaConNome(p_, servizi_);
-  if (p_.NumImmagini >= 20) {
-    d_.Messaggio("Numero massimo delle immagini memorizzabili = 20. Limite raggiunto. Usare "
-                 "'Gestione immagini' per eliminare eventuali file non più utili.",
-                 "Attenzione!", IconaMessaggio::Esclamazione);
+  if (LimiteImmaginiRaggiunto(p_)) {
+    d_.Messaggio(MessaggioLimiteImmagini(), "Attenzione!", IconaMessaggio::Esclamazione);
     return;
   }
   if (Anonimo(p_.NomeFile)) {

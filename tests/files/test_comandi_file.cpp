@@ -168,6 +168,7 @@ TEST(ComandiFile, SalvaConNome) {
 TEST(ComandiFile, NomeDallaRigaDiComando) {
   EXPECT_EQ(NomeProgettoRigaComando("/home/ing/solaio.qfs"), "/home/ing/solaio.qfs");
   EXPECT_EQ(NomeProgettoRigaComando("/A/B.QFS.OLD"), "/A/B.QFS");
+  EXPECT_EQ(NomeProgettoRigaComando("/Città/Perché è.qfs.old"), "/Città/Perché è.qfs");
   EXPECT_EQ(NomeProgettoRigaComando("/A/Note.TXT"), "");
   EXPECT_EQ(NomeProgettoRigaComando(""), "");
 
