@@ -147,6 +147,12 @@ wxPGProperty* GrigliaWx::RigaDopoTasto(const wxKeyEvent& e) const {
 void GrigliaWx::Mostra(const ModelloGriglia& m) {
   // The rows are new, but the user keeps looking at the same part of the grid.
   const wxPoint vista = GetViewStart();
+  // And keeps the row it had selected: a grid in the focus with none takes the next key (Alt
+  // and a menu's letter too) to select its first row, and the keyboard user loses the place.
+  wxPGProperty* scelta = GetSelection();
+  const wxString didascaliaScelta = scelta ? scelta->GetLabel() : wxString();
+  const DatiRiga* datiScelta = Dati(scelta);
+  const int idScelto = datiScelta ? datiScelta->Voce.Id : 0;
   Clear();
   // The editor of the row that was selected is only hidden by Clear, to be deleted when idle;
   // scrolling with it still there makes the toolkit size a hidden widget, which it reports as
@@ -193,6 +199,11 @@ void GrigliaWx::Mostra(const ModelloGriglia& m) {
   didascalie_ = LarghezzaDidascalie();
   Dividi(GetClientSize().x);
   Scroll(vista);
+  if (scelta) {
+    wxPGProperty* riga = idScelto ? Riga(idScelto) : GetPropertyByLabel(didascaliaScelta);
+    if (!riga && HasFocus()) riga = static_cast<wxPropertyGridInterface*>(this)->GetFirst();
+    if (riga) SelectProperty(riga, false);
+  }
   Refresh();
 }
 
