@@ -261,3 +261,79 @@ TEST_F(ProgrammaDaTastiera, CancellaImmagineSoloConUnaImmagineInElenco) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rows of a picture crossed by a dotted line: at least `lunghezza` pixels in a row that repeat
+// with a period of 2 or 4 pixels and no less, as a focus frame is dashed (text never is).
+int RigheTratteggiate(const wxImage& img, int lunghezza = 24) {
+  auto diversi = [&](int x1, int x2, int y) {
+    return std::abs(img.GetRed(x1, y) - img.GetRed(x2, y)) + std::abs(img.GetGreen(x1, y) - img.GetGreen(x2, y)) +
+               std::abs(img.GetBlue(x1, y) - img.GetBlue(x2, y)) > 30;
+  };
+  int righe = 0;
+  for (int y = 0; y < img.GetHeight(); ++y) {
+    int corsa = 0, massima = 0;
+    for (int x = 0; x + 4 < img.GetWidth(); ++x) {
+      const bool periodo2 = diversi(x, x + 1, y) && !diversi(x, x + 2, y);
+      const bool periodo4 = diversi(x, x + 2, y) && !diversi(x, x + 4, y);
+      corsa = periodo2 || periodo4 ? corsa + 1 : 0;
+      massima = std::max(massima, corsa);
+    }
+    if (massima >= lunghezza) ++righe;
+  }
+  return righe;
+}
+
+// The grid draws its dotted focus frame while it has the focus only: not at start-up with the
+// focus elsewhere, around the selected row once Tab has brought the focus in, and no longer
+// once Shift+Tab has taken it out.
+TEST_F(ProgrammaDaTastiera, LaCorniceDelFuocoSoloConIlFuoco) {
+  GrigliaWx* g = f_->Griglia();
+  auto griglia = [&](const char* nome) {
+    Attendi(300);
+    FotografaFinestra(f_, nome);
+    return Schermata(wxRect(g->ClientToScreen(wxPoint(0, 0)), g->GetClientSize()));
+  };
+  ASSERT_FALSE(NellaGriglia());
+  EXPECT_EQ(RigheTratteggiate(griglia("cornice_avvio")), 0);
+  for (int i = 0; i < 8 && !NellaGriglia(); ++i) Premi(WXK_TAB);
+  ASSERT_TRUE(NellaGriglia());
+  ASSERT_NE(g->GetSelection(), nullptr);
+  EXPECT_GT(RigheTratteggiate(griglia("cornice_nella_griglia")), 0);
+  wxUIActionSimulator().Char(WXK_TAB, wxMOD_SHIFT);
+  Attendi(150);
+  ASSERT_FALSE(NellaGriglia());
+  EXPECT_EQ(RigheTratteggiate(griglia("cornice_fuori")), 0);
+}
+
+// A file dialog closed over the grid leaves no stripe of its edge there: what the screen shows
+// once it has gone is what a fresh repaint of the grid draws.
+TEST_F(ProgrammaDaTastiera, LaGrigliaPulitaDopoUnaSceltaFile) {
+  GrigliaWx* g = f_->Griglia();
+  const wxRect area(g->ClientToScreen(wxPoint(0, 0)), g->GetClientSize());
+  DialoghiWx veri(f_);
+  ManoSuModale<wxFileDialog> mano([](wxFileDialog& d) {
+    FotografaSchermo("scelta_file_sopra_la_griglia");
+    Premi(WXK_ESCAPE);
+  });
+  EXPECT_FALSE(veri.ScegliFile({.Titolo = "Apri", .Descrizione = "File Dati (*.QFS)", .Modello = "*.QFS"}));
+  ASSERT_EQ(mano.Visti(), 1);
+  Attendi(500);
+  const wxImage dopo = Schermata(area);
+  FotografaFinestra(f_, "griglia_dopo_scelta_file");
+  g->Refresh();
+  g->Update();
+  Attendi(400);
+  const wxImage ridisegnata = Schermata(area);
+  ASSERT_TRUE(dopo.IsOk() && ridisegnata.IsOk());
+  int diversi = 0;
+  for (int y = 0; y < dopo.GetHeight(); ++y)
+    for (int x = 0; x < dopo.GetWidth(); ++x)
+      if (dopo.GetRed(x, y) != ridisegnata.GetRed(x, y) || dopo.GetGreen(x, y) != ridisegnata.GetGreen(x, y) ||
+          dopo.GetBlue(x, y) != ridisegnata.GetBlue(x, y))
+        ++diversi;
+  EXPECT_EQ(diversi, 0);
+}
+
+}  // namespace
