@@ -76,6 +76,7 @@ class RendererCategoria : public wxPGDefaultRenderer {
   }
 };
 
+// A category of the grid, its caption drawn by the renderer above.
 class Categoria : public wxPropertyCategory {
  public:
   using wxPropertyCategory::wxPropertyCategory;
