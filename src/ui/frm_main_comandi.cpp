@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include <wx/accel.h>
 #include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/toolbar.h>
@@ -94,6 +95,12 @@ void FrmMain::ImpostaFinestra() {
                             SenzaMnemonico(v->Didascalia));
   }
   barraStrumenti->Realize();
+
+  // The toolbar takes no focus: the commands it alone holds answer Ctrl and a letter.
+  std::vector<wxAcceleratorEntry> tasti;
+  for (const VoceComando& v : TabellaComandi())
+    if (v.TastoCtrl) tasti.emplace_back(wxACCEL_CTRL, v.TastoCtrl, IdWx(v.Id));
+  SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(tasti.size()), tasti.data()));
 
   for (const VoceComando& v : TabellaComandi()) {
     Bind(wxEVT_MENU, &FrmMain::OnComando, this, IdWx(v.Id));
