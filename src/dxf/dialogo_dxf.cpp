@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "model/cartelle.h"
+#include "model/codifica.h"
 #include "model/dominio.h"
 #include "model/formato.h"
 #include "model/stato.h"
@@ -15,16 +16,6 @@ const char* const kGuidaStampa =
     "Utilizzando questo rapporto, nella finestra di stampa del CAD, si otterrà un disegno "
     "stampato in scala 1:25.\n"
     "Es: 1 mm = 2.5 unità -> otterrò che nel CAD un metro misurerà 100 unità.";
-
-namespace {
-
-std::string Maiuscolo(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(),
-                 [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; });
-  return s;
-}
-
-}  // namespace
 
 CampiFrmDXF AggiornaFrm(const Progetto& p) {
   CampiFrmDXF c;
@@ -71,7 +62,7 @@ std::vector<std::string> FileProgettoCartella(const std::string& cartella) {
     if (!it->is_regular_file(ef)) continue;
     const std::string nome = it->path().filename().string();
     const size_t punto = nome.rfind('.');
-    if (punto != std::string::npos && Maiuscolo(nome.substr(punto)) == ".QFS") nomi.push_back(nome);
+    if (punto != std::string::npos && MaiuscoloUtf8(nome.substr(punto)) == ".QFS") nomi.push_back(nome);
   }
   std::sort(nomi.begin(), nomi.end());
   return nomi;

@@ -11,6 +11,7 @@
 #include "drawing/vista_piano.h"
 #include "dxf/documento_dxf.h"
 #include "model/cartelle.h"
+#include "model/codifica.h"
 #include "model/comandi_file.h"
 #include "model/dominio.h"
 #include "model/formato.h"
@@ -84,16 +85,9 @@ ParametriDxf ParametriEsportazione(const Progetto& p) {
 }
 
 std::string BaseFileDXF(const std::string& nome) {
-  for (size_t i = 0; i + 4 <= nome.size(); ++i) {
-    if (nome[i] != '.') continue;
-    bool uguale = true;
-    for (size_t k = 1; k < 4; ++k) {
-      char c = nome[i + k];
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-      uguale = uguale && c == "QFS"[k - 1];
-    }
-    if (uguale) return nome.substr(0, i + 1);
-  }
+  for (size_t i = 0; i + 4 <= nome.size(); ++i)
+    if (nome[i] == '.' && MaiuscoloUtf8(std::string_view(nome).substr(i + 1, 3)) == "QFS")
+      return nome.substr(0, i + 1);
   return {};
 }
 

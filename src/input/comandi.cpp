@@ -10,7 +10,7 @@ constexpr int kBaseWxFile = 0x6000; // where the file commands land among wx ids
 
 const std::vector<VoceComando>& TabellaComandi() {
   static const std::vector<VoceComando> tabella = {
-      // Id, caption, icon, File, bar, toolbar, group File, group toolbar, plan only
+      // Id, caption, icon, File, bar, toolbar, group File, group toolbar, plan only, Ctrl key
       {CmdNuovo, "&Nuovo", "new", 1, 0, 1, false, false, false},
       {CmdApri, "&Apri", "open", 2, 0, 2, false, false, false},
       {CmdSalva, "&Salva", "save", 3, 0, 3, false, false, false},
@@ -25,11 +25,11 @@ const std::vector<VoceComando>& TabellaComandi() {
       {CmdAvvicina, "Avvicina", "avvic", 0, 0, 7, false, false, true},
       {CmdAllontana, "Allontana", "allont", 0, 0, 8, false, false, true},
       {CmdTrascina, "Trascina", "pan", 0, 0, 9, false, false, true},
-      {CmdCriteri, "Criteri di progetto", "crit", 0, 0, 10, false, true, false},
-      {CmdRelazione, "Relazione di calcolo", "rel", 0, 0, 11, false, false, false},
-      {CmdComputo, "Computo materiali", "compu", 0, 0, 12, false, false, false},
-      {CmdSalvaImmagine, "Salva immagine", "foto", 0, 0, 13, false, false, false},
-      {CmdGestioneImmagini, "Gestione immagini", "GestImg", 0, 0, 14, false, false, false},
+      {CmdCriteri, "Criteri di progetto", "crit", 0, 0, 10, false, true, false, 'P'},
+      {CmdRelazione, "Relazione di calcolo", "rel", 0, 0, 11, false, false, false, 'R'},
+      {CmdComputo, "Computo materiali", "compu", 0, 0, 12, false, false, false, 'M'},
+      {CmdSalvaImmagine, "Salva immagine", "foto", 0, 0, 13, false, false, false, 'I'},
+      {CmdGestioneImmagini, "Gestione immagini", "GestImg", 0, 0, 14, false, false, false, 'G'},
   };
   return tabella;
 }

@@ -9,7 +9,7 @@
 #include "model/formato.h"
 #include "model/stato.h"
 #include "model/controlla_foro.h"
-#include "input/ricalcolo_carichi.h"
+#include "model/ricalcolo_carichi.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "model/codifica.h"
 #include "model/localita.h"
 #include "model/stato.h"
-#include "input/ricalcolo_carichi.h"
+#include "model/ricalcolo_carichi.h"
 
 namespace {
 

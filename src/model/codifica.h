@@ -22,5 +22,6 @@ std::string NomeInRiga(std::string_view nome);
 // names hold no backslash (a file title never does).
 std::string NomeDaRiga(std::string_view riga);
 
-// UTF-8 text in capitals: ASCII letters and the accented Latin letters (à -> À, ì -> Ì).
+// UTF-8 text in capitals: ASCII letters and the accented Latin letters (à -> À, ì -> Ì), the
+// same whatever the C locale. The program's one upper-casing: every case-blind comparison uses it.
 std::string MaiuscoloUtf8(std::string_view testo);

@@ -1,14 +1,14 @@
-// The open and save-as commands of project files, and the main window's caption.
+// The project commands (new, open, save, save as) and the main window's caption.
 #include "model/comandi_file.h"
 
-#include <algorithm>
-
 #include "model/cartelle.h"
+#include "model/codifica.h"
 #include "model/copia_immagini.h"
 #include "model/file_progetto.h"
 #include "model/file_testo.h"
 #include "model/interfaccia.h"
 #include "model/localita.h"
+#include "model/ricalcolo_carichi.h"
 #include "model/stato.h"
 
 namespace {
@@ -31,7 +31,33 @@ DialogoFile DialogoProgetto(bool salva, const std::string& nomeIniziale) {
 
 bool Anonimo(const std::string& nome) { return nome.empty() || nome == "Anonimo"; }
 
-bool ApriFile(Progetto& p, Interfaccia& ui, const std::function<void(Progetto&)>& ricalcolaCarichi) {
+void PreparaProgettoSostituito(Progetto& p, Interfaccia& ui, OrigineProgetto origine) {
+  const bool daFile = origine != OrigineProgetto::Nuovo;
+  if (daFile)
+    SelezionaLocalitaDelProgetto(p);
+  else
+    SelezionaLocalita(p);
+  CalcolaZonaNeve(p);
+  // The loads follow the site just selected: the engine reads the comune's province from the
+  // archive.
+  CalcolaCarichiAvviso(p, ui);
+  AggiornaTitolo(p, ui);
+  SegnaSalvato(p);
+  // The file still holds the values before they were adapted (or the picture lines left out).
+  if (origine == OrigineProgetto::FileAdattato) p.TestoSalvato.clear();
+  if (daFile) AvvisaLocalitaSconosciuta(p, ui);
+}
+
+void ProgettoNuovo(Progetto& p, Interfaccia& ui) {
+  NuovoProgetto(p);
+  p.NomeFile.clear();
+  // The constructor sets the default site and geometry but neither the site's lists nor the
+  // loads: without these the grid and the report would show the previous project's comune and
+  // loads beside the new slab.
+  PreparaProgettoSostituito(p, ui, OrigineProgetto::Nuovo);
+}
+
+bool ApriFile(Progetto& p, Interfaccia& ui) {
   const auto scelto = ScegliFileDa(p, DialogoProgetto(false, "*.QFS"), ui);
   if (!scelto || scelto->empty()) return false;
   Progetto nuovo = p;
@@ -40,14 +66,8 @@ bool ApriFile(Progetto& p, Interfaccia& ui, const std::function<void(Progetto&)>
   if (!letto.Ok) return false;
   nuovo.NomeFile = *scelto;
   p = std::move(nuovo);
-  if (ricalcolaCarichi) ricalcolaCarichi(p);
   if (p.AdattaVistaPiano) p.AdattaVistaPiano(p);
-  AggiornaTitolo(p, ui);
-  SegnaSalvato(p);
-  // The file still holds the values before they were adapted (or the picture lines left out):
-  // the project counts as changed, so that leaving it asks to save what the program shows.
-  if (!letto.Avviso.empty()) p.TestoSalvato.clear();
-  AvvisaLocalitaSconosciuta(p, ui);
+  PreparaProgettoSostituito(p, ui, letto.Avviso.empty() ? OrigineProgetto::File : OrigineProgetto::FileAdattato);
   return true;
 }
 
@@ -76,10 +96,9 @@ bool SalvaConNome(Progetto& p, Interfaccia& ui) {
   const std::string cartella = CartellaDelFileReale(*scelto);
   const CopiaImmagini copia = CopiaImmaginiPerNuovoNome(p, *scelto, cartella);
   Progetto nuovo = p;
-  if (p.NumImmagini > 0) {
+  if (!p.NomiImmagini.empty()) {
     nuovo.CartellaDati = copia.CartellaDati;
     nuovo.NomiImmagini = copia.Nomi;
-    nuovo.NumImmagini = static_cast<int>(copia.Nomi.size());
   }
   if (!SalvaFile(nuovo, *scelto, &ui).Ok) {
     AnnullaCopiaImmagini(copia);
@@ -139,10 +158,8 @@ std::string TitoloFinestra(const Progetto& p) {
 void AggiornaTitolo(const Progetto& p, Interfaccia& ui) { ui.ImpostaTitolo(TitoloFinestra(p)); }
 
 std::string NomeProgettoRigaComando(const std::string& nome) {
-  std::string maiuscolo = nome;
-  std::transform(maiuscolo.begin(), maiuscolo.end(), maiuscolo.begin(),
-                 [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; });
-  const size_t p = maiuscolo.rfind(".QFS");
+  // Capitals keep every character's length, so a place found in them is the same in the name.
+  const size_t p = MaiuscoloUtf8(nome).rfind(".QFS");
   if (p == std::string::npos) return {};
   // The file the user named, whatever its name holds after the extension ("A.QFS - copia.QFS",
   // a folder "Lavori.qfs"): a name that exists is never cut to another file's.

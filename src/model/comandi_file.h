@@ -1,21 +1,33 @@
-// The open and save-as commands of project files, and the main window's caption.
+// The project commands (new, open, save, save as), what a replaced project needs before it is
+// shown, and the main window's caption.
 #pragma once
 
-#include <functional>
 #include <string>
 
 struct Progetto;
 struct Interfaccia;
 
+// How the project in hand came to be: made new, or read from a file (as it stands, or with
+// values the reader adapted).
+enum class OrigineProgetto { Nuovo, File, FileAdattato };
+
+// What a project needs once it has replaced the one before (at start-up, by "Nuovo", by an
+// opened file), before the window shows it: the site's lists from its comune (a project read
+// keeps its own altitude), the snow zone, the loads (a refusal is said), the caption, and
+// "changed" measured from here. A file the reader adapted counts as changed, so that leaving
+// it asks to save what the program shows; a file's comune the archive lacks is said.
+void PreparaProgettoSostituito(Progetto& p, Interfaccia& ui, OrigineProgetto origine);
+
+// "Nuovo": the constructor's defaults, untitled, prepared as above.
+void ProgettoNuovo(Progetto& p, Interfaccia& ui);
+
 // Shows the open dialog; when a file is chosen, reads it into a freshly constructed project
-// that replaces p (NomeFile included) only when the file is accepted; then the loads are
-// recomputed (ricalcolaCarichi, when given), the plan's extents follow the new slab and the
-// caption shows the new title. A cancelled dialog or a refused file changes nothing (the
-// refusal is shown). An opening the file holds outside the grid's rules is adapted by them,
-// the user is told what changed, and the project counts as changed until it is saved. True
-// when a project was read.
-bool ApriFile(Progetto& p, Interfaccia& ui,
-              const std::function<void(Progetto&)>& ricalcolaCarichi = {});
+// that replaces p (NomeFile included) only when the file is accepted; then the plan's extents
+// follow the new slab and the project is prepared (PreparaProgettoSostituito). A cancelled
+// dialog or a refused file changes nothing (the refusal is shown). An opening the file holds
+// outside the grid's rules is adapted by them, the user is told what changed, and the project
+// counts as changed until it is saved. True when a project was read.
+bool ApriFile(Progetto& p, Interfaccia& ui);
 
 // Warns when the project names a comune the loaded locality archive lacks; silent without an
 // archive or with a known comune.

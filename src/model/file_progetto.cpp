@@ -247,8 +247,6 @@ EsitoFile LeggiTesto(Progetto& q, const std::string& nome, const std::vector<std
                   "l'immagine è stata tolta dall'elenco.";
     }
   }
-  q.NumImmagini = static_cast<int>(immagini.size());
-  if (immagini.empty()) immagini.assign(1, {});  // one empty name when there are none
   q.NomiImmagini = std::move(immagini);
   // The one input domain: a file holds only what the grid and the dialogs accept.
   if (const auto fuori = ControllaProgetto(q)) return Rifiuta(nome, *fuori);
@@ -277,7 +275,7 @@ EsitoFile LeggiTesto(Progetto& q, const std::string& nome, const std::vector<std
 // the file names is missing and the one named after the file's title exists and would have
 // been written as that same line, the pictures are in the latter. The next save stores it.
 void RitrovaCartellaDati(Progetto& q, const std::string& nome) {
-  if (q.NumImmagini == 0 || q.CartellaDati.find('?') == std::string::npos ||
+  if (q.NomiImmagini.empty() || q.CartellaDati.find('?') == std::string::npos ||
       EsisteCartella(q.CartellaProgetto + q.CartellaDati))
     return;
   const std::string dalTitolo = NomeCartellaDati(nome);
@@ -318,12 +316,11 @@ std::string TestoFileProgetto(const Progetto& p) {
   w.Riga("/Versione file/");
   w.I(kVersioneFileProgetto);
   CampiProgetto(p, w);
-  w.I(p.NumImmagini);
-  if (p.NumImmagini >= 1) {
+  // The count line, then the folder and one line for each picture.
+  w.I(p.NumImmagini());
+  if (!p.NomiImmagini.empty()) {
     w.Riga(RigaCartellaDati(p.CartellaDati));
-    for (int i = 0; i < p.NumImmagini; ++i)
-      w.Riga(NomeInRiga(i < static_cast<int>(p.NomiImmagini.size()) ? p.NomiImmagini[i]
-                                                                     : std::string()));
+    for (const std::string& nome : p.NomiImmagini) w.Riga(NomeInRiga(nome));
   }
   return w.testo;
 }

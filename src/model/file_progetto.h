@@ -12,9 +12,6 @@ struct Interfaccia;
 // The format version this program writes.
 constexpr int kVersioneFileProgetto = 3;
 
-// The most images a project lists: the snapshot command takes no more.
-constexpr int kMassimoImmagini = 20;
-
 // No project file comes near this size (a few kB): a larger file is no project.
 constexpr size_t kMassimoFileProgetto = 1 << 20;
 

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -22,13 +21,8 @@
 
 namespace {
 
-std::string Maiuscole(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
 bool FiniscePer(const std::string& s, const std::string& fine) {
-  return s.size() >= fine.size() && Maiuscole(s.substr(s.size() - fine.size())) == Maiuscole(fine);
+  return s.size() >= fine.size() && StessoNome(s.substr(s.size() - fine.size()), fine);
 }
 
 // One name of a folder: no separator, no step to the folder itself or above it.
@@ -151,12 +145,6 @@ int ApriCartellaDati(const fs::path& dati) {
   return fd;
 }
 
-// The list and its count move together.
-void ImpostaElenco(Progetto& p, const std::vector<std::string>& elenco) {
-  p.NomiImmagini = elenco;
-  p.NumImmagini = static_cast<int>(elenco.size());
-}
-
 std::string Elenco(const std::vector<std::string>& nomi) {
   std::string testo;
   for (size_t k = 0; k < nomi.size(); ++k) testo += (k ? ", " : "") + nomi[k];
@@ -165,7 +153,17 @@ std::string Elenco(const std::vector<std::string>& nomi) {
 
 }  // namespace
 
-bool StessoNome(const std::string& a, const std::string& b) { return Maiuscole(a) == Maiuscole(b); }
+bool StessoNome(const std::string& a, const std::string& b) {
+  return MaiuscoloUtf8(a) == MaiuscoloUtf8(b);
+}
+
+bool LimiteImmaginiRaggiunto(const Progetto& p) { return p.NumImmagini() >= kMassimoImmagini; }
+
+std::string MessaggioLimiteImmagini() {
+  return "Numero massimo delle immagini memorizzabili = " + std::to_string(kMassimoImmagini) +
+         ". Limite raggiunto. Usare 'Gestione immagini' per eliminare eventuali file non più "
+         "utili.";
+}
 
 bool SenzaCaratteriDiControllo(std::string_view testo) {
   for (size_t i = 0; i < testo.size(); ++i) {
@@ -191,8 +189,7 @@ bool NomeImmagineAmmesso(const std::string& nome) {
 
 GestioneImmagini ApriGestioneImmagini(const Progetto& p) {
   GestioneImmagini g;
-  const int n = std::clamp(p.NumImmagini, 0, static_cast<int>(p.NomiImmagini.size()));
-  g.NomiForm.assign(p.NomiImmagini.begin(), p.NomiImmagini.begin() + n);
+  g.NomiForm = p.NomiImmagini;
   return g;
 }
 
@@ -242,13 +239,13 @@ EsitoImmagini ConfermaImmagini(Progetto& p, const GestioneImmagini& g, Interfacc
                  "Attenzione!");
   if (salvaTutto) {
     Progetto nuovo = p;
-    ImpostaElenco(nuovo, elenco);
+    nuovo.NomiImmagini = elenco;
     // SalvaFile says why it failed; the project keeps its list and no file is touched.
     if (!SalvaFile(nuovo, p.NomeFile, &ui).Ok) {
       esito.Annullato = true;
       return esito;
     }
-    ImpostaElenco(p, elenco);
+    p.NomiImmagini = elenco;
     SegnaSalvato(p);
   } else if (!ScriviSoloElencoImmagini(p, elenco, ui)) {
     esito.Annullato = true;
@@ -353,9 +350,9 @@ bool ScriviSoloElencoImmagini(Progetto& p, const std::vector<std::string>& elenc
     return false;
   }
   salvato.CartellaDati = p.CartellaDati;
-  ImpostaElenco(salvato, elenco);
+  salvato.NomiImmagini = elenco;
   if (!SalvaFile(salvato, p.NomeFile, &ui).Ok) return false;
-  ImpostaElenco(p, elenco);
+  p.NomiImmagini = elenco;
   // "Changed" is measured against what the file now holds: the edits are still unsaved.
   p.TestoSalvato = TestoFileProgetto(salvato);
   return true;

@@ -9,6 +9,16 @@
 struct Progetto;
 struct Interfaccia;
 
+// The most images a project lists: the snapshot command takes no more, and a file listing more
+// is refused.
+constexpr int kMassimoImmagini = 20;
+
+// True when the project lists as many images as it may: no snapshot is taken.
+bool LimiteImmaginiRaggiunto(const Progetto& p);
+
+// The message that stops a snapshot at the limit, naming it.
+std::string MessaggioLimiteImmagini();
+
 // One row of the list: the image's name and whether its file is there.
 struct VoceImmagine {
   std::string Nome;
@@ -19,8 +29,8 @@ struct VoceImmagine {
 // U+009F): a NUL would cut a path short of what was checked, the others have no place in a name.
 bool SenzaCaratteriDiControllo(std::string_view testo);
 
-// Names stored by a program on a case-blind file system: two spellings (ASCII letters in either
-// case) name one picture.
+// Names stored by a program on a case-blind file system: two spellings (letters in either case,
+// the accented ones as well, as that file system compares them) name one picture.
 bool StessoNome(const std::string& a, const std::string& b);
 
 // The images folder a project may name: "\" and one folder name ending in "_Data" (any case),

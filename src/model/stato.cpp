@@ -151,7 +151,6 @@ void NuovoProgetto(Progetto& p) {
 
   p.NomiImmagini.clear();
   p.CartellaDati.clear();
-  p.NumImmagini = 0;
 
   p.VerifRigAssiale = 1;
   p.VerifRigTangenziale = 1;

@@ -166,8 +166,9 @@ struct Progetto {
   int VersioneFile = 0;
   std::string CartellaProgetto;
   std::string CartellaDati;  // "\<title>_Data", backslash kept as stored
-  int NumImmagini = 0;       // at most 20
-  std::vector<std::string> NomiImmagini;
+  std::vector<std::string> NomiImmagini;  // at most kMassimoImmagini
+  // How many pictures the project lists: the list itself, so that no count can disagree with it.
+  int NumImmagini() const { return static_cast<int>(NomiImmagini.size()); }
   std::string NomeRelazione;
   std::string DataOggi;      // yyyymmdd
   std::string CartellaProgramma;

@@ -103,10 +103,8 @@ std::string Logo(const Progetto& p) {
 // The user's snapshots in list order; a file that is missing or not a 24-bit BMP is left out.
 std::string ImmaginiUtente(const Progetto& p) {
   std::string out;
-  const int n = std::min<int>(p.NumImmagini, static_cast<int>(p.NomiImmagini.size()));
-  for (int i = 0; i < n; ++i) {
-    const std::string percorso =
-        PercorsoSistema(p.CartellaProgetto + p.CartellaDati + "\\" + p.NomiImmagini[static_cast<size_t>(i)]);
+  for (const std::string& nome : p.NomiImmagini) {
+    const std::string percorso = PercorsoSistema(p.CartellaProgetto + p.CartellaDati + "\\" + nome);
     std::string dati;
     if (!EsisteFile(percorso) || !LeggiFileIntero(percorso, dati).Ok) continue;
     const EsitoBmp bmp = LeggiBmp24(Byte(dati));

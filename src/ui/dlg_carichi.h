@@ -3,12 +3,12 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include <wx/dialog.h>
 
+#include "input/campi_carichi.h"
 #include "model/carichi/server.h"
 
 class wxChoice;
@@ -19,7 +19,7 @@ struct Dialoghi;
 
 class DlgCarichi : public wxDialog {
  public:
-  using Ricalcolo = std::function<carichi::RisultatoCarichi(const carichi::DatiCarichi&)>;
+  using Ricalcolo = RicalcoloCarichi;
 
   DlgCarichi(wxWindow* padre, Dialoghi& d, const std::string& titolo,
              const carichi::DatiCarichi& dati, Ricalcolo ricalcola);
@@ -36,26 +36,12 @@ class DlgCarichi : public wxDialog {
   std::string Risultato(const std::string& etichetta) const;
 
  private:
-  struct CampoNumero {
-    std::string Etichetta;
-    wxTextCtrl* Testo = nullptr;
-    double* Valore = nullptr;       // in the working copy
-    int32_t* Intero = nullptr;      // for whole numbers
-  };
-  struct CampoScelta {
-    std::string Etichetta;
-    wxChoice* Lista = nullptr;
-    int* Valore = nullptr;
-  };
-
   void Costruisci();
-  // Reads the fields into `d`; the reason of the first field that cannot be read, if any.
-  std::optional<std::string> Leggi(carichi::DatiCarichi& d);
-  std::optional<std::string> Controlla(const carichi::DatiCarichi& d) const;
+  // What the rows hold now, one per row of the table.
+  std::vector<Digitato> Digitati() const;
+  LetturaCarichi Leggi() const;
   void Aggiorna();
-  void OnPavimento();
-  // What the fields and lists hold now, to tell an edit from the values the window opened on.
-  std::vector<wxString> Digitati() const;
+  void OnScelta(size_t riga);
   // Closes without the values, asking first when some were changed.
   void Annulla();
   // The line beside the buttons that says why the loads cannot be computed, wrapped to the room
@@ -64,16 +50,14 @@ class DlgCarichi : public wxDialog {
 
   Dialoghi& d_;
   carichi::DatiCarichi dati_;     // as confirmed (the data received until then)
-  carichi::DatiCarichi lavoro_;   // the working copy the fields point into
   Ricalcolo ricalcola_;
-  std::vector<CampoNumero> numeri_;
-  std::vector<CampoScelta> scelte_;
-  std::vector<std::pair<std::string, wxStaticText*>> risultati_;
+  std::vector<RigaCarichi> righe_;
+  std::vector<wxWindow*> controlli_;  // one per row: its field, list or shown text
   wxStaticText* stato_ = nullptr;
   std::string testoStato_;            // stato_'s text before it was wrapped
   std::vector<wxWindow*> pulsanti_;   // "Ok" and "Annulla", beside stato_
   wxScrolledWindow* corpo_ = nullptr;  // the boxes of data and results, scrolled on a small screen
-  std::vector<wxString> iniziali_;    // Digitati() as the window opened
+  std::vector<Digitato> iniziali_;    // Digitati() as the window opened
 };
 
 // The engine's window as the GUI gives it: the dialog above, shown through the dialogs service.

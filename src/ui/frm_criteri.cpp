@@ -13,6 +13,7 @@
 
 #include "model/impostazioni.h"
 #include "model/stato.h"
+#include "model/ricalcolo_carichi.h"
 #include "ui/dialoghi.h"
 #include "ui/dialoghi_input.h"
 
@@ -226,7 +227,7 @@ bool FrmCrit::LeggiFrm() {
     d_.Messaggio(esito.Adattamento, "Attenzione!", IconaMessaggio::Informazione);
   // The criteria are in; loads that could not follow the new method are said, not hidden.
   if (!esito.AvvisoCarichi.empty())
-    d_.Messaggio("Carichi non ricalcolati: " + esito.AvvisoCarichi, "Attenzione!", IconaMessaggio::Esclamazione);
+    d_.Messaggio(AvvisoCarichiNonRicalcolati(esito.AvvisoCarichi), "Attenzione!", IconaMessaggio::Esclamazione);
   return true;
 }
 

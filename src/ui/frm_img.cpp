@@ -83,7 +83,11 @@ void FrmIMG::Seleziona(int indice) {
 }
 
 void FrmIMG::CancellaSelezionata() {
-  if (CancellaImmagine(g_)) AggiornaLista();
+  if (!CancellaImmagine(g_)) return;
+  AggiornaLista();
+  // The button is disabled with the last picture gone: the focus it held would be lost, and
+  // with it Escape and Return, so it passes to the list first.
+  if (List1->IsEmpty()) List1->SetFocus();
 }
 
 // The selected snapshot scaled into the preview; a blank preview when there is none or its

@@ -2,7 +2,6 @@
 #include "ui/frm_main.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <ctime>
 
@@ -26,7 +25,6 @@
 #include "model/materiali.h"
 #include "model/stato.h"
 #include "model/cliente_carichi.h"
-#include "ui/carichi_avviso.h"
 #include "ui/dialoghi.h"
 #include "ui/frm_selettore_colore.h"
 #include "ui/griglia_wx.h"
@@ -62,11 +60,6 @@ std::string DataOdierna() {
 }
 
 }  // namespace
-
-std::string Maiuscolo(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
-  return s;
-}
 
 std::string FiltraApici(std::string& s) {
   if (!s.empty() && s.front() == '"') s.erase(0, 1);
@@ -221,7 +214,6 @@ bool FrmMain::Avvio(const std::string& argomento) {
   NuovoProgetto(p_);
   InizializzaMateriali(p_);
   PreparaAnalisiCarichi(p_);
-  CalcolaCarichiAvviso(p_, &servizi_);
 
   // Settings come after the constructor so that the saved layers, method and factors hold.
   ApplicaImpostazioni(p_, &servizi_);
@@ -232,22 +224,15 @@ bool FrmMain::Avvio(const std::string& argomento) {
   const bool adattato = ComandoLineaProgetto();
   LeggiArchivioLocalita(p_, &servizi_);
   CreaListaRegioni(p_);
-  // A project named on the command line was read before the archive: its lists are made now.
-  if (p_.NomeFile.empty())
-    SelezionaLocalita(p_);
-  else {
-    SelezionaLocalitaDelProgetto(p_);
-    AvvisaLocalitaSconosciuta(p_, servizi_);
-  }
-  CalcolaZonaNeve(p_);
-  AggiornaTitolo();
-  SetPropertyGrid1();
-  AggiornaOpzioni3D();
+  // A project named on the command line was read before the archive: its lists, and the loads
+  // that follow its site, are made now.
+  const OrigineProgetto origine = p_.NomeFile.empty() ? OrigineProgetto::Nuovo
+                                  : adattato          ? OrigineProgetto::FileAdattato
+                                                      : OrigineProgetto::File;
+  PreparaProgettoSostituito(p_, servizi_, origine);
+  MostraProgetto();
   Picture1->AdattaDimensioni();
   AggiornaMinimo();
-  SegnaSalvato(p_);
-  // The file still holds the opening before it was adapted: leaving asks to save it.
-  if (adattato) p_.TestoSalvato.clear();
   avviato_ = true;
   DisSCR();
   return true;
@@ -276,7 +261,6 @@ bool FrmMain::ComandoLineaProgetto() {
   p_.NomeFile = nome;
   if (const std::string avviso = AvvisoNomeRigaComando(dato, nome); !avviso.empty())
     servizi_.Messaggio(avviso, "Attenzione!", IconaMessaggio::Informazione);
-  CalcolaCarichiAvviso(p_, &servizi_);
   return !letto.Avviso.empty();
 }
 
@@ -299,6 +283,12 @@ void FrmMain::LeggiPosizione() {
 }
 
 void FrmMain::AggiornaTitolo() { ::AggiornaTitolo(p_, servizi_); }
+
+void FrmMain::MostraProgetto() {
+  SetPropertyGrid1();
+  // The constructor or the file resets the display options: the controls show them as they now are.
+  AggiornaOpzioni3D();
+}
 
 void FrmMain::AggiornaOpzioni3D() {
   Option1[0]->SetValue(p_.Stato3D == 0);

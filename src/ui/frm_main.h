@@ -24,8 +24,6 @@ struct Dialoghi;
 
 // Removes one pair of enclosing double quotes from a command-line path.
 std::string FiltraApici(std::string& s);
-// Text in capitals (ASCII), for the comparisons of file names the program makes in capitals.
-std::string Maiuscolo(std::string s);
 
 class FrmMain;
 
@@ -80,6 +78,9 @@ class FrmMain : public wxFrame {
   void ImpostaFinestra();
   void LeggiPosizione();
   void AggiornaOpzioni3D();
+  // A project that replaced the one before (start-up, "Nuovo", "Apri"), shown: the grid rebuilt
+  // and the 3D options set from it; the caller redraws.
+  void MostraProgetto();
   void CollegaOpzioni3D();
   void SalvaImmagine3D();
   // True when the file named on the command line was read with its opening adapted.

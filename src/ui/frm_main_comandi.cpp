@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include <wx/accel.h>
 #include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/toolbar.h>
@@ -15,9 +16,7 @@
 #include "model/comandi_file.h"
 #include "model/file_progetto.h"
 #include "model/gestione_immagini.h"
-#include "model/localita.h"
 #include "model/stato.h"
-#include "ui/carichi_avviso.h"
 #include "ui/dialoghi.h"
 #include "ui/dialoghi_input.h"
 #include "ui/frm_dxf.h"
@@ -97,6 +96,12 @@ void FrmMain::ImpostaFinestra() {
   }
   barraStrumenti->Realize();
 
+  // The toolbar takes no focus: the commands it alone holds answer Ctrl and a letter.
+  std::vector<wxAcceleratorEntry> tasti;
+  for (const VoceComando& v : TabellaComandi())
+    if (v.TastoCtrl) tasti.emplace_back(wxACCEL_CTRL, v.TastoCtrl, IdWx(v.Id));
+  SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(tasti.size()), tasti.data()));
+
   for (const VoceComando& v : TabellaComandi()) {
     Bind(wxEVT_MENU, &FrmMain::OnComando, this, IdWx(v.Id));
     if (v.SoloPianta) Bind(wxEVT_UPDATE_UI, &FrmMain::OnAggiornaComando, this, IdWx(v.Id));
@@ -114,27 +119,14 @@ void FrmMain::Esegui(int comando) {
     switch (comando) {
       case CmdNuovo:
         if (!ConfermaAbbandono(p_, servizi_, "di creare un nuovo progetto", "Nuovo progetto")) break;
-        NuovoProgetto(p_);
-        // The constructor sets the default site and geometry but neither the lists of the site
-        // nor the loads: without these the grid and the report would show the previous
-        // project's comune and loads beside the new slab.
-        SelezionaLocalita(p_);
-        CalcolaZonaNeve(p_);
-        CalcolaCarichiAvviso(p_, &servizi_);
-        p_.NomeFile.clear();
-        AggiornaTitolo();
-        SetPropertyGrid1();
-        // The constructor resets the display options: the controls show them as they now are.
-        AggiornaOpzioni3D();
-        SegnaSalvato(p_);
+        ProgettoNuovo(p_, servizi_);
+        MostraProgetto();
         DisSCR();
         break;
       case CmdApri:
         if (!ConfermaAbbandono(p_, servizi_, "di aprire un altro progetto", "Apertura progetto")) break;
-        ApriFile(p_, servizi_, [this](Progetto& q) { CalcolaCarichiAvviso(q, &servizi_); });
-        AggiornaTitolo();
-        SetPropertyGrid1();
-        AggiornaOpzioni3D();
+        ApriFile(p_, servizi_);
+        MostraProgetto();
         ZoomTutto(Picture1->Vista());
         DisSCR();
         break;
@@ -230,10 +222,8 @@ void FrmMain::SalvaImmagine() {
                  "salvare il modello. Vuoi salvare?",
                  "Attenzione!"))
     ::SalvaConNome(p_, servizi_);
-  if (p_.NumImmagini >= 20) {
-    d_.Messaggio("Numero massimo delle immagini memorizzabili = 20. Limite raggiunto. Usare "
-                 "'Gestione immagini' per eliminare eventuali file non più utili.",
-                 "Attenzione!", IconaMessaggio::Esclamazione);
+  if (LimiteImmaginiRaggiunto(p_)) {
+    d_.Messaggio(MessaggioLimiteImmagini(), "Attenzione!", IconaMessaggio::Esclamazione);
     return;
   }
   if (Anonimo(p_.NomeFile)) {

@@ -8,6 +8,7 @@
 
 #include "model/cliente_carichi.h"
 #include "model/stato.h"
+#include "model/ricalcolo_carichi.h"
 #include "ui/dialoghi.h"
 #include "ui/dialoghi_input.h"
 #include "ui/dlg_carichi.h"
@@ -50,7 +51,7 @@ void FrmMain::SetPropertyGrid1() {
 void FrmMain::SeguitoGriglia(const EsitoGriglia& e) {
   // Loads that the analysis could not compute stay as they were: the user is told so.
   if (!e.AvvisoCarichi.empty())
-    d_.Messaggio("Carichi non ricalcolati: " + e.AvvisoCarichi, "Attenzione!",
+    d_.Messaggio(AvvisoCarichiNonRicalcolati(e.AvvisoCarichi), "Attenzione!",
                  IconaMessaggio::Esclamazione);
   if (!e.AvvisoAltitudine.empty())
     d_.Messaggio(e.AvvisoAltitudine, "Attenzione!", IconaMessaggio::Esclamazione);

@@ -10,6 +10,7 @@
 #include <wx/textctrl.h>
 
 #include "model/stato.h"
+#include "model/ricalcolo_carichi.h"
 #include "input/controlli_ricerca.h"
 #include "ui/dialoghi.h"
 #include "ui/dialoghi_input.h"
@@ -100,7 +101,7 @@ void FrmFind::Scegli(int riga) {
     d_.Messaggio(avvisoAltitudine, "Attenzione!", IconaMessaggio::Esclamazione);
   // The site is chosen; loads that could not follow it are said, not hidden.
   if (!avviso.empty())
-    d_.Messaggio("Carichi non ricalcolati: " + avviso, "Attenzione!", IconaMessaggio::Esclamazione);
+    d_.Messaggio(AvvisoCarichiNonRicalcolati(avviso), "Attenzione!", IconaMessaggio::Esclamazione);
   ChiudiDialogo(*this, wxID_OK);
 }
 

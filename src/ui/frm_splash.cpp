@@ -39,6 +39,20 @@ FrmSplash::FrmSplash(wxWindow* padre)
 
   Bind(wxEVT_PAINT, &FrmSplash::OnPaint, this);
   Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { Chiudi(); });
+  // It has no button to take Escape or Return: it closes on them itself, as on a click, once it
+  // holds the keyboard (a window without a frame or controls is not given it).
+  Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& e) {
+    e.Skip();
+    SetCanFocus(true);
+    CallAfter([this] { SetFocus(); });
+  });
+  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
+    const int tasto = e.GetKeyCode();
+    if (tasto == WXK_ESCAPE || tasto == WXK_RETURN || tasto == WXK_NUMPAD_ENTER || tasto == WXK_SPACE)
+      Chiudi();
+    else
+      e.Skip();
+  });
   Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Chiudi(); });
   timer1_.StartOnce(3000);
 }

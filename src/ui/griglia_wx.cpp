@@ -65,6 +65,27 @@ class EditorPulsante : public wxPGTextCtrlEditor {
   }
 };
 
+// A category's caption: its dotted frame says where the keys go, so it is drawn only while the
+// grid itself has the focus (the grid's own draws it on every selected caption).
+class RendererCategoria : public wxPGDefaultRenderer {
+ public:
+  bool Render(wxDC& dc, const wxRect& r, const wxPropertyGrid* griglia, wxPGProperty* riga, int colonna,
+              int voce, int stato) const override {
+    if (!griglia->HasFocus()) stato &= ~Selected;
+    return wxPGDefaultRenderer::Render(dc, r, griglia, riga, colonna, voce, stato);
+  }
+};
+
+// A category of the grid, its caption drawn by the renderer above.
+class Categoria : public wxPropertyCategory {
+ public:
+  using wxPropertyCategory::wxPropertyCategory;
+  wxPGCellRenderer* GetCellRenderer(int colonna) const override {
+    static RendererCategoria renderer;
+    return colonna == 0 ? &renderer : wxPropertyCategory::GetCellRenderer(colonna);
+  }
+};
+
 wxPGEditor* EditorConPulsante() {
   static wxPGEditor* editor = wxPropertyGrid::RegisterEditorClass(new EditorPulsante());
   return editor;
@@ -123,6 +144,13 @@ GrigliaWx::GrigliaWx(wxWindow* padre, long stile)
       if (r.y < cima || r.GetBottom() >= cima + GetClientSize().y) EnsureVisible(riga);
     }
   });
+  // The dotted frame around the selected row says where the keys go: it is drawn again as the
+  // focus comes and goes, so that it never stays on a grid that no longer has it.
+  for (const auto tipo : {wxEVT_SET_FOCUS, wxEVT_KILL_FOCUS})
+    Bind(tipo, [this](wxFocusEvent& e) {
+      e.Skip();
+      CallAfter([this] { Refresh(); });
+    });
   // Before the grid's own handler, which places the splitter by the proportions.
   Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
     Dividi(GetClientSize().x);
@@ -147,6 +175,12 @@ wxPGProperty* GrigliaWx::RigaDopoTasto(const wxKeyEvent& e) const {
 void GrigliaWx::Mostra(const ModelloGriglia& m) {
   // The rows are new, but the user keeps looking at the same part of the grid.
   const wxPoint vista = GetViewStart();
+  // And keeps the row it had selected: a grid in the focus with none takes the next key (Alt
+  // and a menu's letter too) to select its first row, and the keyboard user loses the place.
+  wxPGProperty* scelta = GetSelection();
+  const wxString didascaliaScelta = scelta ? scelta->GetLabel() : wxString();
+  const DatiRiga* datiScelta = Dati(scelta);
+  const int idScelto = datiScelta ? datiScelta->Voce.Id : 0;
   Clear();
   // The editor of the row that was selected is only hidden by Clear, to be deleted when idle;
   // scrolling with it still there makes the toolkit size a hidden widget, which it reports as
@@ -162,7 +196,7 @@ void GrigliaWx::Mostra(const ModelloGriglia& m) {
   righe_.reserve(n);
   int categoria = 0;
   for (const CategoriaGriglia& c : m.Categorie) {
-    auto* cat = new wxPropertyCategory(Wx(c.Didascalia), wxString::Format("categoria_%d", ++categoria));
+    auto* cat = new Categoria(Wx(c.Didascalia), wxString::Format("categoria_%d", ++categoria));
     Append(cat);
     for (const VoceGriglia& v : c.Voci) {
       const wxString nome = wxString::Format("%s%zu", kPrefisso, righe_.size());
@@ -193,6 +227,11 @@ void GrigliaWx::Mostra(const ModelloGriglia& m) {
   didascalie_ = LarghezzaDidascalie();
   Dividi(GetClientSize().x);
   Scroll(vista);
+  if (scelta) {
+    wxPGProperty* riga = idScelto ? Riga(idScelto) : GetPropertyByLabel(didascaliaScelta);
+    if (!riga && HasFocus()) riga = static_cast<wxPropertyGridInterface*>(this)->GetFirst();
+    if (riga) SelectProperty(riga, false);
+  }
   Refresh();
 }
 

@@ -3,8 +3,6 @@
 
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <ctime>
 #include <filesystem>
 #include <vector>
@@ -20,27 +18,16 @@
 
 namespace {
 
-std::string Maiuscole(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
-  return s;
-}
-
 std::string CartellaImmagini(const Progetto& p) { return p.CartellaProgetto + p.CartellaDati; }
 
 // The images folder: named after the file for a project's first image, and made again whenever
 // it is missing (a folder removed by hand must not make every later snapshot fail).
 bool PreparaCartella(Progetto& p, Interfaccia& ui) {
-  if (p.NumImmagini == 0 || !CartellaDatiAmmessa(p.CartellaDati))
+  if (p.NomiImmagini.empty() || !CartellaDatiAmmessa(p.CartellaDati))
     return CreaCartellaDati(p, p.NomeFile, &ui);
   const EsitoFile fatta = CreaCartellaSeManca(CartellaImmagini(p));
   if (!fatta.Ok) ui.Messaggio(fatta.Messaggio, "Attenzione!", IconaMessaggio::Esclamazione);
   return fatta.Ok;
-}
-
-std::string MessaggioLimite() {
-  return "Numero massimo delle immagini memorizzabili = " + std::to_string(kMassimoImmagini) +
-         ". Limite raggiunto. Usare 'Gestione immagini' per eliminare eventuali file non più "
-         "utili.";
 }
 
 }  // namespace
@@ -50,7 +37,7 @@ std::string NomeNuovaImmagine(const Progetto& p, const std::string& hhmmss) {
   const std::string cartella = PercorsoSistema(CartellaImmagini(p)) + "/";
   auto occupato = [&](const std::string& nome) {
     for (const std::string& n : p.NomiImmagini)
-      if (Maiuscole(n) == Maiuscole(nome)) return true;
+      if (StessoNome(n, nome)) return true;
     // A link of that name counts, even one leading nowhere: the picture is never written
     // through it.
     std::error_code ec;
@@ -63,8 +50,8 @@ std::string NomeNuovaImmagine(const Progetto& p, const std::string& hhmmss) {
 
 bool SalvaIstantanea3D(Progetto& p, Interfaccia& ui, const Fotografo3D& fotografa,
                        const std::string& hhmmss) {
-  if (p.NumImmagini >= kMassimoImmagini) {
-    ui.Messaggio(MessaggioLimite(), "Attenzione!", IconaMessaggio::Esclamazione);
+  if (LimiteImmaginiRaggiunto(p)) {
+    ui.Messaggio(MessaggioLimiteImmagini(), "Attenzione!", IconaMessaggio::Esclamazione);
     return false;
   }
   // Edits the user has not saved are not written unasked: the file on disk then takes only the
@@ -74,7 +61,7 @@ bool SalvaIstantanea3D(Progetto& p, Interfaccia& ui, const Fotografo3D& fotograf
   if (!PreparaCartella(p, ui)) return false;
   // Pictures a killed snapshot was writing when it stopped.
   RimuoviTemporaneiAbbandonati(PercorsoSistema(CartellaImmagini(p)), [](const std::string& b) {
-    return b.size() > 4 && Maiuscole(b.substr(b.size() - 4)) == ".BMP";
+    return b.size() > 4 && StessoNome(b.substr(b.size() - 4), ".BMP");
   });
   std::string motivo;
   std::optional<Immagine3D> img =
@@ -101,11 +88,10 @@ bool SalvaIstantanea3D(Progetto& p, Interfaccia& ui, const Fotografo3D& fotograf
   const std::vector<std::string> elenco = ElencoDaScrivere(p, proprio, {nome}, {});
   if (static_cast<int>(elenco.size()) > kMassimoImmagini) {
     ::unlink(percorso.c_str());  // written just now under a name no file had
-    ui.Messaggio(MessaggioLimite(), "Attenzione!", IconaMessaggio::Esclamazione);
+    ui.Messaggio(MessaggioLimiteImmagini(), "Attenzione!", IconaMessaggio::Esclamazione);
     return false;
   }
   p.NomiImmagini = elenco;
-  p.NumImmagini = static_cast<int>(elenco.size());
   const bool scritto = modificato ? ScriviSoloElencoImmagini(p, elenco, ui)
                                   : SalvaFile(p, p.NomeFile, &ui).Ok;
   // A project file that cannot be written has said why; the image stays listed, to be saved

@@ -331,6 +331,7 @@ TEST(EsportazioneDxf, BaseDelNome) {
   EXPECT_EQ(BaseFileDXF("Solaio1.QFS"), "Solaio1.");
   EXPECT_EQ(BaseFileDXF("solaio.qfs"), "solaio.");
   EXPECT_EQ(BaseFileDXF("a.b.Qfs"), "a.b.");
+  EXPECT_EQ(BaseFileDXF("Città più.qfs"), "Città più.");
   EXPECT_EQ(BaseFileDXF("appunti.txt"), "");
 }
 

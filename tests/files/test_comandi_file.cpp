@@ -9,6 +9,7 @@
 #include "drawing/vista_piano.h"
 #include "model/comandi_file.h"
 #include "model/file_progetto.h"
+#include "model/localita.h"
 #include "model/stato.h"
 
 namespace {
@@ -31,10 +32,18 @@ Progetto Nuovo() {
   return p;
 }
 
-// A project file with a 600 cm slab, lower-case extension included.
+// G1 of the default slab with a topping of s cm, daN/m2: normal-weight concrete (2500 daN/m3)
+// and clay blocks (500 daN/m3), webs b = 12 cm at i = 62 cm, depth h = 24 cm.
+double G1AMano(double s) {
+  const double b = 12, i = 62, h = 24;
+  return s / 100 * 2500 + b / i * (h - s) / 100 * 2500 + (1 - b / i) * (h - s) / 100 * 500;
+}
+
+// A project file with a 600 cm slab and a 5 cm topping, lower-case extension included.
 std::string FileProgetto(const fs::path& d, const std::string& nome) {
   Progetto p = Nuovo();
   p.LatoX = 600;
+  p.SpessoreCappa = 5;
   const std::string f = (d / nome).string();
   EXPECT_TRUE(SalvaFile(p, f).Ok);
   return f;
@@ -61,11 +70,8 @@ TEST(ComandiFile, ApreUnProgettoNuovoDalFile) {
     ui.scelte.push_back(f);
     VistaPiano vista;
     p.AdattaVistaPiano = [&](Progetto& q) { EstensioneDisegno(q, vista); };
-    int ricalcoli = 0;
-    ASSERT_TRUE(ApriFile(p, ui, [&](Progetto& q) {
-      ++ricalcoli;
-      EXPECT_FLOAT_EQ(q.LatoX, 600.0f);  // the loads follow the project just read
-    }));
+    p.G1 = -1;  // the previous project's loads must not stand beside the slab read
+    ASSERT_TRUE(ApriFile(p, ui));
     ASSERT_EQ(ui.dialoghi.size(), 1u);
     const DialogoFile& dlg = ui.dialoghi[0];
     EXPECT_FALSE(dlg.Salva);
@@ -78,7 +84,9 @@ TEST(ComandiFile, ApreUnProgettoNuovoDalFile) {
     EXPECT_EQ(p.CartellaProgetto, d.string());
     EXPECT_FLOAT_EQ(p.LatoX, 600.0f);
     EXPECT_FLOAT_EQ(p.ArmTrav.CoprSup, 2.0f);
-    EXPECT_EQ(ricalcoli, 1);
+    // The loads follow the project just read: its 5 cm topping (see G1AMano).
+    EXPECT_NEAR(p.G1, G1AMano(5), 0.05);
+    EXPECT_FALSE(ProgettoModificato(p));
     // The plan's extents follow the new slab: 2 LatoX + 280.
     EXPECT_FLOAT_EQ(vista.EstXMax, 2 * 600.0f + 280);
     EXPECT_EQ(ui.titoli, std::vector<std::string>{kCaption + nome + " ]"});
@@ -105,11 +113,11 @@ TEST(ComandiFile, AnnullareORifiutareNonCambiaNulla) {
     const std::string prima = TestoFileProgetto(p);
     InterfacciaFinta ui;
     ui.scelte.push_back(scelta);
-    bool ricalcolato = false;
-    EXPECT_FALSE(ApriFile(p, ui, [&](Progetto&) { ricalcolato = true; }));
+    p.G1 = 1234;  // not in the file: only a recomputation would change it
+    EXPECT_FALSE(ApriFile(p, ui));
     EXPECT_EQ(TestoFileProgetto(p), prima);
     EXPECT_EQ(p.NomeFile, "/progetti/Mio.QFS");
-    EXPECT_FALSE(ricalcolato);
+    EXPECT_FLOAT_EQ(p.G1, 1234);
     EXPECT_TRUE(ui.titoli.empty());
     if (scelta) {
       ASSERT_EQ(ui.messaggi.size(), 1u);
@@ -160,6 +168,7 @@ TEST(ComandiFile, SalvaConNome) {
 TEST(ComandiFile, NomeDallaRigaDiComando) {
   EXPECT_EQ(NomeProgettoRigaComando("/home/ing/solaio.qfs"), "/home/ing/solaio.qfs");
   EXPECT_EQ(NomeProgettoRigaComando("/A/B.QFS.OLD"), "/A/B.QFS");
+  EXPECT_EQ(NomeProgettoRigaComando("/Città/Perché è.qfs.old"), "/Città/Perché è.qfs");
   EXPECT_EQ(NomeProgettoRigaComando("/A/Note.TXT"), "");
   EXPECT_EQ(NomeProgettoRigaComando(""), "");
 
@@ -363,4 +372,74 @@ TEST(ComandiFile, AvvisoDelNomeDallaRigaDiComando) {
   EXPECT_NE(avviso.find("/A/B.QFS.bak\nnon esiste: è stato aperto il progetto\n/A/B.QFS\n"),
             std::string::npos) << avviso;
   EXPECT_EQ(AvvisoNomeRigaComando("/A/B.QFS", "/A/B.QFS"), "");
+}
+
+// "Nuovo" after a flat roof in Verona: the constructor's slab (the use stays, as the constructor
+// leaves it), untitled and unchanged, the default comune selected in the lists with its snow
+// zone, and the loads of that slab on that site.
+TEST(ComandiFile, UnProgettoNuovoHaSitoZonaNeveECarichi) {
+  Progetto p = Nuovo();
+  ASSERT_TRUE(LeggiArchivioLocalita(p));
+  CreaListaRegioni(p);
+  p.CodComune = 23091;  // Verona
+  SelezionaLocalita(p);
+  CalcolaZonaNeve(p);
+  p.NomeFile = "/progetti/Tetto.QFS";
+  p.Tipologia = 2;  // "Copertura piana in c.a."
+  p.CatQ = 18;      // roof accessible for maintenance only
+  p.SpessoreCappa = 6;
+  p.G1 = p.G2 = p.Q = p.QNeve = -1;
+  InterfacciaFinta ui;
+  ProgettoNuovo(p, ui);
+  EXPECT_TRUE(ui.messaggi.empty());
+  EXPECT_TRUE(p.NomeFile.empty());
+  EXPECT_EQ(ui.titoli, std::vector<std::string>{kCaption + "Anonimo ]"});
+  EXPECT_FALSE(ProgettoModificato(p));
+  EXPECT_EQ(p.Tipologia, 2);
+  // Ferrara (province 38, snow zone II), 9 m above sea level.
+  EXPECT_EQ(p.CodComune, 38008);
+  ASSERT_TRUE(ComuneSelezionato(p));
+  EXPECT_EQ(p.Comuni[static_cast<size_t>(p.IndComune)].Nome, "Ferrara");
+  EXPECT_EQ(p.Province[static_cast<size_t>(p.IndProvincia)].Nome, "FERRARA");
+  EXPECT_DOUBLE_EQ(p.Altitudine, 9);
+  EXPECT_EQ(p.CodZonaNeve, ZonaNeveII);
+  // The constructor's 4 cm topping; Q of category H, 0.50 kN/m2; snow on a flat roof
+  // qs = mu1 qsk CE Ct with mu1 = 0.8, qsk = 1.00 kN/m2 in zone II up to 200 m, CE = Ct = 1.
+  EXPECT_NEAR(p.G1, G1AMano(4), 0.05);
+  EXPECT_NEAR(p.Q, 50, 1e-3);
+  EXPECT_NEAR(p.QNeve, 0.8 * 1.00 * 100, 0.05);
+  EXPECT_FALSE(p.CarichiRifiutati);
+}
+
+// Whatever replaced the project, "changed" is measured from it; only a file the reader adapted
+// counts as changed at once, and only a file's comune the archive lacks is told.
+TEST(ComandiFile, UnProgettoSostituitoSecondoLaSuaOrigine) {
+  struct Caso {
+    OrigineProgetto Origine;
+    bool Modificato;
+    size_t Messaggi;
+  };
+  const Caso casi[] = {{OrigineProgetto::Nuovo, false, 0},
+                       {OrigineProgetto::File, false, 1},
+                       {OrigineProgetto::FileAdattato, true, 1}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(static_cast<int>(c.Origine));
+    Progetto p = Nuovo();
+    ASSERT_TRUE(LeggiArchivioLocalita(p));
+    CreaListaRegioni(p);
+    // A comune the archive lacks, as a project written with another archive holds; the default
+    // project's own comune for a new one.
+    if (c.Origine != OrigineProgetto::Nuovo) p.CodComune = 999999;
+    p.Altitudine = 321;
+    InterfacciaFinta ui;
+    PreparaProgettoSostituito(p, ui, c.Origine);
+    EXPECT_EQ(ProgettoModificato(p), c.Modificato);
+    ASSERT_EQ(ui.messaggi.size(), c.Messaggi);
+    if (c.Messaggi) {
+      EXPECT_NE(ui.messaggi[0].testo.find("codice ISTAT 999999"), std::string::npos);
+    }
+    // A file keeps its own altitude; a new project takes its comune's.
+    EXPECT_DOUBLE_EQ(p.Altitudine, c.Origine == OrigineProgetto::Nuovo ? 9.0 : 321.0);
+    EXPECT_EQ(ui.titoli.size(), 1u);
+  }
 }

@@ -112,7 +112,6 @@ Progetto Distinto() {
   p.VerifRigAssiale = 0, p.VerifRigTangenziale = 1;
   p.GammaG1 = 1.25, p.GammaG2 = 1.75, p.GammaQ = 1.5;
   p.AngoloFalda = 22.5;
-  p.NumImmagini = 2;
   p.CartellaDati = "\\Distinto_Data";
   p.NomiImmagini = {"S20260305101010.BMP", "S20260305111111.BMP"};
   return p;
@@ -162,10 +161,10 @@ std::vector<std::string> RigheAttese(const Progetto& p) {
   i(p.VerifRigAssiale), i(p.VerifRigTangenziale);                 // 167-168
   s2(p.GammaG1), s2(p.GammaG2), s2(p.GammaQ);                     // 169-171
   s2(p.AngoloFalda);                                              // 172
-  i(p.NumImmagini);                                               // 173
-  if (p.NumImmagini > 0) {
+  i(static_cast<int>(p.NomiImmagini.size()));                     // 173
+  if (!p.NomiImmagini.empty()) {
     r.push_back(p.CartellaDati);
-    for (int k = 0; k < p.NumImmagini; ++k) r.push_back(p.NomiImmagini[k]);
+    for (const std::string& nome : p.NomiImmagini) r.push_back(nome);
   }
   return r;
 }
@@ -185,7 +184,7 @@ TEST(FileProgetto, ProgettoPredefinitoRiscrittoUgualeByte) {
   EXPECT_EQ(righe[1], " 3 ");
   EXPECT_EQ(righe[2], "510.0");    // LatoX
   EXPECT_EQ(righe[14], " 38008 ");  // CodComune
-  EXPECT_EQ(righe[172], " 0 ");    // NumImmagini, last line
+  EXPECT_EQ(righe[172], " 0 ");    // the image count, last line
   EXPECT_EQ(righe, RigheAttese(p));
 
   Progetto q = Nuovo();
@@ -230,9 +229,8 @@ TEST(FileProgetto, ValoriArrotondatiAiDecimaliScritti) {
   EXPECT_FLOAT_EQ(q.Stato[1].DimXForo, 100.0f);
   EXPECT_FLOAT_EQ(q.GammaG1, 1.33f);
   EXPECT_DOUBLE_EQ(q.Altitudine, 500.0);
-  // No images: the list holds one empty name.
-  EXPECT_EQ(q.NumImmagini, 0);
-  EXPECT_EQ(q.NomiImmagini, std::vector<std::string>{""});
+  // No images: the list is empty.
+  EXPECT_TRUE(q.NomiImmagini.empty());
 }
 
 TEST(FileProgetto, Versioni1e2ConIValoriPredefiniti) {
@@ -255,7 +253,7 @@ TEST(FileProgetto, Versioni1e2ConIValoriPredefiniti) {
   EXPECT_EQ(q2.VerifRigAssiale, 0);
   EXPECT_FLOAT_EQ(q2.GammaG2, 1.75f);
   EXPECT_FLOAT_EQ(q2.AngoloFalda, 0.0f);
-  EXPECT_EQ(q2.NumImmagini, 2);
+  EXPECT_EQ(q2.NumImmagini(), 2);
 
   Progetto q1 = Nuovo();
   q1.VerifRigAssiale = 0, q1.VerifRigTangenziale = 0, q1.GammaG1 = 2, q1.AngoloFalda = 30;
@@ -268,7 +266,7 @@ TEST(FileProgetto, Versioni1e2ConIValoriPredefiniti) {
   EXPECT_FLOAT_EQ(q1.GammaQ, 1.5f);
   EXPECT_FLOAT_EQ(q1.AngoloFalda, 0.0f);
   // The image count is the line right after the second state block.
-  EXPECT_EQ(q1.NumImmagini, 2);
+  EXPECT_EQ(q1.NumImmagini(), 2);
   EXPECT_EQ(q1.NomiImmagini[1], "S20260305111111.BMP");
   EXPECT_EQ(q1.Stato[1].ArmTravSec.IndRete, 5);
 }
@@ -296,7 +294,6 @@ TEST(FileProgetto, FineRigaSoloLFAccettata) {
 
 TEST(FileProgetto, NomiInWindows1252SuDisco) {
   Progetto p = Nuovo();
-  p.NumImmagini = 1;
   p.CartellaDati = "\\Città_Data";
   p.NomiImmagini = {"Vista più bella.BMP"};
   const fs::path f = Cartella("cp1252") / "Città.QFS";
@@ -369,6 +366,8 @@ TEST(FileProgetto, FileRifiutatiLascianoIlProgetto) {
       {"diametro fuori catalogo", riga(114 + 13, " 13 "), "Diam. ferri: il valore 13 mm non è ammesso. Valori ammessi: 6, 8, 10"},
       {"21 immagini", riga(173, " 21 "), "numero di immagini (21)"},
       {"immagini negative", riga(173, "-1 "), "numero di immagini (-1)"},
+      // The count names more pictures than the file lists: the list is cut short.
+      {"più immagini contate che elencate", riga(173, " 3 "), "incompleto (termina alla riga 176)"},
   };
   const fs::path d = Cartella("rifiutati");
   for (const Caso& c : casi) {
@@ -393,6 +392,35 @@ TEST(FileProgetto, FileRifiutatiLascianoIlProgetto) {
     EXPECT_EQ(TestoFileProgetto(p), prima);
     EXPECT_EQ(p.CartellaProgetto, "/precedente");
     EXPECT_EQ(p.NomeFile, "/precedente/Buono.QFS");
+  }
+}
+
+// The count line says how many picture lines follow it; the project lists what was read, and
+// writes that many back. Lines past the count belong to no picture.
+TEST(FileProgetto, IlNumeroDiImmaginiDelFileDiceQuanteRigheLeggere) {
+  const std::vector<std::string> base = RigheAttese(Distinto());
+  const std::string primo = "S20260305101010.BMP", secondo = "S20260305111111.BMP";
+  struct Caso {
+    const char* conteggio;
+    std::vector<std::string> lette;
+  };
+  const Caso casi[] = {{" 2 ", {primo, secondo}}, {" 1 ", {primo}}, {" 0 ", {}}};
+  const fs::path d = Cartella("conteggio_immagini");
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.conteggio);
+    std::vector<std::string> righe = base;
+    righe[172] = c.conteggio;
+    Scrivi(d / "Conteggio.QFS", Unisci(righe));
+    Progetto p = Nuovo();
+    const EsitoFile e = LeggiFile(p, (d / "Conteggio.QFS").string());
+    ASSERT_TRUE(e.Ok) << e.Messaggio;
+    EXPECT_EQ(p.NomiImmagini, c.lette);
+    EXPECT_EQ(p.NumImmagini(), static_cast<int>(c.lette.size()));
+    // Written back, the count is the list's own and the names follow it.
+    const std::vector<std::string> scritte = Righe(TestoFileProgetto(p));
+    ASSERT_EQ(scritte.size(), 173 + (c.lette.empty() ? 0 : 1 + c.lette.size()));
+    EXPECT_EQ(scritte[172], c.conteggio);
+    EXPECT_EQ(std::vector<std::string>(scritte.begin() + 173 + (c.lette.empty() ? 0 : 1), scritte.end()), c.lette);
   }
 }
 
@@ -447,9 +475,7 @@ TEST(FileProgetto, UnaRigaDImmagineNonAmmessaLasciaFuoriSoloQuellaImmagine) {
     const EsitoFile e = LeggiFile(p, f.string(), &ui);
     ASSERT_TRUE(e.Ok) << e.Messaggio;
     EXPECT_FLOAT_EQ(p.LatoX, 600.5f);  // the structural data is there
-    EXPECT_EQ(p.NumImmagini, static_cast<int>(c.restano.size()));
-    EXPECT_EQ(std::vector<std::string>(p.NomiImmagini.begin(), p.NomiImmagini.begin() + p.NumImmagini),
-              c.restano);
+    EXPECT_EQ(p.NomiImmagini, c.restano);
     if (c.restano.empty()) EXPECT_NE(e.Avviso.find(tutte), std::string::npos) << e.Avviso;
     else EXPECT_NE(e.Avviso.find("l'immagine è stata tolta dall'elenco."), std::string::npos);
     EXPECT_EQ(e.Avviso.rfind("Il file Guasto.QFS è stato aperto, ma non tutte le immagini della "
@@ -579,14 +605,13 @@ TEST(FileProgetto, AdattamentoEImmagineTolta) {
   scritto.Stato[1].DistXForo = 10, scritto.Stato[1].DimXForo = 400;
   scritto.CartellaDati = "\\Adattato_Data";
   scritto.NomiImmagini = {"S1.BMP", "../S2.BMP"};
-  scritto.NumImmagini = 2;
   const std::string f = (Cartella("adattato_e_immagine") / "Adattato.QFS").string();
   ASSERT_TRUE(SalvaFile(scritto, f).Ok);
   Progetto p = Nuovo();
   InterfacciaFinta ui;
   const EsitoFile e = LeggiFile(p, f, &ui);
   ASSERT_TRUE(e.Ok) << e.Messaggio;
-  EXPECT_EQ(p.NumImmagini, 1);
+  EXPECT_EQ(p.NumImmagini(), 1);
   ASSERT_EQ(ui.messaggi.size(), 2u);
   EXPECT_EQ(ui.messaggi[0].testo.rfind("Il file Adattato.QFS è stato letto con un adattamento.", 0), 0u);
   EXPECT_EQ(ui.messaggi[1].testo.rfind("Il file Adattato.QFS è stato aperto, ma non tutte le immagini", 0), 0u);

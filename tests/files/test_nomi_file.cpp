@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "albero_sentinella.h"
 #include "interfaccia_finta.h"
@@ -60,15 +61,32 @@ Fotografo3D Fotografo() {
   };
 }
 
-std::vector<std::string> Elenco(const Progetto& p) {
-  return {p.NomiImmagini.begin(), p.NomiImmagini.begin() + p.NumImmagini};
-}
-
 std::vector<std::string> CartelleDati(const fs::path& d) {
   std::vector<std::string> v;
   for (const auto& e : fs::directory_iterator(d))
     if (e.is_directory() && e.path().filename() != "Altro_Data") v.push_back(e.path().filename().string());
   return v;
+}
+
+// Capitals, for every comparison of names that ignores case: the accented letters of Italian
+// names as well as ASCII, each character keeping its length (a place found in the capitals is
+// the same in the name).
+TEST(NomiNeiFile, LeMaiuscoleValgonoAncheConLeLettereAccentate) {
+  const std::pair<std::string, std::string> maiuscole[] = {
+      {"solaio1.qfs", "SOLAIO1.QFS"}, {"è", "È"}, {"à", "À"}, {"Perché più città", "PERCHÉ PIÙ CITTÀ"},
+      {"ÿ š œ ž", "Ÿ Š Œ Ž"}, {"ß ÷ 1/2 _Data", "ß ÷ 1/2 _DATA"}, {"troncato \xC3", "TRONCATO \xC3"}};
+  for (const auto& [testo, atteso] : maiuscole) {
+    EXPECT_EQ(MaiuscoloUtf8(testo), atteso) << testo;
+    EXPECT_EQ(MaiuscoloUtf8(testo).size(), testo.size()) << testo;
+  }
+  struct Coppia {
+    const char* a;
+    const char* b;
+    bool stesso;
+  };
+  for (const Coppia& c : {Coppia{"S1.bmp", "s1.BMP", true}, Coppia{"Vista è.bmp", "VISTA È.BMP", true},
+                          Coppia{"à.bmp", "a.bmp", false}, Coppia{"È.bmp", "É.bmp", false}})
+    EXPECT_EQ(StessoNome(c.a, c.b), c.stesso) << c.a << " " << c.b;
 }
 
 TEST(NomiNeiFile, OgniNomeTornaUgualeEIFileDiPrimaSiLegganoComeErano) {
@@ -152,14 +170,14 @@ TEST(NomiNeiFile, ProgettiConNomiInsolitiRitrovanoLeImmagini) {
     ASSERT_TRUE(ApriFile(aperto, ui));
     aperto.DataOggi = p.DataOggi;
     EXPECT_EQ(aperto.CartellaDati, "\\" + cartellaDati);
-    EXPECT_EQ(Elenco(aperto), std::vector<std::string>{"S20261213100000.BMP"});
+    EXPECT_EQ(aperto.NomiImmagini, std::vector<std::string>{"S20261213100000.BMP"});
     for (const VoceImmagine& v : VociImmagini(aperto, ApriGestioneImmagini(aperto)))
       EXPECT_TRUE(v.Esiste) << v.Nome;
     // "Ok" with nothing removed keeps the list, and the next snapshot joins the same folder.
     EXPECT_FALSE(ConfermaImmagini(aperto, ApriGestioneImmagini(aperto), ui, false).Scritto);
     ASSERT_TRUE(SalvaIstantanea3D(aperto, ui, Fotografo(), "100500"));
     EXPECT_EQ(CartelleDati(d), std::vector<std::string>{cartellaDati});
-    EXPECT_EQ(Elenco(aperto),
+    EXPECT_EQ(aperto.NomiImmagini,
               (std::vector<std::string>{"S20261213100000.BMP", "S20261213100500.BMP"}));
 
     // Removing the first deletes its file only.
@@ -172,7 +190,7 @@ TEST(NomiNeiFile, ProgettiConNomiInsolitiRitrovanoLeImmagini) {
     Progetto riletto;
     NuovoProgetto(riletto);
     ASSERT_TRUE(LeggiFile(riletto, (d / titolo).string()).Ok);
-    EXPECT_EQ(Elenco(riletto), std::vector<std::string>{"S20261213100500.BMP"});
+    EXPECT_EQ(riletto.NomiImmagini, std::vector<std::string>{"S20261213100500.BMP"});
 
     // The user's other files are as they were.
     EXPECT_EQ(Senza(Fotografa(d), {titolo, cartellaDati, cartellaDati + "/S20261213100500.BMP"}),
@@ -192,7 +210,6 @@ TEST(NomiNeiFile, UnFileScrittoPrimaConIlPuntoInterrogativoSiApre) {
   NuovoProgetto(p);
   p.CartellaDati = "\\Solaio ?_Data";
   p.NomiImmagini = {"S1.BMP"};
-  p.NumImmagini = 1;
   std::string testo = Cp1252DaUtf8(TestoFileProgetto(p));
   ASSERT_NE(testo.find("\r\n\\Solaio ?_Data\r\n"), std::string::npos);
   const fs::path f = d / "Solaio Ω.QFS";
@@ -203,7 +220,7 @@ TEST(NomiNeiFile, UnFileScrittoPrimaConIlPuntoInterrogativoSiApre) {
     const EsitoFile e = LeggiFile(letto, f.string());
     EXPECT_TRUE(e.Ok) << e.Messaggio;
     EXPECT_TRUE(e.Avviso.empty());
-    EXPECT_EQ(Elenco(letto), std::vector<std::string>{"S1.BMP"});
+    EXPECT_EQ(letto.NomiImmagini, std::vector<std::string>{"S1.BMP"});
     return letto;
   };
   // No folder of either name: the line as it stands.
@@ -256,7 +273,7 @@ TEST(NomiNeiFile, UnNomeConCaratteriDiControlloNonDaNomeAllaCartella) {
     EXPECT_NE(ui.messaggi[0].testo.find("contiene caratteri di controllo: non può dare il nome "
                                         "alla cartella delle immagini"),
               std::string::npos);
-    EXPECT_EQ(p.NumImmagini, 0);
+    EXPECT_EQ(p.NumImmagini(), 0);
     EXPECT_EQ(Fotografa(d), prima);
   }
 }

@@ -188,19 +188,17 @@ EsitoBersaglio BersaglioProgetto(std::string_view dati) {
     if (c != '\n' && static_cast<unsigned char>(c) < 0x20) return "avviso con byte grezzi";
   // The image manager deletes the files the list names: only BMP pictures of the data folder,
   // named without a control character that would cut the path short.
-  if (p.NumImmagini > 0) {
+  if (!p.NomiImmagini.empty()) {
     const auto controllo = [](const std::string& nome) {
       return std::any_of(nome.begin(), nome.end(),
                          [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
     };
     if (controllo(p.CartellaDati)) return "file accettato con un carattere di controllo nella cartella immagini";
-    for (int i = 0; i < p.NumImmagini; ++i)
-      if (controllo(p.NomiImmagini[static_cast<size_t>(i)]))
-        return "file accettato con un carattere di controllo nel nome di un'immagine";
+    for (const std::string& nome : p.NomiImmagini)
+      if (controllo(nome)) return "file accettato con un carattere di controllo nel nome di un'immagine";
     if (!CartellaDatiAmmessa(p.CartellaDati)) return "file accettato con una cartella immagini estranea";
-    for (int i = 0; i < p.NumImmagini; ++i)
-      if (!NomeImmagineAmmesso(p.NomiImmagini[static_cast<size_t>(i)]))
-        return "file accettato con un'immagine che non è un BMP della cartella dati";
+    for (const std::string& nome : p.NomiImmagini)
+      if (!NomeImmagineAmmesso(nome)) return "file accettato con un'immagine che non è un BMP della cartella dati";
   }
   if (auto e = LocalitaCoerente(p); !e.empty()) return e;
   for (int s = 0; s < 2; ++s)

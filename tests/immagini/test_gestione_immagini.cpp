@@ -36,7 +36,6 @@ struct ProgettoConImmagini : ::testing::Test {
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
     ProgettoInCartella(p, cartella);
     p.NomiImmagini = {"SA.BMP", "SB.BMP", "SC.BMP"};
-    p.NumImmagini = 3;
     for (const auto& n : p.NomiImmagini) std::ofstream(Immagine(n)) << "BM";
     ASSERT_TRUE(SalvaFile(p, p.NomeFile).Ok);
   }
@@ -49,7 +48,7 @@ struct ProgettoConImmagini : ::testing::Test {
     Progetto letto = p;
     NuovoProgetto(letto);
     EXPECT_TRUE(LeggiFile(letto, p.NomeFile).Ok);
-    return {letto.NomiImmagini.begin(), letto.NomiImmagini.begin() + letto.NumImmagini};
+    return letto.NomiImmagini;
   }
 };
 
@@ -78,7 +77,7 @@ TEST_F(ProgettoConImmagini, TogliereQuellaInMezzoCancellaSoloIlSuoFile) {
   EXPECT_FALSE(fs::exists(Immagine("SB.BMP")));
   EXPECT_TRUE(fs::exists(Immagine("SA.BMP")));
   EXPECT_TRUE(fs::exists(Immagine("SC.BMP")));
-  EXPECT_EQ(p.NumImmagini, 2);
+  EXPECT_EQ(p.NumImmagini(), 2);
   EXPECT_EQ(ElencoNelFile(), (std::vector<std::string>{"SA.BMP", "SC.BMP"}));
   EXPECT_TRUE(ui.messaggi.empty());
 }
@@ -102,7 +101,7 @@ TEST_F(ProgettoConImmagini, UnSalvataggioFallitoNonCancellaNulla) {
   EXPECT_TRUE(e.Annullato);
   EXPECT_TRUE(e.Cancellati.empty());
   for (const char* n : {"SA.BMP", "SB.BMP", "SC.BMP"}) EXPECT_TRUE(fs::exists(Immagine(n))) << n;
-  EXPECT_EQ(p.NumImmagini, 3);
+  EXPECT_EQ(p.NumImmagini(), 3);
   EXPECT_EQ(fs::last_write_time(fileProgetto), primaDelFile);
   ASSERT_FALSE(ui.messaggi.empty());  // the failure was said
 }
@@ -124,11 +123,11 @@ TEST_F(ProgettoConImmagini, UnaImmagineIrraggiungibileResta) {
     for (const VoceImmagine& v : VociImmagini(q, ApriGestioneImmagini(q))) esito += v.Esiste ? "1" : "0";
     const EsitoImmagini ok = ConfermaImmagini(q, ApriGestioneImmagini(q), u, false);
     esito += ok.Scritto ? "W" : ok.Annullato ? "A" : "-";
-    esito += std::to_string(q.NumImmagini);
+    esito += std::to_string(q.NumImmagini());
     GestioneImmagini g = ApriGestioneImmagini(q);
     CancellaImmagine(g);
     ConfermaImmagini(q, g, u, false);
-    return esito + std::to_string(q.NumImmagini);
+    return esito + std::to_string(q.NumImmagini());
   };
   struct Caso {
     const char* nome;
@@ -185,7 +184,6 @@ TEST(ImmaginiCartellaProgetto, UnCarattereDiControlloNelPercorsoDelProgetto) {
     Progetto p;
     ProgettoInCartella(p, cartella);
     p.NomiImmagini = {"SA.BMP", "SB.BMP"};
-    p.NumImmagini = 2;
     for (const auto& n : p.NomiImmagini) std::ofstream(cartella / "Solaio1_Data" / n) << "BM";
     ASSERT_TRUE(SalvaFile(p, p.NomeFile).Ok);
     Progetto letto = p;
@@ -233,7 +231,7 @@ TEST_F(ProgettoConImmagini, TogliereLUnicaImmagineELasciaLElencoVuoto) {
   EXPECT_EQ(g.Cancellate.size(), 3u);
   EsitoImmagini e = ConfermaImmagini(p, g, ui, false);
   EXPECT_TRUE(e.Scritto);
-  EXPECT_EQ(p.NumImmagini, 0);
+  EXPECT_EQ(p.NumImmagini(), 0);
   EXPECT_TRUE(ElencoNelFile().empty());
   EXPECT_FALSE(fs::exists(Immagine("SA.BMP")));
 }
@@ -255,7 +253,7 @@ TEST_F(ProgettoConImmagini, ModificheNonSalvateSiChiedePrimaDiScriverle) {
     NuovoProgetto(letto);
     ASSERT_TRUE(LeggiFile(letto, p.NomeFile).Ok);
     EXPECT_FLOAT_EQ(letto.LatoX, risposta ? latoSalvato + 100 : latoSalvato);
-    EXPECT_EQ(letto.NumImmagini, p.NumImmagini);
+    EXPECT_EQ(letto.NumImmagini(), p.NumImmagini());
     EXPECT_FLOAT_EQ(p.LatoX, latoSalvato + 100);  // the edit stays in the program either way
     // Saved with the list, the edit is saved; left out, it is still a change to save.
     EXPECT_EQ(ProgettoModificato(p), !risposta);
@@ -284,14 +282,13 @@ TEST_F(ProgettoConImmagini, OkCancellaSoloImmaginiBmpNellaCartellaDati) {
     SCOPED_TRACE(c.nome);
     p.CartellaDati = c.cartellaDati;
     p.NomiImmagini = c.immagini;
-    p.NumImmagini = static_cast<int>(c.immagini.size());
     GestioneImmagini g = ApriGestioneImmagini(p);
     while (CancellaImmagine(g)) {
     }
     const EsitoImmagini e = ConfermaImmagini(p, g, ui, false);
     EXPECT_TRUE(e.Cancellati.empty());
     for (const fs::path& f : c.restano) EXPECT_TRUE(fs::exists(f)) << f;
-    EXPECT_EQ(p.NumImmagini, 0);
+    EXPECT_EQ(p.NumImmagini(), 0);
   }
 }
 
@@ -315,7 +312,6 @@ TEST_F(ProgettoConImmagini, UnNulNonFaCancellareIlProgettoNeAltriFile) {
     SCOPED_TRACE(c.nome);
     p.CartellaDati = c.cartellaDati;
     p.NomiImmagini = c.immagini;
-    p.NumImmagini = static_cast<int>(c.immagini.size());
     const auto prima = albero_sentinella::Fotografa(cartella);
     for (const VoceImmagine& v : VociImmagini(p, ApriGestioneImmagini(p)))
       if (v.Nome.find('\0') != std::string::npos || c.cartellaDati.find('\0') != std::string::npos)
@@ -339,7 +335,6 @@ TEST_F(ProgettoConImmagini, UnaCopiaDelProgettoTieneLeSueImmagini) {
   // A second copy that lists only SC and is damaged past its image list's folder line.
   Progetto parziale = p;
   parziale.NomiImmagini = {"SC.BMP"};
-  parziale.NumImmagini = 1;
   std::string testo = TestoFileProgetto(parziale);
   const size_t riga3 = testo.find("\r\n", testo.find("\r\n") + 2) + 2;
   testo.replace(riga3, testo.find("\r\n", riga3) - riga3, "abc");  // no number where one is due
@@ -353,7 +348,7 @@ TEST_F(ProgettoConImmagini, UnaCopiaDelProgettoTieneLeSueImmagini) {
   }
   const EsitoImmagini e = ConfermaImmagini(p, g, ui, false);
   EXPECT_TRUE(e.Scritto);
-  EXPECT_EQ(p.NumImmagini, 0);
+  EXPECT_EQ(p.NumImmagini(), 0);
   EXPECT_TRUE(e.Cancellati.empty());
   EXPECT_EQ(e.Conservati, (std::vector<std::string>{"SA.BMP", "SB.BMP", "SC.BMP"}));
   ASSERT_EQ(ui.messaggi.size(), 1u);
@@ -414,10 +409,8 @@ TEST_F(ProgettoConImmagini, NienteSiCancellaAttraversoUnaCartellaCollegata) {
   Progetto tetto = p;
   tetto.CartellaDati = "\\Tetto_Data";
   tetto.NomiImmagini = {"SB.BMP"};
-  tetto.NumImmagini = 1;
   ASSERT_TRUE(SalvaFile(tetto, (cartella / "Tetto.QFS").string()).Ok);
   p.NomiImmagini = {"SB.BMP", "SC.BMP"};
-  p.NumImmagini = 2;
   ASSERT_TRUE(SalvaFile(p, p.NomeFile).Ok);
   GestioneImmagini g2 = ApriGestioneImmagini(p);
   while (CancellaImmagine(g2)) {
@@ -437,7 +430,6 @@ TEST_F(ProgettoConImmagini, NienteSiCancellaAttraversoUnaCartellaCollegata) {
 TEST_F(ProgettoConImmagini, UnProgettoIlleggibileDellaCartellaTieneLeImmagini) {
   Progetto altro = p;
   altro.NomiImmagini = {"SA.BMP"};
-  altro.NumImmagini = 1;
   ASSERT_TRUE(SalvaFile(altro, (cartella / "Altro.QFS").string()).Ok);
   fs::permissions(cartella / "Altro.QFS", fs::perms::owner_read | fs::perms::owner_write);
   // The project and its pictures are the user's; the other file is not, and is closed to them.

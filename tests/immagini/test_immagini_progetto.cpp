@@ -69,7 +69,7 @@ Progetto ProgettoConDueIstantanee(const fs::path& cartella, InterfacciaFinta& ui
   const Fotografo3D foto = Fotografo();
   EXPECT_TRUE(SalvaIstantanea3D(p, ui, foto, "101010"));
   EXPECT_TRUE(SalvaIstantanea3D(p, ui, foto, "101011"));
-  EXPECT_EQ(p.NumImmagini, 2);
+  EXPECT_EQ(p.NumImmagini(), 2);
   return p;
 }
 
@@ -106,11 +106,10 @@ TEST(SalvaConNome, LeImmaginiVannoConIlNuovoProgetto) {
   Progetto letto = ProgettoConCarichi(Metodo::B, 0, 0);
   ASSERT_TRUE(LeggiFile(letto, (b / "Copia.QFS").string()).Ok);
   EXPECT_EQ(letto.CartellaDati, "\\Copia_Data");
-  ASSERT_EQ(letto.NumImmagini, 2);
+  ASSERT_EQ(letto.NumImmagini(), 2);
   for (const VoceImmagine& v : VociImmagini(letto, ApriGestioneImmagini(letto)))
     EXPECT_TRUE(v.Esiste) << v.Nome;
   Progetto senza = letto;
-  senza.NumImmagini = 0;
   senza.NomiImmagini.clear();
   const std::string rtf = Relazione(letto).Rtf;
   EXPECT_EQ(Figure(rtf), Figure(Relazione(senza).Rtf) + 2);
@@ -126,7 +125,7 @@ TEST(SalvaConNome, LeImmaginiVannoConIlNuovoProgetto) {
   const auto primaB = albero_sentinella::Fotografa(b);
   ui.scelte.push_back(p.NomeFile);
   ASSERT_TRUE(SalvaConNome(p, ui));
-  EXPECT_EQ(p.NumImmagini, 3);
+  EXPECT_EQ(p.NumImmagini(), 3);
   EXPECT_EQ(albero_sentinella::Senza(albero_sentinella::Fotografa(b), {"Copia.QFS"}),
             albero_sentinella::Senza(primaB, {"Copia.QFS"}));
   fs::remove_all(a);
@@ -200,7 +199,7 @@ TEST(ProgettoCollegato, LeImmaginiStannoAccantoAlFileVero) {
   Progetto reale = p;
   NuovoProgetto(reale);
   ASSERT_TRUE(LeggiFile(reale, (progetti / "S.QFS").string()).Ok);
-  ASSERT_EQ(reale.NumImmagini, 1);
+  ASSERT_EQ(reale.NumImmagini(), 1);
   for (const VoceImmagine& v : VociImmagini(reale, ApriGestioneImmagini(reale)))
     EXPECT_TRUE(v.Esiste) << v.Nome;
   fs::remove_all(radice);
@@ -243,7 +242,7 @@ TEST(SalvaConNome, NomiNonLatiniOConPuntiPortanoLeImmagini) {
     Progetto letto = ProgettoConCarichi(Metodo::B, 0, 0);
     ASSERT_TRUE(LeggiFile(letto, (b / nome).string()).Ok) << nome;
     EXPECT_EQ(letto.CartellaDati, "\\" + dati) << nome;
-    ASSERT_EQ(letto.NumImmagini, 2) << nome;
+    ASSERT_EQ(letto.NumImmagini(), 2) << nome;
     for (const VoceImmagine& v : VociImmagini(letto, ApriGestioneImmagini(letto)))
       EXPECT_TRUE(v.Esiste) << nome << ": " << v.Nome;
     fs::remove_all(a);
@@ -285,7 +284,7 @@ std::vector<std::string> ElencoNelFile(const fs::path& file) {
   Progetto letto;
   NuovoProgetto(letto);
   EXPECT_TRUE(LeggiFile(letto, file.string()).Ok);
-  return {letto.NomiImmagini.begin(), letto.NomiImmagini.begin() + letto.NumImmagini};
+  return letto.NomiImmagini;
 }
 
 // The image manager of the project file, opened afresh, removing its first picture.

@@ -70,7 +70,6 @@ TEST(NuovoProgetto, ResetsWhatItOwnsAndKeepsTheRest) {
   p.SfondoChiaro = 1;
   p.ContributoTravetti = 1;
   p.NomeFile = "/tmp/a.QFS";
-  p.NumImmagini = 3;
   p.NomiImmagini = {"a.bmp", "b.bmp", "c.bmp"};
   p.CartellaDati = "\\a_Data";
   NuovoProgetto(p);
@@ -88,7 +87,6 @@ TEST(NuovoProgetto, ResetsWhatItOwnsAndKeepsTheRest) {
   EXPECT_EQ(p.ContributoTravetti, 1);
   EXPECT_EQ(p.NomeFile, "/tmp/a.QFS");
   // The image list is emptied.
-  EXPECT_EQ(p.NumImmagini, 0);
   EXPECT_TRUE(p.NomiImmagini.empty());
   EXPECT_TRUE(p.CartellaDati.empty());
 }

@@ -252,7 +252,6 @@ TEST(Relazione, ImmaginiDellUtenteInOrdineSaltandoQuelleIlleggibili) {
   p.CartellaProgetto = cartella.string();
   p.CartellaDati = "\\Prova_Data";
   p.NomiImmagini = {"S1.BMP", "manca.BMP", "rotto.BMP", "S2.BMP"};
-  p.NumImmagini = 4;
   const std::string rtf = Relazione(p).Rtf;
   ControllaStruttura(rtf, 2);
   const std::vector<size_t> pict = Posizioni(rtf, "{\\pict");
@@ -284,7 +283,6 @@ TEST(Relazione, ConIstantanea3DPerChiLegge) {
   p.CartellaProgetto = cartella.string();
   p.CartellaDati = "\\Prova_Data";
   p.NomiImmagini = {"S1.BMP"};
-  p.NumImmagini = 1;
   const std::string rtf = Relazione(p).Rtf;
   ControllaStruttura(rtf, 1);
   ScriviArtefatto("relazione-istantanea-A.rtf", rtf);

@@ -815,7 +815,6 @@ void ProgettoConImmagini(Progetto& p, const fs::path& cartella, const std::vecto
     }
   }
   p.NomiImmagini = nomi;
-  p.NumImmagini = static_cast<int>(nomi.size());
   ASSERT_TRUE(SalvaFile(p, p.NomeFile).Ok);
   SegnaSalvato(p);
 }
@@ -844,7 +843,7 @@ TEST_F(Eventi, GestioneImmagini) {
     Progetto letto;
     NuovoProgetto(letto);
     ASSERT_TRUE(LeggiFile(letto, p.NomeFile).Ok);
-    EXPECT_EQ(letto.NumImmagini, ok ? 2 : 3);
+    EXPECT_EQ(letto.NumImmagini(), ok ? 2 : 3);
     EXPECT_TRUE(ui.messaggi.empty());
   }
 }
@@ -881,7 +880,7 @@ TEST_F(Eventi, GestioneImmaginiConUnaCodaAlPostoDiUnaImmagine) {
   Progetto letto;
   NuovoProgetto(letto);
   ASSERT_TRUE(LeggiFile(letto, p.NomeFile).Ok);
-  EXPECT_EQ(letto.NumImmagini, 2);
+  EXPECT_EQ(letto.NumImmagini(), 2);
   EXPECT_TRUE(fs::exists(fs::symlink_status(cartella / "Solaio1_Data" / "A.BMP")));
   EXPECT_TRUE(ui.messaggi.empty());
   fs::remove_all(cartella);

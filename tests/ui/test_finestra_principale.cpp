@@ -277,17 +277,17 @@ TEST_F(FinestraAvviata, SnapshotOfAnUntitledProjectAsksAndRefuses) {
             "modello. Vuoi salvare?");
   ASSERT_EQ(d_.Messaggi.size(), 1u);
   EXPECT_EQ(d_.Messaggi[0].Testo, "Modello non definito. Impossibile salvare l'immagine.");
-  EXPECT_EQ(p_.NumImmagini, 0);
+  EXPECT_EQ(p_.NumImmagini(), 0);
 
   // A titled project with 20 images gets the limit message and nothing more.
   d_.Messaggi.clear();
   p_.NomeFile = casa_ + "/Tetto.QFS";
-  p_.NumImmagini = 20;
+  for (int k = 0; k < 20; ++k) p_.NomiImmagini.push_back("S" + std::to_string(k) + ".BMP");
   Esegui(CmdSalvaImmagine);
   ASSERT_EQ(d_.Messaggi.size(), 1u);
   EXPECT_EQ(d_.Messaggi[0].Testo.rfind("Numero massimo delle immagini memorizzabili = 20.", 0), 0u);
   EXPECT_EQ(d_.Domande.size(), 1u);
-  EXPECT_EQ(p_.NumImmagini, 20);
+  EXPECT_EQ(p_.NumImmagini(), 20);
 }
 
 TEST_F(FinestraAvviata, ExitAsksOnceAndAnswerNoWritesNothing) {
@@ -356,7 +356,6 @@ void ScriviProgetto(const std::string& percorso, float latoX, int immagini) {
   Progetto q;
   NuovoProgetto(q);
   q.LatoX = latoX;
-  q.NumImmagini = immagini;
   q.NomiImmagini.clear();
   for (int k = 0; k < immagini; ++k) q.NomiImmagini.push_back("S20260101" + std::to_string(100000 + k) + ".BMP");
   q.CartellaDati = "\\Solaio_Data";
@@ -443,12 +442,12 @@ TEST_F(FinestraAvviata, SaveAsUnderAnotherNameTakesTheImagesAlong) {
   for (int k = 0; k < 3; ++k)
     std::ofstream(casa_ + "/Solaio_Data/S20260101" + std::to_string(100000 + k) + ".BMP") << "BM" << k;
   ASSERT_TRUE(Avvia(vecchio));
-  ASSERT_EQ(p_.NumImmagini, 3);
+  ASSERT_EQ(p_.NumImmagini(), 3);
 
   // Cancelled: name and images stay.
   Esegui(CmdSalvaConNome);
   EXPECT_EQ(p_.NomeFile, vecchio);
-  EXPECT_EQ(p_.NumImmagini, 3);
+  EXPECT_EQ(p_.NumImmagini(), 3);
   ASSERT_EQ(d_.DialoghiFile.size(), 1u);
   EXPECT_EQ(d_.DialoghiFile[0].Titolo, "Salva");
   EXPECT_EQ(d_.DialoghiFile[0].NomeIniziale, vecchio);
@@ -460,11 +459,11 @@ TEST_F(FinestraAvviata, SaveAsUnderAnotherNameTakesTheImagesAlong) {
   Esegui(CmdSalvaConNome);
   EXPECT_EQ(p_.NomeFile, nuovo);
   EXPECT_EQ(p_.CartellaDati, "\\Copia_Data");
-  EXPECT_EQ(p_.NumImmagini, 3);
+  EXPECT_EQ(p_.NumImmagini(), 3);
   Progetto letto;
   NuovoProgetto(letto);
   ASSERT_TRUE(LeggiFile(letto, nuovo).Ok);
-  EXPECT_EQ(letto.NumImmagini, 3);
+  EXPECT_EQ(letto.NumImmagini(), 3);
   for (int k = 0; k < 3; ++k) {
     const std::string nome = "S20260101" + std::to_string(100000 + k) + ".BMP";
     EXPECT_TRUE(std::filesystem::is_regular_file(casa_ + "/Copia_Data/" + nome)) << nome;
@@ -472,7 +471,7 @@ TEST_F(FinestraAvviata, SaveAsUnderAnotherNameTakesTheImagesAlong) {
   }
   NuovoProgetto(letto);
   ASSERT_TRUE(LeggiFile(letto, vecchio).Ok);
-  EXPECT_EQ(letto.NumImmagini, 3);
+  EXPECT_EQ(letto.NumImmagini(), 3);
   EXPECT_EQ(letto.CartellaDati, "\\Solaio_Data");
   EXPECT_TRUE(d_.Messaggi.empty());
   EXPECT_EQ(f_->GetTitle().utf8_string(), "CALBRIX Ruruviduri vevide - Verifica solai con fori -  [ Copia.QFS ]");

@@ -19,6 +19,7 @@
 #include "model/localita.h"
 #include "model/stato.h"
 #include "ui/dlg_carichi.h"
+#include "../comune/rifiuti_carichi.h"
 #include "ui/frm_main.h"
 #include "ui/griglia_wx.h"
 
@@ -262,21 +263,7 @@ TEST_F(GrigliaFinestra, LoadAnalysisOfARoofTakesTheSiteBack) {
 }
 
 TEST_F(GrigliaFinestra, LoadAnalysisRefusesBadFields) {
-  struct Caso {
-    std::string Campo, Testo, Messaggio;
-  };
-  const std::vector<Caso> casi = {
-      {"Spessore cappa", "24",
-       "Spessore cappa: il valore 24 cm non è ammesso. Valori ammessi da 0 a 23 cm (altezza travetti - 1 cm)."},
-      {"Spessore del massetto", "1e39", "Valore non valido per Spessore del massetto: \"1e39\"."},
-      {"Altitudine s.l.m.", "4000,5",
-       "Altitudine s.l.m.: il valore 4000.5 m non è ammesso. Valori ammessi da -10 a 4000 m."},
-      // Never an altitude of 0 m, which would halve the snow of a mountain site.
-      {"Altitudine s.l.m.", "abc", "Valore non valido per Altitudine s.l.m.: \"abc\"."},
-      {"Spessore dell'intonaco", "-1",
-       "Spessore dell'intonaco: il valore -1 cm non è ammesso. Valori ammessi da 0 a 10 cm."},
-  };
-  for (const Caso& c : casi) {
+  for (const RifiutoCarichi& c : RifiutiCarichi()) {
     SCOPED_TRACE(c.Campo);
     d_.Messaggi.clear();
     const float cappa = p_.SpessoreCappa;

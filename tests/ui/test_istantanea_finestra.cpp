@@ -79,7 +79,7 @@ TEST_F(IstantaneaFinestra, DopoLaRotellaLaFotoMostraCioCheMostraLaVista) {
   const wxImage schermo = Schermata(vista->GetScreenRect());
   ASSERT_TRUE(schermo.IsOk());
   InviaComando(f_, CmdSalvaImmagine);
-  ASSERT_EQ(p_.NumImmagini, 1);
+  ASSERT_EQ(p_.NumImmagini(), 1);
   const fs::path bmp = fs::path(casa_) / "Solaio1_Data" / p_.NomiImmagini[0];
   wxImage foto;
   ASSERT_TRUE(foto.LoadFile(bmp.string(), wxBITMAP_TYPE_BMP));

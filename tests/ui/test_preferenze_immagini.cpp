@@ -121,12 +121,11 @@ TEST(GestioneImmagini, AnteprimaCancellazioneEOk) {
   // A real snapshot of the 3D view, then two more entries: one of odd width (padded rows), one
   // whose file has gone (shown as missing, not an error).
   InviaComando(f, CmdSalvaImmagine);
-  ASSERT_EQ(p.NumImmagini, 1);
+  ASSERT_EQ(p.NumImmagini(), 1);
   const fs::path dati = cartella / "Solaio1_Data";
   ScriviBmp(dati / "S2.BMP", 321, 190, 200, 60, 40);
   p.NomiImmagini.push_back("S2.BMP");
   p.NomiImmagini.push_back("S3.BMP");
-  p.NumImmagini = 3;
   ASSERT_TRUE(SalvaFile(p, p.NomeFile).Ok);
   SegnaSalvato(p);
   const std::string istantanea = p.NomiImmagini[0];
@@ -145,7 +144,7 @@ TEST(GestioneImmagini, AnteprimaCancellazioneEOk) {
     CliccaPulsante(&img, "Ok  ");
   });
   EXPECT_TRUE(d.Messaggi.empty());
-  EXPECT_EQ(p.NumImmagini, 2);  // S2 removed; S3, missing, stays the project's
+  EXPECT_EQ(p.NumImmagini(), 2);  // S2 removed; S3, missing, stays the project's
   EXPECT_FALSE(fs::exists(dati / "S2.BMP"));
   EXPECT_TRUE(fs::exists(dati / istantanea));
   f->Destroy();

@@ -188,7 +188,7 @@ TEST_F(Vista3DFinestra, SchedeEIstantanea) {
   p_.NomeFile = nome;
   p_.CartellaProgetto = casa_;
   InviaComando(f_, CmdSalvaImmagine);
-  ASSERT_EQ(p_.NumImmagini, 1);
+  ASSERT_EQ(p_.NumImmagini(), 1);
   const fs::path bmp = fs::path(casa_) / "Solaio1_Data" / p_.NomiImmagini[0];
   ASSERT_TRUE(fs::exists(bmp));
   EXPECT_EQ(fs::file_size(bmp), 889206u);

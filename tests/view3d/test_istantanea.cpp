@@ -131,7 +131,7 @@ TEST(Istantanea, SalvataElencataEAnnunciata) {
   InterfacciaFinta ui;
   ASSERT_TRUE(SalvaIstantanea3D(p, ui, FotografoFinto(true), "204500"));
   EXPECT_EQ(p.CartellaDati, "\\Solaio1_Data");
-  ASSERT_EQ(p.NumImmagini, 1);
+  ASSERT_EQ(p.NumImmagini(), 1);
   EXPECT_EQ(p.NomiImmagini[0], "S20261212204500.BMP");
   const fs::path file = d / "Solaio1_Data" / "S20261212204500.BMP";
   ASSERT_TRUE(fs::exists(file));
@@ -145,7 +145,7 @@ TEST(Istantanea, SalvataElencataEAnnunciata) {
 
   // A second snapshot in the same second gets a suffix instead of replacing the first.
   ASSERT_TRUE(SalvaIstantanea3D(p, ui, FotografoFinto(true), "204500"));
-  ASSERT_EQ(p.NumImmagini, 2);
+  ASSERT_EQ(p.NumImmagini(), 2);
   EXPECT_EQ(p.NomiImmagini[1], "S20261212204500_2.BMP");
   EXPECT_TRUE(fs::exists(d / "Solaio1_Data" / "S20261212204500.BMP"));
   EXPECT_TRUE(fs::exists(d / "Solaio1_Data" / "S20261212204500_2.BMP"));
@@ -160,7 +160,7 @@ TEST(Istantanea, CartellaRifattaQuandoManca) {
   fs::remove_all(d / "Solaio1_Data");
   ASSERT_TRUE(SalvaIstantanea3D(p, ui, FotografoFinto(true), "100001"));
   EXPECT_TRUE(fs::exists(d / "Solaio1_Data" / "S20261212100001.BMP"));
-  EXPECT_EQ(p.NumImmagini, 2);
+  EXPECT_EQ(p.NumImmagini(), 2);
 }
 
 TEST(Istantanea, ProgettoNonSalvatoNonAnnunciaIlSuccesso) {
@@ -171,7 +171,7 @@ TEST(Istantanea, ProgettoNonSalvatoNonAnnunciaIlSuccesso) {
   InterfacciaFinta ui;
   EXPECT_TRUE(SalvaIstantanea3D(p, ui, FotografoFinto(true), "120000"));
   EXPECT_TRUE(fs::is_regular_file(d / "Solaio1_Data" / "S20261212120000.BMP"));
-  EXPECT_EQ(p.NumImmagini, 1);  // listed, to go with the project's next save
+  EXPECT_EQ(p.NumImmagini(), 1);  // listed, to go with the project's next save
   ASSERT_EQ(ui.messaggi.size(), 1u);
   EXPECT_NE(ui.messaggi[0].titolo, "CALBRIX");
 }
@@ -222,7 +222,7 @@ TEST(Istantanea, UnaFotografiaInterrottaNonLasciaFile) {
   // The next snapshot takes its place and removes what the killed one left.
   ASSERT_TRUE(SalvaIstantanea3D(p, ui, FotografoFinto(true), "100200"));
   EXPECT_TRUE(Temporanei(d / "Solaio1_Data").empty());
-  EXPECT_EQ(p.NumImmagini, 2);
+  EXPECT_EQ(p.NumImmagini(), 2);
 }
 
 // The core refuses the 21st picture as the window does: nothing rendered, written or listed.
@@ -235,7 +235,7 @@ TEST(Istantanea, LaVentunesimaNonSiFa) {
     std::snprintf(ora, sizeof ora, "1000%02d", k);
     ASSERT_TRUE(SalvaIstantanea3D(p, ui, FotografoFinto(true), ora));
   }
-  ASSERT_EQ(p.NumImmagini, 20);
+  ASSERT_EQ(p.NumImmagini(), 20);
   const auto prima = albero_sentinella::Fotografa(d);
   ui.messaggi.clear();
   bool fotografata = false;
@@ -245,7 +245,7 @@ TEST(Istantanea, LaVentunesimaNonSiFa) {
   };
   EXPECT_FALSE(SalvaIstantanea3D(p, ui, spia, "110000"));
   EXPECT_FALSE(fotografata);
-  EXPECT_EQ(p.NumImmagini, 20);
+  EXPECT_EQ(p.NumImmagini(), 20);
   EXPECT_EQ(albero_sentinella::Fotografa(d), prima);
   ASSERT_EQ(ui.messaggi.size(), 1u);
   EXPECT_EQ(ui.messaggi[0].testo,
@@ -270,10 +270,10 @@ TEST(Istantanea, LeModificheNonSalvateNonVengonoScritte) {
   EXPECT_FLOAT_EQ(letto.LatoX, latoSalvato);
   EXPECT_FLOAT_EQ(letto.GammaG1, 1.3f);
   EXPECT_EQ(letto.CartellaDati, "\\Solaio1_Data");
-  ASSERT_EQ(letto.NumImmagini, 1);
+  ASSERT_EQ(letto.NumImmagini(), 1);
   EXPECT_EQ(letto.NomiImmagini[0], "S20261212130000.BMP");
   EXPECT_FLOAT_EQ(p.LatoX, latoSalvato + 101);
-  EXPECT_EQ(p.NumImmagini, 1);
+  EXPECT_EQ(p.NumImmagini(), 1);
   EXPECT_TRUE(ProgettoModificato(p));
   ASSERT_EQ(ui.messaggi.size(), 1u);
   EXPECT_NE(ui.messaggi[0].testo.find("le altre modifiche non sono ancora salvate"), std::string::npos);
@@ -286,7 +286,7 @@ TEST(Istantanea, LeModificheNonSalvateNonVengonoScritte) {
   NuovoProgetto(letto);
   ASSERT_TRUE(LeggiFile(letto, p.NomeFile).Ok);
   EXPECT_FLOAT_EQ(letto.LatoX, latoSalvato + 101);
-  EXPECT_EQ(letto.NumImmagini, 2);
+  EXPECT_EQ(letto.NumImmagini(), 2);
 }
 
 // An images folder the system cannot use (a loop of links, a link into a folder the user may
@@ -331,7 +331,6 @@ TEST(Istantanea, CartellaInutilizzabileDettaInItaliano) {
       if (elencate) {
         p.CartellaDati = "\\" + c.titolo.substr(0, c.titolo.size() - 4) + "_Data";
         p.NomiImmagini = {"S20261212000000.BMP"};
-        p.NumImmagini = 1;
       }
       const auto prima = albero_sentinella::Fotografa(d);
       const auto prova = [&]() -> std::string {
@@ -343,7 +342,7 @@ TEST(Istantanea, CartellaInutilizzabileDettaInItaliano) {
         } catch (const std::exception& e) {
           return std::string("eccezione: ") + e.what();
         }
-        esito += " " + std::to_string(q.NumImmagini);
+        esito += " " + std::to_string(q.NumImmagini());
         for (const auto& m : ui.messaggi) esito += "\n" + m.testo;
         return esito;
       };
@@ -393,7 +392,7 @@ TEST(Istantanea, FallimentoDettoENienteElencato) {
     ::setrlimit(RLIMIT_FSIZE, &prima);
     std::signal(SIGXFSZ, segnale);
     EXPECT_FALSE(riuscita);
-    EXPECT_EQ(p.NumImmagini, 0);
+    EXPECT_EQ(p.NumImmagini(), 0);
     EXPECT_TRUE(p.NomiImmagini.empty());
     EXPECT_EQ(Contenuto(d / "Solaio1.QFS"), salvato);  // nothing saved
     EXPECT_FALSE(fs::is_regular_file(d / "Solaio1_Data" / "S20261212204500.BMP"));

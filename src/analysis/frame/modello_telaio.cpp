@@ -2,8 +2,10 @@
 #include "analysis/frame/modello_telaio.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
+#include <string_view>
+
+#include "model/codifica.h"
 
 namespace {
 
@@ -12,9 +14,7 @@ std::string NomeNormalizzato(const std::string& s) {
   size_t a = s.find_first_not_of(' ');
   if (a == std::string::npos) return {};
   size_t b = s.find_last_not_of(' ');
-  std::string r = s.substr(a, b - a + 1);
-  for (char& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return r;
+  return MaiuscoloUtf8(std::string_view(s).substr(a, b - a + 1));
 }
 
 // Differences are rounded to single precision before the tolerance test, as the values are stored.

@@ -1,0 +1,339 @@
+// The whole program with no mouse: from start-up the grid is reached and filled, every window
+// is opened with its key and closed with Return or Escape, and the report, the bill of
+// materials, the DXF drawing and the project are written, holding what was typed. Besides:
+// the grid's focus frame, the grid after a dialog has closed over it, and the image manager's
+// delete button. (File choosers are answered by the scripted dialogs; every other window is
+// shown and driven by the X server's keyboard.)
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include <wx/button.h>
+#include <wx/filedlg.h>
+#include <wx/listbox.h>
+#include <wx/propgrid/propgrid.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include "aiuti_gui.h"
+#include "finestra_con_casa.h"
+#include "input/comandi.h"
+#include "model/file_progetto.h"
+#include "model/stato.h"
+#include "ui/frm_dxf.h"
+#include "ui/frm_img.h"
+#include "ui/frm_relazione.h"
+#include "ui/griglia_wx.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Contenuto(const std::string& percorso) {
+  std::ifstream f(percorso, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// The snapshots written under a folder.
+int Istantanee(const std::string& cartella) {
+  int n = 0;
+  for (const auto& f : fs::recursive_directory_iterator(cartella))
+    if (f.is_regular_file() && (f.path().extension() == ".BMP" || f.path().extension() == ".bmp")) ++n;
+  return n;
+}
+
+class ProgrammaDaTastiera : public FinestraConCasa {
+ protected:
+  ProgrammaDaTastiera() : FinestraConCasa("casa_programma_tastiera") {}
+  void SetUp() override {
+    FinestraConCasa::SetUp();
+    f_->Show();
+    Attendi(800);
+  }
+
+  bool NellaGriglia() const {
+    for (wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent())
+      if (w == f_->Griglia()) return true;
+    return false;
+  }
+  // A key with its modifiers, and what follows it.
+  static void Combinazione(int tasto, int modificatori) {
+    wxUIActionSimulator().Char(tasto, modificatori);
+    Attendi(200);
+  }
+  // Tab until the window has the focus; false when the round never reaches it.
+  static bool TabFino(wxWindow* bersaglio) {
+    for (int i = 0; i < 40 && wxWindow::FindFocus() != bersaglio; ++i) Premi(WXK_TAB);
+    return wxWindow::FindFocus() == bersaglio;
+  }
+  // From inside the grid, the arrows to the row with that caption.
+  bool VaiAllaRiga(const std::string& didascalia) {
+    GrigliaWx* g = f_->Griglia();
+    for (const int tasto : {WXK_DOWN, WXK_UP})
+      for (int i = 0; i < 70 && g->GetSelection() != g->RigaDidascalia(didascalia); ++i) Premi(tasto);
+    return g->GetSelection() && g->GetSelection() == g->RigaDidascalia(didascalia);
+  }
+  // Return opens the row's editor, the value is typed over and Return enters it.
+  void ScriviNellaRiga(const std::string& didascalia, const char* testo) {
+    ASSERT_TRUE(VaiAllaRiga(didascalia)) << didascalia;
+    Premi(WXK_RETURN);
+    ASSERT_TRUE(f_->Griglia()->IsEditorFocused()) << didascalia;
+    wxUIActionSimulator().Text(testo);
+    Attendi(100);
+    Premi(WXK_RETURN);
+    Attendi(300);
+    EXPECT_TRUE(NellaGriglia()) << "dopo " << didascalia;
+  }
+  // The next window the program shows is shown for real and driven by `passi` in its own loop.
+  void AlProssimoDialogo(std::function<void(wxDialog&)> passi) {
+    d_.SuModale = [passi](wxDialog& w) { return ModaleGuidato(w, [&w, passi] { passi(w); }); };
+  }
+  // Inside a window: Tab to its button with that caption, and Space presses it.
+  static void PremiConTastiera(wxDialog& w, const wxString& didascalia) {
+    wxButton* b = Trova<wxButton>(&w, didascalia);
+    ASSERT_NE(b, nullptr) << didascalia.utf8_string();
+    ASSERT_TRUE(TabFino(b)) << didascalia.utf8_string();
+    Premi(WXK_SPACE);
+    Attendi(300);
+  }
+};
+
+TEST_F(ProgrammaDaTastiera, DallAvvioAlProgettoSalvatoSenzaMouse) {
+  const std::string progetto = casa_ + "/Solaio_tastiera.QFS";
+  const std::string relazione = casa_ + "/relazione_tastiera.rtf";
+  const std::string computo = casa_ + "/computo_tastiera.rtf";
+  const std::string dxf = casa_ + "/disegno_tastiera.dxf";
+  d_.File = {progetto, relazione, computo, dxf};
+
+  // Into the grid and a few rows typed: a dimension, the opening, a load.
+  for (int i = 0; i < 8 && !NellaGriglia(); ++i) Premi(WXK_TAB);
+  ASSERT_TRUE(NellaGriglia());
+  ScriviNellaRiga("Lato X", "520");
+  ScriviNellaRiga("Dimensione X del foro", "110");
+  EXPECT_FLOAT_EQ(p_.LatoX, 520);
+  EXPECT_FLOAT_EQ(p_.Stato[1].DimXForo, 110);
+
+  // The grid's in-place buttons with F4: each window closes with Escape, the load analysis
+  // with Return on its "Ok".
+  ASSERT_EQ(p_.ClasseForo, 1);  // the default opening, trimmed by two pairs of curbs
+  for (const char* riga : {"Armatura travetti", "Cordoli cerchiatura dir. Y", "Aiuto per località"}) {
+    SCOPED_TRACE(riga);
+    ASSERT_TRUE(VaiAllaRiga(riga));
+    AlProssimoDialogo([](wxDialog&) { Premi(WXK_ESCAPE); });
+    Premi(WXK_F4);
+    Attendi(300);
+  }
+  ASSERT_TRUE(VaiAllaRiga("Calcolo carichi"));
+  AlProssimoDialogo([](wxDialog&) { Premi(WXK_RETURN); });
+  Premi(WXK_F4);
+  Attendi(300);
+  EXPECT_EQ(p_.EsitoAnalisi, 0);
+  ScriviNellaRiga("Variabile Q", "350");
+  EXPECT_FLOAT_EQ(p_.Q, 350);
+
+  // The menus' windows with Alt and the caption's letter, the toolbar's with Ctrl and a letter.
+  struct Finestra {
+    int tasto, modificatori, poi;  // poi: the menu item's letter, 0 when the key opens it
+    const char* titolo;
+  };
+  for (const Finestra& w : {Finestra{'f', wxMOD_ALT, 'o', "Preferenze colori"},
+                            Finestra{'i', wxMOD_ALT, 'i', ""},
+                            Finestra{'p', wxMOD_CONTROL, 0, "Criteri di progetto"}}) {
+    SCOPED_TRACE(w.titolo);
+    const size_t prima = d_.Modali.size();
+    AlProssimoDialogo([](wxDialog&) { Premi(WXK_ESCAPE); });
+    Combinazione(w.tasto, w.modificatori);
+    if (w.poi) Premi(w.poi);
+    Attendi(300);
+    ASSERT_EQ(d_.Modali.size(), prima + 1);
+    EXPECT_EQ(d_.Modali.back(), w.titolo);
+  }
+
+  // Saved with "&Salva" from the File menu. (The loads are not written: the file keeps the
+  // analysis they are computed from.)
+  AlProssimoDialogo([](wxDialog&) { ADD_FAILURE() << "nessuna finestra attesa"; });
+  Combinazione('f', wxMOD_ALT);
+  Premi('s');
+  Attendi(300);
+  ASSERT_TRUE(fs::exists(progetto));
+  Progetto letto;
+  ASSERT_TRUE(LeggiFile(letto, progetto).Ok);
+  EXPECT_FLOAT_EQ(letto.LatoX, 520);
+  EXPECT_FLOAT_EQ(letto.Stato[1].DimXForo, 110);
+
+  // A snapshot for the report, seen in the image manager.
+  Combinazione('i', wxMOD_CONTROL);
+  Attendi(500);
+  ASSERT_EQ(Istantanee(casa_), 1);
+  AlProssimoDialogo([](wxDialog& w) {
+    EXPECT_EQ(dynamic_cast<FrmIMG&>(w).Lista()->GetCount(), 1u);
+    Premi(WXK_ESCAPE);
+  });
+  Combinazione('g', wxMOD_CONTROL);
+
+  // The report and the bill: saved with their button, closed with Escape.
+  for (const auto& [lettera, pulsante] : {std::pair{'r', "Salva relazione "}, std::pair{'m', "Salva computo "}}) {
+    SCOPED_TRACE(pulsante);
+    AlProssimoDialogo([pulsante = wxString(pulsante)](wxDialog& w) {
+      PremiConTastiera(w, pulsante);
+      Premi(WXK_ESCAPE);
+    });
+    Combinazione(lettera, wxMOD_CONTROL);
+    Attendi(300);
+  }
+  ASSERT_TRUE(fs::exists(relazione));
+  ASSERT_TRUE(fs::exists(computo));
+  EXPECT_NE(Contenuto(relazione).find("520"), std::string::npos);
+  EXPECT_NE(Contenuto(relazione).find("350"), std::string::npos);
+  EXPECT_NE(Contenuto(computo).find("COMPUTO DEI MATERIALI"), std::string::npos);
+
+  // The DXF: the saved project moved into the drawing's list, "Salva file DXF", Escape.
+  AlProssimoDialogo([](wxDialog& w) {
+    auto& dlg = dynamic_cast<FrmDXF&>(w);
+    ASSERT_TRUE(TabFino(dlg.FileDisponibili()));
+    Premi(WXK_HOME);
+    Premi(WXK_SPACE);
+    PremiConTastiera(w, ">");
+    EXPECT_EQ(dlg.FileScelti()->GetCount(), 1u);
+    PremiConTastiera(w, "Salva file DXF ");
+    Premi(WXK_ESCAPE);
+  });
+  Combinazione('g', wxMOD_ALT);
+  Premi('g');
+  Attendi(300);
+  ASSERT_TRUE(fs::exists(dxf));
+  EXPECT_NE(Contenuto(dxf).find("520"), std::string::npos);
+
+  EXPECT_EQ(d_.Modali, (std::vector<std::string>{
+                           "Armature travetti", "Dati cerchiatura. Cordolo post-operam direzione Y", "Ricerca comune", "Analisi dei carichi",
+                           "Preferenze colori", "", "Criteri di progetto",
+                           "Gestione immagini della relazione", "Relazione di calcolo",
+                           "Computo materiali", "File DXF"}));
+  for (const auto& m : d_.Messaggi)
+    EXPECT_NE(m.Icona, IconaMessaggio::Esclamazione) << m.Testo;
+  EXPECT_TRUE(d_.DialoghiFile.size() == 4u);
+  FotografaFinestra(f_, "programma_da_tastiera");
+}
+
+}  // namespace
+
+namespace {
+
+// "Cancella immagine" answers only while the list has a picture to delete: disabled on an empty
+// list, enabled with a snapshot, disabled again once the keyboard has deleted it.
+TEST_F(ProgrammaDaTastiera, CancellaImmagineSoloConUnaImmagineInElenco) {
+  d_.File = {casa_ + "/Solaio_immagini.QFS"};
+  Esegui(CmdSalva);
+  ASSERT_TRUE(fs::exists(casa_ + "/Solaio_immagini.QFS"));
+  auto cancella = [](wxDialog& w) { return Trova<wxButton>(&w, "Cancella immagine "); };
+  AlProssimoDialogo([&](wxDialog& w) {
+    SCOPED_TRACE("elenco vuoto");
+    ASSERT_NE(cancella(w), nullptr);
+    EXPECT_FALSE(cancella(w)->IsEnabled());
+    Premi(WXK_ESCAPE);
+  });
+  Esegui(CmdGestioneImmagini);
+
+  Esegui(CmdSalvaImmagine);
+  ASSERT_EQ(Istantanee(casa_), 1);
+  AlProssimoDialogo([&](wxDialog& w) {
+    SCOPED_TRACE("una immagine");
+    wxButton* b = cancella(w);
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->IsEnabled());
+    FotografaSchermo("gestione_immagini_una");
+    ASSERT_TRUE(TabFino(b));
+    Premi(WXK_SPACE);
+    Attendi(300);
+    EXPECT_EQ(dynamic_cast<FrmIMG&>(w).Lista()->GetCount(), 0u);
+    EXPECT_FALSE(b->IsEnabled());
+    FotografaSchermo("gestione_immagini_vuota");
+    Premi(WXK_ESCAPE);
+  });
+  Esegui(CmdGestioneImmagini);
+  EXPECT_EQ(d_.Modali.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// Rows of a picture crossed by a dotted line: at least `lunghezza` pixels in a row that repeat
+// with a period of 2 or 4 pixels and no less, as a focus frame is dashed (text never is).
+int RigheTratteggiate(const wxImage& img, int lunghezza = 24) {
+  auto diversi = [&](int x1, int x2, int y) {
+    return std::abs(img.GetRed(x1, y) - img.GetRed(x2, y)) + std::abs(img.GetGreen(x1, y) - img.GetGreen(x2, y)) +
+               std::abs(img.GetBlue(x1, y) - img.GetBlue(x2, y)) > 30;
+  };
+  int righe = 0;
+  for (int y = 0; y < img.GetHeight(); ++y) {
+    int corsa = 0, massima = 0;
+    for (int x = 0; x + 4 < img.GetWidth(); ++x) {
+      const bool periodo2 = diversi(x, x + 1, y) && !diversi(x, x + 2, y);
+      const bool periodo4 = diversi(x, x + 2, y) && !diversi(x, x + 4, y);
+      corsa = periodo2 || periodo4 ? corsa + 1 : 0;
+      massima = std::max(massima, corsa);
+    }
+    if (massima >= lunghezza) ++righe;
+  }
+  return righe;
+}
+
+// The grid draws its dotted focus frame while it has the focus only: not at start-up with the
+// focus elsewhere, around the selected row once Tab has brought the focus in, and no longer
+// once Shift+Tab has taken it out.
+TEST_F(ProgrammaDaTastiera, LaCorniceDelFuocoSoloConIlFuoco) {
+  GrigliaWx* g = f_->Griglia();
+  auto griglia = [&](const char* nome) {
+    Attendi(300);
+    FotografaFinestra(f_, nome);
+    return Schermata(wxRect(g->ClientToScreen(wxPoint(0, 0)), g->GetClientSize()));
+  };
+  ASSERT_FALSE(NellaGriglia());
+  EXPECT_EQ(RigheTratteggiate(griglia("cornice_avvio")), 0);
+  for (int i = 0; i < 8 && !NellaGriglia(); ++i) Premi(WXK_TAB);
+  ASSERT_TRUE(NellaGriglia());
+  ASSERT_NE(g->GetSelection(), nullptr);
+  EXPECT_GT(RigheTratteggiate(griglia("cornice_nella_griglia")), 0);
+  wxUIActionSimulator().Char(WXK_TAB, wxMOD_SHIFT);
+  Attendi(150);
+  ASSERT_FALSE(NellaGriglia());
+  EXPECT_EQ(RigheTratteggiate(griglia("cornice_fuori")), 0);
+}
+
+// A file dialog closed over the grid leaves no stripe of its edge there: what the screen shows
+// once it has gone is what a fresh repaint of the grid draws.
+TEST_F(ProgrammaDaTastiera, LaGrigliaPulitaDopoUnaSceltaFile) {
+  GrigliaWx* g = f_->Griglia();
+  const wxRect area(g->ClientToScreen(wxPoint(0, 0)), g->GetClientSize());
+  DialoghiWx veri(f_);
+  ManoSuModale<wxFileDialog> mano([](wxFileDialog& d) {
+    FotografaSchermo("scelta_file_sopra_la_griglia");
+    Premi(WXK_ESCAPE);
+  });
+  EXPECT_FALSE(veri.ScegliFile({.Titolo = "Apri", .Descrizione = "File Dati (*.QFS)", .Modello = "*.QFS"}));
+  ASSERT_EQ(mano.Visti(), 1);
+  Attendi(500);
+  const wxImage dopo = Schermata(area);
+  FotografaFinestra(f_, "griglia_dopo_scelta_file");
+  g->Refresh();
+  g->Update();
+  Attendi(400);
+  const wxImage ridisegnata = Schermata(area);
+  ASSERT_TRUE(dopo.IsOk() && ridisegnata.IsOk());
+  int diversi = 0;
+  for (int y = 0; y < dopo.GetHeight(); ++y)
+    for (int x = 0; x < dopo.GetWidth(); ++x)
+      if (dopo.GetRed(x, y) != ridisegnata.GetRed(x, y) || dopo.GetGreen(x, y) != ridisegnata.GetGreen(x, y) ||
+          dopo.GetBlue(x, y) != ridisegnata.GetBlue(x, y))
+        ++diversi;
+  EXPECT_EQ(diversi, 0);
+}
+
+}  // namespace
