@@ -121,7 +121,7 @@ TEST_F(ProgrammaDaTastiera, DallAvvioAlProgettoSalvatoSenzaMouse) {
 
   // The grid's in-place buttons with F4: each window closes with Escape, the load analysis
   // with Return on its "Ok".
-  ASSERT_EQ(p_.ClasseForo, 1);  // the default opening, trimmed by two pairs of curbs
+  ASSERT_EQ(p_.ClasseForo, Metodo::B);  // the default opening, trimmed by two pairs of curbs
   for (const char* riga : {"Armatura travetti", "Cordoli cerchiatura dir. Y", "Aiuto per località"}) {
     SCOPED_TRACE(riga);
     ASSERT_TRUE(VaiAllaRiga(riga));
