@@ -10,6 +10,7 @@
 #include "aiuti_gui.h"
 #include "model/stato.h"
 #include "ui/frm_main.h"
+#include "ui/griglia_wx.h"
 
 class FinestraConCasa : public testing::Test {
  protected:
@@ -31,4 +32,21 @@ class FinestraConCasa : public testing::Test {
   Progetto p_;
   DialoghiFinti d_;
   FrmMain* f_ = nullptr;
+};
+
+// The same window shown and settled, for tests that reach it by keyboard.
+class FinestraMostrataConCasa : public FinestraConCasa {
+ protected:
+  using FinestraConCasa::FinestraConCasa;
+  void SetUp() override {
+    FinestraConCasa::SetUp();
+    f_->Show();
+    Attendi(800);
+  }
+  // True while the grid or its editor has the focus.
+  bool NellaGriglia() const {
+    for (wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent())
+      if (w == f_->Griglia()) return true;
+    return false;
+  }
 };

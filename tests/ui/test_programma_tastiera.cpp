@@ -48,20 +48,9 @@ int Istantanee(const std::string& cartella) {
   return n;
 }
 
-class ProgrammaDaTastiera : public FinestraConCasa {
+class ProgrammaDaTastiera : public FinestraMostrataConCasa {
  protected:
-  ProgrammaDaTastiera() : FinestraConCasa("casa_programma_tastiera") {}
-  void SetUp() override {
-    FinestraConCasa::SetUp();
-    f_->Show();
-    Attendi(800);
-  }
-
-  bool NellaGriglia() const {
-    for (wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent())
-      if (w == f_->Griglia()) return true;
-    return false;
-  }
+  ProgrammaDaTastiera() : FinestraMostrataConCasa("casa_programma_tastiera") {}
   // A key with its modifiers, and what follows it.
   static void Combinazione(int tasto, int modificatori) {
     wxUIActionSimulator().Char(tasto, modificatori);

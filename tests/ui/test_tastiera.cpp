@@ -20,20 +20,9 @@
 
 namespace {
 
-class Tastiera : public FinestraConCasa {
+class Tastiera : public FinestraMostrataConCasa {
  protected:
-  Tastiera() : FinestraConCasa("casa_tastiera") {}
-  void SetUp() override {
-    FinestraConCasa::SetUp();
-    f_->Show();
-    Attendi(800);
-  }
-  // True while the grid or its editor has the focus.
-  bool NellaGriglia() const {
-    for (wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent())
-      if (w == f_->Griglia()) return true;
-    return false;
-  }
+  Tastiera() : FinestraMostrataConCasa("casa_tastiera") {}
   // Types over what the focused field holds.
   static void Scrivi(const char* testo) {
     wxUIActionSimulator mano;
