@@ -41,7 +41,6 @@ BENCHMARK(RelazioneIntera)->Unit(benchmark::kMillisecond);
 // (logo, plans, the diagrams the beam chapter drew) written as an RTF picture group.
 void SoloImmagini(benchmark::State& stato) {
   Progetto p = ProgettoDefault();
-  ComponentiCarico(p);
   std::vector<unsigned char> diagrammi0, diagrammi1;
   ScriviTrave(p, StatoOpera::Ante, diagrammi0);
   ScriviTrave(p, StatoOpera::Post, diagrammi1);

@@ -6,14 +6,21 @@
 
 struct Progetto;
 
-// Splits G1, G2 and the governing variable load (Q combined with snow on roofs) into the
-// components normal (G1Perp, G2Perp, QPerp) and parallel (G1Par, G2Par, QPar) to the slab, in
-// daN/cm2. A slab that is not a pitched roof gets AngoloFalda = 0 first.
-void ComponentiCarico(Progetto& p);
+// The slab loads as the frame models take them: G1, G2 and the governing variable load (Q
+// combined with snow on roofs) split into the components normal (...Perp) and parallel (...Par)
+// to the slab, in daN/cm2, and the governing variable load of the secondary-joist slab (daN/m2).
+struct ComponentiCarichi {
+  float G1Perp = 0, G1Par = 0, G2Perp = 0, G2Par = 0, QPerp = 0, QPar = 0;  // daN/cm2
+  float QCombSec = 0;                                                        // daN/m2
+};
 
-// QCombSec (daN/m2), the governing variable load of the secondary-joist slab, for method C only;
-// other methods keep the value it has.
-void CaricoCombinatoSecondario(Progetto& p);
+// The components of the project's loads. A slab that is not a pitched roof is taken level
+// whatever AngoloFalda holds; QCombSec as CaricoCombinatoSecondario.
+ComponentiCarichi ComponentiCarico(const Progetto& p);
+
+// The governing variable load of the secondary-joist slab (daN/m2) for method C; 0 for the other
+// methods, which have no secondary slab.
+float CaricoCombinatoSecondario(const Progetto& p);
 
 // The load analysis as the report shows it: the engine's RTF documents of the main slab and, for
 // method C with secondary joists that differ from the main ones, of the secondary slab. Both are
@@ -23,7 +30,5 @@ struct AnalisiCarichiRelazione {
   std::string Secondaria;
 };
 
-// Everything the report computes into the project before a line of it is written: the load
-// components, QCombSec for method C, AngoloFalda = 0 for a slab that is not a pitched roof and
-// the material records from their indices (CaricaMateriali). Returns the load analysis.
-AnalisiCarichiRelazione PreparaRelazione(Progetto& p);
+// The load analysis documents of the report.
+AnalisiCarichiRelazione AnalisiCarichiDellaRelazione(const Progetto& p);

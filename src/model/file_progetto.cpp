@@ -12,6 +12,7 @@
 
 #include "model/controlla_foro.h"
 #include "model/dominio.h"
+#include "model/materiali.h"
 #include "model/cartelle.h"
 #include "model/codifica.h"
 #include "model/formato.h"
@@ -345,6 +346,8 @@ EsitoFile LeggiFile(Progetto& p, const std::string& nome, Interfaccia* ui) {
     if (e.Ok) {
       q.CartellaProgetto = CartellaDelFileReale(nome);
       RitrovaCartellaDati(q, nome);
+      // The file holds the material indices; their records follow them.
+      CaricaMateriali(q);
       p = std::move(q);
       SelezionaLocalitaDelProgetto(p);
     }

@@ -135,13 +135,16 @@ AppoggiTravi AppoggiTraviA(const Progetto& p, StatoOpera s) {
   return a;
 }
 
+float AngoloFaldaEffettivo(const Progetto& p) { return p.Tipologia == 1 ? p.AngoloFalda : 0.0f; }
+
 void SenCosFalda(const Progetto& p, float& c, float& s) {
-  if (std::fabs(p.AngoloFalda) < 0.01f) {
+  const float angolo = AngoloFaldaEffettivo(p);
+  if (std::fabs(angolo) < 0.01f) {
     c = 1;
     s = 0;
     return;
   }
-  const float r = GradiRad(p.AngoloFalda);
+  const float r = GradiRad(angolo);
   s = static_cast<float>(std::sin(r));
   if (std::fabs(s) < 0.0001f) s = 0;
   c = static_cast<float>(std::cos(r));

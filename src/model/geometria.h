@@ -61,7 +61,10 @@ struct AppoggiTravi {
 };
 AppoggiTravi AppoggiTraviA(const Progetto& p, StatoOpera stato);
 
-// Cosine and sine of the roof pitch AngoloFalda; (1, 0) below 0.01 degrees.
+// The pitch the slab is laid at (degrees): AngoloFalda on a pitched roof, 0 on any other slab,
+// whose AngoloFalda is only what the user typed before changing the type.
+float AngoloFaldaEffettivo(const Progetto& p);
+// Cosine and sine of the effective pitch; (1, 0) below 0.01 degrees.
 void SenCosFalda(const Progetto& p, float& c, float& s);
 
 // Length of the bent legs of the bars of the member along dir (CordX or CordY), cm.

@@ -174,6 +174,8 @@ void DefaultPostOperam(Progetto& p) {
     default:
       break;  // an unknown method keeps the state as it is
   }
+  // The new state's material indices bring their records.
+  CaricaMateriali(p);
 }
 
 void ImpostaColori(Progetto& p) {

@@ -107,8 +107,7 @@ struct Progetto {
   float Psi0Neve = 0, Psi1Neve = 0, Psi2Neve = 0;
   int CatQ = 0;
   int CatNeve = 0;
-  float G1Sec = 0, G2Sec = 0, QSec = 0, QNeveSec = 0, QCombSec = 0;  // daN/m2
-  float G1Perp = 0, G1Par = 0, G2Perp = 0, G2Par = 0, QPerp = 0, QPar = 0;  // daN/cm2
+  float G1Sec = 0, G2Sec = 0, QSec = 0, QNeveSec = 0;  // daN/m2
   int CarI1 = 0, CarI2 = 0, CarI3 = 0, CarI4 = 0, CarI5 = 0, CarI6 = 0, CarI7 = 0;
   float CarF1 = 0, CarF2 = 0, CarF3 = 0, CarF4 = 0, CarF5 = 0, CarF6 = 0, CarF7 = 0, CarF8 = 0;
   double CarD1 = 0, CarD2 = 0, CarD3 = 0, CarD4 = 0, CarD5 = 0;

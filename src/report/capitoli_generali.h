@@ -17,8 +17,8 @@ std::string StrIntero(int n);
 std::string ScriviCODICIdiCALCOLO(const Progetto& p);
 // Chapter 5: reference standards.
 std::string ScriviNorme(const Progetto& p);
-// Chapter 6: concrete and steel of the slab and of the trimmers, confidence factors. Refreshes
-// the six material records of the project (ClsSolaio .. AccPost) from their indices.
+// Chapter 6: concrete and steel of the slab and of the trimmers, confidence factors, each record
+// read from the catalogue by its index.
 std::string ScriviMate(const Progetto& p);
 // One concrete table: strengths and moduli in daN/cm2, unit weight in kg/m3.
 std::string TabeCLS(const std::string& nome, float Rck, float fck, float E, float G, float peso);

@@ -12,6 +12,7 @@
 #include "analysis/frame/costruzione_modello.h"
 #include "analysis/frame/diagrammi.h"
 #include "analysis/frame/interrogazioni.h"
+#include "model/componenti_carico.h"
 #include "model/formato.h"
 #include "model/geometria.h"
 #include "model/rtf.h"
@@ -27,7 +28,7 @@ namespace {
 
 // The members along X and the secondary joists are laid level whatever the pitch.
 std::string TabellaModello(const Progetto& p, const ModelloTelaio& m, TipoModello modello) {
-  const bool piano = std::fabs(p.AngoloFalda) < 0.01f || modello == TipoModello::TraveX ||
+  const bool piano = std::fabs(AngoloFaldaEffettivo(p)) < 0.01f || modello == TipoModello::TraveX ||
                      modello == TipoModello::TravettoSecondario;
   return piano ? TabeModelloTrave(m) : TabeModelloFalda(p, m);
 }
@@ -121,7 +122,7 @@ std::string ScriviTrave(const Progetto& p, StatoOpera stato, std::vector<unsigne
   TipoModello modello = piano.Principale;
   t += TitoloModello(p, stato, modello);
 
-  const RisultatoModello costruito = CostruisciModello(m, p, stato, modello);
+  const RisultatoModello costruito = CostruisciModello(m, p, ComponentiCarico(p), stato, modello);
   if (!costruito.Valido) return CodificaRTF(t) + "\\b0 " + AvvisoModello(costruito.Messaggio);
   t += TabellaModello(p, m, modello);
   if (piano.Trasversali) t += TabellaCarichiNodali(p, m, stato);

@@ -89,10 +89,11 @@ std::string ScriviGeo(const Progetto& p, StatoOpera stato) {
   std::string t;
   if (stato == StatoOpera::Ante) {
     t += Titoli("9. CARATTERISTICHE DEL SOLAIO", 20) + "\\par ";
-    if (std::fabs(p.AngoloFalda) > 0.01f) {
+    const float angolo = AngoloFaldaEffettivo(p);
+    if (std::fabs(angolo) > 0.01f) {
       float c = 1, s = 0;
       SenCosFalda(p, c, s);
-      t += "Solaio di copertura a falda con angolo di inclinazione di " + FormatoNumInt(p.AngoloFalda, 1) +
+      t += "Solaio di copertura a falda con angolo di inclinazione di " + FormatoNumInt(angolo, 1) +
            "°. [ sen(" + Simbolo("a") + ") = " + FormatoNumInt(s, 6) + ";  cos(" + Simbolo("a") +
            ") = " + FormatoNumInt(c, 6) + " ]\\par ";
     }

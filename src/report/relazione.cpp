@@ -200,9 +200,9 @@ DocumentoRelazione Relazione(const Progetto& p, const AnalisiCarichiRelazione& c
   return r;
 }
 
-DocumentoRelazione Relazione(Progetto& p) { return Relazione(p, PreparaRelazione(p)); }
+DocumentoRelazione Relazione(const Progetto& p) { return Relazione(p, AnalisiCarichiDellaRelazione(p)); }
 
-DocumentoRelazione DocumentoRelazioneOComputo(Progetto& p, int modo) {
+DocumentoRelazione DocumentoRelazioneOComputo(const Progetto& p, int modo) {
   if (modo == 0) return Relazione(p);
   DocumentoRelazione r;
   r.Rtf = NormalizzaRtf(TieniConSeguente(Computo(p)));

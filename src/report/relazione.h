@@ -15,16 +15,15 @@ struct DocumentoRelazione {
   std::vector<std::string> Avvisi;
 };
 
-// The calculation report of a project made ready by PreparaRelazione, with the load analysis it
-// returned; runs the structural analysis of both states.
+// The calculation report with the load analysis documents `carichi` (AnalisiCarichiDellaRelazione);
+// runs the structural analysis of both states.
 DocumentoRelazione Relazione(const Progetto& p, const AnalisiCarichiRelazione& carichi);
 
-// The whole command: PreparaRelazione (which writes the load components, QCombSec and the
-// material records into the project), then the report.
-DocumentoRelazione Relazione(Progetto& p);
+// The whole command: the load analysis documents, then the report.
+DocumentoRelazione Relazione(const Progetto& p);
 
 // The bill of materials (modo nonzero) or the calculation report (modo 0, as Relazione).
-DocumentoRelazione DocumentoRelazioneOComputo(Progetto& p, int modo);
+DocumentoRelazione DocumentoRelazioneOComputo(const Progetto& p, int modo);
 
 // The logo at the top of the report: data/logo.png in the program folder; "" without one.
 std::string FileLogo(const Progetto& p);

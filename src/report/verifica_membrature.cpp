@@ -15,6 +15,7 @@
 #include "analysis/frame/costruzione_modello.h"
 #include "analysis/frame/interrogazioni.h"
 #include "model/armature_membri.h"
+#include "model/componenti_carico.h"
 #include "model/formato.h"
 #include "model/geometria.h"
 #include "model/rtf.h"
@@ -86,7 +87,7 @@ std::string VerificaTravettoSecondario(const Progetto& p, ModelloTelaio& m, Modu
 std::string SecondoModello(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, StatoOpera stato, TipoModello modello) {
   std::string t = TitoloModello(p, stato, modello);
   AzzeraNodiAste(m);
-  const RisultatoModello costruito = CostruisciModello(m, p, stato, modello);
+  const RisultatoModello costruito = CostruisciModello(m, p, ComponentiCarico(p), stato, modello);
   if (!costruito.Valido) return t + AvvisoModello(costruito.Messaggio);
   t += TabeModelloTrave(m);
   const RisultatoCMB r = RisolviCMB(m, p, stato, modello);
@@ -135,7 +136,7 @@ float TorsioneCordolo(const ModelloTelaio& m, bool prima, bool dopo) {
 float TaglioEstremiCordoloX(const Progetto& p, const ModelloTelaio& principale, StatoOpera stato) {
   ModelloTelaio m = principale;  // keeps the sections and materials of the state
   AzzeraNodiAste(m);
-  if (!CostruisciModello(m, p, stato, TipoModello::TraveX).Valido || m.NumAste() < 1) return 0;
+  if (!CostruisciModello(m, p, ComponentiCarico(p), stato, TipoModello::TraveX).Valido || m.NumAste() < 1) return 0;
   if (!RisolviCMB(m, p, stato, TipoModello::TraveX).Convergente) return 0;
   float v = 0;
   const int ultima = m.NumAste() - 1;

@@ -67,6 +67,7 @@ TEST(Flessione, SforzoNormaleFuoriDominio) {
   EXPECT_EQ(VerifNM(v, static_cast<float>(0.99 * NMax), 0, 1000), 0);
 
   // In the table the row prints Mu 0 and a red N.V.
+  p.Tipologia = 1;
   p.AngoloFalda = 20;
   const std::string t = TabFlessione(p, v, 0, 100000, static_cast<float>(1.01 * NMax), 0, 0, 200, 0, 0);
   EXPECT_NE(t.find("Verifica N-M (presso-flessione o tenso-flessione):"), std::string::npos);
@@ -136,6 +137,7 @@ TEST(Flessione, OrdineDelleRigheETitoli) {
     if (k.righe == 2) EXPECT_EQ(t.find("-90000") < t.find("150000"), k.negativoPrima);
   }
   // Slope 0.01 degrees is still flat; 0.02 and -5 add the axial-force column.
+  p.Tipologia = 1;
   for (float falda : {0.01f, 0.02f, -5.0f}) {
     SCOPED_TRACE(falda);
     p.AngoloFalda = falda;

@@ -13,6 +13,7 @@
 #include "model/armature_membri.h"
 #include "model/cartelle.h"
 #include "model/file_progetto.h"
+#include "model/materiali.h"
 #include "model/stato.h"
 
 namespace {
@@ -208,6 +209,13 @@ TEST(FileProgetto, OgniCampoMemorizzatoAlSuoPostoEDiNuovoLetto) {
   EXPECT_EQ(q.VersioneFile, 3);
   EXPECT_EQ(q.Stato[1].CordY.NFerriInf, 16);
   EXPECT_FLOAT_EQ(q.AngoloFalda, 22.5f);
+  // The material records follow the indices read, not those the project held before.
+  ASSERT_NE(CalcestruzzoCatalogo(7).Nome, Nuovo().ClsSolaio.Nome);
+  EXPECT_EQ(q.ClsSolaio.Nome, CalcestruzzoCatalogo(7).Nome);
+  EXPECT_EQ(q.AccSolaio.Nome, AcciaioCatalogo(3).Nome);
+  EXPECT_EQ(q.ClsAnte.Nome, CalcestruzzoCatalogo(q.Stato[0].IndClsCordoli).Nome);
+  EXPECT_EQ(q.ClsPost.Nome, CalcestruzzoCatalogo(q.Stato[1].IndClsCordoli).Nome);
+  EXPECT_EQ(q.AccPost.Nome, AcciaioCatalogo(q.Stato[1].IndAcciaioCordoli).Nome);
   // The locality is selected again: the altitude comes from the table, not from the file.
   EXPECT_DOUBLE_EQ(q.Altitudine, 239.0);
   // Not stored: the joist covers keep the constructor's values.

@@ -33,7 +33,7 @@ RisultatoModello ModelloForoLungoY(ModelloTelaio& m, Progetto& p, Metodo metodo,
   p.Stato[1].DistYForo = distY;
   p.Stato[1].DimYForo = dimY;
   PreparaModello(m, p, StatoOpera::Post);
-  return CostruisciModello(m, p, StatoOpera::Post, modello);
+  return CostruisciModello(m, p, ComponentiCarico(p), StatoOpera::Post, modello);
 }
 
 // The post-operam state of design method `metodo`, its opening dimX wide from X = distX, with the
@@ -53,7 +53,7 @@ TEST(CostruisciModello, DefaultAnteOperamIsOneJoistOverTheSpan) {
   Progetto p = ProgettoDiProva();
   ModelloTelaio m;
   PreparaModello(m, p, StatoOpera::Ante);
-  const RisultatoModello r = CostruisciModello(m, p, StatoOpera::Ante, TipoModello::Travetto);
+  const RisultatoModello r = CostruisciModello(m, p, ComponentiCarico(p), StatoOpera::Ante, TipoModello::Travetto);
   ASSERT_TRUE(r.Valido) << r.Messaggio;
   ASSERT_EQ(m.NumAste(), 1);
   EXPECT_FLOAT_EQ(m.Aste[0].L, p.LatoY);  // 430 cm
@@ -96,7 +96,7 @@ TEST(CostruisciModello, DefaultPostOperamMethodBHasThreeSegmentsAndTheBeamsReact
 
   ModelloTelaio m;
   PreparaModello(m, p, StatoOpera::Post);
-  ASSERT_TRUE(CostruisciModello(m, p, StatoOpera::Post, TipoModello::CordoloY).Valido);
+  ASSERT_TRUE(CostruisciModello(m, p, ComponentiCarico(p), StatoOpera::Post, TipoModello::CordoloY).Valido);
   ASSERT_EQ(m.NumAste(), 3);
   const std::vector<float> attese = {bX / 2 + ln, bX + d.DimYForo, lf - bX / 2};
   for (size_t e = 0; e < 3; ++e) EXPECT_FLOAT_EQ(Lunghezze(m)[e], attese[e]);
@@ -149,7 +149,7 @@ TEST(CostruisciModello, MethodAWithoutSlabBeforeLoadsTheFarBeamOnNodeOne) {
 
   ModelloTelaio m;
   PreparaModello(m, p, StatoOpera::Post);
-  ASSERT_TRUE(CostruisciModello(m, p, StatoOpera::Post, TipoModello::TravettoBordo).Valido);
+  ASSERT_TRUE(CostruisciModello(m, p, ComponentiCarico(p), StatoOpera::Post, TipoModello::TravettoBordo).Valido);
   ASSERT_EQ(m.NumAste(), 2);
   EXPECT_FLOAT_EQ(m.Aste[0].L, bX + d.DimYForo);
   EXPECT_FLOAT_EQ(m.Aste[1].L, lf - bX / 2);
@@ -173,12 +173,14 @@ TEST(CostruisciModello, TransverseBeamAndSecondaryJoistCarryTheirStrips) {
   Progetto p = ProgettoDiProva();
   p.G1Sec = 250;
   p.G2Sec = 150;
-  p.QCombSec = 180;
+  // The default method B has no secondary slab of its own: its governing load is given here.
+  ComponentiCarichi carichi = ComponentiCarico(p);
+  carichi.QCombSec = 180;
   const StatoSolaio& d = p.Stato[1];
   {
     ModelloTelaio m;
     PreparaModello(m, p, StatoOpera::Post);
-    ASSERT_TRUE(CostruisciModello(m, p, StatoOpera::Post, TipoModello::TraveX).Valido);
+    ASSERT_TRUE(CostruisciModello(m, p, carichi, StatoOpera::Post, TipoModello::TraveX).Valido);
     ASSERT_EQ(m.NumAste(), 1);
     // The default method B: the trimmers along X span between the axes of the trimmers along Y.
     EXPECT_FLOAT_EQ(m.Aste[0].L, d.DimXForo + d.CordY.Base);
@@ -194,7 +196,7 @@ TEST(CostruisciModello, TransverseBeamAndSecondaryJoistCarryTheirStrips) {
   {
     ModelloTelaio m;
     PreparaModello(m, p, StatoOpera::Post);
-    ASSERT_TRUE(CostruisciModello(m, p, StatoOpera::Post, TipoModello::TravettoSecondario).Valido);
+    ASSERT_TRUE(CostruisciModello(m, p, carichi, StatoOpera::Post, TipoModello::TravettoSecondario).Valido);
     ASSERT_EQ(m.NumAste(), 1);
     EXPECT_FLOAT_EQ(m.CasiCarico[0].Q2[0], -250.0f / 10000 * d.IntTravSec);
     EXPECT_FLOAT_EQ(m.CasiCarico[1].Q2[0], -150.0f / 10000 * d.IntTravSec);
@@ -216,13 +218,13 @@ TEST(CostruisciModello, MethodCBeamAlongYCarriesWhatStandsOnEachStretch) {
   p.Stato[1].CordY.CaricoG2 = 300;  // daN/m
   p.G1Sec = 250;
   p.G2Sec = 150;
-  p.QCombSec = 180;
+  p.QSec = 180;  // a floor: QCombSec = QSec
   const StatoSolaio& d = p.Stato[1];
   ASSERT_FLOAT_EQ(d.CordY.Base, 20);
   ASSERT_FLOAT_EQ(d.DimXForo, 150);
   ModelloTelaio m;
   PreparaModello(m, p, StatoOpera::Post);
-  ASSERT_TRUE(CostruisciModello(m, p, StatoOpera::Post, TipoModello::TraveY).Valido);
+  ASSERT_TRUE(CostruisciModello(m, p, ComponentiCarico(p), StatoOpera::Post, TipoModello::TraveY).Valido);
   ASSERT_EQ(m.NumAste(), 3);  // slab before (Ln = 130), the opening, slab after (Lf = 150)
   struct Tratto {
     float L, g1, g2, q;  // cm, daN/cm by hand
@@ -259,15 +261,17 @@ TEST(CostruisciModello, MethodCBeamAlongYCarriesWhatStandsOnEachStretch) {
 TEST(CostruisciModello, PitchedRoofIsLaidAlongTheSlope) {
   Progetto p = ProgettoDiProva();
   p.LatoY = 500;
+  p.Tipologia = 1;
   p.AngoloFalda = 30;
   float c = 0, s = 0;
   SenCosFalda(p, c, s);
   // Gravity components of G1 on the slope.
-  p.G1Perp = G1 / 10000 * c;
-  p.G1Par = G1 / 10000 * s;
+  ComponentiCarichi carichi;
+  carichi.G1Perp = G1 / 10000 * c;
+  carichi.G1Par = G1 / 10000 * s;
   ModelloTelaio m;
   PreparaModello(m, p, StatoOpera::Ante);
-  ASSERT_TRUE(CostruisciModello(m, p, StatoOpera::Ante, TipoModello::Travetto).Valido);
+  ASSERT_TRUE(CostruisciModello(m, p, carichi, StatoOpera::Ante, TipoModello::Travetto).Valido);
   ASSERT_EQ(m.NumNodi(), 2);
   EXPECT_NEAR(m.Nodi[1].X, 500 * std::sqrt(3.0) / 2, 1e-3);
   EXPECT_NEAR(m.Nodi[1].Y, 250, 1e-3);
@@ -279,14 +283,21 @@ TEST(CostruisciModello, PitchedRoofIsLaidAlongTheSlope) {
   // A transverse beam stays on the X axis whatever the pitch; a pitch of 0.005 degrees is flat.
   ModelloTelaio t;
   PreparaModello(t, p, StatoOpera::Post);
-  ASSERT_TRUE(CostruisciModello(t, p, StatoOpera::Post, TipoModello::TraveX).Valido);
+  ASSERT_TRUE(CostruisciModello(t, p, carichi, StatoOpera::Post, TipoModello::TraveX).Valido);
   EXPECT_EQ(t.Nodi[1].Y, 0);
   p.AngoloFalda = 0.005f;
   ModelloTelaio f;
   PreparaModello(f, p, StatoOpera::Ante);
-  ASSERT_TRUE(CostruisciModello(f, p, StatoOpera::Ante, TipoModello::Travetto).Valido);
+  ASSERT_TRUE(CostruisciModello(f, p, carichi, StatoOpera::Ante, TipoModello::Travetto).Valido);
   EXPECT_EQ(f.Nodi[1].Y, 0);
   EXPECT_EQ(f.QuotaMediaModello, 0);
+  // Any other slab is laid level whatever pitch it keeps from before its type was changed.
+  p.AngoloFalda = 30;
+  p.Tipologia = 2;
+  ModelloTelaio g;
+  PreparaModello(g, p, StatoOpera::Ante);
+  ASSERT_TRUE(CostruisciModello(g, p, carichi, StatoOpera::Ante, TipoModello::Travetto).Valido);
+  EXPECT_EQ(g.Nodi[1].Y, 0);
 }
 
 TEST(CostruisciModello, SegmentsOfNoLengthRefuseTheModelAndLeaveTheStoreAsItWas) {
@@ -297,7 +308,7 @@ TEST(CostruisciModello, SegmentsOfNoLengthRefuseTheModelAndLeaveTheStoreAsItWas)
   ModelloTelaio m;
   PreparaModello(m, p, StatoOpera::Post);
   const int sezioni = m.NumSezioni();
-  const RisultatoModello r = CostruisciModello(m, p, StatoOpera::Post, TipoModello::CordoloY);
+  const RisultatoModello r = CostruisciModello(m, p, ComponentiCarico(p), StatoOpera::Post, TipoModello::CordoloY);
   EXPECT_FALSE(r.Valido);
   EXPECT_NE(r.Messaggio.find("dopo il foro ha lunghezza nulla o negativa (-7.50 cm)"),
             std::string::npos)
@@ -308,8 +319,8 @@ TEST(CostruisciModello, SegmentsOfNoLengthRefuseTheModelAndLeaveTheStoreAsItWas)
   EXPECT_EQ(m.NumSezioni(), sezioni);
 
   // An unknown model or state is refused.
-  EXPECT_FALSE(CostruisciModello(m, p, StatoOpera::Post, static_cast<TipoModello>(4)).Valido);
-  EXPECT_FALSE(CostruisciModello(m, p, static_cast<StatoOpera>(2), TipoModello::Travetto).Valido);
+  EXPECT_FALSE(CostruisciModello(m, p, ComponentiCarico(p), StatoOpera::Post, static_cast<TipoModello>(4)).Valido);
+  EXPECT_FALSE(CostruisciModello(m, p, ComponentiCarico(p), static_cast<StatoOpera>(2), TipoModello::Travetto).Valido);
   EXPECT_EQ(m.NumAste(), 0);
 }
 
@@ -384,11 +395,19 @@ TEST(SenCosFalda, SnapsSmallPitchesAndKeepsTheSign) {
   for (const Caso& k : casi) {
     SCOPED_TRACE(k.angolo);
     Progetto p;
+    p.Tipologia = 1;
     p.AngoloFalda = k.angolo;
     float c = -9, s = -9;
     SenCosFalda(p, c, s);
     EXPECT_NEAR(c, k.c, 1e-6);
     EXPECT_NEAR(s, k.s, 1e-6);
+    // A floor or a flat roof keeps the pitch typed before its type changed, and lies level.
+    for (int tipologia : {0, 2}) {
+      p.Tipologia = tipologia;
+      SenCosFalda(p, c, s);
+      EXPECT_EQ(c, 1);
+      EXPECT_EQ(s, 0);
+    }
   }
 }
 
@@ -477,7 +496,7 @@ TEST(CostruisciModello, TrimmerAxisOnTheSupportTypedWithDecimalsIsRefusedNotCras
     ModelloTelaio m;
     PreparaModello(m, p, StatoOpera::Post);
     RisultatoModello r;
-    ASSERT_NO_THROW(r = CostruisciModello(m, p, StatoOpera::Post, TipoModello::CordoloY));
+    ASSERT_NO_THROW(r = CostruisciModello(m, p, ComponentiCarico(p), StatoOpera::Post, TipoModello::CordoloY));
     EXPECT_FALSE(r.Valido);
     EXPECT_NE(r.Messaggio.find("il tratto dopo il foro ha lunghezza"), std::string::npos)
         << r.Messaggio;
@@ -497,7 +516,7 @@ TEST(CostruisciModello, DefaultPostOperamMethodAHasThreeSegmentsAndBothBeamsReac
   ASSERT_EQ(GeometriaDelloStato(p, StatoOpera::Post).NumTravetti.Tagliati, 1);
   ModelloTelaio m;
   PreparaModello(m, p, StatoOpera::Post);
-  ASSERT_TRUE(CostruisciModello(m, p, StatoOpera::Post, TipoModello::TravettoBordo).Valido);
+  ASSERT_TRUE(CostruisciModello(m, p, ComponentiCarico(p), StatoOpera::Post, TipoModello::TravettoBordo).Valido);
   ASSERT_EQ(m.NumAste(), 3);
   const std::vector<float> attese = {140, 170, 120};
   for (size_t e = 0; e < 3; ++e) EXPECT_FLOAT_EQ(Lunghezze(m)[e], attese[e]);
@@ -538,7 +557,7 @@ TEST(CostruisciModello, AMillimetreOfSlabAfterTheTrimmerIsKeptAFiftiethIsNot) {
     p.Stato[1].DistYForo = c.distY;
     ModelloTelaio m;
     PreparaModello(m, p, StatoOpera::Post);
-    const RisultatoModello r = CostruisciModello(m, p, StatoOpera::Post, TipoModello::CordoloY);
+    const RisultatoModello r = CostruisciModello(m, p, ComponentiCarico(p), StatoOpera::Post, TipoModello::CordoloY);
     EXPECT_EQ(r.Valido, c.valido) << r.Messaggio;
     if (c.valido) {
       ASSERT_EQ(m.NumAste(), 3);
@@ -649,7 +668,7 @@ TEST(CostruisciModello, MembersAlongXSpanBetweenTheirBearingsAsBuilt) {
     // The model of those members is laid on that span, level, in one element.
     ModelloTelaio m;
     PreparaModello(m, p, StatoOpera::Post);
-    ASSERT_TRUE(CostruisciModello(m, p, StatoOpera::Post, k.metodo == 2 ? TipoModello::TravettoSecondario : TipoModello::TraveX).Valido);
+    ASSERT_TRUE(CostruisciModello(m, p, ComponentiCarico(p), StatoOpera::Post, k.metodo == 2 ? TipoModello::TravettoSecondario : TipoModello::TraveX).Valido);
     ASSERT_EQ(m.NumAste(), 1);
     EXPECT_FLOAT_EQ(m.Aste[0].L, k.fine - k.inizio);
     EXPECT_FLOAT_EQ(m.LunghezzaModello, k.fine - k.inizio);
@@ -702,7 +721,7 @@ TEST(CostruisciModello, TheCarrierTakesTheEndReactionOfTheMemberAlongX) {
     // The member along X, simply supported on its span: each end takes w L / 2.
     ModelloTelaio m1;
     PreparaModello(m1, p, StatoOpera::Post);
-    ASSERT_TRUE(CostruisciModello(m1, p, StatoOpera::Post, TipoModello::TraveX).Valido);
+    ASSERT_TRUE(CostruisciModello(m1, p, ComponentiCarico(p), StatoOpera::Post, TipoModello::TraveX).Valido);
     ASSERT_FLOAT_EQ(m1.LunghezzaModello, k.L);
     VincoliEstremi(m1, 0, 0);
     double reazione[2] = {0, 0};  // g1, g2 at the start; the end is checked equal
@@ -718,7 +737,7 @@ TEST(CostruisciModello, TheCarrierTakesTheEndReactionOfTheMemberAlongX) {
     // The carrier: the same figures, on each node where a member along X meets it.
     ModelloTelaio m2;
     PreparaModello(m2, p, StatoOpera::Post);
-    ASSERT_TRUE(CostruisciModello(m2, p, StatoOpera::Post, k.metodo == 0 ? TipoModello::TravettoBordo : TipoModello::CordoloY).Valido);
+    ASSERT_TRUE(CostruisciModello(m2, p, ComponentiCarico(p), StatoOpera::Post, k.metodo == 0 ? TipoModello::TravettoBordo : TipoModello::CordoloY).Valido);
     ASSERT_EQ(m2.NumAste(), 3);
     for (int nodo : {1, 2}) {
       SCOPED_TRACE(nodo);
@@ -740,7 +759,7 @@ TEST(CostruisciModello, MethodBWithNoJoistCutIsTheTrimmerAlone) {
     p = ForoLungoX(Metodo::B, distX, 20);
     p.Stato[1].CordY.Base = 15;
     PreparaModello(m, p, StatoOpera::Post);
-    return CostruisciModello(m, p, StatoOpera::Post, TipoModello::CordoloY).Valido;
+    return CostruisciModello(m, p, ComponentiCarico(p), StatoOpera::Post, TipoModello::CordoloY).Valido;
   };
   Progetto p;
   ModelloTelaio m;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "model/dominio.h"
+#include "model/materiali.h"
 #include "model/stato.h"
 
 namespace {
@@ -59,6 +60,20 @@ TEST(NuovoProgetto, MaterialSlotsAreLoaded) {
   EXPECT_EQ(p.ClsPost.Nome, "C25/30");
   EXPECT_EQ(p.AccSolaio.Nome, "B450C");
   EXPECT_FLOAT_EQ(p.AccAnte.Fyk, 4500);
+}
+
+// Resetting the post-operam state resets its concrete and steel: their records follow at once,
+// so no check uses the class the state had before.
+TEST(DefaultPostOperam, MaterialRecordsFollowTheStatesIndices) {
+  Progetto p = NuovoDefault();
+  p.Stato[1].IndClsCordoli = 13;
+  p.Stato[1].IndAcciaioCordoli = 1;
+  CaricaMateriali(p);
+  ASSERT_EQ(p.ClsPost.Nome, "LC30/33 D1,4");
+  DefaultPostOperam(p);
+  EXPECT_EQ(p.Stato[1].IndClsCordoli, 4);
+  EXPECT_EQ(p.ClsPost.Nome, "C25/30");
+  EXPECT_EQ(p.AccPost.Nome, "B450C");
 }
 
 TEST(NuovoProgetto, ResetsWhatItOwnsAndKeepsTheRest) {

@@ -47,6 +47,7 @@ TEST(CapitoloSolaio, Falda) {
   for (const Caso& c : std::vector<Caso>{{0, false}, {0.01f, false}, {-0.005f, false}, {30, true}, {12.5f, true}}) {
     SCOPED_TRACE(c.angolo);
     Progetto p = ProgettoMetodo(Metodo::B);
+    p.Tipologia = 1;
     p.AngoloFalda = c.angolo;
     const std::string t = ScriviGeo(p, StatoOpera::Ante);
     ControllaStrutturaRtf(t);
@@ -61,9 +62,15 @@ TEST(CapitoloSolaio, Falda) {
     EXPECT_NE(t.find(riga), std::string::npos) << riga;
   }
   Progetto p = ProgettoMetodo(Metodo::B);
+  p.Tipologia = 1;
   p.AngoloFalda = 30;
   EXPECT_NE(ScriviGeo(p, StatoOpera::Ante).find("30\\'b0. [ sen({\\uc2\\u945\\f1 a}) = 0.500000;  cos({\\uc2\\u945\\f1 a}) = 0.866025 ]"),
             std::string::npos);
+  // A floor or a flat roof has no pitch line, whatever pitch it keeps from before.
+  for (int tipologia : {0, 2}) {
+    p.Tipologia = tipologia;
+    EXPECT_EQ(Conta(ScriviGeo(p, StatoOpera::Ante), "Solaio di copertura a falda"), 0);
+  }
 }
 
 TEST(CapitoloSolaio, SenzaCappaNienteRete) {

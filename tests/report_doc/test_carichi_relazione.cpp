@@ -22,6 +22,8 @@ TEST(ComponentiCarico, CasiDiSolaioECopertura) {
   const std::vector<Caso> casi = {
       // A floor ignores a stored pitch: Q / 10000 across, nothing along.
       {"solaio", 0, 25, 200, 120, 0.7f, 0.5f, 200.0f / 10000, 0, 1, 0},
+      // So does a flat roof: snow leads as below, laid level.
+      {"copertura piana con angolo memorizzato", 2, 25, 50, 120, 0, 0.5f, 120.0f / 10000, 0, 1, 0},
       // Flat roof: A = 120 x 0.5 + 50 = 110 < B = 0 x 50 + 120: snow leads.
       {"copertura piana, neve dominante", 2, 0, 50, 120, 0, 0.5f, 120.0f / 10000, 0, 1, 0},
       // Flat roof with Q leading: A = 40 x 0.5 + 200 = 220 > B = 0.7 x 200 + 40 = 180.
@@ -44,15 +46,16 @@ TEST(ComponentiCarico, CasiDiSolaioECopertura) {
     p.QNeve = k.qNeve;
     p.Psi0Q = k.psi0Q;
     p.Psi0Neve = k.psi0Neve;
-    ComponentiCarico(p);
-    if (k.tipologia != 1) EXPECT_EQ(p.AngoloFalda, 0);
+    const ComponentiCarichi c = ComponentiCarico(p);
+    // The user's pitch stays typed in the project, whatever the slab's type.
+    EXPECT_EQ(p.AngoloFalda, k.angolo);
     const float tol = 1e-6f * 0.05f;  // float rounding of daN/cm2 values near 0.05
-    EXPECT_NEAR(p.QPerp, k.qPerp, tol);
-    EXPECT_NEAR(p.QPar, k.qPar, tol);
-    EXPECT_NEAR(p.G1Perp, 260 * k.c / 10000, tol);
-    EXPECT_NEAR(p.G1Par, 260 * k.s / 10000, tol);
-    EXPECT_NEAR(p.G2Perp, 300 * k.c / 10000, tol);
-    EXPECT_NEAR(p.G2Par, 300 * k.s / 10000, tol);
+    EXPECT_NEAR(c.QPerp, k.qPerp, tol);
+    EXPECT_NEAR(c.QPar, k.qPar, tol);
+    EXPECT_NEAR(c.G1Perp, 260 * k.c / 10000, tol);
+    EXPECT_NEAR(c.G1Par, 260 * k.s / 10000, tol);
+    EXPECT_NEAR(c.G2Perp, 300 * k.c / 10000, tol);
+    EXPECT_NEAR(c.G2Par, 300 * k.s / 10000, tol);
   }
 }
 
@@ -62,13 +65,13 @@ TEST(CaricoCombinatoSecondario, SoloMetodoC) {
     int metodo, tipologia;
     float qSec, qNeveSec, atteso;
   };
-  // psi0Q = 0.7, psi0Neve = 0.5; QCombSec starts at -1 to show when it is left alone.
+  // psi0Q = 0.7, psi0Neve = 0.5; the other methods have no secondary slab.
   const std::vector<Caso> casi = {
       {"metodo C, solaio", 2, 0, 200, 0, 200},
       {"metodo C, neve dominante", 2, 2, 50, 120, 0.7f * 50 + 120},    // B' = 155 > A' = 110
       {"metodo C, variabile dominante", 2, 2, 200, 40, 40 * 0.5f + 200},  // A' = 220 > B' = 180
-      {"metodo B, invariato", 1, 0, 200, 0, -1},
-      {"metodo A, invariato", 0, 2, 50, 120, -1},
+      {"metodo B, nessun solaio secondario", 1, 0, 200, 0, 0},
+      {"metodo A, nessun solaio secondario", 0, 2, 50, 120, 0},
   };
   for (const Caso& k : casi) {
     SCOPED_TRACE(k.nome);
@@ -80,8 +83,7 @@ TEST(CaricoCombinatoSecondario, SoloMetodoC) {
     p.QNeveSec = k.qNeveSec;
     p.Psi0Q = 0.7f;
     p.Psi0Neve = 0.5f;
-    p.QCombSec = -1;
-    CaricoCombinatoSecondario(p);
-    EXPECT_FLOAT_EQ(p.QCombSec, k.atteso);
+    EXPECT_FLOAT_EQ(CaricoCombinatoSecondario(p), k.atteso);
+    EXPECT_FLOAT_EQ(ComponentiCarico(p).QCombSec, k.atteso);
   }
 }

@@ -173,15 +173,15 @@ TEST(Relazione, MetodiSolaiECopertureConStrutturaCompleta) {
   }
 }
 
-TEST(Relazione, ComponentiDeiCarichiScritteNelProgetto) {
-  Progetto p = ProgettoConCarichi(Metodo::B, 0, 0);
-  p.AngoloFalda = 25;  // a floor ignores a stored pitch
-  Relazione(p);
-  EXPECT_EQ(p.AngoloFalda, 0);
-  EXPECT_FLOAT_EQ(p.QPerp, p.Q / 10000);
-  EXPECT_EQ(p.QPar, 0);
-  EXPECT_FLOAT_EQ(p.G1Perp, p.G1 / 10000);
-  EXPECT_EQ(p.G1Par, 0);
+TEST(Relazione, UnSolaioConFaldaMemorizzataEPianoENonPerdeLAngolo) {
+  // A floor ignores a stored pitch: its report is the level floor's, and the pitch the user
+  // typed before changing the type is still there afterwards.
+  Progetto piano = ProgettoConCarichi(Metodo::B, 0, 0);
+  Progetto p = piano;
+  p.AngoloFalda = 25;
+  const std::string atteso = Relazione(piano).Rtf;
+  EXPECT_EQ(Relazione(p).Rtf, atteso);
+  EXPECT_EQ(p.AngoloFalda, 25);
 }
 
 TEST(Relazione, CappaSottileAvvisaESaltaLeRigidezze) {

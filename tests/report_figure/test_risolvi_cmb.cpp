@@ -40,7 +40,7 @@ ValoriGoverno Valori(float mMax, float nMMax, float mMin, float nMMin, float v) 
 ModelloTelaio Modello(Progetto& p, StatoOpera stato, TipoModello modello) {
   ModelloTelaio m;
   PreparaModello(m, p, stato);
-  const RisultatoModello r = CostruisciModello(m, p, stato, modello);
+  const RisultatoModello r = CostruisciModello(m, p, ComponentiCarico(p), stato, modello);
   EXPECT_TRUE(r.Valido) << r.Messaggio;
   return m;
 }
@@ -291,16 +291,13 @@ TEST(RisolviCMB, PitchedRoofWithHalfCentimetreSegmentsMatchesADirectSolution) {
   p.ClasseForo = Metodo::C;
   DefaultPostOperam(p);
   p.LatoY = 401;
+  p.Tipologia = 1;
   p.AngoloFalda = 30;
   p.Stato[1].DimYForo = 400;
   p.Stato[1].DistYForo = 0.5f;
   p.G1Sec = 250;
   p.G2Sec = 150;
-  p.QCombSec = 180;
-  float c = 1, s = 0;
-  SenCosFalda(p, c, s);
-  p.QPerp = Q / 10000 * c;
-  p.QPar = Q / 10000 * s;
+  p.QSec = 180;
   ModelloTelaio m = Modello(p, StatoOpera::Post, TipoModello::TraveY);
   ASSERT_EQ(m.NumAste(), 3);
   EXPECT_NEAR(m.Aste[0].L, 0.5, 1e-4);  // from the sloped end points

@@ -13,8 +13,7 @@
 
 namespace prova_trave {
 
-// Loads of a floor (daN/m2) as the load analysis would give them, with the components normal to
-// a level slab in daN/cm2 that the report driver writes before any chapter.
+// Loads of a floor (daN/m2) as the load analysis would give them.
 inline void CarichiSolaio(Progetto& p, float g1, float g2, float q) {
   p.Tipologia = 0;
   p.AngoloFalda = 0;
@@ -23,10 +22,6 @@ inline void CarichiSolaio(Progetto& p, float g1, float g2, float q) {
   p.Q = q;
   p.QNeve = 0;
   p.Psi0Q = 0.7f;
-  p.G1Perp = g1 / 10000;
-  p.G2Perp = g2 / 10000;
-  p.QPerp = q / 10000;
-  p.G1Par = p.G2Par = p.QPar = 0;
 }
 
 // The default project with G1 260, G2 320, Q 200 daN/m2.

@@ -84,19 +84,13 @@ void StrutturaCapitolo(const std::string& t, int stato) {
   EXPECT_EQ(Conta(t, stato == 0 ? "sollecitazioni ante-operam:" : "sollecitazioni post-operam:"), 1);
 }
 
-// The default project as a roof pitched at 30 degrees, its loads split across and along the slope.
+// The default project as a roof pitched at 30 degrees without snow: its loads split across
+// (cos 30) and along (sin 30 = 0.5) the slope.
 constexpr float kCos30 = 0.8660254f;
 Progetto ProgettoFalda30() {
   Progetto p = ProgettoDefault();
   p.Tipologia = 1;
   p.AngoloFalda = 30;
-  const float s30 = 0.5f;
-  p.G1Perp = p.G1 * kCos30 / 10000;
-  p.G1Par = p.G1 * s30 / 10000;
-  p.G2Perp = p.G2 * kCos30 / 10000;
-  p.G2Par = p.G2 * s30 / 10000;
-  p.QPerp = p.Q * kCos30 / 10000;
-  p.QPar = p.Q * s30 / 10000;
   return p;
 }
 
@@ -434,7 +428,6 @@ TEST(ScriviTrave, MethodCBeamAlongYAndSecondaryJoist) {
   p.G1Sec = 260;
   p.G2Sec = 320;
   p.QSec = 200;
-  p.QCombSec = 200;
   const Capitolo c = Scrivi(p, 1);
   const std::string& t = c.rtf;
   StrutturaCapitolo(t, 1);
@@ -514,7 +507,7 @@ TEST(ScriviTrave, PitchedJoistChecksEachMomentWithItsOwnAxialForce) {
   const Capitolo c = Scrivi(p, 0);
   StrutturaCapitolo(c.rtf, 0);
   const float L = p.LatoY, i = p.InterasseTravetti;
-  const float pAssiale = (p.GammaG1 * p.G1Par + p.GammaG2 * p.G2Par + p.GammaQ * p.QPar) * i;  // daN/cm
+  const float pAssiale = (p.GammaG1 * p.G1 + p.GammaG2 * p.G2 + p.GammaQ * p.Q) * 0.5f / 10000 * i;  // daN/cm
   const Righe sol = Tabella(c.rtf, "Sollecitazioni SLU con vincoli:");
   ASSERT_EQ(sol.size(), 4u);
   EXPECT_NEAR(Numero(sol[1][3]), pAssiale * L / 2, 1);
@@ -572,7 +565,7 @@ TEST(ScriviTrave, RefusedModelIsSaidInTheText) {
 // place of the internal forces, the checks and the diagrams.
 TEST(ScriviTrave, NonConvergenceIsSaidInTheText) {
   Progetto p = ProgettoDefault();
-  p.G1Perp = std::nanf("");
+  p.G1 = std::nanf("");
   const Capitolo c = Scrivi(p, 0);
   StrutturaCapitolo(c.rtf, 0);
   EXPECT_NE(c.rtf.find("La soluzione del modello di calcolo non converge"), std::string::npos);

@@ -52,7 +52,7 @@ TEST(DocumentoTrave, MethodsAAndCWrittenAsDocuments) {
     Progetto p = ProgettoMetodoCaricato(static_cast<Metodo>(metodo));
     p.G1Sec = p.G1;
     p.G2Sec = p.G2;
-    p.QSec = p.QCombSec = p.Q;
+    p.QSec = p.Q;
     std::vector<unsigned char> png;
     const std::string doc = Documento(ScriviTrave(p, StatoOpera::Post, png), png, 1);
     EXPECT_TRUE(GraffeBilanciate(doc));

@@ -40,7 +40,7 @@ std::vector<std::string> RigaTaglio(Progetto& p, int stato, const std::string& t
 void JoistModel(Progetto& p, ModelloTelaio& m) {
   AzzeraModello(m);
   PreparaModello(m, p, StatoOpera::Ante);
-  ASSERT_TRUE(CostruisciModello(m, p, StatoOpera::Ante, TipoModello::Travetto).Valido);
+  ASSERT_TRUE(CostruisciModello(m, p, ComponentiCarico(p), StatoOpera::Ante, TipoModello::Travetto).Valido);
   ASSERT_TRUE(RisolviCMB(m, p, StatoOpera::Ante, TipoModello::Travetto).Convergente);
 }
 

@@ -31,11 +31,11 @@ std::string SecondoModello(Progetto& p) {
 
 // SLU load (daN/cm) of the members along X of methods A and B, by hand: G1, G2 and Q on half the
 // longer cut span plus the member's width, its own weight b h 2500 kg/m3 and its line load
-// (daN/m). Of a secondary joist: the secondary slab's loads on its spacing.
+// (daN/m). Of a secondary joist: the secondary slab's loads on its spacing (a floor: Q = QSec).
 float CaricoMembroX(const Progetto& p) {
   const StatoSolaio& s = p.Stato[1];
   if (p.ClasseForo == Metodo::C)
-    return (p.GammaG1 * p.G1Sec + p.GammaG2 * p.G2Sec + p.GammaQ * p.QCombSec) / 10000 * s.IntTravSec;
+    return (p.GammaG1 * p.G1Sec + p.GammaG2 * p.G2Sec + p.GammaQ * p.QSec) / 10000 * s.IntTravSec;
   const float luce = std::max(p.LatoY - s.DistYForo - s.DimYForo, s.DistYForo);
   const float w = (luce + s.CordX.Base) / 2;
   const float S = s.CordX.Base * s.CordX.Altezza * 2500 / 1e6f;
@@ -47,7 +47,7 @@ Progetto Caso(int metodo, float distX, float dimX) {
   Progetto p = ProgettoMetodoCaricato(static_cast<Metodo>(metodo));
   p.G1Sec = 260;
   p.G2Sec = 320;
-  p.QSec = p.QCombSec = 200;
+  p.QSec = 200;
   p.Stato[1].DistXForo = distX;
   p.Stato[1].DimXForo = dimX;
   return p;

@@ -83,7 +83,7 @@ struct ModelloRisolto {
 ModelloRisolto ModelloDellaRelazione(Progetto& p, StatoOpera stato, TipoModello modello) {
   ModelloTelaio m;
   PreparaModello(m, p, stato);
-  CostruisciModello(m, p, stato, modello);
+  CostruisciModello(m, p, ComponentiCarico(p), stato, modello);
   RisolviCMB(m, p, stato, modello);
   ModelloRisolto r;
   r.L = m.NumAste() > 0 ? m.Aste[0].L : std::nan("");
@@ -100,7 +100,6 @@ CasoValidazione TravettoDellaRelazione() {
   p.G1 = 300;
   p.G2 = 200;
   p.Q = 200;
-  ComponentiCarico(p);
   const ValoriGoverno g = ModelloDellaRelazione(p, StatoOpera::Ante, TipoModello::Travetto).g;
 
   const double Lt = p.LatoY, i = p.InterasseTravetti;
@@ -131,8 +130,6 @@ CasoValidazione TravettoDellaRelazione() {
 Progetto ProgettoConCarichi(Metodo metodo) {
   Progetto p = ProgettoValidazione(metodo);
   CalcolaCarichi(p);
-  ComponentiCarico(p);
-  CaricoCombinatoSecondario(p);
   return p;
 }
 
@@ -195,13 +192,14 @@ CasoValidazione TravettoSecondarioMetodoC() {
   const ModelloRisolto r = ModelloDellaRelazione(p, StatoOpera::Post, TipoModello::TravettoSecondario);
   const StatoSolaio& s = p.Stato[1];
   const double L = s.DimXForo + s.CordY.Base, i = s.IntTravSec;
-  const double q = (p.GammaG1 * p.G1Sec + p.GammaG2 * p.G2Sec + p.GammaQ * p.QCombSec) / 10000 * i;
+  const float qComb = CaricoCombinatoSecondario(p);
+  const double q = (p.GammaG1 * p.G1Sec + p.GammaG2 * p.G2Sec + p.GammaQ * qComb) / 10000 * i;
   return {"Telaio piano",
           "Travetto secondario del metodo C sulla luce costruita",
           "Foro " + Cifra(s.DimXForo, 0) + " x " + Cifra(s.DimYForo, 0) + " cm; travi in direzione Y larghe BY = " +
               Cifra(s.CordY.Base, 0) + " cm ai due lati: il travetto secondario poggia sulle travi, luce fra gli "
               "assi L = DimXForo + BY = " + Cifra(L, 0) + " cm. " + kCarichi + "G1 = " + Cifra(p.G1Sec, 2) +
-              ", G2 = " + Cifra(p.G2Sec, 2) + ", Q = " + Cifra(p.QCombSec, 0) +
+              ", G2 = " + Cifra(p.G2Sec, 2) + ", Q = " + Cifra(qComb, 0) +
               " daN/m² sull'interasse i = " + Cifra(i, 0) + " cm: qd = (γG1 G1 + γG2 G2 + γQ Q) i = " +
               Cifra(q, 4) +
               " daN/cm. Vincoli dei travetti secondari predefiniti: semi-incastro 0.5 (variante \"Minimo\") "
@@ -220,7 +218,7 @@ CasoValidazione TravettoSecondarioMetodoC() {
 double CaricoNodaleB(Progetto& p, TipoModello modello, int caso) {
   ModelloTelaio m;
   PreparaModello(m, p, StatoOpera::Post);
-  CostruisciModello(m, p, StatoOpera::Post, modello);
+  CostruisciModello(m, p, ComponentiCarico(p), StatoOpera::Post, modello);
   return m.NumNodi() > 1 ? -m.CasiCarico[static_cast<size_t>(caso)].Nodali3[1] : std::nan("");
 }
 
@@ -278,14 +276,15 @@ CasoValidazione TraveYMetodoC() {
   Progetto p = ProgettoConCarichi(Metodo::C);
   ModelloTelaio m;
   PreparaModello(m, p, StatoOpera::Post);
-  CostruisciModello(m, p, StatoOpera::Post, TipoModello::TraveY);
+  CostruisciModello(m, p, ComponentiCarico(p), StatoOpera::Post, TipoModello::TraveY);
   RisolviCMB(m, p, StatoOpera::Post, TipoModello::TraveY);
   const StatoSolaio& s = p.Stato[1];
   const double bY = s.CordY.Base, w = s.DimXForo / 2.0, S = bY * s.CordY.Altezza * 2500e-6;
   const double pY = s.CordY.CaricoG2 / 100.0;
+  const float qComb = CaricoCombinatoSecondario(p);
   const double g1f = S, g2f = p.G2 / 10000.0 * bY + pY, qf = p.Q / 10000.0 * bY;
   const double g1l = g1f + p.G1Sec / 10000.0 * w, g2l = g2f + p.G2Sec / 10000.0 * w,
-               ql = qf + p.QCombSec / 10000.0 * w;
+               ql = qf + qComb / 10000.0 * w;
   const double Ln = GeometriaDelloStato(p, StatoOpera::Post).ZonaForoYIni, Lo = s.DimYForo, Lf = p.LatoY - s.DistYForo - s.DimYForo;
   const double qdl = p.GammaG1 * g1l + p.GammaG2 * g2l + p.GammaQ * ql;
   const double qdf = p.GammaG1 * g1f + p.GammaG2 * g2f + p.GammaQ * qf;
@@ -305,7 +304,7 @@ CasoValidazione TraveYMetodoC() {
               ", Q = " + Cifra(p.Q, 0) + " daN/m² sulla larghezza propria BY = " + Cifra(bY, 0) +
               " cm in ogni tratto; accanto al foro i travetti secondari portano metà della striscia fra le "
               "travi, w = DimXForo / 2 = " + Cifra(w, 0) + " cm, con G1 = " + Cifra(p.G1Sec, 2) + ", G2 = " +
-              Cifra(p.G2Sec, 2) + ", Q = " + Cifra(p.QCombSec, 0) +
+              Cifra(p.G2Sec, 2) + ", Q = " + Cifra(qComb, 0) +
               " daN/m². Combinazione SLU: qd = γG1 g1 + γG2 g2 + γQ q in ogni tratto; le due reazioni "
               "sommano qd L di tutti i tratti.",
           "1e-5 del valore di riferimento per i carichi (singola precisione); 1e-4 per le reazioni, "

@@ -8,11 +8,12 @@
 #include "analysis/checks/tabella_rtf.h"
 #include "analysis/sezioni/presso_flessione.h"
 #include "model/formato.h"
+#include "model/geometria.h"
 #include "model/stato.h"
 
 namespace {
 
-bool Falda(const Progetto& p) { return std::abs(p.AngoloFalda) > 0.01f; }
+bool Falda(const Progetto& p) { return std::abs(AngoloFaldaEffettivo(p)) > 0.01f; }
 
 }  // namespace
 

@@ -8,20 +8,27 @@ void InitVerif(ModuloVerif& v) { v = ModuloVerif{}; }
 
 bool ImpostaMatVerif(const Progetto& p, ModuloVerif& v, int sel) {
   int livello = -1;
+  // The records come from the catalogue by index: the project's copies may predate a change.
+  RecCalcestruzzo clsRec;
+  RecAcciaio accRec;
   const RecCalcestruzzo* cls = nullptr;
   const RecAcciaio* acciaio = nullptr;
   switch (sel) {
     case 0:
     case 1:
       livello = p.Stato[sel].LivConoscenzaCordoli;
-      cls = sel == 0 ? &p.ClsAnte : &p.ClsPost;
-      acciaio = sel == 0 ? &p.AccAnte : &p.AccPost;
+      clsRec = CalcestruzzoCatalogo(p.Stato[sel].IndClsCordoli);
+      accRec = AcciaioCatalogo(p.Stato[sel].IndAcciaioCordoli);
+      cls = &clsRec;
+      acciaio = &accRec;
       v.CoeffAlfaCC = sel == 0 ? 1.0 : 0.85;
       break;
     case 2:
       livello = p.LivConoscenza;
-      cls = &p.ClsSolaio;
-      acciaio = &p.AccSolaio;
+      clsRec = CalcestruzzoCatalogo(p.IndCls);
+      accRec = AcciaioCatalogo(p.IndAcciaio);
+      cls = &clsRec;
+      acciaio = &accRec;
       v.CoeffAlfaCC = 1.0;
       break;
     default:

@@ -139,7 +139,8 @@ void CreaMateriali(ModelloTelaio& m, const Progetto& p, StatoOpera stato) {
   m.IndMatTelaio[1] = materiale(p.IndCls);
 }
 
-RisultatoModello CostruisciModello(ModelloTelaio& m, const Progetto& p, StatoOpera stato, TipoModello modello) {
+RisultatoModello CostruisciModello(ModelloTelaio& m, const Progetto& p, const ComponentiCarichi& carichi,
+                                   StatoOpera stato, TipoModello modello) {
   RisultatoModello ris;
   if (!StatoNoto(stato) || !ModelloValido(modello)) {
     ris.Valido = false;
@@ -166,7 +167,7 @@ RisultatoModello CostruisciModello(ModelloTelaio& m, const Progetto& p, StatoOpe
   m.QuotaMediaModello = 0;
   float c = 1, s = 0;
   const bool piano =
-      std::fabs(p.AngoloFalda) < 0.01f || modello == TipoModello::TraveX ||
+      std::fabs(AngoloFaldaEffettivo(p)) < 0.01f || modello == TipoModello::TraveX ||
       modello == TipoModello::TravettoSecondario;
   if (!piano) SenCosFalda(p, c, s);
   for (const Segmento& seg : segmenti) {
@@ -190,8 +191,8 @@ RisultatoModello CostruisciModello(ModelloTelaio& m, const Progetto& p, StatoOpe
   const float bX = d.CordX.Base, bY = d.CordY.Base, pY = DaNmInDaNcm(d.CordY.CaricoG2);
   // A slab strip of width w carries the normal and axial components of the slab loads.
   auto striscia = [&](int e, float w) {
-    CarichiAsta(m, e, p.G1Perp * w, p.G1Par * w, p.G2Perp * w, p.G2Par * w, p.QPerp * w,
-                p.QPar * w);
+    CarichiAsta(m, e, carichi.G1Perp * w, carichi.G1Par * w, carichi.G2Perp * w, carichi.G2Par * w,
+                carichi.QPerp * w, carichi.QPar * w);
   };
   // The trimmer or beam along Y: its own weight, the slab's G2 and live load on its own width and
   // its additional line load, with what a strip beside it hands it (g1s, g2s, qs per unit length),
@@ -199,7 +200,7 @@ RisultatoModello CostruisciModello(ModelloTelaio& m, const Progetto& p, StatoOpe
   auto traveY = [&](int e, float g1s, float g2s, float qs) {
     const float g1Y = PesoProprioSezione(m, m.IndMatTelaio[0], m.IndSezTelaio[1]) + g1s;
     const float g2Y = g2 * bY + pY + g2s;
-    CarichiAsta(m, e, g1Y * c, g1Y * s, g2Y * c, g2Y * s, p.QPerp * bY + qs * c, p.QPar * bY + qs * s);
+    CarichiAsta(m, e, g1Y * c, g1Y * s, g2Y * c, g2Y * s, carichi.QPerp * bY + qs * c, carichi.QPar * bY + qs * s);
   };
   for (size_t e = 0; e < segmenti.size(); ++e) {
     const int k = static_cast<int>(e);
@@ -230,12 +231,12 @@ RisultatoModello CostruisciModello(ModelloTelaio& m, const Progetto& p, StatoOpe
           // the strip between the beams, and its own width carries finishes and live load there
           // just as along the opening.
           const float w = d.DimXForo / 2;
-          traveY(k, DaNm2InDaNcm2(p.G1Sec) * w, DaNm2InDaNcm2(p.G2Sec) * w, DaNm2InDaNcm2(p.QCombSec) * w);
+          traveY(k, DaNm2InDaNcm2(p.G1Sec) * w, DaNm2InDaNcm2(p.G2Sec) * w, DaNm2InDaNcm2(carichi.QCombSec) * w);
         }
         break;
       case TipoModello::TravettoSecondario: {
         const float w = d.IntTravSec;
-        CarichiAsta(m, k, DaNm2InDaNcm2(p.G1Sec) * w, 0, DaNm2InDaNcm2(p.G2Sec) * w, 0, DaNm2InDaNcm2(p.QCombSec) * w,
+        CarichiAsta(m, k, DaNm2InDaNcm2(p.G1Sec) * w, 0, DaNm2InDaNcm2(p.G2Sec) * w, 0, DaNm2InDaNcm2(carichi.QCombSec) * w,
                     0);
         break;
       }

@@ -6,6 +6,7 @@
 #include "analysis/frame/modello_telaio.h"
 #include "analysis/frame/tipo_modello.h"
 #include "model/codici.h"
+#include "model/componenti_carico.h"
 
 struct Progetto;
 
@@ -27,11 +28,12 @@ void CreaSezioni(ModelloTelaio& m, const Progetto& p, StatoOpera stato);
 void CreaMateriali(ModelloTelaio& m, const Progetto& p, StatoOpera stato);
 // Lays the segments of model `modello` of state `stato`, dimensions the three load cases
 // (0 g1, 1 g2, 2 q) and fills their element and point loads; sets no restraint. Derives the
-// state's geometry (GeometriaDelloStato) itself; needs the load components G1Perp..QPar. A segment shorter than half a millimetre (zero or negative included) refuses
-// the whole model. The point loads of the members along X come from the members the opening
+// state's geometry (GeometriaDelloStato) itself; the slab carries `carichi` (ComponentiCarico).
+// A segment shorter than half a millimetre (zero or negative included) refuses the whole model. The point loads of the members along X come from the members the opening
 // builds (MembriForo); the beams along X (TraveX) and the secondary joists (TravettoSecondario)
 // span between the bearings those members give them (LuceMembriX).
-RisultatoModello CostruisciModello(ModelloTelaio& m, const Progetto& p, StatoOpera stato, TipoModello modello);
+RisultatoModello CostruisciModello(ModelloTelaio& m, const Progetto& p, const ComponentiCarichi& carichi,
+                                   StatoOpera stato, TipoModello modello);
 // Element loads of element `asta` in the three cases (daN/cm, normal and along the member).
 void CarichiAsta(ModelloTelaio& m, int asta, float g1Perp, float g1Par, float g2Perp,
                  float g2Par, float qPerp, float qPar);

@@ -164,7 +164,7 @@ DatiDiagrammi DatiDiagrammiModello(ModelloTelaio& m, const Progetto& p) {
   d.LunghezzaModello = m.LunghezzaModello;
   d.QuotaMediaModello = m.QuotaMediaModello;
   d.LMaxAsta = m.LMaxAsta;
-  d.AngoloFalda = p.AngoloFalda;
+  d.AngoloFalda = AngoloFaldaEffettivo(p);
   for (int cmb = 0; cmb < m.NumCombinazioni(); ++cmb) {
     std::vector<AstaDiagramma> aste;
     if (CaricaCombinazione(m, cmb)) {
