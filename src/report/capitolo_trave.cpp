@@ -19,6 +19,7 @@
 #include "model/stato.h"
 #include "report/risolvi_cmb.h"
 #include "report/tabelle_modello.h"
+#include "report/tabelle_verifiche.h"
 #include "report/verifica_membrature.h"
 #ifdef CALBRIX_HAVE_CAIRO
 #include "drawing/canvas_cairo.h"
@@ -86,14 +87,14 @@ std::string TabelleSollecitazioni(ModelloTelaio& m, const RisultatoCMB& r) {
 }
 
 // The joist of a slab without opening: segment A - B over the whole span.
-std::string VerificaTravettoSolaio(const Progetto& p, ModelloTelaio& m, ModuloVerif& v) {
+std::string VerificaTravettoSolaio(const Progetto& p, const ModelloTelaio& m) {
   const ValoriGoverno g = ValoriGovernoAste(m).at(0);
   // The section table shows the end where the hogging moment governs.
   const int lato = g.xMMin > 1 ? 1 : 0;
-  // One statement per table: the shear table uses the material set the bending check selects.
-  std::string t = "\\fs22 Travetto tratto A - B\\fs20\\par " + TabSezTravetto(p, 2, lato);
-  t += TabFlessione(p, v, 2, g.MMax, g.NMMax, g.MMin, g.NMMin, g.xMMax, g.xMMin, 1);
-  t += TabTaglioSenzaStaffe(p, v, 2, g.V, g.xV, MomentoSezioneTaglio(m, 0, g.xV));
+  std::string t =
+      "\\fs22 Travetto tratto A - B\\fs20\\par " + TabSezTravetto(SezioneTravettoDati(p, Famiglia::Solaio, lato));
+  t += TabFlessione(Flessione(p, Famiglia::Solaio, nullptr, g.MMax, g.NMMax, g.MMin, g.NMMin, g.xMMax, g.xMMin));
+  t += TabTaglioSenzaStaffe(TaglioTravetto(p, Famiglia::Solaio, g.V, g.xV, MomentoSezioneTaglio(m, 0, g.xV)));
   return t + "\\par ";
 }
 
@@ -106,8 +107,6 @@ std::string ScriviTrave(const Progetto& p, StatoOpera stato, std::vector<unsigne
   ModelloTelaio m;
   AzzeraModello(m);
   PreparaModello(m, p, stato);
-  ModuloVerif v;
-  InitVerif(v);
 
   const bool foro = p.Stato[Indice(stato)].Foro > 0;
   if (foro && !MetodoNoto(p.ClasseForo))
@@ -131,6 +130,6 @@ std::string ScriviTrave(const Progetto& p, StatoOpera stato, std::vector<unsigne
   const RisultatoCMB r = RisolviConDiagrammi(m, p, stato, modello, diagrammiPng);
   if (!r.Convergente) return CodificaRTF(t + AvvisoModello(r.Messaggio));
   t += TabelleSollecitazioni(m, r);
-  t += foro ? VerifTr3(p, m, v, stato, modello) : VerificaTravettoSolaio(p, m, v);
+  t += foro ? VerifTr3(p, m, stato, modello) : VerificaTravettoSolaio(p, m);
   return CodificaRTF(t);
 }

@@ -20,9 +20,9 @@ struct VincoliFamiglia {
   int MinIni = 0, MinFin = 0, MaxIni = 0, MaxFin = 0;
 };
 
-VincoliFamiglia VincoliDaSelettore(const Progetto& p, int sel) {
-  if (sel == 0 || sel == 1) {
-    const ArmaturaTravetti& a = p.Stato[sel].ArmTravSec;
+VincoliFamiglia VincoliDi(const Progetto& p, Famiglia fam) {
+  if (fam == Famiglia::Ante || fam == Famiglia::Post) {
+    const ArmaturaTravetti& a = p.Stato[static_cast<size_t>(fam)].ArmTravSec;
     return {a.VincMinIni, a.VincMinFin, a.VincMaxIni, a.VincMaxFin};
   }
   return {p.ArmTrav.VincMinIni, p.ArmTrav.VincMinFin, p.ArmTrav.VincMaxIni, p.ArmTrav.VincMaxFin};
@@ -57,9 +57,10 @@ std::string RigaCordolo(const std::string& etichetta, const DatiCordolo& c) {
 
 }  // namespace
 
-std::string TbTr(const Progetto& p, int sel) {
+std::string TbTr(const Progetto& p, Famiglia fam) {
+  const bool secondari = fam == Famiglia::Ante || fam == Famiglia::Post;
   FamigliaTravetti f;
-  FamigliaDaSelettore(p, sel == 0 || sel == 1 ? sel : 2, f);
+  DatiFamiglia(p, secondari ? fam : Famiglia::Solaio, f);
   static const char* const etichette[3] = {"Correnti", "Spezz. tratto iniziale", "Spezz. tratto finale"};
 
   std::string t = InizioRiga() + Cella(2200) + Cella(4400) + Cella(6600) + Cella(7700);
@@ -75,7 +76,7 @@ std::string TbTr(const Progetto& p, int sel) {
   }
   t += "\\fs20\\pard \\par ";
 
-  const VincoliFamiglia v = VincoliDaSelettore(p, sel);
+  const VincoliFamiglia v = VincoliDi(p, fam);
   t += "Vincoli alle estremità dei travetti:\\par " + InizioRiga() + Cella(1400) + Cella(4000) + Cella(6600);
   t += "\\fs16\\intbl\\nowidctlpar  Vincolo\\cell  Iniziale\\cell  Finale" + FineRiga();
   t += "\\intbl  Minimo\\cell " + NomeVincolo(v.MinIni) + "\\cell " + NomeVincolo(v.MinFin) + FineRiga();
@@ -106,7 +107,7 @@ std::string ScriviGeo(const Progetto& p, StatoOpera stato) {
       if (p.ArmTrav.IndRete != 0)
         t += "Armatura di ripartizione: rete elettrosaldata " + NomeRete(p.ArmTrav.IndRete) + "\\par ";
     }
-    t += "\\par Armatura dei travetti\\par " + TbTr(p, 2);
+    t += "\\par Armatura dei travetti\\par " + TbTr(p, Famiglia::Solaio);
   }
 
   // The state headings are where the slab pictures of the two states go.
@@ -118,7 +119,7 @@ std::string ScriviGeo(const Progetto& p, StatoOpera stato) {
     if (p.ClasseForo == Metodo::C) {
       t += "Travetti secondari ( b x h = " + FormatoNumInt(d.BaseTravSec, 1) + " x " +
            FormatoNumInt(p.AltezzaTravetti, 1) + ",  i = " + FormatoNumInt(d.IntTravSec, 1) + " cm )\\par " +
-           TbTr(p, SelettoreStato(stato));
+           TbTr(p, FamigliaDelloStato(stato));
     }
     t += "Cerchiatura in c.a. del foro ( Lx = " + FormatoNumInt(d.DimXForo, 1) + ", Ly = " +
          FormatoNumInt(d.DimYForo, 1) + " cm )\\par ";

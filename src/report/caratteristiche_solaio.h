@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "analysis/checks/parametri_verif.h"
 #include "model/codici.h"
 
 struct Progetto;
@@ -12,6 +13,6 @@ struct Progetto;
 // opening, the secondary joists (method C) and the table of its trimmers or beams follow.
 std::string ScriviGeo(const Progetto& p, StatoOpera stato);
 
-// Reinforcement and end-restraint tables of one joist family: sel 0 or 1 the secondary joists
-// of that state, 2 (or more) the main joists.
-std::string TbTr(const Progetto& p, int sel);
+// Reinforcement and end-restraint tables of one joist family: the secondary joists of a state, or
+// the main joists (also for a value outside the enumeration).
+std::string TbTr(const Progetto& p, Famiglia fam);

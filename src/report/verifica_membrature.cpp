@@ -22,6 +22,7 @@
 #include "model/stato.h"
 #include "report/risolvi_cmb.h"
 #include "report/tabelle_modello.h"
+#include "report/tabelle_verifiche.h"
 
 namespace {
 
@@ -44,47 +45,48 @@ ValoriGoverno PerTravetto(ValoriGoverno g, float n) {
   return g;
 }
 
-// Bending and shear of a joist segment (family sel, 2 the main joists). g holds the demands of one
-// joist; the model's moment at the shear section gives the tension face.
-std::string VerificaTravetto(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, int sel, int asta,
+// Bending and shear of a joist segment of family fam. g holds the demands of one joist; the
+// model's moment at the shear section gives the tension face.
+std::string VerificaTravetto(const Progetto& p, const ModelloTelaio& m, Famiglia fam, int asta,
                              const ValoriGoverno& g) {
   const float x0 = InizioAsta(m, asta);
   const float Med = MomentoSezioneTaglio(m, asta, g.xV);
-  // The shear table uses the material set that the bending check selects: one after the other.
-  std::string t = TabFlessione(p, v, sel, g.MMax, g.NMMax, g.MMin, g.NMMin, x0 + g.xMMax, x0 + g.xMMin, 1);
-  t += TabTaglioSenzaStaffe(p, v, sel, g.V, x0 + g.xV, Med);
+  std::string t =
+      TabFlessione(Flessione(p, fam, nullptr, g.MMax, g.NMMax, g.MMin, g.NMMin, x0 + g.xMMax, x0 + g.xMMin));
+  t += TabTaglioSenzaStaffe(TaglioTravetto(p, fam, g.V, x0 + g.xV, Med));
   return t + "\\par ";
 }
 
 // Section, bending and shear of a trimmer or beam of the state: CordX when dir is 0, else CordY.
-std::string VerificaCordolo(const Progetto& p, const ModelloTelaio& m, ModuloVerif& v, StatoOpera stato, Direzione dir,
+std::string VerificaCordolo(const Progetto& p, const ModelloTelaio& m, StatoOpera stato, Direzione dir,
                             int asta, const ValoriGoverno& g) {
   const DatiCordolo& c = CordoloDi(p.Stato[Indice(stato)], dir);
   const float x0 = InizioAsta(m, asta);
-  std::string t = TabSezRett(p, stato, dir);
-  const EsitoVerif barre =
-      DisponiBarre(v, c.Base, c.Altezza, c.Copriferro, c.NFerriSup, c.NFerriInf, c.DiamFerri, c.DiamStaffe);
-  if (!barre.ok) t += TestoRosso(barre.messaggio, 20, false, true) + TestoNero("\\par ", 20, false, false);
-  t += TabFlessione(p, v, SelettoreStato(stato), g.MMax, g.NMMax, g.MMin, g.NMMin, x0 + g.xMMax, x0 + g.xMMin, 0);
-  t += TabTaglioConStaffe(p, v, stato, dir, g.V, x0 + g.xV);
+  std::string t = TabSezRett(SezioneRett(p, stato, dir));
+  const SezioneArmata barre = SezioneCordolo(c);
+  if (!barre.esito.ok)
+    t += TestoRosso(barre.esito.messaggio, 20, false, true) + TestoNero("\\par ", 20, false, false);
+  t += TabFlessione(Flessione(p, FamigliaDelloStato(stato), &barre.sezione, g.MMax, g.NMMax, g.MMin, g.NMMin,
+                              x0 + g.xMMax, x0 + g.xMMin));
+  t += TabTaglioConStaffe(TaglioConStaffe(p, stato, dir, g.V, x0 + g.xV));
   return t + "\\par ";
 }
 
 // The beams or trimmers along X, checked at their governing section.
-std::string VerificaTraveX(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, StatoOpera stato) {
-  return VerificaCordolo(p, m, v, stato, Direzione::X, 0, ValoriGovernoAste(m)[0]);
+std::string VerificaTraveX(const Progetto& p, const ModelloTelaio& m, StatoOpera stato) {
+  return VerificaCordolo(p, m, stato, Direzione::X, 0, ValoriGovernoAste(m)[0]);
 }
 
 // A secondary joist with the state's own joist reinforcement and materials.
-std::string VerificaTravettoSecondario(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, StatoOpera stato) {
-  std::string t = TabSezTravetto(p, SelettoreStato(stato), 0);
-  t += VerificaTravetto(p, m, v, SelettoreStato(stato), 0, ValoriGovernoAste(m)[0]);
+std::string VerificaTravettoSecondario(const Progetto& p, const ModelloTelaio& m, StatoOpera stato) {
+  std::string t = TabSezTravetto(SezioneTravettoDati(p, FamigliaDelloStato(stato), 0));
+  t += VerificaTravetto(p, m, FamigliaDelloStato(stato), 0, ValoriGovernoAste(m)[0]);
   return t;
 }
 
 // The second model (TraveX or TravettoSecondario): built in place of the main one, tabulated,
 // solved without diagrams and checked.
-std::string SecondoModello(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, StatoOpera stato, TipoModello modello) {
+std::string SecondoModello(const Progetto& p, ModelloTelaio& m, StatoOpera stato, TipoModello modello) {
   std::string t = TitoloModello(p, stato, modello);
   AzzeraNodiAste(m);
   const RisultatoModello costruito = CostruisciModello(m, p, ComponentiCarico(p), stato, modello);
@@ -95,26 +97,26 @@ std::string SecondoModello(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, 
   t += StampaTabe(m, 0, r.VincIniMin, r.VincFinMin);
   if (r.VincIniMin != r.VincIniMax || r.VincFinMin != r.VincFinMax)
     t += StampaTabe(m, 1, r.VincIniMax, r.VincFinMax);
-  return t + (modello == TipoModello::TraveX ? VerificaTraveX(p, m, v, stato) : VerificaTravettoSecondario(p, m, v, stato));
+  return t + (modello == TipoModello::TraveX ? VerificaTraveX(p, m, stato) : VerificaTravettoSecondario(p, m, stato));
 }
 
-std::string MetodoA(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, StatoOpera stato) {
+std::string MetodoA(const Progetto& p, const ModelloTelaio& m, StatoOpera stato) {
   const std::vector<ValoriGoverno> slot = ValoriGovernoAste(m);
   std::string t;
   for (int i = 0; i < m.NumAste(); ++i) {
     t += "\\fs22 Travetto tratto " + DescrTratto(m, i) + "\\fs20\\par ";
-    t += TabSezTravetto(p, 2, i);
-    t += VerificaTravetto(p, m, v, 2, i, slot[static_cast<size_t>(i)]);
+    t += TabSezTravetto(SezioneTravettoDati(p, Famiglia::Solaio, i));
+    t += VerificaTravetto(p, m, Famiglia::Solaio, i, slot[static_cast<size_t>(i)]);
   }
   return t;
 }
 
-std::string MetodoC(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, StatoOpera stato) {
+std::string MetodoC(const Progetto& p, const ModelloTelaio& m, StatoOpera stato) {
   const std::vector<ValoriGoverno> slot = ValoriGovernoAste(m);
   std::string t;
   for (int i = 0; i < m.NumAste(); ++i) {
     t += "\\fs22 Cordolo tratto " + DescrTratto(m, i) + "\\fs20\\par\\par ";
-    t += VerificaCordolo(p, m, v, stato, Direzione::Y, i, slot[static_cast<size_t>(i)]);
+    t += VerificaCordolo(p, m, stato, Direzione::Y, i, slot[static_cast<size_t>(i)]);
   }
   return t;
 }
@@ -153,7 +155,7 @@ void Maggiore(float candidato, float& corrente) {
   if (std::fabs(candidato) > std::fabs(corrente)) corrente = candidato;
 }
 
-std::string MetodoB(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, StatoOpera stato, bool torsione) {
+std::string MetodoB(const Progetto& p, ModelloTelaio& m, StatoOpera stato, bool torsione) {
   // Without a cut joist the model is the trimmer along Y alone: no joist segment, no junction.
   const bool travetti = TravettiTagliati(p, stato);
   const GeometriaStato g = GeometriaDelloStato(p, stato);
@@ -180,21 +182,21 @@ std::string MetodoB(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, StatoOp
   int k = 0;
   if (prima && k < m.NumAste()) {
     t += "\\fs22 Travetto tratto " + DescrTratto(m, 0) + "\\fs20\\par " + ipotesi;
-    t += TabSezTravetto(p, 2, 0);
-    t += VerificaTravetto(p, m, v, 2, 0, PerTravetto(slot[0], n));
+    t += TabSezTravetto(SezioneTravettoDati(p, Famiglia::Solaio, 0));
+    t += VerificaTravetto(p, m, Famiglia::Solaio, 0, PerTravetto(slot[0], n));
     k = 1;
   }
   if (k < m.NumAste()) {
     t += "\\fs22 Cordolo tratto " + DescrTratto(m, k) + "\\fs20\\par\\par ";
-    t += VerificaCordolo(p, m, v, stato, Direzione::Y, k, slot[static_cast<size_t>(k)]);
+    t += VerificaCordolo(p, m, stato, Direzione::Y, k, slot[static_cast<size_t>(k)]);
     ++k;
   }
   if (dopo && k < m.NumAste()) {
     // Without slab before the opening this is the first joist segment: it states the hypothesis itself.
     t += "\\fs22 Travetto tratto " + DescrTratto(m, k) + "\\fs20\\par ";
     t += prima ? "Valgono le stesse ipotesi del tratto " + DescrTratto(m, 0) + ".\\par\\par " : ipotesi;
-    t += TabSezTravetto(p, 2, 1);
-    t += VerificaTravetto(p, m, v, 2, k, PerTravetto(slot[static_cast<size_t>(k)], n));
+    t += TabSezTravetto(SezioneTravettoDati(p, Famiglia::Solaio, 1));
+    t += VerificaTravetto(p, m, Famiglia::Solaio, k, PerTravetto(slot[static_cast<size_t>(k)], n));
   }
 
   // Where the opening runs the whole length of the slab in Y no trimmer along X is built.
@@ -209,12 +211,13 @@ std::string MetodoB(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, StatoOp
     t += "Momento torcente sollecitante: Ted = M(B) = " + FormatoNumInt(Ted, 1);
   t += " daN cm\\par Taglio sollecitante: Ved = " + FormatoNumInt(Ved, 1) +
        " daN (all'estremità del cordolo, dove agisce Ted)\\par\\par ";
-  return t + TbTorsione(p, v, stato, std::fabs(Ted), Ved);
+  return t + TbTorsione(VerifTaglioTorsione(p, stato, Ved, std::fabs(Ted)));
 }
 
 }  // namespace
 
-std::vector<ValoriGoverno> ValoriGovernoAste(ModelloTelaio& m) {
+std::vector<ValoriGoverno> ValoriGovernoAste(const ModelloTelaio& modello) {
+  ModelloTelaio m = modello;  // loading a combination changes the model's working vectors
   std::vector<ValoriGoverno> slot(static_cast<size_t>(m.NumAste()));
   CaricaCombinazione(m, 0);
   for (int i = 0; i < m.NumAste(); ++i) slot[static_cast<size_t>(i)] = InviluppoAsta(m, i);
@@ -229,7 +232,8 @@ std::vector<ValoriGoverno> ValoriGovernoAste(ModelloTelaio& m) {
   return slot;
 }
 
-float MomentoSezioneTaglio(ModelloTelaio& m, int asta, float x) {
+float MomentoSezioneTaglio(const ModelloTelaio& modello, int asta, float x) {
+  ModelloTelaio m = modello;  // loading a combination changes the model's working vectors
   Sollecitazioni s[2];
   for (int cmb = 0; cmb < 2; ++cmb) {
     CaricaCombinazione(m, cmb);
@@ -333,21 +337,21 @@ std::string TitoloModello(const Progetto& p, StatoOpera stato, TipoModello model
   }
 }
 
-std::string VerifTr3(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, StatoOpera stato, TipoModello& modello) {
+std::string VerifTr3(const Progetto& p, ModelloTelaio& m, StatoOpera stato, TipoModello& modello) {
   if (!StatoNoto(stato)) return "";
   const ModelliStato piano = ModelliDelloStato(p, stato);
   std::string t;
   switch (modello) {
-    case TipoModello::TraveX: return VerificaTraveX(p, m, v, stato);
-    case TipoModello::TravettoSecondario: return VerificaTravettoSecondario(p, m, v, stato);
-    case TipoModello::TravettoBordo: t = MetodoA(p, m, v, stato); break;
-    case TipoModello::CordoloY: t = MetodoB(p, m, v, stato, piano.Torsione); break;
-    case TipoModello::TraveY: t = MetodoC(p, m, v, stato); break;
+    case TipoModello::TraveX: return VerificaTraveX(p, m, stato);
+    case TipoModello::TravettoSecondario: return VerificaTravettoSecondario(p, m, stato);
+    case TipoModello::TravettoBordo: t = MetodoA(p, m, stato); break;
+    case TipoModello::CordoloY: t = MetodoB(p, m, stato, piano.Torsione); break;
+    case TipoModello::TraveY: t = MetodoC(p, m, stato); break;
     default: return "";
   }
   if (piano.Secondo != TipoModello::Nessuno) {
     modello = piano.Secondo;
-    t += SecondoModello(p, m, v, stato, modello);
+    t += SecondoModello(p, m, stato, modello);
   }
   if (!piano.NotaSecondo.empty()) t += "\\fs20 " + piano.NotaSecondo + "\\par\\par ";
   return t;

@@ -11,7 +11,6 @@
 #include "model/codici.h"
 
 struct Progetto;
-struct ModuloVerif;
 
 // The models of a state's chapter, chosen from the members its opening builds (MembriForo) and
 // the joists that remain beside it, so that the chapter checks exactly what stands in the slab.
@@ -36,20 +35,20 @@ std::string TitoloModello(const Progetto& p, StatoOpera stato, TipoModello model
 // only), which must be built, solved and combined in `m`. Where ModelliDelloStato gives a second
 // model (TraveX or TravettoSecondario) it replaces the main one in `m`, and its type is left in
 // `modello`. Any other type gives the empty string.
-std::string VerifTr3(const Progetto& p, ModelloTelaio& m, ModuloVerif& v, StatoOpera stato, TipoModello& modello);
+std::string VerifTr3(const Progetto& p, ModelloTelaio& m, StatoOpera stato, TipoModello& modello);
 
 // Moments below this magnitude (daN cm) print as 0 and are solution residues, not demands.
 inline constexpr float ResiduoMomento = 0.5f;
 
 // Governing values of every element of the solved model: the envelope of combination 0 merged
-// with that of combination 1 (MaxVerif). Leaves combination 1 loaded.
-std::vector<ValoriGoverno> ValoriGovernoAste(ModelloTelaio& m);
+// with that of combination 1 (MaxVerif). The model is read, not changed.
+std::vector<ValoriGoverno> ValoriGovernoAste(const ModelloTelaio& m);
 
 // Design moment (daN cm) at abscissa x of element `asta` that decides the tension face of a joist's
 // shear check there: the moment of the combination with the larger shear at x, or 0 where that
 // moment is a residue or the two combinations bend the section opposite ways (the check then takes
-// the weaker face). Leaves combination 1 loaded.
-float MomentoSezioneTaglio(ModelloTelaio& m, int asta, float x);
+// the weaker face). The model is read, not changed.
+float MomentoSezioneTaglio(const ModelloTelaio& m, int asta, float x);
 
 // The red paragraph that takes the place of figures a model could not give: the reason, and that
 // its internal forces and checks are not reported.

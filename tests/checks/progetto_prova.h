@@ -27,3 +27,16 @@ inline DatiCordolo Cordolo30x40() {
   c.NFerriInf = 3;
   return c;
 }
+
+// Post-operam trimmer along X, 35 x 24 (B x H), cover 2.5, stirrups 8 mm at 15, bars 14 mm.
+inline Progetto ProgettoTorsione() {
+  Progetto p = ProgettoProva();
+  DatiCordolo& c = p.Stato[1].CordX;
+  c.Base = 35;
+  c.Altezza = 24;
+  c.Copriferro = 2.5;
+  c.DiamStaffe = 8;
+  c.DiamFerri = 14;
+  c.PassoStaffe = 15;
+  return p;
+}

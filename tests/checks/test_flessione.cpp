@@ -1,4 +1,4 @@
-// Bending checks: resisting moments against the stress block by hand, row order, verdicts in the RTF.
+// Bending checks: resisting moments against the stress block by hand, row order, verdicts.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,96 +23,96 @@ double MuSempliceArmatura(double b, double d, double As, double fcd, double fyd)
 // Trimmer 30 x 40 of Stato(0) (alpha_cc 1, FC 1): 3 bars of 16 mm in tension at d = 35.4 cm.
 TEST(Flessione, CordoloControCalcoloAMano) {
   Progetto p = ProgettoProva();
-  ModuloVerif v;
-  ImpostaMatVerif(p, v, 0);
-  ASSERT_TRUE(DisponiBarre(v, 30, 40, 3, 2, 3, 16, 8).ok);
+  const MaterialiVerif m = MaterialiVerifica(p, Famiglia::Ante);
+  SezioneArmata s = DisponiBarre(30, 40, 3, 2, 3, 16, 8);
+  ASSERT_TRUE(s.esito.ok);
   // Two top bars only change the result a little; for the closed form, take them away.
-  v.Sez.barre.erase(v.Sez.barre.begin(), v.Sez.barre.begin() + 2);
+  s.sezione.barre.erase(s.sezione.barre.begin(), s.sezione.barre.begin() + 2);
   const double fcd = 249 / 1.5, fyd = 4500 / 1.15;
   const double Mu = MuSempliceArmatura(30, 35.4, 3 * AreaFerro(16), fcd, fyd);  // about 778000
-  EXPECT_EQ(VerifNM(v, 0, 0, 700000), 0);
-  EXPECT_NEAR(v.MuVerif, Mu, 0.005 * Mu);
-  EXPECT_NEAR(v.RapportoVerif, 700000 / Mu, 0.005);
-  EXPECT_EQ(VerifNM(v, 0, 0, 1.01 * Mu), -1);
+  RisultatoNM r = VerifNM(m, s.sezione, 0, 0, 700000);
+  EXPECT_TRUE(r.verificato);
+  EXPECT_NEAR(r.Mu, Mu, 0.005 * Mu);
+  EXPECT_NEAR(r.rapporto, 700000 / Mu, 0.005);
+  EXPECT_FALSE(VerifNM(m, s.sezione, 0, 0, 1.01 * Mu).verificato);
   // N = 30000 daN (300 kN) of compression: x = (As fyd + N) / (17/21 b fcd) = 13.30 cm, the bars
   // still yield (0.0035 (35.4 - 13.3) / 13.3 = 0.0058); about mid-depth
   // Mu = (As fyd + N) (20 - 99/238 x) + As fyd (20 - 4.6), about 1139000 daN cm.
   const double T = 3 * AreaFerro(16) * fyd, N = 30000;
   const double xN = (T + N) / (17.0 / 21.0 * 30 * fcd);
   const double MuN = (T + N) * (20 - 99.0 / 238.0 * xN) + T * (20 - 4.6);
-  EXPECT_EQ(VerifNM(v, static_cast<float>(N), 0, 1000000), 0);
-  EXPECT_NEAR(v.MuVerif, MuN, 0.005 * MuN);
+  r = VerifNM(m, s.sezione, static_cast<float>(N), 0, 1000000);
+  EXPECT_TRUE(r.verificato);
+  EXPECT_NEAR(r.Mu, MuN, 0.005 * MuN);
   // Hogging: the bars are on the compressed side; the engine still answers with the action's sign.
-  VerifNM(v, 0, 0, -100000);
-  EXPECT_LT(v.MuVerif, 0);
+  EXPECT_LT(VerifNM(m, s.sezione, 0, 0, -100000).Mu, 0);
 }
 
 TEST(Flessione, SforzoNormaleFuoriDominio) {
   Progetto p = ProgettoProva();
-  ModuloVerif v;
-  ImpostaMatVerif(p, v, 0);
-  const DatiCordolo c = Cordolo30x40();
-  ASSERT_TRUE(DisponiBarre(v, c.Base, c.Altezza, c.Copriferro, c.NFerriSup, c.NFerriInf, c.DiamFerri,
-                           c.DiamStaffe).ok);
+  const MaterialiVerif m = MaterialiVerifica(p, Famiglia::Ante);
+  const SezioneArmata s = SezioneCordolo(Cordolo30x40());
+  ASSERT_TRUE(s.esito.ok);
   // Crushing: fcd (Ac - As) + As min(fyd, Es 0.002) = about 221800 daN; tension: As fyd.
   const double As = 6 * AreaFerro(16);
   const double NMax = 249 / 1.5 * (1200 - As) + As * std::min(4500 / 1.15, 2000000 * 0.002);
   const double NMin = -As * 4500 / 1.15;
   for (double N : {1.01 * NMax, 1.01 * NMin}) {
     SCOPED_TRACE(N);
-    EXPECT_EQ(VerifNM(v, static_cast<float>(N), 0, 100000), -1);
-    EXPECT_EQ(v.MuVerif, 0);
-    EXPECT_FLOAT_EQ(v.RapportoVerif, 99999);
+    const RisultatoNM r = VerifNM(m, s.sezione, static_cast<float>(N), 0, 100000);
+    EXPECT_FALSE(r.verificato);
+    EXPECT_EQ(r.Mu, 0);
+    EXPECT_FLOAT_EQ(r.rapporto, 99999);
   }
-  EXPECT_EQ(VerifNM(v, static_cast<float>(0.99 * NMax), 0, 1000), 0);
+  EXPECT_TRUE(VerifNM(m, s.sezione, static_cast<float>(0.99 * NMax), 0, 1000).verificato);
 
-  // In the table the row prints Mu 0 and a red N.V.
+  // On a pitched slab the member's check is the N-M one, its row with Mu 0 and not verified.
   p.Tipologia = 1;
   p.AngoloFalda = 20;
-  const std::string t = TabFlessione(p, v, 0, 100000, static_cast<float>(1.01 * NMax), 0, 0, 200, 0, 0);
-  EXPECT_NE(t.find("Verifica N-M (presso-flessione o tenso-flessione):"), std::string::npos);
-  EXPECT_NE(t.find("\\cell  0\\cell  \\cf1 99999.000\\cf0 \\cell  \\cf1 N.V.\\cf0 \\cell\\row "),
-            std::string::npos);
+  const VerificaFlessione v =
+      Flessione(p, Famiglia::Ante, &s.sezione, 100000, static_cast<float>(1.01 * NMax), 0, 0, 200, 0);
+  EXPECT_TRUE(v.NM);
+  ASSERT_EQ(v.righe.size(), 1u);
+  EXPECT_EQ(v.righe[0].esito.Mu, 0);
+  EXPECT_FALSE(v.righe[0].esito.verificato);
+  EXPECT_FLOAT_EQ(v.righe[0].Ned, static_cast<float>(1.01 * NMax));
 }
 
 // Default main joist, T 62/12, h 24, topping 4, without mesh; LC3.
 TEST(Flessione, TravettoSezioneT) {
   Progetto p = ProgettoProva();
-  ModuloVerif v;
   p.ArmTrav.IndRete = 0;
+  const MaterialiVerif m = MaterialiVerifica(p, Famiglia::Solaio);
   const double fcd = 249 / 1.5, fyd = 4500 / 1.15, As = 2 * AreaFerro(12);
 
   // Sagging at mid-span, 2 bars of 12 mm at the bottom (cover 2.5): the block stays in the flange
   // (x = As fyd / (0.8095 62 fcd) = 1.06 cm < 4), d = 24 - 2.5 - 0.6.
   p.ArmTrav.NSup = {0, 0, 0};
   p.ArmTrav.NInf = {2, 0, 0};
-  ImpostaMatVerif(p, v, 2);
-  SezioneTravetto(p, v, 2, 215);
   const double MuPos = MuSempliceArmatura(62, 20.9, As, fcd, fyd);
-  VerifNM(v, 0, 0, 100000);
-  EXPECT_NEAR(v.MuVerif, MuPos, 0.005 * MuPos);
+  EXPECT_NEAR(VerifNM(m, SezioneTravettoIn(p, Famiglia::Solaio, 215), 0, 0, 100000).Mu, MuPos, 0.005 * MuPos);
 
   // Hogging at the support with 2 bars of 12 mm at the top (cover 2): the 12 cm web is compressed,
   // d = 24 - 2 - 0.6.
   p.ArmTrav.NSup = {2, 0, 0};
   p.ArmTrav.NInf = {0, 0, 0};
-  SezioneTravetto(p, v, 2, 0);
   const double MuNeg = MuSempliceArmatura(12, 21.4, As, fcd, fyd);
-  VerifNM(v, 0, 0, -100000);
-  EXPECT_NEAR(v.MuVerif, -MuNeg, 0.005 * MuNeg);
+  EXPECT_NEAR(VerifNM(m, SezioneTravettoIn(p, Famiglia::Solaio, 0), 0, 0, -100000).Mu, -MuNeg, 0.005 * MuNeg);
 
-  // Through the table, which rebuilds the section at each row: ratio 0.9 is Ok, 1.1 is N.V.
-  const std::string t = TabFlessione(p, v, 2, 0, 0, static_cast<float>(-1.1 * MuNeg), 0, 0, 0, 1);
-  EXPECT_NE(t.find("\\cf1 1.100\\cf0 \\cell  \\cf1 N.V.\\cf0 "), std::string::npos);
-  const std::string ok = TabFlessione(p, v, 2, 0, 0, static_cast<float>(-0.9 * MuNeg), 0, 0, 0, 1);
-  EXPECT_NE(ok.find("\\cell  0.900\\cell  Ok\\cell\\row "), std::string::npos);
+  // Through the member's check, which builds the joist at each row: ratio 0.9 is verified, 1.1 not.
+  for (const double k : {0.9, 1.1}) {
+    SCOPED_TRACE(k);
+    const VerificaFlessione v =
+        Flessione(p, Famiglia::Solaio, nullptr, 0, 0, static_cast<float>(-k * MuNeg), 0, 0, 0);
+    ASSERT_EQ(v.righe.size(), 1u);
+    EXPECT_NEAR(v.righe[0].esito.rapporto, k, 0.005 * k);
+    EXPECT_EQ(v.righe[0].esito.verificato, k < 1);
+  }
 }
 
-TEST(Flessione, OrdineDelleRigheETitoli) {
+TEST(Flessione, OrdineDelleRigheEFalda) {
   Progetto p = ProgettoProva();
-  ModuloVerif v;
-  const DatiCordolo c = Cordolo30x40();
-  DisponiBarre(v, c.Base, c.Altezza, c.Copriferro, c.NFerriSup, c.NFerriInf, c.DiamFerri, c.DiamStaffe);
+  const SezioneArmata s = SezioneCordolo(Cordolo30x40());
   struct Caso {
     const char* nome;
     float Mpos, Mneg, xpos, xneg;
@@ -129,22 +129,20 @@ TEST(Flessione, OrdineDelleRigheETitoli) {
   for (const Caso& k : casi) {
     SCOPED_TRACE(k.nome);
     p.AngoloFalda = 0;
-    const std::string t = TabFlessione(p, v, 0, k.Mpos, 0, k.Mneg, 0, k.xpos, k.xneg, 0);
-    EXPECT_EQ(t.rfind("\\fs20 Verifica a flessione:\\par ", 0), 0u);
-    EXPECT_EQ(Conta(t, "\\intbl  "), k.righe);
-    EXPECT_EQ(Conta(t, "\\cellx"), 5);
-    EXPECT_TRUE(t.ends_with("\\fs20\\pard\\par "));
-    if (k.righe == 2) EXPECT_EQ(t.find("-90000") < t.find("150000"), k.negativoPrima);
+    const VerificaFlessione v = Flessione(p, Famiglia::Ante, &s.sezione, k.Mpos, 0, k.Mneg, 0, k.xpos, k.xneg);
+    EXPECT_FALSE(v.NM);
+    ASSERT_EQ(static_cast<int>(v.righe.size()), k.righe);
+    if (k.righe == 2) {
+      EXPECT_EQ(v.righe[0].Med < 0, k.negativoPrima);
+      EXPECT_FLOAT_EQ(v.righe[0].x, k.negativoPrima ? k.xneg : k.xpos);
+    }
   }
-  // Slope 0.01 degrees is still flat; 0.02 and -5 add the axial-force column.
+  // Slope 0.01 degrees is still flat; 0.02 and -5 make it the N-M check.
   p.Tipologia = 1;
   for (float falda : {0.01f, 0.02f, -5.0f}) {
     SCOPED_TRACE(falda);
     p.AngoloFalda = falda;
-    const std::string t = TabFlessione(p, v, 0, 150000, 1234, 0, 0, 100, 0, 0);
-    const bool nm = std::abs(falda) > 0.01f;
-    EXPECT_EQ(Conta(t, "\\cellx"), nm ? 6 : 5);
-    EXPECT_EQ(t.find("\\cell  1234\\cell") != std::string::npos, nm);
+    EXPECT_EQ(Flessione(p, Famiglia::Ante, &s.sezione, 150000, 1234, 0, 0, 100, 0).NM, std::abs(falda) > 0.01f);
   }
 }
 
@@ -154,26 +152,23 @@ TEST(Flessione, TravettoSezioneTMomentoSulBaricentro) {
   // mid-depth. With a compression N the resisting moment about that axis is the one about
   // mid-depth less N times the offset: M(y0) = M(0) - y0 (C - T) = M(0) - y0 N.
   Progetto p = ProgettoProva();
-  ModuloVerif v;
   p.ArmTrav.IndRete = 0;
   p.ArmTrav.NSup = {0, 0, 0};
   p.ArmTrav.NInf = {2, 0, 0};
-  ImpostaMatVerif(p, v, 2);
-  SezioneTravetto(p, v, 2, 215);
+  const MaterialiVerif m = MaterialiVerifica(p, Famiglia::Solaio);
+  const sezioni::SezionePoligonale sez = SezioneTravettoIn(p, Famiglia::Solaio, 215);
   const double yG = (62.0 * 4 * 22 + 12.0 * 20 * 10) / (62.0 * 4 + 12.0 * 20) - 12;
-  const sezioni::SezionePoligonale g = SuBaricentro(v.Sez);
+  const sezioni::SezionePoligonale g = SuBaricentro(sez);
   double ymax = -1e9;
   for (const sezioni::Punto& q : g.vertici) ymax = std::max(ymax, q.y);
   EXPECT_NEAR(ymax, 12 - yG, 1e-9);
 
   const float N = 1000;  // daN, compression
   const sezioni::RisultatoNM mezzeria =
-      sezioni::MomentoResistente(v.Sez, LeggiVerif(v), N / 100.0, 1, 0);
+      sezioni::MomentoResistente(sez, LeggiVerif(m), N / 100.0, 1, 0);
   ASSERT_EQ(mezzeria.esito, sezioni::EsitoNM::Ok);
-  VerifNM(v, N, 0, 100000);
-  EXPECT_NEAR(v.MuVerif, mezzeria.MRx * 10000 - N * yG, 1.0);  // daN cm
+  EXPECT_NEAR(VerifNM(m, sez, N, 0, 100000).Mu, mezzeria.MRx * 10000 - N * yG, 1.0);  // daN cm
   // Without an axial force the reference axis does not matter.
-  const sezioni::RisultatoNM senzaN = sezioni::MomentoResistente(v.Sez, LeggiVerif(v), 0, 1, 0);
-  VerifNM(v, 0, 0, 100000);
-  EXPECT_NEAR(v.MuVerif, senzaN.MRx * 10000, 1.0);
+  const sezioni::RisultatoNM senzaN = sezioni::MomentoResistente(sez, LeggiVerif(m), 0, 1, 0);
+  EXPECT_NEAR(VerifNM(m, sez, 0, 0, 100000).Mu, senzaN.MRx * 10000, 1.0);
 }

@@ -8,68 +8,70 @@
 #include "model/materiali.h"
 #include "progetto_prova.h"
 
-TEST(ImpostaMatVerif, ResistenzeDiProgetto) {
+TEST(MaterialiVerifica, ResistenzeDiProgetto) {
   Progetto p = ProgettoProva();
-  ModuloVerif v;
-  InitVerif(v);
-  EXPECT_FLOAT_EQ(v.TensioneSecRid, 1660);  // before any check
-
   // Slab, C25/30 (Fck 249 kg/cm2) and B450C (Fyk 4500), FC 1.
-  ASSERT_TRUE(ImpostaMatVerif(p, v, 2));
-  EXPECT_NEAR(v.FckVerif, 24.9, 1e-5);
-  EXPECT_NEAR(v.ResistenzeVerif[0], 24.9 / 1.5, 1e-5);  // 16.6
-  EXPECT_NEAR(v.ResistenzeVerif[1], 450 / 1.15, 1e-4);  // 391.30
-  EXPECT_FLOAT_EQ(v.TensioneSecRid, 1683);
-  EXPECT_NEAR(v.ResistenzeVerif[2], 0.9 * 1870 / 1.15, 1e-3);
-  EXPECT_NEAR(v.ResistenzeVerif[3], 1870 / 1.15, 1e-3);
+  MaterialiVerif m = MaterialiVerifica(p, Famiglia::Solaio);
+  ASSERT_TRUE(m.Valido);
+  EXPECT_NEAR(m.FckVerif, 24.9, 1e-5);
+  EXPECT_NEAR(m.FykVerif, 450, 1e-4);
+  EXPECT_NEAR(FcdVerif(m), 249 / 1.5, 1e-4);   // 166.0 daN/cm2
+  EXPECT_NEAR(FydVerif(m), 4500 / 1.15, 1e-3);  // 3913.04 daN/cm2
 
   // LC1: the strengths are divided by FC 1.35.
   p.LivConoscenza = 2;
-  ImpostaMatVerif(p, v, 2);
-  EXPECT_NEAR(v.FckVerif, 24.9 / 1.35, 1e-5);  // 18.444
-  EXPECT_NEAR(v.FykVerif, 450 / 1.35, 1e-4);
+  m = MaterialiVerifica(p, Famiglia::Solaio);
+  EXPECT_NEAR(m.FckVerif, 24.9 / 1.35, 1e-5);  // 18.444
+  EXPECT_NEAR(m.FykVerif, 450 / 1.35, 1e-4);
 
   // alpha_cc of the set: new members 0.85, existing ones 1.0; the N-M engine gets the same.
-  ImpostaMatVerif(p, v, 1);
-  EXPECT_DOUBLE_EQ(v.CoeffAlfaCC, 0.85);
-  EXPECT_NEAR(LeggiVerif(v).fcd, 0.85 * 24.9 / 1.5, 1e-5);
-  EXPECT_NEAR(FcdVerif(v), 0.85 * 249 / 1.5, 1e-4);  // daN/cm2
-  ImpostaMatVerif(p, v, 0);
-  EXPECT_DOUBLE_EQ(v.CoeffAlfaCC, 1.0);
-  EXPECT_NEAR(LeggiVerif(v).fcd, 24.9 / 1.5, 1e-5);
-  EXPECT_NEAR(LeggiVerif(v).epsUd, 0.9 * 0.075, 1e-12);  // class C, eps_uk 7.5 %
+  m = MaterialiVerifica(p, Famiglia::Post);
+  EXPECT_DOUBLE_EQ(m.CoeffAlfaCC, 0.85);
+  EXPECT_NEAR(LeggiVerif(m).fcd, 0.85 * 24.9 / 1.5, 1e-5);
+  EXPECT_NEAR(FcdVerif(m), 0.85 * 249 / 1.5, 1e-4);  // daN/cm2
+  m = MaterialiVerifica(p, Famiglia::Ante);
+  EXPECT_DOUBLE_EQ(m.CoeffAlfaCC, 1.0);
+  EXPECT_NEAR(LeggiVerif(m).fcd, 24.9 / 1.5, 1e-5);
+  EXPECT_NEAR(LeggiVerif(m).epsUd, 0.9 * 0.075, 1e-12);  // class C, eps_uk 7.5 %
+  EXPECT_EQ(FamigliaDelloStato(StatoOpera::Ante), Famiglia::Ante);
+  EXPECT_EQ(FamigliaDelloStato(StatoOpera::Post), Famiglia::Post);
 }
 
-TEST(ImpostaMatVerif, SelettoreOLivelloFuoriTabellaAzzeraLeResistenze) {
+TEST(MaterialiVerifica, FamigliaOLivelloFuoriTabellaAzzeraLeResistenze) {
   Progetto p = ProgettoProva();
-  ModuloVerif v;
-  ImpostaMatVerif(p, v, 2);
-  EXPECT_FALSE(ImpostaMatVerif(p, v, 7));
-  EXPECT_EQ(v.FckVerif, 0);
+  MaterialiVerif m = MaterialiVerifica(p, static_cast<Famiglia>(7));
+  EXPECT_FALSE(m.Valido);
+  EXPECT_EQ(m.FckVerif, 0);
   p.Stato[1].LivConoscenzaCordoli = 5;
-  EXPECT_FALSE(ImpostaMatVerif(p, v, 1));
-  EXPECT_EQ(v.FykVerif, 0);
+  m = MaterialiVerifica(p, Famiglia::Post);
+  EXPECT_FALSE(m.Valido);
+  EXPECT_EQ(m.FykVerif, 0);
+  EXPECT_EQ(FydVerif(m), 0);
+  // The other families keep their own strengths: nothing carries over from one check to the next.
+  EXPECT_NEAR(MaterialiVerifica(p, Famiglia::Ante).FykVerif, 450, 1e-4);
 }
 
 TEST(DisponiBarre, PosizioniDelleBarre) {
-  ModuloVerif v;
   const double area = 3.14159265359 * 16 * 16 / 400;
   // c' = 0.8 + 3 + 0.8 = 4.6; spacing (30 - 9.2) / 2 = 10.4.
-  ASSERT_TRUE(DisponiBarre(v, 30, 40, 3, 3, 3, 16, 8).ok);
-  ASSERT_EQ(v.Sez.barre.size(), 6u);
-  ASSERT_EQ(v.Sez.vertici.size(), 4u);
+  SezioneArmata r = DisponiBarre(30, 40, 3, 3, 3, 16, 8);
+  ASSERT_TRUE(r.esito.ok);
+  const sezioni::SezionePoligonale* s = &r.sezione;
+  ASSERT_EQ(s->barre.size(), 6u);
+  ASSERT_EQ(s->vertici.size(), 4u);
   const double xs[] = {-10.4, 0, 10.4};
   for (int i = 0; i < 3; ++i) {
-    EXPECT_NEAR(v.Sez.barre[i].x, xs[i], 1e-5);
-    EXPECT_NEAR(v.Sez.barre[i].y, 15.4, 1e-5);
-    EXPECT_NEAR(v.Sez.barre[3 + i].x, xs[i], 1e-5);
-    EXPECT_NEAR(v.Sez.barre[3 + i].y, -15.4, 1e-5);
-    EXPECT_NEAR(v.Sez.barre[i].area, area, 1e-6);
+    EXPECT_NEAR(s->barre[i].x, xs[i], 1e-5);
+    EXPECT_NEAR(s->barre[i].y, 15.4, 1e-5);
+    EXPECT_NEAR(s->barre[3 + i].x, xs[i], 1e-5);
+    EXPECT_NEAR(s->barre[3 + i].y, -15.4, 1e-5);
+    EXPECT_NEAR(s->barre[i].area, area, 1e-6);
   }
-  ASSERT_TRUE(DisponiBarre(v, 30, 40, 3, 2, 4, 16, 8).ok);
+  r = DisponiBarre(30, 40, 3, 2, 4, 16, 8);
+  ASSERT_TRUE(r.esito.ok);
   const double inf[] = {-10.4, -10.4 + 20.8 / 3, 10.4 - 20.8 / 3, 10.4};
-  EXPECT_NEAR(v.Sez.barre[1].x, 10.4, 1e-5);
-  for (int j = 0; j < 4; ++j) EXPECT_NEAR(v.Sez.barre[2 + j].x, inf[j], 1e-5);
+  EXPECT_NEAR(s->barre[1].x, 10.4, 1e-5);
+  for (int j = 0; j < 4; ++j) EXPECT_NEAR(s->barre[2 + j].x, inf[j], 1e-5);
 }
 
 TEST(DisponiBarre, RifiutiLascianoLaSezioneVuota) {
@@ -86,16 +88,13 @@ TEST(DisponiBarre, RifiutiLascianoLaSezioneVuota) {
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
-    ModuloVerif v;
-    DisponiBarre(v, 30, 40, 3, 3, 3, 16, 8);  // a previous member
-    const EsitoVerif e = DisponiBarre(v, 30, 40, c.copriferro, c.sup, c.inf, 16, 8);
-    EXPECT_FALSE(e.ok);
-    EXPECT_FALSE(e.messaggio.empty());
-    EXPECT_TRUE(v.Sez.vertici.empty());
-    EXPECT_TRUE(v.Sez.barre.empty());
+    const SezioneArmata r = DisponiBarre(30, 40, c.copriferro, c.sup, c.inf, 16, 8);
+    EXPECT_FALSE(r.esito.ok);
+    EXPECT_FALSE(r.esito.messaggio.empty());
+    EXPECT_TRUE(r.sezione.vertici.empty());
+    EXPECT_TRUE(r.sezione.barre.empty());
   }
-  ModuloVerif v;
-  EXPECT_TRUE(DisponiBarre(v, 30, 40, 3, 20, 21, 12, 8).ok);  // 41 fit
+  EXPECT_TRUE(DisponiBarre(30, 40, 3, 20, 21, 12, 8).esito.ok);  // 41 fit
 }
 
 TEST(SezioneTravetto, AncoraggioDelleFile) {
@@ -109,13 +108,13 @@ TEST(SezioneTravetto, AncoraggioDelleFile) {
   p.ArmTrav.LungInf = {430, 120, 100};  // end row: from 430 - 100 + 48 = 378 cm
   p.ArmTrav.IndRete = 0;
   float sup = 0, inf = 0;
-  ArmatureTravetto(p, 2, 102, sup, inf);
+  ArmatureTravetto(p, Famiglia::Solaio, 102, sup, inf);
   EXPECT_NEAR(sup, 2 * AreaFerro(12), 1e-6);
-  ArmatureTravetto(p, 2, 102.5f, sup, inf);
+  ArmatureTravetto(p, Famiglia::Solaio, 102.5f, sup, inf);
   EXPECT_EQ(sup, 0);
-  ArmatureTravetto(p, 2, 377.5f, sup, inf);
+  ArmatureTravetto(p, Famiglia::Solaio, 377.5f, sup, inf);
   EXPECT_EQ(inf, 0);
-  ArmatureTravetto(p, 2, 378, sup, inf);
+  ArmatureTravetto(p, Famiglia::Solaio, 378, sup, inf);
   EXPECT_NEAR(inf, AreaFerro(12), 1e-6);
 }
 
@@ -134,16 +133,16 @@ TEST(SezioneTravetto, SecondariSullaLuceTraLeTravi) {
   a.LungInf = {120, 70, 70};  // end row of 12 mm: from 170 - 70 + 48 = 148 cm
   p.ArmTrav.IndRete = 0;
   FamigliaTravetti f;
-  ASSERT_TRUE(FamigliaDaSelettore(p, 1, f));
+  ASSERT_TRUE(DatiFamiglia(p, Famiglia::Post, f));
   EXPECT_FLOAT_EQ(f.L, 170);
   float sup = 0, inf = 0;
-  ArmatureTravetto(p, 1, 147.5f, sup, inf);
+  ArmatureTravetto(p, Famiglia::Post, 147.5f, sup, inf);
   EXPECT_EQ(inf, 0);
-  ArmatureTravetto(p, 1, 148, sup, inf);
+  ArmatureTravetto(p, Famiglia::Post, 148, sup, inf);
   EXPECT_NEAR(inf, AreaFerro(12), 1e-6);
 
   p.ClasseForo = Metodo::B;
-  ASSERT_TRUE(FamigliaDaSelettore(p, 1, f));
+  ASSERT_TRUE(DatiFamiglia(p, Famiglia::Post, f));
   EXPECT_FLOAT_EQ(f.L, p.Stato[1].DimXForo);
 }
 
@@ -152,19 +151,19 @@ TEST(SezioneTravetto, CappaReteETralicci) {
   p.ArmTrav.IndRete = 2;  // 5 mm at 15 cm
   // Topping of 3 cm: a rectangle and no mesh.
   p.SpessoreCappa = 3;
-  sezioni::SezionePoligonale s = SezioneTravettoIn(p, 2, 215);
+  sezioni::SezionePoligonale s = SezioneTravettoIn(p, Famiglia::Solaio, 215);
   EXPECT_EQ(s.vertici.size(), 4u);
   for (const sezioni::Barra& b : s.barre) EXPECT_LT(b.y, 0);
   // Topping of 4 cm: T section, the mesh 2 cm below the top face.
   p.SpessoreCappa = 4;
-  s = SezioneTravettoIn(p, 2, 215);
+  s = SezioneTravettoIn(p, Famiglia::Solaio, 215);
   ASSERT_EQ(s.vertici.size(), 8u);
   ASSERT_FALSE(s.barre.empty());
   EXPECT_NEAR(s.barre[0].y, 12 - 2, 1e-6);
   EXPECT_NEAR(s.barre[0].area, AreaRete(2) * 62 / 100, 1e-6);  // 0.81158
   // The secondary joists carry the mesh of their own spacing.
   p.Stato[1].IntTravSec = 50;
-  s = SezioneTravettoIn(p, 1, 10);
+  s = SezioneTravettoIn(p, Famiglia::Post, 10);
   EXPECT_NEAR(s.barre[0].area, AreaRete(2) * 50 / 100, 1e-6);
   EXPECT_NEAR(s.vertici[1].x - s.vertici[0].x, 50, 1e-6);
 
@@ -174,11 +173,11 @@ TEST(SezioneTravetto, CappaReteETralicci) {
   p.ArmTrav.NInf = {2, 1, 1};
   p.ArmTrav.LungSup = {430, 430, 430};
   p.ArmTrav.LungInf = {430, 430, 430};
-  s = SezioneTravettoIn(p, 2, 215);
+  s = SezioneTravettoIn(p, Famiglia::Solaio, 215);
   EXPECT_EQ(s.barre.size(), 8u);  // mesh, lattice, 3 top rows, 3 bottom rows
   EXPECT_NEAR(s.barre[1].area, 2 * 3.14159265359 * 25 / 400, 1e-6);  // 0.3926991
   float sup = 0, inf = 0;
-  ArmatureTravetto(p, 2, 215, sup, inf);
+  ArmatureTravetto(p, Famiglia::Solaio, 215, sup, inf);
   EXPECT_NEAR(inf, 4 * AreaFerro(12) + 2 * AreaFerro(5), 1e-5);
   EXPECT_NEAR(sup, 4 * AreaFerro(12) + AreaRete(2) * 0.62f, 1e-5);
 }

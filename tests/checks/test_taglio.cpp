@@ -10,9 +10,8 @@
 #include "progetto_prova.h"
 
 TEST(TaglioSenzaStaffe, FormulaNTC) {
-  ModuloVerif v;
   Progetto p = ProgettoProva();
-  ImpostaMatVerif(p, v, 2);  // fck 24.9 N/mm2
+  const MaterialiVerif v = MaterialiVerifica(p, Famiglia::Solaio);  // fck 24.9 N/mm2
   // Joist 12 x 24, 2 bars of 12 mm at d = 24 - 2.5 - 0.6 = 20.9 cm:
   // rho = 226.2 / (120 209) = 0.00902, k = 1.978, v = 0.670 > vmin = 0.486 N/mm2,
   // VRd = 0.670 120 209 = 16800 N = 1680 daN.
@@ -40,22 +39,20 @@ TEST(TaglioSenzaStaffe, FormulaNTC) {
 // The tension steel of the joist follows the sign of the moment; the secondary joists use their own web.
 TEST(TaglioSenzaStaffe, AcciaioTesoELarghezzaDellaFamiglia) {
   Progetto p = ProgettoProva();
-  ModuloVerif v;
-  ImpostaMatVerif(p, v, 2);
   p.ArmTrav.IndRete = 0;
   p.ArmTrav.NSup = {1, 0, 0};  // 1 bar of 12 mm at the top, cover 2: d = 24 - 2.6 from the bottom
   p.ArmTrav.NInf = {2, 0, 0};  // 2 bars at the bottom, cover 2.5: d = 20.9 from the top
   const double A = AreaFerro(12);
   const double vInf = VRdNTC(120, 209, 2 * A * 100, 24.9) / 10;
   const double vSup = VRdNTC(120, 214, A * 100, 24.9) / 10;
-  EXPECT_NEAR(VRdTravetto(p, v, 2, 0, 50000.0f), vInf, 0.05);
-  EXPECT_NEAR(VRdTravetto(p, v, 2, 0, -50000.0f), vSup, 0.05);
-  EXPECT_NEAR(VRdTravetto(p, v, 2, 0), std::min(vInf, vSup), 0.05);
+  EXPECT_NEAR(VRdTravetto(p, Famiglia::Solaio, 0, 50000.0f), vInf, 0.05);
+  EXPECT_NEAR(VRdTravetto(p, Famiglia::Solaio, 0, -50000.0f), vSup, 0.05);
+  EXPECT_NEAR(VRdTravetto(p, Famiglia::Solaio, 0), std::min(vInf, vSup), 0.05);
   p.Stato[1].BaseTravSec = 10;
   p.Stato[1].ArmTravSec.NInf = {2, 0, 0};
   p.Stato[1].ArmTravSec.DiamInf = {2, 2, 2};
   p.Stato[1].ArmTravSec.CoprInf = 2.5;
-  EXPECT_NEAR(VRdTravetto(p, v, 1, 10, 1.0f), VRdNTC(100, 209, 2 * A * 100, 24.9) / 10, 0.05);
+  EXPECT_NEAR(VRdTravetto(p, Famiglia::Post, 10, 1.0f), VRdNTC(100, 209, 2 * A * 100, 24.9) / 10, 0.05);
 }
 
 // The default joist, a T of flange 62, web bw = 12, depth 24 and topping 4 cm, C25/30 (fck 24.9
@@ -65,9 +62,7 @@ TEST(TaglioSenzaStaffe, AcciaioTesoELarghezzaDellaFamiglia) {
 // moment; without one, the weaker face.
 TEST(TaglioSenzaStaffe, FacciaTesaDelTravettoAT) {
   Progetto p = ProgettoProva();
-  ModuloVerif v;
-  ImpostaMatVerif(p, v, 2);
-  ASSERT_NEAR(v.FckVerif, 24.9, 1e-5);
+  ASSERT_NEAR(MaterialiVerifica(p, Famiglia::Solaio).FckVerif, 24.9, 1e-5);
   const double A12 = AreaFerro(12), rete = AreaRete(2) * 62 / 100.0;  // cm2
   ASSERT_NEAR(rete, 0.19635 * 6.666667 * 0.62, 1e-4);
   struct Caso {
@@ -98,37 +93,39 @@ TEST(TaglioSenzaStaffe, FacciaTesaDelTravettoAT) {
     SCOPED_TRACE(c.nome);
     EXPECT_NEAR(c.As / (12 * c.d), c.rho1, 5e-7);
     EXPECT_NEAR(VRdNTC(120, c.d * 10, c.As * 100, 24.9) / 10, c.VRd, 0.01);
-    EXPECT_NEAR(VRdTravetto(p, v, 2, c.x, c.Med), c.VRd, 0.05);
-    const std::string riga = "\\intbl  " + FormatoNumInt(c.x, 1) + "\\cell  1000\\cell  " +
-                             FormatoNumV(static_cast<float>(c.VRd), 0) + "\\cell  ";
-    EXPECT_NE(TabTaglioSenzaStaffe(p, v, 2, 1000, c.x, c.Med).find(riga), std::string::npos) << riga;
+    EXPECT_NEAR(VRdTravetto(p, Famiglia::Solaio, c.x, c.Med), c.VRd, 0.05);
+    const VerificaTaglioTravetto r = TaglioTravetto(p, Famiglia::Solaio, 1000, c.x, c.Med);
+    EXPECT_FLOAT_EQ(r.x, c.x);
+    EXPECT_FLOAT_EQ(r.Ved, 1000);
+    EXPECT_NEAR(r.VRcd, c.VRd, 0.05);
+    EXPECT_NEAR(r.rapporto, 1000 / c.VRd, 1e-4);
   }
 }
 
-TEST(TaglioSenzaStaffe, TabellaEVerdetto) {
+TEST(TaglioSenzaStaffe, RapportoDelModulo) {
   Progetto p = ProgettoProva();
-  ModuloVerif v;
-  ImpostaMatVerif(p, v, 2);
   p.ArmTrav.IndRete = 0;
   p.ArmTrav.NSup = {0, 0, 0};
-  const float VRd = VRdTravetto(p, v, 2, 215, 1.0f);
+  const float VRd = VRdTravetto(p, Famiglia::Solaio, 215, 1.0f);
+  ASSERT_GT(VRd, 0);
   struct Caso {
     const char* nome;
-    float Ved;
-    std::string atteso;
+    float Ved, rapporto;
   };
   const std::vector<Caso> casi = {
-      {"rapporto 1: Ok", VRd, "\\cell  1.000\\cell  Ok\\cell\\row "},
-      {"taglio negativo per modulo", -0.5f * VRd, "\\cell  0.500\\cell  Ok\\cell\\row "},
-      {"oltre: N.V. in rosso", 1.2f * VRd, "\\cell  \\cf1 1.200\\cf0 \\cell  \\cf1 N.V.\\cf0 \\cell\\row "},
+      {"rapporto 1", VRd, 1},
+      {"taglio negativo per modulo", -0.5f * VRd, 0.5f},
+      {"oltre", 1.2f * VRd, 1.2f},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
-    const std::string t = TabTaglioSenzaStaffe(p, v, 2, c.Ved, 215, 1.0f);
-    EXPECT_EQ(t.rfind("\\fs20 Verifica a taglio NTC 2018 - 4.1.2.3.5.1:\\par ", 0), 0u);
-    EXPECT_NE(t.find(c.atteso), std::string::npos);
-    EXPECT_EQ(Conta(t, "\\cell"), 5 + 2 * 5);  // 5 edges, 5 cells in each row
+    const VerificaTaglioTravetto r = TaglioTravetto(p, Famiglia::Solaio, c.Ved, 215, 1.0f);
+    EXPECT_FLOAT_EQ(r.VRcd, VRd);
+    EXPECT_NEAR(r.rapporto, c.rapporto, 1e-6);
   }
+  // A joist without width has no resistance: the ratio that prints "N.V.".
+  p.BaseTravetti = 0;
+  EXPECT_FLOAT_EQ(TaglioTravetto(p, Famiglia::Solaio, 100, 215, 1.0f).rapporto, 99999);
 }
 
 TEST(AlfaC, LivelliDiCompressione) {
@@ -149,7 +146,6 @@ TEST(AlfaC, LivelliDiCompressione) {
 // the cot worked by hand.
 TEST(TaglioConStaffe, CotThetaDalBilancio) {
   Progetto p = ProgettoProva();
-  ModuloVerif v;
   const double fcd = 249 / 1.5, fyd = 4500 / 1.15, B = 30;
   struct Caso {
     const char* nome;
@@ -175,7 +171,7 @@ TEST(TaglioConStaffe, CotThetaDalBilancio) {
     const double Asw = AreaFerro(c.Ds);
     const double VRsd = 0.9 * c.d * 2 * Asw / c.s * fyd * c.cot;
     const double VRcd = 0.9 * c.d * B * 0.5 * fcd * c.cot / (1 + c.cot * c.cot);
-    const RisultatoTaglio r = ResTaglioStaffe(p, v, StatoOpera::Ante, Direzione::X, -20000, 0);
+    const RisultatoTaglio r = ResTaglioStaffe(p, StatoOpera::Ante, Direzione::X, -20000, 0);
     ASSERT_TRUE(r.esito.ok);
     EXPECT_NEAR(r.cot, c.cot, 1e-5);
     EXPECT_NEAR(r.VRsd, VRsd, 1e-5 * VRsd);
@@ -192,27 +188,28 @@ TEST(TaglioConStaffe, CotThetaDalBilancio) {
   }
   // At 15 cm the stirrups govern at cot 2.5: 0.9 35.4 (2 0.5027 / 15) 3913.04 2.5 = 20888.6 daN.
   p.Stato[0].CordX = Cordolo30x40();
-  EXPECT_NEAR(ResTaglioStaffe(p, v, StatoOpera::Ante, Direzione::X, 0, 0).VRsd, 20888.59, 0.1);
+  EXPECT_NEAR(ResTaglioStaffe(p, StatoOpera::Ante, Direzione::X, 0, 0).VRsd, 20888.59, 0.1);
 }
 
-TEST(TaglioConStaffe, TabellaEPassoNonValido) {
+TEST(TaglioConStaffe, SezioneEPassoNonValido) {
   Progetto p = ProgettoProva();
-  ModuloVerif v;
   p.Stato[0].CordY = Cordolo30x40();
   p.Stato[0].CordY.PassoStaffe = 5;
-  std::string t = TabTaglioConStaffe(p, v, StatoOpera::Ante, Direzione::Y, 10000, 120);
-  EXPECT_EQ(t.rfind("\\fs20 Verifica a taglio NTC 2018 - 4.1.2.3.5.2:\\par ", 0), 0u);
-  // The printed cot theta is the one used: q = 2 0.5027 3913.04 / (0.5 166 30 5) = 0.31597,
-  // cot = sqrt(1/q - 1) = 1.471; both resistances are printed.
-  EXPECT_NE(t.find("\\intbl  120\\cell  1.47\\cell  10000\\cell  "), std::string::npos);
-  EXPECT_EQ(Conta(t, "- - -"), 0);
-  EXPECT_EQ(Conta(t, "\\cellx"), 7);
+  RisultatoTaglio r = TaglioConStaffe(p, StatoOpera::Ante, Direzione::Y, 10000, 120);
+  ASSERT_TRUE(r.esito.ok);
+  EXPECT_FLOAT_EQ(r.x, 120);
+  EXPECT_FLOAT_EQ(r.Ved, 10000);
+  // The cot theta is the one the balance gives: q = 2 0.5027 3913.04 / (0.5 166 30 5) = 0.31597,
+  // cot = sqrt(1/q - 1) = 1.471; both resistances are there.
+  EXPECT_NEAR(r.cot, 1.47135, 1e-5);
+  EXPECT_GT(r.VRcd, 0);
+  EXPECT_GT(r.VRsd, 0);
 
   p.Stato[0].CordY.PassoStaffe = 0;
-  const RisultatoTaglio bad = ResTaglioStaffe(p, v, StatoOpera::Ante, Direzione::Y, 10000, 0);
-  EXPECT_FALSE(bad.esito.ok);
-  EXPECT_EQ(bad.esito.messaggio, "Passo delle staffe non valido!");
-  t = TabTaglioConStaffe(p, v, StatoOpera::Ante, Direzione::Y, 10000, 120);
-  EXPECT_NE(t.find("\\cf1 N.V.\\cf0 "), std::string::npos);
-  EXPECT_NE(t.find("Passo delle staffe non valido!"), std::string::npos);
+  r = TaglioConStaffe(p, StatoOpera::Ante, Direzione::Y, 10000, 120);
+  EXPECT_FALSE(r.esito.ok);
+  EXPECT_EQ(r.esito.messaggio, "Passo delle staffe non valido!");
+  EXPECT_FLOAT_EQ(r.rapporto, 99999);
+  EXPECT_EQ(r.VRcd, 0);
+  EXPECT_EQ(r.VRsd, 0);
 }

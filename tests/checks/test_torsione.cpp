@@ -1,40 +1,26 @@
-// Shear with torsion of the transverse trimmer: hollow section, resistances at cot theta 1, table.
+// Shear with torsion of the transverse trimmer: hollow section, resistances at cot theta 1, verdicts.
 #include <gtest/gtest.h>
 
 #include "analysis/checks/torsione.h"
 #include "model/materiali.h"
 #include "progetto_prova.h"
 
-namespace {
-
-// Post-operam trimmer along X, 35 x 24 (B x H), cover 2.5, stirrups 8 mm at 15, bars 14 mm.
-Progetto ProgettoTorsione() {
-  Progetto p = ProgettoProva();
-  DatiCordolo& c = p.Stato[1].CordX;
-  c.Base = 35;
-  c.Altezza = 24;
-  c.Copriferro = 2.5;
-  c.DiamStaffe = 8;
-  c.DiamFerri = 14;
-  c.PassoStaffe = 15;
-  return p;
-}
-
-}  // namespace
-
 TEST(Torsione, GeometriaDellaSezioneCava) {
   Progetto p = ProgettoTorsione();
-  ModuloVerif v;
   // A/u = 840 / 118 = 7.12 < 2 (0.8 + 2.5 + 0.7) = 8: t = 8, Ak = 16 27, uk = 2 (16 + 27).
-  GeoTorsione(p, v, StatoOpera::Post);
-  EXPECT_DOUBLE_EQ(v.TorsT, 8);
-  EXPECT_DOUBLE_EQ(v.TorsAk, 432);
-  EXPECT_DOUBLE_EQ(v.TorsUk, 86);
+  GeometriaTorsione g = GeoTorsione(p, StatoOpera::Post);
+  EXPECT_DOUBLE_EQ(g.B, 35);
+  EXPECT_DOUBLE_EQ(g.H, 24);
+  EXPECT_DOUBLE_EQ(g.T, 8);
+  EXPECT_DOUBLE_EQ(g.Ak, 432);
+  EXPECT_DOUBLE_EQ(g.Uk, 86);
+  // The check carries the geometry it used.
+  EXPECT_DOUBLE_EQ(VerifTaglioTorsione(p, StatoOpera::Post, 1000, 1000).geo.Ak, 432);
   // 50 x 60: A/u = 3000 / 220 = 13.64 governs.
   p.Stato[1].CordX.Base = 50;
   p.Stato[1].CordX.Altezza = 60;
-  GeoTorsione(p, v, StatoOpera::Post);
-  EXPECT_NEAR(v.TorsT, 13.64, 1e-12);
+  g = GeoTorsione(p, StatoOpera::Post);
+  EXPECT_NEAR(g.T, 13.64, 1e-12);
   EXPECT_NEAR(SpessoreTorsione(p, 840, 118, StatoOpera::Post), 8, 1e-12);
 }
 
@@ -43,8 +29,6 @@ TEST(Torsione, GeometriaDellaSezioneCava) {
 // VRcd = 0.9 d B f'cd / 2, TRcd = 2 Ak t f'cd / 2, VRsd = 2 Asw fyd 0.9 d / s, TRsd = 2 Asw fyd Ak / s.
 TEST(Torsione, ResistenzeACot1) {
   Progetto p = ProgettoTorsione();
-  ModuloVerif v;
-  GeoTorsione(p, v, StatoOpera::Post);
   const double fcd = 0.85 * 249 / 1.5, fyd = 4500 / 1.15, Asw = AreaFerro(8);
   const double VRcd = 0.9 * 20 * 35 * 0.5 * fcd / 2;  // 22223 daN
   const double TRcd = 2 * 432 * 8 * 0.5 * fcd / 2;    // 243821 daN cm
@@ -56,7 +40,7 @@ TEST(Torsione, ResistenzeACot1) {
   };
   for (const Caso& c : std::vector<Caso>{{"sotto 1", 1500, 40000}, {"sopra 1", -3000, 90000}, {"Ted 0", 2000, 0}}) {
     SCOPED_TRACE(c.nome);
-    const RisultatoTorsione r = VerifTaglioTorsione(p, v, StatoOpera::Post, c.Ved, c.Ted);
+    const RisultatoTorsione r = VerifTaglioTorsione(p, StatoOpera::Post, c.Ved, c.Ted);
     ASSERT_TRUE(r.esito.ok);
     EXPECT_DOUBLE_EQ(r.cot, 1);
     EXPECT_NEAR(r.VRcd, VRcd, 1e-6 * VRcd);
@@ -71,27 +55,33 @@ TEST(Torsione, ResistenzeACot1) {
   }
 }
 
-TEST(Torsione, TabellaEVerdetti) {
+TEST(Torsione, SommeEVerdetti) {
   Progetto p = ProgettoTorsione();
-  ModuloVerif v;
-  // Steel sum 1500/4721 + 40000/113293 = 0.671, concrete 0.232: both Ok.
-  std::string t = TbTorsione(p, v, StatoOpera::Post, 40000, 1500);
-  EXPECT_NE(t.find("  Ok (acciaio)\\par "), std::string::npos);
-  EXPECT_NE(t.find("  Ok (cls)\\par "), std::string::npos);
-  // The angle printed is the one used (1), with alpha_c 1; the row closes its last cell.
-  EXPECT_NE(t.find("\\cell  8.00\\cell  1\\cell  1\\cell\\row "), std::string::npos);
-  // Section, group header, results, and the longitudinal bars' table.
-  EXPECT_EQ(Conta(t, "\\cellx"), 8 + 4 + 8 + 7);
-
-  // Steel 3000/4721 + 90000/113293 = 1.43: N.V. in red, bold, 4 decimals; concrete 0.504 Ok.
-  t = TbTorsione(p, v, StatoOpera::Post, 90000, 3000);
-  EXPECT_NE(t.find("N.V. (acciaio)"), std::string::npos);
-  EXPECT_NE(t.find("\\plain\\f3\\fs16\\cf1\\b "), std::string::npos);
-  EXPECT_NE(t.find("  Ok (cls)"), std::string::npos);
-
-  // Concrete 12000/22223 + 150000/243821 = 1.155: N.V. (cls) as well.
-  t = TbTorsione(p, v, StatoOpera::Post, 150000, 12000);
-  EXPECT_NE(t.find("N.V. (cls)"), std::string::npos);
+  struct Caso {
+    const char* nome;
+    double Ted, Ved;
+    bool acciaio, cls;  // within 1
+  };
+  const std::vector<Caso> casi = {
+      // Steel 1500/4721 + 40000/113293 = 0.671, concrete 0.232.
+      {"entrambe entro 1", 40000, 1500, true, true},
+      // Steel 3000/4721 + 90000/113293 = 1.43, concrete 0.504.
+      {"acciaio oltre 1", 90000, 3000, false, true},
+      // Concrete 12000/22223 + 150000/243821 = 1.155.
+      {"calcestruzzo oltre 1", 150000, 12000, false, false},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const RisultatoTorsione r = VerifTaglioTorsione(p, StatoOpera::Post, c.Ved, c.Ted);
+    ASSERT_TRUE(r.esito.ok);
+    EXPECT_EQ(r.sommaFerri <= 1, c.acciaio);
+    EXPECT_EQ(r.sommaCls <= 1, c.cls);
+    // The angle used is 1, with alpha_c 1; the actions are carried as handed over.
+    EXPECT_DOUBLE_EQ(r.cot, 1);
+    EXPECT_DOUBLE_EQ(r.alfaC, 1);
+    EXPECT_DOUBLE_EQ(r.Ted, c.Ted);
+    EXPECT_DOUBLE_EQ(r.Ved, c.Ved);
+  }
 }
 
 // Longitudinal bars, NTC 2018 (4.1.40) at cot theta = 1: TRld = 2 Ak (sum Al / uk) fyd / cot.
@@ -109,8 +99,6 @@ TEST(Torsione, ArmaturaLongitudinale) {
     ASSERT_EQ(c.Altezza, 24);
     ASSERT_EQ(c.DiamFerri, 12);
     ASSERT_EQ(c.NFerriSup + c.NFerriInf, 6);
-    ModuloVerif v;
-    GeoTorsione(p, v, StatoOpera::Post);
     const double staffa = 0.8, copriferro = 2.5, barra = 1.2;  // cm
     const double sp = 2 * (staffa + copriferro + barra / 2);  // wall thickness t: 7.8 cm
     const double Ak = (24 - sp) * (35 - sp), uk = 2 * ((24 - sp) + (35 - sp)), Al = 6 * AreaFerro(12);
@@ -118,16 +106,13 @@ TEST(Torsione, ArmaturaLongitudinale) {
     ASSERT_NEAR(uk, 86.8, 1e-9);
     const double TRld = 2 * Ak * (Al / uk) * fyd / cot;
     EXPECT_NEAR(TRld, 269595.4, 0.1);
-    const RisultatoTorsione r = VerifTaglioTorsione(p, v, StatoOpera::Post, 590, 114774.4);
+    const RisultatoTorsione r = VerifTaglioTorsione(p, StatoOpera::Post, 590, 114774.4);
     ASSERT_TRUE(r.esito.ok);
     EXPECT_NEAR(r.AreaLong, Al, 1e-6);
     EXPECT_NEAR(r.TRld, TRld, 1e-6 * TRld);
     EXPECT_NEAR(r.rTRld, 114774.4 / TRld, 1e-6);  // 0.426
-    const std::string t = TbTorsione(p, v, StatoOpera::Post, 114774.4, 590);
-    EXPECT_NE(t.find("\\fs20 Verifica armatura longitudinale a torsione:\\par "), std::string::npos);
-    EXPECT_NE(t.find("\\intbl  6.79\\cell  86.8\\cell  440.6\\cell  1\\cell  269595"
-                     "\\cell  0.426\\cell  Ok\\cell\\row "),
-              std::string::npos);
+    EXPECT_NEAR(r.geo.Ak, Ak, 1e-9);
+    EXPECT_NEAR(r.geo.Uk, uk, 1e-9);
   }
   {
     SCOPED_TRACE("poca armatura longitudinale");
@@ -138,36 +123,31 @@ TEST(Torsione, ArmaturaLongitudinale) {
     DatiCordolo& c = p.Stato[1].CordX;
     c.DiamFerri = 8;
     c.NFerriSup = c.NFerriInf = 2;
-    ModuloVerif v;
     const double sp = 2 * (0.8 + 2.5 + 0.8 / 2);  // t from stirrup, cover and half bar: 7.4 cm
     const double Ak = (24 - sp) * (35 - sp), uk = 2 * ((24 - sp) + (35 - sp));  // 458.16 cm2, 88.4 cm
     const double TRld = 2 * Ak * (4 * AreaFerro(8) / uk) * fyd / cot;
     EXPECT_NEAR(TRld, 81552.9, 0.1);
-    const std::string t = TbTorsione(p, v, StatoOpera::Post, 85000, 500);
-    EXPECT_NE(t.find("  Ok (acciaio)"), std::string::npos);
-    EXPECT_NE(t.find("  Ok (cls)"), std::string::npos);
-    EXPECT_NE(t.find("\\intbl  2.01\\cell  88.4\\cell  458.2\\cell  1\\cell  81553"
-                     "\\cell  \\cf1 1.042\\cf0 \\cell  \\cf1 N.V.\\cf0 \\cell\\row "),
-              std::string::npos);
+    const RisultatoTorsione r = VerifTaglioTorsione(p, StatoOpera::Post, 500, 85000);
+    ASSERT_TRUE(r.esito.ok);
+    EXPECT_LE(r.sommaFerri, 1);
+    EXPECT_LE(r.sommaCls, 1);
+    EXPECT_NEAR(r.TRld, TRld, 1e-6 * TRld);
+    EXPECT_NEAR(r.rTRld, 85000 / TRld, 1e-6);  // 1.042
   }
 }
 
 TEST(Torsione, MembraturaNonVerificabile) {
   Progetto p = ProgettoTorsione();
-  ModuloVerif v;
   p.Stato[1].CordX.PassoStaffe = 0;
-  GeoTorsione(p, v, StatoOpera::Post);
-  RisultatoTorsione r = VerifTaglioTorsione(p, v, StatoOpera::Post, 1000, 1000);
+  RisultatoTorsione r = VerifTaglioTorsione(p, StatoOpera::Post, 1000, 1000);
   EXPECT_FALSE(r.esito.ok);
   EXPECT_GT(r.sommaMax, 1);
   // A section thinner than twice the bar distance leaves no hollow core.
   p = ProgettoTorsione();
   p.Stato[1].CordX.Altezza = 7;
-  GeoTorsione(p, v, StatoOpera::Post);
-  r = VerifTaglioTorsione(p, v, StatoOpera::Post, 1000, 1000);
+  r = VerifTaglioTorsione(p, StatoOpera::Post, 1000, 1000);
   EXPECT_FALSE(r.esito.ok);
-  const std::string t = TbTorsione(p, v, StatoOpera::Post, 1000, 1000);
-  EXPECT_NE(t.find("N.V. (cls)"), std::string::npos);
-  EXPECT_NE(t.find(r.esito.messaggio), std::string::npos);
+  EXPECT_FALSE(r.esito.messaggio.empty());
+  EXPECT_GT(r.sommaCls, 1);
   EXPECT_GT(r.rTRld, 1);
 }

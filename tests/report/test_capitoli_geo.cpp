@@ -98,7 +98,7 @@ TEST(CapitoloSolaio, FamiglieDiTravetti) {
   a.Traliccio = 2;
   a.VincMinIni = 0;
   a.VincMinFin = 4;
-  std::string t = TbTr(p, 1);
+  std::string t = TbTr(p, Famiglia::Post);
   ControllaStrutturaRtf(t);
   EXPECT_NE(t.find("\\intbl  Correnti\\cell  2 \\'d8 8\\cell  3 \\'d8 14\\cell  2+2 \\'d8 5\\cell\\row "), std::string::npos);
   EXPECT_EQ(Conta(t, "Spezz."), 0);
@@ -106,11 +106,11 @@ TEST(CapitoloSolaio, FamiglieDiTravetti) {
   // No bars at all: the header row alone, then the restraints.
   a.NSup = {0, 0, 0};
   a.NInf = {0, 0, 0};
-  t = TbTr(p, 1);
+  t = TbTr(p, Famiglia::Post);
   ControllaStrutturaRtf(t);
   EXPECT_NE(t.find("Traliccio\\cell\\row \\fs20\\pard \\par Vincoli"), std::string::npos);
   // A selector above 2 is the main joists.
-  EXPECT_EQ(TbTr(p, 3), TbTr(p, 2));
+  EXPECT_EQ(TbTr(p, static_cast<Famiglia>(3)), TbTr(p, Famiglia::Solaio));
 }
 
 TEST(CapitoloSolaio, TabellaCordoliPerMetodo) {

@@ -15,6 +15,7 @@
 #include "model/stato.h"
 #include "progetto_trave.h"
 #include "report/capitolo_trave.h"
+#include "report/tabelle_verifiche.h"
 
 using namespace prova_trave;
 
@@ -160,12 +161,11 @@ TEST(ScriviTrave, JoistOfTheSlabWithoutOpening) {
   EXPECT_NEAR(Numero(pos[1]), mPos, 1);
   const auto neg = flessione[1] == pos ? flessione[2] : flessione[1];
   EXPECT_NEAR(Numero(neg[1]), mNeg, 1);
-  ModuloVerif v;
-  ImpostaMatVerif(p, v, 2);
-  const auto attesaPos = Celle(RigaFlessione(p, v, 2, mPos, 0, 215, 1));
+  const auto attesaPos = Celle(RigaFlessioneRtf(FlessioneInX(p, Famiglia::Solaio, nullptr, mPos, 0, 215), false));
   EXPECT_EQ(pos[2], attesaPos[2]);  // Mu
   EXPECT_NEAR(Numero(pos[3]), mPos / Numero(attesaPos[2]), 0.0011);
-  const auto attesaNeg = Celle(RigaFlessione(p, v, 2, mNeg, 0, static_cast<float>(Numero(neg[0])), 1));
+  const auto attesaNeg = Celle(
+      RigaFlessioneRtf(FlessioneInX(p, Famiglia::Solaio, nullptr, mNeg, 0, static_cast<float>(Numero(neg[0]))), false));
   EXPECT_EQ(neg[2], attesaNeg[2]);
 
   // Shear: qL/2 at an end against the joist's resistance without stirrups there, where both
@@ -174,7 +174,7 @@ TEST(ScriviTrave, JoistOfTheSlabWithoutOpening) {
   ASSERT_EQ(taglio.size(), 2u);
   EXPECT_NEAR(std::fabs(Numero(taglio[1][1])), q * L / 2, 1);
   const float x = static_cast<float>(Numero(taglio[1][0]));
-  EXPECT_EQ(taglio[1][2], FormatoNumV(VRdTravetto(p, v, 2, x, mNeg), 0));
+  EXPECT_EQ(taglio[1][2], FormatoNumV(VRdTravetto(p, Famiglia::Solaio, x, mNeg), 0));
 }
 
 // Simple supports in both variants: one table, the midspan moment qL^2/8 and no end moments.
@@ -407,16 +407,14 @@ TEST(ScriviTrave, MethodAEdgeJoistAndTransverseBeam) {
   const auto pos = Riga(flessione, FormatoNumInt(L / 2, 1));
   ASSERT_FALSE(pos.empty());
   EXPECT_NEAR(Numero(pos[1]), q * L * L / 8, 1);
-  ModuloVerif v;
-  ImpostaMatVerif(p, v, 1);
-  ASSERT_TRUE(DisponiBarre(v, s.CordX.Base, s.CordX.Altezza, s.CordX.Copriferro, s.CordX.NFerriSup,
-                           s.CordX.NFerriInf, s.CordX.DiamFerri, s.CordX.DiamStaffe)
-                  .ok);
-  EXPECT_EQ(pos[2], Celle(RigaFlessione(p, v, 1, q * L * L / 8, 0, L / 2, 0))[2]);
+  const SezioneArmata barre = SezioneCordolo(s.CordX);
+  ASSERT_TRUE(barre.esito.ok);
+  EXPECT_EQ(pos[2],
+            Celle(RigaFlessioneRtf(FlessioneInX(p, Famiglia::Post, &barre.sezione, q * L * L / 8, 0, L / 2), false))[2]);
   const Righe taglio = Tabella(seconda, "Verifica a taglio NTC 2018 - 4.1.2.3.5.2:");
   ASSERT_EQ(taglio.size(), 2u);
   EXPECT_NEAR(std::fabs(Numero(taglio[1][2])), q * L / 2, 1);
-  const RisultatoTaglio r = ResTaglioStaffe(p, v, StatoOpera::Post, Direzione::X, static_cast<float>(Numero(taglio[1][2])), 0);
+  const RisultatoTaglio r = ResTaglioStaffe(p, StatoOpera::Post, Direzione::X, static_cast<float>(Numero(taglio[1][2])), 0);
   EXPECT_EQ(taglio[1][3], FormatoNumV(r.VRcd, 0));
   EXPECT_EQ(taglio[1][4], FormatoNumV(r.VRsd, 0));
 }
@@ -523,18 +521,19 @@ TEST(ScriviTrave, PitchedJoistChecksEachMomentWithItsOwnAxialForce) {
   ASSERT_FALSE(fine.empty());
   EXPECT_EQ(mezzo[2], "0");
   EXPECT_NEAR(Numero(fine[2]), -pAssiale * L / 2, 1);
-  ModuloVerif v;
-  ImpostaMatVerif(p, v, 2);
   for (const auto& r : {mezzo, fine}) {
     SCOPED_TRACE(r[0]);
-    const auto attesa = Celle(RigaFlessione(p, v, 2, static_cast<float>(Numero(r[1])),
-                                            static_cast<float>(Numero(r[2])), static_cast<float>(Numero(r[0])), 1));
+    const auto attesa = Celle(RigaFlessioneRtf(FlessioneInX(p, Famiglia::Solaio, nullptr, static_cast<float>(Numero(r[1])),
+                                                            static_cast<float>(Numero(r[2])),
+                                                            static_cast<float>(Numero(r[0]))),
+                                               true));
     // Mu at that axial force; the printed Ned is rounded to 1 daN, which moves Mu by a few daN cm
     // where a wrong sign of N would move it by percents.
     EXPECT_NEAR(Numero(r[3]), Numero(attesa[3]), 5e-4 * std::fabs(Numero(attesa[3])));
   }
   // The tension at B lowers the resisting moment below the one without axial force.
-  const auto senzaN = Celle(RigaFlessione(p, v, 2, static_cast<float>(Numero(fine[1])), 0, L, 1));
+  const auto senzaN =
+      Celle(RigaFlessioneRtf(FlessioneInX(p, Famiglia::Solaio, nullptr, static_cast<float>(Numero(fine[1])), 0, L), true));
   EXPECT_LT(std::fabs(Numero(fine[3])), std::fabs(Numero(senzaN[3])));
 }
 

@@ -26,10 +26,10 @@ namespace {
 
 // The cells of the joist shear row after the heading `titolo` in the beam chapter of `stato`: x,
 // Ved, VRcd, ratio, verdict. v gets the joists' material set.
-std::vector<std::string> RigaTaglio(Progetto& p, int stato, const std::string& titolo, ModuloVerif& v) {
+std::vector<std::string> RigaTaglio(Progetto& p, int stato, const std::string& titolo, MaterialiVerif& v) {
   std::vector<unsigned char> png;
   const std::string t = ScriviTrave(p, static_cast<StatoOpera>(stato), png);
-  ImpostaMatVerif(p, v, 2);
+  v = MaterialiVerifica(p, Famiglia::Solaio);
   const size_t i = t.find(titolo);
   if (i == std::string::npos) return {};
   const auto r = Tabella(t.substr(i), "Verifica a taglio NTC 2018 - 4.1.2.3.5.1:");
@@ -53,7 +53,7 @@ void JoistModel(Progetto& p, ModelloTelaio& m) {
 // in both combinations, and the shear at C is checked on the bottom bars.
 TEST(TaglioTravetti, EdgeJoistBetweenItsSupportsTakesTheBottomBars) {
   Progetto p = ProgettoMetodoCaricato(Metodo::A);
-  ModuloVerif v;
+  MaterialiVerif v;
   const std::vector<std::string> r = RigaTaglio(p, 1, "\\fs22 Travetto tratto B - C", v);
   ASSERT_EQ(r.size(), 5u);
   ASSERT_NEAR(v.FckVerif, 24.9 / 1.35, 1e-4);
@@ -87,7 +87,7 @@ TEST(TaglioTravetti, SlabJoistHogsAtTheSupportsOrTakesTheWeakerFace) {
     Progetto p = ProgettoDefault();
     if (c.vincolo >= 0)
       p.ArmTrav.VincMaxIni = p.ArmTrav.VincMaxFin = p.ArmTrav.VincMinIni = p.ArmTrav.VincMinFin = c.vincolo;
-    ModuloVerif v;
+    MaterialiVerif v;
     const std::vector<std::string> r = RigaTaglio(p, 0, "\\fs22 Travetto tratto A - B", v);
     ASSERT_EQ(r.size(), 5u);
     const double As = AreaRete(2) * 0.62 + AreaFerro(12);

@@ -30,8 +30,7 @@ CasoValidazione Flessione(double NEd) {
   // member, alpha_cc = 1.
   const double b = 30, h = 40, d = 35.4, As = AreaBarre(3, 16), fcd = fck / gammaC;
   Progetto p = ProgettoValidazione(Metodo::B);
-  ModuloVerif v;
-  ImpostaMatVerif(p, v, 0);
+  const MaterialiVerif v = MaterialiVerifica(p, Famiglia::Ante);
   sezioni::SezionePoligonale s;
   s.vertici = {{-b / 2, -h / 2}, {-b / 2, h / 2}, {b / 2, h / 2}, {b / 2, -h / 2}};
   for (double x : {-10.4, 0.0, 10.4}) s.barre.push_back({x, h / 2 - d, AreaBarre(1, 16)});
@@ -85,8 +84,7 @@ double VRdSenzaArmatura(double bw, double d, double Asl) {
 
 CasoValidazione TaglioSenzaStaffe() {
   Progetto p = ProgettoValidazione(Metodo::B);
-  ModuloVerif v;
-  ImpostaMatVerif(p, v, 2);
+  const MaterialiVerif v = MaterialiVerifica(p, Famiglia::Solaio);
   const double bw = 12, d = 20.9, As2 = AreaBarre(2, 12), As1 = AreaBarre(1, 8);
   const auto programma = [&](double As) {
     return VRdSenzaStaffe(v, static_cast<float>(bw), static_cast<float>(d), static_cast<float>(As));
@@ -118,8 +116,7 @@ CasoValidazione TaglioConStaffe(float passo) {
                       .PassoStaffe = passo,
                       .NFerriSup = 3,
                       .NFerriInf = 3};
-  ModuloVerif v;
-  const RisultatoTaglio r = ResTaglioStaffe(p, v, StatoOpera::Ante, Direzione::X, 10000, 0);
+  const RisultatoTaglio r = ResTaglioStaffe(p, StatoOpera::Ante, Direzione::X, 10000, 0);
   const double bw = 30, d = 35.4, s = passo, Asw = AreaBarre(2, 8);
   const double fcd = fck / gammaC * 10, fydc = fyd * 10;  // daN/cm2
   // Strut angle where the stirrups and the struts give the same resistance, within 1 .. 2.5.
@@ -153,9 +150,7 @@ CasoValidazione Torsione() {
                       .PassoStaffe = 15,
                       .NFerriSup = 3,
                       .NFerriInf = 3};
-  ModuloVerif v;
-  GeoTorsione(p, v, StatoOpera::Post);
-  const RisultatoTorsione r = VerifTaglioTorsione(p, v, StatoOpera::Post, 1500, 40000);
+  const RisultatoTorsione r = VerifTaglioTorsione(p, StatoOpera::Post, 1500, 40000);
   const double B = 35, H = 24, s = 15, d = 20;
   const double t = std::max(B * H / (2 * (B + H)), 2 * (2.5 + 0.8 + 1.4 / 2));  // cm
   const double Ak = (B - t) * (H - t), uk = 2 * ((B - t) + (H - t));

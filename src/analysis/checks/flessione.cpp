@@ -1,13 +1,11 @@
-// Bending and N-M checks: the resisting moment from the N-M engine, the verdict in an RTF table.
+// Bending and N-M checks: the resisting moment from the N-M engine against the design moment.
 #include "analysis/checks/flessione.h"
 
 #include <cmath>
 
 #include "analysis/checks/parametri_verif.h"
 #include "analysis/checks/sezione_verif.h"
-#include "analysis/checks/tabella_rtf.h"
 #include "analysis/sezioni/presso_flessione.h"
-#include "model/formato.h"
 #include "model/geometria.h"
 #include "model/stato.h"
 
@@ -42,59 +40,49 @@ sezioni::SezionePoligonale SuBaricentro(const sezioni::SezionePoligonale& s) {
   return t;
 }
 
-int VerifNM(ModuloVerif& v, float N, float My, float Mx) {
+RisultatoNM VerifNM(const MaterialiVerif& m, const sezioni::SezionePoligonale& s, float N, float My, float Mx) {
   // The engine works in kN and kN m.
   const double NkN = N / 100.0, MxkNm = Mx / 10000.0, MykNm = My / 10000.0;
   // The frame's forces act on the axis through the centroid of the concrete outline: the
   // resisting moment is taken about that axis too, or an axial force would add N times the
   // offset of a T-section's centroid from its mid-depth.
-  const sezioni::RisultatoNM r =
-      sezioni::MomentoResistente(SuBaricentro(v.Sez), LeggiVerif(v), NkN, MxkNm, MykNm);
+  const sezioni::RisultatoNM r = sezioni::MomentoResistente(SuBaricentro(s), LeggiVerif(m), NkN, MxkNm, MykNm);
   const bool ok = r.esito == sezioni::EsitoNM::Ok;
   const float Med = static_cast<float>(std::hypot(MxkNm, MykNm));
   const float Mu = ok ? static_cast<float>(std::hypot(r.MRx, r.MRy)) : 0.0f;
-  int esito = 0;
-  if (Mu > 0) {
-    v.RapportoVerif = Med / Mu;
-  } else {
-    v.RapportoVerif = 99999;
-    esito = -1;
-  }
-  v.MuVerif = ok ? static_cast<float>(r.MRx * 10000) : 0.0f;
-  if (v.RapportoVerif > 1) esito = -1;
-  return esito;
+  RisultatoNM e;
+  e.rapporto = Mu > 0 ? Med / Mu : 99999;
+  e.Mu = ok ? static_cast<float>(r.MRx * 10000) : 0.0f;
+  e.verificato = Mu > 0 && !(e.rapporto > 1);
+  return e;
 }
 
-std::string RigaFlessione(const Progetto& p, ModuloVerif& v, int sel, float Med, float Ned, float x,
-                          int ricostruisci) {
-  if (ricostruisci != 0) SezioneTravetto(p, v, sel, x);
-  VerifNM(v, Ned, 0, Med);
-  std::string t = "\\intbl  " + FormatoNumInt(x, 1) + "\\cell  " + FormatoNumV(Med, 0);
-  if (Falda(p)) t += "\\cell  " + FormatoNumV(Ned, 0);
-  t += "\\cell  " + FormatoNumV(v.MuVerif, 0);
-  return t + CelleEsito(v.RapportoVerif);
+RigaFlessione FlessioneInX(const Progetto& p, Famiglia fam, const sezioni::SezionePoligonale* sezione, float Med,
+                           float Ned, float x) {
+  RigaFlessione r{x, Med, Ned, {}};
+  r.esito = VerifNM(MaterialiVerifica(p, fam), sezione ? *sezione : SezioneTravettoIn(p, fam, x), Ned, 0, Med);
+  return r;
 }
 
-std::string TabFlessione(const Progetto& p, ModuloVerif& v, int sel, float Mpos, float Npos, float Mneg,
-                         float Nneg, float xpos, float xneg, int ricostruisci) {
-  ImpostaMatVerif(p, v, sel);
-  std::string t;
-  if (Falda(p)) {
-    t = "\\fs20 Verifica N-M (presso-flessione o tenso-flessione):\\par (verifiche con N costante)\\par " +
-        DefinizioneTabella(6) +
-        RigaIntestazione({" X sez. [cm]", " Med [daNcm]", " Ned [daN]", " Mu [daNcm]", " Med/Mu", " Stato"});
-  } else {
-    t = "\\fs20 Verifica a flessione:\\par " + DefinizioneTabella(5) +
-        RigaIntestazione({" X sez. [cm]", " Med [daNcm]", " Mu [daNcm]", " Med/Mu", " Stato"});
-  }
-  auto rigaPos = [&] { return Mpos > 0 ? RigaFlessione(p, v, sel, Mpos, Npos, xpos, ricostruisci) : ""; };
-  auto rigaNeg = [&] { return Mneg < 0 ? RigaFlessione(p, v, sel, Mneg, Nneg, xneg, ricostruisci) : ""; };
+VerificaFlessione Flessione(const Progetto& p, Famiglia fam, const sezioni::SezionePoligonale* sezione,
+                            float Mpos, float Npos, float Mneg, float Nneg, float xpos, float xneg) {
+  VerificaFlessione v;
+  v.NM = Falda(p);
+  auto riga = [&](float Med, float Ned, float x) {
+    v.righe.push_back(FlessioneInX(p, fam, sezione, Med, Ned, x));
+  };
+  auto rigaPos = [&] {
+    if (Mpos > 0) riga(Mpos, Npos, xpos);
+  };
+  auto rigaNeg = [&] {
+    if (Mneg < 0) riga(Mneg, Nneg, xneg);
+  };
   if (xpos < xneg) {
-    t += rigaPos();
-    t += rigaNeg();
+    rigaPos();
+    rigaNeg();
   } else {
-    t += rigaNeg();
-    t += rigaPos();
+    rigaNeg();
+    rigaPos();
   }
-  return t + "\\fs20\\pard\\par ";
+  return v;
 }

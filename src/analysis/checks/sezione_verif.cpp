@@ -1,23 +1,23 @@
 // Section builders: trimmer rectangle with two bar rows, joist T section with the rows anchored at x.
 #include "analysis/checks/sezione_verif.h"
 
-#include "analysis/checks/parametri_verif.h"
 #include "model/luci_membri.h"
 #include "model/materiali.h"
 #include "model/stato.h"
 
-bool FamigliaDaSelettore(const Progetto& p, int sel, FamigliaTravetti& f) {
+bool DatiFamiglia(const Progetto& p, Famiglia fam, FamigliaTravetti& f) {
   f = FamigliaTravetti{};
   f.H = p.AltezzaTravetti;
   const ArmaturaTravetti* a = nullptr;
-  if (sel == 0 || sel == 1) {
-    const StatoSolaio& s = p.Stato[sel];
+  if (fam == Famiglia::Ante || fam == Famiglia::Post) {
+    const int sel = static_cast<int>(fam);
+    const StatoSolaio& s = p.Stato[static_cast<size_t>(sel)];
     a = &s.ArmTravSec;
     f.B = s.BaseTravSec;
     f.I = s.IntTravSec;
     // A state without secondary joists keeps the opening's size.
     f.L = LunghezzaTravetti(p, sel).value_or(s.DimXForo);
-  } else if (sel == 2) {
+  } else if (fam == Famiglia::Solaio) {
     a = &p.ArmTrav;
     f.B = p.BaseTravetti;
     f.I = p.InterasseTravetti;
@@ -37,20 +37,29 @@ bool FamigliaDaSelettore(const Progetto& p, int sel, FamigliaTravetti& f) {
   return true;
 }
 
-EsitoVerif DisponiBarre(ModuloVerif& v, float B, float H, float Copriferro, int NFerriSup,
-                        int NFerriInf, int DiamFerri, int DiamStaffe) {
-  v.Sez = sezioni::SezionePoligonale{};
-  if (NFerriSup < 2 || NFerriInf < 2) return {false, "Minimo 2 ferri per posizione!"};
-  if (NFerriSup + NFerriInf > MaxBarreSezione) return {false, "Massimo 41 ferri per sezione!"};
+SezioneArmata DisponiBarre(float B, float H, float Copriferro, int NFerriSup, int NFerriInf, int DiamFerri,
+                           int DiamStaffe) {
+  SezioneArmata r;
+  auto rifiuto = [&r](const char* messaggio) {
+    r.esito = {false, messaggio};
+    return r;
+  };
+  if (NFerriSup < 2 || NFerriInf < 2) return rifiuto("Minimo 2 ferri per posizione!");
+  if (NFerriSup + NFerriInf > MaxBarreSezione) return rifiuto("Massimo 41 ferri per sezione!");
   const float c = DiamStaffe / 10.0f + Copriferro + DiamFerri * 0.05f;  // cm, face to bar centre
-  if (!(B > 2 * c) || !(H > 2 * c)) return {false, "Copriferro troppo grande per la sezione!"};
+  if (!(B > 2 * c) || !(H > 2 * c)) return rifiuto("Copriferro troppo grande per la sezione!");
   const float area = AreaFerro(DiamFerri);
   const float passoSup = (B - 2 * c) / (NFerriSup - 1);
   const float passoInf = (B - 2 * c) / (NFerriInf - 1);
-  for (int i = 0; i < NFerriSup; ++i) v.Sez.barre.push_back({c - B / 2 + i * passoSup, H / 2 - c, area});
-  for (int j = 0; j < NFerriInf; ++j) v.Sez.barre.push_back({c - B / 2 + j * passoInf, c - H / 2, area});
-  v.Sez.vertici = {{-B / 2.0, -H / 2.0}, {-B / 2.0, H / 2.0}, {B / 2.0, H / 2.0}, {B / 2.0, -H / 2.0}};
-  return {};
+  sezioni::SezionePoligonale& s = r.sezione;
+  for (int i = 0; i < NFerriSup; ++i) s.barre.push_back({c - B / 2 + i * passoSup, H / 2 - c, area});
+  for (int j = 0; j < NFerriInf; ++j) s.barre.push_back({c - B / 2 + j * passoInf, c - H / 2, area});
+  s.vertici = {{-B / 2.0, -H / 2.0}, {-B / 2.0, H / 2.0}, {B / 2.0, H / 2.0}, {B / 2.0, -H / 2.0}};
+  return r;
+}
+
+SezioneArmata SezioneCordolo(const DatiCordolo& c) {
+  return DisponiBarre(c.Base, c.Altezza, c.Copriferro, c.NFerriSup, c.NFerriInf, c.DiamFerri, c.DiamStaffe);
 }
 
 namespace {
@@ -92,10 +101,10 @@ std::vector<FilaTravetto> FileAncorate(const FamigliaTravetti& f, float x) {
 
 }  // namespace
 
-sezioni::SezionePoligonale SezioneTravettoIn(const Progetto& p, int sel, float x) {
+sezioni::SezionePoligonale SezioneTravettoIn(const Progetto& p, Famiglia fam, float x) {
   sezioni::SezionePoligonale s;
   FamigliaTravetti f;
-  if (!FamigliaDaSelettore(p, sel, f)) return s;
+  if (!DatiFamiglia(p, fam, f)) return s;
   const double B = f.B, H = f.H, I = f.I, sp = p.SpessoreCappa;
   if (sp <= 3) {
     s.vertici = {{-B / 2, -H / 2}, {-B / 2, H / 2}, {B / 2, H / 2}, {B / 2, -H / 2}};
@@ -114,15 +123,11 @@ sezioni::SezionePoligonale SezioneTravettoIn(const Progetto& p, int sel, float x
   return s;
 }
 
-void SezioneTravetto(const Progetto& p, ModuloVerif& v, int sel, float x) {
-  v.Sez = SezioneTravettoIn(p, sel, x);
-}
-
-void ArmatureTravetto(const Progetto& p, int sel, float x, float& AfSup, float& AfInf) {
+void ArmatureTravetto(const Progetto& p, Famiglia fam, float x, float& AfSup, float& AfInf) {
   AfSup = 0;
   AfInf = 0;
   FamigliaTravetti f;
-  if (!FamigliaDaSelettore(p, sel, f)) return;
+  if (!DatiFamiglia(p, fam, f)) return;
   AfSup = AreaReteFamiglia(p, f);
   if (f.Traliccio > 0) AfInf += 2 * f.Traliccio * AreaFerro(5);
   for (const FilaTravetto& r : FileAncorate(f, x)) (r.sopra ? AfSup : AfInf) += r.area;

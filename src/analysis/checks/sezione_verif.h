@@ -4,10 +4,11 @@
 #include <array>
 #include <string>
 
+#include "analysis/checks/parametri_verif.h"
 #include "analysis/sezioni/presso_flessione.h"
 
 struct Progetto;
-struct ModuloVerif;
+struct DatiCordolo;
 
 // Outcome of a builder or check that may refuse its input; messaggio is Italian, for the user.
 struct EsitoVerif {
@@ -18,7 +19,7 @@ struct EsitoVerif {
 // The most bars a section description holds.
 constexpr int MaxBarreSezione = 41;
 
-// One joist family as the checks see it: 0 / 1 the secondary joists of Stato(sel), 2 the main joists.
+// One joist family as the checks see it: the secondary joists of a state, or the main joists.
 struct FamigliaTravetti {
   float B = 0;        // cm, web width
   float H = 0;        // cm, depth with the topping
@@ -31,21 +32,26 @@ struct FamigliaTravetti {
   std::array<float, 3> LungSup{}, LungInf{};                 // cm
 };
 
-// False for a selector other than 0, 1, 2.
-bool FamigliaDaSelettore(const Progetto& p, int sel, FamigliaTravetti& f);
+// False for a value outside the enumeration.
+bool DatiFamiglia(const Progetto& p, Famiglia fam, FamigliaTravetti& f);
 
 // Rectangle B x H centred on the origin, top and bottom rows of bars at c' = stirrup + cover + half a
 // bar from the faces. Refuses fewer than 2 bars in a row (the spacing divides by the count less one),
-// more than 41 bars in all and a cover that leaves no room for the bars; the section is then left
-// empty, so that a following bending check prints "N.V." rather than verifying the previous member.
-EsitoVerif DisponiBarre(ModuloVerif& v, float B, float H, float Copriferro, int NFerriSup,
-                        int NFerriInf, int DiamFerri, int DiamStaffe);
+// more than 41 bars in all and a cover that leaves no room for the bars; the section is then
+// empty, so that its bending check gives "N.V.".
+struct SezioneArmata {
+  EsitoVerif esito;
+  sezioni::SezionePoligonale sezione;  // cm, cm2
+};
+SezioneArmata DisponiBarre(float B, float H, float Copriferro, int NFerriSup, int NFerriInf, int DiamFerri,
+                           int DiamStaffe);
+// The same for a trimmer or beam.
+SezioneArmata SezioneCordolo(const DatiCordolo& c);
 
-// The joist of family sel at abscissa x (cm from its start): T section with the topping as flange
+// The joist of family fam at abscissa x (cm from its start): T section with the topping as flange
 // (rectangle when the topping is 3 cm or less), the topping's mesh, the lattice chords and each bar
 // row that is anchored at x, lumped at x = 0.
-sezioni::SezionePoligonale SezioneTravettoIn(const Progetto& p, int sel, float x);
-void SezioneTravetto(const Progetto& p, ModuloVerif& v, int sel, float x);
+sezioni::SezionePoligonale SezioneTravettoIn(const Progetto& p, Famiglia fam, float x);
 
 // Top and bottom steel of the joist at x (cm2), by the same rules.
-void ArmatureTravetto(const Progetto& p, int sel, float x, float& AfSup, float& AfInf);
+void ArmatureTravetto(const Progetto& p, Famiglia fam, float x, float& AfSup, float& AfInf);

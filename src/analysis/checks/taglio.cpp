@@ -1,14 +1,11 @@
-// Shear resistances of joists without stirrups and of members with stirrups, and their tables.
+// Shear resistances of joists without stirrups and of members with stirrups.
 #include "analysis/checks/taglio.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "analysis/checks/parametri_verif.h"
-#include "analysis/checks/tabella_rtf.h"
-#include "model/formato.h"
 #include "model/materiali.h"
-#include "model/rtf.h"
 #include "model/stato.h"
 
 namespace {
@@ -39,7 +36,7 @@ Tesa AcciaioTeso(const sezioni::SezionePoligonale& s, float H, bool inferiore, f
 
 }  // namespace
 
-float VRdSenzaStaffe(const ModuloVerif& v, float bw, float d, float Asl) {
+float VRdSenzaStaffe(const MaterialiVerif& v, float bw, float d, float Asl) {
   if (!(bw > 0) || !(d > 0) || !(v.FckVerif > 0) || !(v.GammaC > 0)) return 0;
   const double fck = v.FckVerif;          // N/mm2
   const double bwmm = bw * 10.0, dmm = d * 10.0;
@@ -50,10 +47,11 @@ float VRdSenzaStaffe(const ModuloVerif& v, float bw, float d, float Asl) {
   return static_cast<float>(std::max(vrd, vmin) * bwmm * dmm / 10.0);  // N to daN
 }
 
-float VRdTravetto(const Progetto& p, const ModuloVerif& v, int sel, float x, float Med) {
+float VRdTravetto(const Progetto& p, Famiglia fam, float x, float Med) {
   FamigliaTravetti f;
-  if (!FamigliaDaSelettore(p, sel, f)) return 0;
-  const sezioni::SezionePoligonale s = SezioneTravettoIn(p, sel, x);
+  if (!DatiFamiglia(p, fam, f)) return 0;
+  const MaterialiVerif v = MaterialiVerifica(p, fam);
+  const sezioni::SezionePoligonale s = SezioneTravettoIn(p, fam, x);
   const Tesa inf = AcciaioTeso(s, f.H, true, f.CoprInf);
   const Tesa sup = AcciaioTeso(s, f.H, false, f.CoprSup);
   const float vInf = VRdSenzaStaffe(v, f.B, inf.d, inf.As);
@@ -73,14 +71,15 @@ float AlfaC(float N, float Ac, float fcd) {
   return 0;
 }
 
-RisultatoTaglio ResTaglioStaffe(const Progetto& p, ModuloVerif& v, StatoOpera stato, Direzione dir, float Ved, float Ned) {
+RisultatoTaglio ResTaglioStaffe(const Progetto& p, StatoOpera stato, Direzione dir, float Ved, float Ned) {
   RisultatoTaglio r;
+  r.Ved = Ved;
   r.rapporto = RapportoNonVerificabile;
   if (!StatoNoto(stato)) {
     r.esito = {false, "Stato non valido."};
     return r;
   }
-  ImpostaMatVerif(p, v, SelettoreStato(stato));
+  const MaterialiVerif v = MaterialiVerifica(p, FamigliaDelloStato(stato));
   const DatiCordolo& T = CordoloDi(p.Stato[Indice(stato)], dir);
   const float s = T.PassoStaffe;  // cm, as printed in the section table
   if (!(s > 0)) {
@@ -107,25 +106,17 @@ RisultatoTaglio ResTaglioStaffe(const Progetto& p, ModuloVerif& v, StatoOpera st
   return r;
 }
 
-std::string TabTaglioSenzaStaffe(const Progetto& p, const ModuloVerif& v, int sel, float Ved, float x,
-                                 float Med) {
-  const float VRcd = VRdTravetto(p, v, sel, x, Med);
-  const float rapporto = VRcd > 0 ? std::abs(Ved / VRcd) : RapportoNonVerificabile;
-  return "\\fs20 Verifica a taglio NTC 2018 - 4.1.2.3.5.1:\\par " + DefinizioneTabella(5) +
-         RigaIntestazione({" X sez. [cm]", " Ved [daN]", " VRcd [daN]", " Ved/VRcd", " Stato"}) +
-         "\\intbl  " + FormatoNumInt(x, 1) + "\\cell  " + FormatoNumV(Ved, 0) + "\\cell  " +
-         FormatoNumV(VRcd, 0) + CelleEsito(rapporto) + "\\fs20\\pard\\par ";
+VerificaTaglioTravetto TaglioTravetto(const Progetto& p, Famiglia fam, float Ved, float x, float Med) {
+  VerificaTaglioTravetto r;
+  r.x = x;
+  r.Ved = Ved;
+  r.VRcd = VRdTravetto(p, fam, x, Med);
+  r.rapporto = r.VRcd > 0 ? std::abs(Ved / r.VRcd) : RapportoNonVerificabile;
+  return r;
 }
 
-std::string TabTaglioConStaffe(const Progetto& p, ModuloVerif& v, StatoOpera stato, Direzione dir, float Ved, float x) {
-  const RisultatoTaglio r = ResTaglioStaffe(p, v, stato, dir, Ved, 0);
-  auto valore = [](float f) { return f > 0 ? FormatoNumV(f, 0) : std::string("- - -"); };
-  std::string t = "\\fs20 Verifica a taglio NTC 2018 - 4.1.2.3.5.2:\\par " + DefinizioneTabella(7) +
-                  RigaIntestazione({" X sez. [cm]", " Cotg" + Simbolo2("q"), " Ved [daN]", " VRcd [daN]",
-                                    " VRsd [daN]", " Ved/VRd", " Stato"}) +
-                  "\\intbl  " + FormatoNumInt(x, 1) + "\\cell  " + FormatoNumV(r.cot, 2) + "\\cell  " +
-                  FormatoNumV(Ved, 0) + "\\cell  " + valore(r.VRcd) + "\\cell  " + valore(r.VRsd) +
-                  CelleEsito(r.rapporto) + "\\fs20\\pard\\par ";
-  if (!r.esito.ok) t += Rosso(r.esito.messaggio) + "\\par ";
-  return t;
+RisultatoTaglio TaglioConStaffe(const Progetto& p, StatoOpera stato, Direzione dir, float Ved, float x) {
+  RisultatoTaglio r = ResTaglioStaffe(p, stato, dir, Ved, 0);
+  r.x = x;
+  return r;
 }

@@ -1,25 +1,33 @@
-// Shear checks: joists without shear reinforcement and trimmers or beams with stirrups, as RTF tables.
+// Shear checks: joists without shear reinforcement and trimmers or beams with stirrups.
 #pragma once
 
-#include <string>
-
+#include "analysis/checks/parametri_verif.h"
 #include "analysis/checks/sezione_verif.h"
 #include "model/codici.h"
 
 struct Progetto;
-struct ModuloVerif;
 
 // NTC 2018 (4.1.23) without axial force: VRd = max(0.18 k (100 rho1 fck)^(1/3) / gamma_c, vmin) bw d,
 // k = 1 + sqrt(200/d) <= 2 (d in mm), vmin = 0.035 k^1.5 fck^0.5, rho1 = Asl/(bw d) <= 0.02, with fck
-// of the selected set. bw and d in cm, Asl the tension steel in cm2; result in daN (0 for a section
+// of the set v. bw and d in cm, Asl the tension steel in cm2; result in daN (0 for a section
 // without width or depth).
-float VRdSenzaStaffe(const ModuloVerif& v, float bw, float d, float Asl);
+float VRdSenzaStaffe(const MaterialiVerif& v, float bw, float d, float Asl);
 
-// The same for the joist of family sel at abscissa x: its own web width and depth, the tension steel
+// The same for the joist of family fam at abscissa x, with that family's material set: its own web
+// width and depth, the tension steel
 // being the bottom bars where the design moment Med (daN cm) sags (> 0) and the top bars where it
 // hogs (< 0). Med 0 stands for a section whose tension face is not known (no moment, or moments of
 // both signs): the smaller resistance of the two faces.
-float VRdTravetto(const Progetto& p, const ModuloVerif& v, int sel, float x, float Med = 0);
+float VRdTravetto(const Progetto& p, Famiglia fam, float x, float Med = 0);
+
+// The shear check of a joist at abscissa x (cm) under Ved (daN); Med as in VRdTravetto.
+struct VerificaTaglioTravetto {
+  float x = 0;         // cm
+  float Ved = 0;       // daN
+  float VRcd = 0;      // daN
+  float rapporto = 0;  // |Ved| / VRcd; 99999 without a resistance
+};
+VerificaTaglioTravetto TaglioTravetto(const Progetto& p, Famiglia fam, float Ved, float x, float Med = 0);
 
 // Coefficient alpha_c of the compression level (NTC 2018 4.1.2.3.5.2); N daN compression positive,
 // Ac cm2, fcd daN/cm2.
@@ -28,6 +36,8 @@ float AlfaC(float N, float Ac, float fcd);
 // Shear resistance of a trimmer or beam with two-leg stirrups.
 struct RisultatoTaglio {
   EsitoVerif esito;
+  float x = 0;         // cm, abscissa of the checked section
+  float Ved = 0;       // daN
   float cot = 0;       // cot theta used, within 1 .. 2.5
   float VRsd = 0;      // daN, stirrups
   float VRcd = 0;      // daN, concrete struts
@@ -35,11 +45,9 @@ struct RisultatoTaglio {
 };
 
 // cot theta balances VRsd and VRcd, limited to 1 .. 2.5 (NTC 2018 (4.1.25) to (4.1.27)), for the
-// member of Stato(stato) along dir (CordX or CordY). Ned daN, compression positive.
-RisultatoTaglio ResTaglioStaffe(const Progetto& p, ModuloVerif& v, StatoOpera stato, Direzione dir, float Ved, float Ned);
+// member of Stato(stato) along dir (CordX or CordY), with the state's material set. Ned daN,
+// compression positive.
+RisultatoTaglio ResTaglioStaffe(const Progetto& p, StatoOpera stato, Direzione dir, float Ved, float Ned);
 
-// One-row tables. The joist table uses the material set selected last (the member's bending check
-// runs first); Med, the moment at x, picks the tension steel as in VRdTravetto.
-std::string TabTaglioSenzaStaffe(const Progetto& p, const ModuloVerif& v, int sel, float Ved, float x,
-                                 float Med = 0);
-std::string TabTaglioConStaffe(const Progetto& p, ModuloVerif& v, StatoOpera stato, Direzione dir, float Ved, float x);
+// The check of that member's section at abscissa x (cm) without axial force.
+RisultatoTaglio TaglioConStaffe(const Progetto& p, StatoOpera stato, Direzione dir, float Ved, float x);

@@ -1,16 +1,20 @@
-// Shear with torsion of the transverse trimmer along X: hollow-section geometry, resistances, tables.
+// Shear with torsion of the transverse trimmer along X: hollow-section geometry and resistances.
 #pragma once
-
-#include <string>
 
 #include "analysis/checks/sezione_verif.h"
 #include "model/codici.h"
 
 struct Progetto;
-struct ModuloVerif;
 
-// Sets TorsT, TorsAk and TorsUk for CordX of Stato(stato).
-void GeoTorsione(const Progetto& p, ModuloVerif& v, StatoOpera stato);
+// The trimmer's section and its equivalent hollow section.
+struct GeometriaTorsione {
+  double B = 0, H = 0;  // cm, the rectangle
+  double T = 0;         // cm, wall thickness
+  double Ak = 0;        // cm2, area inside the wall's mid-line
+  double Uk = 0;        // cm, perimeter of the mid-line
+};
+// That of CordX of Stato(stato); all 0 for a state that is not one of the two.
+GeometriaTorsione GeoTorsione(const Progetto& p, StatoOpera stato);
 
 // Effective wall thickness (cm): A/u to 2 decimals, at least twice the distance from a face to the
 // centre of the longitudinal bars of CordX of Stato(stato). A cm2, u cm.
@@ -19,6 +23,8 @@ double SpessoreTorsione(const Progetto& p, double A, double u, StatoOpera stato)
 // Resistances and ratios; forces daN, moments daN cm.
 struct RisultatoTorsione {
   EsitoVerif esito;
+  GeometriaTorsione geo;
+  double Ved = 0, Ted = 0;  // the actions, as handed over
   double cot = 0;          // strut angle returned by the concrete side, used for the stirrups
   double alfaC = 1;        // coefficient of the compression level used
   double TRsd = 0, VRsd = 0;  // stirrups
@@ -34,10 +40,7 @@ struct RisultatoTorsione {
   double rTRld = 0;        // Ted / TRld
 };
 
-// GeoTorsione must have run for the same state. A member that cannot be checked (no stirrup
-// spacing, no hollow core) returns its message and sums and ratios of 99999, which the table
-// prints "N.V.".
-RisultatoTorsione VerifTaglioTorsione(const Progetto& p, ModuloVerif& v, StatoOpera stato, double Ved, double Ted);
-
-// Section and result tables of the transverse trimmer in shear with torsion (Ted, Ved magnitudes).
-std::string TbTorsione(const Progetto& p, ModuloVerif& v, StatoOpera stato, double Ted, double Ved);
+// The check of CordX of Stato(stato), with that state's material set. A member that cannot be
+// checked (no stirrup spacing, no hollow core) returns its message and sums and ratios of 99999,
+// which the table prints "N.V.".
+RisultatoTorsione VerifTaglioTorsione(const Progetto& p, StatoOpera stato, double Ved, double Ted);

@@ -1,5 +1,5 @@
 // Table pieces shared by the check tables: row definition, header row, verdict cells.
-#include "analysis/checks/tabella_rtf.h"
+#include "report/tabella_rtf.h"
 
 #include "model/formato.h"
 #include "model/rtf.h"

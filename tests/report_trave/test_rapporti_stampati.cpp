@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/checks/tabella_rtf.h"
+#include "report/tabella_rtf.h"
 #include "model/formato.h"
 #include "model/rtf.h"
 
