@@ -7,9 +7,10 @@
 #include "model/programma.h"
 #include "model/rtf.h"
 #include "model/stato.h"
+#include "report/documento_rtf.h"
 
 std::string Titoli(const std::string& titolo, int dimensione) {
-  return TestoNero(titolo, 24, false, true) + TestoNero("", dimensione, false, false);
+  return std::string(kMarcaTitolo) + TestoNero(titolo, 24, false, true) + TestoNero("", dimensione, false, false);
 }
 
 std::string StrIntero(int n) { return (n < 0 ? "" : " ") + std::to_string(n); }

@@ -6,7 +6,8 @@
 struct Progetto;
 
 // A heading at 12 pt bold, then the body size restored (dimensione in half points: 22 for
-// chapters 1 to 4, 20 afterwards).
+// chapters 1 to 4, 20 afterwards). It carries the mark that keeps it with what follows
+// (kMarcaTitolo, taken out by TieniConSeguente).
 std::string Titoli(const std::string& titolo, int dimensione);
 
 // An integer as the report prints counts and diameters: a blank in place of the sign when it

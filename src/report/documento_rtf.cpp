@@ -29,6 +29,22 @@ size_t FineGruppo(std::string_view rtf, size_t apri) {
   return NonTrovato;
 }
 
+// Whether a heading's mark opens at `k`.
+bool Marca(std::string_view rtf, size_t k) { return rtf.substr(k, kMarcaTitolo.size()) == kMarcaTitolo; }
+
+// The text with every heading's mark taken out.
+std::string SenzaMarche(const std::string& rtf) {
+  std::string out;
+  out.reserve(rtf.size());
+  size_t da = 0;
+  for (size_t k = rtf.find(kMarcaTitolo); k != std::string::npos; k = rtf.find(kMarcaTitolo, da)) {
+    out.append(rtf, da, k - da);
+    da = k + kMarcaTitolo.size();
+  }
+  out.append(rtf, da);
+  return out;
+}
+
 // The offset where the body of a document begins: after "{\rtf1", its header words and the
 // header's tables (fonts, colours, footer...); `apri` is the outer brace.
 size_t InizioCorpo(std::string_view documento, size_t apri) {
@@ -44,6 +60,8 @@ size_t InizioCorpo(std::string_view documento, size_t apri) {
     } else if (x.Tipo == TipoToken::Parola && ParolaIntestazione(x.Parola)) {
       corpo = x.Fine;
     } else if (x.Tipo == TipoToken::Apri) {
+      // A heading's mark opens the body's first paragraph.
+      if (Marca(documento, x.Inizio)) break;
       Token y = h.Prossimo();
       const bool tabella = (y.Tipo == TipoToken::Parola && GruppoNascosto(y.Parola) &&
                             y.Parola != "pict") ||
@@ -197,7 +215,9 @@ std::string NormalizzaRtf(std::string rtf) {
   return rtf;
 }
 
-std::string TieniConSeguente(const std::string& rtf) {
+namespace {
+
+std::string TieniConSeguenteMarcato(const std::string& rtf) {
   const size_t apri = rtf.find('{');
   if (apri == std::string::npos) return rtf;
   const size_t corpo = InizioCorpo(rtf, apri);
@@ -215,6 +235,7 @@ std::string TieniConSeguente(const std::string& rtf) {
     int DimensioneMinima = 1000; // half-points, the smallest of its visible text
     int Lunghezza = 0;           // visible characters
     bool Cifre = false;          // digits or an equals sign: a value, not a title
+    bool Marcato = false;        // its writer marked it as a heading
     std::string Formati;         // the formats it sets, to write again after its group
   };
   std::vector<Paragrafo> paragrafi;
@@ -231,6 +252,11 @@ std::string TieniConSeguente(const std::string& rtf) {
   Lessico l(rtf, corpo);
   for (Token t = l.Prossimo(); t.Tipo != TipoToken::Fine; t = l.Prossimo()) {
     if (t.Tipo == TipoToken::Apri) {
+      if (Marca(rtf, t.Inizio)) {
+        p.Marcato = true;
+        l = Lessico(rtf, t.Inizio + kMarcaTitolo.size());
+        continue;
+      }
       Lessico g(rtf, t.Fine);
       const Token y = g.Prossimo();
       if (livello == 1 && y.Tipo == TipoToken::Parola && y.Parola == "pict") {
@@ -323,8 +349,7 @@ std::string TieniConSeguente(const std::string& rtf) {
   for (size_t i = 0; i < paragrafi.size(); ++i) {
     const Paragrafo& q = paragrafi[i];
     if (!semplice(q) || !(q.Testo || q.Immagine)) continue;
-    const std::string_view testo(rtf.data() + q.Inizio, q.Fine - q.Inizio);
-    // A chapter heading, or a paragraph all in bold or all larger than the text after it (the
+    // A marked heading, or a paragraph all in bold or all larger than the text after it (the
     // headings within a chapter).
     size_t seguente = i + 1;
     while (seguente < paragrafi.size() && vuoto(paragrafi[seguente])) ++seguente;
@@ -332,8 +357,7 @@ std::string TieniConSeguente(const std::string& rtf) {
                            q.DimensioneMinima > paragrafi[seguente].DimensioneMinima;
     // A short line of words, with no value in it and no closing punctuation, names what follows.
     const bool nome = q.Lunghezza <= 60 && !q.Cifre && std::isalpha(static_cast<unsigned char>(q.Ultimo));
-    const bool titolo = testo.find("\\plain\\f3\\fs24\\cf0\\b ") != std::string_view::npos ||
-                        (q.Testo && !q.TestoNormale) || (q.Testo && piuGrande) || nome;
+    const bool titolo = q.Marcato || (q.Testo && !q.TestoNormale) || (q.Testo && piuGrande) || nome;
     bool didascalia = false;
     if (i + 1 < paragrafi.size()) {
       const Paragrafo& s = paragrafi[i + 1];
@@ -377,3 +401,7 @@ std::string TieniConSeguente(const std::string& rtf) {
   copiaFino(rtf.size());
   return out;
 }
+
+}  // namespace
+
+std::string TieniConSeguente(const std::string& rtf) { return SenzaMarche(TieniConSeguenteMarcato(rtf)); }

@@ -35,11 +35,16 @@ std::string CorpoRtf(std::string_view documento);
 // cells than the row closes; the header declares font f3 when it does not.
 std::string NormalizzaRtf(std::string rtf);
 
-// Headings (the 12 pt bold runs of the chapter titles, paragraphs all in bold or larger than
-// the text after them, short lines of words without a value or closing punctuation), the
-// paragraph just before a picture or a table, and one that ends with a colon, stay on the page
-// of what follows them: each becomes a group with
-// \keepn, so that the property ends with it, and the formats it set are written again after
-// the group; blank paragraphs after such a paragraph are kept with it as well. Paragraphs
-// inside groups and table rows are left as they are.
+// The mark a heading's writer puts in front of it (Titoli): TieniConSeguente keeps that paragraph
+// with what follows and takes the mark out. An ignorable destination, which a reader that meets it
+// before then skips.
+inline constexpr std::string_view kMarcaTitolo = "{\\*\\calbrixtitolo}";
+
+// Headings (the paragraphs marked with kMarcaTitolo, paragraphs all in bold or larger than the
+// text after them, short lines of words without a value or closing punctuation), the paragraph
+// just before a picture or a table, and one that ends with a colon, stay on the page of what
+// follows them: each becomes a group with \keepn, so that the property ends with it, and the
+// formats it set are written again after the group; blank paragraphs after such a paragraph are
+// kept with it as well. Paragraphs inside groups and table rows are left as they are. Every
+// kMarcaTitolo is taken out.
 std::string TieniConSeguente(const std::string& rtf);

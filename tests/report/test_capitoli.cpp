@@ -10,10 +10,13 @@
 #include "model/programma.h"
 #include "model/rtf.h"
 #include "report/capitoli_generali.h"
+#include "report/documento_rtf.h"
 #include "rtf_prova.h"
 
 TEST(Capitoli, TitoliEStrIntero) {
-  EXPECT_EQ(Titoli("6. MATERIALI", 20), "\\plain\\f3\\fs24\\cf0\\b 6. MATERIALI\\plain\\f3\\fs20\\cf0\\b0 ");
+  // The heading's mark, then the heading and the body size.
+  EXPECT_EQ(Titoli("6. MATERIALI", 20),
+            std::string(kMarcaTitolo) + "\\plain\\f3\\fs24\\cf0\\b 6. MATERIALI\\plain\\f3\\fs20\\cf0\\b0 ");
   EXPECT_EQ(StrIntero(2), " 2");
   EXPECT_EQ(StrIntero(0), " 0");
   EXPECT_EQ(StrIntero(-3), "-3");

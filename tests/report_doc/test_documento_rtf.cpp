@@ -6,6 +6,7 @@
 #include "model/cliente_carichi.h"
 #include "model/rtf.h"
 #include "model/stato.h"
+#include "report/capitoli_generali.h"
 #include "report/documento_rtf.h"
 #include "report/lettore_rtf.h"
 
@@ -215,6 +216,25 @@ TEST(TieniConSeguente, TitoliEDidascalieRestanoConCioCheSegue) {
   // A document without a body, or not RTF, comes back as it was.
   EXPECT_EQ(TieniConSeguente(""), "");
   EXPECT_EQ(TieniConSeguente("testo"), "testo");
+}
+
+// A heading is kept with what follows because its writer marked it, not by its look: the same
+// paragraph written without the mark (not all bold, a value in it, no larger than what follows)
+// is left as it is. The marks are taken out, also one that opens the body, as the bill's title does.
+TEST(TieniConSeguente, TitoloMarcatoDalloScrittore) {
+  const std::string seguito = " con lo spessore s = 4 cm\\par Testo seguente.\\par ";
+  const std::string marcato = TieniConSeguente(Documento(Titoli("COMPUTO DEI MATERIALI", 22) + "\\par\\par " +
+                                                         "\\fs20 " + Titoli("Nota", 20) + seguito));
+  EXPECT_EQ(Conta(marcato, "calbrixtitolo"), 0u);
+  EXPECT_NE(marcato.find("{\\keepn \\plain\\f3\\fs24\\cf0\\b COMPUTO DEI MATERIALI"), std::string::npos);
+  EXPECT_NE(marcato.find("{\\keepn \\fs20 \\plain\\f3\\fs24\\cf0\\b Nota"), std::string::npos);
+  EXPECT_TRUE(GraffeBilanciate(marcato));
+
+  const std::string senza =
+      TieniConSeguente(Documento("\\fs20 " + TestoNero("Nota", 24, false, true) + TestoNero("", 20, false, false) + seguito));
+  EXPECT_EQ(Conta(senza, "\\keepn"), 0u);
+  // A document without a body keeps nothing, and loses its marks all the same.
+  EXPECT_EQ(TieniConSeguente(Titoli("Titolo", 20)), TestoNero("Titolo", 24, false, true) + TestoNero("", 20, false, false));
 }
 
 // The report is laid out on A4 with its page numbers in the footer, which the plain text of
