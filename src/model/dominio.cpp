@@ -10,6 +10,7 @@
 #include "model/formato.h"
 #include "model/luci_membri.h"
 #include "model/numeri_file.h"
+#include "model/posizioni.h"
 #include "model/stato.h"
 
 namespace {
@@ -190,18 +191,23 @@ void VerificaCordolo(Verifica& v, const Progetto& p, const std::string& chi, con
 void VerificaStato(Verifica& v, const Progetto& p, int i) {
   const StatoSolaio& s = p.Stato[i];
   const std::string chi = i == 0 ? "Stato ante-operam" : "Stato post-operam";
-  if (s.Foro != 0) {
+  // The flag has one meaning everywhere only as 0 or 1: any other value is no opening to the
+  // bill and an opening to the checks and the drawings.
+  v.Codice(chi + ": foro", s.Foro, 0, 1);
+  if (!v.errore && s.Foro != 0) {
     v.Controlla(Campo::DimXForo, s.DimXForo, p, chi, i);
     v.Controlla(Campo::DimYForo, s.DimYForo, p, chi, i);
     v.Controlla(Campo::DistXForo, s.DistXForo, p, chi, i);
     v.Controlla(Campo::DistYForo, s.DistYForo, p, chi, i);
-    // The opening lies inside the slab, as the clean-up of the opening leaves it.
-    if (!v.errore && s.DistXForo + s.DimXForo > p.LatoX)
-      v.errore = chi + " - il foro esce dal lato X: distanza X + dimensione X = " +
-                 TestoNumero(s.DistXForo + s.DimXForo, 1) + " cm, lato X " + TestoNumero(p.LatoX, 1) + " cm.";
-    if (!v.errore && s.DistYForo + s.DimYForo > p.LatoY)
-      v.errore = chi + " - il foro esce dal lato Y: distanza Y + dimensione Y = " +
-                 TestoNumero(s.DistYForo + s.DimYForo, 1) + " cm, lato Y " + TestoNumero(p.LatoY, 1) + " cm.";
+    // The opening lies inside the slab, as the clean-up of the opening leaves it: an opening
+    // typed to a side ends on it, whatever single precision makes of the sum.
+    const double fineX = double{s.DistXForo} + s.DimXForo, fineY = double{s.DistYForo} + s.DimYForo;
+    if (!v.errore && SpazioTra(p.LatoX, fineX))
+      v.errore = chi + " - il foro esce dal lato X: distanza X + dimensione X = " + TestoNumero(fineX, 1) +
+                 " cm, lato X " + TestoNumero(p.LatoX, 1) + " cm.";
+    if (!v.errore && SpazioTra(p.LatoY, fineY))
+      v.errore = chi + " - il foro esce dal lato Y: distanza Y + dimensione Y = " + TestoNumero(fineY, 1) +
+                 " cm, lato Y " + TestoNumero(p.LatoY, 1) + " cm.";
   } else {
     // A state without an opening keeps the figures of one; they are kept inside the widest slab,
     // as the clean-up of the opening leaves them, so that none is absurd when an opening returns.
