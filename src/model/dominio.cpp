@@ -297,17 +297,21 @@ Intervallo Limiti(Campo c, const Progetto& p, int stato, const DatiCordolo* cord
       l.Nota = nota;
     }
   };
+  // A bound a whole number of cm from another kept value is itself a kept value: formed in
+  // double and kept as the field keeps its values, so that a value typed at the bound the
+  // message names (lato X 50.1, dimensione X 30.1) is not refused by single-precision noise.
+  auto scostato = [c](float v, double cm) { return Quantizza(c, double{v} + cm); };
   switch (c) {
-    case C::BaseTravetti: massimo(p.InterasseTravetti - 1.0f, "interasse travetti - 1 cm"); break;
-    case C::AltezzaTravetti: minimo(p.SpessoreCappa + 1.0f, "spessore cappa + 1 cm"); break;
-    case C::InterasseTravetti: minimo(p.BaseTravetti + 1.0f, "base travetti + 1 cm"); break;
-    case C::SpessoreCappa: massimo(p.AltezzaTravetti - 1.0f, "altezza travetti - 1 cm"); break;
-    case C::DimXForo: massimo(p.LatoX - 20.0f, "lato X - 20 cm"); break;
-    case C::DimYForo: massimo(p.LatoY - 20.0f, "lato Y - 20 cm"); break;
-    case C::DistXForo: massimo(p.LatoX - 50.0f, "lato X - 50 cm"); break;
-    case C::DistYForo: massimo(p.LatoY - 50.0f, "lato Y - 50 cm"); break;
-    case C::BaseTravSec: massimo(s.IntTravSec - 1.0f, "interasse travetti secondari - 1 cm"); break;
-    case C::IntTravSec: minimo(s.BaseTravSec + 1.0f, "base travetti secondari + 1 cm"); break;
+    case C::BaseTravetti: massimo(scostato(p.InterasseTravetti, -1), "interasse travetti - 1 cm"); break;
+    case C::AltezzaTravetti: minimo(scostato(p.SpessoreCappa, 1), "spessore cappa + 1 cm"); break;
+    case C::InterasseTravetti: minimo(scostato(p.BaseTravetti, 1), "base travetti + 1 cm"); break;
+    case C::SpessoreCappa: massimo(scostato(p.AltezzaTravetti, -1), "altezza travetti - 1 cm"); break;
+    case C::DimXForo: massimo(scostato(p.LatoX, -20), "lato X - 20 cm"); break;
+    case C::DimYForo: massimo(scostato(p.LatoY, -20), "lato Y - 20 cm"); break;
+    case C::DistXForo: massimo(scostato(p.LatoX, -50), "lato X - 50 cm"); break;
+    case C::DistYForo: massimo(scostato(p.LatoY, -50), "lato Y - 50 cm"); break;
+    case C::BaseTravSec: massimo(scostato(s.IntTravSec, -1), "interasse travetti secondari - 1 cm"); break;
+    case C::IntTravSec: minimo(scostato(s.BaseTravSec, 1), "base travetti secondari + 1 cm"); break;
     case C::CopriferroCordolo:
       // Stirrup and bar inside the cover on both faces: the effective depth stays positive.
       if (cordolo)
