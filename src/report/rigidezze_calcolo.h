@@ -54,8 +54,9 @@ struct RigidezzeSolaio {
 
 // The axial (moduli E, lengths L) or tangential (moduli G, lengths 1.2 L) stiffness of the
 // post-operam state against the slab before it. Reads the project only. The change of each
-// direction and its verdict are those of the axial figures in both chapters: G / E and 1.2 are
-// common to every part, so the two chapters compare one ratio and give one verdict.
+// direction and its verdict are those of the axial figures in both chapters: G / E (up to the
+// rounding of G to a whole figure) and 1.2 are common to every part, so the two chapters compare
+// one ratio and give one verdict.
 RigidezzeSolaio CalcolaRigidezze(const Progetto& p, bool tangenziale);
 
 // K = n A modulus / L; a part without length has no stiffness instead of a division by zero.
