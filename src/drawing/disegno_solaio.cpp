@@ -12,6 +12,7 @@
 #include "model/formato.h"
 #include "model/armature_membri.h"
 #include "model/materiali.h"
+#include "model/posizioni.h"
 #include "model/stato.h"
 
 namespace {
@@ -110,13 +111,13 @@ void ZonaForo(const Progetto& p, const PiantaStato& ps, const Destinazione& dest
   // The topping between the last whole joists and the zone.
   if (p.ClasseForo == Metodo::A) {
     // Method A: a new joist face beside the zone where the old joist stands further off.
-    if (ps.zx1 - ps.pL > b) {
+    if (SpazioTra(double{ps.pL} + b, ps.zx1)) {
       Linea(ps.pL, yS1 - s, ps.zx1 - b, yS1 - s, LayerBordo, 0, dest);
       Linea(ps.zx1 - b, yS1 - s, ps.zx1 - b, yS1 - h, LayerBordo, 0, dest);
     } else {
       Linea(ps.pL, yS1 - s, ps.zx1, yS1 - s, LayerBordo, 0, dest);
     }
-    if (ps.pR - ps.zx2 > b) {
+    if (SpazioTra(double{ps.zx2} + b, ps.pR)) {
       Linea(ps.zx2 + b, yS1 - s, ps.pR, yS1 - s, LayerBordo, 0, dest);
       Linea(ps.zx2 + b, yS1 - s, ps.zx2 + b, yS1 - h, LayerBordo, 0, dest);
     } else {

@@ -11,6 +11,7 @@
 #include "drawing/primitive.h"
 #include "drawing/sezioni_ruotate.h"
 #include "model/armature_membri.h"
+#include "model/posizioni.h"
 #include "model/stato.h"
 
 namespace {
@@ -63,8 +64,8 @@ void DisegnaTraviX(const Progetto& p, const PiantaStato& ps, const Destinazione&
   const float sx1 = x0 + m.Staffe1, sx2 = x0 + m.Staffe2;
 
   // A new joist beside the hole where the nearest whole joist stands off by more than a joist.
-  if (static_cast<float>(ps.zx1 - pL1 - b - 5) > b) L(ps.hx1 - b, yA, ps.hx1 - b, yB, dest, LayerTravetti, 1);
-  if (static_cast<float>(pR1 - b - 5 - ps.zx2) > b) L(ps.hx2 + b, yA, ps.hx2 + b, yB, dest, LayerTravetti, 1);
+  if (SpazioTra(double{pL1} + b + 5 + b, ps.zx1)) L(ps.hx1 - b, yA, ps.hx1 - b, yB, dest, LayerTravetti, 1);
+  if (SpazioTra(double{ps.zx2} + b + b + 5, pR1)) L(ps.hx2 + b, yA, ps.hx2 + b, yB, dest, LayerTravetti, 1);
   L(ps.hx1, yA, ps.hx1, yB, dest);
   L(ps.hx2, yA, ps.hx2, yB, dest);
   if (ps.PrimaY) {

@@ -6,6 +6,7 @@
 
 #include "model/formato.h"
 #include "model/geometria.h"
+#include "model/posizioni.h"
 #include "model/stato.h"
 
 namespace {
@@ -195,26 +196,28 @@ TravettiSecondari PosaTravSec(float latoY, float yIni, float yFin, float base, f
   // Without a positive spacing the strip holds its first joist only, not a stack of them.
   const int ultimo = std::isfinite(i) && i > 0 ? kMaxTravSec : 0;
 
-  if (yIni > 0) {
-    float cima = 0;
+  // A joist fits in a strip when its far face does not pass the zone (SpazioTra, as every
+  // position is compared).
+  if (SpazioTra(0, yIni)) {
+    double cima = 0;
     for (int k = 0; k <= ultimo; ++k) {
       const float yl = static_cast<float>(k) * i;
-      if (yl + b > yIni) break;
+      if (SpazioTra(yIni, double{yl} + b)) break;
       t.Sotto.push_back(yl);
-      cima = yl + b;
+      cima = double{yl} + b;
     }
     // A gap wider than a joist before the opening gets one more joist against it.
-    if (!t.Sotto.empty() && yIni - cima > b) t.ExtraSotto = yIni - b;
+    if (!t.Sotto.empty() && SpazioTra(cima + b, yIni)) t.ExtraSotto = yIni - b;
   }
-  if (yFin < latoY) {
-    float fondo = latoY;
+  if (SpazioTra(yFin, latoY)) {
+    double fondo = latoY;
     for (int k = 0; k <= ultimo; ++k) {
       const float yu = latoY - static_cast<float>(k) * i;
-      if (yu - b < yFin) break;
+      if (SpazioTra(double{yu} - b, yFin)) break;
       t.Sopra.push_back(yu);
-      fondo = yu - b;
+      fondo = double{yu} - b;
     }
-    if (!t.Sopra.empty() && fondo - yFin > b) t.ExtraSopra = yFin + b;
+    if (!t.Sopra.empty() && SpazioTra(yFin, fondo - b)) t.ExtraSopra = yFin + b;
   }
   return t;
 }

@@ -3,6 +3,7 @@
 
 #include "model/dominio.h"
 #include "model/formato.h"
+#include "model/posizioni.h"
 #include "model/stato.h"
 
 namespace {
@@ -16,30 +17,32 @@ void Arrotonda(float& dist, float& dim) {
 
 // The opening [dist, dist + dim] on a side of length `lato` (cm). With `conElementi` a member
 // of width `w` stands at each end of the opening that has slab beyond it; a strip too narrow
-// for a member is given to the opening. All sums in single precision, as the values are kept,
-// and the results rounded as the file writes them.
+// for a member is given to the opening. Positions are compared by SpazioTra on sums formed in
+// double, as the derived geometry compares them, and the results rounded as the file writes
+// them.
 bool ControllaAsse(float lato, bool conElementi, float w, float& dist, float& dim) {
   bool modificato = false;
-  const float e = conElementi ? w : 0.0f;
-  if (conElementi && dist <= w) {
+  const double e = conElementi ? w : 0.0;
+  if (conElementi && !SpazioTra(w, dist)) {
     dim = dist + dim;
     dist = 0;
     modificato = true;
-  } else if (dist < 0) {
+  } else if (SpazioTra(dist, 0)) {
     // A state read from elsewhere may start before the slab: it starts at the side.
     dim = dist + dim;
     dist = 0;
     modificato = true;
   }
-  if (lato - dist - dim < e) {
+  // The slab left after the opening is narrower than the member it needs.
+  if (SpazioTra(double{lato} - dist - dim, e)) {
     modificato = true;
-    if (lato - dist - e <= 0)
-      dist = lato - dim - e;  // moved back so that a member fits after it
+    if (!SpazioTra(0, double{lato} - dist - e))
+      dist = static_cast<float>(double{lato} - dim - e);  // moved back so that a member fits after it
     else
-      dim = lato - dist;      // made to reach the far side
+      dim = static_cast<float>(double{lato} - dist);      // made to reach the far side
     // Moved back into the first strip, the opening leaves before it a strip too narrow for a
     // member: that strip is given to the opening, as at the start.
-    if (conElementi && dist > 0 && dist <= w) {
+    if (conElementi && SpazioTra(0, dist) && !SpazioTra(w, dist)) {
       dim = dist + dim;
       dist = 0;
     }
@@ -47,9 +50,9 @@ bool ControllaAsse(float lato, bool conElementi, float w, float& dist, float& di
   // An opening that cannot fit with its member after it (the slab was made smaller than the
   // opening) would start before the slab: it starts at the near side and keeps the member after
   // it where room remains, so it is never wider than the slab less that member.
-  if (dist < 0) {
+  if (SpazioTra(dist, 0)) {
     dist = 0;
-    dim = lato - e > 0 ? lato - e : lato;
+    dim = static_cast<float>(SpazioTra(e, lato) ? lato - e : lato);
     modificato = true;
   }
   Arrotonda(dist, dim);

@@ -10,6 +10,7 @@
 #include "model/formato.h"
 #include "model/luci_membri.h"
 #include "model/numeri_file.h"
+#include "model/posizioni.h"
 #include "model/stato.h"
 
 namespace {
@@ -190,18 +191,23 @@ void VerificaCordolo(Verifica& v, const Progetto& p, const std::string& chi, con
 void VerificaStato(Verifica& v, const Progetto& p, int i) {
   const StatoSolaio& s = p.Stato[i];
   const std::string chi = i == 0 ? "Stato ante-operam" : "Stato post-operam";
-  if (s.Foro != 0) {
+  // The flag has one meaning everywhere only as 0 or 1: any other value is no opening to the
+  // bill and an opening to the checks and the drawings.
+  v.Codice(chi + ": foro", s.Foro, 0, 1);
+  if (!v.errore && s.Foro != 0) {
     v.Controlla(Campo::DimXForo, s.DimXForo, p, chi, i);
     v.Controlla(Campo::DimYForo, s.DimYForo, p, chi, i);
     v.Controlla(Campo::DistXForo, s.DistXForo, p, chi, i);
     v.Controlla(Campo::DistYForo, s.DistYForo, p, chi, i);
-    // The opening lies inside the slab, as the clean-up of the opening leaves it.
-    if (!v.errore && s.DistXForo + s.DimXForo > p.LatoX)
-      v.errore = chi + " - il foro esce dal lato X: distanza X + dimensione X = " +
-                 TestoNumero(s.DistXForo + s.DimXForo, 1) + " cm, lato X " + TestoNumero(p.LatoX, 1) + " cm.";
-    if (!v.errore && s.DistYForo + s.DimYForo > p.LatoY)
-      v.errore = chi + " - il foro esce dal lato Y: distanza Y + dimensione Y = " +
-                 TestoNumero(s.DistYForo + s.DimYForo, 1) + " cm, lato Y " + TestoNumero(p.LatoY, 1) + " cm.";
+    // The opening lies inside the slab, as the clean-up of the opening leaves it: an opening
+    // typed to a side ends on it, whatever single precision makes of the sum.
+    const double fineX = double{s.DistXForo} + s.DimXForo, fineY = double{s.DistYForo} + s.DimYForo;
+    if (!v.errore && SpazioTra(p.LatoX, fineX))
+      v.errore = chi + " - il foro esce dal lato X: distanza X + dimensione X = " + TestoNumero(fineX, 1) +
+                 " cm, lato X " + TestoNumero(p.LatoX, 1) + " cm.";
+    if (!v.errore && SpazioTra(p.LatoY, fineY))
+      v.errore = chi + " - il foro esce dal lato Y: distanza Y + dimensione Y = " + TestoNumero(fineY, 1) +
+                 " cm, lato Y " + TestoNumero(p.LatoY, 1) + " cm.";
   } else {
     // A state without an opening keeps the figures of one; they are kept inside the widest slab,
     // as the clean-up of the opening leaves them, so that none is absurd when an opening returns.
@@ -291,17 +297,21 @@ Intervallo Limiti(Campo c, const Progetto& p, int stato, const DatiCordolo* cord
       l.Nota = nota;
     }
   };
+  // A bound a whole number of cm from another kept value is itself a kept value: formed in
+  // double and kept as the field keeps its values, so that a value typed at the bound the
+  // message names (lato X 50.1, dimensione X 30.1) is not refused by single-precision noise.
+  auto scostato = [c](float v, double cm) { return Quantizza(c, double{v} + cm); };
   switch (c) {
-    case C::BaseTravetti: massimo(p.InterasseTravetti - 1.0f, "interasse travetti - 1 cm"); break;
-    case C::AltezzaTravetti: minimo(p.SpessoreCappa + 1.0f, "spessore cappa + 1 cm"); break;
-    case C::InterasseTravetti: minimo(p.BaseTravetti + 1.0f, "base travetti + 1 cm"); break;
-    case C::SpessoreCappa: massimo(p.AltezzaTravetti - 1.0f, "altezza travetti - 1 cm"); break;
-    case C::DimXForo: massimo(p.LatoX - 20.0f, "lato X - 20 cm"); break;
-    case C::DimYForo: massimo(p.LatoY - 20.0f, "lato Y - 20 cm"); break;
-    case C::DistXForo: massimo(p.LatoX - 50.0f, "lato X - 50 cm"); break;
-    case C::DistYForo: massimo(p.LatoY - 50.0f, "lato Y - 50 cm"); break;
-    case C::BaseTravSec: massimo(s.IntTravSec - 1.0f, "interasse travetti secondari - 1 cm"); break;
-    case C::IntTravSec: minimo(s.BaseTravSec + 1.0f, "base travetti secondari + 1 cm"); break;
+    case C::BaseTravetti: massimo(scostato(p.InterasseTravetti, -1), "interasse travetti - 1 cm"); break;
+    case C::AltezzaTravetti: minimo(scostato(p.SpessoreCappa, 1), "spessore cappa + 1 cm"); break;
+    case C::InterasseTravetti: minimo(scostato(p.BaseTravetti, 1), "base travetti + 1 cm"); break;
+    case C::SpessoreCappa: massimo(scostato(p.AltezzaTravetti, -1), "altezza travetti - 1 cm"); break;
+    case C::DimXForo: massimo(scostato(p.LatoX, -20), "lato X - 20 cm"); break;
+    case C::DimYForo: massimo(scostato(p.LatoY, -20), "lato Y - 20 cm"); break;
+    case C::DistXForo: massimo(scostato(p.LatoX, -50), "lato X - 50 cm"); break;
+    case C::DistYForo: massimo(scostato(p.LatoY, -50), "lato Y - 50 cm"); break;
+    case C::BaseTravSec: massimo(scostato(s.IntTravSec, -1), "interasse travetti secondari - 1 cm"); break;
+    case C::IntTravSec: minimo(scostato(s.BaseTravSec, 1), "base travetti secondari + 1 cm"); break;
     case C::CopriferroCordolo:
       // Stirrup and bar inside the cover on both faces: the effective depth stays positive.
       if (cordolo)

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "model/formato.h"
+#include "model/posizioni.h"
 #include "model/stato.h"
 
 namespace {
@@ -19,32 +20,38 @@ int64_t CmInteri(float x) {
 }
 
 
-// The opening zone of state s and the slab beyond each of its sides.
+// The opening zone of state s and the slab beyond each of its sides. The sums are formed in
+// double and every "slab remains" is decided by SpazioTra, so that an opening typed to a side
+// reaches it: the zone then ends on the side itself and no strip of length 0 is left beyond it.
 void LimitiForo(const Progetto& p, StatoOpera s, GeometriaStato& g) {
   const StatoSolaio& d = p.Stato[Indice(s)];
 
   // Method A has no trimmers at the X edges of the opening, method C none at the Y edges.
-  float xIni = d.DistXForo, xFin = d.DistXForo + d.DimXForo;
+  const double fineX = double{d.DistXForo} + d.DimXForo;
+  double xIni = d.DistXForo, xFin = fineX;
   if (p.ClasseForo != Metodo::A) {
     xIni -= d.CordY.Base;
     xFin += d.CordY.Base;
   }
-  g.ZonaForoXIni = std::max(xIni, 0.0f);
-  g.ZonaForoXFin = std::min(xFin, p.LatoX);
   // Before the zone the clamped zone decides; after it, the opening itself (a trimmer may run
   // into the support while slab still remains beside the opening).
-  g.SolaioPrimaX = g.ZonaForoXIni > 0;
-  g.SolaioDopoX = d.DistXForo + d.DimXForo < p.LatoX;
+  g.SolaioPrimaX = SpazioTra(0, xIni);
+  g.SolaioDopoX = SpazioTra(fineX, p.LatoX);
+  g.ZonaForoXIni = g.SolaioPrimaX ? static_cast<float>(xIni) : 0.0f;
+  g.ZonaForoXFin = SpazioTra(xFin, p.LatoX) ? static_cast<float>(xFin) : p.LatoX;
+  g.DopoForoX = g.SolaioDopoX ? static_cast<float>(p.LatoX - fineX) : 0.0f;
 
-  float yIni = d.DistYForo, yFin = d.DistYForo + d.DimYForo;
+  const double fineY = double{d.DistYForo} + d.DimYForo;
+  double yIni = d.DistYForo, yFin = fineY;
   if (p.ClasseForo != Metodo::C) {
     yIni -= d.CordX.Base;
     yFin += d.CordX.Base;
   }
-  g.ZonaForoYIni = std::max(yIni, 0.0f);
-  g.ZonaForoYFin = std::min(yFin, p.LatoY);
-  g.SolaioPrimaY = g.ZonaForoYIni > 0;
-  g.SolaioDopoY = d.DistYForo + d.DimYForo < p.LatoY;
+  g.SolaioPrimaY = SpazioTra(0, yIni);
+  g.SolaioDopoY = SpazioTra(fineY, p.LatoY);
+  g.ZonaForoYIni = g.SolaioPrimaY ? static_cast<float>(yIni) : 0.0f;
+  g.ZonaForoYFin = SpazioTra(yFin, p.LatoY) ? static_cast<float>(yFin) : p.LatoY;
+  g.DopoForoY = g.SolaioDopoY ? static_cast<float>(p.LatoY - fineY) : 0.0f;
 }
 
 // The joists of state s and their split against the zone already in g.
@@ -68,20 +75,24 @@ void Travetti(const Progetto& p, StatoOpera s, GeometriaStato& g) {
 
   const double semiBase = p.BaseTravetti * 0.5;
   auto asse = [&](int i) { return t.margine + static_cast<float>(i) * p.InterasseTravetti; };
-  // A joist whose edge lies exactly on the zone limit is whole, not cut.
-  if (g.ZonaForoXIni > 0) {
+  // A joist whose edge lies on the zone limit is whole, not cut, and its edge is that limit:
+  // no sliver of topping is left between them.
+  const auto bordoSu = [](double bordo, float limite) {
+    return SpazioTra(bordo, limite) || SpazioTra(limite, bordo) ? static_cast<float>(bordo) : limite;
+  };
+  if (g.SolaioPrimaX) {
     for (int i = 0; i <= t.n; ++i) {
       const double bordo = asse(i) + semiBase;
-      if (bordo > g.ZonaForoXIni) break;
-      t.xPrima = static_cast<float>(bordo);
+      if (SpazioTra(g.ZonaForoXIni, bordo)) break;
+      t.xPrima = bordoSu(bordo, g.ZonaForoXIni);
       ++c.Prima;
     }
   }
   if (g.ZonaForoXFin < p.LatoX) {
     for (int i = t.n; i >= 0; --i) {
       const double bordo = asse(i) - semiBase;
-      if (bordo < g.ZonaForoXFin) break;
-      t.xDopo = static_cast<float>(bordo);
+      if (SpazioTra(bordo, g.ZonaForoXFin)) break;
+      t.xDopo = bordoSu(bordo, g.ZonaForoXFin);
       ++c.Dopo;
     }
   }

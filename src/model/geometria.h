@@ -35,6 +35,7 @@ struct GeometriaStato {
   float ZonaForoYIni = 0, ZonaForoYFin = 0;  // cm
   bool SolaioPrimaX = false, SolaioDopoX = false;  // slab before / after the zone along X
   bool SolaioPrimaY = false, SolaioDopoY = false;  // along Y
+  float DopoForoX = 0, DopoForoY = 0;  // cm of slab after the opening along X and Y; 0 where none
   PosizioniTravetti Travetti;
   ConteggioTravetti NumTravetti;
 };

@@ -7,6 +7,7 @@
 #include "drawing/testo_quota.h"
 #include "model/armature_membri.h"
 #include "model/geometria.h"
+#include "model/posizioni.h"
 #include "model/stato.h"
 #ifdef CALBRIX_HAVE_CAIRO
 #include "drawing/canvas_cairo.h"
@@ -168,9 +169,9 @@ float DisSolRela(const Progetto& p, StatoOpera stato, Canvas& tela) {
 
   if (p.ClasseForo == Metodo::A) {
     // New joists beside the opening where the nearest existing joist is not close to it.
-    if (zxIni > 0 && zxIni - pos.xPrima > B)
+    if (zxIni > 0 && SpazioTra(double{pos.xPrima} + B, zxIni))
       RettangoloPieno(f, x0 + zxIni - B, y0 + zyIni, x0 + zxIni, y0 + zyFin, kColoreTravi, 1);
-    if (zxFin < LX && pos.xDopo - zxFin > B)
+    if (zxFin < LX && SpazioTra(double{zxFin} + B, pos.xDopo))
       RettangoloPieno(f, x0 + zxFin, y0 + zyIni, x0 + zxFin + B, y0 + zyFin, kColoreTravi, 1);
     RettangoloPieno(f, zx1, primaY ? hy1 : y0, zx2, dopoY ? hy2 : y0 + LY, kColoreForo, 1);
     MembriInPianta(f, p, stato, x0, y0);

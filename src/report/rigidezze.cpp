@@ -11,7 +11,7 @@
 
 namespace {
 
-std::string Totale(const std::string& nome, float K) {
+std::string Totale(const std::string& nome, double K) {
   return nome + " = " + FormatoNumV(K, 0) + " daN/cm";
 }
 
@@ -19,7 +19,7 @@ std::string Chiusura() { return "\\pard \\fs20\\par "; }
 std::string ChiusuraSerie() { return "\\pard \\fs20 "; }
 
 std::string RigaParte(const std::string& descrizione, int n, const std::string& sezione, float L,
-                      float modulo, float K) {
+                      float modulo, double K) {
   return "\\intbl  " + CodificaRTF(descrizione) + "\\cell  " + StrIntero(n) + "\\cell  " + sezione +
          "\\cell  " + FormatoNum(L, 1) + "\\cell  " + FormatoNum(modulo, 0) + "\\cell  " +
          (L > 0 ? FormatoNumV(K, 0) : std::string("-")) + FineRiga();
@@ -144,14 +144,14 @@ std::string TabeRigidTg() {
 
 std::string RigaRigid(const std::string& descrizione, int n, float b, float h, float L,
                       float modulo, float& K) {
-  K = Rigidezza(n, double{b} * h, modulo, L);
+  K = static_cast<float>(Rigidezza(n, double{b} * h, modulo, L));
   return RigaParte(descrizione, n, SezioneRettangolo(b, h), L, modulo, K);
 }
 
 std::string RigaRigidT(const std::string& descrizione, int n, float ali, float anima,
                        float altezza, float spessoreAli, float L, float modulo, float& K) {
   const double area = (double{altezza} - spessoreAli) * anima + double{spessoreAli} * ali;
-  K = Rigidezza(n, area, modulo, L);
+  K = static_cast<float>(Rigidezza(n, area, modulo, L));
   return RigaParte(descrizione, n, SezioneT(ali, anima, altezza, spessoreAli), L, modulo, K);
 }
 

@@ -2,9 +2,7 @@
 #include "report/rigidezze_calcolo.h"
 
 #include <cmath>
-#include <span>
 
-#include "analysis/frame/interrogazioni.h"
 #include "model/armature_membri.h"
 #include "model/geometria.h"
 #include "model/materiali.h"
@@ -17,6 +15,7 @@ namespace {
 struct GeometriaRigidezze {
   float XIni = 0, XFin = 0, YIni = 0, YFin = 0;  // cm
   bool PrimaX = false, DopoX = false, PrimaY = false, DopoY = false;
+  float DopoForoX = 0, DopoForoY = 0;  // cm of slab after the opening
   ConteggioTravetti Ante, Post;
   LatiMembri Lati;
 };
@@ -32,6 +31,8 @@ GeometriaRigidezze LeggiGeometria(const Progetto& p) {
   g.DopoX = post.SolaioDopoX;
   g.PrimaY = post.SolaioPrimaY;
   g.DopoY = post.SolaioDopoY;
+  g.DopoForoX = post.DopoForoX;
+  g.DopoForoY = post.DopoForoY;
   g.Ante = ante.NumTravetti;
   g.Post = post.NumTravetti;
   g.Lati = LatiDeiMembri(p, StatoOpera::Post);
@@ -79,19 +80,24 @@ struct Parti {
   }
 };
 
-float Somma(const std::vector<ParteRigidezza>& righe) {
-  float s = 0;
+// Sums and series in double: a change at the limit must not be decided by the rounding of a sum.
+double Somma(const std::vector<ParteRigidezza>& righe) {
+  double s = 0;
   for (const ParteRigidezza& r : righe) s += r.K;
   return s;
 }
 
-float Equivalente(const std::vector<ParteRigidezza>& righe) {
-  std::vector<float> K;
-  for (const ParteRigidezza& r : righe) K.push_back(r.K);
-  return RigidezzaSerie(std::span<const float>(K), static_cast<int>(K.size()));
+// 1 / Keq = sum of 1 / Ki; a part without stiffness leaves the strip without stiffness.
+double Equivalente(const std::vector<ParteRigidezza>& righe) {
+  double s = 0;
+  for (const ParteRigidezza& r : righe) {
+    if (r.K == 0 || !std::isfinite(r.K)) return 0;
+    s += 1.0 / r.K;
+  }
+  return s != 0 ? 1.0 / s : 0.0;
 }
 
-ParteRigidezza RigaZonaForata(float Keq) {
+ParteRigidezza RigaZonaForata(double Keq) {
   ParteRigidezza r;
   r.Descrizione = "Zona forata";
   r.Sezione = SezioneParte::ZonaForata;
@@ -101,9 +107,9 @@ ParteRigidezza RigaZonaForata(float Keq) {
 
 }  // namespace
 
-float Rigidezza(int n, double area, float modulo, float L) {
+double Rigidezza(int n, double area, float modulo, float L) {
   if (!(L > 0)) return 0;
-  return static_cast<float>(n * area * modulo / L);
+  return n * area * modulo / L;
 }
 
 void Variazione(DirezioneRigidezza& d, float limite) {
@@ -114,11 +120,13 @@ void Variazione(DirezioneRigidezza& d, float limite) {
     d.Ok = false;
     return;
   }
-  d.Variazione = static_cast<float>((double{d.Kp} - d.Ka) * 100.0 / d.Ka);
+  d.Variazione = static_cast<float>((d.Kp - d.Ka) * 100.0 / d.Ka);
   d.Ok = std::fabs(d.Variazione) <= limite;
 }
 
-RigidezzeSolaio CalcolaRigidezze(const Progetto& p, bool tangenziale) {
+namespace {
+
+RigidezzeSolaio Rigidezze(const Progetto& p, bool tangenziale) {
   const GeometriaRigidezze g = LeggiGeometria(p);
   const StatoSolaio& st = p.Stato[1];
   RigidezzeSolaio r;
@@ -129,8 +137,7 @@ RigidezzeSolaio CalcolaRigidezze(const Progetto& p, bool tangenziale) {
   const float s = p.SpessoreCappa;
   const bool travetti = p.ContributoTravetti != 0;
   const Metodo metodo = p.ClasseForo;
-  const float dopoXForo = p.LatoX - st.DistXForo - st.DimXForo;  // cm of slab after the opening
-  const float dopoYForo = p.LatoY - st.DistYForo - st.DimYForo;
+  const float dopoXForo = g.DopoForoX, dopoYForo = g.DopoForoY;  // cm of slab after the opening
   // The members around the opening stand in the zone and are counted on their own: the slab
   // beside them is what lies outside the zone, each piece of topping once.
   const float sinistra = g.XIni, destra = p.LatoX - g.XFin, attraversoY = g.XFin - g.XIni;
@@ -155,7 +162,7 @@ RigidezzeSolaio CalcolaRigidezze(const Progetto& p, bool tangenziale) {
   if (travetti)
     y.Ante.push_back(c.R("Travetti", g.Ante.Totale, p.BaseTravetti, p.AltezzaTravetti - s, p.LatoY, Es));
   y.Ka = Somma(y.Ante);
-  float KeqY = 0;
+  double KeqY = 0;
   if (metodo == Metodo::B) {
     SerieRigidezza z;
     z.Titolo = "Rigidezza della zona forata";
@@ -165,7 +172,7 @@ RigidezzeSolaio CalcolaRigidezze(const Progetto& p, bool tangenziale) {
     if (g.PrimaY) striscia(z.Parti, "prima del foro", g.Post.Tagliati, attraversoY, st.DistYForo);
     if (z.Membri > 0) z.Parti.push_back(c.R("Cordoli", z.Membri, st.CordY.Base, st.CordY.Altezza, st.DimYForo, En));
     if (g.DopoY) striscia(z.Parti, "dopo il foro", g.Post.Tagliati, attraversoY, dopoYForo);
-    z.Keq = KeqY = z.Membri > 0 ? Equivalente(z.Parti) : 0.0f;
+    z.Keq = KeqY = z.Membri > 0 ? Equivalente(z.Parti) : 0.0;
     y.Serie.push_back(z);
   }
   striscia(y.Affiancate, "a sinistra foro", g.Post.Prima, sinistra, p.LatoY);
@@ -184,7 +191,9 @@ RigidezzeSolaio CalcolaRigidezze(const Progetto& p, bool tangenziale) {
   if (metodo == Metodo::C && travetti) {
     // Each band beside the opening is a strip of its own: topping, secondary joists, topping.
     // The joists are those laid in the band, as the plan, the report picture and the 3D view lay
-    // them; a band too narrow for one keeps its topping across the opening.
+    // them; a band too narrow for one keeps a topping across the opening. Between the beams the
+    // band is rebuilt, joists or not: its topping is new concrete, as the bill prices it, and
+    // takes the new members' modulus.
     x.SoloFasce = true;
     const TravettiSecondari posati = PosaTravSec(p.LatoY, g.YIni, g.YFin, st.BaseTravSec, st.IntTravSec);
     const auto fascia = [&](const char* titolo, const char* nome, float w, int n) {
@@ -197,7 +206,7 @@ RigidezzeSolaio CalcolaRigidezze(const Progetto& p, bool tangenziale) {
         f.Parti.push_back(c.T("Solaio zona foro", n, w / static_cast<float>(n), st.BaseTravSec, p.AltezzaTravetti,
                               s, st.DimXForo, En));
       else
-        f.Parti.push_back(c.R("Cappa zona foro", 1, w, s, st.DimXForo, Es));
+        f.Parti.push_back(c.R("Cappa zona foro", 1, w, s, st.DimXForo, En));
       if (g.DopoX) f.Parti.push_back(c.R("Cappa a destra foro", 1, w, s, dopoXForo, Es));
       f.Keq = Equivalente(f.Parti);
       x.Kp += f.Keq;
@@ -206,7 +215,7 @@ RigidezzeSolaio CalcolaRigidezze(const Progetto& p, bool tangenziale) {
     fascia("Rigidezza della fascia prima del foro", "Keq1", sotto, posati.NumSotto());
     fascia("Rigidezza della fascia dopo il foro", "Keq2", sopra, posati.NumSopra());
   } else {
-    float KeqX = 0;
+    double KeqX = 0;
     const bool zona = metodo != Metodo::C;
     if (zona) {
       SerieRigidezza z;
@@ -217,7 +226,7 @@ RigidezzeSolaio CalcolaRigidezze(const Progetto& p, bool tangenziale) {
       if (cappa && g.PrimaX) z.Parti.push_back(c.R("Cappa a sinistra foro", 1, attraversoX, s, st.DistXForo, Es));
       if (z.Membri > 0) z.Parti.push_back(c.R("Cordoli", z.Membri, st.CordX.Base, st.CordX.Altezza, st.DimXForo, En));
       if (cappa && g.DopoX) z.Parti.push_back(c.R("Cappa a destra foro", 1, attraversoX, s, dopoXForo, Es));
-      z.Keq = KeqX = z.Membri > 0 ? Equivalente(z.Parti) : 0.0f;
+      z.Keq = KeqX = z.Membri > 0 ? Equivalente(z.Parti) : 0.0;
       x.Serie.push_back(z);
     }
     if (sotto > 0) x.Affiancate.push_back(c.R("Cappa prima del foro", 1, sotto, s, p.LatoX, Es));
@@ -226,5 +235,24 @@ RigidezzeSolaio CalcolaRigidezze(const Progetto& p, bool tangenziale) {
     x.Kp = Somma(x.Affiancate);
   }
   Variazione(x, p.LimiteVarRigidezza);
+  return r;
+}
+
+}  // namespace
+
+RigidezzeSolaio CalcolaRigidezze(const Progetto& p, bool tangenziale) {
+  RigidezzeSolaio r = Rigidezze(p, tangenziale);
+  if (tangenziale) {
+    // Every part's K is its axial K times G / (1.2 E); G / E is the same for every concrete up
+    // to the rounding of G to a whole figure. The change is one ratio: it is decided once, on
+    // the axial figures, so that the same slab never passes one chapter and fails the other by
+    // a last digit.
+    const RigidezzeSolaio assiale = Rigidezze(p, false);
+    for (auto [d, a] : {std::pair{&r.Y, &assiale.Y}, std::pair{&r.X, &assiale.X}}) {
+      d->Calcolabile = a->Calcolabile;
+      d->Variazione = a->Variazione;
+      d->Ok = a->Ok;
+    }
+  }
   return r;
 }

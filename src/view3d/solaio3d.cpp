@@ -1,6 +1,7 @@
 // The slab of a state with an opening: whole and cut joists, edge and secondary joists, the
 // topping around the opening and the hollow blocks, all stopping at the opening zone.
 #include "model/armature_membri.h"
+#include "model/posizioni.h"
 #include "model/stato.h"
 #include "view3d/scena3d.h"
 
@@ -37,11 +38,11 @@ void Travetti(const Scena3D& sc) {
       destra = sc.Asse(i) + b2;
     }
     // Method A: a gap wider than a joist beside the zone gets an edge joist along the zone.
-    if (p.ClasseForo == Metodo::A && zxI - destra > sc.B) sc.BoxSolaio(zxI - sc.B, zyI, 0, zxI, zyF, e, 2);
+    if (p.ClasseForo == Metodo::A && SpazioTra(double{destra} + sc.B, zxI)) sc.BoxSolaio(zxI - sc.B, zyI, 0, zxI, zyF, e, 2);
   }
   if (zxF < p.LatoX) {
     for (int i = sc.iDopo + 1; i <= sc.nInterassi; ++i) travetto(i, 0, p.LatoY);
-    if (p.ClasseForo == Metodo::A && sc.xDopo - zxF > sc.B) sc.BoxSolaio(zxF, zyI, 0, zxF + sc.B, zyF, e, 2);
+    if (p.ClasseForo == Metodo::A && SpazioTra(double{zxF} + sc.B, sc.xDopo)) sc.BoxSolaio(zxF, zyI, 0, zxF + sc.B, zyF, e, 2);
   }
   if (p.ClasseForo == Metodo::C) {
     const float xa = sc.primaX ? zxI + p.Stato[Indice(s)].CordY.Base : 0;
@@ -74,8 +75,8 @@ void Cappa(const Scena3D& sc) {
       if (zyF < p.LatoY) piastra(sc.xPrima, zyF, sc.xDopo, p.LatoY);
       const float ya = sc.primaY ? zyI + cx.Base : 0;
       const float yb = sc.dopoY ? zyF - cx.Base : p.LatoY;
-      if (zxI > sc.xPrima) piastra(sc.xPrima, ya, zxI, yb);
-      if (sc.xDopo > zxF) piastra(zxF, ya, sc.xDopo, yb);
+      if (SpazioTra(sc.xPrima, zxI)) piastra(sc.xPrima, ya, zxI, yb);
+      if (SpazioTra(zxF, sc.xDopo)) piastra(zxF, ya, sc.xDopo, yb);
       return;
     }
     case Metodo::B:
@@ -92,8 +93,8 @@ void Cappa(const Scena3D& sc) {
     default:
       return;
   }
-  if (zxI > sc.xPrima) piastra(sc.xPrima, 0, zxI, p.LatoY);
-  if (sc.xDopo > zxF) piastra(zxF, 0, sc.xDopo, p.LatoY);
+  if (SpazioTra(sc.xPrima, zxI)) piastra(sc.xPrima, 0, zxI, p.LatoY);
+  if (SpazioTra(zxF, sc.xDopo)) piastra(zxF, 0, sc.xDopo, p.LatoY);
 }
 
 }  // namespace

@@ -348,6 +348,10 @@ TEST(FileProgetto, FileRifiutatiLascianoIlProgetto) {
       {"foro oltre il lato", riga(114 + 2, "590.0"), "Dimensione X del foro: il valore 590 cm"},
       {"foro che esce dal lato", riga(114 + 2, "500.0"), "il foro esce dal lato X"},
       {"foro assente ma enorme", riga(62 + 2, "1e30"), "Stato ante-operam: dimensione X del foro: il valore 1.00E+30"},
+      // The opening flag is 0 or 1: any other value would be an opening to the checks and the
+      // drawings and none to the bill.
+      {"foro 2 (post-operam)", riga(114 + 1, " 2 "), "Stato post-operam: foro: il valore 2 non è ammesso. Valori ammessi da 0 a 1."},
+      {"foro -1 (ante-operam)", riga(62 + 1, "-1 "), "Stato ante-operam: foro: il valore -1 non è ammesso"},
       {"foro largo quanto il solaio", riga(114 + 2, "600.5"), "(lato X - 20 cm)"},
       {"foro di un centesimo di millimetro", riga(114 + 2, "0.001"), "Dimensione X del foro: il valore 0.001 cm"},
       {"vincolo 5", riga(58, " 5 "), "vincolo iniziale massimo: il valore 5 non"},

@@ -352,6 +352,37 @@ TEST(Dominio, GridValuesAtTheirBoundsReadBack) {
   }
 }
 
+// A bound a whole number of cm from another kept value admits the value it names: in single
+// precision 50.1 - 20 is 30.0999985 and 16.3 - 1 is 15.2999992, under the typed 30.1 and 15.3,
+// which the message itself gave as the largest value allowed.
+TEST(Dominio, ABoundFromAnotherValueAdmitsTheValueItNames) {
+  struct Caso {
+    Campo campo;
+    std::function<void(Progetto&)> imposta;
+    double limite;  // the bound the message names
+    const char* testo;
+    const char* nota;
+  };
+  const std::vector<Caso> casi = {
+      {Campo::DimXForo, [](Progetto& p) { p.LatoX = 50.1f; }, 30.1, "30.1", "lato X - 20 cm"},
+      {Campo::DimYForo, [](Progetto& p) { p.LatoY = 50.1f; }, 30.1, "30.1", "lato Y - 20 cm"},
+      {Campo::DistXForo, [](Progetto& p) { p.LatoX = 50.1f; }, 0.1, "0.1", "lato X - 50 cm"},
+      {Campo::DistYForo, [](Progetto& p) { p.LatoY = 50.1f; }, 0.1, "0.1", "lato Y - 50 cm"},
+      {Campo::SpessoreCappa, [](Progetto& p) { p.AltezzaTravetti = 16.3f; }, 15.3, "15.3", "altezza travetti - 1 cm"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nota);
+    Progetto p = Predefinito();
+    c.imposta(p);
+    const Intervallo lim = Limiti(c.campo, p);
+    EXPECT_EQ(lim.Nota, c.nota);
+    EXPECT_FALSE(ControllaValore(c.campo, Quantizza(c.campo, c.limite), lim));
+    const auto oltre = ControllaValore(c.campo, Quantizza(c.campo, c.limite + 0.1), lim);
+    ASSERT_TRUE(oltre);
+    EXPECT_NE(oltre->find(" a " + std::string(c.testo) + " cm (" + c.nota + ")"), std::string::npos) << *oltre;
+  }
+}
+
 // The criteria and factors the settings file holds, at their bounds, come back unchanged.
 TEST(Dominio, SettingsAtTheirBoundsReadBack) {
   const fs::path cartella = fs::path(CALBRIX_ARTIFACTS) / "dominio";

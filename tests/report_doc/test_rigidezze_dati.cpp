@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../comune/progetto_metodo.h"
+#include "model/materiali.h"
 #include "model/rtf.h"
 #include "model/stato.h"
 #include "report/rigidezze.h"
@@ -294,4 +295,66 @@ TEST(RigidezzeDati, DocumentoDaLeggere) {
   std::filesystem::create_directories(f.parent_path());
   std::ofstream(f, std::ios::binary) << doc;
   EXPECT_TRUE(std::filesystem::file_size(f) > 0);
+}
+
+// Method C, topping only, one concrete: changes of exactly 15 %, the limit. Both chapters compare
+// the same ratio (G / E and 1.2 are common to every part) and give the same verdict; rounding in
+// single precision put the tangential one a hair above (+15.01 % N.V. beside the axial +15 % Ok).
+//   Y: Ka = 510 x 4 E / 430; Kp = (100 + (510 - 140 - DimX)) x 4 E / 430 + 2 x 20 x H E / 430
+//   DimX 133.5, H 25: Kp = (1346 + 1000) E / 430 = 1.15 Ka     DimX 123.5, H 24: (1386 + 960) = 2346
+//   DimX 276.5, H 24: Kp = (774 + 960) E / 430 = 1734 E / 430 = 0.85 Ka
+//   X: the topping beside the opening alone, (130 + 150) / 430 - 1 = -34.88 % N.V. in both.
+TEST(RigidezzeDati, AlLimiteUnSoloVerdettoNeiDueCapitoli) {
+  struct Caso {
+    float DimX, H;
+    const char* Testo;  // the Y verdict as both chapters print it
+  };
+  for (const Caso& c : {Caso{133.5f, 25, "15%  Ok"}, Caso{123.5f, 24, "15%  Ok"}, Caso{276.5f, 24, "-15%  Ok"}}) {
+    SCOPED_TRACE(c.DimX);
+    Progetto p = ProgettoSoloCappa(Metodo::C);
+    p.Stato[1].DimXForo = c.DimX;
+    p.Stato[1].CordY.Altezza = c.H;
+    ASSERT_EQ(p.ClsSolaio.Ecm, p.ClsPost.Ecm);
+    for (const bool tangenziale : {false, true}) {
+      SCOPED_TRACE(tangenziale ? "tangenziale" : "assiale");
+      const RigidezzeSolaio r = CalcolaRigidezze(p, tangenziale);
+      EXPECT_TRUE(r.Y.Ok) << r.Y.Variazione;
+      EXPECT_EQ(std::fabs(r.Y.Variazione), 15.0f);
+      EXPECT_FALSE(r.X.Ok);
+      EXPECT_NEAR(r.X.Variazione, (280.0 / 430 - 1) * 100, 1e-3);
+      const std::string capitolo = tangenziale ? ScriviRigidezzeTg(p) : ScriviRigidezzeAs(p);
+      EXPECT_NE(capitolo.find(std::string("Variazione percentuale = ") + c.Testo), std::string::npos);
+      EXPECT_NE(capitolo.find("Variazione percentuale = \\cf1 -34.88%  N.V."), std::string::npos);
+    }
+  }
+}
+
+// Method C with the joists counted: the band below the opening too narrow for a secondary joist
+// (8 cm, webs 12) and the band above it holding them are both rebuilt between the beams; their
+// topping is new concrete (the bill prices it so) and takes the new members' modulus either way.
+// The new members of another class of the catalogue than the slab: the moduli differ.
+//   "Cappa zona foro": 8 x 4 En / 150;   Keq1 = series(8 x 4 E / 120, 8 x 4 En / 150, 8 x 4 E / 240)
+TEST(RigidezzeDati, CappaRicostruitaColModuloDeiNuoviMembri) {
+  Progetto p = ProgettoSoloCappa(Metodo::C);
+  p.ContributoTravetti = 1;
+  p.Stato[1].DistYForo = 8;
+  p.Stato[1].IndClsCordoli = 6;
+  p.ClsPost = CalcestruzzoCatalogo(6);
+  const double E = p.ClsSolaio.Ecm, En = p.ClsPost.Ecm;
+  ASSERT_NE(E, En);
+  for (const bool tangenziale : {false, true}) {
+    SCOPED_TRACE(tangenziale ? "tangenziale" : "assiale");
+    const RigidezzeSolaio r = CalcolaRigidezze(p, tangenziale);
+    ASSERT_EQ(r.X.Serie.size(), 2u);
+    const ParteRigidezza& cappa = r.X.Serie[0].Parti.at(1);
+    const ParteRigidezza& travetti = r.X.Serie[1].Parti.at(1);
+    EXPECT_EQ(cappa.Descrizione, "Cappa zona foro");
+    EXPECT_EQ(travetti.Descrizione, "Solaio zona foro");
+    EXPECT_EQ(cappa.Modulo, travetti.Modulo);
+    EXPECT_EQ(cappa.Modulo, tangenziale ? p.ClsPost.G : p.ClsPost.Ecm);
+    if (!tangenziale) {
+      EXPECT_NEAR(cappa.K, 8 * 4 * En / 150, 1e-9 * En);
+      EXPECT_NEAR(r.X.Serie[0].Keq, Serie({8 * 4 * E / 120, 8 * 4 * En / 150, 8 * 4 * E / 240}), 1e-9 * E);
+    }
+  }
 }

@@ -53,7 +53,7 @@ std::vector<Segmento> Segmenti(const Progetto& p, StatoOpera stato, TipoModello 
   const GeometriaStato g = GeometriaDelloStato(p, stato);
   const bool prima = g.SolaioPrimaY, dopo = g.SolaioDopoY;
   const float ln = g.ZonaForoYIni;
-  const float lf = p.LatoY - d.DistYForo - d.DimYForo;
+  const float lf = g.DopoForoY;
   const float bX = d.CordX.Base;
   std::vector<Segmento> s;
   switch (modello) {
@@ -276,7 +276,7 @@ RisultatoModello CostruisciModello(ModelloTelaio& m, const Progetto& p, const Co
       // Each beam carries half the span of the cut joists on its side; the edge joist takes
       // half of that.
       const float ln = geo.ZonaForoYIni;
-      const float lf = p.LatoY - d.DistYForo - d.DimYForo;
+      const float lf = geo.DopoForoY;
       auto trave = [&](int nodo, float luce) {
         const float P = n * i * luce / 4;
         puntuale(nodo, P * g1 + Wa, P * g2 + WG2, P * qG);
@@ -315,7 +315,7 @@ float CaricoVariabileGoverno(const Progetto& p) {
 
 float LuceTravettiTagliati(const Progetto& p, StatoOpera stato) {
   const StatoSolaio& d = p.Stato.at(Indice(stato));
-  const float r = p.LatoY - d.DistYForo - d.DimYForo;
+  const float r = GeometriaDelloStato(p, stato).DopoForoY;
   return r > d.DistYForo ? r : d.DistYForo;
 }
 
