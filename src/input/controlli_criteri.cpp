@@ -19,8 +19,8 @@ Metodo MetodoScelto(const ValoriCriteri& v) { return static_cast<Metodo>(v.Metod
 
 }  // namespace
 
-const std::array<std::string, 3>& DidascalieMetodi() {
-  static const std::array<std::string, 3> testi = {
+const std::array<std::string, kNumeroMetodi>& DidascalieMetodi() {
+  static const std::array<std::string, kNumeroMetodi> testi = {
       "A - Foro con dimensione prevalente nella direzione parallela ai travetti e modifiche limitate dello "
       "stato ante-operam. Normalmente interessa un solo travetto. I tratti tagliati scaricano su due travi "
       "trasversali che vengono ancorate ai travetti sul bordo del foro.",
@@ -46,9 +46,11 @@ ValoriCriteri CriteriDaProgetto(const Progetto& p) {
 }
 
 int MetodoDaPunto(double x, double larghezza) {
-  if (x < larghezza / 3) return 0;
-  if (x <= 2 * larghezza / 3) return 1;
-  return 2;
+  for (int k = 0; k + 1 < kNumeroMetodi; ++k) {
+    const double fine = (k + 1) * larghezza / kNumeroMetodi;
+    if (x < fine || (k > 0 && x <= fine)) return k;
+  }
+  return kNumeroMetodi - 1;
 }
 
 EsitoCriteri LeggiFrm(Progetto& p, const ValoriCriteri& v) {

@@ -79,7 +79,8 @@ void CategoriaSolaio(const Progetto& p, CategoriaGriglia& c) {
   v.push_back(Pulsante(idgriglia::ArmaturaTravetti, "Armatura travetti", "", idpulsante::ArmaturaTravetti,
                        kPulsanteArmatura));
   v.push_back(Testo(SpessoreCappa, "Spessore cappa", FormatoNum(p.SpessoreCappa, 1)));
-  if (p.ClasseForo != Metodo::A)
+  // Beams resting on the joists are not embedded in the supports.
+  if (!Opere(p.ClasseForo).TraviSuiTravetti)
     v.push_back(Testo(ProfInnesto, "Profondità innesto travi", FormatoNum(p.ProfInnesto, 1)));
   v.push_back(Elenco(Calcestruzzo, "Calcestruzzo", NomiCalcestruzzi(p), p.IndCls));
   v.push_back(Elenco(Acciaio, "Acciaio", NomiAcciai(p), p.IndAcciaio));
@@ -98,13 +99,14 @@ void CategoriaPostOperam(const Progetto& p, CategoriaGriglia& c) {
   v.push_back(Testo(DistXForo, "Distanza X del foro", FormatoNum(s.DistXForo, 1)));
   v.push_back(Testo(DimYForo, "Dimensione Y del foro", FormatoNum(s.DimYForo, 1)));
   v.push_back(Testo(DistYForo, "Distanza Y del foro", FormatoNum(s.DistYForo, 1)));
-  if (p.ClasseForo != Metodo::C)
-    v.push_back(Pulsante(CordoliX, p.ClasseForo == Metodo::A ? "Travi dir. X" : "Cordoli cerchiatura dir. X",
+  const OpereMetodo opere = Opere(p.ClasseForo);
+  if (opere.MembriX)
+    v.push_back(Pulsante(CordoliX, opere.Cerchiatura ? "Cordoli cerchiatura dir. X" : "Travi dir. X",
                          Sezione(s.CordX), idpulsante::CordoliX, kPulsanteCambia));
-  if (p.ClasseForo != Metodo::A)
-    v.push_back(Pulsante(CordoliY, p.ClasseForo == Metodo::C ? "Travi dir. Y" : "Cordoli cerchiatura dir. Y",
+  if (opere.MembriY)
+    v.push_back(Pulsante(CordoliY, opere.Cerchiatura ? "Cordoli cerchiatura dir. Y" : "Travi dir. Y",
                          Sezione(s.CordY), idpulsante::CordoliY, kPulsanteCambia));
-  if (p.ClasseForo == Metodo::C) {
+  if (opere.TravettiSecondari) {
     v.push_back(Testo(BaseTravSec, "Base travetti secondari", FormatoNum(s.BaseTravSec, 1)));
     v.push_back(Testo(IntTravSec, "Interasse travetti secondari", FormatoNum(s.IntTravSec, 1)));
     v.push_back(Pulsante(ArmaturaSecondari, "Armatura travetti secondari", "", idpulsante::ArmaturaSecondari,

@@ -44,7 +44,7 @@ ComponentiCarichi ComponentiCarico(const Progetto& p) {
 }
 
 float CaricoCombinatoSecondario(const Progetto& p) {
-  if (p.ClasseForo != Metodo::C) return 0;
+  if (!Opere(p.ClasseForo).TravettiSecondari) return 0;
   if (p.Tipologia <= 0) return p.QSec;
   // The same choice of leading action as the main slab's, with the secondary slab's loads.
   return CombinaVariabili(p.QSec, p.QNeveSec, p.Psi0Q, p.Psi0Neve).Valore;
@@ -57,7 +57,7 @@ AnalisiCarichiRelazione AnalisiCarichiDellaRelazione(const Progetto& p) {
   // The engine is filled with each slab's data in turn: that working copy is not the project.
   Progetto lavoro = p;
   a.Principale = RTFCarichi(lavoro, 2);
-  if (p.ClasseForo == Metodo::C) {
+  if (Opere(p.ClasseForo).TravettiSecondari) {
     const StatoSolaio& st = p.Stato[1];
     if (st.Foro > 0 && (st.BaseTravSec != p.BaseTravetti || st.IntTravSec != p.InterasseTravetti))
       a.Secondaria = RTFCarichi(lavoro, 1);

@@ -83,13 +83,13 @@ std::string DescriviAdattamento(const std::array<StatoSolaio, 2>& prima,
 bool ControllaX(Progetto& p, StatoOpera stato) {
   if (!StatoNoto(stato)) return false;
   StatoSolaio& s = p.Stato[Indice(stato)];
-  return ControllaAsse(p.LatoX, p.ClasseForo != Metodo::A, s.CordY.Base, s.DistXForo, s.DimXForo);
+  return ControllaAsse(p.LatoX, Opere(p.ClasseForo).MembriY, s.CordY.Base, s.DistXForo, s.DimXForo);
 }
 
 bool ControllaY(Progetto& p, StatoOpera stato) {
   if (!StatoNoto(stato)) return false;
   StatoSolaio& s = p.Stato[Indice(stato)];
-  return ControllaAsse(p.LatoY, p.ClasseForo != Metodo::C, s.CordX.Base, s.DistYForo, s.DimYForo);
+  return ControllaAsse(p.LatoY, Opere(p.ClasseForo).MembriX, s.CordX.Base, s.DistYForo, s.DimYForo);
 }
 
 std::string AdattaForiProgetto(Progetto& p) {

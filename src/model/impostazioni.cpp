@@ -70,7 +70,8 @@ std::optional<std::string> LeggiVoci(LettoreRighe& r, Progetto& q) {
   }
   if (r.Errore()) return *r.Errore();
   if (!MetodoNoto(q.ClasseForo))
-    return "il criterio di progetto (" + std::to_string(static_cast<int>(q.ClasseForo)) + ") non è tra 0 e 2.";
+    return "il criterio di progetto (" + std::to_string(static_cast<int>(q.ClasseForo)) + ") non è tra 0 e " +
+           std::to_string(kNumeroMetodi - 1) + ".";
   // The background is a choice of two: the preferences show one of two options.
   if (q.SfondoChiaro != 0 && q.SfondoChiaro != 1)
     return "lo sfondo (" + std::to_string(q.SfondoChiaro) + ") non è 0 (nero) né 1 (bianco).";

@@ -171,9 +171,8 @@ void DefaultPostOperam(Progetto& p) {
     case Metodo::C:  // beams along Y with secondary joists
       p.Stato[1] = StatoConForo(150, 150, 120, 130, 20, 20, 0, arm);
       break;
-    default:
-      break;  // an unknown method keeps the state as it is
   }
+  // An unknown method keeps the state as it is.
   // The new state's material indices bring their records.
   CaricaMateriali(p);
 }

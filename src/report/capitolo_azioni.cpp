@@ -74,8 +74,6 @@ std::string ScriviCarichi(const Progetto& p, int flag) {
     case Metodo::C:
       if (y) t += BloccoCaricoG2("Carico permanente G2 applicato alla trave Y", post.CordY.CaricoG2);
       break;
-    default:
-      break;
   }
   t += "\\par ";
   return CodificaRTF(t);

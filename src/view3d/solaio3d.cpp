@@ -28,6 +28,7 @@ void Travetti(const Scena3D& sc) {
   const float zxI = sc.zxI, zxF = sc.zxF, zyI = sc.zyI, zyF = sc.zyF;
   const float e = sc.H - sc.Sc;
   const float b2 = sc.B / 2;
+  const OpereMetodo opere = Opere(p.ClasseForo);
   auto travetto = [&](int i, float y1, float y2) { sc.BoxSolaio(sc.Asse(i) - b2, y1, 0, sc.Asse(i) + b2, y2, e, 2); };
 
   if (zxI > 0) {
@@ -36,14 +37,15 @@ void Travetti(const Scena3D& sc) {
       travetto(i, 0, p.LatoY);
       destra = sc.Asse(i) + b2;
     }
-    // Method A: a gap wider than a joist beside the zone gets an edge joist along the zone.
-    if (p.ClasseForo == Metodo::A && zxI - destra > sc.B) sc.BoxSolaio(zxI - sc.B, zyI, 0, zxI, zyF, e, 2);
+    // Beams resting on the joists: a gap wider than a joist beside the zone gets an edge joist
+    // along the zone.
+    if (opere.TraviSuiTravetti && zxI - destra > sc.B) sc.BoxSolaio(zxI - sc.B, zyI, 0, zxI, zyF, e, 2);
   }
   if (zxF < p.LatoX) {
     for (int i = sc.iDopo + 1; i <= sc.nInterassi; ++i) travetto(i, 0, p.LatoY);
-    if (p.ClasseForo == Metodo::A && sc.xDopo - zxF > sc.B) sc.BoxSolaio(zxF, zyI, 0, zxF + sc.B, zyF, e, 2);
+    if (opere.TraviSuiTravetti && sc.xDopo - zxF > sc.B) sc.BoxSolaio(zxF, zyI, 0, zxF + sc.B, zyF, e, 2);
   }
-  if (p.ClasseForo == Metodo::C) {
+  if (opere.TravettiSecondari) {
     const float xa = sc.primaX ? zxI + p.Stato[Indice(s)].CordY.Base : 0;
     const float xb = sc.dopoX ? zxF - p.Stato[Indice(s)].CordY.Base : p.LatoX;
     SecondariInVista(sc, xa, xb);
@@ -68,6 +70,11 @@ void Cappa(const Scena3D& sc) {
   if (sc.dopoX) piastra(sc.xDopo, 0, p.LatoX, p.LatoY);
   const DatiCordolo& cx = p.Stato[Indice(s)].CordX;
   const DatiCordolo& cy = p.Stato[Indice(s)].CordY;
+  // The bays beside the zone, where the joists still stand, of the members not resting on them.
+  auto fianchi = [&] {
+    if (zxI > sc.xPrima) piastra(sc.xPrima, 0, zxI, p.LatoY);
+    if (sc.xDopo > zxF) piastra(zxF, 0, sc.xDopo, p.LatoY);
+  };
   switch (p.ClasseForo) {
     case Metodo::A: {
       if (zyI > 0) piastra(sc.xPrima, 0, sc.xDopo, zyI);
@@ -81,19 +88,17 @@ void Cappa(const Scena3D& sc) {
     case Metodo::B:
       if (zyI > 0) piastra(zxI, 0, zxF, zyI);
       if (zyF < p.LatoY) piastra(zxI, zyF, zxF, p.LatoY);
-      break;
+      fianchi();
+      return;
     case Metodo::C: {
       const float xa = sc.primaX ? zxI + cy.Base : 0;
       const float xb = sc.dopoX ? zxF - cy.Base : p.LatoX;
       if (zyI > 0) piastra(xa, 0, xb, zyI);
       if (zyF < p.LatoY) piastra(xa, zyF, xb, p.LatoY);
-      break;
-    }
-    default:
+      fianchi();
       return;
+    }
   }
-  if (zxI > sc.xPrima) piastra(sc.xPrima, 0, zxI, p.LatoY);
-  if (sc.xDopo > zxF) piastra(zxF, 0, sc.xDopo, p.LatoY);
 }
 
 }  // namespace
@@ -109,7 +114,7 @@ void Laterizi3D(const Scena3D& sc) {
     for (int i = sc.iDopo + 1; i <= sc.nInterassi - 1; ++i) sc.Laterizio(sc.Asse(i) + b2, 0, p.LatoY);
   // The cut bay beside the zone starts where the last block of a whole bay would.
   const float xTagliatoDopo = sc.xDopo - sc.I + sc.B;
-  if (p.ClasseForo == Metodo::C) {
+  if (Opere(p.ClasseForo).TravettiSecondari) {
     // No block lies between secondary joists.
     if (sc.primaX) sc.LaterizioTagliato(sc.xPrima, 0, p.LatoY, sc.xPrima, zxI);
     if (sc.dopoX) sc.LaterizioTagliato(xTagliatoDopo, 0, p.LatoY, zxF, sc.xDopo);
