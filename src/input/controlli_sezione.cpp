@@ -3,6 +3,7 @@
 
 #include <type_traits>
 
+#include "input/griglia_modello.h"
 #include "model/controlla_foro.h"
 #include "model/dominio.h"
 #include "model/formato.h"
@@ -25,14 +26,14 @@ const std::array<std::string, 9>& EtichetteSezione() {
 }
 
 DatiCordolo* CordoloSelezionato(Progetto& p, int cordSel) {
-  if (cordSel == 36) return &p.Stato[1].CordX;
-  if (cordSel == 37) return &p.Stato[1].CordY;
+  if (cordSel == idpulsante::CordoliX) return &p.Stato[1].CordX;
+  if (cordSel == idpulsante::CordoliY) return &p.Stato[1].CordY;
   return nullptr;
 }
 
 std::string TitoloSezione(int cordSel) {
   return std::string("Dati cerchiatura. ") +
-         (cordSel == 36 ? "Cordolo post-operam direzione X" : "Cordolo post-operam direzione Y");
+         (cordSel == idpulsante::CordoliX ? "Cordolo post-operam direzione X" : "Cordolo post-operam direzione Y");
 }
 
 TestiSezione TestiDaCordolo(const DatiCordolo& c) {
