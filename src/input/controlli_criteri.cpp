@@ -87,8 +87,8 @@ EsitoCriteri LeggiFrm(Progetto& p, const ValoriCriteri& v) {
     // The new method's default opening is sized for the default slab: on a smaller one it is
     // brought inside, with its members, as after any edit of the opening, and the user is told.
     const std::array<StatoSolaio, 2> predefinito = p.Stato;
-    ControllaX(p, StatoOpera::Post);
-    ControllaY(p, StatoOpera::Post);
+    AdattaForoX(p, StatoOpera::Post);
+    AdattaForoY(p, StatoOpera::Post);
     e.Adattamento = DescriviAdattamento(predefinito, p.Stato);
     if (const auto fuori = ControllaProgetto(p)) {
       p = prima;
@@ -115,8 +115,8 @@ std::string DescriviForo(const StatoSolaio& s) {
 StatoSolaio PredefinitoDelMetodo(const Progetto& p) {
   Progetto q = p;
   DefaultPostOperam(q);
-  ControllaX(q, StatoOpera::Post);
-  ControllaY(q, StatoOpera::Post);
+  AdattaForoX(q, StatoOpera::Post);
+  AdattaForoY(q, StatoOpera::Post);
   return q.Stato[1];
 }
 

@@ -91,8 +91,8 @@ EsitoApplicaSezione ApplicaSezione(Progetto& p, int cordSel, const DatiCordolo& 
   const Progetto prima = p;
   *CordoloSelezionato(p, cordSel) = dati;
   // A wider member must still find room beside the opening, within the slab.
-  ControllaX(p, StatoOpera::Post);
-  ControllaY(p, StatoOpera::Post);
+  AdattaForoX(p, StatoOpera::Post);
+  AdattaForoY(p, StatoOpera::Post);
   if (const auto fuori = ControllaProgetto(p)) {
     p = prima;
     e.Messaggio = "Il cordolo non trova posto accanto al foro in questo solaio.\n" + *fuori;

@@ -323,7 +323,7 @@ TEST(ControllaForo, KeepsTheOpeningAndItsMembersInsideTheSlab) {
     float& dim = c.AsseX ? s.DimXForo : s.DimYForo;
     dist = c.Dist;
     dim = c.Dim;
-    EXPECT_EQ(c.AsseX ? ControllaX(p, StatoOpera::Post) : ControllaY(p, StatoOpera::Post), c.Modificato);
+    EXPECT_EQ(c.AsseX ? AdattaForoX(p, StatoOpera::Post) : AdattaForoY(p, StatoOpera::Post), c.Modificato);
     EXPECT_FLOAT_EQ(dist, c.DistAtteso);
     EXPECT_FLOAT_EQ(dim, c.DimAtteso);
     const bool conElementi = c.Metodo != (c.AsseX ? 0 : 2);
