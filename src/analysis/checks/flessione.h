@@ -20,9 +20,10 @@ std::string TabFlessione(const Progetto& p, ModuloVerif& v, int sel, float Mpos,
 std::string RigaFlessione(const Progetto& p, ModuloVerif& v, int sel, float Med, float Ned, float x,
                           int ricostruisci);
 
+// The section moved so that the centroid of its concrete outline lies at the origin.
+sezioni::SezionePoligonale SuBaricentro(const sezioni::SezionePoligonale& s);
+
 // Verifies the section held in v at the axial force N (daN) and the moments My, Mx (daN cm); sets
 // MuVerif and RapportoVerif. 0 when verified, -1 when not, when N is out of the section's range
 // (Mu 0) or when the section is not valid.
-// The section moved so that the centroid of its concrete outline lies at the origin.
-sezioni::SezionePoligonale SuBaricentro(const sezioni::SezionePoligonale& s);
 int VerifNM(ModuloVerif& v, float N, float My, float Mx);
