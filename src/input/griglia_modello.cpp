@@ -123,7 +123,7 @@ void CategoriaCarichi(const Progetto& p, CategoriaGriglia& c) {
   v.push_back(Elenco(Tipologia, "Tipologia",
                      {"Solaio in c.a.", "Copertura a falda in c.a.", "Copertura piana in c.a."},
                      p.Tipologia));
-  if (p.Tipologia == 1)
+  if (CoperturaAFalda(p))
     v.push_back(Testo(AngoloFalda, "Angolo inclinazione falda", FormatoNum(p.AngoloFalda, 1)));
   // Loads the analysis refused to compute are those of an earlier computation: the row says so.
   v.push_back(Pulsante(CalcoloCarichi, "Calcolo carichi",
@@ -136,7 +136,7 @@ void CategoriaCarichi(const Progetto& p, CategoriaGriglia& c) {
   v.push_back(Testo(Psi0Q, "Psi 0", FormatoNum(p.Psi0Q, 2)));
   v.push_back(Testo(Psi1Q, "Psi 1", FormatoNum(p.Psi1Q, 2)));
   v.push_back(Testo(Psi2Q, "Psi 2", FormatoNum(p.Psi2Q, 2)));
-  if (p.Tipologia > 0) {
+  if (Copertura(p)) {
     v.push_back(Testo(QNeve, "Neve", FormatoNum(p.QNeve, 1)));
     v.push_back(Testo(Psi0Neve, "Psi 0 neve", FormatoNum(p.Psi0Neve, 2)));
     v.push_back(Testo(Psi1Neve, "Psi 1 neve", FormatoNum(p.Psi1Neve, 2)));
@@ -155,7 +155,7 @@ void CategoriaLocalita(const Progetto& p, CategoriaGriglia& c) {
   v.push_back(ElencoSito(Provincia, "Provincia", p.Province, noto ? p.IndProvincia : -1, "Sconosciuta"));
   v.push_back(ElencoSito(Comune, "Comune", p.Comuni, noto ? p.IndComune : -1,
                          "Sconosciuto (codice " + CodiceIstat(p.CodComune) + ")"));
-  if (p.Tipologia > 0) {
+  if (Copertura(p)) {
     // An altitude the table could not give is shown as such, never as a 0 m that looks measured.
     v.push_back(Testo(Altitudine, "Altitudine  s.l.m. (m)",
                       p.AltitudineIgnota.empty() ? FormatoNumD(p.Altitudine, 1) : "Non nota"));

@@ -137,7 +137,7 @@ AppoggiTravi AppoggiTraviA(const Progetto& p, StatoOpera s) {
   return a;
 }
 
-float AngoloFaldaEffettivo(const Progetto& p) { return p.Tipologia == 1 ? p.AngoloFalda : 0.0f; }
+float AngoloFaldaEffettivo(const Progetto& p) { return CoperturaAFalda(p) ? p.AngoloFalda : 0.0f; }
 
 void SenCosFalda(const Progetto& p, float& c, float& s) {
   const float angolo = AngoloFaldaEffettivo(p);

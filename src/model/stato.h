@@ -206,6 +206,12 @@ struct Progetto {
   std::function<void(Progetto&)> AdattaVistaPiano;
 };
 
+// Whether the slab is a roof, pitched or flat (Tipologia 1 or 2): its variable load is a roof's
+// and snow loads it.
+inline bool Copertura(const Progetto& p) { return p.Tipologia == 1 || p.Tipologia == 2; }
+// Whether it is a pitched roof: only then does its pitch count.
+inline bool CoperturaAFalda(const Progetto& p) { return p.Tipologia == 1; }
+
 void NuovoProgetto(Progetto& p);
 void DefaultPostOperam(Progetto& p);
 void ImpostaColori(Progetto& p);
