@@ -188,7 +188,7 @@ ModelloGriglia CostruisciGriglia(const Progetto& p) {
   return m;
 }
 
-int CodiceEvidenziazione(int id, int stato3D) {
+int CodiceEvidenziazione(int id, StatoOpera stato3D) {
   using namespace idgriglia;
   switch (id) {
     case LatoX: return 0;
@@ -199,7 +199,7 @@ int CodiceEvidenziazione(int id, int stato3D) {
     case SpessoreCappa: return 5;
     default: break;
   }
-  if (stato3D == 0) return -1;
+  if (stato3D == StatoOpera::Ante) return -1;
   switch (id) {
     case DimXForo: return 6;
     case DimYForo: return 7;

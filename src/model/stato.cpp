@@ -132,7 +132,7 @@ void NuovoProgetto(Progetto& p) {
   p.CarD1 = 19.0;
   p.CarD2 = p.CarD3 = p.CarD4 = p.CarD5 = 0;
 
-  p.Stato3D = 1;
+  p.Stato3D = StatoOpera::Post;
   p.QuotaEvidenziata = -1;
   p.Mostra3DStruttura = 0;
   p.Mostra3DLaterizi = 1;

@@ -184,7 +184,7 @@ struct Progetto {
   std::vector<std::string> ElencoFileDXF;
 
   // --- 3D view ---
-  int Stato3D = 0;            // 0 ante-operam, 1 post-operam
+  StatoOpera Stato3D = StatoOpera::Ante;  // the state the 3D view shows
   int QuotaEvidenziata = 0;   // -1 none
   int Mostra3DStruttura = 0;  // flag
   int Mostra3DLaterizi = 0;   // flag

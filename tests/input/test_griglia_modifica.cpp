@@ -561,13 +561,13 @@ TEST(PulsantiGriglia, RecognisedByTheirCaption) {
 
 TEST(SelezioneGriglia, SetsTheHighlight) {
   Progetto p = ProgettoGriglia(Metodo::B, 0);
-  p.Stato3D = 0;
+  p.Stato3D = StatoOpera::Ante;
   EXPECT_TRUE(SelezionaVoce(p, 1));
   EXPECT_EQ(p.QuotaEvidenziata, 0);
   // "Dimensione Y del foro" while the 3D view shows the ante-operam state: none, no repaint.
   EXPECT_FALSE(SelezionaVoce(p, 32));
   EXPECT_EQ(p.QuotaEvidenziata, -1);
-  p.Stato3D = 1;
+  p.Stato3D = StatoOpera::Post;
   EXPECT_TRUE(SelezionaVoce(p, 32));
   EXPECT_EQ(p.QuotaEvidenziata, 7);
 }
