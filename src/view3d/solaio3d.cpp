@@ -70,7 +70,8 @@ void Cappa(const Scena3D& sc) {
   if (sc.dopoX) piastra(sc.xDopo, 0, p.LatoX, p.LatoY);
   const DatiCordolo& cx = p.Stato[Indice(s)].CordX;
   const DatiCordolo& cy = p.Stato[Indice(s)].CordY;
-  // The bays beside the zone, where the joists still stand, of the members not resting on them.
+  // The topping of the cut bays beside the zone, from support to support (trimmers and beams
+  // along Y; beams resting on the joists leave those bays their own pieces).
   auto fianchi = [&] {
     if (zxI > sc.xPrima) piastra(sc.xPrima, 0, zxI, p.LatoY);
     if (sc.xDopo > zxF) piastra(zxF, 0, sc.xDopo, p.LatoY);
