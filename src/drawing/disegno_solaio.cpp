@@ -67,17 +67,20 @@ void EtichetteMembrature(const Progetto& p, const PiantaStato& ps, const Destina
   const float yX = ps.PrimaY ? (ps.hy1 + ps.zy1) / 2 : (ps.hy2 + ps.zy2) / 2;
   const float xY = ps.PrimaX ? (ps.hx1 + ps.zx1) / 2 : (ps.zx2 + ps.hx2) / 2;
   const float mx = (ps.zx1 + ps.zx2) / 2, my = (ps.zy1 + ps.zy2) / 2;
-  const char* etichettaX = p.ClasseForo == Metodo::A ? "Trave X" : p.ClasseForo == Metodo::B ? "Cordolo X" : nullptr;
-  const char* etichettaY = p.ClasseForo == Metodo::B ? "Cordolo Y" : p.ClasseForo == Metodo::A ? nullptr : "Trave Y";
-  if (etichettaY && membriY) TestoAng(xY, my, etichettaY, 1, LayerTestoTitoli, 1, 1, 90, dest);
-  if (etichettaX && membriX) TestoAng(mx, yX, etichettaX, 1, LayerTestoTitoli, 1, 1, 0, dest);
+  const OpereMetodo opere = Opere(p.ClasseForo);
+  const char* etichettaX = opere.Cerchiatura ? "Cordolo X" : "Trave X";
+  const char* etichettaY = opere.Cerchiatura ? "Cordolo Y" : "Trave Y";
+  if (opere.MembriY && membriY) TestoAng(xY, my, etichettaY, 1, LayerTestoTitoli, 1, 1, 90, dest);
+  if (opere.MembriX && membriX) TestoAng(mx, yX, etichettaX, 1, LayerTestoTitoli, 1, 1, 0, dest);
 }
 
 // What the three methods share around the opening: labels, the whole joists beside the zone in
 // plan and in section A-A, and the cut of section A-A across the zone.
 void ZonaForo(const Progetto& p, const PiantaStato& ps, const Destinazione& dest) {
   const float x0 = ps.x0, yS1 = ps.yS1, yS2 = ps.yS2, s = ps.s, h = ps.h, b = ps.b;
-  const bool metodoB = p.ClasseForo == Metodo::B;
+  const OpereMetodo opere = Opere(p.ClasseForo);
+  // The ring's second section runs along X through the whole joists; the beams' cuts along Y.
+  const bool secondaLungoX = opere.Cerchiatura;
   EtichetteMembrature(p, ps, dest);
 
   // Whole joists left of the zone.
@@ -87,7 +90,7 @@ void ZonaForo(const Progetto& p, const PiantaStato& ps, const Destinazione& dest
     const float da = k == 0 ? x0 : x0 + precedente;
     Linea(da, yS1 - s, x0 + ps.xL(k), yS1 - s, LayerBordo, 0, dest);
     FacceInSezione(ps, yS1, k, dest);
-    if (metodoB) {
+    if (secondaLungoX) {
       Linea(da, yS2 - s, x0 + ps.xL(k), yS2 - s, LayerBordo, 0, dest);
       FacceInSezione(ps, yS2, k, dest);
     }
@@ -101,7 +104,7 @@ void ZonaForo(const Progetto& p, const PiantaStato& ps, const Destinazione& dest
     const float a = k == ps.n ? x0 + ps.Lx : x0 + ps.xR(k);
     Linea(da, yS1 - s, a, yS1 - s, LayerBordo, 0, dest);
     FacceInSezione(ps, yS1, k, dest);
-    if (metodoB) {
+    if (secondaLungoX) {
       Linea(da, yS2 - s, a, yS2 - s, LayerBordo, 0, dest);
       FacceInSezione(ps, yS2, k, dest);
     }
@@ -109,8 +112,9 @@ void ZonaForo(const Progetto& p, const PiantaStato& ps, const Destinazione& dest
   }
 
   // The topping between the last whole joists and the zone.
-  if (p.ClasseForo == Metodo::A) {
-    // Method A: a new joist face beside the zone where the old joist stands further off.
+  if (opere.TraviSuiTravetti) {
+    // Beams resting on the joists: a new joist face beside the zone where the old joist stands
+    // further off.
     if (SpazioTra(double{ps.pL} + b, ps.zx1)) {
       Linea(ps.pL, yS1 - s, ps.zx1 - b, yS1 - s, LayerBordo, 0, dest);
       Linea(ps.zx1 - b, yS1 - s, ps.zx1 - b, yS1 - h, LayerBordo, 0, dest);
@@ -130,7 +134,7 @@ void ZonaForo(const Progetto& p, const PiantaStato& ps, const Destinazione& dest
 
   // The trimmers along Y cut by section A-A; a deep one rises above the top face.
   const float yT = yS1 - h + ps.HY;
-  const bool dettagli = p.ClasseForo != Metodo::A;
+  const bool dettagli = opere.MembriY;
   if (ps.PrimaX) {
     Linea(x0, yS1, ps.zx1, yS1, LayerBordo, 0, dest);
     Linea(x0, yS1 - h, ps.hx1, yS1 - h, LayerBordo, 0, dest);
@@ -149,10 +153,10 @@ void ZonaForo(const Progetto& p, const PiantaStato& ps, const Destinazione& dest
   }
   Quota(ps.hx2 - 20, yS1 - h, ps.hx2 - 20, yT, ps.hx2, yS1 - h, ps.hx2, yT, dest);
 
-  // The soffit seen through the hole; with method C its top face too.
+  // The soffit seen through the hole; where secondary joists rebuild the zone its top face too.
   Linea(ps.PrimaX ? ps.hx1 : x0, yS1 - h, ps.DopoX ? ps.hx2 : x0 + ps.Lx, yS1 - h, LayerTravetti,
         0, dest);
-  if (p.ClasseForo != Metodo::A && p.ClasseForo != Metodo::B)
+  if (opere.TravettiSecondari)
     Linea(ps.hx1, yS1, ps.hx2, yS1, LayerTravetti, 0, dest);
 }
 
@@ -160,7 +164,7 @@ void ZonaForo(const Progetto& p, const PiantaStato& ps, const Destinazione& dest
 // joists' reinforcement in the wider strip and the ends of the second section.
 void QuoteForo(const Progetto& p, const PiantaStato& ps, const Destinazione& dest) {
   const float x0 = ps.x0, y0 = ps.y0, Lx = ps.Lx, Ly = ps.Ly, h = ps.h, P = ps.P;
-  const size_t st = static_cast<size_t>(ps.stato);
+  const OpereMetodo opere = Opere(p.ClasseForo);
   Quota(x0 + Lx + 30, ps.yS2 - h + ps.HX, x0 + Lx + 30, ps.yS2 - h, x0 + Lx, ps.yS2 - h + ps.HX,
         x0 + Lx, ps.yS2 - h, dest);
 
@@ -168,7 +172,7 @@ void QuoteForo(const Progetto& p, const PiantaStato& ps, const Destinazione& des
   // support (the trimmers along X of method B); the beams along Y of method C leave only bars
   // there, so their chain stops at the slab's side.
   const float yq = ps.hy1 + 20;
-  const bool incastroX = p.ClasseForo != Metodo::C;
+  const bool incastroX = opere.MembriX;
   if (!ps.PrimaX && incastroX) QuotaSemplice(x0 - P, yq, ps.hx1, yq, dest);
   QuotaSemplice(x0, yq, ps.hx1, yq, dest);
   QuotaSemplice(ps.hx1, yq, ps.hx2, yq, dest);
@@ -191,10 +195,10 @@ void QuoteForo(const Progetto& p, const PiantaStato& ps, const Destinazione& des
 
   const std::string L2 = Lettera(66 + static_cast<int>(ps.stato));
   const std::string sezione2 = "Sezione " + L2 + "-" + L2;
-  const char* titolo2 = p.ClasseForo == Metodo::A ? "Trave X" : p.ClasseForo == Metodo::B ? "Cordolo dir. X" : nullptr;
+  const char* titolo2 = !opere.MembriX ? nullptr : opere.Cerchiatura ? "Cordolo dir. X" : "Trave X";
   Titolo(x0, y0 - 140 - h, titolo2 ? std::string(titolo2) : sezione2, 2, dest);
-  const char* titolo3 = p.ClasseForo == Metodo::A ? nullptr : p.ClasseForo == Metodo::B ? "Cordolo dir. Y" : "Trave Y";
-  // Methods B and C show a member along Y there, which an opening spanning the slab along X
+  const char* titolo3 = !opere.MembriY ? nullptr : opere.Cerchiatura ? "Cordolo dir. Y" : "Trave Y";
+  // The methods with members along Y show one there, which an opening spanning the slab along X
   // leaves out: no view, no title.
   if (!titolo3 || LatiDeiMembri(p, ps.stato).NumY() > 0)
     Titolo(x0, ps.yS3 + h + ps.dH + 20, titolo3 ? std::string(titolo3) : sezione2, 2, dest);
@@ -204,7 +208,7 @@ void QuoteForo(const Progetto& p, const PiantaStato& ps, const Destinazione& des
   const float x = destra < g.ZonaForoXIni ? x0 + g.ZonaForoXIni / 2 : x0 + (Lx + g.ZonaForoXFin) / 2;
   DisegnaArmTravetti(p, ps.stato, x, y0, y0 + Ly, dest);
 
-  if (p.ClasseForo == Metodo::A || p.ClasseForo == Metodo::B) {
+  if (opere.MembriX) {
     Linea(x0, ps.yS2, x0, ps.yS2 - h, LayerTravetti, 1, dest);
     Linea(x0 + Lx, ps.yS2, x0 + Lx, ps.yS2 - h, LayerTravetti, 1, dest);
   }
@@ -243,9 +247,11 @@ void DisegnaStato(const Progetto& p, float x0, float y0, StatoOpera stato, const
 
   if (ps.Foro) {
     ZonaForo(p, ps, dest);
-    if (p.ClasseForo == Metodo::A) DisegnaTraviX(p, ps, dest);
-    else if (p.ClasseForo == Metodo::B) DisegnaCordoli(p, ps, dest);
-    else DisegnaTraviY(p, ps, dest);
+    switch (p.ClasseForo) {
+      case Metodo::A: DisegnaTraviX(p, ps, dest); break;
+      case Metodo::B: DisegnaCordoli(p, ps, dest); break;
+      case Metodo::C: DisegnaTraviY(p, ps, dest); break;
+    }
     QuoteForo(p, ps, dest);
   } else {
     SolaioIntegro(p, ps, dest);
@@ -263,7 +269,7 @@ void DisegnaStato(const Progetto& p, float x0, float y0, StatoOpera stato, const
   Titolo(R, yc + 30, L, 2, dest);
   Titolo(x0, y0 - 55, "Sezione " + L + "-" + L, 2, dest);
 
-  if (p.ClasseForo != Metodo::B && p.Stato[Indice(stato)].Foro > 0) SecondoTaglio(ps, dest);
+  if (!Opere(p.ClasseForo).Cerchiatura && p.Stato[Indice(stato)].Foro > 0) SecondoTaglio(ps, dest);
 
   const float yS1 = ps.yS1, h = ps.h, s = ps.s;
   Linea(x0, yS1, x0, yS1 - h, LayerTravetti, 1, dest);

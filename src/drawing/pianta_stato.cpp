@@ -62,7 +62,7 @@ PiantaStato PreparaPiantaStato(const Progetto& p, StatoOpera stato, float x0, fl
 }
 
 void PendenzaSezioni(const Progetto& p, float& c, float& s) {
-  if (p.Tipologia == 1) {
+  if (CoperturaAFalda(p)) {
     SenCosFalda(p, c, s);
   } else {
     c = 1;

@@ -19,8 +19,8 @@ Metodo MetodoScelto(const ValoriCriteri& v) { return static_cast<Metodo>(v.Metod
 
 }  // namespace
 
-const std::array<std::string, 3>& DidascalieMetodi() {
-  static const std::array<std::string, 3> testi = {
+const std::array<std::string, kNumeroMetodi>& DidascalieMetodi() {
+  static const std::array<std::string, kNumeroMetodi> testi = {
       "A - Foro con dimensione prevalente nella direzione parallela ai travetti e modifiche limitate dello "
       "stato ante-operam. Normalmente interessa un solo travetto. I tratti tagliati scaricano su due travi "
       "trasversali che vengono ancorate ai travetti sul bordo del foro.",
@@ -46,9 +46,11 @@ ValoriCriteri CriteriDaProgetto(const Progetto& p) {
 }
 
 int MetodoDaPunto(double x, double larghezza) {
-  if (x < larghezza / 3) return 0;
-  if (x <= 2 * larghezza / 3) return 1;
-  return 2;
+  for (int k = 0; k + 1 < kNumeroMetodi; ++k) {
+    const double fine = (k + 1) * larghezza / kNumeroMetodi;
+    if (x < fine || (k > 0 && x <= fine)) return k;
+  }
+  return kNumeroMetodi - 1;
 }
 
 EsitoCriteri LeggiFrm(Progetto& p, const ValoriCriteri& v) {
@@ -85,8 +87,8 @@ EsitoCriteri LeggiFrm(Progetto& p, const ValoriCriteri& v) {
     // The new method's default opening is sized for the default slab: on a smaller one it is
     // brought inside, with its members, as after any edit of the opening, and the user is told.
     const std::array<StatoSolaio, 2> predefinito = p.Stato;
-    ControllaX(p, StatoOpera::Post);
-    ControllaY(p, StatoOpera::Post);
+    AdattaForoX(p, StatoOpera::Post);
+    AdattaForoY(p, StatoOpera::Post);
     e.Adattamento = DescriviAdattamento(predefinito, p.Stato);
     if (const auto fuori = ControllaProgetto(p)) {
       p = prima;
@@ -113,8 +115,8 @@ std::string DescriviForo(const StatoSolaio& s) {
 StatoSolaio PredefinitoDelMetodo(const Progetto& p) {
   Progetto q = p;
   DefaultPostOperam(q);
-  ControllaX(q, StatoOpera::Post);
-  ControllaY(q, StatoOpera::Post);
+  AdattaForoX(q, StatoOpera::Post);
+  AdattaForoY(q, StatoOpera::Post);
   return q.Stato[1];
 }
 

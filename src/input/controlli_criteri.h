@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "model/codici.h"
+
 struct Progetto;
 
 // What the dialog shows: the chosen method, the texts of the boxes and the four check boxes.
@@ -18,13 +20,14 @@ struct ValoriCriteri {
   int ApplicaFCModuli = 0;
 };
 
-// The captions of the three method options, A, B, C.
-const std::array<std::string, 3>& DidascalieMetodi();
+// The captions of the method options, A, B, C.
+const std::array<std::string, kNumeroMetodi>& DidascalieMetodi();
 
 // The dialog as it opens on the project.
 ValoriCriteri CriteriDaProgetto(const Progetto& p);
 
-// The method a click on the picture stands for: its left, middle and right thirds are A, B, C.
+// The method a click on the picture stands for: its equal parts, left to right, are A, B, C; a
+// point between two parts goes to B, the middle one.
 int MetodoDaPunto(double x, double larghezza);
 
 // The outcome of copying the dialog into the project.

@@ -3,6 +3,7 @@
 
 #include <type_traits>
 
+#include "input/griglia_modello.h"
 #include "model/controlla_foro.h"
 #include "model/dominio.h"
 #include "model/formato.h"
@@ -25,14 +26,14 @@ const std::array<std::string, 9>& EtichetteSezione() {
 }
 
 DatiCordolo* CordoloSelezionato(Progetto& p, int cordSel) {
-  if (cordSel == 36) return &p.Stato[1].CordX;
-  if (cordSel == 37) return &p.Stato[1].CordY;
+  if (cordSel == idpulsante::CordoliX) return &p.Stato[1].CordX;
+  if (cordSel == idpulsante::CordoliY) return &p.Stato[1].CordY;
   return nullptr;
 }
 
 std::string TitoloSezione(int cordSel) {
   return std::string("Dati cerchiatura. ") +
-         (cordSel == 36 ? "Cordolo post-operam direzione X" : "Cordolo post-operam direzione Y");
+         (cordSel == idpulsante::CordoliX ? "Cordolo post-operam direzione X" : "Cordolo post-operam direzione Y");
 }
 
 TestiSezione TestiDaCordolo(const DatiCordolo& c) {
@@ -90,8 +91,8 @@ EsitoApplicaSezione ApplicaSezione(Progetto& p, int cordSel, const DatiCordolo& 
   const Progetto prima = p;
   *CordoloSelezionato(p, cordSel) = dati;
   // A wider member must still find room beside the opening, within the slab.
-  ControllaX(p, StatoOpera::Post);
-  ControllaY(p, StatoOpera::Post);
+  AdattaForoX(p, StatoOpera::Post);
+  AdattaForoY(p, StatoOpera::Post);
   if (const auto fuori = ControllaProgetto(p)) {
     p = prima;
     e.Messaggio = "Il cordolo non trova posto accanto al foro in questo solaio.\n" + *fuori;

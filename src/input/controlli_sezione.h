@@ -13,8 +13,8 @@ using TestiSezione = std::array<std::string, 9>;
 // The captions beside the nine boxes.
 const std::array<std::string, 9>& EtichetteSezione();
 
-// The record that the selector of the "Cambia" buttons names (36 CordX, 37 CordY of the
-// post-operam state), or nullptr for any other value.
+// The record that the selector of the "Cambia" buttons names (idpulsante::CordoliX the CordX,
+// idpulsante::CordoliY the CordY of the post-operam state), or nullptr for any other value.
 DatiCordolo* CordoloSelezionato(Progetto& p, int cordSel);
 
 // The dialog's caption for that selector: "Dati cerchiatura. Cordolo post-operam direzione X".

@@ -79,7 +79,8 @@ void CategoriaSolaio(const Progetto& p, CategoriaGriglia& c) {
   v.push_back(Pulsante(idgriglia::ArmaturaTravetti, "Armatura travetti", "", idpulsante::ArmaturaTravetti,
                        kPulsanteArmatura));
   v.push_back(Testo(SpessoreCappa, "Spessore cappa", FormatoNum(p.SpessoreCappa, 1)));
-  if (p.ClasseForo != Metodo::A)
+  // Beams resting on the joists are not embedded in the supports.
+  if (!Opere(p.ClasseForo).TraviSuiTravetti)
     v.push_back(Testo(ProfInnesto, "Profondità innesto travi", FormatoNum(p.ProfInnesto, 1)));
   v.push_back(Elenco(Calcestruzzo, "Calcestruzzo", NomiCalcestruzzi(p), p.IndCls));
   v.push_back(Elenco(Acciaio, "Acciaio", NomiAcciai(p), p.IndAcciaio));
@@ -98,13 +99,14 @@ void CategoriaPostOperam(const Progetto& p, CategoriaGriglia& c) {
   v.push_back(Testo(DistXForo, "Distanza X del foro", FormatoNum(s.DistXForo, 1)));
   v.push_back(Testo(DimYForo, "Dimensione Y del foro", FormatoNum(s.DimYForo, 1)));
   v.push_back(Testo(DistYForo, "Distanza Y del foro", FormatoNum(s.DistYForo, 1)));
-  if (p.ClasseForo != Metodo::C)
-    v.push_back(Pulsante(CordoliX, p.ClasseForo == Metodo::A ? "Travi dir. X" : "Cordoli cerchiatura dir. X",
+  const OpereMetodo opere = Opere(p.ClasseForo);
+  if (opere.MembriX)
+    v.push_back(Pulsante(CordoliX, opere.Cerchiatura ? "Cordoli cerchiatura dir. X" : "Travi dir. X",
                          Sezione(s.CordX), idpulsante::CordoliX, kPulsanteCambia));
-  if (p.ClasseForo != Metodo::A)
-    v.push_back(Pulsante(CordoliY, p.ClasseForo == Metodo::C ? "Travi dir. Y" : "Cordoli cerchiatura dir. Y",
+  if (opere.MembriY)
+    v.push_back(Pulsante(CordoliY, opere.Cerchiatura ? "Cordoli cerchiatura dir. Y" : "Travi dir. Y",
                          Sezione(s.CordY), idpulsante::CordoliY, kPulsanteCambia));
-  if (p.ClasseForo == Metodo::C) {
+  if (opere.TravettiSecondari) {
     v.push_back(Testo(BaseTravSec, "Base travetti secondari", FormatoNum(s.BaseTravSec, 1)));
     v.push_back(Testo(IntTravSec, "Interasse travetti secondari", FormatoNum(s.IntTravSec, 1)));
     v.push_back(Pulsante(ArmaturaSecondari, "Armatura travetti secondari", "", idpulsante::ArmaturaSecondari,
@@ -121,7 +123,7 @@ void CategoriaCarichi(const Progetto& p, CategoriaGriglia& c) {
   v.push_back(Elenco(Tipologia, "Tipologia",
                      {"Solaio in c.a.", "Copertura a falda in c.a.", "Copertura piana in c.a."},
                      p.Tipologia));
-  if (p.Tipologia == 1)
+  if (CoperturaAFalda(p))
     v.push_back(Testo(AngoloFalda, "Angolo inclinazione falda", FormatoNum(p.AngoloFalda, 1)));
   // Loads the analysis refused to compute are those of an earlier computation: the row says so.
   v.push_back(Pulsante(CalcoloCarichi, "Calcolo carichi",
@@ -134,7 +136,7 @@ void CategoriaCarichi(const Progetto& p, CategoriaGriglia& c) {
   v.push_back(Testo(Psi0Q, "Psi 0", FormatoNum(p.Psi0Q, 2)));
   v.push_back(Testo(Psi1Q, "Psi 1", FormatoNum(p.Psi1Q, 2)));
   v.push_back(Testo(Psi2Q, "Psi 2", FormatoNum(p.Psi2Q, 2)));
-  if (p.Tipologia > 0) {
+  if (Copertura(p)) {
     v.push_back(Testo(QNeve, "Neve", FormatoNum(p.QNeve, 1)));
     v.push_back(Testo(Psi0Neve, "Psi 0 neve", FormatoNum(p.Psi0Neve, 2)));
     v.push_back(Testo(Psi1Neve, "Psi 1 neve", FormatoNum(p.Psi1Neve, 2)));
@@ -153,7 +155,7 @@ void CategoriaLocalita(const Progetto& p, CategoriaGriglia& c) {
   v.push_back(ElencoSito(Provincia, "Provincia", p.Province, noto ? p.IndProvincia : -1, "Sconosciuta"));
   v.push_back(ElencoSito(Comune, "Comune", p.Comuni, noto ? p.IndComune : -1,
                          "Sconosciuto (codice " + CodiceIstat(p.CodComune) + ")"));
-  if (p.Tipologia > 0) {
+  if (Copertura(p)) {
     // An altitude the table could not give is shown as such, never as a 0 m that looks measured.
     v.push_back(Testo(Altitudine, "Altitudine  s.l.m. (m)",
                       p.AltitudineIgnota.empty() ? FormatoNumD(p.Altitudine, 1) : "Non nota"));
@@ -186,7 +188,7 @@ ModelloGriglia CostruisciGriglia(const Progetto& p) {
   return m;
 }
 
-int CodiceEvidenziazione(int id, int stato3D) {
+int CodiceEvidenziazione(int id, StatoOpera stato3D) {
   using namespace idgriglia;
   switch (id) {
     case LatoX: return 0;
@@ -197,7 +199,7 @@ int CodiceEvidenziazione(int id, int stato3D) {
     case SpessoreCappa: return 5;
     default: break;
   }
-  if (stato3D == 0) return -1;
+  if (stato3D == StatoOpera::Ante) return -1;
   switch (id) {
     case DimXForo: return 6;
     case DimYForo: return 7;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "model/codici.h"
+
 struct Progetto;
 
 // Identifiers of the grid items: the one table by which edits, choices, buttons, the trimmer
@@ -69,4 +71,4 @@ ModelloGriglia CostruisciGriglia(const Progetto& p);
 
 // The dimension of the 3D view highlighted when the item is selected: 0..9, or -1 for none.
 // The opening's dimensions are marked only while the 3D view shows the post-operam state.
-int CodiceEvidenziazione(int id, int stato3D);
+int CodiceEvidenziazione(int id, StatoOpera stato3D);

@@ -66,17 +66,17 @@ void ApplicaNumero(Progetto& p, int id, float v, EsitoGriglia& e) {
   using namespace idgriglia;
   StatoSolaio& s = p.Stato[1];
   switch (id) {
-    case LatoX: p.LatoX = v; NuovoLato(p, e, ControllaX); break;
-    case LatoY: p.LatoY = v; NuovoLato(p, e, ControllaY); break;
+    case LatoX: p.LatoX = v; NuovoLato(p, e, AdattaForoX); break;
+    case LatoY: p.LatoY = v; NuovoLato(p, e, AdattaForoY); break;
     case BaseTravetti: p.BaseTravetti = v; Ricalcola(p, e); e.Ricostruisci = true; break;
     case AltezzaTravetti: p.AltezzaTravetti = v; Ricalcola(p, e); e.Ricostruisci = true; break;
     case InterasseTravetti: p.InterasseTravetti = v; Ricalcola(p, e); e.Ricostruisci = true; break;
     case SpessoreCappa: p.SpessoreCappa = v; Ricalcola(p, e); e.Ricostruisci = true; break;
     case ProfInnesto: p.ProfInnesto = v; Ricalcola(p, e); break;
-    case DimXForo: s.DimXForo = v; e.Ricostruisci = ControllaX(p, StatoOpera::Post); break;
-    case DimYForo: s.DimYForo = v; e.Ricostruisci = ControllaY(p, StatoOpera::Post); break;
-    case DistXForo: s.DistXForo = v; e.Ricostruisci = ControllaX(p, StatoOpera::Post); break;
-    case DistYForo: s.DistYForo = v; e.Ricostruisci = ControllaY(p, StatoOpera::Post); break;
+    case DimXForo: s.DimXForo = v; e.Ricostruisci = AdattaForoX(p, StatoOpera::Post); break;
+    case DimYForo: s.DimYForo = v; e.Ricostruisci = AdattaForoY(p, StatoOpera::Post); break;
+    case DistXForo: s.DistXForo = v; e.Ricostruisci = AdattaForoX(p, StatoOpera::Post); break;
+    case DistYForo: s.DistYForo = v; e.Ricostruisci = AdattaForoY(p, StatoOpera::Post); break;
     // The secondary slab's loads follow its joists at once.
     case BaseTravSec: s.BaseTravSec = v; Ricalcola(p, e); break;
     case IntTravSec: s.IntTravSec = v; Ricalcola(p, e); break;

@@ -68,54 +68,61 @@ std::vector<Membro> MembriForo(const Progetto& p, StatoOpera stato) {
     if (dopoX) aggiungi(m, Direzione::Y, true, xFin - bY, xFin);
   };
 
-  if (p.ClasseForo == Metodo::A) {
-    // The beams along X rest on the first whole joists; the stirrups stop short of them by the
-    // joist width and the joist depth less 8 cm, where the bottom bar bends up.
-    // Where no whole joist stands on a side they run into the support, as the model spans.
-    const TraviMetodoA a = EstremiTraviA(p, stato);
-    const AppoggiTravi appoggi = AppoggiTraviA(p, stato);
-    Membro m;
-    m.Sostegno1 = !appoggi.Prima;
-    m.Sostegno2 = !appoggi.Dopo;
-    m.Ferri1 = m.Cls1 = appoggi.Prima ? a.Inizio : -P;
-    m.Ferri2 = m.Cls2 = appoggi.Dopo ? a.Fine : p.LatoX + P;
-    m.Staffe1 = appoggi.Prima ? p.BaseTravetti + a.Inizio + p.AltezzaTravetti - 8 : 0;
-    m.Staffe2 = appoggi.Dopo ? a.Fine - p.BaseTravetti - p.AltezzaTravetti + 8 : p.LatoX;
-    lungoX(m);
-  } else if (p.ClasseForo == Metodo::B) {
-    // The ring: each trimmer's bars span the zone to the outer faces of the crossing trimmers,
-    // or run into the support where the zone reaches a slab side; its stirrups fill the clear
-    // length between the crossing trimmers.
-    const bool yPassa = !(s.CordY.Altezza < s.CordX.Altezza);
-    Membro y;
-    y.Sostegno1 = !primaY;
-    y.Sostegno2 = !dopoY;
-    y.Ferri1 = primaY ? yIni : -P;
-    y.Ferri2 = dopoY ? yFin : p.LatoY + P;
-    y.Cls1 = primaY && !yPassa ? yIni + bX : y.Ferri1;
-    y.Cls2 = dopoY && !yPassa ? yFin - bX : y.Ferri2;
-    y.Staffe1 = primaY ? yIni + bX : 0;
-    y.Staffe2 = dopoY ? yFin - bX : p.LatoY;
-    Membro x;
-    x.Sostegno1 = !primaX;
-    x.Sostegno2 = !dopoX;
-    x.Ferri1 = primaX ? xIni : -P;
-    x.Ferri2 = dopoX ? xFin : p.LatoX + P;
-    x.Cls1 = primaX && yPassa ? xIni + bY : x.Ferri1;
-    x.Cls2 = dopoX && yPassa ? xFin - bY : x.Ferri2;
-    x.Staffe1 = primaX ? xIni + bY : 0;
-    x.Staffe2 = dopoX ? xFin - bY : p.LatoX;
-    lungoX(x);
-    lungoY(y);
-  } else if (p.ClasseForo == Metodo::C) {
-    // The beams along Y span the slab between its supports, embedded in both.
-    Membro m;
-    m.Sostegno1 = m.Sostegno2 = true;
-    m.Ferri1 = m.Cls1 = -P;
-    m.Ferri2 = m.Cls2 = p.LatoY + P;
-    m.Staffe1 = 0;
-    m.Staffe2 = p.LatoY;
-    lungoY(m);
+  switch (p.ClasseForo) {
+    case Metodo::A: {
+      // The beams along X rest on the first whole joists; the stirrups stop short of them by the
+      // joist width and the joist depth less 8 cm, where the bottom bar bends up.
+      // Where no whole joist stands on a side they run into the support, as the model spans.
+      const TraviMetodoA a = EstremiTraviA(p, stato);
+      const AppoggiTravi appoggi = AppoggiTraviA(p, stato);
+      Membro m;
+      m.Sostegno1 = !appoggi.Prima;
+      m.Sostegno2 = !appoggi.Dopo;
+      m.Ferri1 = m.Cls1 = appoggi.Prima ? a.Inizio : -P;
+      m.Ferri2 = m.Cls2 = appoggi.Dopo ? a.Fine : p.LatoX + P;
+      m.Staffe1 = appoggi.Prima ? p.BaseTravetti + a.Inizio + p.AltezzaTravetti - 8 : 0;
+      m.Staffe2 = appoggi.Dopo ? a.Fine - p.BaseTravetti - p.AltezzaTravetti + 8 : p.LatoX;
+      lungoX(m);
+      break;
+    }
+    case Metodo::B: {
+      // The ring: each trimmer's bars span the zone to the outer faces of the crossing trimmers,
+      // or run into the support where the zone reaches a slab side; its stirrups fill the clear
+      // length between the crossing trimmers.
+      const bool yPassa = !(s.CordY.Altezza < s.CordX.Altezza);
+      Membro y;
+      y.Sostegno1 = !primaY;
+      y.Sostegno2 = !dopoY;
+      y.Ferri1 = primaY ? yIni : -P;
+      y.Ferri2 = dopoY ? yFin : p.LatoY + P;
+      y.Cls1 = primaY && !yPassa ? yIni + bX : y.Ferri1;
+      y.Cls2 = dopoY && !yPassa ? yFin - bX : y.Ferri2;
+      y.Staffe1 = primaY ? yIni + bX : 0;
+      y.Staffe2 = dopoY ? yFin - bX : p.LatoY;
+      Membro x;
+      x.Sostegno1 = !primaX;
+      x.Sostegno2 = !dopoX;
+      x.Ferri1 = primaX ? xIni : -P;
+      x.Ferri2 = dopoX ? xFin : p.LatoX + P;
+      x.Cls1 = primaX && yPassa ? xIni + bY : x.Ferri1;
+      x.Cls2 = dopoX && yPassa ? xFin - bY : x.Ferri2;
+      x.Staffe1 = primaX ? xIni + bY : 0;
+      x.Staffe2 = dopoX ? xFin - bY : p.LatoX;
+      lungoX(x);
+      lungoY(y);
+      break;
+    }
+    case Metodo::C: {
+      // The beams along Y span the slab between its supports, embedded in both.
+      Membro m;
+      m.Sostegno1 = m.Sostegno2 = true;
+      m.Ferri1 = m.Cls1 = -P;
+      m.Ferri2 = m.Cls2 = p.LatoY + P;
+      m.Staffe1 = 0;
+      m.Staffe2 = p.LatoY;
+      lungoY(m);
+      break;
+    }
   }
   return membri;
 }

@@ -42,8 +42,6 @@ std::array<VoceSlot, 14> TabellaSlot(Progetto& p) {
   }
 }
 
-bool Copertura(const Progetto& p) { return p.Tipologia == 1 || p.Tipologia == 2; }
-
 // Slab data of the joists given, site and codes, roof flag; loads and coefficients in CarIn1.
 void RiempiDati(Progetto& p, float base, float interasse, float g1, float g2, float q,
                 float qNeve) {
@@ -66,7 +64,7 @@ void RiempiDati(Progetto& p, float base, float interasse, float g1, float g2, fl
     else if (v.Reale) slot = *v.Reale;
   }
   // The pitch travels in a slot of its own so that the snow shape coefficient follows it.
-  p.CarIn2[carichi::SlotAngolo] = p.Tipologia == 1 ? p.AngoloFalda : 0.0;
+  p.CarIn2[carichi::SlotAngolo] = CoperturaAFalda(p) ? p.AngoloFalda : 0.0;
   p.CarLoc = {p.CarD1, p.CarD2, p.CarD3, p.CarD4, p.CarD5, p.Altitudine};
   p.CarCodici = {p.CodComune, p.TrNeve, p.CarL3, p.CarL2};
   // In double precision: the load analysis compares these slots with its own results.
@@ -209,10 +207,10 @@ void PreparaAnalisiCarichi(Progetto& p) {
   p.CarIn2[5] = p.CarF3;
   p.TitoloCarichi = "Analisi dei carichi";
   p.CatNeve = 19;
-  p.CatQ = p.Tipologia == 0 ? 0 : 18;
+  p.CatQ = Copertura(p) ? 18 : 0;
   p.CarIn2[0] = p.Tipologia == 2 ? carichi::CodiceCoperturaPiana : carichi::CodiceSolaio;
   PsiDaCategorie(p);
-  p.Q = p.Tipologia == 0 ? 200.0f : 50.0f;
+  p.Q = Copertura(p) ? 50.0f : 200.0f;
   p.QNeve = 120;
   p.CarIn1 = {p.G1, p.G2, p.Q, Copertura(p) ? p.QNeve : 0.0f, p.Psi0Q, p.Psi1Q, p.Psi2Q,
               p.Psi0Neve, p.Psi1Neve, p.Psi2Neve};

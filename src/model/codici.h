@@ -9,7 +9,44 @@ enum class Metodo { A = 0, B = 1, C = 2 };
 
 // Whether a method is one of the three: a value read from a file is checked with the input
 // domain, and the routines that choose by method refuse any other.
-constexpr bool MetodoNoto(Metodo m) { return m == Metodo::A || m == Metodo::B || m == Metodo::C; }
+constexpr bool MetodoNoto(Metodo m) {
+  switch (m) {
+    case Metodo::A:
+    case Metodo::B:
+    case Metodo::C:
+      return true;
+  }
+  return false;
+}
+
+// How many methods there are: their codes run from 0 to kNumeroMetodi - 1.
+inline constexpr int kNumeroMetodi = 3;
+static_assert(MetodoNoto(static_cast<Metodo>(kNumeroMetodi - 1)) && !MetodoNoto(static_cast<Metodo>(kNumeroMetodi)),
+              "kNumeroMetodi counts the methods of the enum");
+
+// What a method builds around the opening. The routines ask what is built, not which method it
+// is, so that each method is described here once.
+struct OpereMetodo {
+  bool MembriX = false;            // members along X at the opening's Y edges (CordX)
+  bool MembriY = false;            // members along Y at its X edges (CordY)
+  bool Cerchiatura = false;        // the members are trimmers ringing the opening, not beams
+  bool TraviSuiTravetti = false;   // the members along X are beams resting on the whole joists
+                                   // beside the zone, their bottom bars bent up onto them
+  bool TravettiSecondari = false;  // secondary joists along X rebuild the bays the opening cuts
+};
+
+// The table of the three methods; a code no method has builds nothing.
+constexpr OpereMetodo Opere(Metodo m) {
+  switch (m) {
+    case Metodo::A:  // beams along X carried by the joists beside the opening
+      return {.MembriX = true, .TraviSuiTravetti = true};
+    case Metodo::B:  // a ring of trimmers on all four sides
+      return {.MembriX = true, .MembriY = true, .Cerchiatura = true};
+    case Metodo::C:  // beams along Y with secondary joists between them
+      return {.MembriY = true, .TravettiSecondari = true};
+  }
+  return {};
+}
 
 // The letter the user reads for a method ("A", "B", "C").
 constexpr char LetteraMetodo(Metodo m) { return static_cast<char>('A' + static_cast<int>(m)); }

@@ -16,7 +16,7 @@ ComponentiCarichi ComponentiCarico(const Progetto& p) {
   k.G1Par = DaNm2InDaNcm2(p.G1 * s);
   k.G2Perp = DaNm2InDaNcm2(p.G2 * c);
   k.G2Par = DaNm2InDaNcm2(p.G2 * s);
-  if (p.Tipologia <= 0) {
+  if (!Copertura(p)) {
     k.QPerp = DaNm2InDaNcm2(p.Q);
     k.QPar = 0;
     return k;
@@ -24,7 +24,7 @@ ComponentiCarichi ComponentiCarico(const Progetto& p) {
   // On a pitched roof the snow lies on the horizontal projection: per unit of slab it is
   // QNeve c, of which c is across the slab and s along it.
   if (!CombinaVariabili(p.Q, p.QNeve, p.Psi0Q, p.Psi0Neve).NeveDominante) {
-    if (p.Tipologia == 1) {
+    if (CoperturaAFalda(p)) {
       k.QPerp = DaNm2InDaNcm2(p.QNeve * p.Psi0Neve * c * c + p.Q * c);
       k.QPar = DaNm2InDaNcm2(p.QNeve * p.Psi0Neve * s * c + p.Q * s);
     } else {
@@ -32,7 +32,7 @@ ComponentiCarichi ComponentiCarico(const Progetto& p) {
       k.QPar = 0;
     }
   } else {
-    if (p.Tipologia == 1) {
+    if (CoperturaAFalda(p)) {
       k.QPerp = DaNm2InDaNcm2(p.Psi0Q * p.Q * c + p.QNeve * c * c);
       k.QPar = DaNm2InDaNcm2(p.Psi0Q * p.Q * s + p.QNeve * s * c);
     } else {
@@ -44,8 +44,8 @@ ComponentiCarichi ComponentiCarico(const Progetto& p) {
 }
 
 float CaricoCombinatoSecondario(const Progetto& p) {
-  if (p.ClasseForo != Metodo::C) return 0;
-  if (p.Tipologia <= 0) return p.QSec;
+  if (!Opere(p.ClasseForo).TravettiSecondari) return 0;
+  if (!Copertura(p)) return p.QSec;
   // The same choice of leading action as the main slab's, with the secondary slab's loads.
   return CombinaVariabili(p.QSec, p.QNeveSec, p.Psi0Q, p.Psi0Neve).Valore;
 }
@@ -57,7 +57,7 @@ AnalisiCarichiRelazione AnalisiCarichiDellaRelazione(const Progetto& p) {
   // The engine is filled with each slab's data in turn: that working copy is not the project.
   Progetto lavoro = p;
   a.Principale = RTFCarichi(lavoro, 2);
-  if (p.ClasseForo == Metodo::C) {
+  if (Opere(p.ClasseForo).TravettiSecondari) {
     const StatoSolaio& st = p.Stato[1];
     if (st.Foro > 0 && (st.BaseTravSec != p.BaseTravetti || st.IntTravSec != p.InterasseTravetti))
       a.Secondaria = RTFCarichi(lavoro, 1);

@@ -20,7 +20,7 @@ void Arrotonda(float& dist, float& dim) {
 // for a member is given to the opening. Positions are compared by SpazioTra on sums formed in
 // double, as the derived geometry compares them, and the results rounded as the file writes
 // them.
-bool ControllaAsse(float lato, bool conElementi, float w, float& dist, float& dim) {
+bool AdattaAsse(float lato, bool conElementi, float w, float& dist, float& dim) {
   bool modificato = false;
   const double e = conElementi ? w : 0.0;
   if (conElementi && !SpazioTra(w, dist)) {
@@ -83,16 +83,16 @@ std::string DescriviAdattamento(const std::array<StatoSolaio, 2>& prima,
   return "Il foro è stato adattato per restare nel solaio:\n" + t;
 }
 
-bool ControllaX(Progetto& p, StatoOpera stato) {
+bool AdattaForoX(Progetto& p, StatoOpera stato) {
   if (!StatoNoto(stato)) return false;
   StatoSolaio& s = p.Stato[Indice(stato)];
-  return ControllaAsse(p.LatoX, p.ClasseForo != Metodo::A, s.CordY.Base, s.DistXForo, s.DimXForo);
+  return AdattaAsse(p.LatoX, Opere(p.ClasseForo).MembriY, s.CordY.Base, s.DistXForo, s.DimXForo);
 }
 
-bool ControllaY(Progetto& p, StatoOpera stato) {
+bool AdattaForoY(Progetto& p, StatoOpera stato) {
   if (!StatoNoto(stato)) return false;
   StatoSolaio& s = p.Stato[Indice(stato)];
-  return ControllaAsse(p.LatoY, p.ClasseForo != Metodo::C, s.CordX.Base, s.DistYForo, s.DimYForo);
+  return AdattaAsse(p.LatoY, Opere(p.ClasseForo).MembriX, s.CordX.Base, s.DistYForo, s.DimYForo);
 }
 
 std::string AdattaForiProgetto(Progetto& p) {
@@ -101,8 +101,8 @@ std::string AdattaForiProgetto(Progetto& p) {
     // A state without an opening keeps its values: nothing of it is built or drawn, and nothing
     // may change that the list below would not name.
     if (p.Stato[Indice(s)].Foro == 0) continue;
-    ControllaX(p, s);
-    ControllaY(p, s);
+    AdattaForoX(p, s);
+    AdattaForoY(p, s);
   }
   return DescriviAdattamento(prima, p.Stato);
 }

@@ -7,17 +7,16 @@
 
 #include "model/stato.h"
 
-// Along X: the members at the X edges are the elements along Y (methods B and C), of width
-// Stato(stato).CordY.Base. An opening starting within a member's width of the near side is
-// widened to the side; one leaving less than a member after it is moved back or made to reach
-// the far side. The values are kept rounded as the file writes them. The result never has a
+// Adapts the opening of the state along X: the members at its X edges, where the method builds
+// them, are those along Y, of width Stato(stato).CordY.Base. An opening starting within a
+// member's width of the near side is widened to the side; one leaving less than a member after
+// it is moved back or made to reach the far side. The values are kept rounded as the file writes them. The result never has a
 // negative distance, nor an opening wider than the slab less the member kept beyond it. True
 // when a value changed.
-bool ControllaX(Progetto& p, StatoOpera stato);
+bool AdattaForoX(Progetto& p, StatoOpera stato);
 
-// The same along Y, with the elements along X (methods A and B) of width CordX.Base; method C
-// has none at the Y edges.
-bool ControllaY(Progetto& p, StatoOpera stato);
+// The same along Y, with the members along X of width CordX.Base, where the method builds them.
+bool AdattaForoY(Progetto& p, StatoOpera stato);
 
 // What the clean-up changed in the openings of the states that have one, in Italian, one line
 // a value ("Dimensione X del foro (post-operam): da 100 a 80 cm"); empty when nothing changed.

@@ -254,7 +254,7 @@ void VerificaCarichi(Verifica& v, const Progetto& p) {
 }
 
 void VerificaCriteri(Verifica& v, const Progetto& p) {
-  v.Codice("Metodo di intervento", static_cast<int>(p.ClasseForo), 0, 2);
+  v.Codice("Metodo di intervento", static_cast<int>(p.ClasseForo), 0, kNumeroMetodi - 1);
   v.Controlla(Campo::GammaG1, p.GammaG1, p);
   v.Controlla(Campo::GammaG2, p.GammaG2, p);
   v.Controlla(Campo::GammaQ, p.GammaQ, p);

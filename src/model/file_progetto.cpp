@@ -138,21 +138,12 @@ void CampiProgetto(P& p, V& v) {
   if (v.versione > 2) v.S2(p.AngoloFalda);
 }
 
-struct Scrittore {
+struct Scrittore : ScrittoreRighe {
   int versione = kVersioneFileProgetto;
-  std::string testo;
-  void Riga(const std::string& s) { testo += s + "\r\n"; }
-  void I(int n) { Riga(TestoIntero(n)); }
-  template <class E>
-    requires std::is_enum_v<E>
-  void I(E codice) {
-    Riga(TestoIntero(codice));
-  }
-  void L(int32_t n) { Riga(TestoIntero(n)); }
-  void S1(float x) { Riga(FormatoNum(x, 1)); }
-  void S2(float x) { Riga(FormatoNum(x, 2)); }
-  void D1(double x) { Riga(FormatoNum(static_cast<float>(x), 1)); }
-  void D2(double x) { Riga(FormatoNum(static_cast<float>(x), 2)); }
+  void S1(float x) { N(x, 1); }
+  void S2(float x) { N(x, 2); }
+  void D1(double x) { N(static_cast<float>(x), 1); }
+  void D2(double x) { N(static_cast<float>(x), 2); }
 };
 
 // The reader visitor: every item in the file's order from the shared line reader.

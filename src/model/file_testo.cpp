@@ -630,6 +630,8 @@ void LettoreRighe::D1(double& x) {
   if (prima && !errore_) x = f;
 }
 
+void ScrittoreRighe::N(float x, int decimali) { Riga(FormatoNum(x, decimali)); }
+
 void LettoreRighe::NumeroDopo(size_t salta, int& n) {
   const std::string* riga = Successiva();
   if (!riga) return;

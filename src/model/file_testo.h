@@ -146,3 +146,20 @@ class LettoreRighe {
   size_t prossima_ = 0;
   std::optional<std::string> errore_;
 };
+
+// Writes the items of a line-per-item file in order, each on its line ended by CR LF: the
+// counterpart of LettoreRighe, so that one list of a file's items serves its writer and reader.
+struct ScrittoreRighe {
+  std::string testo;
+  void Riga(const std::string& s) { testo += s + "\r\n"; }
+  void Testo(const std::string& s) { Riga(s); }
+  void I(int n) { Riga(TestoIntero(n)); }
+  template <class E>
+    requires std::is_enum_v<E>
+  void I(E codice) {
+    Riga(TestoIntero(codice));
+  }
+  void L(int32_t n) { Riga(TestoIntero(n)); }
+  // A Single with the given decimals.
+  void N(float x, int decimali);
+};

@@ -26,10 +26,11 @@ int64_t CmInteri(float x) {
 void LimitiForo(const Progetto& p, StatoOpera s, GeometriaStato& g) {
   const StatoSolaio& d = p.Stato[Indice(s)];
 
-  // Method A has no trimmers at the X edges of the opening, method C none at the Y edges.
+  // The members along Y widen the zone along X, those along X widen it along Y.
+  const OpereMetodo opere = Opere(p.ClasseForo);
   const double fineX = double{d.DistXForo} + d.DimXForo;
   double xIni = d.DistXForo, xFin = fineX;
-  if (p.ClasseForo != Metodo::A) {
+  if (opere.MembriY) {
     xIni -= d.CordY.Base;
     xFin += d.CordY.Base;
   }
@@ -43,7 +44,7 @@ void LimitiForo(const Progetto& p, StatoOpera s, GeometriaStato& g) {
 
   const double fineY = double{d.DistYForo} + d.DimYForo;
   double yIni = d.DistYForo, yFin = fineY;
-  if (p.ClasseForo != Metodo::C) {
+  if (opere.MembriX) {
     yIni -= d.CordX.Base;
     yFin += d.CordX.Base;
   }
@@ -120,15 +121,16 @@ RettangoliForo GeometriaForo(const Progetto& p, StatoOpera s, float x0, float y0
   r.y2 = g.ZonaForoYFin + y0;
 
   // The opening is the zone less the member widths on the sides where slab remains.
+  const OpereMetodo opere = Opere(p.ClasseForo);
   r.xf1 = r.x1;
   r.xf2 = r.x2;
-  if (p.ClasseForo != Metodo::A) {
+  if (opere.MembriY) {
     if (g.SolaioPrimaX) r.xf1 = r.x1 + d.CordY.Base;
     if (g.SolaioDopoX) r.xf2 = r.x2 - d.CordY.Base;
   }
   r.yf1 = r.y1;
   r.yf2 = r.y2;
-  if (p.ClasseForo == Metodo::A || p.ClasseForo == Metodo::B) {
+  if (opere.MembriX) {
     if (g.SolaioPrimaY) r.yf1 = r.y1 + d.CordX.Base;
     if (g.SolaioDopoY) r.yf2 = r.y2 - d.CordX.Base;
   }
@@ -146,7 +148,7 @@ AppoggiTravi AppoggiTraviA(const Progetto& p, StatoOpera s) {
   return a;
 }
 
-float AngoloFaldaEffettivo(const Progetto& p) { return p.Tipologia == 1 ? p.AngoloFalda : 0.0f; }
+float AngoloFaldaEffettivo(const Progetto& p) { return CoperturaAFalda(p) ? p.AngoloFalda : 0.0f; }
 
 void SenCosFalda(const Progetto& p, float& c, float& s) {
   const float angolo = AngoloFaldaEffettivo(p);

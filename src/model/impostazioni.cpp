@@ -13,11 +13,47 @@ namespace {
 
 constexpr int kVersioneImpostazioni = 3;
 
-std::string Righe(std::initializer_list<std::string> righe) {
-  std::string t;
-  for (const std::string& r : righe) t += r + "\r\n";
-  return t;
+// The items of the file after its version line, in order, for one visitor that writes them and
+// one that reads them, so that writer and reader cannot drift apart. N(x, d): a Single written
+// with d decimals. A version-1 file ends after the bending length.
+template <class P, class V>
+void CampiImpostazioni(P& p, V& v) {
+  for (int i = 0; i < 12; ++i) {
+    v.I(p.ColoriLayer[i]);
+    v.Testo(p.NomiLayer[i]);
+  }
+  v.N(p.ValoreIni1, 5);
+  v.N(p.ValoreIni2, 5);
+  v.L(p.ColoreQuote);
+  v.L(p.ColoreBordo);
+  v.L(p.ColoreFerri);
+  v.L(p.ColoreTesti);
+  v.L(p.ColoreSezioni);
+  v.I(p.SfondoChiaro);
+  v.I(p.ClasseForo);
+  v.N(p.LimiteVarRigidezza, 5);
+  v.N(p.LungMaxPiega, 2);
+  if (v.versione > 1) {
+    v.N(p.GammaG1, 2);
+    v.N(p.GammaG2, 2);
+    v.N(p.GammaQ, 2);
+    v.I(p.VerifRigAssiale);
+    v.I(p.VerifRigTangenziale);
+    v.I(p.ContributoTravetti);
+    v.I(p.ApplicaFCModuli);
+  }
 }
+
+struct ScrittoreIni : ScrittoreRighe {
+  int versione = kVersioneImpostazioni;
+};
+
+// The reader visitor: the decimals a Single was written with do not matter to its reading.
+struct LettoreIni : LettoreRighe {
+  using LettoreRighe::LettoreRighe;
+  int versione = 1;
+  void N(float& x, int) { S1(x); }
+};
 
 void Mostra(Interfaccia* ui, const EsitoFile& e) {
   if (ui && !e.Ok) ui->Messaggio(e.Messaggio, "Attenzione!", IconaMessaggio::Esclamazione);
@@ -37,40 +73,19 @@ std::string Continua(std::string motivo) {
 
 // Reads the items into q and checks them with the rules the dialogs apply to the same values;
 // the reason of the first refusal, or nothing when the file is sound.
-std::optional<std::string> LeggiVoci(LettoreRighe& r, Progetto& q) {
+std::optional<std::string> LeggiVoci(LettoreIni& r, Progetto& q) {
   int versione = 0;
   r.NumeroDopo(1, versione);  // "V 3": the number after the letter
   // A later layout may hold other items in these lines: only the known versions are read.
   if (!r.Errore() && (versione < 1 || versione > kVersioneImpostazioni))
     return "la versione " + std::to_string(versione) + " non è tra 1 e " +
            std::to_string(kVersioneImpostazioni) + ".";
-  for (int i = 0; i < 12; ++i) {
-    r.I(q.ColoriLayer[i]);
-    r.Testo(q.NomiLayer[i]);
-  }
-  r.S1(q.ValoreIni1);
-  r.S1(q.ValoreIni2);
-  r.L(q.ColoreQuote);
-  r.L(q.ColoreBordo);
-  r.L(q.ColoreFerri);
-  r.L(q.ColoreTesti);
-  r.L(q.ColoreSezioni);
-  r.I(q.SfondoChiaro);
-  r.I(q.ClasseForo);
-  r.S1(q.LimiteVarRigidezza);
-  r.S1(q.LungMaxPiega);
-  if (versione > 1) {
-    r.S1(q.GammaG1);
-    r.S1(q.GammaG2);
-    r.S1(q.GammaQ);
-    r.I(q.VerifRigAssiale);
-    r.I(q.VerifRigTangenziale);
-    r.I(q.ContributoTravetti);
-    r.I(q.ApplicaFCModuli);
-  }
+  r.versione = versione;
+  CampiImpostazioni(q, r);
   if (r.Errore()) return *r.Errore();
   if (!MetodoNoto(q.ClasseForo))
-    return "il criterio di progetto (" + std::to_string(static_cast<int>(q.ClasseForo)) + ") non è tra 0 e 2.";
+    return "il criterio di progetto (" + std::to_string(static_cast<int>(q.ClasseForo)) + ") non è tra 0 e " +
+           std::to_string(kNumeroMetodi - 1) + ".";
   // The background is a choice of two: the preferences show one of two options.
   if (q.SfondoChiaro != 0 && q.SfondoChiaro != 1)
     return "lo sfondo (" + std::to_string(q.SfondoChiaro) + ") non è 0 (nero) né 1 (bianco).";
@@ -89,17 +104,10 @@ std::optional<std::string> LeggiVoci(LettoreRighe& r, Progetto& q) {
 std::string FileImpostazioni(const Progetto& p) { return p.CartellaUtente + "/KRT4.ini"; }
 
 std::string TestoImpostazioni(const Progetto& p) {
-  std::string t = Righe({"V " + std::to_string(kVersioneImpostazioni)});
-  for (int i = 0; i < 12; ++i) t += Righe({TestoIntero(p.ColoriLayer[i]), p.NomiLayer[i]});
-  t += Righe({FormatoNum(p.ValoreIni1, 5), FormatoNum(p.ValoreIni2, 5),
-              TestoIntero(p.ColoreQuote), TestoIntero(p.ColoreBordo), TestoIntero(p.ColoreFerri),
-              TestoIntero(p.ColoreTesti), TestoIntero(p.ColoreSezioni),
-              TestoIntero(p.SfondoChiaro), TestoIntero(p.ClasseForo),
-              FormatoNum(p.LimiteVarRigidezza, 5), FormatoNum(p.LungMaxPiega, 2),
-              FormatoNum(p.GammaG1, 2), FormatoNum(p.GammaG2, 2), FormatoNum(p.GammaQ, 2),
-              TestoIntero(p.VerifRigAssiale), TestoIntero(p.VerifRigTangenziale),
-              TestoIntero(p.ContributoTravetti), TestoIntero(p.ApplicaFCModuli)});
-  return t;
+  ScrittoreIni w;
+  w.Riga("V " + std::to_string(kVersioneImpostazioni));
+  CampiImpostazioni(p, w);
+  return w.testo;
 }
 
 EsitoFile ScriviIni(const Progetto& p, Interfaccia* ui) {
@@ -113,7 +121,7 @@ EsitoFile LeggiIni(Progetto& p, Interfaccia* ui) {
   EsitoFile e = LeggiFileIntero(FileImpostazioni(p), contenuto);
   if (e.Ok) {
     const std::vector<std::string> righe = RigheTesto(Utf8DaCp1252(contenuto));
-    LettoreRighe r(righe);
+    LettoreIni r(righe);
     Progetto q = p;
     if (const auto motivo = LeggiVoci(r, q)) e = Danneggiato(*motivo);
     if (e.Ok) p = std::move(q);

@@ -16,7 +16,8 @@ LuceTrasversale LuceMembriX(const Progetto& p, StatoOpera stato) {
   l.Inizio = 0;
   l.Fine = p.LatoX;
   l.Sostegno1 = l.Sostegno2 = true;
-  if (p.ClasseForo == Metodo::A) {
+  const OpereMetodo opere = Opere(p.ClasseForo);
+  if (opere.TraviSuiTravetti) {
     l.Presente = ContaMembri(membri, Direzione::X) > 0;
     // The beams rest on the first whole joist on each side; none stands there where the zone
     // comes within a joist of the slab's side.
@@ -33,15 +34,15 @@ LuceTrasversale LuceMembriX(const Progetto& p, StatoOpera stato) {
     }
     return l;
   }
-  if (p.ClasseForo == Metodo::B) {
-    l.Presente = ContaMembri(membri, Direzione::X) > 0;
-  } else if (p.ClasseForo == Metodo::C) {
+  if (opere.TravettiSecondari) {
     const TravettiSecondari s = PosizioniTravSec(p, stato);
     l.Presente = !s.Sotto.empty() || !s.Sopra.empty();
+  } else if (opere.MembriX) {
+    l.Presente = ContaMembri(membri, Direzione::X) > 0;
   } else {
     return l;
   }
-  // Methods B and C: the members along Y are the bearings.
+  // Otherwise the members along Y are the bearings.
   for (const Membro& m : membri) {
     if (m.Dir == Direzione::X) continue;
     const float asse = (m.Faccia1 + m.Faccia2) / 2;
@@ -71,7 +72,7 @@ float LunghezzaSulTravetto(const Progetto& p, StatoOpera stato) {
 
 std::optional<float> LunghezzaTravetti(const Progetto& p, int sel) {
   if (sel == 2) return p.LatoY;
-  if ((sel != 0 && sel != 1) || p.ClasseForo != Metodo::C || p.Stato[sel].Foro == 0) return std::nullopt;
+  if ((sel != 0 && sel != 1) || !Opere(p.ClasseForo).TravettiSecondari || p.Stato[sel].Foro == 0) return std::nullopt;
   const LuceTrasversale l = LuceMembriX(p, static_cast<StatoOpera>(sel));
   if (!l.Presente) return std::nullopt;
   return l.Luce();

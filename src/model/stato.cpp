@@ -132,7 +132,7 @@ void NuovoProgetto(Progetto& p) {
   p.CarD1 = 19.0;
   p.CarD2 = p.CarD3 = p.CarD4 = p.CarD5 = 0;
 
-  p.Stato3D = 1;
+  p.Stato3D = StatoOpera::Post;
   p.QuotaEvidenziata = -1;
   p.Mostra3DStruttura = 0;
   p.Mostra3DLaterizi = 1;
@@ -171,9 +171,8 @@ void DefaultPostOperam(Progetto& p) {
     case Metodo::C:  // beams along Y with secondary joists
       p.Stato[1] = StatoConForo(150, 150, 120, 130, 20, 20, 0, arm);
       break;
-    default:
-      break;  // an unknown method keeps the state as it is
   }
+  // An unknown method keeps the state as it is.
   // The new state's material indices bring their records.
   CaricaMateriali(p);
 }

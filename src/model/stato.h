@@ -184,7 +184,7 @@ struct Progetto {
   std::vector<std::string> ElencoFileDXF;
 
   // --- 3D view ---
-  int Stato3D = 0;            // 0 ante-operam, 1 post-operam
+  StatoOpera Stato3D = StatoOpera::Ante;  // the state the 3D view shows
   int QuotaEvidenziata = 0;   // -1 none
   int Mostra3DStruttura = 0;  // flag
   int Mostra3DLaterizi = 0;   // flag
@@ -205,6 +205,12 @@ struct Progetto {
   // the plan view's state lives with the drawing, not here.
   std::function<void(Progetto&)> AdattaVistaPiano;
 };
+
+// Whether the slab is a roof, pitched or flat (Tipologia 1 or 2): its variable load is a roof's
+// and snow loads it.
+inline bool Copertura(const Progetto& p) { return p.Tipologia == 1 || p.Tipologia == 2; }
+// Whether it is a pitched roof: only then does its pitch count.
+inline bool CoperturaAFalda(const Progetto& p) { return p.Tipologia == 1; }
 
 void NuovoProgetto(Progetto& p);
 void DefaultPostOperam(Progetto& p);

@@ -39,7 +39,7 @@ std::string ScriviCarichi(const Progetto& p, int flag) {
     // are not printed, and nothing is checked with them.
     t += "\\cf1 " + MotivoCarichiRelazione(p) + "\\cf0\\par ";
   } else if (flag != 0) {
-    const bool copertura = p.Tipologia > 0;
+    const bool copertura = Copertura(p);
     t += "Valori in daN/mq\\par " + InizioRiga() + Cella(2000) + Cella(4000) + Cella(6000);
     if (copertura) {
       t += Cella(8000) +
@@ -74,8 +74,6 @@ std::string ScriviCarichi(const Progetto& p, int flag) {
     case Metodo::C:
       if (y) t += BloccoCaricoG2("Carico permanente G2 applicato alla trave Y", post.CordY.CaricoG2);
       break;
-    default:
-      break;
   }
   t += "\\par ";
   return CodificaRTF(t);
@@ -84,7 +82,7 @@ std::string ScriviCarichi(const Progetto& p, int flag) {
 std::string ScriviCMB(const Progetto& p) {
   std::string t = Titoli("8. COMBINAZIONI DELLE AZIONI", 20) + "\\par Cmb SLU = ";
   t += Gamma() + Pedice("G1") + " G1 + " + Gamma() + Pedice("G2") + " G2 + " + Gamma() + Pedice("Q");
-  if (p.Tipologia <= 0)
+  if (!Copertura(p))
     t += " Q\\par ";
   else if (!NeveDominante(p))
     t += " Q + " + Gamma() + Pedice("Q") + " " + Psi() + Pedice("0,neve") + " Qneve\\par ";

@@ -116,7 +116,7 @@ std::string ScriviGeo(const Progetto& p, StatoOpera stato) {
 
   const StatoSolaio& d = p.Stato[Indice(stato)];
   if (d.Foro != 0) {
-    if (p.ClasseForo == Metodo::C) {
+    if (Opere(p.ClasseForo).TravettiSecondari) {
       t += "Travetti secondari ( b x h = " + FormatoNumInt(d.BaseTravSec, 1) + " x " +
            FormatoNumInt(p.AltezzaTravetti, 1) + ",  i = " + FormatoNumInt(d.IntTravSec, 1) + " cm )\\par " +
            TbTr(p, FamigliaDelloStato(stato));

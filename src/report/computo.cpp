@@ -30,8 +30,9 @@ FerriMembro FerriDelMembro(const Progetto& p, Direzione dir) {
   if (!m.Presente) return f;
   const DatiCordolo& t = CordoloDi(p.Stato[1], dir);
   f.LSup = FerroDritto(t, LunghezzaPiega(p, StatoOpera::Post, dir), m.Ferri1, m.Ferri2).Lunghezza;
-  // Method A bends its bottom bar up over the joists; the other members have it straight.
-  f.LInf = p.ClasseForo == Metodo::A ? CompuTrAinf(p, StatoOpera::Post, m.Ferri1, m.Ferri2) : f.LSup;
+  // Beams resting on the joists bend their bottom bar up over them; the other members have it
+  // straight.
+  f.LInf = Opere(p.ClasseForo).TraviSuiTravetti && dir == Direzione::X ? CompuTrAinf(p, StatoOpera::Post, m.Ferri1, m.Ferri2) : f.LSup;
   f.Staffe = CompuSt(p, m.Staffe1, m.Staffe2, dir);
   f.PassoNonValido = !StaffeMembro(t, m.Staffe1, m.Staffe2).PassoValido;
   return f;
@@ -119,7 +120,7 @@ DatiComputo DatiDelComputo(const Progetto& p) {
   else if (!MetodoNoto(p.ClasseForo)) d.Esito = EsitoComputo::MetodoIgnoto;
   if (d.Esito != EsitoComputo::Computato) return d;
   ComputaMembri(p, d);
-  if (p.ClasseForo == Metodo::C) ComputaTravSec(p, d);
+  if (Opere(p.ClasseForo).TravettiSecondari) ComputaTravSec(p, d);
   for (const auto* righe : {&d.Longitudinali, &d.Staffe, &d.Secondari})
     for (const RigaComputo& r : *righe) d.PesoFerri += r.Peso;
   return d;

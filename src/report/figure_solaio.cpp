@@ -167,37 +167,43 @@ float DisSolRela(const Progetto& p, StatoOpera stato, Canvas& tela) {
   const float bX = st.CordX.Base, bY = st.CordY.Base;
   const float B = p.BaseTravetti;
 
-  if (p.ClasseForo == Metodo::A) {
-    // New joists beside the opening where the nearest existing joist is not close to it.
-    if (zxIni > 0 && SpazioTra(double{pos.xPrima} + B, zxIni))
-      RettangoloPieno(f, x0 + zxIni - B, y0 + zyIni, x0 + zxIni, y0 + zyFin, kColoreTravi, 1);
-    if (zxFin < LX && SpazioTra(double{zxFin} + B, pos.xDopo))
-      RettangoloPieno(f, x0 + zxFin, y0 + zyIni, x0 + zxFin + B, y0 + zyFin, kColoreTravi, 1);
-    RettangoloPieno(f, zx1, primaY ? hy1 : y0, zx2, dopoY ? hy2 : y0 + LY, kColoreForo, 1);
-    MembriInPianta(f, p, stato, x0, y0);
-  } else if (p.ClasseForo == Metodo::B) {
-    RettangoloPieno(f, primaX ? zx1 + bY : x0, primaY ? zy1 + bX : y0,
-                    dopoX ? zx2 - bY : x0 + LX, dopoY ? zy2 - bX : y0 + LY, kColoreForo, 1);
-    MembriInPianta(f, p, stato, x0, y0);
-  } else if (p.ClasseForo == Metodo::C) {
-    MembriInPianta(f, p, stato, x0, y0);
-    const float xs = primaX ? zx1 + bY : x0;
-    const float xe = dopoX ? zx2 - bY : x0 + LX;
-    // The joists between the beams are gone; secondary joists along X take their place.
-    RettangoloPieno(f, xs, y0, xe, y0 + LY, kColoreSolaio, 1);
-    RettangoloPieno(f, xs, primaY ? zy1 : y0, xe, dopoY ? zy2 : y0 + LY, kColoreForo, 1);
+  switch (p.ClasseForo) {
+    case Metodo::A:
+      // New joists beside the opening where the nearest existing joist is not close to it.
+      if (zxIni > 0 && SpazioTra(double{pos.xPrima} + B, zxIni))
+        RettangoloPieno(f, x0 + zxIni - B, y0 + zyIni, x0 + zxIni, y0 + zyFin, kColoreTravi, 1);
+      if (zxFin < LX && SpazioTra(double{zxFin} + B, pos.xDopo))
+        RettangoloPieno(f, x0 + zxFin, y0 + zyIni, x0 + zxFin + B, y0 + zyFin, kColoreTravi, 1);
+      RettangoloPieno(f, zx1, primaY ? hy1 : y0, zx2, dopoY ? hy2 : y0 + LY, kColoreForo, 1);
+      MembriInPianta(f, p, stato, x0, y0);
+      break;
+    case Metodo::B:
+      RettangoloPieno(f, primaX ? zx1 + bY : x0, primaY ? zy1 + bX : y0,
+                      dopoX ? zx2 - bY : x0 + LX, dopoY ? zy2 - bX : y0 + LY, kColoreForo, 1);
+      MembriInPianta(f, p, stato, x0, y0);
+      break;
+    case Metodo::C: {
+      MembriInPianta(f, p, stato, x0, y0);
+      const float xs = primaX ? zx1 + bY : x0;
+      const float xe = dopoX ? zx2 - bY : x0 + LX;
+      // The joists between the beams are gone; secondary joists along X take their place.
+      RettangoloPieno(f, xs, y0, xe, y0 + LY, kColoreSolaio, 1);
+      RettangoloPieno(f, xs, primaY ? zy1 : y0, xe, dopoY ? zy2 : y0 + LY, kColoreForo, 1);
 
-    const TravettiSecondari sec = PosizioniTravSec(p, stato);
-    const float b = sec.Base;
-    for (float yl : sec.Sotto) RettangoloPieno(f, xs, y0 + yl, xe, y0 + yl + b, kColoreTravi, 1);
-    if (sec.ExtraSotto) RettangoloPieno(f, xs, y0 + *sec.ExtraSotto, xe, zy1, kColoreTravi, 1);
-    for (float yu : sec.Sopra) RettangoloPieno(f, xs, y0 + yu - b, xe, y0 + yu, kColoreTravi, 1);
-    if (sec.ExtraSopra) RettangoloPieno(f, xs, zy2, xe, y0 + *sec.ExtraSopra, kColoreTravi, 1);
+      const TravettiSecondari sec = PosizioniTravSec(p, stato);
+      const float b = sec.Base;
+      for (float yl : sec.Sotto) RettangoloPieno(f, xs, y0 + yl, xe, y0 + yl + b, kColoreTravi, 1);
+      if (sec.ExtraSotto) RettangoloPieno(f, xs, y0 + *sec.ExtraSotto, xe, zy1, kColoreTravi, 1);
+      for (float yu : sec.Sopra) RettangoloPieno(f, xs, y0 + yu - b, xe, y0 + yu, kColoreTravi, 1);
+      if (sec.ExtraSopra) RettangoloPieno(f, xs, zy2, xe, y0 + *sec.ExtraSopra, kColoreTravi, 1);
+      break;
+    }
   }
 
   // Dimension chains: along X below the slab, along Y right of it.
+  const OpereMetodo opere = Opere(p.ClasseForo);
   float u1 = zx1, u2 = zx2;
-  if (p.ClasseForo != Metodo::A) {
+  if (opere.MembriY) {
     u1 = primaX ? zx1 + bY / 2 : x0;
     u2 = dopoX ? zx2 - bY / 2 : x0 + LX;
   }
@@ -207,7 +213,7 @@ float DisSolRela(const Progetto& p, StatoOpera stato, Canvas& tela) {
   QuotaPic3(f, u2, yq, x0 + LX, yq, 12, kNero);
 
   float e1 = zy1, e2 = zy2;
-  if (p.ClasseForo != Metodo::C) {
+  if (opere.MembriX) {
     e1 = primaY ? (hy1 + zy1) / 2 : y0;
     e2 = dopoY ? (hy2 + zy2) / 2 : y0 + LY;
   }

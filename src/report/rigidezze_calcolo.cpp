@@ -136,7 +136,10 @@ RigidezzeSolaio Rigidezze(const Progetto& p, bool tangenziale) {
   const float En = ModuloRidotto(p, tangenziale ? p.ClsPost.G : p.ClsPost.Ecm, st.LivConoscenzaCordoli);
   const float s = p.SpessoreCappa;
   const bool travetti = p.ContributoTravetti != 0;
-  const Metodo metodo = p.ClasseForo;
+  // Trimmers along Y stand in the zone in series with the cut joists; beams along Y span the slab
+  // beside them.
+  const OpereMetodo opere = Opere(p.ClasseForo);
+  const bool cordoliY = opere.MembriY && opere.Cerchiatura, traviY = opere.MembriY && !opere.Cerchiatura;
   const float dopoXForo = g.DopoForoX, dopoYForo = g.DopoForoY;  // cm of slab after the opening
   // The members around the opening stand in the zone and are counted on their own: the slab
   // beside them is what lies outside the zone, each piece of topping once.
@@ -163,7 +166,7 @@ RigidezzeSolaio Rigidezze(const Progetto& p, bool tangenziale) {
     y.Ante.push_back(c.R("Travetti", g.Ante.Totale, p.BaseTravetti, p.AltezzaTravetti - s, p.LatoY, Es));
   y.Ka = Somma(y.Ante);
   double KeqY = 0;
-  if (metodo == Metodo::B) {
+  if (cordoliY) {
     SerieRigidezza z;
     z.Titolo = "Rigidezza della zona forata";
     z.Nome = "Keq";
@@ -177,9 +180,9 @@ RigidezzeSolaio Rigidezze(const Progetto& p, bool tangenziale) {
   }
   striscia(y.Affiancate, "a sinistra foro", g.Post.Prima, sinistra, p.LatoY);
   // A side of the opening that reaches the slab's edge is framed by the wall, not by a beam.
-  if (metodo == Metodo::C && g.Lati.NumY() > 0)
+  if (traviY && g.Lati.NumY() > 0)
     y.Affiancate.push_back(c.R("Travi dir. Y", g.Lati.NumY(), st.CordY.Base, st.CordY.Altezza, p.LatoY, En));
-  if (metodo == Metodo::B) y.Affiancate.push_back(RigaZonaForata(KeqY));
+  if (cordoliY) y.Affiancate.push_back(RigaZonaForata(KeqY));
   striscia(y.Affiancate, "a destra foro", g.Post.Dopo, destra, p.LatoY);
   y.Kp = Somma(y.Affiancate);
   Variazione(y, p.LimiteVarRigidezza);
@@ -188,7 +191,7 @@ RigidezzeSolaio Rigidezze(const Progetto& p, bool tangenziale) {
   DirezioneRigidezza& x = r.X;
   x.Ante.push_back(c.R("Cappa", 1, p.LatoY, s, p.LatoX, Es));
   x.Ka = Somma(x.Ante);
-  if (metodo == Metodo::C && travetti) {
+  if (opere.TravettiSecondari && travetti) {
     // Each band beside the opening is a strip of its own: topping, secondary joists, topping.
     // The joists are those laid in the band, as the plan, the report picture and the 3D view lay
     // them; a band too narrow for one keeps a topping across the opening. Between the beams the
@@ -216,7 +219,7 @@ RigidezzeSolaio Rigidezze(const Progetto& p, bool tangenziale) {
     fascia("Rigidezza della fascia dopo il foro", "Keq2", sopra, posati.NumSopra());
   } else {
     double KeqX = 0;
-    const bool zona = metodo != Metodo::C;
+    const bool zona = opere.MembriX;
     if (zona) {
       SerieRigidezza z;
       z.Titolo = "Rigidezza della zona forata";

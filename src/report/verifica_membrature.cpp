@@ -311,8 +311,6 @@ ModelliStato ModelliDelloStato(const Progetto& p, StatoOpera stato) {
       if (lati.NumY() > 0 && !secondari) r.NotaSecondo = "Accanto al foro non vi sono travetti secondari.";
       break;
     }
-    default:
-      break;
   }
   if (r.Principale == TipoModello::Nessuno)
     r.Nota = "Nessun travetto, cordolo o trave affianca il foro: non vi sono elementi da verificare.";
@@ -323,7 +321,7 @@ std::string TitoloModello(const Progetto& p, StatoOpera stato, TipoModello model
   switch (modello) {
     case TipoModello::Travetto: return "\\fs20\\b Verifica del travetto del solaio\\b0\\par\\par ";
     case TipoModello::TraveX:
-      return p.ClasseForo == Metodo::B ? "\\fs20\\b Verifica dei cordoli in direzione X\\b0\\par\\par "
+      return Opere(p.ClasseForo).Cerchiatura ? "\\fs20\\b Verifica dei cordoli in direzione X\\b0\\par\\par "
                                : "\\fs20\\b Verifica della trave trasversale\\b0\\par\\par ";
     case TipoModello::TravettoBordo: return "\\fs20\\b Verifica del travetto posto sul bordo del foro\\par\\par ";
     case TipoModello::CordoloY:

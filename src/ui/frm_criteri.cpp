@@ -102,7 +102,7 @@ FrmCrit::FrmCrit(wxWindow* padre, Progetto& p, Dialoghi& d)
 
   auto* metodo = new wxStaticBoxSizer(wxVERTICAL, this, "Metodo di intervento");
   wxWindow* boxMetodo = metodo->GetStaticBox();
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < kNumeroMetodi; ++i) {
     Option3[i] = new wxRadioButton(boxMetodo, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                                    i == 0 ? wxRB_GROUP : 0);
     auto* testo = new wxStaticText(boxMetodo, wxID_ANY, wxString::FromUTF8(DidascalieMetodi()[i]));
@@ -119,7 +119,7 @@ FrmCrit::FrmCrit(wxWindow* padre, Progetto& p, Dialoghi& d)
   Image1 = new ImmagineMetodi(boxMetodo);
   Image1->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) { ClicImmagine(e.GetX()); });
   metodo->Add(Image1, 0, wxALIGN_CENTER | wxALL, 6);
-  if (metodoScelto_ >= 0 && metodoScelto_ <= 2) Option3[metodoScelto_]->SetValue(true);
+  if (metodoScelto_ >= 0 && metodoScelto_ < kNumeroMetodi) Option3[metodoScelto_]->SetValue(true);
 
   auto* coeff = new wxStaticBoxSizer(wxVERTICAL, this, "Coefficienti parziali carichi ");
   auto* grigliaCoeff = new wxFlexGridSizer(2, wxSize(10, 6));
@@ -188,7 +188,7 @@ FrmCrit::FrmCrit(wxWindow* padre, Progetto& p, Dialoghi& d)
 }
 
 void FrmCrit::ScegliMetodo(int metodo) {
-  if (metodo < 0 || metodo > 2) return;
+  if (metodo < 0 || metodo >= kNumeroMetodi) return;
   Option3[metodo]->SetValue(true);
   metodoScelto_ = metodo;
 }

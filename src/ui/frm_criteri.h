@@ -45,7 +45,7 @@ class FrmCrit : public wxDialog {
   Dialoghi& d_;
   int metodoScelto_ = 0;
   bool copiato_ = false;
-  std::array<wxRadioButton*, 3> Option3{};
+  std::array<wxRadioButton*, kNumeroMetodi> Option3{};
   std::array<wxTextCtrl*, 3> Text3{};
   std::array<wxCheckBox*, 2> Check2{};
   wxCheckBox* Check3 = nullptr;

@@ -291,8 +291,8 @@ void FrmMain::MostraProgetto() {
 }
 
 void FrmMain::AggiornaOpzioni3D() {
-  Option1[0]->SetValue(p_.Stato3D == 0);
-  Option1[1]->SetValue(p_.Stato3D != 0);
+  Option1[0]->SetValue(p_.Stato3D == StatoOpera::Ante);
+  Option1[1]->SetValue(p_.Stato3D != StatoOpera::Ante);
   Check1[0]->SetValue(p_.Mostra3DLaterizi != 0);
   Check1[1]->SetValue(p_.Mostra3DStruttura != 0);
 }

@@ -20,7 +20,7 @@ void FrmMain::CollegaOpzioni3D() {
   });
   for (wxRadioButton* opzione : Option1)
     opzione->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) {
-      p_.Stato3D = Option1[0]->GetValue() ? 0 : 1;
+      p_.Stato3D = Option1[0]->GetValue() ? StatoOpera::Ante : StatoOpera::Post;
       Picture2->Render3D();
     });
 }

@@ -38,7 +38,7 @@ void Ferri(const Scena3D& sc, const Membro& m) {
                              Punto(m, b, t0 + k, zt), Punto(m, b, t0 + k, zt - lp)};
     sc.r.Striscia(w, punti, 4, kBlu);
   }
-  const bool piegato = p.ClasseForo == Metodo::A && m.Dir == Direzione::X;
+  const bool piegato = Opere(p.ClasseForo).TraviSuiTravetti && m.Dir == Direzione::X;
   const FerroPiegato fp = piegato ? CoordTrAinf(sc.p, sc.s, m.Ferri1, m.Ferri2) : FerroPiegato{};
   for (float k : PosizioniFerri(t.NFerriInf, larghezza)) {
     std::vector<Punto3D> punti;

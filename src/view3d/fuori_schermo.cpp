@@ -11,23 +11,15 @@ std::optional<Immagine3D> RendiFuoriSchermo(const Progetto&, const Parametri3D&,
 }
 #endif
 
-Fotografo3D FotografoFuoriSchermo(Progetto& p, const Parametri3D& schermo) {
+Fotografo3D FotografoFuoriSchermo(const Progetto& p, const Parametri3D& schermo) {
   return [&p, schermo](int larghezza, int altezza, std::string& motivo) {
     // Thin bars in the picture, and no marker of the grid row that happens to be selected: the
-    // picture goes into the report. The screen's bars and marker come back whatever happens.
-    struct Ripristina {
-      Progetto& p;
-      float spessore;
-      int quota;
-      ~Ripristina() {
-        p.SpessoreFerri3D = spessore;
-        p.QuotaEvidenziata = quota;
-      }
-    } ripristina{p, p.SpessoreFerri3D, p.QuotaEvidenziata};
-    p.SpessoreFerri3D = 1.0f;
-    p.QuotaEvidenziata = -1;
+    // picture goes into the report. A copy takes that view; the screen's stays as it is.
+    Progetto foto = p;
+    foto.SpessoreFerri3D = 1.0f;
+    foto.QuotaEvidenziata = -1;
     // Fitted to the picture as it will be drawn, without the marker.
-    const Parametri3D v = AdattaVista3D(p, schermo, larghezza, altezza);
-    return RendiFuoriSchermo(p, v, larghezza, altezza, motivo);
+    const Parametri3D v = AdattaVista3D(foto, schermo, larghezza, altezza);
+    return RendiFuoriSchermo(foto, v, larghezza, altezza, motivo);
   };
 }

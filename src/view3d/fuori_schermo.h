@@ -43,6 +43,6 @@ class SuperficieFuoriSchermo {
 std::optional<Immagine3D> RendiFuoriSchermo(const Progetto& p, const Parametri3D& v, int larghezza,
                                             int altezza, std::string& motivo);
 
-// The snapshot's renderer: the screen's view fitted to the snapshot's size, bars drawn one
-// pixel wide while it renders.
-Fotografo3D FotografoFuoriSchermo(Progetto& p, const Parametri3D& schermo);
+// The snapshot's renderer: the screen's view fitted to the snapshot's size, drawn from a copy of
+// the project with bars one pixel wide and no dimension marker; p itself is only read.
+Fotografo3D FotografoFuoriSchermo(const Progetto& p, const Parametri3D& schermo);

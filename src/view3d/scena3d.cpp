@@ -104,7 +104,7 @@ std::vector<Scena3D::Impronta> ImpronteMembri(const Progetto& p, StatoOpera s) {
 }  // namespace
 
 void DisegnaScena3D(const Progetto& p, Renderer3D& r) {
-  const StatoOpera s = p.Stato3D != 0 ? StatoOpera::Post : StatoOpera::Ante;
+  const StatoOpera s = p.Stato3D != StatoOpera::Ante ? StatoOpera::Post : StatoOpera::Ante;
   // The joist count divides by the spacing taken to a whole cm; without one nothing is drawn.
   if (!(p.InterasseTravetti > 0) || std::nearbyint(p.InterasseTravetti) <= 0) return;
   const GeometriaStato g = GeometriaDelloStato(p, s);

@@ -29,6 +29,7 @@ void Travetti(const Scena3D& sc) {
   const float zxI = sc.zxI, zxF = sc.zxF, zyI = sc.zyI, zyF = sc.zyF;
   const float e = sc.H - sc.Sc;
   const float b2 = sc.B / 2;
+  const OpereMetodo opere = Opere(p.ClasseForo);
   auto travetto = [&](int i, float y1, float y2) { sc.BoxSolaio(sc.Asse(i) - b2, y1, 0, sc.Asse(i) + b2, y2, e, 2); };
 
   if (zxI > 0) {
@@ -37,14 +38,15 @@ void Travetti(const Scena3D& sc) {
       travetto(i, 0, p.LatoY);
       destra = sc.Asse(i) + b2;
     }
-    // Method A: a gap wider than a joist beside the zone gets an edge joist along the zone.
-    if (p.ClasseForo == Metodo::A && SpazioTra(double{destra} + sc.B, zxI)) sc.BoxSolaio(zxI - sc.B, zyI, 0, zxI, zyF, e, 2);
+    // Beams resting on the joists: a gap wider than a joist beside the zone gets an edge joist
+    // along the zone.
+    if (opere.TraviSuiTravetti && SpazioTra(double{destra} + sc.B, zxI)) sc.BoxSolaio(zxI - sc.B, zyI, 0, zxI, zyF, e, 2);
   }
   if (zxF < p.LatoX) {
     for (int i = sc.iDopo + 1; i <= sc.nInterassi; ++i) travetto(i, 0, p.LatoY);
-    if (p.ClasseForo == Metodo::A && SpazioTra(double{zxF} + sc.B, sc.xDopo)) sc.BoxSolaio(zxF, zyI, 0, zxF + sc.B, zyF, e, 2);
+    if (opere.TraviSuiTravetti && SpazioTra(double{zxF} + sc.B, sc.xDopo)) sc.BoxSolaio(zxF, zyI, 0, zxF + sc.B, zyF, e, 2);
   }
-  if (p.ClasseForo == Metodo::C) {
+  if (opere.TravettiSecondari) {
     const float xa = sc.primaX ? zxI + p.Stato[Indice(s)].CordY.Base : 0;
     const float xb = sc.dopoX ? zxF - p.Stato[Indice(s)].CordY.Base : p.LatoX;
     SecondariInVista(sc, xa, xb);
@@ -69,6 +71,12 @@ void Cappa(const Scena3D& sc) {
   if (sc.dopoX) piastra(sc.xDopo, 0, p.LatoX, p.LatoY);
   const DatiCordolo& cx = p.Stato[Indice(s)].CordX;
   const DatiCordolo& cy = p.Stato[Indice(s)].CordY;
+  // The topping of the cut bays beside the zone, from support to support (trimmers and beams
+  // along Y; beams resting on the joists leave those bays their own pieces).
+  auto fianchi = [&] {
+    if (SpazioTra(sc.xPrima, zxI)) piastra(sc.xPrima, 0, zxI, p.LatoY);
+    if (SpazioTra(zxF, sc.xDopo)) piastra(zxF, 0, sc.xDopo, p.LatoY);
+  };
   switch (p.ClasseForo) {
     case Metodo::A: {
       if (zyI > 0) piastra(sc.xPrima, 0, sc.xDopo, zyI);
@@ -82,19 +90,18 @@ void Cappa(const Scena3D& sc) {
     case Metodo::B:
       if (zyI > 0) piastra(zxI, 0, zxF, zyI);
       if (zyF < p.LatoY) piastra(zxI, zyF, zxF, p.LatoY);
-      break;
+      fianchi();
+      return;
     case Metodo::C: {
       const float xa = sc.primaX ? zxI + cy.Base : 0;
       const float xb = sc.dopoX ? zxF - cy.Base : p.LatoX;
       if (zyI > 0) piastra(xa, 0, xb, zyI);
       if (zyF < p.LatoY) piastra(xa, zyF, xb, p.LatoY);
-      break;
-    }
-    default:
+      fianchi();
       return;
+    }
   }
-  if (SpazioTra(sc.xPrima, zxI)) piastra(sc.xPrima, 0, zxI, p.LatoY);
-  if (SpazioTra(zxF, sc.xDopo)) piastra(zxF, 0, sc.xDopo, p.LatoY);
+
 }
 
 }  // namespace
@@ -110,7 +117,7 @@ void Laterizi3D(const Scena3D& sc) {
     for (int i = sc.iDopo + 1; i <= sc.nInterassi - 1; ++i) sc.Laterizio(sc.Asse(i) + b2, 0, p.LatoY);
   // The cut bay beside the zone starts where the last block of a whole bay would.
   const float xTagliatoDopo = sc.xDopo - sc.I + sc.B;
-  if (p.ClasseForo == Metodo::C) {
+  if (Opere(p.ClasseForo).TravettiSecondari) {
     // No block lies between secondary joists.
     if (sc.primaX) sc.LaterizioTagliato(sc.xPrima, 0, p.LatoY, sc.xPrima, zxI);
     if (sc.dopoX) sc.LaterizioTagliato(xTagliatoDopo, 0, p.LatoY, zxF, sc.xDopo);

@@ -121,7 +121,7 @@ struct Vista {
 
 Vista Leggi3D(Progetto& p) {
   Vista v;
-  p.Stato3D = 1;
+  p.Stato3D = StatoOpera::Post;
   p.Mostra3DStruttura = 1;
   Renderer3DRegistra r;
   DisegnaScena3D(p, r);

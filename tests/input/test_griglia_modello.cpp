@@ -165,6 +165,6 @@ TEST(ModelloGriglia, HighlightCodes) {
       {0, 1, -1}, {3, 1, -1}, {8, 1, -1}, {52, 1, -1}, {160, 1, -1}};
   for (const Caso& c : casi) {
     SCOPED_TRACE(std::to_string(c.Id) + " stato3D " + std::to_string(c.Stato3D));
-    EXPECT_EQ(CodiceEvidenziazione(c.Id, c.Stato3D), c.Codice);
+    EXPECT_EQ(CodiceEvidenziazione(c.Id, static_cast<StatoOpera>(c.Stato3D)), c.Codice);
   }
 }

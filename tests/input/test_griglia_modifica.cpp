@@ -323,7 +323,7 @@ TEST(ControllaForo, KeepsTheOpeningAndItsMembersInsideTheSlab) {
     float& dim = c.AsseX ? s.DimXForo : s.DimYForo;
     dist = c.Dist;
     dim = c.Dim;
-    EXPECT_EQ(c.AsseX ? ControllaX(p, StatoOpera::Post) : ControllaY(p, StatoOpera::Post), c.Modificato);
+    EXPECT_EQ(c.AsseX ? AdattaForoX(p, StatoOpera::Post) : AdattaForoY(p, StatoOpera::Post), c.Modificato);
     EXPECT_FLOAT_EQ(dist, c.DistAtteso);
     EXPECT_FLOAT_EQ(dim, c.DimAtteso);
     const bool conElementi = c.Metodo != (c.AsseX ? 0 : 2);
@@ -561,13 +561,13 @@ TEST(PulsantiGriglia, RecognisedByTheirCaption) {
 
 TEST(SelezioneGriglia, SetsTheHighlight) {
   Progetto p = ProgettoGriglia(Metodo::B, 0);
-  p.Stato3D = 0;
+  p.Stato3D = StatoOpera::Ante;
   EXPECT_TRUE(SelezionaVoce(p, 1));
   EXPECT_EQ(p.QuotaEvidenziata, 0);
   // "Dimensione Y del foro" while the 3D view shows the ante-operam state: none, no repaint.
   EXPECT_FALSE(SelezionaVoce(p, 32));
   EXPECT_EQ(p.QuotaEvidenziata, -1);
-  p.Stato3D = 1;
+  p.Stato3D = StatoOpera::Post;
   EXPECT_TRUE(SelezionaVoce(p, 32));
   EXPECT_EQ(p.QuotaEvidenziata, 7);
 }

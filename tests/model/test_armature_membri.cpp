@@ -272,3 +272,38 @@ TEST(MembriForo, DeeperTrimmerOwnsTheCorners) {
   EXPECT_FLOAT_EQ(m[2].Ferri1, 95);
   EXPECT_FLOAT_EQ(m[2].Ferri2, 315);
 }
+
+// What the methods' table says each method builds is what the default opening of that method
+// gets, counted by hand: A two beams along X on the joists, B a ring of four trimmers, C two
+// beams along Y with secondary joists between them; a code no method has builds nothing. The
+// members are counted on the geometry; the secondary joists exist only where the table says so.
+TEST(OpereMetodo, TheTableSaysWhatTheOpeningGets) {
+  struct Caso {
+    Metodo metodo;
+    int lungoX, lungoY;
+    bool cerchiatura, suiTravetti, secondari;
+  };
+  const Caso casi[] = {
+      {Metodo::A, 2, 0, false, true, false},
+      {Metodo::B, 2, 2, true, false, false},
+      {Metodo::C, 0, 2, false, false, true},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(LetteraMetodo(c.metodo));
+    const Progetto p = ProgettoMetodo(c.metodo);
+    const std::vector<Membro> m = MembriForo(p, StatoOpera::Post);
+    EXPECT_EQ(ContaMembri(m, Direzione::X), c.lungoX);
+    EXPECT_EQ(ContaMembri(m, Direzione::Y), c.lungoY);
+
+    const OpereMetodo o = Opere(c.metodo);
+    EXPECT_EQ(o.MembriX, c.lungoX > 0);
+    EXPECT_EQ(o.MembriY, c.lungoY > 0);
+    EXPECT_EQ(o.Cerchiatura, c.cerchiatura);
+    EXPECT_EQ(o.TraviSuiTravetti, c.suiTravetti);
+    EXPECT_EQ(o.TravettiSecondari, c.secondari);
+  }
+  const OpereMetodo ignoto = Opere(static_cast<Metodo>(kNumeroMetodi));
+  EXPECT_FALSE(MetodoNoto(static_cast<Metodo>(kNumeroMetodi)));
+  EXPECT_FALSE(ignoto.MembriX || ignoto.MembriY || ignoto.Cerchiatura || ignoto.TraviSuiTravetti ||
+               ignoto.TravettiSecondari);
+}

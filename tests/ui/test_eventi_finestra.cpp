@@ -849,8 +849,8 @@ TEST_F(EventiFinestra, OpzioniVista3DSchedeESelezione) {
       {"Laterizi", [&] { return p_.Mostra3DLaterizi; }, 0},
       {"Laterizi", [&] { return p_.Mostra3DLaterizi; }, 1},
       {"Struttura c.a.", [&] { return p_.Mostra3DStruttura; }, 1},
-      {"Ante-operam", [&] { return p_.Stato3D; }, 0},
-      {"Post-operam", [&] { return p_.Stato3D; }, 1},
+      {"Ante-operam", [&] { return static_cast<int>(p_.Stato3D); }, 0},
+      {"Post-operam", [&] { return static_cast<int>(p_.Stato3D); }, 1},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.controllo);

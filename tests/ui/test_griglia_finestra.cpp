@@ -170,7 +170,7 @@ TEST_F(GrigliaFinestra, ListChoiceAndSelection) {
   EXPECT_NE(g_->Riga(160), nullptr);  // the pitch and the snow rows appear
   EXPECT_NE(g_->Riga(55), nullptr);
 
-  p_.Stato3D = 1;
+  p_.Stato3D = StatoOpera::Post;
   Clic(32);
   EXPECT_EQ(g_->GetSelection(), g_->Riga(32));
   EXPECT_EQ(p_.QuotaEvidenziata, 7);

@@ -61,7 +61,8 @@ TEST_F(Tastiera, LaGrigliaPercorsaConLeFrecce) {
 // Return opens it and a typed value lands there; the 3D options are left as they were.
 TEST_F(Tastiera, TabRaggiungeLaGrigliaEUnValoreDigitatoVaNellaRiga) {
   GrigliaWx* g = f_->Griglia();
-  const int stato3D = p_.Stato3D, laterizi = p_.Mostra3DLaterizi, struttura = p_.Mostra3DStruttura;
+  const StatoOpera stato3D = p_.Stato3D;
+  const int laterizi = p_.Mostra3DLaterizi, struttura = p_.Mostra3DStruttura;
   for (int i = 0; i < 8 && !NellaGriglia(); ++i) Premi(WXK_TAB);
   ASSERT_TRUE(NellaGriglia());
   wxUIActionSimulator().Char(WXK_TAB, wxMOD_SHIFT);

@@ -135,7 +135,7 @@ TEST_F(Vista3DFinestra, OpzioniDiVisualizzazioneSubito) {
   EXPECT_EQ(p_.Mostra3DLaterizi, 0);
   ante->SetValue(true);
   Clic(ante, wxEVT_RADIOBUTTON);
-  EXPECT_EQ(p_.Stato3D, 0);
+  EXPECT_EQ(p_.Stato3D, StatoOpera::Ante);
   Attendi(300);
   EXPECT_TRUE(FotografaFinestra(f_, "vista3d_ante_senza_laterizi"));
   // A new project resets the options, and the controls show it.

@@ -70,7 +70,7 @@ bool Invade(const Chiamata3D& c, float x1, float x2, float y1, float y2) {
 
 TEST(Scena3D, SolaioSenzaForoNoveTravettiCappaEOttoCampiDiLaterizi) {
   Progetto p = Predefinito(Metodo::B);
-  p.Stato3D = 0;  // the ante-operam state has no opening
+  p.Stato3D = StatoOpera::Ante;  // the ante-operam state has no opening
   Renderer3DRegistra r = Scena(p);
   const float e = kH - kS;
   std::vector<Box> cls;
@@ -297,7 +297,7 @@ TEST(Scena3D, QuoteEvidenziate) {
   EXPECT_FLOAT_EQ(linee[1].A.Y, kLatoY + 30);
   EXPECT_FLOAT_EQ(linee[2].B.X, kLatoX);
   // Hole markers need an opening; -1 and unknown codes draw nothing.
-  p.Stato3D = 0;
+  p.Stato3D = StatoOpera::Ante;
   for (int codice : {6, 7, 8, 9, -1, 10}) {
     p.QuotaEvidenziata = codice;
     EXPECT_TRUE(Scena(p).DiTipo(T::Linea).empty()) << codice;
