@@ -134,7 +134,9 @@ TEST(Flessione, OrdineDelleRigheETitoli) {
     EXPECT_EQ(Conta(t, "\\intbl  "), k.righe);
     EXPECT_EQ(Conta(t, "\\cellx"), 5);
     EXPECT_TRUE(t.ends_with("\\fs20\\pard\\par "));
-    if (k.righe == 2) EXPECT_EQ(t.find("-90000") < t.find("150000"), k.negativoPrima);
+    if (k.righe == 2) {
+      EXPECT_EQ(t.find("-90000") < t.find("150000"), k.negativoPrima);
+    }
   }
   // Slope 0.01 degrees is still flat; 0.02 and -5 add the axial-force column.
   p.Tipologia = 1;
