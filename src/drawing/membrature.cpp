@@ -245,7 +245,6 @@ void DisegnaCordoli(const Progetto& p, const PiantaStato& ps, const Destinazione
 
 void DisegnaTraviY(const Progetto& p, const PiantaStato& ps, const Destinazione& dest) {
   const StatoOpera stato = ps.stato;
-  const size_t st = stato == StatoOpera::Post ? 1 : 0;
   const float x0 = ps.x0, y0 = ps.y0, Ly = ps.Ly, h = ps.h, s = ps.s;
   const float hx1 = ps.hx1, hx2 = ps.hx2, yS2 = ps.yS2;
 
