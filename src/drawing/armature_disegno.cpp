@@ -121,9 +121,9 @@ void BarreDettaglio(const DatiCordolo& t, const Riferimento& r, float xo, float 
   }
 }
 
-void DettaglioRif(const Progetto& p, StatoOpera stato, int sel, const Riferimento& r, float xo, float yo,
+void DettaglioRif(const Progetto& p, StatoOpera stato, Direzione dir, const Riferimento& r, float xo, float yo,
                   int richiami, const Destinazione& dest) {
-  const DatiCordolo& t = Blocco(p, stato, sel != 0 ? Direzione::X : Direzione::Y);
+  const DatiCordolo& t = Blocco(p, stato, dir);
   const float cv = t.Copriferro, b = t.Base, h = t.Altezza;
   LineaRif(r, xo + cv, yo + cv, xo + cv, yo + h - cv, LayerFerri, 0, dest);
   LineaRif(r, xo + b - cv, yo + cv, xo + b - cv, yo + h - cv, LayerFerri, 0, dest);
@@ -324,12 +324,12 @@ void DisegnaArmTravSec(const Progetto& p, StatoOpera stato, float x0, float y, f
   }
 }
 
-void DettaglioSezione(const Progetto& p, StatoOpera stato, int sel, float xo, float yo, int richiami,
+void DettaglioSezione(const Progetto& p, StatoOpera stato, Direzione dir, float xo, float yo, int richiami,
                       const Destinazione& dest) {
-  DettaglioRif(p, stato, sel, kPiano, xo, yo, richiami, dest);
+  DettaglioRif(p, stato, dir, kPiano, xo, yo, richiami, dest);
 }
 
-void DettaglioSezioneRuotato(const Progetto& p, StatoOpera stato, int sel, const Riferimento& r, float xo,
+void DettaglioSezioneRuotato(const Progetto& p, StatoOpera stato, Direzione dir, const Riferimento& r, float xo,
                              float yo, int richiami, const Destinazione& dest) {
-  DettaglioRif(p, stato, sel, r, xo, yo, richiami, dest);
+  DettaglioRif(p, stato, dir, r, xo, yo, richiami, dest);
 }

@@ -30,9 +30,9 @@ void FerroInferiorePiegato(const Progetto& p, StatoOpera stato, float x1, float 
 // x1, x2 are the inner faces of the beams (or the slab's sides), where the labels stand.
 void DisegnaArmTravSec(const Progetto& p, StatoOpera stato, float x0, float y, float x1, float x2,
                        const Destinazione& dest);
-// The cross-section detail of a member (sel nonzero CordX, 0 CordY) in a tilted frame, its lower
-// left corner at the local (xo, yo).
-void DettaglioSezioneRuotato(const Progetto& p, StatoOpera stato, int sel, const Riferimento& r, float xo,
+// The cross-section detail of the member along dir in a tilted frame, its lower left corner at
+// the local (xo, yo).
+void DettaglioSezioneRuotato(const Progetto& p, StatoOpera stato, Direzione dir, const Riferimento& r, float xo,
                              float yo, int richiami, const Destinazione& dest);
 
 // DisegnaArmTravetti (main joists) and DettaglioSezione (untilted detail), which the sheet calls,

@@ -26,6 +26,9 @@ struct Destinazione {
   UscitaDxf* Dxf = nullptr;           // other codes
   ParametriDxf Trasformazione;        // DXF transform and dialect; FattoreDXF for any code
   RegistroDisegno* Registro = nullptr;
+  // The lines of the whole picture, drawn beforehand without output: each dimension's figure
+  // moves along its line clear of them. None: every figure stands at its line's middle.
+  const RegistroDisegno* Linee = nullptr;
 };
 
 // The usual targets.

@@ -9,6 +9,8 @@
 #include "drawing/membrature.h"
 #include "drawing/pianta_stato.h"
 #include "drawing/primitive.h"
+#include "drawing/registro_disegno.h"
+#include "drawing/testo_quota.h"
 #include "model/formato.h"
 #include "model/armature_membri.h"
 #include "model/materiali.h"
@@ -141,7 +143,7 @@ void ZonaForo(const Progetto& p, const PiantaStato& ps, const Destinazione& dest
     Linea(ps.zx1, yT, ps.zx1, yS1 - h, LayerBordo, 0, dest);
     Linea(ps.hx1, yT, ps.hx1, yS1 - h, LayerBordo, 0, dest);
     Linea(ps.zx1, yT, ps.hx1, yT, LayerBordo, 0, dest);
-    if (dettagli) DettaglioSezione(p, ps.stato, 0, ps.zx1, yS1 - h, 1, dest);
+    if (dettagli) DettaglioSezione(p, ps.stato, Direzione::Y, ps.zx1, yS1 - h, 1, dest);
   }
   if (ps.DopoX) {
     Linea(ps.zx2, yS1, x0 + ps.Lx, yS1, LayerBordo, 0, dest);
@@ -149,7 +151,7 @@ void ZonaForo(const Progetto& p, const PiantaStato& ps, const Destinazione& dest
     Linea(ps.zx2, yT, ps.zx2, yS1 - h, LayerBordo, 0, dest);
     Linea(ps.hx2, yT, ps.hx2, yS1 - h, LayerBordo, 0, dest);
     Linea(ps.zx2, yT, ps.hx2, yT, LayerBordo, 0, dest);
-    if (dettagli) DettaglioSezione(p, ps.stato, 0, ps.hx2, yS1 - h, ps.PrimaX ? 0 : 1, dest);
+    if (dettagli) DettaglioSezione(p, ps.stato, Direzione::Y, ps.hx2, yS1 - h, ps.PrimaX ? 0 : 1, dest);
   }
   Quota(ps.hx2 - 20, yS1 - h, ps.hx2 - 20, yT, ps.hx2, yS1 - h, ps.hx2, yT, dest);
 
@@ -160,13 +162,46 @@ void ZonaForo(const Progetto& p, const PiantaStato& ps, const Destinazione& dest
     Linea(ps.hx1, yS1, ps.hx2, yS1, LayerTravetti, 0, dest);
 }
 
+// The line of the hole's chain along Y: 20 inside the hole's right side, or further in where a
+// line along Y through the chain (a face of a joist cut by the opening, the second cut) would
+// run through its figures, which stand left of the line; where the hole has no such room, 20.
+float LineaCatenaY(const Progetto& p, const PiantaStato& ps) {
+  std::vector<float> lungoY;
+  const int ultimo = ps.DopoX ? ps.kR : ps.n;
+  for (int k = ps.kL; k <= ultimo; ++k) lungoY.insert(lungoY.end(), {ps.x0 + ps.xL(k), ps.x0 + ps.xR(k)});
+  if (p.ClasseForo != Metodo::B) lungoY.push_back(ps.hx1 + 15);
+  // The figures' band: the screen's figure (the tallest of every target, 10 high), lifted past
+  // the ticks on a short dimension, and a margin of half its height.
+  constexpr float kCifra = 10;
+  bool sollevata = false;
+  for (const float l : {ps.hy1 - ps.y0 + ps.P, ps.hy1 - ps.y0, ps.hy2 - ps.hy1, ps.y0 + ps.Ly - ps.hy2,
+                        ps.y0 + ps.Ly + ps.P - ps.hy2})
+    sollevata = sollevata || ScostoCifraPrimitive(l, TestoQuota(l)) > 0;
+  const float fascia = (sollevata ? ScostoCifraPrimitive(0, "0") : 0) + 1.5f * kCifra;
+  for (float xq = ps.hx2 - 20; xq - fascia > ps.hx1; xq -= 1) {
+    const bool libera = std::none_of(lungoY.begin(), lungoY.end(),
+                                     [&](float x) { return x >= xq - fascia - 1 && x <= xq + 1; });
+    if (libera) return xq;
+  }
+  return ps.hx2 - 20;
+}
+
 // What every method ends with: dimensions of the hole and the zone, section titles, the main
 // joists' reinforcement in the wider strip and the ends of the second section.
 void QuoteForo(const Progetto& p, const PiantaStato& ps, const Destinazione& dest) {
   const float x0 = ps.x0, y0 = ps.y0, Lx = ps.Lx, Ly = ps.Ly, h = ps.h, P = ps.P;
   const OpereMetodo opere = Opere(p.ClasseForo);
-  Quota(x0 + Lx + 30, ps.yS2 - h + ps.HX, x0 + Lx + 30, ps.yS2 - h, x0 + Lx, ps.yS2 - h + ps.HX,
-        x0 + Lx, ps.yS2 - h, dest);
+  // The second section's depth at its own end, the line 30 beyond: with members along X the
+  // section ends at the slab side, where the member along X is measured; without them (beams
+  // along Y) the section is laid out over LatoY from x0 and ends in the slab, whose depth stands
+  // there.
+  if (opere.MembriX) {
+    Quota(x0 + Lx + 30, ps.yS2 - h + ps.HX, x0 + Lx + 30, ps.yS2 - h, x0 + Lx, ps.yS2 - h + ps.HX,
+          x0 + Lx, ps.yS2 - h, dest);
+  } else {
+    const float E = x0 + Ly;
+    Quota(E + 30, ps.yS2, E + 30, ps.yS2 - h, E, ps.yS2, E, ps.yS2 - h, dest);
+  }
 
   // Beyond a slab side along X the chain measures the embedment where concrete runs into the
   // support (the trimmers along X of method B); the beams along Y of method C leave only bars
@@ -179,7 +214,7 @@ void QuoteForo(const Progetto& p, const PiantaStato& ps, const Destinazione& des
   QuotaSemplice(ps.hx2, yq, x0 + Lx, yq, dest);
   if (!ps.DopoX && incastroX) QuotaSemplice(ps.hx2, yq, x0 + Lx + P, yq, dest);
 
-  const float xq = ps.hx2 - 20;
+  const float xq = LineaCatenaY(p, ps);
   if (!ps.PrimaY) QuotaSemplice(xq, y0 - P, xq, ps.hy1, dest);
   QuotaSemplice(xq, y0, xq, ps.hy1, dest);
   QuotaSemplice(xq, ps.hy1, xq, ps.hy2, dest);
@@ -279,10 +314,10 @@ void DisegnaStato(const Progetto& p, float x0, float y0, StatoOpera stato, const
   Quota(x0 + Lx + 30, yS1, x0 + Lx + 30, yS1 - h, x0 + Lx, yS1, x0 + Lx, yS1 - h, dest);
 }
 
-void DisegnaSolaio(const Progetto& p, const Destinazione& dest) {
-  if (dest.Codice == DestSchermo && dest.Schermo)
-    dest.Schermo->Pulisci(p.SfondoChiaro != 0 ? QBColor(15) : QBColor(0));
+namespace {
 
+// The titles, the data lines and both states.
+void Foglio(const Progetto& p, const Destinazione& dest) {
   const float Ly = p.LatoY, xDati = 30 + 0.5f * p.LatoX;
   Titolo(30, Ly + 248, "Ante-operam", 2, dest);
   std::string travetti = "Travetti: b x h = " + FormatoNumInt(p.BaseTravetti, 1) + " x " +
@@ -304,4 +339,26 @@ void DisegnaSolaio(const Progetto& p, const Destinazione& dest) {
   DisegnaStato(p, 30, y0, StatoOpera::Ante, dest);
   Titolo(p.LatoX + 160, Ly + 248, "Post-operam", 2, dest);
   DisegnaStato(p, p.LatoX + 160, y0, StatoOpera::Post, dest);
+}
+
+}  // namespace
+
+void DisegnaSolaio(const Progetto& p, const Destinazione& dest) {
+  if (dest.Codice == DestNessuna) return;
+  if (dest.Codice == DestSchermo && dest.Schermo)
+    dest.Schermo->Pulisci(p.SfondoChiaro != 0 ? QBColor(15) : QBColor(0));
+
+  // The sheet is first drawn into a record only, with the target's text sizes: the dimensions
+  // then set their figures clear of its lines.
+  RegistroDisegno linee;
+  Destinazione prova = dest;
+  prova.Schermo = nullptr;
+  prova.Dxf = nullptr;
+  prova.Registro = &linee;
+  prova.Linee = nullptr;
+  Foglio(p, prova);
+
+  Destinazione finale = dest;
+  finale.Linee = &linee;
+  Foglio(p, finale);
 }

@@ -17,7 +17,7 @@ void DisegnaTraviY(const Progetto& p, const PiantaStato& ps, const Destinazione&
 // Reinforcement of the main joists beside the abscissa x, between y1 and y2.
 void DisegnaArmTravetti(const Progetto& p, StatoOpera stato, float x, float y1, float y2,
                         const Destinazione& dest);
-// Cross-section detail of a trimmer (sel 0 along Y) with its lower left corner at (xo, yo);
+// Cross-section detail of the member along dir with its lower left corner at (xo, yo);
 // richiami 1 draws its leaders and labels.
-void DettaglioSezione(const Progetto& p, StatoOpera stato, int sel, float xo, float yo, int richiami,
+void DettaglioSezione(const Progetto& p, StatoOpera stato, Direzione dir, float xo, float yo, int richiami,
                       const Destinazione& dest);

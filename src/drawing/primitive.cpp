@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "drawing/canvas.h"
+#include "drawing/posto_cifra.h"
 #include "drawing/registro_disegno.h"
 #include "drawing/testo_quota.h"
 #include "drawing/vista_piano.h"
@@ -240,7 +241,7 @@ void RegistraQuota(const PuntiQuota& k, int layer, const std::string& testo, flo
 }
 
 // The file's own dimension entity, one decimal in centimetres.
-void ScriviQuotaDxf2000(const PuntiQuota& k, float h, const Destinazione& dest) {
+void ScriviQuotaDxf2000(const PuntiQuota& k, float h, float spostamento, const Destinazione& dest) {
   QuotaDxf2000 q;
   q.layerQuota = dest.P->NomiLayer[LayerQuote];
   q.layerTesto = dest.P->NomiLayer[LayerTestoQuote];
@@ -253,7 +254,25 @@ void ScriviQuotaDxf2000(const PuntiQuota& k, float h, const Destinazione& dest) 
   q.unita = 1;
   q.stile = "SC25";
   q.coloreTesto = dest.P->ColoriLayer[LayerTestoQuote];
+  q.spostamentoTesto = spostamento;
   dest.Dxf->QuotaDXF2000(q, dest.Trasformazione);
+}
+
+// Where the figure of a dimension of the target stands along its line, clear of the lines the
+// target knows of the picture (none: at the middle).
+float SpostamentoCifraQuota(const PuntiQuota& k, const std::string& testo, float h, bool dxf2000,
+                            const Destinazione& dest) {
+  if (!dest.Linee) return 0;
+  const float L = Distanza(k.x1, k.y1, k.x2, k.y2);
+  // Text heights and offsets of a DXF target are in DXF units.
+  const bool inDxf = dest.Codice != DestSchermo;
+  const float scala = inDxf ? dest.Trasformazione.ScalaDXF : 1.0f;
+  if (!(scala > 0)) return 0;
+  const float scosto = dxf2000 ? ScostoCifraDxf2000(L * scala, static_cast<float>(testo.size()) * h,
+                                                    dest.Trasformazione.FattoreDXF) /
+                                     scala
+                               : ScostoCifraPrimitive(L, testo);
+  return SpostamentoCifra(k.x1, k.y1, k.x2, k.y2, testo, h / scala, scosto, *dest.Linee);
 }
 
 }  // namespace
@@ -263,17 +282,28 @@ void Quota(float x1, float y1, float x2, float y2, float xm1, float ym1, float x
   if (dest.Codice == DestNessuna) return;
   const float h = AltezzaTesto(0, dest);
   const PuntiQuota k{x1, y1, x2, y2, xm1, ym1, xm2, ym2};
-  RegistraQuota(k, LayerQuote, TestoQuota(Distanza(x1, y1, x2, y2)), h, dest);
+  const std::string testo = TestoQuota(Distanza(x1, y1, x2, y2));
+  RegistraQuota(k, LayerQuote, testo, h, dest);
 
   if (Dxf(dest) && dest.Trasformazione.FormatoR12 == 0) {
-    ScriviQuotaDxf2000(k, h, dest);
+    ScriviQuotaDxf2000(k, h, SpostamentoCifraQuota(k, testo, h, true, dest), dest);
     return;
   }
-  QuotaConPrimitive(x1, y1, x2, y2, h, LayerQuote, LayerTestoQuote, 1, dest);
+  QuotaConPrimitive(x1, y1, x2, y2, h, LayerQuote, LayerTestoQuote, 1, dest,
+                    SpostamentoCifraQuota(k, testo, h, false, dest));
+}
+
+float ScostoCifraPrimitive(float lunghezza, const std::string& testo) {
+  // Past the ticks, which reach 8 off the line.
+  return lunghezza < 8.0f * static_cast<float>(NumeroCaratteri(testo)) ? 9.0f : 0.0f;
+}
+
+float ScostoCifraDxf2000(float linea, float lunghezzaTesto, float fattore) {
+  return (linea >= lunghezzaTesto ? 4.0f : 18.0f) * fattore;
 }
 
 void QuotaConPrimitive(float x1, float y1, float x2, float y2, float, int layerLinee,
-                       int layerTesto, int codiceUnita, const Destinazione& dest) {
+                       int layerTesto, int codiceUnita, const Destinazione& dest, float spostamento) {
   const float L = Distanza(x1, y1, x2, y2) / DivisoreUnitaQuota(codiceUnita);
   if (!(L >= 0.001f)) return;
   const std::string testo = TestoQuota(L);
@@ -288,10 +318,14 @@ void QuotaConPrimitive(float x1, float y1, float x2, float y2, float, int layerL
     Linea(xe + 8 * s, ye - 8 * c, xe - 8 * s, ye + 8 * c, layerLinee, 0, dest);
   Cerchio(x1, y1, 1.2f, layerLinee, 0, dest);
   Cerchio(x2, y2, 1.2f, layerLinee, 0, dest);
-  // Lifted off the line when it would not fit between the ticks.
-  const float o = L < 8.0f * NumeroCaratteri(testo) ? 7.0f : 0.0f;
-  TestoAng((x1 + x2) * 0.5f - s * o, (y1 + y2) * 0.5f + c * o, testo, 0, layerTesto, 1, 0, g,
-           dest);
+  // Lifted off the line, clear of the ticks, when it would not fit between them; moved along it
+  // clear of the drawing's lines.
+  const float o = ScostoCifraPrimitive(L, testo);
+  const float lato = Distanza(x1, y1, x2, y2);
+  const float mx = lato > 0 ? spostamento * (x2 - x1) / lato : 0;
+  const float my = lato > 0 ? spostamento * (y2 - y1) / lato : 0;
+  TestoAng((x1 + x2) * 0.5f + mx - s * o, (y1 + y2) * 0.5f + my + c * o, testo, 0, layerTesto, 1,
+           0, g, dest);
 }
 
 int QuotaFerro(float x1, float y1, float x2, float y2, int lato, int layer, int layerTesto,

@@ -30,9 +30,16 @@ void TestoDir(float x, float y, const std::string& testo, int codice, int layer,
 void Quota(float x1, float y1, float x2, float y2, float xm1, float ym1, float xm2, float ym2,
            const Destinazione& dest);
 // A dimension built from lines, circles and a text, for the screen and for R12, which has no
-// dimension entity; codiceUnita 0, 1, 2 divide by 0.5, 1, 2.
+// dimension entity; codiceUnita 0, 1, 2 divide by 0.5, 1, 2. The figure stands `spostamento`
+// from the line's middle towards its right end (the upper one of a vertical line).
 void QuotaConPrimitive(float x1, float y1, float x2, float y2, float altezza, int layerLinee,
-                int layerTesto, int codiceUnita, const Destinazione& dest);
+                int layerTesto, int codiceUnita, const Destinazione& dest, float spostamento = 0);
+// How far the screen and R12 lift a dimension's figure off its line, drawing units: clear of
+// the ticks when the figure does not fit between them, else not at all.
+float ScostoCifraPrimitive(float lunghezza, const std::string& testo);
+// How far an R2000 dimension's figure stands off its line, DXF units: further when the text is
+// longer than the line (both DXF units), clear of the arrows.
+float ScostoCifraDxf2000(float linea, float lunghezzaTesto, float fattore);
 // A bar with its length written beside it (above when lato is not 0); returns the length to
 // the nearest whole unit, also when nothing is drawn.
 int QuotaFerro(float x1, float y1, float x2, float y2, int lato, int layer, int layerTesto,

@@ -41,16 +41,17 @@ void LimitiDisegno::Includi(float x, float y) {
   YMax = std::max(YMax, y);
 }
 
-namespace {
+float LarghezzaTestoStimata(const std::string& testo, float altezza) {
+  constexpr float kLarghezzaCarattere = 0.6f;  // average character width per unit of height
+  return kLarghezzaCarattere * altezza * static_cast<float>(NumeroCaratteri(testo));
+}
 
-// Average character width as a share of the text height: wide enough for the plan's font on
-// the screen and for the usual CAD fonts.
-constexpr float kLarghezzaCarattere = 0.6f;
+namespace {
 
 // The four corners of a text's box, from its anchor, alignment and reading angle.
 void IncludiTesto(LimitiDisegno& l, const Elemento& e) {
   const float h = e.Altezza;
-  const float w = kLarghezzaCarattere * h * static_cast<float>(NumeroCaratteri(e.Testo));
+  const float w = LarghezzaTestoStimata(e.Testo, h);
   const float a = GradiRad(e.Angolo);
   const float c = std::cos(a), s = std::sin(a);
   // Box along the text line: u from u0 to u0 + w, v from v0 to v0 + h.

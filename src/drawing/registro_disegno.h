@@ -24,6 +24,10 @@ struct Elemento {
   float Altezza = 0;                         // text height for the target
 };
 
+// The width a text of that height takes along its line, estimated from its characters: wide
+// enough for the plan's font on the screen and for the usual CAD fonts.
+float LarghezzaTestoStimata(const std::string& testo, float altezza);
+
 // A rectangle in drawing units; empty until a point is taken in.
 struct LimitiDisegno {
   bool Vuoto = true;

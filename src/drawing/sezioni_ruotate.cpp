@@ -156,7 +156,7 @@ void SezioneTraviX(const Progetto& p, StatoOpera stato, float x0, float y0, cons
     L(r, Yi, hX, Yi, 0, dest);
     L(r, Yi + bX, hX, Yi + bX, 0, dest);
     L(r, Yi, hX, Yi + bX, hX, dest);
-    DettaglioSezioneRuotato(p, stato, 1, r, Yi, 0, 1, dest);
+    DettaglioSezioneRuotato(p, stato, Direzione::X, r, Yi, 0, 1, dest);
     quote.insert(quote.end(), {Yi, Yi + bX});
   }
   L(r, u1, 0, u2, 0, dest, LayerTravetti, 0);
@@ -166,7 +166,7 @@ void SezioneTraviX(const Progetto& p, StatoOpera stato, float x0, float y0, cons
     L(r, Yf - bX, hX, Yf - bX, 0, dest);
     L(r, Yf - bX, hX, Yf, hX, dest);
     // Leaders and labels go with the first detail drawn.
-    DettaglioSezioneRuotato(p, stato, 1, r, Yf - bX, 0, primaY ? 0 : 1, dest);
+    DettaglioSezioneRuotato(p, stato, Direzione::X, r, Yf - bX, 0, primaY ? 0 : 1, dest);
     L(r, Yf - bX, 0, Ly, 0, dest);
     L(r, Yf, H, Ly, H, dest);
     L(r, Yf, hs, Ly, hs, dest);

@@ -30,6 +30,9 @@ struct QuotaDxf2000 {
   int unita = 1;            // unit divisor selector 0, 1, 2 (0.5, 1, 2)
   std::string stile;        // dimension style name ("SC25", "Ferri25")
   int coloreTesto = 0;      // AutoCAD colour index of the text layer (0: the dimension's own)
+  // Drawing units: the figure's move from the line's middle along the line, towards the right
+  // end (the upper one of a vertical line), so that no line of the drawing crosses it.
+  float spostamentoTesto = 0;
 };
 
 // What a DXF document receives from one drawing pass. Coordinates of lines, circles and texts

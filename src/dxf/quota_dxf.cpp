@@ -122,6 +122,13 @@ void ScriviQuota2000(EmettitoreDxf& entita, EmettitoreDxf& blocchi, StatoHandle&
 
   std::string testo;
   Punto q2{(p0.x + p1.x) / 2, (p0.y + p1.y) / 2};
+  // Moved along the line where a line of the drawing would cross the figure at the middle.
+  const bool spostato = q.spostamentoTesto != 0;
+  if (spostato) {
+    const float lato = Distanza(p0.x, p0.y, p1.x, p1.y);
+    q2.x += q.spostamentoTesto * t.ScalaDXF * (p1.x - p0.x) / lato;
+    q2.y += q.spostamentoTesto * t.ScalaDXF * (p1.y - p0.y) / lato;
+  }
   int attacco = 5;
   if (q.tipoFreccia >= 1) {
     testo = FormatoNum(m, 0);
@@ -129,8 +136,7 @@ void ScriviQuota2000(EmettitoreDxf& entita, EmettitoreDxf& blocchi, StatoHandle&
     testo = TestoMisuraQuota(m, q.decimali);
     const float lunghezzaTesto = static_cast<float>(testo.size()) * q.altezzaTesto;
     const float linea = t.ScalaDXF * m * static_cast<float>(q.unita);
-    // A text longer than the line stands further off, clear of the arrows.
-    const float scosta = (linea >= lunghezzaTesto ? 4 : 18) * t.FattoreDXF;
+    const float scosta = ScostoCifraDxf2000(linea, lunghezzaTesto, t.FattoreDXF);
     q2.x += -scosta * sa;
     q2.y += scosta * ca;
     attacco = 8;
@@ -193,7 +199,8 @@ void ScriviQuota2000(EmettitoreDxf& entita, EmettitoreDxf& blocchi, StatoHandle&
     medio.y += 0.5f * q.altezzaTesto * ca;
   }
   Punto8(e, 11, medio, "0.0");
-  e.GruppoIntero(70, 32 + (allineata ? 1 : 0));
+  // 128: the figure stands where it was placed, not at the line's middle.
+  e.GruppoIntero(70, 32 + (allineata ? 1 : 0) + (spostato ? 128 : 0));
   e.Gruppo(71, "     5");
   // The text the block shows, so that a reader which recomputes the measurement with the
   // header's linear factor instead of the style's still prints the right figure.

@@ -12,16 +12,18 @@ enum class Risposta { Si, No, Annulla };
 enum class IconaMessaggio { Nessuna, Esclamazione, Informazione, Errore };
 
 // The set-up of a file dialog: the same fields the program has always set before showing one.
+// Callers name only the fields they set: every field has its default here, so what they leave
+// out is empty or false.
 struct DialogoFile {
-  bool Salva = false;                 // false: open dialog; true: save dialog
-  std::string Titolo;                 // "Apri" or "Salva"
-  std::string Descrizione;            // filter description, e.g. "File Dati (*.QFS)"
-  std::string Modello;                // filter pattern, e.g. "*.QFS"
-  std::string NomeIniziale;           // initial file name
-  std::string EstensionePredefinita;  // "QFS": added when the user types a name without one
-  bool DeveEsistere = false;          // open: the chosen file must exist
+  bool Salva = false;                   // false: open dialog; true: save dialog
+  std::string Titolo{};                 // "Apri" or "Salva"
+  std::string Descrizione{};            // filter description, e.g. "File Dati (*.QFS)"
+  std::string Modello{};                // filter pattern, e.g. "*.QFS"
+  std::string NomeIniziale{};           // initial file name
+  std::string EstensionePredefinita{};  // "QFS": added when the user types a name without one
+  bool DeveEsistere = false;            // open: the chosen file must exist
   bool ConfermaSovrascrittura = false;  // save: ask before replacing an existing file
-  std::string Cartella;               // folder the dialog opens in (CartellaInizialeDialogo)
+  std::string Cartella{};               // folder the dialog opens in (CartellaInizialeDialogo)
 };
 
 // Services of the main window that core routines use; the GUI implements it, tests fake it.

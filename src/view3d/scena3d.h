@@ -38,7 +38,7 @@ struct Scena3D {
   struct Impronta {
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0, h = 0;
   };
-  std::vector<Impronta> impronte{};
+  std::vector<Impronta> impronte{};  // filled after the scene is set up
 
   float Asse(int i) const { return margine + static_cast<float>(i) * I; }
   void Box(float x1, float y1, float z1, float x2, float y2, float z2, int facce) const {

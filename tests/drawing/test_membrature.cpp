@@ -233,7 +233,7 @@ TEST(DettaglioSezione, BarsSpreadBetweenTheStirrupCorners) {
     SCOPED_TRACE(k.n);
     y.NFerriSup = y.NFerriInf = k.n;
     RegistroDisegno r;
-    DettaglioSezione(p, StatoOpera::Post, 0, 100, 50, 1, DestinazioneRegistro(p, r));
+    DettaglioSezione(p, StatoOpera::Post, Direzione::Y, 100, 50, 1, DestinazioneRegistro(p, r));
     std::vector<float> sopra, sotto;
     for (const Elemento& e : r.DiTipo(TipoElemento::Cerchio, LayerFerri)) {
       EXPECT_FLOAT_EQ(e.Raggio, 12 / 20.0f);

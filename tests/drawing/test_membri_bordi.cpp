@@ -435,7 +435,9 @@ void ControllaMembri(Progetto& p, int metodo, const Atteso& a, float h) {
     // section (along X) or in the third view (along Y), with the same bars and row.
     EXPECT_EQ(l.n > 0, d == 'X' ? pi.EtichettaX : pi.EtichettaY);
     EXPECT_EQ(q.Ferri, ferri);
-    if (metodo != 0 || d == 'X') EXPECT_EQ(q.StaffePerMembro, l.nStaffe);
+    if (metodo != 0 || d == 'X') {
+      EXPECT_EQ(q.StaffePerMembro, l.nStaffe);
+    }
   }
   EXPECT_EQ(pi.EstremiAperti, 0);
   // Methods B and C show a member along Y in the third view: where none is built the view
@@ -445,8 +447,9 @@ void ControllaMembri(Progetto& p, int metodo, const Atteso& a, float h) {
     EXPECT_EQ(pi.ContornoTerzaVista > 0, a.y.n > 0) << pi.ContornoTerzaVista;
     // Its span: method B's trimmer between the outer faces of those along X (or from the
     // support), its bars' run; method C's beam over the slab's 430.
-    if (a.y.n > 0)
+    if (a.y.n > 0) {
       EXPECT_EQ(pi.QuoteTerzaVista.count(std::to_string(static_cast<int>(metodo == 1 ? a.y.ferri : 430))), 1u);
+    }
   }
   // The bars run 1 cm inside the covers of their own member, which stands on the joists'
   // soffit: at 3.5 and h - 3.5, the bent bar of method A rising to the beam's own top; no
@@ -456,7 +459,9 @@ void ControllaMembri(Progetto& p, int metodo, const Atteso& a, float h) {
     EXPECT_GE(v.ZMin, 0.0f);
     EXPECT_LE(v.ZMax, h);
   }
-  if (metodo == 0 && a.x.n > 0 && !a.x.appoggio1) EXPECT_TRUE(pi.PiegatoInAlto);
+  if (metodo == 0 && a.x.n > 0 && !a.x.appoggio1) {
+    EXPECT_TRUE(pi.PiegatoInAlto);
+  }
   // Method C: the secondary joists the 3D view lays are those the bill prices, each with the
   // rows of bars the plan draws.
   double volume3D = v.Volume;
@@ -479,7 +484,9 @@ void ControllaMembri(Progetto& p, int metodo, const Atteso& a, float h) {
     // the 100 of the opening 100 + 2 x 20 - 2 x 2.5 + 2 x 10, over the slab's 510 in X
     // 510 + 2 x 20 - 5 + 20.
     const float ferri = std::string(a.posizione) == "intera luce in X" ? 565 : 155;
-    if (!interaY) EXPECT_EQ(sb.Righe, (std::multiset<float>{ferri, ferri}));
+    if (!interaY) {
+      EXPECT_EQ(sb.Righe, (std::multiset<float>{ferri, ferri}));
+    }
     volume3D += sg.Volume;
   }
   // The concrete: the bill's volume is that of the 3D members, and the report picture shows

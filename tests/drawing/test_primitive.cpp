@@ -127,8 +127,9 @@ TEST(Primitive, DimensionOnScreenTicksDotsAndText) {
     std::string testo;
     float sollevato;  // units the text stands above the line
   };
-  // 3 characters need 24 units; 20 (2 characters, 16) fits; 12.5 (4, 32) does not.
-  for (const Caso& c : std::vector<Caso>{{100, "100", 0}, {20, "20", 0}, {12.5f, "12.5", 7}}) {
+  // 3 characters need 24 units; 20 (2 characters, 16) fits; 12.5 (4, 32) does not, and stands
+  // past the ticks, which reach 8 off the line.
+  for (const Caso& c : std::vector<Caso>{{100, "100", 0}, {20, "20", 0}, {12.5f, "12.5", 9}}) {
     SCOPED_TRACE(c.testo);
     Schermo s;
     // Given right to left: drawn from left to right.

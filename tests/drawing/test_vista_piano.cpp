@@ -169,13 +169,17 @@ TEST(VistaPiano, ZoomWindowByClicksOrByDragging) {
     const VistaPiano prima = v;
     ZoomFinestra(v);
     DisMouseDown(v, 1, 100, 100);
-    if (g == Gesto::DueClic) EXPECT_FALSE(DisMouseUp(v, 1, 100, 100).Ridisegna);
+    if (g == Gesto::DueClic) {
+      EXPECT_FALSE(DisMouseUp(v, 1, 100, 100).Ridisegna);
+    }
     DisMouseMove(v, g == Gesto::Trascina ? 1 : 0, 300, 200);
     EXPECT_EQ(v.RettFocus.right, 300);
     AzioneMouse a = g == Gesto::DueClic ? DisMouseDown(v, 1, 300, 200) : DisMouseUp(v, 1, 300, 200);
     EXPECT_TRUE(a.Ridisegna);
     EXPECT_TRUE(a.AggiornaBanda);
-    if (g == Gesto::DueClic) EXPECT_FALSE(DisMouseUp(v, 1, 300, 200).Ridisegna);
+    if (g == Gesto::DueClic) {
+      EXPECT_FALSE(DisMouseUp(v, 1, 300, 200).Ridisegna);
+    }
     EXPECT_EQ(v.ModoMouse, MouseNessuno);
     EXPECT_EQ(v.RettFocus.right, 0);  // no band left on screen
     EXPECT_NEAR(v.Vista.XMin, XMondo(prima, 100), 1e-3);

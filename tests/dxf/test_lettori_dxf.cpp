@@ -151,7 +151,6 @@ TEST_F(LettoriDxf, RecordComeLiLeggonoILettori) {
   for (size_t n = 0; n < file.size(); ++n) {
     const std::string& percorso = file[n];
     SCOPED_TRACE(percorso);
-    const bool r12 = percorso.find("_r12_") != std::string::npos;
     const float fattore = kFattori[(n / 2) % 3];
     std::string testo;
     ASSERT_TRUE(LeggiFileIntero(percorso, testo).Ok);

@@ -306,8 +306,11 @@ TEST(ComandiFile, UnProgettoModificatoChiedeDiSalvarlo) {
       EXPECT_FALSE(ProgettoModificato(p));
       EXPECT_EQ(p.NomeFile, salvato);
     } else {
-      if (c.titolato) EXPECT_EQ(Contenuto(p.NomeFile), prima);
-      else EXPECT_FALSE(fs::exists(salvato));
+      if (c.titolato) {
+        EXPECT_EQ(Contenuto(p.NomeFile), prima);
+      } else {
+        EXPECT_FALSE(fs::exists(salvato));
+      }
       EXPECT_EQ(ProgettoModificato(p), true);
     }
     EXPECT_EQ(ui.messaggi.size(), c.messaggi);

@@ -488,8 +488,11 @@ TEST(FileProgetto, UnaRigaDImmagineNonAmmessaLasciaFuoriSoloQuellaImmagine) {
     ASSERT_TRUE(e.Ok) << e.Messaggio;
     EXPECT_FLOAT_EQ(p.LatoX, 600.5f);  // the structural data is there
     EXPECT_EQ(p.NomiImmagini, c.restano);
-    if (c.restano.empty()) EXPECT_NE(e.Avviso.find(tutte), std::string::npos) << e.Avviso;
-    else EXPECT_NE(e.Avviso.find("l'immagine è stata tolta dall'elenco."), std::string::npos);
+    if (c.restano.empty()) {
+      EXPECT_NE(e.Avviso.find(tutte), std::string::npos) << e.Avviso;
+    } else {
+      EXPECT_NE(e.Avviso.find("l'immagine è stata tolta dall'elenco."), std::string::npos);
+    }
     EXPECT_EQ(e.Avviso.rfind("Il file Guasto.QFS è stato aperto, ma non tutte le immagini della "
                              "relazione sono state lette:\n", 0), 0u) << e.Avviso;
     EXPECT_NE(e.Avviso.find(c.avviso), std::string::npos) << e.Avviso;

@@ -314,8 +314,9 @@ TEST_F(ProgettoConImmagini, UnNulNonFaCancellareIlProgettoNeAltriFile) {
     p.NomiImmagini = c.immagini;
     const auto prima = albero_sentinella::Fotografa(cartella);
     for (const VoceImmagine& v : VociImmagini(p, ApriGestioneImmagini(p)))
-      if (v.Nome.find('\0') != std::string::npos || c.cartellaDati.find('\0') != std::string::npos)
+      if (v.Nome.find('\0') != std::string::npos || c.cartellaDati.find('\0') != std::string::npos) {
         EXPECT_FALSE(v.Esiste);  // never the file the path would stop at
+      }
     GestioneImmagini g = ApriGestioneImmagini(p);
     CancellaImmagine(g);  // the first, the one with the NUL or in the folder with one
     const EsitoImmagini e = ConfermaImmagini(p, g, ui, false);

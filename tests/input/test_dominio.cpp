@@ -54,7 +54,9 @@ TEST(NumeroDigitato, OnlyTextThatIsWhollyANumber) {
     SCOPED_TRACE(std::string("\"") + c.testo + "\"");
     const auto v = NumeroDigitato(c.testo);
     ASSERT_EQ(v.has_value(), c.numero);
-    if (c.numero) EXPECT_FLOAT_EQ(*v, c.valore);
+    if (c.numero) {
+      EXPECT_FLOAT_EQ(*v, c.valore);
+    }
   }
 }
 

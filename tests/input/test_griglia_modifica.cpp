@@ -109,9 +109,12 @@ TEST(ModificaGriglia, BoundsAtTheirEnds) {
     }
     // A refusal says why: the field, and its bounds.
     EXPECT_EQ(e.Messaggio.empty(), c.Accettata);
-    if (!c.Accettata) EXPECT_NE(e.Messaggio.find("Valori ammessi"), std::string::npos) << e.Messaggio;
-    if (c.Accettata)
+    if (!c.Accettata) {
+      EXPECT_NE(e.Messaggio.find("Valori ammessi"), std::string::npos) << e.Messaggio;
+    }
+    if (c.Accettata) {
       EXPECT_FLOAT_EQ(c.Valore(p), c.Atteso);
+    }
     else
       EXPECT_EQ(c.Valore(p), prima);
     // Every commit of a row before the loads redraws the active view, accepted or not.

@@ -541,7 +541,8 @@ TEST_F(ArchivioReale, AvvisoDelComuneSconosciuto) {
     InterfacciaFinta ui;
     AvvisaLocalitaSconosciuta(p, ui);
     ASSERT_EQ(ui.messaggi.size(), c.avviso ? 1u : 0u);
-    if (c.avviso)
+    if (c.avviso) {
       EXPECT_NE(ui.messaggi[0].testo.find("(codice ISTAT 099999) non è presente"), std::string::npos);
+    }
   }
 }

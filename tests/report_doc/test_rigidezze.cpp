@@ -326,7 +326,9 @@ TEST(Rigidezze, CalcestruzzoLeggeroTangenzialeComeAssiale) {
     const double tangenziale = Percentuale(tg, direzione);
     // G is a whole number: the two differ by its rounding only.
     EXPECT_NEAR(tangenziale, assiale, 0.011);
-    if (direzione == 0) EXPECT_NEAR(assiale, P, 0.006);
+    if (direzione == 0) {
+      EXPECT_NEAR(assiale, P, 0.006);
+    }
   }
   // Both N.V.: over the 15 % limit.
   EXPECT_EQ(Conta(tg.substr(0, tg.find("direzione X")), "N.V."), 1);

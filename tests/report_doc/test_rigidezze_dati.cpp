@@ -38,7 +38,9 @@ void Righe(const std::vector<ParteRigidezza>& righe, const std::vector<RigaAttes
   for (size_t i = 0; i < attese.size(); ++i) {
     SCOPED_TRACE(attese[i].Nome);
     EXPECT_EQ(righe[i].Descrizione, attese[i].Nome);
-    if (righe[i].Sezione != SezioneParte::ZonaForata) EXPECT_EQ(righe[i].Numero, attese[i].Numero);
+    if (righe[i].Sezione != SezioneParte::ZonaForata) {
+      EXPECT_EQ(righe[i].Numero, attese[i].Numero);
+    }
     EXPECT_NEAR(righe[i].K, attese[i].K, 2e-6 * std::fabs(attese[i].K) + 1e-3);
   }
 }

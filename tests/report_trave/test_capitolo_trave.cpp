@@ -255,7 +255,9 @@ TEST(ScriviTrave, MethodBHalfCutJoistsAndTrimmer) {
     EXPECT_NEAR(V(tratti[2].inizio) - V(tratti[1].fine), p.GammaG1 * W, 2);
     for (int e = 0; e < 3; ++e) {
       const RigheTratto& k = tratti[static_cast<size_t>(e)];
-      if (e < 2) EXPECT_NEAR(M(k.fine), M(tratti[static_cast<size_t>(e + 1)].inizio), 1);  // continuity
+      if (e < 2) {  // continuity
+        EXPECT_NEAR(M(k.fine), M(tratti[static_cast<size_t>(e + 1)].inizio), 1);
+      }
       if (k.mezzo < 0) continue;
       const double m0 = M(k.inizio), v0 = V(k.inizio);
       // The printed start values carry up to half a unit each: tolerance from dM = |V0| dV / q.

@@ -165,7 +165,9 @@ TEST(LuciMembri, MembroCheNonRegge) {
     const double Mu = Numero(pos[2]);
     EXPECT_NEAR(Numero(pos[1]), Med, 1);
     EXPECT_GT(Med, Mu);
-    if (k.metodo == 0) EXPECT_LT(q * k.dimX * k.dimX / 8, Mu);  // the opening's size would pass
+    if (k.metodo == 0) {  // the opening's size would pass
+      EXPECT_LT(q * k.dimX * k.dimX / 8, Mu);
+    }
     EXPECT_EQ(pos[3], FormatoNum(static_cast<float>(Med / Mu), 3));
     EXPECT_EQ(pos[4], "N.V.");
     // The whole report, for a person to see the verdict on its page.

@@ -92,7 +92,9 @@ TEST(MembriVerificati, LaRelazioneVerificaIMembriCostruiti) {
       if (metodo != 0 && nY > 0) attese.push_back(nY);
       if (metodo != 2 && nX > 0) attese.push_back(nX);
       EXPECT_EQ(l.Rigidezze, attese);
-      if (k.dimX == p.LatoX && k.dimY == p.LatoY) EXPECT_TRUE(l.Niente);
+      if (k.dimX == p.LatoX && k.dimY == p.LatoY) {
+        EXPECT_TRUE(l.Niente);
+      }
     }
 }
 

@@ -781,9 +781,13 @@ TEST_F(Eventi, AnalisiDeiCarichiOgniCampo) {
     for (size_t i = 0; i < c.campi.size(); ++i) {
       const Campo& f = c.campi[i];
       SCOPED_TRACE(f.etichetta);
-      if (f.intero) EXPECT_EQ(dati.*f.intero, std::stoi(f.testo));
-      else if (f.testo) EXPECT_DOUBLE_EQ(dati.*f.numero, std::stod(f.testo));
-      else EXPECT_EQ(dati.*f.voce, scelte[i]);
+      if (f.intero) {
+        EXPECT_EQ(dati.*f.intero, std::stoi(f.testo));
+      } else if (f.testo) {
+        EXPECT_DOUBLE_EQ(dati.*f.numero, std::stod(f.testo));
+      } else {
+        EXPECT_EQ(dati.*f.voce, scelte[i]);
+      }
     }
     EXPECT_TRUE(d.Messaggi.empty());
   }

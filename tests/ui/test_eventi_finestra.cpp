@@ -295,8 +295,9 @@ TEST_F(EventiFinestra, MenuEBarraEseguonoOgniComando) {
       file = d_.DialoghiFile.size();
       domande = d_.Domande.size();
       f_->Esegui(0);  // forget the last command, so that this one must be seen to arrive
-      if (daMenu)
+      if (daMenu) {
         EXPECT_TRUE(Menu(voce.Id));
+      }
       else
         EXPECT_TRUE(Attrezzo(voce.Id));
       EXPECT_EQ(f_->UltimoComando(), voce.Id);
@@ -730,7 +731,9 @@ TEST_F(EventiFinestra, PiantaColMouse) {
   // follows the mouse, 100 pixels to the right.
   for (int pulsante : {wxMOUSE_BTN_LEFT, wxMOUSE_BTN_MIDDLE}) {
     SCOPED_TRACE(pulsante);
-    if (pulsante == wxMOUSE_BTN_LEFT) ASSERT_TRUE(Attrezzo(CmdTrascina));
+    if (pulsante == wxMOUSE_BTN_LEFT) {
+      ASSERT_TRUE(Attrezzo(CmdTrascina));
+    }
     const float xMin = v.Vista.XMin;
     Punta(c, wxPoint(200, 200));
     sim_.MouseDown(pulsante);

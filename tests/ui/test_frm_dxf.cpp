@@ -401,8 +401,9 @@ TEST_F(DxfDaComando, DialogoNelloSchermoConOgniControlloRaggiungibile) {
             << c->GetScreenRect().x << "," << c->GetScreenRect().y << " in " << visibile.x << ","
             << visibile.y << " " << visibile.width << "x" << visibile.height;
         // Never narrower than it needs: a heading or a button caption whole.
-        if (dynamic_cast<wxStaticText*>(c) || dynamic_cast<wxButton*>(c))
+        if (dynamic_cast<wxStaticText*>(c) || dynamic_cast<wxButton*>(c)) {
           EXPECT_GE(c->GetSize().x, c->GetBestSize().x);
+        }
       }
       // The lists wide enough for file names.
       EXPECT_GE(f.FileScelti()->GetSize().x, 200);

@@ -63,8 +63,9 @@ TEST(Messaggi, OgniTipoHaLaSuaIcona) {
   // Four different pictures: a box of one kind never looks like one of another.
   for (const Caso& a : casi)
     for (const Caso& b : casi)
-      if (a.stile && b.stile && a.stile != b.stile)
+      if (a.stile && b.stile && a.stile != b.stile) {
         EXPECT_FALSE(StessaImmagine(IconaAttesa(a.stile), IconaAttesa(b.stile)));
+      }
 
   DialoghiWx d;
   for (const Caso& c : casi) {

@@ -170,11 +170,12 @@ TEST(Schermate, FinestraPrincipale1280x800) {
     EXPECT_LE(inizio + testo, divisore) << voce->GetLabel().utf8_string();
     // The choices of the slab type ("Copertura a falda in c.a.") fit their cell beside the
     // list's button.
-    if (voce->GetLabel() == "Tipologia")
+    if (voce->GetLabel() == "Tipologia") {
       for (unsigned i = 0; i < voce->GetChoices().GetCount(); ++i)
         EXPECT_LE(pg->GetTextExtent(voce->GetChoices().GetLabel(i)).x + 24,
                   pg->GetClientSize().x - divisore)
             << voce->GetChoices().GetLabel(i).utf8_string();
+    }
   }
   // The 3D options box lies whole inside the window's client area.
   wxWindow* destro = f->PannelloDestro();

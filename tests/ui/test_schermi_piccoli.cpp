@@ -86,8 +86,9 @@ void NienteTagliato(wxWindow* finestra) {
     wxRect r = c->GetRect();
     if (scorrevole) r.Offset(scorrevole->CalcUnscrolledPosition(wxPoint(0, 0)));
     EXPECT_TRUE(wxRect(spazio).Contains(r)) << Nome(c) << " fuori da " << Nome(padre);
-    if (auto* t = dynamic_cast<wxStaticText*>(c))
+    if (auto* t = dynamic_cast<wxStaticText*>(c)) {
       EXPECT_GE(t->GetSize().x, t->GetBestSize().x) << Nome(c) << " tagliata";
+    }
   }
 }
 
@@ -103,8 +104,9 @@ void RaggiuntoDallaTastiera(wxDialog& d) {
   // A document the dialog shows may scroll; the dialog's controls may not.
   if (SchermoGrande())
     for (wxWindow* c : elenco)
-      if (auto* s = dynamic_cast<wxScrolledWindow*>(c); s && !dynamic_cast<wxHtmlWindow*>(c))
+      if (auto* s = dynamic_cast<wxScrolledWindow*>(c); s && !dynamic_cast<wxHtmlWindow*>(c)) {
         EXPECT_LE(s->GetVirtualSize().y, s->GetClientSize().y) << "\"" << d.GetTitle() << "\" scorre";
+      }
   size_t fuochi = 0;
   for (wxWindow* c : elenco) fuochi += c->CanAcceptFocus() ? 1 : 0;
   std::set<wxWindow*> visti;
@@ -261,7 +263,9 @@ TEST_F(SchermiPiccoli, AnalisiDeiCarichiFinoAllUltimaRiga) {
     while (corpo && !dynamic_cast<wxScrolledWindow*>(corpo)) corpo = corpo->GetParent();
     ASSERT_NE(corpo, nullptr);
     EXPECT_TRUE(TuttoVisibile(prima));
-    if (!SchermoGrande()) EXPECT_FALSE(TuttoVisibile(ultima)) << "nulla da scorrere";
+    if (!SchermoGrande()) {
+      EXPECT_FALSE(TuttoVisibile(ultima)) << "nulla da scorrere";
+    }
     // The pointer on the left margin, beside the labels, never on a list the wheel would turn.
     Muovi(corpo, wxPoint(4, corpo->GetClientSize().y / 2));
     GiraRotella(40);

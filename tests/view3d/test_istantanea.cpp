@@ -397,7 +397,9 @@ TEST(Istantanea, FallimentoDettoENienteElencato) {
     EXPECT_EQ(Contenuto(d / "Solaio1.QFS"), salvato);  // nothing saved
     EXPECT_FALSE(fs::is_regular_file(d / "Solaio1_Data" / "S20261212204500.BMP"));
     // Not a byte left behind in the images folder.
-    if (fs::exists(d / "Solaio1_Data")) EXPECT_TRUE(fs::is_empty(d / "Solaio1_Data"));
+    if (fs::exists(d / "Solaio1_Data")) {
+      EXPECT_TRUE(fs::is_empty(d / "Solaio1_Data"));
+    }
     ASSERT_EQ(ui.messaggi.size(), 1u);
     EXPECT_EQ(ui.messaggi[0].testo.rfind(c.inizioMessaggio, 0), 0u) << ui.messaggi[0].testo;
     EXPECT_EQ(ui.messaggi[0].titolo, "Attenzione!");
