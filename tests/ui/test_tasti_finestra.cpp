@@ -206,13 +206,8 @@ TEST_F(TastieraGriglia, UnaFrecciaTenutaPremuta) {
   Premi(WXK_HOME);
   wxPGProperty* inizio = g->GetSelection();
   ASSERT_NE(inizio, nullptr);
-  wxUIActionSimulator mano;
-  for (const int tasto : {WXK_DOWN, WXK_UP})
-    for (int i = 0; i < 40; ++i) {
-      mano.Char(tasto);
-      Attendi(30);
-    }
-  Attendi(300);
+  TieniPremuto(WXK_DOWN, 40, 30);
+  TieniPremuto(WXK_UP, 40, 30);
   EXPECT_EQ(g->GetSelection(), inizio);
   EXPECT_TRUE(Visibile(g->GetSelection()));
 }
