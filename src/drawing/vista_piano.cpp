@@ -188,6 +188,18 @@ void Panoramica(VistaPiano& v) {
   v.RettFocus = RettangoloFocus{};  // a band left from a zoom window goes with it
 }
 
+bool SpostaVista(VistaPiano& v, int versoX, int versoY) {
+  if (!PiantaVisibile(v) || FinestraVuota(v.Vista) || (versoX == 0 && versoY == 0)) return false;
+  constexpr float kQuota = 0.1f;
+  const float dx = kQuota * (v.Vista.XMax - v.Vista.XMin) * static_cast<float>((versoX > 0) - (versoX < 0));
+  const float dy = kQuota * (v.Vista.YMax - v.Vista.YMin) * static_cast<float>((versoY > 0) - (versoY < 0));
+  v.Vista.XMin += dx;
+  v.Vista.XMax += dx;
+  v.Vista.YMin += dy;
+  v.Vista.YMax += dy;
+  return true;
+}
+
 bool ZoomRotella(VistaPiano& v, int delta) {
   if (!PiantaVisibile(v) || FinestraVuota(v.Vista)) return false;
   v.VistaPrec = v.Vista;

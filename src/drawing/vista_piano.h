@@ -77,6 +77,10 @@ void ZoomMeno(VistaPiano& v);
 void ZoomPrecedente(VistaPiano& v);
 void ZoomFinestra(VistaPiano& v);
 void Panoramica(VistaPiano& v);
+// A pan by a tenth of the window towards (versoX, versoY), each -1, 0 or +1 along the picture's
+// right and up: what lies that way comes into view. Like a pan with the mouse, it leaves the
+// previous window alone. Returns true when the window moved.
+bool SpostaVista(VistaPiano& v, int versoX, int versoY);
 // One wheel notch about the drawing point under the cursor (MouseXDis, MouseYDis); delta < 0
 // zooms out. Returns true when the window changed and the plan must be redrawn.
 bool ZoomRotella(VistaPiano& v, int delta);

@@ -10,13 +10,13 @@ constexpr int kBaseWxFile = 0x6000; // where the file commands land among wx ids
 
 const std::vector<VoceComando>& TabellaComandi() {
   static const std::vector<VoceComando> tabella = {
-      // Id, caption, icon, File, bar, toolbar, group File, group toolbar, plan only, Ctrl key
-      {CmdNuovo, "&Nuovo", "new", 1, 0, 1, false, false, false},
-      {CmdApri, "&Apri", "open", 2, 0, 2, false, false, false},
-      {CmdSalva, "&Salva", "save", 3, 0, 3, false, false, false},
-      {CmdSalvaConNome, "Salva con &Nome", "saveas", 4, 0, 0, false, false, false},
+      // Id, caption, icon, File, bar, toolbar, group File, group toolbar, plan only, key
+      {CmdNuovo, "&Nuovo", "new", 1, 0, 1, false, false, false, "Ctrl+N"},
+      {CmdApri, "&Apri", "open", 2, 0, 2, false, false, false, "Ctrl+O"},
+      {CmdSalva, "&Salva", "save", 3, 0, 3, false, false, false, "Ctrl+S"},
+      {CmdSalvaConNome, "Salva con &Nome", "saveas", 4, 0, 0, false, false, false, "Ctrl+Shift+S"},
       {CmdOpzioniColore, "&Opzioni colore", "color", 5, 0, 0, true, false, false},
-      {CmdEsci, "&Esci", "exit", 6, 0, 0, true, false, false},
+      {CmdEsci, "&Esci", "exit", 6, 0, 0, true, false, false, "Ctrl+Q"},
       {CmdGeneraDXF, "&Genera file DXF", nullptr, 0, 2, 0, false, false, false},
       {CmdInformazioni, "&Informazioni su...", nullptr, 0, 3, 0, false, false, false},
       {CmdZoom, "Zoom", "zoom", 0, 0, 4, false, true, true},
@@ -25,11 +25,11 @@ const std::vector<VoceComando>& TabellaComandi() {
       {CmdAvvicina, "Avvicina", "avvic", 0, 0, 7, false, false, true},
       {CmdAllontana, "Allontana", "allont", 0, 0, 8, false, false, true},
       {CmdTrascina, "Trascina", "pan", 0, 0, 9, false, false, true},
-      {CmdCriteri, "Criteri di progetto", "crit", 0, 0, 10, false, true, false, 'P'},
-      {CmdRelazione, "Relazione di calcolo", "rel", 0, 0, 11, false, false, false, 'R'},
-      {CmdComputo, "Computo materiali", "compu", 0, 0, 12, false, false, false, 'M'},
-      {CmdSalvaImmagine, "Salva immagine", "foto", 0, 0, 13, false, false, false, 'I'},
-      {CmdGestioneImmagini, "Gestione immagini", "GestImg", 0, 0, 14, false, false, false, 'G'},
+      {CmdCriteri, "Criteri di progetto", "crit", 0, 0, 10, false, true, false, "Ctrl+P"},
+      {CmdRelazione, "Relazione di calcolo", "rel", 0, 0, 11, false, false, false, "Ctrl+R"},
+      {CmdComputo, "Computo materiali", "compu", 0, 0, 12, false, false, false, "Ctrl+M"},
+      {CmdSalvaImmagine, "Salva immagine", "foto", 0, 0, 13, false, false, false, "Ctrl+I"},
+      {CmdGestioneImmagini, "Gestione immagini", "GestImg", 0, 0, 14, false, false, false, "Ctrl+G"},
   };
   return tabella;
 }

@@ -37,9 +37,9 @@ struct VoceComando {
   bool GruppoFile;         // a separator stands before it in "&File"
   bool GruppoToolbar;      // a separator stands before it on the toolbar
   bool SoloPianta;         // enabled only while the plan tab is shown
-  // The letter that with Ctrl runs a command the menus do not hold, so that a user without a
-  // mouse reaches it; 0 for none.
-  char TastoCtrl = 0;
+  // The key that runs the command, as the menus show it ("Ctrl+S"), so that a user without a
+  // mouse reaches it; nullptr for none.
+  const char* Tasto = nullptr;
 };
 
 // The whole table, in the order of the command numbers' first appearance.

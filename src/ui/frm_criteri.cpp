@@ -41,6 +41,10 @@ class ImmagineMetodi : public wxPanel {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &ImmagineMetodi::OnPaint, this);
   }
+  // The picture repeats the method options for the mouse: the keyboard chooses among the
+  // options, which show where the focus is; a stop here would show nothing.
+  bool AcceptsFocus() const override { return false; }
+  bool AcceptsFocusFromKeyboard() const override { return false; }
 
  private:
   void OnPaint(wxPaintEvent&) {

@@ -13,6 +13,7 @@
 #include "drawing/vista_piano.h"
 #include "dxf/esportazione_dxf.h"
 #include "input/comandi.h"
+#include "input/tasti_viste.h"
 #include "model/comandi_file.h"
 #include "model/file_progetto.h"
 #include "model/gestione_immagini.h"
@@ -25,6 +26,7 @@
 #include "ui/frm_pref.h"
 #include "ui/frm_relazione.h"
 #include "ui/frm_splash.h"
+#include "ui/griglia_wx.h"
 #include "ui/pianta_canvas.h"
 #include "ui/risorse.h"
 
@@ -44,10 +46,19 @@ wxBitmap Icona(const char* chiave) {
   return wxBitmap(vuota);
 }
 
-// The toolbar shows captions as tips, without the menu mnemonic.
+// The toolbar shows captions without the menu mnemonic.
 wxString SenzaMnemonico(const char* didascalia) {
   wxString t = wxString::FromUTF8(didascalia);
   t.Replace("&", "");
+  return t;
+}
+
+// A tool's tip: its caption and the key that runs it, where a person looks for it. The plan
+// tools' keys work with the plan in the focus.
+wxString Suggerimento(const VoceComando& v) {
+  const char* tasto = v.Tasto ? v.Tasto : TastoStrumentoPianta(v.Id);
+  wxString t = SenzaMnemonico(v.Didascalia);
+  if (tasto) t << " (" << wxString::FromUTF8(tasto) << ")";
   return t;
 }
 
@@ -73,7 +84,10 @@ void FrmMain::ImpostaFinestra() {
   auto* menuFile = new wxMenu();
   for (const VoceComando* v : file) {
     if (v->GruppoFile) menuFile->AppendSeparator();
-    auto* voce = new wxMenuItem(menuFile, IdWx(v->Id), wxString::FromUTF8(v->Didascalia));
+    // The key after a tab: the toolkit shows it beside the item and runs the item with it.
+    wxString didascalia = wxString::FromUTF8(v->Didascalia);
+    if (v->Tasto) didascalia << "\t" << v->Tasto;
+    auto* voce = new wxMenuItem(menuFile, IdWx(v->Id), didascalia);
     voce->SetBitmap(Icona(v->Icona));
     menuFile->Append(voce);
   }
@@ -91,15 +105,20 @@ void FrmMain::ImpostaFinestra() {
   barraStrumenti->SetToolBitmapSize(wxSize(kLatoIcona, kLatoIcona));
   for (const VoceComando* v : attrezzi) {
     if (v->GruppoToolbar) barraStrumenti->AddSeparator();
-    barraStrumenti->AddTool(IdWx(v->Id), SenzaMnemonico(v->Didascalia), Icona(v->Icona),
-                            SenzaMnemonico(v->Didascalia));
+    barraStrumenti->AddTool(IdWx(v->Id), SenzaMnemonico(v->Didascalia), Icona(v->Icona), Suggerimento(*v));
   }
   barraStrumenti->Realize();
 
-  // The toolbar takes no focus: the commands it alone holds answer Ctrl and a letter.
+  // The toolbar takes no focus: the commands it alone holds answer their keys too (those of the
+  // menus' items come with the items).
   std::vector<wxAcceleratorEntry> tasti;
-  for (const VoceComando& v : TabellaComandi())
-    if (v.TastoCtrl) tasti.emplace_back(wxACCEL_CTRL, v.TastoCtrl, IdWx(v.Id));
+  for (const VoceComando& v : TabellaComandi()) {
+    wxAcceleratorEntry tasto;
+    if (v.Tasto && !v.PosFile && !v.PosBarra && tasto.FromString(v.Tasto)) {
+      tasto.Set(tasto.GetFlags(), tasto.GetKeyCode(), IdWx(v.Id));
+      tasti.push_back(tasto);
+    }
+  }
   SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(tasti.size()), tasti.data()));
 
   for (const VoceComando& v : TabellaComandi()) {
@@ -108,7 +127,12 @@ void FrmMain::ImpostaFinestra() {
   }
 }
 
-void FrmMain::OnComando(wxCommandEvent& e) { Esegui(ComandoDaIdWx(e.GetId())); }
+void FrmMain::OnComando(wxCommandEvent& e) {
+  // A key or a tool reaches the command while a value typed in the grid may still be in its
+  // editor: it is entered first, so that "Salva" writes what the user sees.
+  PropertyGrid1->CommitChangesFromEditor();
+  Esegui(ComandoDaIdWx(e.GetId()));
+}
 
 // The six plan tools work only while the plan tab is shown.
 void FrmMain::OnAggiornaComando(wxUpdateUIEvent& e) { e.Enable(p_.SchedaAttiva != 0); }

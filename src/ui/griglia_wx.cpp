@@ -2,12 +2,15 @@
 #include "ui/griglia_wx.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <wx/button.h>
 #include <wx/propgrid/editors.h>
 #include <wx/propgrid/props.h>
 #include <wx/settings.h>
 #include <wx/textctrl.h>
+
+#include "input/griglia_tasti.h"
 
 namespace {
 
@@ -134,15 +137,40 @@ GrigliaWx::GrigliaWx(wxWindow* padre, long stile)
       if (auto* testo = wxDynamicCast(GetEditorControl(), wxTextCtrl)) testo->SelectAll();
       return;
     }
+    // Home, End, Page Up and Page Down move the selection as the arrows do (the grid's own only
+    // scroll, leaving the selected row out of sight); in an open editor they move its caret.
+    const int tasto = e.GetKeyCode();
+    if (tasto == WXK_HOME || tasto == WXK_END || tasto == WXK_PAGEUP || tasto == WXK_PAGEDOWN) {
+      if (IsEditorFocused() || e.HasAnyModifiers() || !GetSelection()) {
+        e.Skip();
+      } else if (wxPGProperty* riga = RigaDopoTasto(e)) {
+        MostraRiga(riga);
+        DoSelectProperty(riga);
+      }
+      return;
+    }
     // The keyboard's walk meets the clicks' fault: the grid selects the next row, hiding the
     // editor left behind, and then scrolls. A key that leads to a row the edge cuts scrolls it
     // into view first; the grid then selects it without scrolling.
     e.Skip();
-    if (wxPGProperty* riga = RigaDopoTasto(e)) {
-      const int cima = CalcUnscrolledPosition(wxPoint(0, 0)).y;
-      const wxRect r = GetPropertyRect(riga, riga);
-      if (r.y < cima || r.GetBottom() >= cima + GetClientSize().y) EnsureVisible(riga);
+    if (wxPGProperty* riga = RigaDopoTasto(e)) MostraRiga(riga);
+  });
+  // A printable key on a selected value row starts its editor with that key, as in a
+  // spreadsheet: the typed character replaces the value shown.
+  Bind(wxEVT_CHAR, [this](wxKeyEvent& e) {
+    wxPGProperty* riga = GetSelection();
+    const DatiRiga* r = Dati(riga);
+    if (!r || r->Voce.Tipo != TipoVoce::Testo || IsEditorFocused() || e.ControlDown() || e.AltDown() ||
+        e.MetaDown() || !AvviaModifica(static_cast<char32_t>(e.GetUnicodeKey()))) {
+      e.Skip();
+      return;
     }
+    const wxChar carattere = e.GetUnicodeKey();
+    SelectProperty(riga, true);
+    auto* testo = wxDynamicCast(GetEditorControl(), wxTextCtrl);
+    if (!testo || !testo->IsEditable()) return;
+    testo->SetValue(wxString(carattere));
+    testo->SetInsertionPointEnd();
   });
   // The dotted frame around the selected row says where the keys go: it is drawn again as the
   // focus comes and goes, so that it never stays on a grid that no longer has it.
@@ -161,15 +189,39 @@ GrigliaWx::GrigliaWx(wxWindow* padre, long stile)
 wxPGProperty* GrigliaWx::RigaDopoTasto(const wxKeyEvent& e) const {
   wxPGProperty* selezionata = GetSelection();
   if (!selezionata || e.HasAnyModifiers()) return nullptr;
-  const int tasto = e.GetKeyCode();
-  if (tasto != WXK_DOWN && tasto != WXK_UP && tasto != WXK_RIGHT && tasto != WXK_LEFT) return nullptr;
   // Right and Left walk as Down and Up (on a category they may open or close it instead, and
   // the row scrolled into view first does no harm).
-  const bool avanti = tasto == WXK_DOWN || tasto == WXK_RIGHT;
+  TastoGriglia tasto = TastoGriglia::Nessuno;
+  switch (e.GetKeyCode()) {
+    case WXK_DOWN: case WXK_RIGHT: tasto = TastoGriglia::Giu; break;
+    case WXK_UP: case WXK_LEFT: tasto = TastoGriglia::Su; break;
+    case WXK_HOME: tasto = TastoGriglia::Inizio; break;
+    case WXK_END: tasto = TastoGriglia::Fine; break;
+    case WXK_PAGEUP: tasto = TastoGriglia::PaginaSu; break;
+    case WXK_PAGEDOWN: tasto = TastoGriglia::PaginaGiu; break;
+    default: return nullptr;
+  }
   auto* griglia = const_cast<GrigliaWx*>(this);
-  wxPropertyGridIterator i = griglia->GetIterator(wxPG_ITERATE_VISIBLE, selezionata);
-  if (avanti) i.Next(); else i.Prev();
-  return i.AtEnd() ? nullptr : *i;
+  std::vector<wxPGProperty*> visibili;
+  int attuale = -1;
+  for (wxPropertyGridIterator i = griglia->GetIterator(wxPG_ITERATE_VISIBLE); !i.AtEnd(); i.Next()) {
+    if (*i == selezionata) attuale = static_cast<int>(visibili.size());
+    visibili.push_back(*i);
+  }
+  const int pagina = GetRowHeight() > 0 ? GetClientSize().y / GetRowHeight() : 1;
+  const int nuova = ::RigaDopoTasto(tasto, attuale, static_cast<int>(visibili.size()), pagina);
+  return nuova < 0 || nuova == attuale ? nullptr : visibili[static_cast<size_t>(nuova)];
+}
+
+void GrigliaWx::MostraRiga(wxPGProperty* riga) {
+  const int cima = CalcUnscrolledPosition(wxPoint(0, 0)).y;
+  const wxRect r = GetPropertyRect(riga, riga);
+  if (r.y >= cima && r.GetBottom() < cima + GetClientSize().y) return;
+  // The editors of rows left behind are only hidden until the grid is idle, and keys repeated
+  // faster than that leave them waiting: scrolling moves them too, and the toolkit reports the
+  // size given to a hidden widget as a critical error. They are of no more use by now.
+  DeletePendingObjects();
+  EnsureVisible(riga);
 }
 
 void GrigliaWx::Mostra(const ModelloGriglia& m) {

@@ -41,8 +41,11 @@ class GrigliaWx : public wxPropertyGrid {
 
  private:
   int LarghezzaDidascalie() const;
-  // The row an arrow key moves the selection to; nullptr for any other key or none.
+  // The row a key that walks the grid moves the selection to; nullptr for any other key, or
+  // where the selection stays.
   wxPGProperty* RigaDopoTasto(const wxKeyEvent& e) const;
+  // Scrolls a row the grid's edges cut into view.
+  void MostraRiga(wxPGProperty* riga);
   void Dividi(int larghezza);
   int LarghezzaValori() const;  // the value column's, margins and scroll bar included
   struct DatiRiga {

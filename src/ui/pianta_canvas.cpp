@@ -13,6 +13,7 @@
 #include "model/stato.h"
 #include "input/comandi.h"
 #include "ui/rotella_wx.h"
+#include "ui/tasti_viste_wx.h"
 
 PiantaCanvas::PiantaCanvas(wxWindow* padre, Progetto& p)
     : wxPanel(padre, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxFULL_REPAINT_ON_RESIZE),
@@ -31,6 +32,13 @@ PiantaCanvas::PiantaCanvas(wxWindow* padre, Progetto& p)
                     wxEVT_MIDDLE_UP, wxEVT_RIGHT_UP, wxEVT_MOTION, wxEVT_MOUSEWHEEL})
     Bind(tipo, &PiantaCanvas::OnMouse, this);
   Bind(wxEVT_MOUSE_CAPTURE_LOST, &PiantaCanvas::OnCatturaPersa, this);
+  Bind(wxEVT_CHAR, &PiantaCanvas::OnTasto, this);
+  // The dotted frame that says the keys come here follows the focus.
+  for (const auto tipo : {wxEVT_SET_FOCUS, wxEVT_KILL_FOCUS})
+    Bind(tipo, [this](wxFocusEvent& e) {
+      e.Skip();
+      Refresh(false);
+    });
 }
 
 void PiantaCanvas::AdattaDimensioni() {
@@ -113,7 +121,21 @@ void PiantaCanvas::Rotella(int passi) {
   if (cambiata) Ridisegna();
 }
 
+void PiantaCanvas::OnTasto(wxKeyEvent& e) {
+  const VoceTastoVista* voce = CercaTastoVista(TastoVistaWx(e));
+  if (!voce) {
+    e.Skip();
+    return;
+  }
+  if (voce->Pianta.Comando != 0)
+    Strumento(voce->Pianta.Comando);
+  else if (SpostaVista(vista_, voce->Pianta.VersoX, voce->Pianta.VersoY))
+    Ridisegna();
+}
+
 void PiantaCanvas::OnMouse(wxMouseEvent& e) {
+  // A click gives the view the keys, as it gives them to any control.
+  if (e.ButtonDown() && !HasFocus()) SetFocus();
   const float x = static_cast<float>(e.GetX()), y = static_cast<float>(e.GetY());
   int pulsante = 0;
   if (e.GetEventType() == wxEVT_MOTION) {
@@ -159,5 +181,11 @@ void PiantaCanvas::OnPaint(wxPaintEvent&) {
     dc.SetPen(wxPen(chiaro ? *wxBLACK : *wxWHITE, 1, wxPENSTYLE_SHORT_DASH));
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
     dc.DrawRectangle(r.left, r.top, r.right - r.left + 1, r.bottom - r.top + 1);
+  }
+  if (HasFocus()) {
+    const wxSize c = GetClientSize();
+    dc.SetPen(wxPen(chiaro ? *wxBLACK : *wxWHITE, 1, wxPENSTYLE_DOT));
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.DrawRectangle(1, 1, c.x - 2, c.y - 2);
   }
 }

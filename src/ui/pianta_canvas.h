@@ -44,6 +44,7 @@ class PiantaCanvas : public wxPanel {
   void OnSize(wxSizeEvent& e);
   void OnMouse(wxMouseEvent& e);
   void OnCatturaPersa(wxMouseCaptureLostEvent& e);
+  void OnTasto(wxKeyEvent& e);
 
   Progetto& p_;
   // Shared with the project's refit hook, which may outlive this window.

@@ -14,6 +14,7 @@
 #include "model/stato.h"
 #include "ui/dialoghi.h"
 #include "ui/rotella_wx.h"
+#include "ui/tasti_viste_wx.h"
 #include "view3d/fotogramma3d.h"
 #include "view3d/gl/renderer_gl.h"
 
@@ -36,6 +37,13 @@ Vista3DCanvas::Vista3DCanvas(wxWindow* padre, Progetto& p)
   Bind(wxEVT_LEFT_DOWN, &Vista3DCanvas::OnPremi, this);
   Bind(wxEVT_MOTION, &Vista3DCanvas::OnMuovi, this);
   Bind(wxEVT_MOUSEWHEEL, &Vista3DCanvas::OnRotella, this);
+  Bind(wxEVT_CHAR, &Vista3DCanvas::OnTasto, this);
+  // The dotted frame that says the keys come here follows the focus.
+  for (const auto tipo : {wxEVT_SET_FOCUS, wxEVT_KILL_FOCUS})
+    Bind(tipo, [this](wxFocusEvent& e) {
+      e.Skip();
+      Refresh(false);
+    });
   // The canvas paints every pixel itself.
   Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
   // A new or opened project and every change of the slab's sides refit the view, keeping the
@@ -115,6 +123,7 @@ void Vista3DCanvas::Fotogramma() {
   if (!riuscito) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
+  if (HasFocus()) CorniceFuocoGL(dim.x, dim.y);
   glFlush();
   SwapBuffers();
   ++fotogrammi_;
@@ -142,6 +151,8 @@ void Vista3DCanvas::OnSize(wxSizeEvent& e) {
 
 void Vista3DCanvas::OnPremi(wxMouseEvent& e) {
   e.Skip();
+  // A click gives the view the keys, as it gives them to any control.
+  if (!HasFocus()) SetFocus();
   PremiGira3D(trascina_, e.GetX(), e.GetY());
 }
 
@@ -162,4 +173,13 @@ void Vista3DCanvas::OnRotella(wxMouseEvent& e) {
   // A turn towards the user is negative: it zooms out.
   for (int i = 0; i < std::abs(passi); ++i) Rotella3D(p_, vista_, passi < 0 ? -120 : 120);
   if (passi != 0) Refresh(false);
+}
+
+void Vista3DCanvas::OnTasto(wxKeyEvent& e) {
+  const TastoVista t = TastoVistaWx(e);
+  if (t == TastoVista::Nessuno) {
+    e.Skip();
+    return;
+  }
+  if (Tasto3D(p_, vista_, t)) Refresh(false);
 }

@@ -39,6 +39,7 @@ class Vista3DCanvas : public wxGLCanvas {
   void OnPremi(wxMouseEvent& e);
   void OnMuovi(wxMouseEvent& e);
   void OnRotella(wxMouseEvent& e);
+  void OnTasto(wxKeyEvent& e);
   void Fotogramma();
   wxSize DimensionePixel() const;
 

@@ -70,18 +70,23 @@ void PremiGira3D(Trascinamento3D& t, float x, float y) {
 void Gira3D(Progetto& p, Trascinamento3D& t, float x, float y) {
   const float dh = std::fabs(t.GiraX - x);
   const float dv = std::fabs(t.GiraY - y);
-  if (dv < dh) {
-    if (t.GiraX - x <= 0) {
-      p.Azimut3D = p.Azimut3D >= 360 - p.PassoRot3D ? 0 : p.Azimut3D + p.PassoRot3D;
-    } else {
-      p.Azimut3D = p.Azimut3D <= 0 ? 360 - p.PassoRot3D : p.Azimut3D - p.PassoRot3D;
-    }
-  } else if (t.GiraY - y <= 0) {
+  if (dv < dh)
+    GiraPasso3D(p, t.GiraX - x <= 0 ? 1 : -1, 0);
+  else
+    GiraPasso3D(p, 0, t.GiraY - y <= 0 ? 1 : -1);
+  PremiGira3D(t, x, y);
+}
+
+void GiraPasso3D(Progetto& p, int versoX, int versoY) {
+  if (versoX > 0) {
+    p.Azimut3D = p.Azimut3D >= 360 - p.PassoRot3D ? 0 : p.Azimut3D + p.PassoRot3D;
+  } else if (versoX < 0) {
+    p.Azimut3D = p.Azimut3D <= 0 ? 360 - p.PassoRot3D : p.Azimut3D - p.PassoRot3D;
+  } else if (versoY > 0) {
     if (p.Elevazione3D < 250) p.Elevazione3D += 2;
-  } else if (p.Elevazione3D > 2) {
+  } else if (versoY < 0 && p.Elevazione3D > 2) {
     p.Elevazione3D -= 2;
   }
-  PremiGira3D(t, x, y);
 }
 
 int AccumuloRotella::Aggiungi(int rotazione, int unitaPasso) {

@@ -42,6 +42,9 @@ void PremiGira3D(Trascinamento3D& t, float x, float y);
 // One move of the drag: a mostly horizontal move turns the azimuth by one step, otherwise the
 // eye rises (moving down) or sinks (moving up) by 2.
 void Gira3D(Progetto& p, Trascinamento3D& t, float x, float y);
+// One step of that turn in a direction (-1, 0, +1 along the picture's right and down): the
+// azimuth when versoX is not 0, else the eye's height.
+void GiraPasso3D(Progetto& p, int versoX, int versoY);
 
 // Wheel rotation as the toolkit reports it, turned into whole steps of 120 units each; a
 // remainder waits for the next event of the same sign.

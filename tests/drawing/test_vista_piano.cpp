@@ -362,3 +362,38 @@ TEST(VistaPiano, NewProjectRefitsTheViewThroughItsHook) {
   NuovoProgetto(senza);  // no hook: nothing to refit, no failure
   EXPECT_FLOAT_EQ(senza.LatoX, p.LatoX);
 }
+
+// A key's pan moves the window a tenth of its width or height towards the arrow, keeps its size
+// and scale, and leaves the previous window for "Vista precedente".
+TEST(VistaPiano, UnoSpostamentoDaTastieraMuoveDiUnDecimo) {
+  Progetto p;
+  const VistaPiano iniziale = VistaDefault(p);
+  const float larga = iniziale.Vista.XMax - iniziale.Vista.XMin, alta = iniziale.Vista.YMax - iniziale.Vista.YMin;
+  struct Caso {
+    int versoX, versoY;
+  };
+  for (const Caso c : {Caso{1, 0}, Caso{-1, 0}, Caso{0, 1}, Caso{0, -1}, Caso{1, -1}}) {
+    SCOPED_TRACE(testing::Message() << c.versoX << "," << c.versoY);
+    VistaPiano v = iniziale;
+    v.VistaPrec = FinestraVista{1, 2, 3, 4};
+    ASSERT_TRUE(SpostaVista(v, c.versoX, c.versoY));
+    EXPECT_NEAR(v.Vista.XMin - iniziale.Vista.XMin, 0.1f * larga * c.versoX, 1e-2);
+    EXPECT_NEAR(v.Vista.XMax - iniziale.Vista.XMax, 0.1f * larga * c.versoX, 1e-2);
+    EXPECT_NEAR(v.Vista.YMin - iniziale.Vista.YMin, 0.1f * alta * c.versoY, 1e-2);
+    EXPECT_NEAR(v.Vista.YMax - iniziale.Vista.YMax, 0.1f * alta * c.versoY, 1e-2);
+    EXPECT_FLOAT_EQ(v.ScalaVista, iniziale.ScalaVista);
+    EXPECT_FLOAT_EQ(v.VistaPrec.YMin, 1);
+  }
+  // Right moves the drawing left on the picture: what lay at the right edge comes in.
+  VistaPiano v = iniziale;
+  const float x = iniziale.Vista.XMin + 0.95f * larga;
+  SpostaVista(v, 1, 0);
+  EXPECT_LT(XSchermo(v, x), XSchermo(iniziale, x));
+  // No direction, no picture or no window: nothing moves.
+  EXPECT_FALSE(SpostaVista(v, 0, 0));
+  VistaPiano senzaFigura = iniziale;
+  senzaFigura.AltezzaPianta = 0;
+  EXPECT_FALSE(SpostaVista(senzaFigura, 1, 0));
+  VistaPiano vuota;
+  EXPECT_FALSE(SpostaVista(vuota, 1, 0));
+}

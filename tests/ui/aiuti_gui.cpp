@@ -5,8 +5,11 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -22,6 +25,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 #include "input/comandi.h"
 
@@ -240,6 +244,41 @@ void GiraRotella(int tacche) {
   }
   XCloseDisplay(display);
   Attendi(100);
+}
+
+void TieniPremuto(int tasto, int volte, int millisecondi) {
+  using Finto = int (*)(Display*, unsigned, int, unsigned long);
+  static const auto finto = reinterpret_cast<Finto>(dlsym(RTLD_DEFAULT, "XTestFakeKeyEvent"));
+  KeySym simbolo = NoSymbol;
+  switch (tasto) {
+    case WXK_DOWN: simbolo = XK_Down; break;
+    case WXK_UP: simbolo = XK_Up; break;
+    case WXK_LEFT: simbolo = XK_Left; break;
+    case WXK_RIGHT: simbolo = XK_Right; break;
+    default: break;
+  }
+  Display* display = finto && simbolo != NoSymbol ? XOpenDisplay(nullptr) : nullptr;
+  if (!display) {
+    ADD_FAILURE() << "tastiera del server X non disponibile per il tasto " << tasto;
+    return;
+  }
+  const unsigned codice = XKeysymToKeycode(display, simbolo);
+  // The keys come from a connection and a thread of their own, at their pace, whether or not
+  // the program has handled the ones before; the program's loop runs meanwhile.
+  std::atomic<bool> finito{false};
+  std::thread mano([&] {
+    for (int i = 0; i < volte; ++i) {
+      finto(display, codice, True, 0);
+      finto(display, codice, False, 0);
+      XFlush(display);
+      std::this_thread::sleep_for(std::chrono::milliseconds(millisecondi));
+    }
+    finito = true;
+  });
+  while (!finito) Attendi(5);
+  mano.join();
+  XCloseDisplay(display);
+  Attendi(300);
 }
 
 int ModaleGuidato(wxDialog& finestra, const std::function<void()>& passi) {

@@ -157,6 +157,9 @@ void Muovi(wxWindow* w, wxPoint punto);
 void Digita(wxWindow* campo, const std::string& testo);
 // One key (a wxKeyCode or a character) to the window that has the focus.
 void Premi(int tasto);
+// An arrow key held down: pressed `volte` times every `millisecondi`, as the keyboard repeats
+// it, from outside the program's loop, which runs meanwhile.
+void TieniPremuto(int tasto, int volte, int millisecondi);
 // Notches of the real wheel at the pointer: positive towards the user (down the page).
 void GiraRotella(int tacche);
 

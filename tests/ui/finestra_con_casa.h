@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include <wx/uiaction.h>
+
 #include "aiuti_gui.h"
 #include "model/stato.h"
 #include "ui/frm_main.h"
@@ -48,5 +50,22 @@ class FinestraMostrataConCasa : public FinestraConCasa {
     for (wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent())
       if (w == f_->Griglia()) return true;
     return false;
+  }
+  // A key with its modifiers, and what follows it.
+  static void Combinazione(int tasto, int modificatori) {
+    wxUIActionSimulator().Char(tasto, modificatori);
+    Attendi(200);
+  }
+  // Tab until the focus is in the grid; false when the round never reaches it.
+  bool TabNellaGriglia() const {
+    for (int i = 0; i < 8 && !NellaGriglia(); ++i) Premi(WXK_TAB);
+    return NellaGriglia();
+  }
+  // From inside the grid, the arrows to the row with that caption.
+  bool VaiAllaRiga(const std::string& didascalia) {
+    GrigliaWx* g = f_->Griglia();
+    for (const int tasto : {WXK_DOWN, WXK_UP})
+      for (int i = 0; i < 70 && g->GetSelection() != g->RigaDidascalia(didascalia); ++i) Premi(tasto);
+    return g->GetSelection() && g->GetSelection() == g->RigaDidascalia(didascalia);
   }
 };

@@ -142,10 +142,12 @@ TEST_F(FinestraAvviata, MenuBarAndToolbarHoldEveryCommandInOrder) {
   EXPECT_EQ(barra->GetMenu(1)->FindItemByPosition(0)->GetId(), IdWx(CmdGeneraDXF));
   EXPECT_EQ(barra->GetMenu(2)->FindItemByPosition(0)->GetId(), IdWx(CmdInformazioni));
 
-  // "&File": six commands, separators before "&Opzioni colore" and "&Esci".
+  // "&File": six commands, separators before "&Opzioni colore" and "&Esci"; the keys after a
+  // tab, where the toolkit shows them.
   const std::vector<std::pair<int, std::string>> file = {
-      {CmdNuovo, "&Nuovo"}, {CmdApri, "&Apri"}, {CmdSalva, "&Salva"}, {CmdSalvaConNome, "Salva con &Nome"},
-      {0, ""}, {CmdOpzioniColore, "&Opzioni colore"}, {0, ""}, {CmdEsci, "&Esci"}};
+      {CmdNuovo, "&Nuovo\tCtrl+N"}, {CmdApri, "&Apri\tCtrl+O"}, {CmdSalva, "&Salva\tCtrl+S"},
+      {CmdSalvaConNome, "Salva con &Nome\tCtrl+Shift+S"}, {0, ""}, {CmdOpzioniColore, "&Opzioni colore"}, {0, ""},
+      {CmdEsci, "&Esci\tCtrl+Q"}};
   wxMenu* menuFile = barra->GetMenu(0);
   ASSERT_EQ(menuFile->GetMenuItemCount(), file.size());
   for (size_t k = 0; k < file.size(); ++k) {
@@ -160,22 +162,25 @@ TEST_F(FinestraAvviata, MenuBarAndToolbarHoldEveryCommandInOrder) {
     EXPECT_TRUE(voce->GetBitmap().IsOk());
   }
 
-  const std::vector<int> strumenti = {CmdNuovo, CmdApri, CmdSalva, 0, CmdZoom, CmdVistaPrecedente,
-      CmdVistaTotale, CmdAvvicina, CmdAllontana, CmdTrascina, 0, CmdCriteri, CmdRelazione, CmdComputo,
-      CmdSalvaImmagine, CmdGestioneImmagini};
+  // Each tool's tip names the key that runs it (the plan tools' with the plan in the focus).
+  const std::vector<std::pair<int, std::string>> strumenti = {
+      {CmdNuovo, "Nuovo (Ctrl+N)"}, {CmdApri, "Apri (Ctrl+O)"}, {CmdSalva, "Salva (Ctrl+S)"}, {0, ""},
+      {CmdZoom, "Zoom"}, {CmdVistaPrecedente, "Vista precedente (Backspace)"}, {CmdVistaTotale, "Vista totale (Home)"},
+      {CmdAvvicina, "Avvicina (+)"}, {CmdAllontana, "Allontana (-)"}, {CmdTrascina, "Trascina"}, {0, ""},
+      {CmdCriteri, "Criteri di progetto (Ctrl+P)"}, {CmdRelazione, "Relazione di calcolo (Ctrl+R)"},
+      {CmdComputo, "Computo materiali (Ctrl+M)"}, {CmdSalvaImmagine, "Salva immagine (Ctrl+I)"},
+      {CmdGestioneImmagini, "Gestione immagini (Ctrl+G)"}};
   wxToolBar* tb = f_->GetToolBar();
   ASSERT_EQ(tb->GetToolsCount(), strumenti.size());
   for (size_t k = 0; k < strumenti.size(); ++k) {
     SCOPED_TRACE(k);
     const wxToolBarToolBase* t = tb->GetToolByPos(static_cast<int>(k));
-    if (strumenti[k] == 0) {
+    if (strumenti[k].first == 0) {
       EXPECT_TRUE(t->IsSeparator());
       continue;
     }
-    EXPECT_EQ(t->GetId(), IdWx(strumenti[k]));
-    wxString didascalia = wxString::FromUTF8(CercaComando(strumenti[k])->Didascalia);
-    didascalia.Replace("&", "");
-    EXPECT_EQ(t->GetShortHelp(), didascalia);
+    EXPECT_EQ(t->GetId(), IdWx(strumenti[k].first));
+    EXPECT_EQ(t->GetShortHelp(), strumenti[k].second);
     // Every icon was drawn, none is the blank stand-in.
     const wxBitmap bmp = t->GetNormalBitmap();
     ASSERT_TRUE(bmp.IsOk());

@@ -25,9 +25,11 @@ struct Riquadro {
 };
 
 Riquadro ModelloIn(const wxImage& im) {
+  // The dotted frame the view draws along its edges while it has the focus is not the model.
+  constexpr int kCornice = 3;
   Riquadro r;
-  for (int y = 0; y < im.GetHeight(); ++y)
-    for (int x = 0; x < im.GetWidth(); ++x)
+  for (int y = kCornice; y < im.GetHeight() - kCornice; ++y)
+    for (int x = kCornice; x < im.GetWidth() - kCornice; ++x)
       if (std::min({im.GetRed(x, y), im.GetGreen(x, y), im.GetBlue(x, y)}) < 230) {
         r.x0 = std::min<double>(r.x0, x);
         r.y0 = std::min<double>(r.y0, y);

@@ -51,22 +51,10 @@ int Istantanee(const std::string& cartella) {
 class ProgrammaDaTastiera : public FinestraMostrataConCasa {
  protected:
   ProgrammaDaTastiera() : FinestraMostrataConCasa("casa_programma_tastiera") {}
-  // A key with its modifiers, and what follows it.
-  static void Combinazione(int tasto, int modificatori) {
-    wxUIActionSimulator().Char(tasto, modificatori);
-    Attendi(200);
-  }
   // Tab until the window has the focus; false when the round never reaches it.
   static bool TabFino(wxWindow* bersaglio) {
     for (int i = 0; i < 40 && wxWindow::FindFocus() != bersaglio; ++i) Premi(WXK_TAB);
     return wxWindow::FindFocus() == bersaglio;
-  }
-  // From inside the grid, the arrows to the row with that caption.
-  bool VaiAllaRiga(const std::string& didascalia) {
-    GrigliaWx* g = f_->Griglia();
-    for (const int tasto : {WXK_DOWN, WXK_UP})
-      for (int i = 0; i < 70 && g->GetSelection() != g->RigaDidascalia(didascalia); ++i) Premi(tasto);
-    return g->GetSelection() && g->GetSelection() == g->RigaDidascalia(didascalia);
   }
   // Return opens the row's editor, the value is typed over and Return enters it.
   void ScriviNellaRiga(const std::string& didascalia, const char* testo) {

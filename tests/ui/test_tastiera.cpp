@@ -89,7 +89,8 @@ TEST_F(Tastiera, TabRaggiungeLaGrigliaEUnValoreDigitatoVaNellaRiga) {
 }
 
 // The default slab fills about three quarters of the 3D view's width, on a small screen as on a
-// large one (the columns the model covers, against the background of the view's corner).
+// large one (the columns the model covers, against the background of the view's corner, inside
+// the focus frame).
 TEST_F(Vista3DSchermo, LaVistaPredefinitaRiempieLaVista) {
   Vista3DCanvas* v = f_->Vista3D();
   const wxSize lato = v->GetClientSize();
@@ -100,9 +101,11 @@ TEST_F(Vista3DSchermo, LaVistaPredefinitaRiempieLaVista) {
     return std::abs(img.GetRed(x, y) - img.GetRed(0, 0)) + std::abs(img.GetGreen(x, y) - img.GetGreen(0, 0)) +
                std::abs(img.GetBlue(x, y) - img.GetBlue(0, 0)) > 40;
   };
+  // The dotted frame along the edges, when the view has the focus, is not the model.
+  constexpr int kCornice = 3;
   int sinistra = img.GetWidth(), destra = -1;
-  for (int y = 0; y < img.GetHeight(); ++y)
-    for (int x = 0; x < img.GetWidth(); ++x)
+  for (int y = kCornice; y < img.GetHeight() - kCornice; ++y)
+    for (int x = kCornice; x < img.GetWidth() - kCornice; ++x)
       if (diverso(x, y)) {
         sinistra = std::min(sinistra, x);
         destra = std::max(destra, x);

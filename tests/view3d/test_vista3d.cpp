@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/stato.h"
+#include "input/tasti_viste.h"
 #include "view3d/vista3d.h"
 
 namespace {
@@ -121,6 +122,57 @@ TEST(Vista3D, TrascinamentoGiraEAlza) {
   p.Elevazione3D = 250;
   Gira3D(p, t, 100, 90);
   EXPECT_EQ(p.Elevazione3D, 250);
+}
+
+// Each key's effect on the default slab's 3D view fitted to 600 x 400 pixels, from azimuth 0
+// and the eye at 22: a press turns by five drag steps of 2 (10 degrees of azimuth, 10 of the
+// eye's height), a zoom key is a wheel notch (x 1.05 nearer, x 0.95 farther).
+TEST(Vista3D, OgniTastoDellaVista) {
+  struct Caso {
+    TastoVista tasto;
+    int azimut, elevazione;
+    float zoom;  // as a share of the fit
+    bool cambia;
+  };
+  const Caso casi[] = {
+      {TastoVista::Destra, 10, 22, 1, true},    {TastoVista::Sinistra, 350, 22, 1, true},
+      {TastoVista::Giu, 0, 32, 1, true},        {TastoVista::Su, 0, 12, 1, true},
+      {TastoVista::Piu, 0, 22, 1.05f, true},    {TastoVista::Meno, 0, 22, 0.95f, true},
+      {TastoVista::Inizio, 0, 22, 1, true},     {TastoVista::Indietro, 0, 22, 1, false},
+      {TastoVista::Nessuno, 0, 22, 1, false},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(static_cast<int>(c.tasto));
+    Progetto p = Predefinito();
+    p.Azimut3D = 0;  // Left wraps round
+    Parametri3D v;
+    ScalaVista3D(p, v, 600, 400);
+    const float base = v.Zoom3DBase;
+    EXPECT_EQ(Tasto3D(p, v, c.tasto), c.cambia);
+    EXPECT_EQ(p.Azimut3D, c.azimut);
+    EXPECT_EQ(p.Elevazione3D, c.elevazione);
+    EXPECT_NEAR(v.Zoom3D / base, c.zoom, 1e-5);
+    // Centred at the scale it now has.
+    EXPECT_FLOAT_EQ(v.Offset3D[0], -p.LatoX * v.Zoom3D * 0.5f);
+  }
+}
+
+TEST(Vista3D, IlTastoHomeRiportaLoZoomAllAdattamento) {
+  Progetto p = Predefinito();
+  Parametri3D v;
+  ScalaVista3D(p, v, 600, 400);
+  const float adattato = v.Zoom3D;
+  for (int i = 0; i < 6; ++i) Tasto3D(p, v, TastoVista::Piu);
+  ASSERT_GT(v.Zoom3D, adattato * 1.3f);
+  // The wheel's limit holds for the keys: never beyond twice the fit (the last step may pass it).
+  for (int i = 0; i < 40; ++i) Tasto3D(p, v, TastoVista::Piu);
+  EXPECT_LT(v.Zoom3D, adattato * 2 * 1.05f + 1e-5f);
+  EXPECT_TRUE(Tasto3D(p, v, TastoVista::Inizio));
+  EXPECT_FLOAT_EQ(v.Zoom3D, adattato);
+  EXPECT_FLOAT_EQ(v.Zoom3DBase, adattato);
+  // A view never fitted to a picture has nothing to fit to.
+  Parametri3D mai;
+  EXPECT_FALSE(Tasto3D(p, mai, TastoVista::Inizio));
 }
 
 TEST(Vista3D, PassiDellaRotella) {

@@ -43,6 +43,39 @@ void ImpostaStatoGL() {
   glShadeModel(GL_SMOOTH);
 }
 
+void CorniceFuocoGL(int larghezza, int altezza) {
+  if (larghezza < 4 || altezza < 4) return;
+  glPushAttrib(GL_ALL_ATTRIB_BITS);
+  glDisable(GL_LIGHTING);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glViewport(0, 0, larghezza, altezza);
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  glOrtho(0, larghezza, 0, altezza, -1, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadIdentity();
+  // One pixel wide, two on and two off, one pixel in from the edge: the toolkit's focus dots.
+  glLineWidth(1.0f);
+  glEnable(GL_LINE_STIPPLE);
+  glLineStipple(1, 0x3333);
+  glColor3f(0, 0, 0);
+  const float a = 1.5f, d = static_cast<float>(larghezza) - 1.5f, s = static_cast<float>(altezza) - 1.5f;
+  glBegin(GL_LINE_LOOP);
+  glVertex2f(a, a);
+  glVertex2f(d, a);
+  glVertex2f(d, s);
+  glVertex2f(a, s);
+  glEnd();
+  glPopMatrix();
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  glPopAttrib();
+}
+
 void RendererGL::Inquadra(int larghezza, int altezza) {
   // A square of the picture's width, centred vertically.
   glViewport(0, static_cast<GLint>(std::nearbyint((altezza - larghezza) * 0.5)), larghezza,

@@ -7,6 +7,10 @@
 // The fixed pipeline state every frame relies on; once per new context, with it current.
 void ImpostaStatoGL();
 
+// The dotted frame along the edges of a picture of larghezza x altezza pixels that says the
+// view has the keyboard's focus; the scene's state is left as it was.
+void CorniceFuocoGL(int larghezza, int altezza);
+
 // Draws into the current context, mapping model centimetres to view units with the view's
 // scale and offsets.
 class RendererGL : public Renderer3D {
