@@ -59,6 +59,19 @@ FrmFind::FrmFind(wxWindow* padre, Progetto& p, Dialoghi& d)
   cerca->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Cerca(); });
   Text1->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { Cerca(); });
   List1->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent& e) { ConfermaRiga(e.GetSelection()); });
+  // Down from the search text, or in a list with no line chosen yet, chooses the first line:
+  // the toolkit's own cursor would step past it to the second.
+  const auto primaRiga = [this](wxKeyEvent& e) {
+    if (e.GetKeyCode() != WXK_DOWN || e.HasAnyModifiers() || List1->IsEmpty() ||
+        List1->GetSelection() != wxNOT_FOUND) {
+      e.Skip();
+      return;
+    }
+    List1->SetFocus();
+    List1->SetSelection(0);
+  };
+  Text1->Bind(wxEVT_KEY_DOWN, primaRiga);
+  List1->Bind(wxEVT_KEY_DOWN, primaRiga);
 }
 
 void FrmFind::Cerca() {
@@ -95,13 +108,15 @@ void FrmFind::ConfermaRiga(int riga) {
 }
 
 void FrmFind::Scegli(int riga) {
-  std::string avviso, avvisoAltitudine;
-  confermato_ = ScegliComune(p_, riga, &avviso, &avvisoAltitudine);
+  std::string avviso, avvisoAltitudine, sostituiti;
+  confermato_ = ScegliComune(p_, riga, &avviso, &avvisoAltitudine, &sostituiti);
   if (!avvisoAltitudine.empty())
     d_.Messaggio(avvisoAltitudine, "Attenzione!", IconaMessaggio::Esclamazione);
   // The site is chosen; loads that could not follow it are said, not hidden.
   if (!avviso.empty())
     d_.Messaggio(AvvisoCarichiNonRicalcolati(avviso), "Attenzione!", IconaMessaggio::Esclamazione);
+  // Values the user typed are never replaced in silence.
+  if (!sostituiti.empty()) d_.Messaggio(sostituiti, "Attenzione!", IconaMessaggio::Esclamazione);
   ChiudiDialogo(*this, wxID_OK);
 }
 

@@ -171,6 +171,9 @@ FrmTravetti::FrmTravetti(wxWindow* padre, const Progetto& p, Dialoghi& d, int ar
   tutto->Add(basso, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
   SetSizerAndFit(tutto);
   CentreOnParent();
+  // The window opens on its first field, the number of bars of the first row, where the eye
+  // begins to read it.
+  ComboBox1[0]->SetFocus();
 }
 
 wxChoice* FrmTravetti::Lista(wxWindow* padre, const wxArrayString& voci, int& campo) {
