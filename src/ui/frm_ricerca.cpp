@@ -59,14 +59,21 @@ FrmFind::FrmFind(wxWindow* padre, Progetto& p, Dialoghi& d)
   cerca->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Cerca(); });
   Text1->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { Cerca(); });
   List1->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent& e) { ConfermaRiga(e.GetSelection()); });
-  // Down from the search text, or in a list with no line chosen yet, chooses the first line:
-  // the toolkit's own cursor would step past it to the second.
+  // The first Down after a search, from the search text or in the list, chooses the first
+  // line: the toolkit, which may have chosen it already as the focus came into the list, would
+  // step on to the second. Any other move in the list, or a click, is the user's own.
+  List1->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) {
+    mossa_ = true;
+    e.Skip();
+  });
   const auto primaRiga = [this](wxKeyEvent& e) {
-    if (e.GetKeyCode() != WXK_DOWN || e.HasAnyModifiers() || List1->IsEmpty() ||
-        List1->GetSelection() != wxNOT_FOUND) {
+    const bool giu = e.GetKeyCode() == WXK_DOWN && !e.HasAnyModifiers();
+    if (!giu || mossa_ || List1->IsEmpty()) {
+      if (e.GetEventObject() == List1) mossa_ = true;
       e.Skip();
       return;
     }
+    mossa_ = true;
     List1->SetFocus();
     List1->SetSelection(0);
   };
@@ -80,6 +87,7 @@ void FrmFind::Cerca() {
   linee.reserve(righe_.size());
   for (int riga : righe_) linee.push_back(wxString::FromUTF8(RigaRicerca(p_.Localita[riga])));
   List1->Set(linee);
+  mossa_ = false;
   wxString esito;
   if (righe_.empty()) {
     const wxString testo = Text1->GetValue().Strip(wxString::both);

@@ -172,8 +172,9 @@ FrmTravetti::FrmTravetti(wxWindow* padre, const Progetto& p, Dialoghi& d, int ar
   SetSizerAndFit(tutto);
   CentreOnParent();
   // The window opens on its first field, the number of bars of the first row, where the eye
-  // begins to read it.
-  ComboBox1[0]->SetFocus();
+  // begins to read it. Once shown: a list takes the focus only once the toolkit has made it,
+  // and until then the window would give it to its first text field.
+  CallAfter([this] { ComboBox1[0]->SetFocus(); });
 }
 
 wxChoice* FrmTravetti::Lista(wxWindow* padre, const wxArrayString& voci, int& campo) {

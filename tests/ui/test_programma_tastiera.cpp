@@ -317,7 +317,11 @@ TEST_F(ProgrammaDaTastiera, LaGrigliaPulitaDopoUnaSceltaFile) {
     FotografaSchermo("scelta_file_sopra_la_griglia");
     Premi(WXK_ESCAPE);
   });
-  EXPECT_FALSE(veri.ScegliFile({.Titolo = "Apri", .Descrizione = "File Dati (*.QFS)", .Modello = "*.QFS"}));
+  DialogoFile apri;
+  apri.Titolo = "Apri";
+  apri.Descrizione = "File Dati (*.QFS)";
+  apri.Modello = "*.QFS";
+  EXPECT_FALSE(veri.ScegliFile(apri));
   ASSERT_EQ(mano.Visti(), 1);
   Attendi(500);
   const wxImage dopo = Schermata(area);
@@ -385,8 +389,8 @@ TEST_F(CarichiDaTastiera, UnQDigitatoSalvatoERiaperto) {
   EXPECT_EQ(f_->Griglia()->RigaDidascalia("Variabile Q")->GetValueAsString(), "200.0");
 }
 
-// A comune chosen in "Ricerca comune" by keyboard after a typed Q: the first Down takes the first
-// match, and the recompute for the new site names the Q it replaced.
+// A comune chosen in "Ricerca comune" by keyboard after a typed Q: in the list reached with Tab the
+// first Down takes the first match, and the recompute for the new site names the Q it replaced.
 TEST_F(CarichiDaTastiera, UnComuneSceltoDopoUnQDigitato) {
   DigitaQ();
   ASSERT_TRUE(VaiAllaRiga("Aiuto per località"));
@@ -397,6 +401,7 @@ TEST_F(CarichiDaTastiera, UnComuneSceltoDopoUnQDigitato) {
     Premi(WXK_RETURN);  // searches
     ASSERT_GE(elenco->GetCount(), 2u);
     ASSERT_TRUE(elenco->GetString(0).StartsWith("Bologna  ("));
+    ASSERT_TRUE(TabFino(elenco));
     Premi(WXK_DOWN);
     EXPECT_EQ(elenco->GetSelection(), 0);
     Premi(WXK_DOWN);
@@ -448,7 +453,8 @@ TEST_F(CarichiDaTastiera, FinestreAperteSulPrimoCampoEInteroNelloSchermo) {
     cerca(&w);
     ASSERT_NE(primo, nullptr);
     wxWindow* fuoco = wxWindow::FindFocus();
-    EXPECT_TRUE(fuoco == primo || (fuoco && fuoco->GetParent() == primo));
+    EXPECT_TRUE(fuoco == primo || (fuoco && fuoco->GetParent() == primo))
+        << (fuoco ? wxString(fuoco->GetClassInfo()->GetClassName()) + " \"" + fuoco->GetLabel() + "\"" : "nessuno");
     FotografaSchermo("armature_travetti_" + dimensioni);
     Premi(WXK_ESCAPE);
   });
