@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "dxf/esportazione_dxf.h"
 #include "model/cartelle.h"
 #include "model/codifica.h"
 #include "model/dominio.h"
@@ -71,4 +72,16 @@ std::vector<std::string> FileProgettoCartella(const std::string& cartella) {
 void AggiungiFileDXF(std::vector<std::string>& lista, const std::vector<std::string>& selezionati) {
   for (const std::string& nome : selezionati)
     if (std::find(lista.begin(), lista.end(), nome) == lista.end()) lista.push_back(nome);
+}
+
+std::vector<std::string> ElencoDXFRipreso(const std::vector<std::string>& elenco,
+                                          const std::vector<std::string>& fileCartella) {
+  std::vector<std::string> ripreso;
+  for (const std::string& base : elenco) {
+    const auto file = std::find_if(fileCartella.begin(), fileCartella.end(),
+                                   [&base](const std::string& f) { return BaseFileDXF(f) == base; });
+    if (base.empty() || file == fileCartella.end()) return {};
+    ripreso.push_back(*file);
+  }
+  return ripreso;
 }

@@ -34,5 +34,12 @@ std::vector<std::string> FileProgettoCartella(const std::string& cartella);
 // Appends the selected names not already listed (exact comparison), in the order given.
 void AggiungiFileDXF(std::vector<std::string>& lista, const std::vector<std::string>& selezionati);
 
+// The list of the last DXF written, taken back from the files of the folder the dialog opens
+// on: for each name it kept (without extension, as ElencoFileDXF holds them) the folder's file
+// of that name, in the same order. Empty unless every one is there: a list written from another
+// folder is not this folder's.
+std::vector<std::string> ElencoDXFRipreso(const std::vector<std::string>& elenco,
+                                          const std::vector<std::string>& fileCartella);
+
 // The print-scale help shown by "?".
 extern const char* const kGuidaStampa;

@@ -220,6 +220,16 @@ std::optional<int> ProgettoApertoNelDisegno(Progetto& p, std::vector<std::string
 
 }  // namespace
 
+std::string NomeDXFProposto(const Progetto& p) {
+  if (!p.NomeFileDXF.empty()) return p.NomeFileDXF;
+  if (Anonimo(p.NomeFile)) return "Solaio001.DXF";
+  std::string nome = TitoloFile(p.NomeFile);
+  // Capitals keep every character's length: the extension found there is the name's own.
+  if (const size_t punto = MaiuscoloUtf8(nome).rfind(".QFS"); punto != std::string::npos && punto + 4 == nome.size())
+    nome.erase(punto);
+  return nome + ".DXF";
+}
+
 bool SalvaDXF(Progetto& p, const std::vector<std::string>& elencoScelto, Interfaccia& ui,
               const DisegnoDxf& disegna, const AvanzamentoDxf& avanzamento) {
   std::vector<std::string> elenco = elencoScelto;
@@ -239,7 +249,7 @@ bool SalvaDXF(Progetto& p, const std::vector<std::string>& elencoScelto, Interfa
   d.Titolo = "Salva file DXF";
   d.Descrizione = "File Disegno (*.DXF)";
   d.Modello = "*.DXF;*.dxf";
-  d.NomeIniziale = p.NomeFileDXF;
+  d.NomeIniziale = NomeDXFProposto(p);
   d.EstensionePredefinita = "DXF";
   d.ConfermaSovrascrittura = true;
   // The DXF file goes with the folder set in the dialog; the project's folder only without one.

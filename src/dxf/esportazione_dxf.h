@@ -48,11 +48,16 @@ std::optional<std::string> ValoreNonFinitoDxf(const std::string& documento);
 int IndiceProgettoAperto(const Progetto& p, const std::string& cartella,
                          const std::vector<std::string>& elenco);
 
+// The name the DXF save dialog offers: the last DXF written (NomeFileDXF), else the project's
+// own name with the extension ".DXF" ("Solaio001.DXF" for an untitled project), so that Salva is
+// ready at once.
+std::string NomeDXFProposto(const Progetto& p);
+
 // The whole run of the button "Salva file DXF". The open project is drawn as the screen shows
 // it wherever it goes in: listed with edits not yet saved, the user is asked to save it first
 // (Yes saves, No draws it unsaved, Cancel stops); untitled with edits, it is offered for saving
 // and, saved, drawn after the listed files (No leaves it out, Cancel stops). Then the list is
-// checked, the target asked for (offering NomeFileDXF), the document drawn and the target
+// checked, the target asked for (offering NomeDXFProposto), the document drawn and the target
 // replaced only with the complete file. Every outcome is told through ui: why nothing was
 // written, or where the file went. True when the file was written. No working folder changes.
 bool SalvaDXF(Progetto& p, const std::vector<std::string>& elenco, Interfaccia& ui,

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "model/carichi_digitati.h"
 #include "model/dominio.h"
 
 #include "model/formato.h"
@@ -98,6 +99,7 @@ EsitoCriteri LeggiFrm(Progetto& p, const ValoriCriteri& v) {
     }
     // The secondary joists of the new state carry loads of their own.
     e.AvvisoCarichi = RicalcolaCarichi(p);
+    e.CarichiSostituiti = AvvisoCarichiSostituiti(prima, p);
   }
   e.Valido = true;
   return e;

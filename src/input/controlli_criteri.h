@@ -36,6 +36,7 @@ struct EsitoCriteri {
   std::string Messaggio;  // why nothing was copied
   bool MetodoCambiato = false;
   std::string AvvisoCarichi;  // why the loads of the new method could not be computed
+  std::string CarichiSostituiti;  // the typed loads the recompute replaced, old and new
   std::string Adattamento;    // how the new method's opening was fitted into the slab
 };
 

@@ -1,6 +1,7 @@
 // Locality search over the archive and the site change that follows a choice.
 #include "input/controlli_ricerca.h"
 
+#include "model/carichi_digitati.h"
 #include "model/codifica.h"
 #include "model/localita.h"
 #include "model/stato.h"
@@ -38,8 +39,11 @@ int RigaConfermata(const std::vector<int>& righe, int selezionata) {
   return righe[selezionata];
 }
 
-bool ScegliComune(Progetto& p, int riga, std::string* avviso, std::string* avvisoAltitudine) {
+bool ScegliComune(Progetto& p, int riga, std::string* avviso, std::string* avvisoAltitudine,
+                  std::string* sostituiti) {
   if (riga < 0 || riga >= static_cast<int>(p.Localita.size())) return false;
+  // What the user typed over the loads of the old site, to name what the new one replaces.
+  const std::vector<CaricoDigitato> digitati = sostituiti ? CarichiDigitati(p) : std::vector<CaricoDigitato>{};
   p.CodComune = p.Localita[riga].CodiceComune;
   SelezionaLocalita(p);
   CalcolaZonaNeve(p);
@@ -47,6 +51,7 @@ bool ScegliComune(Progetto& p, int riga, std::string* avviso, std::string* avvis
   // a report that does not match its own locality.
   const std::string messaggio = RicalcolaCarichi(p);
   if (avviso) *avviso = messaggio;
+  if (sostituiti) *sostituiti = AvvisoCarichiSostituiti(digitati, p);
   if (avvisoAltitudine) *avvisoAltitudine = AvvisoAltitudineIgnota(p, p.Localita[riga].Comune);
   return true;
 }

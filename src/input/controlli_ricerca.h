@@ -24,6 +24,7 @@ int RigaConfermata(const std::vector<int>& righe, int selezionata);
 // the loads recomputed for the new site. False, with nothing changed, for a row outside the
 // archive. When the load analysis refuses the data, the loads stay as they were and `avviso`
 // (when given) says why; otherwise it is emptied. `avvisoAltitudine` (when given) is the warning
-// for a comune whose altitude the table cannot give, empty otherwise.
+// for a comune whose altitude the table cannot give, empty otherwise. `sostituiti` (when given)
+// names the typed loads the recompute replaced, old and new (AvvisoCarichiSostituiti).
 bool ScegliComune(Progetto& p, int riga, std::string* avviso = nullptr,
-                  std::string* avvisoAltitudine = nullptr);
+                  std::string* avvisoAltitudine = nullptr, std::string* sostituiti = nullptr);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "model/carichi_digitati.h"
 #include "model/cliente_carichi.h"
 #include "model/formato.h"
 #include "model/localita.h"
@@ -213,6 +214,7 @@ EsitoGriglia ModificaVoce(Progetto& p, int id, const std::string& testo) {
     return r;
   }
   e.Accettata = true;
+  if (e.CarichiRicalcolati) e.CarichiSostituiti = AvvisoCarichiSostituiti(prima, p);
   // "12,5" is shown as the 12.5 that was stored, so the user sees what the project holds.
   // The grid is kept while its row is read: the row lives in it.
   const ModelloGriglia griglia = CostruisciGriglia(p);
@@ -229,7 +231,9 @@ EsitoGriglia ModificaVoce(Progetto& p, int id, const std::string& testo) {
   return e;
 }
 
-EsitoGriglia SceltaVoce(Progetto& p, int id, int v) {
+namespace {
+
+EsitoGriglia ApplicaScelta(Progetto& p, int id, int v) {
   using namespace idgriglia;
   EsitoGriglia e;
   switch (id) {
@@ -283,6 +287,15 @@ EsitoGriglia SceltaVoce(Progetto& p, int id, int v) {
       return e;
   }
   e.Accettata = true;
+  return e;
+}
+
+}  // namespace
+
+EsitoGriglia SceltaVoce(Progetto& p, int id, int v) {
+  const Progetto prima = p;
+  EsitoGriglia e = ApplicaScelta(p, id, v);
+  if (e.CarichiRicalcolati) e.CarichiSostituiti = AvvisoCarichiSostituiti(prima, p);
   return e;
 }
 

@@ -14,6 +14,7 @@ struct EsitoGriglia {
   std::string Adattamento;        // what the program changed on its own to keep the opening in
   bool CarichiRicalcolati = false;
   std::string AvvisoCarichi;      // why the load analysis refused the data (loads unchanged)
+  std::string CarichiSostituiti;  // the typed loads the recompute replaced, old and new
   std::string AvvisoAltitudine;   // the comune chosen has no altitude from the table
   bool Ricostruisci = false;      // rebuild the grid, after the current event
   bool Ridisegna = false;         // redraw the active view

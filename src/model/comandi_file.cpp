@@ -1,6 +1,7 @@
 // The project commands (new, open, save, save as) and the main window's caption.
 #include "model/comandi_file.h"
 
+#include "model/carichi_digitati.h"
 #include "model/cartelle.h"
 #include "model/codifica.h"
 #include "model/copia_immagini.h"
@@ -27,6 +28,33 @@ DialogoFile DialogoProgetto(bool salva, const std::string& nomeIniziale) {
   return d;
 }
 
+// The file holds no loads: a project with typed ones is written only once the user, told which
+// values the file will not keep, goes on. `digitati` receives them.
+bool ConfermaCarichiDigitati(const Progetto& p, Interfaccia& ui, std::vector<CaricoDigitato>& digitati) {
+  digitati = CarichiDigitati(p);
+  return digitati.empty() || ui.Domanda(DomandaCarichiNonSalvati(digitati), "Carichi digitati");
+}
+
+// Once the file is written: what it did not keep, so that opening it again in this session can
+// name what the recompute replaced.
+void RicordaCarichiNonSalvati(Progetto& p, std::vector<CaricoDigitato> digitati) {
+  if (digitati.empty())
+    p.CarichiPersi.erase(p.NomeFile);
+  else
+    p.CarichiPersi[p.NomeFile] = std::move(digitati);
+}
+
+// A file saved in this session with typed loads: the values its opening replaced are named.
+void AvvisaCarichiPersi(const Progetto& p, Interfaccia& ui) {
+  // Loads the analysis refused are not the opening's own: the refusal has been said instead.
+  const auto persi = p.CarichiPersi.find(p.NomeFile);
+  if (persi == p.CarichiPersi.end() || p.CarichiRifiutati) return;
+  if (const std::string avviso = AvvisoCarichiSostituiti(persi->second, p); !avviso.empty())
+    ui.Messaggio("Il file non conserva i carichi digitati prima del salvataggio: all'apertura sono "
+                 "stati ricalcolati.\n" + avviso,
+                 "Attenzione!", IconaMessaggio::Esclamazione);
+}
+
 }  // namespace
 
 bool Anonimo(const std::string& nome) { return nome.empty() || nome == "Anonimo"; }
@@ -41,6 +69,7 @@ void PreparaProgettoSostituito(Progetto& p, Interfaccia& ui, OrigineProgetto ori
   // The loads follow the site just selected: the engine reads the comune's province from the
   // archive.
   CalcolaCarichiAvviso(p, ui);
+  if (daFile) AvvisaCarichiPersi(p, ui);
   AggiornaTitolo(p, ui);
   SegnaSalvato(p);
   // The file still holds the values before they were adapted (or the picture lines left out).
@@ -88,6 +117,8 @@ void AvvisaLocalitaSconosciuta(const Progetto& p, Interfaccia& ui) {
 }
 
 bool SalvaConNome(Progetto& p, Interfaccia& ui) {
+  std::vector<CaricoDigitato> digitati;
+  if (!ConfermaCarichiDigitati(p, ui, digitati)) return false;
   const auto scelto = ScegliFileDa(
       p, DialogoProgetto(true, Anonimo(p.NomeFile) ? "Solaio001.QFS" : p.NomeFile), ui);
   if (!scelto || scelto->empty()) return false;
@@ -107,6 +138,7 @@ bool SalvaConNome(Progetto& p, Interfaccia& ui) {
   nuovo.NomeFile = *scelto;
   nuovo.CartellaProgetto = cartella;
   p = std::move(nuovo);
+  RicordaCarichiNonSalvati(p, std::move(digitati));
   AggiornaTitolo(p, ui);
   SegnaSalvato(p);
   if (const std::string perse = MessaggioImmaginiNonCopiate(copia, *scelto); !perse.empty())
@@ -120,7 +152,10 @@ bool ProgettoModificato(const Progetto& p) { return TestoFileProgetto(p) != p.Te
 
 bool SalvaProgetto(Progetto& p, Interfaccia& ui) {
   if (Anonimo(p.NomeFile)) return SalvaConNome(p, ui);
+  std::vector<CaricoDigitato> digitati;
+  if (!ConfermaCarichiDigitati(p, ui, digitati)) return false;
   if (!SalvaFile(p, p.NomeFile, &ui).Ok) return false;
+  RicordaCarichiNonSalvati(p, std::move(digitati));
   SegnaSalvato(p);
   return true;
 }

@@ -15,7 +15,8 @@ enum class OrigineProgetto { Nuovo, File, FileAdattato };
 // opened file), before the window shows it: the site's lists from its comune (a project read
 // keeps its own altitude), the snow zone, the loads (a refusal is said), the caption, and
 // "changed" measured from here. A file the reader adapted counts as changed, so that leaving
-// it asks to save what the program shows; a file's comune the archive lacks is said.
+// it asks to save what the program shows; a file's comune the archive lacks is said. A file
+// saved in this session with typed loads names the values the recompute replaced.
 void PreparaProgettoSostituito(Progetto& p, Interfaccia& ui, OrigineProgetto origine);
 
 // "Nuovo": the constructor's defaults, untitled, prepared as above.
@@ -33,6 +34,10 @@ bool ApriFile(Progetto& p, Interfaccia& ui);
 // archive or with a known comune.
 void AvvisaLocalitaSconosciuta(const Progetto& p, Interfaccia& ui);
 
+// A project whose loads differ from what its file will give on opening (CarichiDigitati) is
+// written only once the user, shown which values the file will not keep, answers Yes; No
+// writes nothing. The values left out are remembered (CarichiPersi) for a reopening.
+//
 // Shows the save dialog (an untitled project is offered "Solaio001.QFS"); when a name is
 // confirmed, copies the listed pictures into the new project's images folder
 // (CopiaImmaginiPerNuovoNome), writes the project there with that folder and list and, only once
@@ -52,7 +57,7 @@ bool ProgettoModificato(const Progetto& p);
 bool Anonimo(const std::string& nome);
 
 // The save command: an untitled project goes through the save dialog, a titled one is written
-// to its file. True when the project was written.
+// to its file, after the question on typed loads as above. True when the project was written.
 bool SalvaProgetto(Progetto& p, Interfaccia& ui);
 
 // Before the project is replaced (new project, another file opened): when it has changed, asks

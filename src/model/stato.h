@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/carichi/dati.h"
+#include "model/carico_digitato.h"
 #include "model/codici.h"
 #include "model/localita_tipi.h"
 #include "model/materiali.h"
@@ -175,6 +176,8 @@ struct Progetto {
   // The last folder the user chose in a file or folder dialog; kept while the program runs,
   // never written to a file.
   std::string CartellaRecente;
+  // The typed loads that the files saved in this session do not keep (CarichiNonSalvati).
+  CarichiNonSalvati CarichiPersi;
 
   // --- DXF export ---
   float MmStampa = 0, UnitaStampa = 0, FattoreDXF = 0;

@@ -232,6 +232,8 @@ bool FrmCrit::LeggiFrm() {
   // The criteria are in; loads that could not follow the new method are said, not hidden.
   if (!esito.AvvisoCarichi.empty())
     d_.Messaggio(AvvisoCarichiNonRicalcolati(esito.AvvisoCarichi), "Attenzione!", IconaMessaggio::Esclamazione);
+  if (!esito.CarichiSostituiti.empty())
+    d_.Messaggio(esito.CarichiSostituiti, "Attenzione!", IconaMessaggio::Esclamazione);
   return true;
 }
 

@@ -194,8 +194,10 @@ FrmDXF::FrmDXF(wxWindow* padre, Progetto& p, Interfaccia& ui, Dialoghi& d, Diseg
   Layout();
   pannello_->SetScrollRate(FromDIP(10), FromDIP(10));
 
-  // The folder list starts where every file dialog does, the export list empty.
+  // The folder list starts where every file dialog does; the export list is the one of the
+  // last DXF written, when its files are in that folder.
   CambiaCartella(CartellaInizialeDialogo(p_));
+  Riempi(List1, ElencoDXFRipreso(p_.ElencoFileDXF, Voci(File1)));
   AggiornaFrm();
 }
 

@@ -53,6 +53,8 @@ void FrmMain::SeguitoGriglia(const EsitoGriglia& e) {
   if (!e.AvvisoCarichi.empty())
     d_.Messaggio(AvvisoCarichiNonRicalcolati(e.AvvisoCarichi), "Attenzione!",
                  IconaMessaggio::Esclamazione);
+  // Values the user typed are never replaced in silence.
+  if (!e.CarichiSostituiti.empty()) d_.Messaggio(e.CarichiSostituiti, "Attenzione!", IconaMessaggio::Esclamazione);
   if (!e.AvvisoAltitudine.empty())
     d_.Messaggio(e.AvvisoAltitudine, "Attenzione!", IconaMessaggio::Esclamazione);
   // The opening moved or resized by the program: the user learns what changed.

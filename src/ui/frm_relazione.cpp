@@ -1,6 +1,8 @@
 // The report window: document build, HTML view with in-memory pictures, and saving.
 #include "ui/frm_relazione.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/filesys.h>
 #include <wx/fs_mem.h>
@@ -11,6 +13,7 @@
 #include "model/file_testo.h"
 #include "model/stato.h"
 #include "report/relazione.h"
+#include "ui/corpo_scorrevole.h"
 #include "ui/dialoghi.h"
 
 namespace {
@@ -59,7 +62,11 @@ FrmRelazione::FrmRelazione(wxWindow* padre, Progetto& p, Dialoghi& d)
   colonna->Add(RichTextBox1, 1, wxEXPAND | wxALL, 8);
   colonna->Add(pulsanti, 0, wxALIGN_CENTER | wxBOTTOM, 8);
   SetSizer(colonna);
-  SetClientSize(12435 / kTwipPerPixel, 9915 / kTwipPerPixel);
+  // The design size where the screen has room for it; on a smaller screen the window stands
+  // whole on it and the document scrolls inside.
+  RichTextBox1->SetMinSize(FromDIP(wxSize(300, 200)));
+  const wxSize spazio = SpazioSulloSchermo(*this, padre);
+  SetClientSize(std::min(12435 / kTwipPerPixel, spazio.x), std::min(9915 / kTwipPerPixel, spazio.y));
   CentreOnParent();
 }
 
@@ -106,7 +113,8 @@ bool FrmRelazione::Salva() {
        .Modello = "*.rtf",
        .NomeIniziale = proposto,
        .EstensionePredefinita = "rtf",
-       .ConfermaSovrascrittura = true},
+       .ConfermaSovrascrittura = true,
+       .Cartella = {}},  // the usual folder (CartellaInizialeDialogo)
       [this](const DialogoFile& f) { return d_.ScegliFile(f); });
   if (!percorso) return false;  // cancelled: nothing is written
   const EsitoFile esito = ScriviFileSicuro(*percorso, documentoRTF_);

@@ -59,6 +59,26 @@ FrmFind::FrmFind(wxWindow* padre, Progetto& p, Dialoghi& d)
   cerca->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Cerca(); });
   Text1->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { Cerca(); });
   List1->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent& e) { ConfermaRiga(e.GetSelection()); });
+  // The first Down after a search, from the search text or in the list, chooses the first
+  // line: the toolkit, which may have chosen it already as the focus came into the list, would
+  // step on to the second. Any other move in the list, or a click, is the user's own.
+  List1->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) {
+    mossa_ = true;
+    e.Skip();
+  });
+  const auto primaRiga = [this](wxKeyEvent& e) {
+    const bool giu = e.GetKeyCode() == WXK_DOWN && !e.HasAnyModifiers();
+    if (!giu || mossa_ || List1->IsEmpty()) {
+      if (e.GetEventObject() == List1) mossa_ = true;
+      e.Skip();
+      return;
+    }
+    mossa_ = true;
+    List1->SetFocus();
+    List1->SetSelection(0);
+  };
+  Text1->Bind(wxEVT_KEY_DOWN, primaRiga);
+  List1->Bind(wxEVT_KEY_DOWN, primaRiga);
 }
 
 void FrmFind::Cerca() {
@@ -67,6 +87,7 @@ void FrmFind::Cerca() {
   linee.reserve(righe_.size());
   for (int riga : righe_) linee.push_back(wxString::FromUTF8(RigaRicerca(p_.Localita[riga])));
   List1->Set(linee);
+  mossa_ = false;
   wxString esito;
   if (righe_.empty()) {
     const wxString testo = Text1->GetValue().Strip(wxString::both);
@@ -95,13 +116,15 @@ void FrmFind::ConfermaRiga(int riga) {
 }
 
 void FrmFind::Scegli(int riga) {
-  std::string avviso, avvisoAltitudine;
-  confermato_ = ScegliComune(p_, riga, &avviso, &avvisoAltitudine);
+  std::string avviso, avvisoAltitudine, sostituiti;
+  confermato_ = ScegliComune(p_, riga, &avviso, &avvisoAltitudine, &sostituiti);
   if (!avvisoAltitudine.empty())
     d_.Messaggio(avvisoAltitudine, "Attenzione!", IconaMessaggio::Esclamazione);
   // The site is chosen; loads that could not follow it are said, not hidden.
   if (!avviso.empty())
     d_.Messaggio(AvvisoCarichiNonRicalcolati(avviso), "Attenzione!", IconaMessaggio::Esclamazione);
+  // Values the user typed are never replaced in silence.
+  if (!sostituiti.empty()) d_.Messaggio(sostituiti, "Attenzione!", IconaMessaggio::Esclamazione);
   ChiudiDialogo(*this, wxID_OK);
 }
 

@@ -37,6 +37,7 @@ class FrmFind : public wxDialog {
   Progetto& p_;
   Dialoghi& d_;
   bool confermato_ = false;
+  bool mossa_ = false;  // the user has moved in the list since the search filled it
   std::vector<int> righe_;  // archive row of each line of the list
   wxRadioButton* Option1[2] = {nullptr, nullptr};
   wxTextCtrl* Text1 = nullptr;

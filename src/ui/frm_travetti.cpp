@@ -171,6 +171,14 @@ FrmTravetti::FrmTravetti(wxWindow* padre, const Progetto& p, Dialoghi& d, int ar
   tutto->Add(basso, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
   SetSizerAndFit(tutto);
   CentreOnParent();
+  // The window opens on its first field, the number of bars of the first row, where the eye
+  // begins to read it. Once shown: a list takes the focus only once the toolkit has made it,
+  // and until then the window would give it to its first text field.
+  // The field it gave the focus to would still show its text selected, as if it had it.
+  CallAfter([this] {
+    if (auto* campo = dynamic_cast<wxTextCtrl*>(FindFocus())) campo->SelectNone();
+    ComboBox1[0]->SetFocus();
+  });
 }
 
 wxChoice* FrmTravetti::Lista(wxWindow* padre, const wxArrayString& voci, int& campo) {

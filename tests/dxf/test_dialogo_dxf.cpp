@@ -155,3 +155,28 @@ TEST(DialogoDxf, FileDellaCartellaEdElenco) {
 }
 
 }  // namespace
+
+namespace {
+
+// The list of the last DXF written comes back when the dialog opens on the folder it came from,
+// in its own order and with each file's own spelling; from any other folder it does not.
+TEST(DialogoDxf, ElencoDellUltimoDxfRipreso) {
+  const std::vector<std::string> cartella = {"A.QFS", "Piano terra.qfs", "Tetto.QFS"};
+  struct Caso {
+    const char* Nome;
+    std::vector<std::string> Elenco, Atteso;
+  };
+  const std::vector<Caso> casi = {
+      {"nessun DXF scritto", {}, {}},
+      {"nello stesso ordine", {"Tetto.", "A."}, {"Tetto.QFS", "A.QFS"}},
+      {"estensione minuscola", {"Piano terra."}, {"Piano terra.qfs"}},
+      {"un file che manca", {"A.", "B."}, {}},
+      {"un nome vuoto", {""}, {}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.Nome);
+    EXPECT_EQ(ElencoDXFRipreso(c.Elenco, cartella), c.Atteso);
+  }
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include "../files/processo_figlio.h"
 #include "../files/temporanei.h"
 #include "dxf/esportazione_dxf.h"
+#include "model/cliente_carichi.h"
 #include "model/comandi_file.h"
 #include "model/file_progetto.h"
 #include "model/file_testo.h"
@@ -62,6 +63,7 @@ Progetto Aperto() {
   p.CartellaProgramma = CALBRIX_SOURCE_DIR;
   p.LatoX = 333;  // the open project: never drawn, never replaced
   p.NomiLayer[0] = "ACCIAIO";
+  CalcolaCarichi(p);  // as the program holds it: saved, it asks nothing about typed loads
   return p;
 }
 
@@ -459,6 +461,33 @@ TEST(EsportazioneDxf, ScalaFuoriDominioNonScriveNulla) {
     const auto trovato = ValoreNonFinitoDxf(std::string("  0\r\nLINE\r\n 10\r\n1\r\n 20\r\n") + v + "\r\n");
     ASSERT_TRUE(trovato);
     EXPECT_EQ(trovato->rfind("riga 6", 0), 0u) << *trovato;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The save dialog is offered a name, so that Salva is ready at once: the last DXF written, else
+// the project's own name with the drawing's extension.
+TEST(EsportazioneDxf, IlNomeOffertoDalDialogo) {
+  struct Caso {
+    const char *NomeFile, *NomeFileDXF, *Atteso;
+  };
+  const Caso casi[] = {
+      {"", "", "Solaio001.DXF"},
+      {"Anonimo", "", "Solaio001.DXF"},
+      {"/lavori/Solaio Rossi.QFS", "", "Solaio Rossi.DXF"},
+      {"/lavori/tetto.qfs", "", "tetto.DXF"},
+      {"/lavori/a.b.QFS", "", "a.b.DXF"},
+      {"/lavori/Solaio.QFS", "/disegni/Piante.dxf", "/disegni/Piante.dxf"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.NomeFile);
+    Progetto p;
+    p.NomeFile = c.NomeFile;
+    p.NomeFileDXF = c.NomeFileDXF;
+    EXPECT_EQ(NomeDXFProposto(p), c.Atteso);
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "interfaccia_finta.h"
 #include "model/cartelle.h"
+#include "model/cliente_carichi.h"
 #include "model/comandi_file.h"
 #include "model/stato.h"
 
@@ -112,6 +113,7 @@ TEST(Cartelle, IDialoghiDeiComandiPartonoDallaCartellaERicordanoLaScelta) {
   fs::create_directories(base / "altrove");
   Progetto p;
   NuovoProgetto(p);
+  CalcolaCarichi(p);  // as the program holds it: a project saved with no typed loads
   p.CartellaUtente = (base / "casa").string();
   InterfacciaFinta ui;
 

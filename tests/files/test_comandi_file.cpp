@@ -7,6 +7,7 @@
 #include "interfaccia_finta.h"
 #include "temporanei.h"
 #include "drawing/vista_piano.h"
+#include "model/cliente_carichi.h"
 #include "model/comandi_file.h"
 #include "model/file_progetto.h"
 #include "model/localita.h"
@@ -25,10 +26,12 @@ fs::path Cartella(const std::string& nome) {
   return d;
 }
 
+// The default project with its loads computed, as the program always holds it.
 Progetto Nuovo() {
   Progetto p;
   NuovoProgetto(p);
   p.CartellaProgramma = CALBRIX_SOURCE_DIR;
+  CalcolaCarichi(p);
   return p;
 }
 
@@ -224,6 +227,7 @@ TEST(ComandiFile, ModificatoSoloSeIlTestoDelFileCambia) {
   EXPECT_FALSE(ProgettoModificato(p));
   p.Stato[1].CordX.Copriferro += 0.5f;
   EXPECT_TRUE(ProgettoModificato(p));
+  ui.risposte.push_back(Risposta::Si);  // the typed G1 is named before the file is written
   ASSERT_TRUE(SalvaProgetto(p, ui));
   EXPECT_FALSE(ProgettoModificato(p));
   EXPECT_TRUE(ui.dialoghi.size() == 1u);  // the open dialog only: a titled project is written in place
@@ -446,3 +450,68 @@ TEST(ComandiFile, UnProgettoSostituitoSecondoLaSuaOrigine) {
     EXPECT_EQ(ui.titoli.size(), 1u);
   }
 }
+
+namespace {
+
+// The file holds no loads: a typed Q is named before each save (No writes nothing), and opening
+// the file again in the same session names the value its recompute replaced, old and new.
+TEST(ComandiFile, UnCaricoDigitatoSiNominaPrimaDelSalvataggioEAllaRiapertura) {
+  const fs::path d = Cartella("carichi_digitati");
+  InterfacciaFinta ui;
+  Progetto p = Aperto(d, ui);
+  const std::string aperto = p.NomeFile, copia = (d / "Copia.QFS").string();
+  ui.messaggi.clear();
+  p.Q = 350;  // daN/m2, over the 200 of category A
+  p.LatoX = 640;
+  const std::string domanda = "Variabile Q: digitato 350.0, all'apertura 200.0";
+
+  // Save on its own file, then Save As: each asks, No writes nothing.
+  const std::string primaDelSalvataggio = Contenuto(aperto);
+  ui.risposte = {Risposta::No, Risposta::No};
+  EXPECT_FALSE(SalvaProgetto(p, ui));
+  EXPECT_FALSE(SalvaConNome(p, ui));
+  ASSERT_EQ(ui.domande.size(), 2u);
+  for (const auto& q : ui.domande) {
+    EXPECT_EQ(q.titolo, "Carichi digitati");
+    EXPECT_NE(q.testo.find(domanda), std::string::npos) << q.testo;
+  }
+  EXPECT_EQ(Contenuto(aperto), primaDelSalvataggio);
+  EXPECT_TRUE(ui.dialoghi.size() == 1u);  // the open dialog only: Save As stopped before its own
+  EXPECT_TRUE(ProgettoModificato(p));
+
+  // Yes: written under a new name, the typed value still in the project.
+  ui.risposte = {Risposta::Si};
+  ui.scelte.push_back(copia);
+  ASSERT_TRUE(SalvaConNome(p, ui));
+  EXPECT_FLOAT_EQ(p.Q, 350);
+
+  // Opened again: the recompute gives 200 and says what it replaced.
+  for (const std::string& f : {copia, aperto}) {
+    SCOPED_TRACE(f);
+    ui.messaggi.clear();
+    ui.scelte.push_back(f);
+    ASSERT_TRUE(ApriFile(p, ui));
+    EXPECT_FLOAT_EQ(p.Q, 200);
+    if (f == copia) {
+      ASSERT_EQ(ui.messaggi.size(), 1u);
+      EXPECT_EQ(ui.messaggi[0].testo,
+                "Il file non conserva i carichi digitati prima del salvataggio: all'apertura sono stati "
+                "ricalcolati.\nCarichi ricalcolati: Variabile Q 350.0 -> 200.0");
+    } else {
+      EXPECT_TRUE(ui.messaggi.empty());  // saved without typed loads, never with them
+    }
+  }
+
+  // The copy saved again as the analysis gives it: no question, and its opening says nothing.
+  ui.scelte.push_back(copia);
+  ASSERT_TRUE(ApriFile(p, ui));
+  const size_t domande = ui.domande.size();
+  ASSERT_TRUE(SalvaProgetto(p, ui));
+  EXPECT_EQ(ui.domande.size(), domande);
+  ui.messaggi.clear();
+  ui.scelte.push_back(copia);
+  ASSERT_TRUE(ApriFile(p, ui));
+  EXPECT_TRUE(ui.messaggi.empty());
+}
+
+}  // namespace

@@ -20,6 +20,7 @@
 #include "processo_figlio.h"
 #include "temporanei.h"
 #include "model/cartelle.h"
+#include "model/cliente_carichi.h"
 #include "model/codifica.h"
 #include "model/comandi_file.h"
 #include "model/file_progetto.h"
@@ -153,6 +154,7 @@ TEST(NomiNeiFile, ProgettiConNomiInsolitiRitrovanoLeImmagini) {
 
     Progetto p;
     NuovoProgetto(p);
+    CalcolaCarichi(p);  // as the program holds it: a project saved with no typed loads
     p.DataOggi = "20261213";
     InterfacciaFinta ui;
     ui.scelte.push_back((d / titolo).string());
@@ -394,6 +396,7 @@ TEST(DialogoFile, UnNomeConBarraRovesciataSiRifiuta) {
     SCOPED_TRACE(salva ? "Salva con nome" : "Apri");
     Progetto p;
     NuovoProgetto(p);
+    CalcolaCarichi(p);  // as the program holds it: a project saved with no typed loads
     p.NomeFile = "/progetti/Aperto.QFS";
     const std::string testo = TestoFileProgetto(p);
     InterfacciaFinta ui;

@@ -44,6 +44,7 @@
 #include "input/controlli_armatura.h"
 #include "input/controlli_sezione.h"
 #include "input/griglia_modello.h"
+#include "model/cliente_carichi.h"
 #include "model/dominio.h"
 #include "model/impostazioni.h"
 #include "model/stato.h"
@@ -314,6 +315,7 @@ TEST_F(EventiFinestra, CelleNumericheDellaGriglia) {
   p_.ClasseForo = Metodo::C;
   DefaultPostOperam(p_);
   p_.Tipologia = 1;
+  CalcolaCarichi(p_);  // the roof's own snow load: no load differs from the analysis
   f_->SetPropertyGrid1();
   Dopo();
   const ModelloGriglia modello = CostruisciGriglia(p_);

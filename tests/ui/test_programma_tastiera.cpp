@@ -7,12 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 
 #include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/display.h>
 #include <wx/filedlg.h>
 #include <wx/listbox.h>
 #include <wx/propgrid/propgrid.h>
@@ -27,6 +30,7 @@
 #include "ui/frm_dxf.h"
 #include "ui/frm_img.h"
 #include "ui/frm_relazione.h"
+#include "ui/frm_ricerca.h"
 #include "ui/griglia_wx.h"
 
 namespace fs = std::filesystem;
@@ -133,12 +137,15 @@ TEST_F(ProgrammaDaTastiera, DallAvvioAlProgettoSalvatoSenzaMouse) {
   }
 
   // Saved with "&Salva" from the File menu. (The loads are not written: the file keeps the
-  // analysis they are computed from.)
+  // analysis they are computed from, and the typed Q is named before the file is written.)
   AlProssimoDialogo([](wxDialog&) { ADD_FAILURE() << "nessuna finestra attesa"; });
+  d_.Risposte = {true};
   Combinazione('f', wxMOD_ALT);
   Premi('s');
   Attendi(300);
   ASSERT_TRUE(fs::exists(progetto));
+  ASSERT_EQ(d_.Domande.size(), 1u);
+  EXPECT_EQ(d_.Domande[0].Titolo, "Carichi digitati");
   Progetto letto;
   ASSERT_TRUE(LeggiFile(letto, progetto).Ok);
   EXPECT_FLOAT_EQ(letto.LatoX, 520);
@@ -179,6 +186,7 @@ TEST_F(ProgrammaDaTastiera, DallAvvioAlProgettoSalvatoSenzaMouse) {
     PremiConTastiera(w, ">");
     EXPECT_EQ(dlg.FileScelti()->GetCount(), 1u);
     PremiConTastiera(w, "Salva file DXF ");
+    EXPECT_EQ(dlg.FileScelti()->GetCount(), 1u);  // the list stays for the next drawing
     Premi(WXK_ESCAPE);
   });
   Combinazione('g', wxMOD_ALT);
@@ -186,6 +194,9 @@ TEST_F(ProgrammaDaTastiera, DallAvvioAlProgettoSalvatoSenzaMouse) {
   Attendi(300);
   ASSERT_TRUE(fs::exists(dxf));
   EXPECT_NE(Contenuto(dxf).find("520"), std::string::npos);
+  // The DXF file box offered the project's name, ready to be confirmed.
+  ASSERT_EQ(d_.DialoghiFile.size(), 4u);
+  EXPECT_EQ(d_.DialoghiFile[3].NomeIniziale, "Solaio_tastiera.DXF");
 
   EXPECT_EQ(d_.Modali, (std::vector<std::string>{
                            "Armature travetti", "Dati cerchiatura. Cordolo post-operam direzione Y", "Ricerca comune", "Analisi dei carichi",
@@ -294,7 +305,11 @@ TEST_F(ProgrammaDaTastiera, LaGrigliaPulitaDopoUnaSceltaFile) {
     FotografaSchermo("scelta_file_sopra_la_griglia");
     Premi(WXK_ESCAPE);
   });
-  EXPECT_FALSE(veri.ScegliFile({.Titolo = "Apri", .Descrizione = "File Dati (*.QFS)", .Modello = "*.QFS"}));
+  DialogoFile apri;
+  apri.Titolo = "Apri";
+  apri.Descrizione = "File Dati (*.QFS)";
+  apri.Modello = "*.QFS";
+  EXPECT_FALSE(veri.ScegliFile(apri));
   ASSERT_EQ(mano.Visti(), 1);
   Attendi(500);
   const wxImage dopo = Schermata(area);
@@ -311,6 +326,147 @@ TEST_F(ProgrammaDaTastiera, LaGrigliaPulitaDopoUnaSceltaFile) {
           dopo.GetBlue(x, y) != ridisegnata.GetBlue(x, y))
         ++diversi;
   EXPECT_EQ(diversi, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class CarichiDaTastiera : public ProgrammaDaTastiera {
+ protected:
+  // Into the grid, and Q typed over the 200 daN/m2 the analysis gives.
+  void DigitaQ() {
+    for (int i = 0; i < 8 && !NellaGriglia(); ++i) Premi(WXK_TAB);
+    ASSERT_TRUE(NellaGriglia());
+    ScriviNellaRiga("Variabile Q", "350");
+    ASSERT_FLOAT_EQ(p_.Q, 350);
+  }
+  bool DettoAllUtente(const std::string& testo) const {
+    for (const auto& m : d_.Messaggi)
+      if (m.Testo.find(testo) != std::string::npos) return true;
+    return false;
+  }
+};
+
+// The file holds no loads: the save names the typed Q and what opening will give (No writes
+// nothing), and the file opened again says what the recompute replaced, old and new.
+TEST_F(CarichiDaTastiera, UnQDigitatoSalvatoERiaperto) {
+  DigitaQ();
+  const std::string progetto = casa_ + "/Solaio_digitato.QFS";
+  for (const bool si : {false, true}) {
+    d_.Risposte = {si};
+    d_.File = {progetto};
+    Combinazione('f', wxMOD_ALT);
+    Premi('s');
+    Attendi(300);
+    EXPECT_EQ(fs::exists(progetto), si);
+  }
+  ASSERT_EQ(d_.Domande.size(), 2u);
+  for (const auto& q : d_.Domande) {
+    EXPECT_EQ(q.Titolo, "Carichi digitati");
+    EXPECT_NE(q.Testo.find("Variabile Q: digitato 350.0, all'apertura 200.0"), std::string::npos) << q.Testo;
+  }
+
+  d_.File = {progetto};
+  Combinazione('f', wxMOD_ALT);
+  Premi('a');
+  Attendi(500);
+  EXPECT_EQ(p_.NomeFile, progetto);
+  EXPECT_FLOAT_EQ(p_.Q, 200);
+  EXPECT_TRUE(DettoAllUtente("Carichi ricalcolati: Variabile Q 350.0 -> 200.0"));
+  EXPECT_EQ(f_->Griglia()->RigaDidascalia("Variabile Q")->GetValueAsString(), "200.0");
+}
+
+// A comune chosen in "Ricerca comune" by keyboard after a typed Q: in the list reached with Tab the
+// first Down takes the first match, and the recompute for the new site names the Q it replaced.
+TEST_F(CarichiDaTastiera, UnComuneSceltoDopoUnQDigitato) {
+  DigitaQ();
+  ASSERT_TRUE(VaiAllaRiga("Aiuto per località"));
+  AlProssimoDialogo([](wxDialog& w) {
+    wxListBox* elenco = dynamic_cast<FrmFind&>(w).Elenco();
+    wxUIActionSimulator().Text("bologn");
+    Attendi(100);
+    Premi(WXK_RETURN);  // searches
+    ASSERT_GE(elenco->GetCount(), 2u);
+    ASSERT_TRUE(elenco->GetString(0).StartsWith("Bologna  ("));
+    ASSERT_TRUE(TabFino(elenco));
+    Premi(WXK_DOWN);
+    EXPECT_EQ(elenco->GetSelection(), 0);
+    Premi(WXK_DOWN);
+    EXPECT_EQ(elenco->GetSelection(), 1);
+    Premi(WXK_UP);
+    EXPECT_EQ(elenco->GetSelection(), 0);
+    FotografaSchermo("ricerca_comune_prima_riga");
+    Premi(WXK_RETURN);
+  });
+  Premi(WXK_F4);
+  Attendi(300);
+  EXPECT_EQ(p_.Comuni[static_cast<size_t>(p_.IndComune)].Nome, "Bologna");
+  EXPECT_FLOAT_EQ(p_.Q, 200);
+  EXPECT_TRUE(DettoAllUtente("Carichi ricalcolati: Variabile Q 350.0 -> 200.0"));
+}
+
+// The window with the frame the window manager draws around it, as the display shows it.
+wxRect ConCornice(wxWindow* w) {
+  struct Rettangolo {
+    int x, y, width, height;
+  };
+  using Finestra = void* (*)(void*);
+  using Estensione = void (*)(void*, Rettangolo*);
+  static const auto finestra = reinterpret_cast<Finestra>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+  static const auto estensione = reinterpret_cast<Estensione>(dlsym(RTLD_DEFAULT, "gdk_window_get_frame_extents"));
+  void* gdk = finestra && w->GetHandle() ? finestra(w->GetHandle()) : nullptr;
+  if (!gdk || !estensione) return w->GetScreenRect();
+  Rettangolo r{};
+  estensione(gdk, &r);
+  return wxRect(r.x, r.y, r.width, r.height);
+}
+
+// "Armature travetti" opens on its first field; "Analisi dei carichi" and "Relazione di calcolo"
+// stand whole on the screen, frame included.
+TEST_F(CarichiDaTastiera, FinestreAperteSulPrimoCampoEInteroNelloSchermo) {
+  for (int i = 0; i < 8 && !NellaGriglia(); ++i) Premi(WXK_TAB);
+  ASSERT_TRUE(NellaGriglia());
+  const wxRect schermo = wxDisplay(0u).GetGeometry();
+  const std::string dimensioni = std::to_string(schermo.width) + "x" + std::to_string(schermo.height);
+  ASSERT_TRUE(VaiAllaRiga("Armatura travetti"));
+  AlProssimoDialogo([&](wxDialog& w) {
+    wxChoice* primo = nullptr;
+    std::function<void(wxWindow*)> cerca = [&](wxWindow* padre) {
+      for (wxWindow* figlio : padre->GetChildren()) {
+        if (!primo) primo = dynamic_cast<wxChoice*>(figlio);
+        if (!primo) cerca(figlio);
+      }
+    };
+    cerca(&w);
+    ASSERT_NE(primo, nullptr);
+    wxWindow* fuoco = wxWindow::FindFocus();
+    EXPECT_TRUE(fuoco == primo || (fuoco && fuoco->GetParent() == primo))
+        << (fuoco ? wxString(fuoco->GetClassInfo()->GetClassName()) + " \"" + fuoco->GetLabel() + "\"" : "nessuno");
+    FotografaSchermo("armature_travetti_" + dimensioni);
+    Premi(WXK_ESCAPE);
+  });
+  Premi(WXK_F4);
+  Attendi(300);
+
+  const auto intero = [&](const char* nome) {
+    return [&, nome](wxDialog& w) {
+      Attendi(300);
+      const wxRect r = ConCornice(&w);
+      EXPECT_TRUE(schermo.Contains(r)) << w.GetTitle() << ": " << r.x << "," << r.y << " " << r.width << "x"
+                                       << r.height;
+      FotografaSchermo(std::string(nome) + "_" + dimensioni);
+      Premi(WXK_ESCAPE);
+    };
+  };
+  ASSERT_TRUE(VaiAllaRiga("Calcolo carichi"));
+  AlProssimoDialogo(intero("analisi_carichi"));
+  Premi(WXK_F4);
+  Attendi(500);
+  AlProssimoDialogo(intero("relazione_di_calcolo"));
+  Combinazione('r', wxMOD_CONTROL);
+  Attendi(500);
+  EXPECT_EQ(d_.Modali, (std::vector<std::string>{"Armature travetti", "Analisi dei carichi", "Relazione di calcolo"}));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "../files/interfaccia_finta.h"
 #include "../files/processo_figlio.h"
 #include "../files/temporanei.h"
+#include "model/cliente_carichi.h"
 #include "model/comandi_file.h"
 #include "model/file_progetto.h"
 #include "model/stato.h"
@@ -65,6 +66,7 @@ fs::path CartellaProva(const std::string& nome) {
 Progetto ProgettoSalvato(const fs::path& cartella) {
   Progetto p;
   NuovoProgetto(p);
+  CalcolaCarichi(p);  // as the program holds it: saved, it asks nothing about typed loads
   p.NomeFile = (cartella / "Solaio1.QFS").string();
   p.CartellaProgetto = cartella.string();
   p.DataOggi = "20261212";
