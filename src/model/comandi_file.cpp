@@ -9,6 +9,7 @@
 #include "model/interfaccia.h"
 #include "model/localita.h"
 #include "model/ricalcolo_carichi.h"
+#include "model/salvataggio_condiviso.h"
 #include "model/stato.h"
 
 namespace {
@@ -108,6 +109,7 @@ bool SalvaConNome(Progetto& p, Interfaccia& ui) {
   nuovo.CartellaProgetto = cartella;
   p = std::move(nuovo);
   AggiornaTitolo(p, ui);
+  SegnaScritto(p, p);
   SegnaSalvato(p);
   if (const std::string perse = MessaggioImmaginiNonCopiate(copia, *scelto); !perse.empty())
     ui.Messaggio(perse, "Attenzione!", IconaMessaggio::Esclamazione);
@@ -120,9 +122,7 @@ bool ProgettoModificato(const Progetto& p) { return TestoFileProgetto(p) != p.Te
 
 bool SalvaProgetto(Progetto& p, Interfaccia& ui) {
   if (Anonimo(p.NomeFile)) return SalvaConNome(p, ui);
-  if (!SalvaFile(p, p.NomeFile, &ui).Ok) return false;
-  SegnaSalvato(p);
-  return true;
+  return SalvaProgettoCondiviso(p, ui);
 }
 
 namespace {

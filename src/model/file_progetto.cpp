@@ -326,10 +326,36 @@ std::string TestoFileProgetto(const Progetto& p) {
   return w.testo;
 }
 
+std::string ContenutoFileProgetto(const Progetto& p) { return Cp1252DaUtf8(TestoFileProgetto(p)); }
+
 EsitoFile SalvaFile(const Progetto& p, const std::string& nome, Interfaccia* ui) {
-  const EsitoFile e = ScriviFileSicuro(nome, Cp1252DaUtf8(TestoFileProgetto(p)));
+  const EsitoFile e = ScriviFileSicuro(nome, ContenutoFileProgetto(p));
   Mostra(ui, e);
   return e;
+}
+
+namespace {
+
+EsitoFile LeggiContenuto(Progetto& p, const std::string& nome, const std::string& contenuto,
+                         std::string& immaginiTolte) {
+  Progetto q = p;
+  EsitoFile e = LeggiTesto(q, nome, RigheTesto(Utf8DaCp1252(contenuto)), immaginiTolte);
+  if (!e.Ok) return e;
+  q.CartellaProgetto = CartellaDelFileReale(nome);
+  RitrovaCartellaDati(q, nome);
+  // The file holds the material indices; their records follow them.
+  CaricaMateriali(q);
+  q.TestoSuDisco = contenuto;
+  p = std::move(q);
+  SelezionaLocalitaDelProgetto(p);
+  return e;
+}
+
+}  // namespace
+
+EsitoFile LeggiContenutoProgetto(Progetto& p, const std::string& nome, const std::string& contenuto) {
+  std::string immaginiTolte;
+  return LeggiContenuto(p, nome, contenuto, immaginiTolte);
 }
 
 EsitoFile LeggiFile(Progetto& p, const std::string& nome, Interfaccia* ui) {
@@ -340,18 +366,7 @@ EsitoFile LeggiFile(Progetto& p, const std::string& nome, Interfaccia* ui) {
   EsitoFile e = nome.find('\\') != std::string::npos
                     ? EsitoFile::Errore(MessaggioBarraRovesciata(nome))
                     : LeggiFileIntero(nome, contenuto, kMassimoFileProgetto);
-  if (e.Ok) {
-    Progetto q = p;
-    e = LeggiTesto(q, nome, RigheTesto(Utf8DaCp1252(contenuto)), immaginiTolte);
-    if (e.Ok) {
-      q.CartellaProgetto = CartellaDelFileReale(nome);
-      RitrovaCartellaDati(q, nome);
-      // The file holds the material indices; their records follow them.
-      CaricaMateriali(q);
-      p = std::move(q);
-      SelezionaLocalitaDelProgetto(p);
-    }
-  }
+  if (e.Ok) e = LeggiContenuto(p, nome, contenuto, immaginiTolte);
   Mostra(ui, e, "\nIl progetto corrente non è stato modificato.");
   if (ui && e.Ok && !e.Avviso.empty())
     ui->Messaggio(e.Avviso + "\nSalvare il progetto per conservare i valori adattati.", "Attenzione!",

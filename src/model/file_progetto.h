@@ -33,6 +33,9 @@ std::string CartellaDatiDaRiga(const std::string& riga);
 // The file's text, in memory (UTF-8, CRLF line ends): the stored part of the project.
 std::string TestoFileProgetto(const Progetto& p);
 
+// The bytes of the file as the writer stores them (Windows-1252).
+std::string ContenutoFileProgetto(const Progetto& p);
+
 // Writes the project to the file (Windows-1252, CRLF) through a temporary file renamed over the
 // target. On failure the message is shown through ui (when given) and returned.
 EsitoFile SalvaFile(const Progetto& p, const std::string& nome, Interfaccia* ui = nullptr);
@@ -50,7 +53,11 @@ EsitoFile SalvaFile(const Progetto& p, const std::string& nome, Interfaccia* ui 
 // folder line that is not the data folder, for all the images) leaves that image out of the
 // list and the file is read all the same: the warning naming the line is shown through ui and
 // added to Avviso, and the file of that name is never touched.
+// TestoSuDisco takes the bytes read.
 EsitoFile LeggiFile(Progetto& p, const std::string& nome, Interfaccia* ui = nullptr);
+
+// The same reading from the bytes of a file named nome, already in hand; nothing is shown.
+EsitoFile LeggiContenutoProgetto(Progetto& p, const std::string& nome, const std::string& contenuto);
 
 // Names the project's images folder after the file's title ("\Solaio1_Data" for Solaio1.QFS)
 // and creates CartellaProgetto & CartellaDati when nothing of that name exists. False, with

@@ -11,12 +11,14 @@
 #include <string_view>
 #include <system_error>
 
+#include "model/blocco_progetto.h"
 #include "model/cartelle.h"
 #include "model/codifica.h"
 #include "model/comandi_file.h"
 #include "model/file_progetto.h"
 #include "model/file_testo.h"
 #include "model/interfaccia.h"
+#include "model/salvataggio_condiviso.h"
 #include "model/stato.h"
 
 namespace {
@@ -227,16 +229,27 @@ EsitoImmagini ConfermaImmagini(Progetto& p, const GestioneImmagini& g, Interfacc
   // (a disk not mounted, a folder not readable) is still the project's.
   const std::vector<std::string> prima = ApriGestioneImmagini(p).NomiForm;
   if (g.NomiForm == prima) return esito;  // nothing removed: the file stays as it is
+  // Another copy of the program may be writing the list too: it is read, merged and written
+  // while that copy waits.
+  const BloccoProgetto blocco(p.NomeFile);
+  if (!blocco.Preso()) {
+    ui.Messaggio(blocco.Messaggio(), "Attenzione!", IconaMessaggio::Esclamazione);
+    esito.Annullato = true;
+    return esito;
+  }
   // Another copy of the program may have added pictures to the file since: only what the user
   // removed leaves the list.
   const std::vector<std::string> elenco = ElencoDaScrivere(p, g.NomiForm, {}, g.Cancellate);
 
-  const bool salvaTutto =
-      !modificheNonSalvate ||
-      ui.Domanda("Il progetto contiene modifiche non ancora salvate. Vuoi salvarle insieme "
-                 "all'elenco delle immagini?\n(No: nel file viene aggiornato solo l'elenco "
-                 "delle immagini)",
-                 "Attenzione!");
+  // Values another copy saved meanwhile are overwritten only when the user says so.
+  const bool altraCopia = ConfrontaConDisco(p).AltriDati;
+  bool salvaTutto = !altraCopia;
+  if (modificheNonSalvate)
+    salvaTutto = ui.Domanda("Il progetto contiene modifiche non ancora salvate. Vuoi salvarle "
+                            "insieme all'elenco delle immagini?\n(No: nel file viene aggiornato "
+                            "solo l'elenco delle immagini)",
+                            "Attenzione!") &&
+                 (!altraCopia || SovrascriviAltraCopia(p, ui));
   if (salvaTutto) {
     Progetto nuovo = p;
     nuovo.NomiImmagini = elenco;
@@ -246,6 +259,7 @@ EsitoImmagini ConfermaImmagini(Progetto& p, const GestioneImmagini& g, Interfacc
       return esito;
     }
     p.NomiImmagini = elenco;
+    SegnaScritto(p, p);
     SegnaSalvato(p);
   } else if (!ScriviSoloElencoImmagini(p, elenco, ui)) {
     esito.Annullato = true;
@@ -352,6 +366,7 @@ bool ScriviSoloElencoImmagini(Progetto& p, const std::vector<std::string>& elenc
   salvato.CartellaDati = p.CartellaDati;
   salvato.NomiImmagini = elenco;
   if (!SalvaFile(salvato, p.NomeFile, &ui).Ok) return false;
+  SegnaScrittoSoloElenco(p, salvato);
   p.NomiImmagini = elenco;
   // "Changed" is measured against what the file now holds: the edits are still unsaved.
   p.TestoSalvato = TestoFileProgetto(salvato);
