@@ -326,6 +326,19 @@ std::string TestoFileProgetto(const Progetto& p) {
   return w.testo;
 }
 
+size_t RigheMassimeFileProgetto() {
+  static const size_t righe = [] {
+    Progetto p;
+    p.NomiImmagini.assign(kMassimoImmagini, "S.BMP");
+    p.CartellaDati = "\\S_Data";
+    const std::string testo = TestoFileProgetto(p);
+    size_t n = 0;
+    for (size_t k = testo.find('\n'); k != std::string::npos; k = testo.find('\n', k + 1)) ++n;
+    return n;
+  }();
+  return righe;
+}
+
 std::string ContenutoFileProgetto(const Progetto& p) { return Cp1252DaUtf8(TestoFileProgetto(p)); }
 
 EsitoFile SalvaFile(const Progetto& p, const std::string& nome, Interfaccia* ui) {

@@ -33,6 +33,11 @@ std::string CartellaDatiDaRiga(const std::string& riga);
 // The file's text, in memory (UTF-8, CRLF line ends): the stored part of the project.
 std::string TestoFileProgetto(const Progetto& p);
 
+// The most lines a project file can hold up to the end of its picture list (the header, the
+// version, the values of the latest version, the count, the folder and the most pictures): the
+// reader looks at nothing after them.
+size_t RigheMassimeFileProgetto();
+
 // The bytes of the file as the writer stores them (Windows-1252).
 std::string ContenutoFileProgetto(const Progetto& p);
 

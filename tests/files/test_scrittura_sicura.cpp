@@ -328,7 +328,9 @@ TEST(ScritturaSicura, FileIlleggibileNominatoComeFile) {
   const fs::path f = d / "Riservato.QFS";
   Scrivi(f, "SEGRETO");
   fs::permissions(f, fs::perms::owner_read | fs::perms::owner_write);
-  if (::geteuid() == 0) ASSERT_EQ(::chown(f.c_str(), 0, 0), 0);
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(f.c_str(), 0, 0), 0);
+  }
   const auto esito = EseguiNelFiglio(
       [&] {
         std::string contenuto;

@@ -334,7 +334,9 @@ TEST(SalvaConNome, UnCollegamentoNonSiCopiaEUnaCopiaNonSiApre) {
           return LeggiFileIntero(copia.string(), byte).Ok ? std::string("letta") : "rifiutata";
         },
         true);
-    if (altro) EXPECT_EQ(*altro, "rifiutata");
+    if (altro) {
+      EXPECT_EQ(*altro, "rifiutata");
+    }
   }
   fs::remove_all(a);
   fs::remove_all(b);
