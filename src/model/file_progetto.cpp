@@ -1,6 +1,8 @@
 // The project data file (.QFS): writer and reader of versions 1 to 3, and the images' folder.
 #include "model/file_progetto.h"
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -392,6 +394,13 @@ EsitoFile LeggiFile(Progetto& p, const std::string& nome, Interfaccia* ui) {
   return e;
 }
 
+unsigned PermessiCondivisiDelProgetto(const std::string& nome) {
+  struct stat st {};
+  return ::stat(PercorsoSistema(nome).c_str(), &st) == 0
+             ? st.st_mode & (S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH)
+             : 0;
+}
+
 bool CreaCartellaDati(Progetto& p, const std::string& nome, Interfaccia* ui) {
   const std::string cartellaDati = NomeCartellaDatiDelFileReale(nome);
   // Only a folder the reader accepts again: otherwise the images would be lost at the next
@@ -404,7 +413,8 @@ bool CreaCartellaDati(Progetto& p, const std::string& nome, Interfaccia* ui) {
                    "riprovare."));
     return false;
   }
-  const EsitoFile fatta = CreaCartellaSeManca(p.CartellaProgetto + cartellaDati);
+  const EsitoFile fatta =
+      CreaCartellaSeManca(p.CartellaProgetto + cartellaDati, PermessiCondivisiDelProgetto(nome));
   Mostra(ui, fatta);
   if (fatta.Ok) p.CartellaDati = cartellaDati;
   return fatta.Ok;

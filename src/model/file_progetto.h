@@ -64,8 +64,13 @@ EsitoFile LeggiFile(Progetto& p, const std::string& nome, Interfaccia* ui = null
 // The same reading from the bytes of a file named nome, already in hand; nothing is shown.
 EsitoFile LeggiContenutoProgetto(Progetto& p, const std::string& nome, const std::string& contenuto);
 
+// The read and write bits of the project file's group and others (the file a link leads to):
+// its images folder and pictures are made as shared as it is. 0 when there is no file.
+unsigned PermessiCondivisiDelProgetto(const std::string& nome);
+
 // Names the project's images folder after the file's title ("\Solaio1_Data" for Solaio1.QFS)
-// and creates CartellaProgetto & CartellaDati when nothing of that name exists. False, with
+// and creates CartellaProgetto & CartellaDati when nothing of that name exists, as shared as the
+// project file (PermessiCondivisiDelProgetto). False, with
 // the reason through ui, when the folder cannot be created or the title makes no folder name a
 // project may list (a control character in it); CartellaDati is then left as it was.
 bool CreaCartellaDati(Progetto& p, const std::string& nome, Interfaccia* ui = nullptr);

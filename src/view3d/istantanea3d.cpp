@@ -27,7 +27,8 @@ std::string CartellaImmagini(const Progetto& p) { return p.CartellaProgetto + p.
 bool PreparaCartella(Progetto& p, Interfaccia& ui) {
   if (p.NomiImmagini.empty() || !CartellaDatiAmmessa(p.CartellaDati))
     return CreaCartellaDati(p, p.NomeFile, &ui);
-  const EsitoFile fatta = CreaCartellaSeManca(CartellaImmagini(p));
+  const EsitoFile fatta =
+      CreaCartellaSeManca(CartellaImmagini(p), PermessiCondivisiDelProgetto(p.NomeFile));
   if (!fatta.Ok) ui.Messaggio(fatta.Messaggio, "Attenzione!", IconaMessaggio::Esclamazione);
   return fatta.Ok;
 }
@@ -85,7 +86,7 @@ bool SalvaIstantanea3D(Progetto& p, Interfaccia& ui, const Fotografo3D& fotograf
   const std::string percorso = PercorsoSistema(CartellaImmagini(p) + "\\" + nome);
   // A new file under a new name: nothing already in the folder is replaced or written through.
   std::string perche;
-  if (!SalvaBMP3D(percorso, *img, true, &perche)) {
+  if (!SalvaBMP3D(percorso, *img, true, &perche, PermessiCondivisiDelProgetto(p.NomeFile))) {
     ui.Messaggio("Impossibile scrivere il file dell'immagine:\n" + perche,
                  "Attenzione!", IconaMessaggio::Esclamazione);
     return false;
