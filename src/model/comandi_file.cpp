@@ -10,6 +10,7 @@
 #include "model/interfaccia.h"
 #include "model/localita.h"
 #include "model/ricalcolo_carichi.h"
+#include "model/salvataggio_condiviso.h"
 #include "model/stato.h"
 
 namespace {
@@ -140,6 +141,7 @@ bool SalvaConNome(Progetto& p, Interfaccia& ui) {
   p = std::move(nuovo);
   RicordaCarichiNonSalvati(p, std::move(digitati));
   AggiornaTitolo(p, ui);
+  SegnaScritto(p, p);
   SegnaSalvato(p);
   if (const std::string perse = MessaggioImmaginiNonCopiate(copia, *scelto); !perse.empty())
     ui.Messaggio(perse, "Attenzione!", IconaMessaggio::Esclamazione);
@@ -154,9 +156,8 @@ bool SalvaProgetto(Progetto& p, Interfaccia& ui) {
   if (Anonimo(p.NomeFile)) return SalvaConNome(p, ui);
   std::vector<CaricoDigitato> digitati;
   if (!ConfermaCarichiDigitati(p, ui, digitati)) return false;
-  if (!SalvaFile(p, p.NomeFile, &ui).Ok) return false;
+  if (!SalvaProgettoCondiviso(p, ui)) return false;
   RicordaCarichiNonSalvati(p, std::move(digitati));
-  SegnaSalvato(p);
   return true;
 }
 

@@ -57,7 +57,8 @@ bool ProgettoModificato(const Progetto& p);
 bool Anonimo(const std::string& nome);
 
 // The save command: an untitled project goes through the save dialog, a titled one is written
-// to its file, after the question on typed loads as above. True when the project was written.
+// to its file, after the question on typed loads as above, keeping what another copy of the
+// program did to it (SalvaProgettoCondiviso). True when the project was written.
 bool SalvaProgetto(Progetto& p, Interfaccia& ui);
 
 // Before the project is replaced (new project, another file opened): when it has changed, asks

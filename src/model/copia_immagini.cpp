@@ -56,13 +56,25 @@ mode_t LimiteDellaCopia(mode_t sorgente) {
   return limite;
 }
 
+// A copy readable or writable by no class of users that could not read or write the source:
+// its group's and others' bits among the source's, and no group bits at all when it has
+// another group than the source's.
+bool NonPiuApertaDellaSorgente(const struct stat& copia, const struct stat& sorgente) {
+  const mode_t classi = static_cast<mode_t>(S_IRWXG | S_IRWXO);
+  if ((copia.st_mode & classi & ~sorgente.st_mode) != 0) return false;
+  return copia.st_gid == sorgente.st_gid || (copia.st_mode & S_IRWXG) == 0;
+}
+
 // A file of the picture's name already in the new folder holding the same bytes: the copy a
-// Save As stopped half-way made. Only the file itself counts, never one reached through a link.
-bool GiaCopiata(const std::string& cartella, const std::string& nome, const std::string& byte) {
+// Save As stopped half-way made. Only the file itself counts, never one reached through a link,
+// and only one of the user's own no more open than its source: a file a colleague put there
+// (in a shared folder) is never taken as the user's picture.
+bool GiaCopiata(const std::string& cartella, const std::string& nome, const std::string& byte,
+                const struct stat& sorgente) {
   std::string presente;
-  mode_t permessi = 0;
-  return LeggiFileProprio(cartella + "/" + nome, presente, kMassimoImmagine, permessi).Ok &&
-         presente == byte;
+  struct stat st {};
+  return LeggiFileProprio(cartella + "/" + nome, presente, kMassimoImmagine, st).Ok &&
+         st.st_uid == ::geteuid() && NonPiuApertaDellaSorgente(st, sorgente) && presente == byte;
 }
 
 bool StessoFile(const std::string& a, const std::string& b) {
@@ -74,6 +86,34 @@ bool StessoFile(const std::string& a, const std::string& b) {
 bool Collegamento(const std::string& percorso) {
   struct stat st {};
   return ::lstat(percorso.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+// Why the new project's images folder, a link, takes no picture: said of a link to a folder,
+// and of one that leads nowhere.
+std::string MessaggioCartellaCollegata(const std::string& cartella) {
+  struct stat st {};
+  const bool portaAQualcosa = ::stat(cartella.c_str(), &st) == 0;
+  return "la cartella delle immagini\n" + cartella +
+         (portaAQualcosa ? "\nè un collegamento simbolico a un'altra cartella"
+                         : "\nè un collegamento simbolico che non porta a nessuna cartella "
+                           "(ciò a cui punta non esiste)") +
+         ": le immagini non vi sono copiate, perché non siano in comune con un altro progetto.";
+}
+
+// The old project's images folder, when it is a link that may not be followed: one made by
+// neither the user nor the owner of the folder that holds it (the rule of the kernel's
+// protected_symlinks), which a colleague could point at the user's private folder. The reason,
+// or empty when the folder may be read.
+std::string CollegamentoNonSeguibile(const std::string& cartella) {
+  struct stat link {}, sopra {};
+  if (::lstat(cartella.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return {};
+  if (link.st_uid == ::geteuid() ||
+      (::stat(CartellaDiFile(cartella).c_str(), &sopra) == 0 && link.st_uid == sopra.st_uid))
+    return {};
+  return "la cartella delle immagini\n" + cartella +
+         "\nè un collegamento simbolico creato da un altro utente (" + NomeUtente(link.st_uid) +
+         "), che non è il proprietario della cartella che lo contiene: le immagini non sono "
+         "state lette attraverso di esso.";
 }
 
 }  // namespace
@@ -95,10 +135,7 @@ CopiaImmagini CopiaImmaginiPerNuovoNome(const Progetto& p, const std::string& no
           ? EsitoFile::Errore("il nome del progetto contiene caratteri di controllo e non può "
                               "dare il nome alla cartella delle immagini.")
       : altroProgetto && Collegamento(cartella)
-          ? EsitoFile::Errore("la cartella delle immagini\n" + cartella +
-                              "\nè un collegamento simbolico a un'altra cartella: le immagini "
-                              "non vi sono copiate, perché non siano in comune con un altro "
-                              "progetto.")
+          ? EsitoFile::Errore(MessaggioCartellaCollegata(cartella))
           : CreaCartellaSeManca(cartella);
   if (!fatta.Ok) {
     // The reason the folder cannot be used stands for every picture.
@@ -117,15 +154,20 @@ CopiaImmagini CopiaImmaginiPerNuovoNome(const Progetto& p, const std::string& no
   RimuoviTemporaneiAbbandonati(cartella, [](const std::string& bersaglio) {
     return NomeImmagineAmmesso(bersaglio);
   });
+  const std::string vietato =
+      CartellaDatiAmmessa(p.CartellaDati)
+          ? CollegamentoNonSeguibile(PercorsoSistema(p.CartellaProgetto + p.CartellaDati))
+          : std::string();
   for (const std::string& nomeImmagine : elenco) {
     const std::string origine = PercorsoImmagine(p, nomeImmagine);
     std::string byte;
-    mode_t permessi = 0;
+    struct stat sorgente {};
     // Only the picture itself is copied: a link in its place (which a colleague with write
     // access to the folder could point at the user's private files) is left, as a FIFO is.
-    const EsitoFile letto = origine.empty()
-                                ? EsitoFile::Errore("il nome non è quello di un'immagine del progetto.")
-                                : LeggiFileProprio(origine, byte, kMassimoImmagine, permessi);
+    const EsitoFile letto =
+        origine.empty()    ? EsitoFile::Errore("il nome non è quello di un'immagine del progetto.")
+        : !vietato.empty() ? EsitoFile::Errore(vietato)
+                           : LeggiFileProprio(origine, byte, kMassimoImmagine, sorgente);
     if (!letto.Ok) {
       c.NonCopiate.push_back(nomeImmagine + ": " + letto.Messaggio);
       continue;
@@ -133,7 +175,7 @@ CopiaImmagini CopiaImmaginiPerNuovoNome(const Progetto& p, const std::string& no
     // A retry after a Save As stopped half-way takes the copy already made.
     const bool libero = std::none_of(c.Nomi.begin(), c.Nomi.end(),
                                      [&](const std::string& n) { return StessoNome(n, nomeImmagine); });
-    if (libero && GiaCopiata(cartella, nomeImmagine, byte)) {
+    if (libero && GiaCopiata(cartella, nomeImmagine, byte, sorgente)) {
       c.Nomi.push_back(nomeImmagine);
       continue;
     }
@@ -141,7 +183,9 @@ CopiaImmagini CopiaImmaginiPerNuovoNome(const Progetto& p, const std::string& no
     const std::string destinazione = cartella + "/" + nomeNuovo;
     const EsitoFile scritto = nomeNuovo.empty()
                                   ? EsitoFile::Errore("nessun nome libero nella nuova cartella.")
-                                  : ScriviFileNuovo(destinazione, byte, LimiteDellaCopia(permessi));
+                                  : ScriviFileNuovo(destinazione, byte,
+                                                    LimiteDellaCopia(sorgente.st_mode),
+                                                    sorgente.st_gid);
     if (!scritto.Ok) {
       c.NonCopiate.push_back(nomeImmagine + ": " + scritto.Messaggio);
       continue;

@@ -1,6 +1,8 @@
 // The project data file (.QFS): writer and reader of versions 1 to 3, and the images' folder.
 #include "model/file_progetto.h"
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -317,10 +319,49 @@ std::string TestoFileProgetto(const Progetto& p) {
   return w.testo;
 }
 
+size_t RigheMassimeFileProgetto() {
+  static const size_t righe = [] {
+    Progetto p;
+    p.NomiImmagini.assign(kMassimoImmagini, "S.BMP");
+    p.CartellaDati = "\\S_Data";
+    const std::string testo = TestoFileProgetto(p);
+    size_t n = 0;
+    for (size_t k = testo.find('\n'); k != std::string::npos; k = testo.find('\n', k + 1)) ++n;
+    return n;
+  }();
+  return righe;
+}
+
+std::string ContenutoFileProgetto(const Progetto& p) { return Cp1252DaUtf8(TestoFileProgetto(p)); }
+
 EsitoFile SalvaFile(const Progetto& p, const std::string& nome, Interfaccia* ui) {
-  const EsitoFile e = ScriviFileSicuro(nome, Cp1252DaUtf8(TestoFileProgetto(p)));
+  const EsitoFile e = ScriviFileSicuro(nome, ContenutoFileProgetto(p));
   Mostra(ui, e);
   return e;
+}
+
+namespace {
+
+EsitoFile LeggiContenuto(Progetto& p, const std::string& nome, const std::string& contenuto,
+                         std::string& immaginiTolte) {
+  Progetto q = p;
+  EsitoFile e = LeggiTesto(q, nome, RigheTesto(Utf8DaCp1252(contenuto)), immaginiTolte);
+  if (!e.Ok) return e;
+  q.CartellaProgetto = CartellaDelFileReale(nome);
+  RitrovaCartellaDati(q, nome);
+  // The file holds the material indices; their records follow them.
+  CaricaMateriali(q);
+  q.TestoSuDisco = contenuto;
+  p = std::move(q);
+  SelezionaLocalitaDelProgetto(p);
+  return e;
+}
+
+}  // namespace
+
+EsitoFile LeggiContenutoProgetto(Progetto& p, const std::string& nome, const std::string& contenuto) {
+  std::string immaginiTolte;
+  return LeggiContenuto(p, nome, contenuto, immaginiTolte);
 }
 
 EsitoFile LeggiFile(Progetto& p, const std::string& nome, Interfaccia* ui) {
@@ -331,18 +372,7 @@ EsitoFile LeggiFile(Progetto& p, const std::string& nome, Interfaccia* ui) {
   EsitoFile e = nome.find('\\') != std::string::npos
                     ? EsitoFile::Errore(MessaggioBarraRovesciata(nome))
                     : LeggiFileIntero(nome, contenuto, kMassimoFileProgetto);
-  if (e.Ok) {
-    Progetto q = p;
-    e = LeggiTesto(q, nome, RigheTesto(Utf8DaCp1252(contenuto)), immaginiTolte);
-    if (e.Ok) {
-      q.CartellaProgetto = CartellaDelFileReale(nome);
-      RitrovaCartellaDati(q, nome);
-      // The file holds the material indices; their records follow them.
-      CaricaMateriali(q);
-      p = std::move(q);
-      SelezionaLocalitaDelProgetto(p);
-    }
-  }
+  if (e.Ok) e = LeggiContenuto(p, nome, contenuto, immaginiTolte);
   Mostra(ui, e, "\nIl progetto corrente non è stato modificato.");
   if (ui && e.Ok && !e.Avviso.empty())
     ui->Messaggio(e.Avviso + "\nSalvare il progetto per conservare i valori adattati.", "Attenzione!",
@@ -353,6 +383,13 @@ EsitoFile LeggiFile(Progetto& p, const std::string& nome, Interfaccia* ui) {
   if (e.Ok && !immaginiTolte.empty())
     e.Avviso = e.Avviso.empty() ? immaginiTolte : e.Avviso + "\n" + immaginiTolte;
   return e;
+}
+
+unsigned PermessiCondivisiDelProgetto(const std::string& nome) {
+  struct stat st {};
+  return ::stat(PercorsoSistema(nome).c_str(), &st) == 0
+             ? st.st_mode & (S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH)
+             : 0;
 }
 
 bool CreaCartellaDati(Progetto& p, const std::string& nome, Interfaccia* ui) {
@@ -367,7 +404,8 @@ bool CreaCartellaDati(Progetto& p, const std::string& nome, Interfaccia* ui) {
                    "riprovare."));
     return false;
   }
-  const EsitoFile fatta = CreaCartellaSeManca(p.CartellaProgetto + cartellaDati);
+  const EsitoFile fatta =
+      CreaCartellaSeManca(p.CartellaProgetto + cartellaDati, PermessiCondivisiDelProgetto(nome));
   Mostra(ui, fatta);
   if (fatta.Ok) p.CartellaDati = cartellaDati;
   return fatta.Ok;

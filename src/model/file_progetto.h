@@ -33,6 +33,14 @@ std::string CartellaDatiDaRiga(const std::string& riga);
 // The file's text, in memory (UTF-8, CRLF line ends): the stored part of the project.
 std::string TestoFileProgetto(const Progetto& p);
 
+// The most lines a project file can hold up to the end of its picture list (the header, the
+// version, the values of the latest version, the count, the folder and the most pictures): the
+// reader looks at nothing after them.
+size_t RigheMassimeFileProgetto();
+
+// The bytes of the file as the writer stores them (Windows-1252).
+std::string ContenutoFileProgetto(const Progetto& p);
+
 // Writes the project to the file (Windows-1252, CRLF) through a temporary file renamed over the
 // target. On failure the message is shown through ui (when given) and returned.
 EsitoFile SalvaFile(const Progetto& p, const std::string& nome, Interfaccia* ui = nullptr);
@@ -50,10 +58,19 @@ EsitoFile SalvaFile(const Progetto& p, const std::string& nome, Interfaccia* ui 
 // folder line that is not the data folder, for all the images) leaves that image out of the
 // list and the file is read all the same: the warning naming the line is shown through ui and
 // added to Avviso, and the file of that name is never touched.
+// TestoSuDisco takes the bytes read.
 EsitoFile LeggiFile(Progetto& p, const std::string& nome, Interfaccia* ui = nullptr);
 
+// The same reading from the bytes of a file named nome, already in hand; nothing is shown.
+EsitoFile LeggiContenutoProgetto(Progetto& p, const std::string& nome, const std::string& contenuto);
+
+// The read and write bits of the project file's group and others (the file a link leads to):
+// its images folder and pictures are made as shared as it is. 0 when there is no file.
+unsigned PermessiCondivisiDelProgetto(const std::string& nome);
+
 // Names the project's images folder after the file's title ("\Solaio1_Data" for Solaio1.QFS)
-// and creates CartellaProgetto & CartellaDati when nothing of that name exists. False, with
+// and creates CartellaProgetto & CartellaDati when nothing of that name exists, as shared as the
+// project file (PermessiCondivisiDelProgetto). False, with
 // the reason through ui, when the folder cannot be created or the title makes no folder name a
 // project may list (a control character in it); CartellaDati is then left as it was.
 bool CreaCartellaDati(Progetto& p, const std::string& nome, Interfaccia* ui = nullptr);

@@ -4,7 +4,9 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
+#include <linux/fs.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -28,6 +30,14 @@
 #include "model/numeri_file.h"
 
 const char* const kMarcaTemporaneo = ".~calbrix-";
+
+std::string NomeUtente(uid_t uid) {
+  struct passwd voce {}, *trovata = nullptr;
+  std::vector<char> spazio(16384);
+  if (::getpwuid_r(uid, &voce, spazio.data(), spazio.size(), &trovata) == 0 && trovata)
+    return trovata->pw_name;
+  return std::to_string(uid);
+}
 
 std::string MessaggioAccesso(const std::string& percorso) {
   return "Il programma sta cercando di operare su una cartella per la quale l'utente non dispone "
@@ -72,6 +82,14 @@ std::pair<std::string, std::string> CartellaENome(const std::string& percorso) {
   const size_t separatore = percorso.find_last_of('/');
   if (separatore == std::string::npos) return {{}, percorso};
   return {percorso.substr(0, separatore + 1), percorso.substr(separatore + 1)};
+}
+
+// True when the folder holding the path has a default access list: it decides the rights of
+// what is made in it.
+bool CartellaConAclPredefinita(const std::string& percorso) {
+  const std::string cartella = CartellaENome(percorso).first;
+  return ::getxattr(cartella.empty() ? "." : cartella.c_str(), "system.posix_acl_default", nullptr,
+                    0) >= 0;
 }
 
 constexpr char kAlfabeto[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -164,14 +182,6 @@ std::string NonConservato(const std::string& percorso, const std::string& cosa) 
          "\nIl file è rimasto com'era. Operazione annullata!\nSalvare con un altro nome.";
 }
 
-// The login name of a user, or the number when the system knows no name for it.
-std::string NomeUtente(uid_t uid) {
-  struct passwd voce {}, *trovata = nullptr;
-  std::vector<char> spazio(16384);
-  if (::getpwuid_r(uid, &voce, spazio.data(), spazio.size(), &trovata) == 0 && trovata)
-    return trovata->pw_name;
-  return std::to_string(uid);
-}
 
 std::string NomeGruppo(gid_t gid) {
   struct group voce {}, *trovato = nullptr;
@@ -202,19 +212,27 @@ bool MembroDelGruppo(uid_t uid, gid_t gid) {
 constexpr char kAttributoAcl[] = "system.posix_acl_access";
 
 // A file of another user shared through its group (a setgid project folder with group write):
-// the saved file becomes the user's, and the owner still reads and writes it, through its group
-// (kept) or through the rights of everyone. A file with an access list is not judged here: its
-// group bits are the list's mask, not what the owner's group may do.
+// the saved file becomes the user's, and goes ahead only when the owner still reads and writes it
+// through the bits that will then apply to her: the group's when she is a member of the group the
+// new file has (the old one's, when the user may give it that group; else the folder's), the
+// others' when not. A file with an access list is not judged here: its group bits are the list's
+// mask, not what the owner's group may do.
 bool ProprietarioTieneIDiritti(int fd, const struct stat& esistente, const std::string& destinazione) {
-  constexpr mode_t kGruppoRW = S_IRGRP | S_IWGRP, kAltriRW = S_IROTH | S_IWOTH;
   if (::lgetxattr(destinazione.c_str(), kAttributoAcl, nullptr, 0) >= 0 || errno != ENODATA)
     return false;
-  if ((esistente.st_mode & kAltriRW) == kAltriRW) return true;
   struct stat nuovo {};
-  if ((esistente.st_mode & kGruppoRW) != kGruppoRW || ::fstat(fd, &nuovo) != 0) return false;
-  if (nuovo.st_gid != esistente.st_gid && ::fchown(fd, static_cast<uid_t>(-1), esistente.st_gid) != 0)
-    return false;
-  return MembroDelGruppo(esistente.st_uid, esistente.st_gid);
+  if (::fstat(fd, &nuovo) != 0) return false;
+  if (nuovo.st_gid != esistente.st_gid && ::fchown(fd, static_cast<uid_t>(-1), esistente.st_gid) == 0)
+    nuovo.st_gid = esistente.st_gid;
+  const mode_t diritti = MembroDelGruppo(esistente.st_uid, nuovo.st_gid)
+                             ? (S_IRGRP | S_IWGRP)
+                             : (S_IROTH | S_IWOTH);
+  return (esistente.st_mode & diritti) == diritti;
+}
+
+// "<owner>, gruppo <group>": whose a file is, for the refusals of another user's file.
+std::string DiChi(const struct stat& st) {
+  return NomeUtente(st.st_uid) + ", gruppo " + NomeGruppo(st.st_gid);
 }
 
 // The temporary file takes the replaced file's owner and group. A user may not give a file away
@@ -228,13 +246,30 @@ std::optional<std::string> ConservaProprietario(int fd, const struct stat& esist
   if (esistente.st_uid != ::geteuid()) {
     if (ProprietarioTieneIDiritti(fd, esistente, destinazione)) return std::nullopt;
     const std::string utente = NomeUtente(esistente.st_uid);
-    return NonConservato(percorso, "appartiene a un altro utente (" + utente +
+    return NonConservato(percorso, "appartiene a un altro utente (" + DiChi(esistente) +
                                        "): salvato da questo utente diventerebbe suo, e " +
                                        utente + " non avrebbe più il diritto di modificarlo.");
   }
   return NonConservato(percorso, "appartiene al gruppo " + NomeGruppo(esistente.st_gid) +
                                      ", di cui l'utente non fa parte: salvato diventerebbe di un "
                                      "altro gruppo.");
+}
+
+// The file's own attribute that forbids replacing it (set with chattr, by the administrator):
+// said as such, not as a folder the user may not use.
+std::optional<std::string> AttributoCheImpedisce(const std::string& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  int attributi = 0;
+  const bool letti = ::ioctl(fd, FS_IOC_GETFLAGS, &attributi) == 0;
+  ::close(fd);
+  if (letti && (attributi & FS_APPEND_FL))
+    return std::string("ha l'attributo \"solo aggiunta\" (append-only, chattr +a): si possono "
+                       "solo aggiungere dati in fondo, non sostituirlo.");
+  if (letti && (attributi & FS_IMMUTABLE_FL))
+    return std::string("ha l'attributo \"immutabile\" (chattr +i): non può essere modificato "
+                       "da nessun utente.");
+  return std::nullopt;
 }
 
 // The names of a file's extended attributes; empty when the file system keeps none. False when
@@ -299,9 +334,29 @@ std::optional<std::string> ConservaAttributi(int fd, const std::string& origine,
 // A new file gets what any program's new file gets in its folder (0666 less the umask, or the
 // folder's default access list), narrowed by limite. A replacement is made private (0600) and
 // takes the old file's rights before a byte is written.
+struct PermessiNuovo {
+  mode_t Limite = 07777;
+  gid_t GruppoOrigine = static_cast<gid_t>(-1);
+  mode_t Condivisione = 0;
+};
+
+// The bits a new file is given: what it was created with, widened by condivisione (where no
+// default access list decides), then narrowed by limite, and without the group's bits when it
+// is a copy that got another group than its source's.
+mode_t PermessiDelNuovo(const struct stat& creato, const std::string& destinazione,
+                        const PermessiNuovo& richiesti) {
+  mode_t permessi = creato.st_mode & 07777;
+  if (richiesti.Condivisione && !CartellaConAclPredefinita(destinazione))
+    permessi |= richiesti.Condivisione & (S_IRWXG | S_IRWXO) & ~static_cast<mode_t>(S_IXGRP | S_IXOTH);
+  permessi &= richiesti.Limite;
+  if (richiesti.GruppoOrigine != static_cast<gid_t>(-1) && creato.st_gid != richiesti.GruppoOrigine)
+    permessi &= ~static_cast<mode_t>(S_IRWXG);
+  return permessi;
+}
+
 EsitoFile ScriviAttraversoTemporaneo(const std::string& percorso, const std::string& destinazione,
                                      const std::string& contenuto, const struct stat* esistente,
-                                     bool nuovo, mode_t limite = 07777) {
+                                     bool nuovo, const PermessiNuovo& richiesti = {}) {
   std::string temporaneo;
   errno = 0;
   const int fd = CreaTemporaneo(destinazione, temporaneo, esistente ? 0600 : 0666);
@@ -311,13 +366,13 @@ EsitoFile ScriviAttraversoTemporaneo(const std::string& percorso, const std::str
   if (esistente) perso = ConservaProprietario(fd, *esistente, percorso, destinazione);
   bool ok = !perso;
   if (ok && esistente) ok = ::fchmod(fd, esistente->st_mode & 07777) == 0;
-  if (ok && !esistente && (limite & 07777) != 07777) {
-    // Changing the mode of a file with an access list sets its mask: only what limite takes away
-    // is touched, so the entries the folder gave keep what they had.
+  if (ok && !esistente) {
+    // Changing the mode of a file with an access list sets its mask: only what is asked is
+    // touched, so the entries the folder gave keep what they had.
     struct stat creato {};
     ok = ::fstat(fd, &creato) == 0;
-    const mode_t permessi = creato.st_mode & 07777;
-    if (ok && (permessi & limite) != permessi) ok = ::fchmod(fd, permessi & limite) == 0;
+    const mode_t permessi = ok ? PermessiDelNuovo(creato, destinazione, richiesti) : 0;
+    if (ok && permessi != (creato.st_mode & 07777)) ok = ::fchmod(fd, permessi) == 0;
   }
   if (ok && esistente) perso = ConservaAttributi(fd, destinazione, percorso);
   if (perso) {
@@ -399,7 +454,7 @@ std::string MessaggioErroreCartella(int errore, const std::string& cartella) {
   return "Impossibile usare la cartella\n" + cartella + "\nperché " + motivo;
 }
 
-EsitoFile CreaCartellaSeManca(const std::string& cartella) {
+EsitoFile CreaCartellaSeManca(const std::string& cartella, mode_t condivisione) {
   const std::string percorso = PercorsoSistema(cartella);
   struct stat st {};
   if (::stat(percorso.c_str(), &st) == 0) {
@@ -408,6 +463,21 @@ EsitoFile CreaCartellaSeManca(const std::string& cartella) {
   }
   if (errno != ENOENT || ::mkdir(percorso.c_str(), 0777) != 0)
     return EsitoFile::Errore(MessaggioErroreCartella(errno, percorso));
+  mode_t aggiunti = 0;
+  if (condivisione & S_IRGRP) aggiunti |= S_IRGRP | S_IXGRP;
+  if (condivisione & S_IWGRP) aggiunti |= S_IWGRP | S_IXGRP;
+  if (condivisione & S_IROTH) aggiunti |= S_IROTH | S_IXOTH;
+  if (condivisione & S_IWOTH) aggiunti |= S_IWOTH | S_IXOTH;
+  if (aggiunti && !CartellaConAclPredefinita(percorso)) {
+    // The folder just made, never one put in its place since.
+    const int fd = ::open(percorso.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0) {
+      if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() &&
+          (st.st_mode & aggiunti) != aggiunti)
+        ::fchmod(fd, (st.st_mode & 07777) | aggiunti);
+      ::close(fd);
+    }
+  }
   return {};
 }
 
@@ -415,7 +485,7 @@ namespace {
 
 // The reader of both: segui tells whether a link in the file's own place is followed.
 EsitoFile LeggiIntero(const std::string& percorso, std::string& contenuto, size_t massimo,
-                      bool segui, mode_t* permessi) {
+                      bool segui, struct stat* stato) {
   // Opened without waiting, so that a FIFO with no writer does not hold the program; what it is
   // decides before a byte is read.
   const int fd = ::open(PercorsoSistema(percorso).c_str(),
@@ -444,7 +514,7 @@ EsitoFile LeggiIntero(const std::string& percorso, std::string& contenuto, size_
   if (!S_ISREG(st.st_mode))
     return EsitoFile::Errore("Non è un file ma un dispositivo, una coda (FIFO) o un socket: "
                              "impossibile leggere il file\n" + percorso);
-  if (permessi) *permessi = st.st_mode & 07777;
+  if (stato) *stato = st;
   const auto troppoGrande = [&] {
     return EsitoFile::Errore("Il file è troppo grande (oltre " + std::to_string(massimo / 1024) +
                              " kB) per essere un file del programma: impossibile leggere il file\n" +
@@ -472,8 +542,8 @@ EsitoFile LeggiFileIntero(const std::string& percorso, std::string& contenuto, s
 }
 
 EsitoFile LeggiFileProprio(const std::string& percorso, std::string& contenuto, size_t massimo,
-                           mode_t& permessi) {
-  return LeggiIntero(percorso, contenuto, massimo, false, &permessi);
+                           struct stat& stato) {
+  return LeggiIntero(percorso, contenuto, massimo, false, &stato);
 }
 
 EsitoFile ScriviFileSicuro(const std::string& percorso, const std::string& contenuto) {
@@ -492,10 +562,13 @@ EsitoFile ScriviFileSicuro(const std::string& percorso, const std::string& conte
     if (!S_ISREG(esistente.st_mode))
       return EsitoFile::Errore("Al posto del file c'è un file speciale (dispositivo, coda o "
                                "socket): impossibile scrivere il file\n" + percorso);
+    if (const auto attributo = AttributoCheImpedisce(destinazione))
+      return EsitoFile::Errore(NonConservato(percorso, *attributo));
     if (::faccessat(AT_FDCWD, destinazione.c_str(), W_OK, AT_EACCESS) != 0) {
       if (errno == EROFS) return ErroreSistema(EROFS, "scrivere", percorso);
       return EsitoFile::Errore("L'utente non dispone dell'autorizzazione a modificare il file\n" +
-                               percorso + "\nIl file è rimasto com'era.\nOperazione annullata!");
+                               percorso + "\n(proprietario " + DiChi(esistente) +
+                               ")\nIl file è rimasto com'era.\nOperazione annullata!");
     }
   }
   RimuoviTemporaneiAbbandonati(CartellaENome(destinazione).first,
@@ -507,11 +580,11 @@ EsitoFile ScriviFileSicuro(const std::string& percorso, const std::string& conte
 }
 
 EsitoFile ScriviFileNuovo(const std::string& percorso, const std::string& contenuto,
-                          mode_t limite) {
+                          mode_t limite, gid_t gruppoOrigine, mode_t condivisione) {
   if (percorso.find('\\') != std::string::npos)
     return EsitoFile::Errore(MessaggioBarraRovesciata(percorso));
   return ScriviAttraversoTemporaneo(percorso, PercorsoSistema(percorso), contenuto, nullptr, true,
-                                    limite);
+                                    {limite, gruppoOrigine, condivisione});
 }
 
 void RimuoviTemporaneiAbbandonati(const std::string& cartella,

@@ -1,6 +1,7 @@
 // Whole-file reading and safe writing of the program's own text files, with Italian messages.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstdint>
@@ -26,6 +27,9 @@ struct EsitoFile {
   }
 };
 
+// The login name of a user, or the number when the system knows no name for it.
+std::string NomeUtente(uid_t uid);
+
 // The message of a folder the user may not write to (or read from), naming the path.
 std::string MessaggioAccesso(const std::string& percorso);
 
@@ -41,8 +45,11 @@ std::string MessaggioErroreCartella(int errore, const std::string& cartella);
 // Makes the folder when nothing of that name is there; the folder itself, or a link to one, is
 // taken as it is. Anything else in its place, or a path that cannot be examined (a loop of
 // links, a folder the user may not search, a name too long), is refused with
-// MessaggioErroreCartella. Never throws.
-EsitoFile CreaCartellaSeManca(const std::string& cartella);
+// MessaggioErroreCartella. Never throws. A folder made here gets, beyond the umask, the group's
+// and others' rights of condivisione (a file's read and write bits: the folder is read and
+// searched, or written, by whoever may read, or write, that file), unless the folder that holds
+// it has a default access list, which decides.
+EsitoFile CreaCartellaSeManca(const std::string& cartella, mode_t condivisione = 0);
 
 // The file a path finally names: symbolic links are followed (a relative link from its own
 // folder) until a name that is no link, which may not exist. False for a loop of links.
@@ -55,9 +62,9 @@ EsitoFile LeggiFileIntero(const std::string& percorso, std::string& contenuto,
 
 // The same for a file that must be itself, not reached through a link in its place (a picture a
 // colleague could have replaced by a link to a private file): a link is refused, saying so.
-// permessi: the file's permission bits.
+// stato: the file's status (owner, group, permission bits) as it was read.
 EsitoFile LeggiFileProprio(const std::string& percorso, std::string& contenuto, size_t massimo,
-                           mode_t& permessi);
+                           struct stat& stato);
 
 // Writes the bytes to a temporary file beside the target, flushes it to disk and renames it
 // over the target, so that the target is either the old file or the whole new one. A symbolic
@@ -76,9 +83,14 @@ EsitoFile ScriviFileSicuro(const std::string& percorso, const std::string& conte
 // name only when nothing has it, so that no file, link or folder already there is replaced or
 // written through. Used for the snapshot pictures, whose names the program chooses. The file gets
 // the rights any new file gets in its folder (the umask, the folder's default access list), and
-// none of the permission bits limite lacks (a copy no more open than its source).
+// none of the permission bits limite lacks (a copy no more open than its source); a copy of a
+// file of the group gruppoOrigine that gets another group (a setgid folder's) gets no group
+// bits, so that no member of that group reads what it could not read before. condivisione: the
+// read and write bits of the group and of others the file is given beyond the umask (a picture
+// as shared as its project), unless the folder has a default access list, which decides.
 EsitoFile ScriviFileNuovo(const std::string& percorso, const std::string& contenuto,
-                          mode_t limite = 07777);
+                          mode_t limite = 07777, gid_t gruppoOrigine = static_cast<gid_t>(-1),
+                          mode_t condivisione = 0);
 
 // Removes the temporary files this program left in a folder when it was killed while writing:
 // those whose target name (the part before the mark; empty for a target too long to carry it)

@@ -91,7 +91,9 @@ struct EsitoImmagini {
 // link, so that a folder swapped for a link after the check redirects nothing. With edits not
 // saved yet (modificheNonSalvate) the user is asked whether to save them too; otherwise only the
 // image list is written into the file as it was saved (ScriviSoloElencoImmagini), and the edits
-// stay unsaved in the program. A failed save changes nothing and deletes nothing; a file that
+// stay unsaved in the program. The list is read, merged and written under the project's lock
+// (BloccoProgetto); values another copy saved meanwhile are kept unless the user, asked,
+// overwrites them with unsaved edits. A lock not taken in time, a failed save changes nothing and deletes nothing; a file that
 // cannot be deleted is named in a message.
 EsitoImmagini ConfermaImmagini(Progetto& p, const GestioneImmagini& g, Interfaccia& ui,
                                bool modificheNonSalvate);

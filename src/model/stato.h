@@ -163,6 +163,10 @@ struct Progetto {
   // The project as its file holds it (the text it was last opened, saved or made new with):
   // the project has changed exactly when its text differs from this one.
   std::string TestoSalvato;
+  // The project file's bytes as this copy last read or wrote them (its own values, the list as
+  // last written): a save that finds other bytes on disk learns from them what another copy of
+  // the program changed since. Empty when this copy knows no file.
+  std::string TestoSuDisco;
   int VersioneFile = 0;
   std::string CartellaProgetto;
   std::string CartellaDati;  // "\<title>_Data", backslash kept as stored

@@ -43,7 +43,8 @@ std::vector<uint8_t> DatiBMP(const Immagine3D& img) {
   return b;
 }
 
-bool SalvaBMP3D(const std::string& nome, const Immagine3D& img, bool nuovo, std::string* motivo) {
+bool SalvaBMP3D(const std::string& nome, const Immagine3D& img, bool nuovo, std::string* motivo,
+                unsigned condivisione) {
   if (img.Larghezza <= 0 || img.Altezza <= 0 ||
       img.RGB.size() != static_cast<size_t>(img.Larghezza) * img.Altezza * 3) {
     if (motivo) *motivo = "L'immagine della vista 3D è vuota: impossibile scrivere il file\n" + nome;
@@ -51,7 +52,8 @@ bool SalvaBMP3D(const std::string& nome, const Immagine3D& img, bool nuovo, std:
   }
   const std::vector<uint8_t> dati = DatiBMP(img);
   const std::string testo(dati.begin(), dati.end());
-  const EsitoFile e = nuovo ? ScriviFileNuovo(nome, testo) : ScriviFileSicuro(nome, testo);
+  const EsitoFile e = nuovo ? ScriviFileNuovo(nome, testo, 07777, static_cast<gid_t>(-1), condivisione)
+                            : ScriviFileSicuro(nome, testo);
   if (!e.Ok && motivo) *motivo = e.Messaggio;
   return e.Ok;
 }

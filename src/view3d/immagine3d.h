@@ -21,6 +21,7 @@ std::vector<uint8_t> DatiBMP(const Immagine3D& img);
 // link already there), removed on failure. nuovo: nome must be new, and nothing of that name is
 // replaced or written through (ScriviFileNuovo); otherwise the file replaces nome
 // (ScriviFileSicuro). True when the whole file was written; otherwise motivo (when given) says
-// why. A picture without pixels writes nothing.
+// why. A picture without pixels writes nothing. condivisione: the group's and others' read and
+// write bits a new file gets beyond the umask (see ScriviFileNuovo).
 bool SalvaBMP3D(const std::string& nome, const Immagine3D& img, bool nuovo = false,
-                std::string* motivo = nullptr);
+                std::string* motivo = nullptr, unsigned condivisione = 0);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "model/blocco_progetto.h"
 #include "model/cartelle.h"
 #include "model/comandi_file.h"
 #include "model/file_progetto.h"
@@ -14,6 +15,7 @@
 #include "model/gestione_immagini.h"
 #include "model/interfaccia.h"
 #include "model/programma.h"
+#include "model/salvataggio_condiviso.h"
 #include "model/stato.h"
 
 namespace {
@@ -25,7 +27,8 @@ std::string CartellaImmagini(const Progetto& p) { return p.CartellaProgetto + p.
 bool PreparaCartella(Progetto& p, Interfaccia& ui) {
   if (p.NomiImmagini.empty() || !CartellaDatiAmmessa(p.CartellaDati))
     return CreaCartellaDati(p, p.NomeFile, &ui);
-  const EsitoFile fatta = CreaCartellaSeManca(CartellaImmagini(p));
+  const EsitoFile fatta =
+      CreaCartellaSeManca(CartellaImmagini(p), PermessiCondivisiDelProgetto(p.NomeFile));
   if (!fatta.Ok) ui.Messaggio(fatta.Messaggio, "Attenzione!", IconaMessaggio::Esclamazione);
   return fatta.Ok;
 }
@@ -54,6 +57,13 @@ bool SalvaIstantanea3D(Progetto& p, Interfaccia& ui, const Fotografo3D& fotograf
     ui.Messaggio(MessaggioLimiteImmagini(), "Attenzione!", IconaMessaggio::Esclamazione);
     return false;
   }
+  // Another copy of the program may be writing the list of this project: the snapshot is
+  // named, listed and written while that copy waits, and waits for it in turn.
+  const BloccoProgetto blocco(p.NomeFile);
+  if (!blocco.Preso()) {
+    ui.Messaggio(blocco.Messaggio(), "Attenzione!", IconaMessaggio::Esclamazione);
+    return false;
+  }
   // Edits the user has not saved are not written unasked: the file on disk then takes only the
   // new picture, and the project stays marked as changed. Asked before the images folder is
   // named, which is the snapshot's own change, not the user's.
@@ -76,7 +86,7 @@ bool SalvaIstantanea3D(Progetto& p, Interfaccia& ui, const Fotografo3D& fotograf
   const std::string percorso = PercorsoSistema(CartellaImmagini(p) + "\\" + nome);
   // A new file under a new name: nothing already in the folder is replaced or written through.
   std::string perche;
-  if (!SalvaBMP3D(percorso, *img, true, &perche)) {
+  if (!SalvaBMP3D(percorso, *img, true, &perche, PermessiCondivisiDelProgetto(p.NomeFile))) {
     ui.Messaggio("Impossibile scrivere il file dell'immagine:\n" + perche,
                  "Attenzione!", IconaMessaggio::Esclamazione);
     return false;
@@ -92,15 +102,20 @@ bool SalvaIstantanea3D(Progetto& p, Interfaccia& ui, const Fotografo3D& fotograf
     return false;
   }
   p.NomiImmagini = elenco;
-  const bool scritto = modificato ? ScriviSoloElencoImmagini(p, elenco, ui)
+  // Values another copy saved meanwhile are not overwritten by a snapshot either.
+  const bool soloElenco = modificato || ConfrontaConDisco(p).AltriDati;
+  const bool scritto = soloElenco ? ScriviSoloElencoImmagini(p, elenco, ui)
                                   : SalvaFile(p, p.NomeFile, &ui).Ok;
   // A project file that cannot be written has said why; the image stays listed, to be saved
   // with the project next time, but is not announced as if all had gone well.
   if (!scritto) return true;
-  if (!modificato) SegnaSalvato(p);  // the file holds the project as it now is
+  if (!soloElenco) {  // the file holds the project as it now is
+    SegnaScritto(p, p);
+    SegnaSalvato(p);
+  }
   ui.Messaggio("Immagine:\n" + nome + "\nsalvata con successo nella cartella:\n" +
                    PercorsoSistema(CartellaImmagini(p)) +
-                   (modificato ? "\nNel file del progetto è stato aggiunto solo il nome "
+                   (soloElenco ? "\nNel file del progetto è stato aggiunto solo il nome "
                                  "dell'immagine: le altre modifiche non sono ancora salvate."
                                : ""),
                kNomeProgramma, IconaMessaggio::Informazione);

@@ -395,31 +395,41 @@ TEST(ScritturaSicura, UnNuovoFilePrendeLAclPredefinitaDellaCartella) {
   EXPECT_TRUE(Temporanei(d).empty());
 }
 
-// A colleague's file in a setgid folder shared through its group. The colleague (here "daemon",
-// whose own group is the file's) keeps reading and writing it through the group, so another
-// member's save goes ahead and the file becomes that member's. A file whose group the owner is
-// no member of would leave the owner without the right to change it: refused, naming the owner
-// by login name.
+// A colleague's file in a setgid folder shared through its group. The colleague ("daemon",
+// whose own group is the folder's) keeps reading and writing it through the bits that will
+// apply to him once another member's save makes the file that member's: the group's when he
+// is in the group the new file gets (the old one's, or the folder's when the member may not give
+// it the old one), the others' when not. A save that would leave him neither is refused, naming
+// the owner and the group, and the file stays as it was.
 TEST(ScritturaSicura, FileDelCollegaInUnaCartellaDiGruppo) {
   if (::geteuid() != 0) GTEST_SKIP() << "serve il superutente per fare i due utenti";
   constexpr uid_t kDaemon = 1, kUtente = 1001;
   constexpr gid_t kGruppoDaemon = 1, kAltroGruppo = 1002;
   struct Caso {
-    gid_t gruppo;
+    gid_t cartella, file;  // groups of the folder and of the file
+    mode_t permessi;
     bool salvato;
   };
-  for (const Caso c : {Caso{kGruppoDaemon, true}, Caso{kAltroGruppo, false}}) {
-    SCOPED_TRACE(c.gruppo);
-    const fs::path d = Cartella("gruppo_" + std::to_string(c.gruppo));
-    ASSERT_EQ(::chown(d.c_str(), 0, c.gruppo), 0);
-    ASSERT_EQ(::chmod(d.c_str(), 02775), 0);
+  const Caso casi[] = {
+      {kGruppoDaemon, kGruppoDaemon, 0664, true},
+      {kAltroGruppo, kAltroGruppo, 0664, false},
+      // The member is not in the file's group: the new file has the folder's, daemon's own.
+      {kGruppoDaemon, kAltroGruppo, 0606, false},  // in that group daemon could do nothing
+      {kGruppoDaemon, kAltroGruppo, 0666, true},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(std::to_string(c.cartella) + " " + std::to_string(c.file) + " " +
+                 std::to_string(c.permessi));
+    const fs::path d = Cartella("gruppo_" + std::to_string(c.file) + "_" + std::to_string(c.permessi));
+    ASSERT_EQ(::chown(d.c_str(), 0, c.cartella), 0);
+    ASSERT_EQ(::chmod(d.c_str(), 02777), 0);
     const fs::path f = d / "DelCollega.QFS";
     Scrivi(f, "VECCHIO");
-    ASSERT_EQ(::chown(f.c_str(), kDaemon, c.gruppo), 0);
-    ASSERT_EQ(::chmod(f.c_str(), 0664), 0);
+    ASSERT_EQ(::chown(f.c_str(), kDaemon, c.file), 0);
+    ASSERT_EQ(::chmod(f.c_str(), c.permessi), 0);
     const auto esito = EseguiNelFiglio(
         [&] {
-          const gid_t gruppi[] = {c.gruppo};
+          const gid_t gruppi[] = {c.cartella};
           if (::setgroups(1, gruppi) != 0 || ::setresgid(kUtente, kUtente, kUtente) != 0 ||
               ::setresuid(kUtente, kUtente, kUtente) != 0)
             return processo_figlio::kNonRiuscito;
@@ -434,15 +444,57 @@ TEST(ScritturaSicura, FileDelCollegaInUnaCartellaDiGruppo) {
       EXPECT_EQ(*esito, "scritto");
       EXPECT_EQ(Leggi(f), "NUOVO");
       EXPECT_EQ(st.st_uid, kUtente);
-      EXPECT_EQ(st.st_gid, c.gruppo);
-      EXPECT_EQ(st.st_mode & 0777, 0664u);
+      EXPECT_EQ(st.st_gid, c.cartella);
+      EXPECT_EQ(st.st_mode & 0777, c.permessi);
     } else {
-      EXPECT_NE(esito->find("appartiene a un altro utente (daemon)"), std::string::npos) << *esito;
+      EXPECT_NE(esito->find("appartiene a un altro utente (daemon, gruppo " +
+                            std::to_string(c.file) + ")"),
+                std::string::npos) << *esito;
       EXPECT_NE(esito->find("daemon non avrebbe più il diritto di modificarlo"), std::string::npos)
           << *esito;
       EXPECT_EQ(Leggi(f), "VECCHIO");
       EXPECT_EQ(st.st_uid, kDaemon);
+      EXPECT_EQ(st.st_gid, c.file);
     }
     EXPECT_TRUE(Temporanei(d).empty());
   }
+}
+
+// What the refusals of a file that cannot be replaced name: the file's own attribute when it is
+// append-only or immutable (not the folder's rights), the owner and the group of a file the user
+// may not write. The file stays as it was.
+TEST(ScritturaSicura, IRifiutiNominanoAttributoProprietarioEGruppo) {
+  const fs::path d = Cartella("rifiuti_nominati");
+  struct Caso {
+    const char* nome;
+    const char* attributo;  // chattr flag, or empty
+    bool comeNobody;
+    const char* motivo;
+  };
+  const Caso casi[] = {
+      {"SoloAggiunta.QFS", "+a", false, "ha l'attributo \"solo aggiunta\""},
+      {"Immutabile.QFS", "+i", false, "ha l'attributo \"immutabile\""},
+      {"DiRoot.QFS", "", true, "(proprietario root, gruppo root)"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const fs::path f = d / c.nome;
+    Scrivi(f, "VECCHIO");
+    if (c.comeNobody && ::geteuid() != 0) continue;
+    if (*c.attributo &&
+        std::system(("chattr " + std::string(c.attributo) + " \"" + f.string() + "\" 2>/dev/null").c_str()) != 0)
+      continue;  // a file system without these attributes
+    const auto esito = EseguiNelFiglio(
+        [&] {
+          const EsitoFile e = ScriviFileSicuro(f.string(), "NUOVO");
+          return e.Ok ? std::string("scritto") : e.Messaggio;
+        },
+        c.comeNobody);
+    if (*c.attributo) std::system(("chattr -ai \"" + f.string() + "\"").c_str());
+    ASSERT_TRUE(esito);
+    EXPECT_NE(esito->find(c.motivo), std::string::npos) << *esito;
+    EXPECT_EQ(esito->find("amministratore di rete"), std::string::npos) << *esito;
+    EXPECT_EQ(Leggi(f), "VECCHIO");
+  }
+  EXPECT_TRUE(Temporanei(d).empty());
 }

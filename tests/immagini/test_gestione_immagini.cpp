@@ -6,6 +6,7 @@
 #include <atomic>
 #include <fstream>
 #include <thread>
+#include <chrono>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -61,6 +62,24 @@ struct InterfacciaCheRisponde : InterfacciaFinta {
     return risposta;
   }
 };
+
+// The image manager of another copy removing the project's first picture, as nobody when the
+// test runs as the superuser: whether the file was written, the pictures kept, the messages.
+std::optional<std::string> TogliPrimaDaNobody(const Progetto& p) {
+  return processo_figlio::EseguiNelFiglio(
+      [&] {
+        Progetto q = p;
+        InterfacciaFinta u;
+        GestioneImmagini g = ApriGestioneImmagini(q);
+        CancellaImmagine(g);
+        const EsitoImmagini e = ConfermaImmagini(q, g, u, false);
+        std::string testo = e.Scritto ? "scritto" : "non scritto";
+        for (const auto& n : e.Conservati) testo += " conservata " + n;
+        for (const auto& m : u.messaggi) testo += "\n" + m.testo;
+        return testo;
+      },
+      true);
+}
 
 TEST_F(ProgettoConImmagini, TogliereQuellaInMezzoCancellaSoloIlSuoFile) {
   GestioneImmagini g = ApriGestioneImmagini(p);
@@ -437,19 +456,7 @@ TEST_F(ProgettoConImmagini, UnProgettoIlleggibileDellaCartellaTieneLeImmagini) {
   for (const fs::path& f : {cartella, fs::path(p.NomeFile), cartella / "Solaio1_Data"})
     ASSERT_EQ(::chown(f.c_str(), processo_figlio::kNobody, processo_figlio::kNogroup), 0);
   const auto prima = albero_sentinella::Fotografa(cartella);
-  const auto esito = processo_figlio::EseguiNelFiglio(
-      [&] {
-        Progetto q = p;
-        InterfacciaFinta u;
-        GestioneImmagini g = ApriGestioneImmagini(q);
-        CancellaImmagine(g);
-        const EsitoImmagini e = ConfermaImmagini(q, g, u, false);
-        std::string testo = e.Scritto ? "scritto" : "non scritto";
-        for (const auto& n : e.Conservati) testo += " conservata " + n;
-        for (const auto& m : u.messaggi) testo += "\n" + m.testo;
-        return testo;
-      },
-      true);
+  const auto esito = TogliPrimaDaNobody(p);
   if (!esito || ::geteuid() != 0) GTEST_SKIP() << "serve un altro utente per un file illeggibile";
   EXPECT_EQ(*esito,
             "scritto conservata SA.BMP\nLe immagini tolte dall'elenco restano sul disco perché altri "
@@ -527,4 +534,108 @@ TEST_F(ProgettoConImmagini, UnCollegamentoAUnFileIlleggibileSiMostraMancante) {
       true);
   if (!visti) GTEST_SKIP() << "impossibile cedere i privilegi in questo ambiente";
   EXPECT_EQ(*visti, "100");
+}
+
+namespace {
+
+// The project Solaio1.QFS in a folder of its own listing SA.BMP, one other file put beside it by
+// prepara; then, as nobody when the test runs as the superuser (so that a file can be closed to
+// the user), SA.BMP is removed. What became of SA.BMP and what the user was told.
+std::string TogliSAAccantoA(const std::string& nome, const std::function<void(const fs::path&, const Progetto&)>& prepara) {
+  const fs::path d = processo_figlio::CartellaDiProva("accanto", nome);
+  Progetto p;
+  ProgettoInCartella(p, d);
+  p.NomiImmagini = {"SA.BMP"};
+  std::ofstream(d / "Solaio1_Data" / "SA.BMP") << "BM";
+  EXPECT_TRUE(SalvaFile(p, p.NomeFile).Ok);
+  prepara(d, p);
+  if (::geteuid() == 0) {
+    for (const fs::path& f : {d, fs::path(p.NomeFile), d / "Solaio1_Data", d / "Solaio1_Data" / "SA.BMP"})
+      EXPECT_EQ(::chown(f.c_str(), processo_figlio::kNobody, processo_figlio::kNogroup), 0);
+  }
+  return TogliPrimaDaNobody(p).value_or("figlio non riuscito");
+}
+
+// The project's text with SA.BMP listed, changed by cambia.
+void CopiaCambiata(const fs::path& file, const Progetto& p,
+                   const std::function<void(std::string&)>& cambia) {
+  std::string testo = TestoFileProgetto(p);
+  cambia(testo);
+  std::ofstream(file, std::ios::binary) << testo;
+}
+
+}  // namespace
+
+// Other files beside the project: one that would open as a project and lists the picture keeps
+// it, whatever its name, a byte-order mark before it or the case of its header; so does one the
+// user cannot read (it might be a project). A file that is no project, or lists the picture only
+// where no project's list can be (beyond the lines a project holds), keeps nothing.
+TEST(ControlloPrimaDiCancellare, ChiedeCioCheChiedeIlLettore) {
+  struct Caso {
+    const char* nome;
+    std::function<void(const fs::path&, const Progetto&)> prepara;
+    bool conservata;
+    const char* motivo;  // in the message, when kept
+  };
+  const Caso casi[] = {
+      {"bom", [](const fs::path& d, const Progetto& p) {
+         CopiaCambiata(d / "Solaio.old", p, [](std::string& t) { t.insert(0, "\xEF\xBB\xBF"); });
+       }, true, "elencata anche in Solaio.old"},
+      {"minuscole", [](const fs::path& d, const Progetto& p) {
+         CopiaCambiata(d / "Solaio.old", p, [](std::string& t) { t.replace(0, 15, "/versione file/"); });
+       }, true, "elencata anche in Solaio.old"},
+      {"altra_intestazione", [](const fs::path& d, const Progetto& p) {
+         CopiaCambiata(d / "copia", p, [](std::string& t) { t.replace(0, 15, "Copia di Mario"); });
+       }, true, "elencata anche in copia"},
+      {"illeggibile", [](const fs::path& d, const Progetto& p) {
+         CopiaCambiata(d / "Solaio.bak", p, [](std::string&) {});
+         fs::permissions(d / "Solaio.bak", fs::perms::owner_read | fs::perms::owner_write);
+       }, true, "non è stato possibile leggere il file Solaio.bak"},
+      {"non_progetto", [](const fs::path& d, const Progetto&) {
+         std::ofstream(d / "note.txt") << "Immagini del solaio:\r\n\\Solaio1_Data\r\nSA.BMP\r\n";
+       }, false, ""},
+      {"oltre_le_righe_di_un_progetto", [](const fs::path& d, const Progetto&) {
+         std::string t = "/Versione file/\r\n 3 \r\n";
+         for (int k = 0; k < 1000; ++k) t += "x\r\n";
+         std::ofstream(d / "Lungo.QFS", std::ios::binary) << t << "\\Solaio1_Data\r\nSA.BMP\r\n";
+       }, false, ""},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const std::string esito = TogliSAAccantoA(c.nome, c.prepara);
+    if (!c.conservata) {
+      EXPECT_EQ(esito, "scritto");
+      continue;
+    }
+    if (::geteuid() != 0 && std::string(c.nome) == "illeggibile") continue;  // the owner reads it
+    EXPECT_EQ(esito.rfind("scritto conservata SA.BMP\n", 0), 0u) << esito;
+    EXPECT_NE(esito.find(c.motivo), std::string::npos) << esito;
+  }
+}
+
+// A folder holding 21 files named *.QFS of about 1 MB each, made of images-folder lines: each
+// removal looks at no more of them than a project holds before its list ends. The bound is
+// generous (a removal takes a few hundredths of a second); reading every line of them took
+// minutes.
+TEST(ControlloPrimaDiCancellare, FileGrandiCostruitiApposta) {
+  const fs::path d = processo_figlio::CartellaDiProva("grandi", "cartella");
+  Progetto p;
+  ProgettoInCartella(p, d);
+  for (int k = 0; k < 10; ++k) {
+    p.NomiImmagini.push_back("S" + std::to_string(k) + ".BMP");
+    std::ofstream(d / "Solaio1_Data" / p.NomiImmagini.back()) << "BM";
+  }
+  ASSERT_TRUE(SalvaFile(p, p.NomeFile).Ok);
+  std::string grande;
+  while (grande.size() < kMassimoFileProgetto - 16) grande += "\\Q_Data\r\n";
+  for (int k = 0; k < 21; ++k) std::ofstream(d / ("Q" + std::to_string(k) + ".QFS")) << grande;
+  const auto inizio = std::chrono::steady_clock::now();
+  InterfacciaFinta ui;
+  for (int k = 0; k < 10; ++k) {
+    GestioneImmagini g = ApriGestioneImmagini(p);
+    ASSERT_TRUE(CancellaImmagine(g));
+    EXPECT_EQ(ConfermaImmagini(p, g, ui, false).Cancellati.size(), 1u);
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - inizio, std::chrono::seconds(10));
+  EXPECT_TRUE(p.NomiImmagini.empty());
 }

@@ -1,0 +1,248 @@
+// Two copies of the program on one project file at once: neither loses the pictures the other
+// lists, nor lists again those the other removed, nor overwrites unasked what the other saved.
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <utility>
+
+#include "../files/interfaccia_finta.h"
+#include "../files/processo_figlio.h"
+#include "../report_doc/progetto_carichi.h"
+#include "model/blocco_progetto.h"
+#include "model/comandi_file.h"
+#include "model/file_progetto.h"
+#include "model/gestione_immagini.h"
+#include "model/stato.h"
+#include "view3d/istantanea3d.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A small snapshot of one colour.
+Fotografo3D Fotografo() {
+  return [](int, int, std::string&) -> std::optional<Immagine3D> {
+    Immagine3D img;
+    img.Larghezza = 8;
+    img.Altezza = 6;
+    img.RGB.assign(8 * 6 * 3, 120);
+    return img;
+  };
+}
+
+// A copy of the program that opens the project file.
+Progetto Apri(const fs::path& file) {
+  Progetto q = ProgettoConCarichi(Metodo::B, 0, 0);
+  EXPECT_TRUE(LeggiFile(q, file.string()).Ok);
+  q.NomeFile = file.string();
+  q.DataOggi = "20261214";
+  SegnaSalvato(q);
+  return q;
+}
+
+std::vector<std::string> ElencoNelFile(const fs::path& file) {
+  Progetto q;
+  NuovoProgetto(q);
+  EXPECT_TRUE(LeggiFile(q, file.string()).Ok);
+  return q.NomiImmagini;
+}
+
+// The project file <cartella>/Solaio1.QFS listing n pictures.
+fs::path ProgettoConImmagini(const std::string& nome, int n) {
+  const fs::path d = processo_figlio::CartellaDiProva("copie", nome);
+  Progetto p = ProgettoConCarichi(Metodo::B, 0, 0);
+  p.NomeFile = (d / "Solaio1.QFS").string();
+  p.CartellaProgetto = d.string();
+  p.DataOggi = "20261214";
+  EXPECT_TRUE(SalvaFile(p, p.NomeFile).Ok);
+  SegnaSalvato(p);
+  InterfacciaFinta ui;
+  for (int k = 0; k < n; ++k)
+    EXPECT_TRUE(SalvaIstantanea3D(p, ui, Fotografo(), "0900" + std::to_string(10 + k)));
+  return d / "Solaio1.QFS";
+}
+
+// Runs both pieces at the same time, each in a child process; their answers.
+std::pair<std::string, std::string> InsiemeInDueFigli(const std::function<std::string()>& a,
+                                                      const std::function<std::string()>& b) {
+  int tubi[2][2];
+  pid_t figli[2];
+  const std::function<std::string()>* prove[2] = {&a, &b};
+  for (int k = 0; k < 2; ++k) {
+    if (::pipe(tubi[k]) != 0) return {};
+    figli[k] = ::fork();
+    if (figli[k] == 0) {
+      ::close(tubi[k][0]);
+      const std::string esito = (*prove[k])();
+      if (::write(tubi[k][1], esito.data(), esito.size()) < 0) ::_exit(1);
+      ::_exit(0);
+    }
+    ::close(tubi[k][1]);
+  }
+  std::string esiti[2];
+  for (int k = 0; k < 2; ++k) {
+    char buffer[4096];
+    ssize_t n = 0;
+    while ((n = ::read(tubi[k][0], buffer, sizeof buffer)) > 0) esiti[k].append(buffer, static_cast<size_t>(n));
+    ::close(tubi[k][0]);
+    int stato = 0;
+    ::waitpid(figli[k], &stato, 0);
+  }
+  return {esiti[0], esiti[1]};
+}
+
+std::set<std::string> Righe(const std::string& testo) {
+  std::set<std::string> r;
+  std::istringstream in(testo);
+  for (std::string riga; std::getline(in, riga);)
+    if (!riga.empty()) r.insert(riga);
+  return r;
+}
+
+}  // namespace
+
+// One copy takes 8 snapshots while the other removes the 8 pictures the project had, both as
+// fast as they can, for several rounds: the file lists every snapshot taken and none of the
+// pictures removed, every picture listed has its file, and no picture file is left unlisted.
+TEST(DueCopieInsieme, IstantaneeControRimozioniNonPerdonoNulla) {
+  for (int giro = 0; giro < 4; ++giro) {
+    const fs::path file = ProgettoConImmagini("giro" + std::to_string(giro), 8);
+    const std::vector<std::string> originali = ElencoNelFile(file);
+    ASSERT_EQ(originali.size(), 8u);
+    const auto [aggiunte, tolte] = InsiemeInDueFigli(
+        [&] {
+          Progetto a = Apri(file);
+          InterfacciaFinta ui;
+          std::string fatte;
+          // A snapshot listed joins the end of the list.
+          for (int k = 0; k < 8; ++k)
+            if (SalvaIstantanea3D(a, ui, Fotografo(), "1000" + std::to_string(10 + k)))
+              fatte += a.NomiImmagini.back() + "\n";
+          return fatte;
+        },
+        [&] {
+          Progetto b = Apri(file);
+          InterfacciaFinta ui;
+          std::string fatte;
+          for (const std::string& nome : originali) {
+            GestioneImmagini g = ApriGestioneImmagini(b);
+            const auto it = std::find(g.NomiForm.begin(), g.NomiForm.end(), nome);
+            if (it == g.NomiForm.end()) continue;
+            SelezionaImmagine(g, static_cast<int>(it - g.NomiForm.begin()));
+            CancellaImmagine(g);
+            if (ConfermaImmagini(b, g, ui, false).Scritto) fatte += nome + "\n";
+          }
+          return fatte;
+        });
+    const std::set<std::string> diA = Righe(aggiunte), diB = Righe(tolte);
+    EXPECT_EQ(diA.size(), 8u) << "giro " << giro;
+    EXPECT_EQ(diB.size(), 8u) << "giro " << giro;
+    const std::vector<std::string> elenco = ElencoNelFile(file);
+    EXPECT_EQ(std::set<std::string>(elenco.begin(), elenco.end()), diA) << "giro " << giro;
+    std::set<std::string> suDisco;
+    for (const auto& f : fs::directory_iterator(file.parent_path() / "Solaio1_Data"))
+      suDisco.insert(f.path().filename().string());
+    EXPECT_EQ(suDisco, diA) << "giro " << giro;
+  }
+}
+
+// A copy that opened the project saves its own edit after another copy changed the file: what
+// the other did to the picture list stays; values the other saved are overwritten only when the
+// user answers Yes, and a No leaves the file as the other copy wrote it.
+TEST(DueCopieInsieme, IlSalvataggioTieneCioCheLAltraHaFatto) {
+  enum class Altra { Istantanea, Rimozione, ModificaESalva };
+  struct Caso {
+    const char* nome;
+    Altra altra;
+    Risposta risposta;   // to the question, when asked
+    bool domanda;        // the question is asked
+    bool salvato;        // this copy's save goes ahead
+  };
+  const Caso casi[] = {
+      {"dopo_istantanea", Altra::Istantanea, Risposta::No, false, true},
+      {"dopo_rimozione", Altra::Rimozione, Risposta::No, false, true},
+      {"altri_dati_si", Altra::ModificaESalva, Risposta::Si, true, true},
+      {"altri_dati_no", Altra::ModificaESalva, Risposta::No, true, false},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const fs::path file = ProgettoConImmagini(c.nome, 2);
+    const std::vector<std::string> originali = ElencoNelFile(file);
+    Progetto a = Apri(file), b = Apri(file);
+    InterfacciaFinta uiA, uiB;
+    std::vector<std::string> atteso = originali;
+    switch (c.altra) {
+      case Altra::Istantanea:
+        ASSERT_TRUE(SalvaIstantanea3D(b, uiB, Fotografo(), "110000"));
+        atteso = b.NomiImmagini;
+        break;
+      case Altra::Rimozione: {
+        GestioneImmagini g = ApriGestioneImmagini(b);
+        ASSERT_TRUE(CancellaImmagine(g));
+        ASSERT_TRUE(ConfermaImmagini(b, g, uiB, false).Scritto);
+        atteso = b.NomiImmagini;
+        ASSERT_FALSE(fs::exists(file.parent_path() / "Solaio1_Data" / originali[0]));
+        break;
+      }
+      case Altra::ModificaESalva:
+        b.LatoY += 20;
+        ASSERT_TRUE(SalvaIstantanea3D(b, uiB, Fotografo(), "110000"));  // the list only
+        ASSERT_TRUE(SalvaProgetto(b, uiB));
+        atteso = b.NomiImmagini;
+        break;
+    }
+    const Progetto scrittoDaB = b;
+    a.LatoX += 50;
+    uiA.risposte.push_back(c.risposta);
+    EXPECT_EQ(SalvaProgetto(a, uiA), c.salvato);
+    EXPECT_EQ(uiA.domande.size(), c.domanda ? 1u : 0u);
+    Progetto letto = Apri(file);
+    EXPECT_EQ(letto.NomiImmagini, atteso);
+    EXPECT_EQ(letto.LatoX, c.salvato ? a.LatoX : scrittoDaB.LatoX);
+    EXPECT_EQ(letto.LatoY, c.salvato ? a.LatoY : scrittoDaB.LatoY);
+    if (c.salvato) {
+      EXPECT_EQ(a.NomiImmagini, atteso);
+      EXPECT_FALSE(ProgettoModificato(a));
+    }
+    EXPECT_TRUE(uiA.messaggi.empty()) << uiA.messaggi[0].testo;
+  }
+}
+
+// A project file another copy holds locked for longer than the wait: the save, the snapshot and
+// the removal say so and change nothing, without waiting for ever.
+TEST(DueCopieInsieme, UnFileBloccatoTroppoALungoSiDiceESiLasciaCom_era) {
+  const fs::path file = ProgettoConImmagini("bloccato", 1);
+  std::ifstream prima(file, std::ios::binary);
+  const std::string contenuto{std::istreambuf_iterator<char>(prima), {}};
+  const int altra = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(::flock(altra, LOCK_EX), 0);
+  Progetto a = Apri(file);
+  a.LatoX += 50;
+  InterfacciaFinta ui;
+  const auto inizio = std::chrono::steady_clock::now();
+  EXPECT_FALSE(SalvaProgetto(a, ui));
+  EXPECT_FALSE(SalvaIstantanea3D(a, ui, Fotografo(), "120000"));
+  GestioneImmagini g = ApriGestioneImmagini(a);
+  ASSERT_TRUE(CancellaImmagine(g));
+  EXPECT_TRUE(ConfermaImmagini(a, g, ui, true).Annullato);
+  EXPECT_LT(std::chrono::steady_clock::now() - inizio, 4 * kAttesaBloccoProgetto);
+  ::close(altra);
+  ASSERT_EQ(ui.messaggi.size(), 3u);
+  for (const auto& m : ui.messaggi)
+    EXPECT_NE(m.testo.find("è in uso da un'altra copia del programma"), std::string::npos) << m.testo;
+  std::ifstream dopo(file, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(dopo), {}), contenuto);
+  EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path() / "Solaio1_Data"),
+                          fs::directory_iterator()),
+            1);
+}
