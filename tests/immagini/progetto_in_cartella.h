@@ -2,8 +2,13 @@
 // starting point of the tests on a project's pictures.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 
+#include "../report_doc/progetto_carichi.h"
+#include "model/comandi_file.h"
+#include "model/file_progetto.h"
 #include "model/stato.h"
 
 inline void ProgettoInCartella(Progetto& p, const std::filesystem::path& cartella) {
@@ -13,4 +18,15 @@ inline void ProgettoInCartella(Progetto& p, const std::filesystem::path& cartell
   p.NomeFile = (cartella / "Solaio1.QFS").string();
   p.CartellaProgetto = cartella.string();
   p.CartellaDati = "\\Solaio1_Data";
+}
+
+// A project with loads, saved as <cartella>/Solaio1.QFS without pictures and marked as saved.
+inline Progetto ProgettoSalvato(const std::filesystem::path& cartella) {
+  Progetto p = ProgettoConCarichi(Metodo::B, 0, 0);
+  p.NomeFile = (cartella / "Solaio1.QFS").string();
+  p.CartellaProgetto = cartella.string();
+  p.DataOggi = "20261213";
+  EXPECT_TRUE(SalvaFile(p, p.NomeFile).Ok);
+  SegnaSalvato(p);
+  return p;
 }

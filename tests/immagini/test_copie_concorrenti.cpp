@@ -18,6 +18,7 @@
 #include "../files/interfaccia_finta.h"
 #include "../files/processo_figlio.h"
 #include "../report_doc/progetto_carichi.h"
+#include "progetto_in_cartella.h"
 #include "model/blocco_progetto.h"
 #include "model/comandi_file.h"
 #include "model/file_progetto.h"
@@ -60,12 +61,7 @@ std::vector<std::string> ElencoNelFile(const fs::path& file) {
 // The project file <cartella>/Solaio1.QFS listing n pictures.
 fs::path ProgettoConImmagini(const std::string& nome, int n) {
   const fs::path d = processo_figlio::CartellaDiProva("copie", nome);
-  Progetto p = ProgettoConCarichi(Metodo::B, 0, 0);
-  p.NomeFile = (d / "Solaio1.QFS").string();
-  p.CartellaProgetto = d.string();
-  p.DataOggi = "20261214";
-  EXPECT_TRUE(SalvaFile(p, p.NomeFile).Ok);
-  SegnaSalvato(p);
+  Progetto p = ProgettoSalvato(d);
   InterfacciaFinta ui;
   for (int k = 0; k < n; ++k)
     EXPECT_TRUE(SalvaIstantanea3D(p, ui, Fotografo(), "0900" + std::to_string(10 + k)));

@@ -14,6 +14,7 @@
 #include "../files/processo_figlio.h"
 #include "../files/temporanei.h"
 #include "../report_doc/progetto_carichi.h"
+#include "progetto_in_cartella.h"
 #include "model/comandi_file.h"
 #include "model/file_progetto.h"
 #include "model/gestione_immagini.h"
@@ -50,17 +51,6 @@ Fotografo3D Fotografo() {
       img.RGB.insert(img.RGB.end(), {static_cast<uint8_t>(40 * n), 90, static_cast<uint8_t>(200 - 40 * n)});
     return img;
   };
-}
-
-// A project with loads, saved as <cartella>/Solaio1.QFS, without pictures.
-Progetto ProgettoSalvato(const fs::path& cartella) {
-  Progetto p = ProgettoConCarichi(Metodo::B, 0, 0);
-  p.NomeFile = (cartella / "Solaio1.QFS").string();
-  p.CartellaProgetto = cartella.string();
-  p.DataOggi = "20261213";
-  EXPECT_TRUE(SalvaFile(p, p.NomeFile).Ok);
-  SegnaSalvato(p);
-  return p;
 }
 
 // The same with two snapshots taken.
