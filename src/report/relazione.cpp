@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "analysis/calcolo/calcolo_stato.h"
 #include "model/cartelle.h"
 #include "model/cliente_carichi.h"
 #include "model/componenti_carico.h"
@@ -144,13 +145,16 @@ DocumentoRelazione Relazione(const Progetto& p, const AnalisiCarichiRelazione& c
   // analysis that follows.
   doc += ScriviCarichi(p, 1);
   doc += ScriviCMB(p);
+  // The structural analysis of both states, which the chapters write out.
+  const CalcoloStato ante = carichi ? CalcolaStato(p, StatoOpera::Ante) : CalcoloStato{};
+  const CalcoloStato post = carichi ? CalcolaStato(p, StatoOpera::Post) : CalcoloStato{};
   const std::string pianta0 = FiguraPianta(p, StatoOpera::Ante);
   doc += ScriviGeo(p, StatoOpera::Ante);
   std::vector<unsigned char> diagrammi0, diagrammi1;
-  if (carichi) doc += ScriviTrave(p, StatoOpera::Ante, diagrammi0);
+  if (carichi) doc += ScriviTrave(p, ante, diagrammi0);
   const std::string pianta1 = FiguraPianta(p, StatoOpera::Post);
   doc += ScriviGeo(p, StatoOpera::Post);
-  if (carichi) doc += ScriviTrave(p, StatoOpera::Post, diagrammi1);
+  if (carichi) doc += ScriviTrave(p, post, diagrammi1);
   const bool rigidezze = p.VerifRigAssiale != 0 || p.VerifRigTangenziale != 0;
   if (p.SpessoreCappa >= 4) {
     if (p.VerifRigAssiale != 0) doc += ScriviRigidezzeAs(p);
