@@ -13,6 +13,7 @@
 #include "model/rtf.h"
 #include "model/stato.h"
 #include "report/capitoli_generali.h"
+#include "report/capitolo_esito.h"
 #include "report/capitolo_trave.h"
 #include "report/caratteristiche_solaio.h"
 #include "report/computo.h"
@@ -156,12 +157,22 @@ DocumentoRelazione Relazione(const Progetto& p, const AnalisiCarichiRelazione& c
   doc += ScriviGeo(p, StatoOpera::Post);
   if (carichi) doc += ScriviTrave(p, post, diagrammi1);
   const bool rigidezze = p.VerifRigAssiale != 0 || p.VerifRigTangenziale != 0;
+  DatiEsito esito;
+  if (carichi) {
+    esito.Ante = &ante;
+    esito.Post = &post;
+  }
   if (p.SpessoreCappa >= 4) {
-    if (p.VerifRigAssiale != 0) doc += ScriviRigidezzeAs(p);
-    if (p.VerifRigTangenziale != 0) doc += ScriviRigidezzeTg(p);
+    if (p.VerifRigAssiale != 0) esito.Assiale = CalcolaRigidezze(p, false);
+    if (p.VerifRigTangenziale != 0) esito.Tangenziale = CalcolaRigidezze(p, true);
+    for (const std::optional<RigidezzeSolaio>& capitolo : {esito.Assiale, esito.Tangenziale})
+      if (capitolo) doc += ScriviRigidezze(p, *capitolo);
   } else if (rigidezze) {
     r.Avvisi.push_back(kAvvisoCappa);
+    esito.RigidezzeOmesse = true;
   }
+  // The report ends with its verdict, gathered from the records the chapters printed.
+  doc += ScriviEsito(p, esito);
   // Blank lines after the last chapter would only start an empty page: the trailer's paragraph
   // mark ends the last one.
   for (;;) {
