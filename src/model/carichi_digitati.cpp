@@ -43,12 +43,27 @@ std::string AvvisoCarichiSostituiti(const Progetto& prima, const Progetto& dopo)
   return AvvisoCarichiSostituiti(CarichiDigitati(prima), dopo);
 }
 
+namespace {
+
+// One line a typed value: "\nVariabile Q: digitato 350.0, <poi> 200.0".
+std::string RigheDigitati(const std::vector<CaricoDigitato>& digitati, const std::string& poi) {
+  std::string righe;
+  for (const CaricoDigitato& d : digitati) righe += "\n" + d.Nome + ": digitato " + d.Digitato + ", " + poi + " " + d.Calcolato;
+  return righe;
+}
+
+}  // namespace
+
 std::string DomandaCarichiNonSalvati(const std::vector<CaricoDigitato>& digitati) {
   if (digitati.empty()) return {};
-  std::string testo =
-      "Il file del progetto non conserva i carichi: all'apertura sono ricalcolati con l'analisi dei "
-      "carichi. Questi valori digitati non saranno conservati:\n";
-  for (const CaricoDigitato& d : digitati)
-    testo += "\n" + d.Nome + ": digitato " + d.Digitato + ", all'apertura " + d.Calcolato;
-  return testo + "\n\nSalvare comunque?";
+  return "Il file del progetto non conserva i carichi: all'apertura sono ricalcolati con l'analisi dei "
+         "carichi. Questi valori digitati non saranno conservati:\n" +
+         RigheDigitati(digitati, "all'apertura") + "\n\nSalvare comunque?";
+}
+
+std::string CarichiCheSiPerdono(const std::vector<CaricoDigitato>& digitati) {
+  if (digitati.empty()) return {};
+  return "Questi carichi digitati andranno persi: il file del progetto non conserva i carichi, che "
+         "all'apertura sono ricalcolati con l'analisi dei carichi." +
+         RigheDigitati(digitati, "calcolato");
 }
