@@ -345,10 +345,14 @@ TEST_F(CarichiDaTastiera, UnQDigitatoSalvatoERiaperto) {
     EXPECT_NE(q.Testo.find("Variabile Q: digitato 350.0, all'apertura 200.0"), std::string::npos) << q.Testo;
   }
 
+  // Opening the file drops the typed Q: asked first, and Yes goes on.
   d_.File = {progetto};
+  d_.Risposte = {true};
   Combinazione('f', wxMOD_ALT);
   Premi('a');
   Attendi(500);
+  ASSERT_EQ(d_.Domande.size(), 3u);
+  EXPECT_EQ(d_.Domande[2].Titolo, "Apertura progetto");
   EXPECT_EQ(p_.NomeFile, progetto);
   EXPECT_FLOAT_EQ(p_.Q, 200);
   EXPECT_TRUE(DettoAllUtente("Carichi ricalcolati: Variabile Q 350.0 -> 200.0"));
