@@ -14,6 +14,7 @@
 #include "model/controlla_foro.h"
 #include "model/dominio.h"
 #include "input/griglia_modello.h"
+#include "model/valori_carico.h"
 
 namespace {
 
@@ -49,17 +50,13 @@ std::optional<Campo> CampoDiVoce(int id) {
     case DistYForo: return Campo::DistYForo;
     case BaseTravSec: return Campo::BaseTravSec;
     case IntTravSec: return Campo::IntTravSec;
-    case G1: return Campo::G1;
-    case G2: return Campo::G2;
-    case Q: return Campo::Q;
-    case QNeve: return Campo::QNeve;
-    case Psi0Q: case Psi1Q: case Psi2Q: case Psi0Neve: case Psi1Neve: case Psi2Neve:
-      return Campo::Psi;
     case Altitudine: return Campo::Altitudine;
     case TrNeve: return Campo::TrNeve;
     case AngoloFalda: return Campo::AngoloFalda;
-    default: return std::nullopt;
+    default: break;
   }
+  if (const ValoreCarico* carico = ValoreCaricoDaId(id)) return carico->Dominio;
+  return std::nullopt;
 }
 
 // Stores the value, already read and within its domain, and runs what follows it.
@@ -81,16 +78,6 @@ void ApplicaNumero(Progetto& p, int id, float v, EsitoGriglia& e) {
     // The secondary slab's loads follow its joists at once.
     case BaseTravSec: s.BaseTravSec = v; Ricalcola(p, e); break;
     case IntTravSec: s.IntTravSec = v; Ricalcola(p, e); break;
-    case G1: p.G1 = v; break;
-    case G2: p.G2 = v; break;
-    case Q: p.Q = v; break;
-    case QNeve: p.QNeve = v; break;
-    case Psi0Q: p.Psi0Q = v; break;
-    case Psi1Q: p.Psi1Q = v; break;
-    case Psi2Q: p.Psi2Q = v; break;
-    case Psi0Neve: p.Psi0Neve = v; break;
-    case Psi1Neve: p.Psi1Neve = v; break;
-    case Psi2Neve: p.Psi2Neve = v; break;
     case Altitudine:
       p.Altitudine = v;
       p.AltitudineIgnota.clear();  // the engineer's altitude now stands
@@ -110,7 +97,10 @@ void ApplicaNumero(Progetto& p, int id, float v, EsitoGriglia& e) {
       e.Ricostruisci = true;
       e.Ridisegna = true;
       break;
-    default: break;
+    default:
+      // A load value the user types stands as typed: nothing follows it.
+      if (const ValoreCarico* carico = ValoreCaricoDaId(id)) p.*carico->Valore = v;
+      break;
   }
 }
 

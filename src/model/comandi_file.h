@@ -61,19 +61,26 @@ bool Anonimo(const std::string& nome);
 // program did to it (SalvaProgettoCondiviso). True when the project was written.
 bool SalvaProgetto(Progetto& p, Interfaccia& ui);
 
-// Before the project is replaced (new project, another file opened): when it has changed, asks
-// "Vuoi salvare prima <azione>?" with Yes, No and Cancel. Yes saves it (SalvaProgetto); No lets
-// it go. True when the caller may replace the project: unchanged, No, or Yes and saved.
-// Cancel, or a save that was cancelled or failed, keeps the project and answers false.
+// Before the project is replaced (new project, another file opened) or the program ends: asks
+// only when something would be lost. When it has changed, asks "Vuoi salvare prima <azione>?"
+// with Yes, No and Cancel (typed loads, which no file keeps, named below it): Yes saves it
+// (SalvaProgetto), No lets it go. Unchanged but with typed loads (CarichiDigitati), names them
+// and asks whether to go on (Yes, No). True when the caller may go on: nothing to lose, No to
+// the save, Yes and saved, or Yes to losing the typed loads. Cancel, No to losing them, or a
+// save that was cancelled or failed, keeps the project and answers false.
 bool ConfermaAbbandono(Progetto& p, Interfaccia& ui, const std::string& azione,
                        const std::string& titolo);
 
-// The exit question, asked whether or not the project changed ("Vuoi salvare prima di
-// uscire?", title "Uscita dal programma"), with Yes, No and Cancel. True when the program may
-// end: No, or Yes and saved. Cancel, or a save that did not happen, keeps the program open.
+// The exit question: ConfermaAbbandono "di uscire", title "Uscita dal programma". True when the
+// program may end.
 bool ConfermaUscita(Progetto& p, Interfaccia& ui);
 
-// The main window's caption with the title of NomeFile ("Anonimo" for an untitled project).
+// True when leaving the project would lose something: changes its file does not hold, or typed
+// loads.
+bool DaSalvare(const Progetto& p);
+
+// The main window's caption with the title of NomeFile ("Anonimo" for an untitled project),
+// marked "*" in front while DaSalvare.
 std::string TitoloFinestra(const Progetto& p);
 void AggiornaTitolo(const Progetto& p, Interfaccia& ui);
 

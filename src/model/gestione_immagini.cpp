@@ -348,7 +348,16 @@ EsitoImmagini ConfermaImmagini(Progetto& p, const GestioneImmagini& g, Interfacc
     return esito;
   }
   esito.Scritto = true;
+  // The whole project saved: the pictures dropped from its list before go too.
+  std::vector<std::string> tolte = g.Cancellate;
+  if (salvaTutto) tolte.insert(tolte.end(), p.ImmaginiTolte.begin(), p.ImmaginiTolte.end());
+  CancellaFileImmagini(p, elenco, tolte, ui, esito);
+  if (salvaTutto) p.ImmaginiTolte.clear();
+  return esito;
+}
 
+void CancellaFileImmagini(const Progetto& p, const std::vector<std::string>& elenco,
+                          const std::vector<std::string>& tolte, Interfaccia& ui, EsitoImmagini& esito) {
   // Every path deleted is built from checked parts only: the data folder as it is on disk
   // (never through a link leading elsewhere) and a checked name. A list the reader did not
   // check (a project built in memory) still deletes nothing but a picture of that folder.
@@ -357,7 +366,7 @@ EsitoImmagini ConfermaImmagini(Progetto& p, const GestioneImmagini& g, Interfacc
   const int cartella = dati ? ApriCartellaDati(*dati) : -1;
   std::string condivisi;
   std::optional<std::vector<AltroProgetto>> altriProgetti;
-  for (const std::string& nome : g.Cancellate) {
+  for (const std::string& nome : tolte) {
     const bool ancoraUsato = std::any_of(elenco.begin(), elenco.end(),
                                          [&](const std::string& n) { return StessoNome(n, nome); });
     if (ancoraUsato || !NomeImmagineAmmesso(nome)) continue;
@@ -408,7 +417,13 @@ EsitoImmagini ConfermaImmagini(Progetto& p, const GestioneImmagini& g, Interfacc
     for (const std::string& nome : esito.NonCancellati) testo += "\n" + PercorsoImmagine(p, nome);
     ui.Messaggio(testo, "Attenzione!", IconaMessaggio::Esclamazione);
   }
-  return esito;
+}
+
+void CancellaImmaginiTolte(Progetto& p, Interfaccia& ui) {
+  if (p.ImmaginiTolte.empty()) return;
+  EsitoImmagini esito;
+  CancellaFileImmagini(p, p.NomiImmagini, p.ImmaginiTolte, ui, esito);
+  p.ImmaginiTolte.clear();
 }
 
 std::vector<std::string> ElencoDaScrivere(const Progetto& p, const std::vector<std::string>& proprio,
@@ -433,6 +448,12 @@ std::vector<std::string> ElencoDaScrivere(const Progetto& p, const std::vector<s
   for (const std::string& nome : aggiunte)
     if (std::none_of(elenco.begin(), elenco.end(), [&](const std::string& n) { return StessoNome(n, nome); }))
       elenco.push_back(nome);
+  // Pictures this copy dropped from its list and the file still lists do not come back.
+  for (const std::string& nome : p.ImmaginiTolte) {
+    const auto it = std::find_if(elenco.begin(), elenco.end(),
+                                 [&](const std::string& n) { return StessoNome(n, nome); });
+    if (it != elenco.end()) elenco.erase(it);
+  }
   return elenco;
 }
 

@@ -98,10 +98,21 @@ struct EsitoImmagini {
 EsitoImmagini ConfermaImmagini(Progetto& p, const GestioneImmagini& g, Interfaccia& ui,
                                bool modificheNonSalvate);
 
+// Deletes the files of the pictures tolte left out of elenco (the list the project file now
+// holds), by the rules of ConfermaImmagini: only a BMP picture of the project's data folder,
+// never one another project file of the folder lists or may list, nothing through a link; the
+// user is told what was kept and what could not be deleted. esito takes the outcome.
+void CancellaFileImmagini(const Progetto& p, const std::vector<std::string>& elenco,
+                          const std::vector<std::string>& tolte, Interfaccia& ui, EsitoImmagini& esito);
+
+// Once the project has been saved over its file: the files of the pictures dropped from its list
+// (ImmaginiTolte) are deleted as above, and the project forgets them.
+void CancellaImmaginiTolte(Progetto& p, Interfaccia& ui);
+
 // The image list to write into the project file: what the file on disk lists now (another copy
 // of the program on the same project may have added or removed pictures since this one last
 // wrote), less one entry for each name in tolte, with each name of aggiunte not yet listed added
-// at the end. proprio, this copy's own new list, when the file lists what this copy last wrote,
+// at the end, and without the pictures the project dropped from its list (ImmaginiTolte). proprio, this copy's own new list, when the file lists what this copy last wrote,
 // cannot be read, or lists pictures of another images folder.
 std::vector<std::string> ElencoDaScrivere(const Progetto& p, const std::vector<std::string>& proprio,
                                           const std::vector<std::string>& aggiunte,

@@ -10,6 +10,9 @@ struct Immagine3D {
   int Larghezza = 0;  // pixels
   int Altezza = 0;    // pixels
   std::vector<uint8_t> RGB;
+  // What the picture shows, as its file's name carries it (EtichettaImmagine: "_B_POST"); empty
+  // when the renderer does not say. Never written into the picture itself.
+  std::string Etichetta;
 };
 
 // The bytes of an uncompressed 24-bit BMP of the picture, stored bottom-up. The header gives

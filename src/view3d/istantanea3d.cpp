@@ -35,8 +35,8 @@ bool PreparaCartella(Progetto& p, Interfaccia& ui) {
 
 }  // namespace
 
-std::string NomeNuovaImmagine(const Progetto& p, const std::string& hhmmss) {
-  const std::string base = "S" + p.DataOggi + hhmmss;
+std::string NomeNuovaImmagine(const Progetto& p, const std::string& hhmmss, const std::string& etichetta) {
+  const std::string base = "S" + p.DataOggi + hhmmss + etichetta;
   const std::string cartella = PercorsoSistema(CartellaImmagini(p)) + "/";
   auto occupato = [&](const std::string& nome) {
     for (const std::string& n : p.NomiImmagini)
@@ -82,7 +82,8 @@ bool SalvaIstantanea3D(Progetto& p, Interfaccia& ui, const Fotografo3D& fotograf
                  "Attenzione!", IconaMessaggio::Esclamazione);
     return false;
   }
-  const std::string nome = NomeNuovaImmagine(p, hhmmss);
+  // The name says what the picture shows, as far as the renderer tells.
+  const std::string nome = NomeNuovaImmagine(p, hhmmss, img->Etichetta);
   const std::string percorso = PercorsoSistema(CartellaImmagini(p) + "\\" + nome);
   // A new file under a new name: nothing already in the folder is replaced or written through.
   std::string perche;

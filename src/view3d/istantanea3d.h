@@ -18,10 +18,11 @@ constexpr int kAltezzaIstantanea = 421;
 using Fotografo3D =
     std::function<std::optional<Immagine3D>(int larghezza, int altezza, std::string& motivo)>;
 
-// The name of a new image taken at the time hhmmss: "S" & DataOggi & hhmmss & ".BMP", with a
-// suffix "_2", "_3", ... when the project lists that name already or a file of that name is in
-// the folder, so that two snapshots in one second never overwrite each other.
-std::string NomeNuovaImmagine(const Progetto& p, const std::string& hhmmss);
+// The name of a new image taken at the time hhmmss: "S" & DataOggi & hhmmss, then the mark of
+// what it shows (etichetta: "_B_POST", see EtichettaImmagine; empty when not known) & ".BMP",
+// with a suffix "_2", "_3", ... when the project lists that name already or a file of that name
+// is in the folder, so that two snapshots in one second never overwrite each other.
+std::string NomeNuovaImmagine(const Progetto& p, const std::string& hhmmss, const std::string& etichetta);
 
 // Makes the images folder when it is missing, renders the view, writes the BMP under a new
 // name, lists it, records it in the project file and tells the user where it went. Edits the
