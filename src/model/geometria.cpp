@@ -73,13 +73,16 @@ void Travetti(const Progetto& p, StatoOpera s, GeometriaStato& g) {
   t.xPrima = 0;
   t.xDopo = p.LatoX;
 
-  // The count divides by the spacing taken to a whole cm: a spacing under half a cm has no
-  // joists to count rather than a division by zero.
-  const int64_t interasse = CmInteri(p.InterasseTravetti);
-  if (p.InterasseTravetti <= 0 || interasse <= 0) return;
-  const int64_t luce = CmInteri(p.LatoX - p.BaseTravetti);
-  // A slab narrower than one joist would give a negative count: no joist instead.
-  t.n = static_cast<int>(std::clamp<int64_t>(luce / interasse, -1, INT_MAX - 1));
+  // As many joists as fit at the spacing typed: n spacings between the outer axes, the largest n
+  // whose margin (LatoX - n InterasseTravetti) / 2 is still half a web, so that every joist stands
+  // inside the slab. A spacing under half a cm, outside any slab, has no joists to count rather
+  // than one no drawing could lay.
+  if (!(p.InterasseTravetti > 0) || CmInteri(p.InterasseTravetti) <= 0) return;
+  const double spazi =
+      (double{p.LatoX} - p.BaseTravetti + 2 * TolleranzaPosizioni) / double{p.InterasseTravetti};
+  if (!std::isfinite(spazi)) return;
+  // A slab narrower than one joist gives a negative count: no joist instead.
+  t.n = static_cast<int>(std::clamp(std::floor(spazi), -1.0, static_cast<double>(INT_MAX - 1)));
   t.margine = (p.LatoX - static_cast<float>(t.n) * p.InterasseTravetti) / 2.0f;
   c.Totale = t.n + 1;
 
