@@ -668,14 +668,18 @@ std::optional<double> LettoreRighe::Numero(std::string_view testo, double minimo
 template <class T>
 void LettoreRighe::Intero(std::string_view testo, T& n) {
   constexpr double lo = std::numeric_limits<T>::min(), hi = std::numeric_limits<T>::max();
-  const auto v = Numero(testo, lo - 0.5, hi + 0.5);
+  const auto v = Numero(testo, lo, hi);
   if (!v) return;
-  const double r = std::nearbyint(*v);
-  if (r < lo || r > hi) {
-    errore_ = "alla riga " + std::to_string(prossima_) + " il numero è fuori scala.";
+  // A count, a code or a flag with decimals is no value of the field: kept rounded it would be
+  // another value than the one written (a flag of 0.5 read as no opening).
+  if (*v != std::floor(*v)) {
+    std::string scritto(SenzaSpazi(testo));
+    if (scritto.size() > 40) scritto = scritto.substr(0, 40) + "...";
+    errore_ = "alla riga " + std::to_string(prossima_) + " il valore " + scritto +
+              " non è ammesso: serve un numero intero.";
     return;
   }
-  n = static_cast<T>(r);
+  n = static_cast<T>(*v);
 }
 
 void LettoreRighe::I(int& n) {

@@ -128,7 +128,7 @@ class LettoreRighe {
   const std::optional<std::string>& Errore() const { return errore_; }
   size_t RigheLette() const { return prossima_; }
   bool Testo(std::string& s);
-  // Integer (16-bit) and Long items; a number with decimals is rounded, halves to even.
+  // Integer (16-bit) and Long items; a number with decimals is refused, naming it as written.
   void I(int& n);
   void L(int32_t& n);
   // A code with a name, kept as an Integer item. Whether the value is one the program knows is

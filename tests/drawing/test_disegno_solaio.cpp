@@ -267,7 +267,7 @@ TEST(DisegnaSolaio, JoistCountBeyondSixteenBits) {
   p.InterasseTravetti = 1;
   p.BaseTravetti = 0.5f;
   const PiantaStato ps = PreparaPiantaStato(p, StatoOpera::Ante, 0, 0);
-  EXPECT_EQ(ps.n, 40000);  // round(40000 - 0.5) = 40000 (halves to even), divided by 1
+  EXPECT_EQ(ps.n, 39999);  // (40000 - 0.5) / 1 = 39999.5: 39999 spacings fit
   RegistroDisegno r;
   DisegnaStato(p, 0, 0, StatoOpera::Ante, DestinazioneRegistro(p, r));
   int facce = 0;
