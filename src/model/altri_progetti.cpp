@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <optional>
+#include <cerrno>
+#include <cstring>
 #include <string_view>
 #include <system_error>
 
@@ -25,6 +28,20 @@ bool ConEstensioneDiProgetto(const std::string& titolo) {
   return titolo.size() >= 4 && StessoNome(titolo.substr(titolo.size() - 4), ".QFS");
 }
 
+// The second line of a file's first bytes, where the reader looks for the format version; none
+// when the bytes end before it does.
+std::optional<std::string_view> SecondaRiga(std::string_view inizio, bool tutto) {
+  const size_t primo = inizio.find('\n');
+  if (primo == std::string_view::npos) return std::nullopt;
+  const size_t secondo = inizio.find('\n', primo + 1);
+  if (secondo == std::string_view::npos && !tutto) return std::nullopt;
+  std::string_view riga = inizio.substr(primo + 1, secondo == std::string_view::npos
+                                                       ? std::string_view::npos
+                                                       : secondo - primo - 1);
+  if (!riga.empty() && riga.back() == '\r') riga.remove_suffix(1);
+  return riga;
+}
+
 // What the first bytes of a file say of it, for a file whose name is not a project's: the reader
 // takes any first line (a copy saved with a byte-order mark, a header in other letters) and asks
 // for the format version on the second, so a file whose second line holds a number might be a
@@ -32,15 +49,8 @@ bool ConEstensioneDiProgetto(const std::string& titolo) {
 bool InizioDiProgetto(std::string_view inizio, bool tutto) {
   if (inizio.substr(0, 3) == "\xEF\xBB\xBF") inizio.remove_prefix(3);
   if (MaiuscoloUtf8(std::string(inizio.substr(0, 15))) == "/VERSIONE FILE/") return true;
-  const size_t primo = inizio.find('\n');
-  if (primo == std::string_view::npos) return !tutto;
-  const size_t secondo = inizio.find('\n', primo + 1);
-  if (secondo == std::string_view::npos && !tutto) return true;
-  std::string_view riga = inizio.substr(primo + 1, secondo == std::string_view::npos
-                                                       ? std::string_view::npos
-                                                       : secondo - primo - 1);
-  if (!riga.empty() && riga.back() == '\r') riga.remove_suffix(1);
-  return NumeroTesto(riga).has_value();
+  const auto riga = SecondaRiga(inizio, tutto);
+  return !riga || NumeroTesto(*riga).has_value();
 }
 
 // The names of the project's folder that lead to the images folder (itself, links to it).
@@ -58,38 +68,96 @@ std::vector<std::string> NomiDellaCartellaDati(const fs::path& progetto, const f
   return nomi;
 }
 
-// The pictures a project file lists in the images folder. The reader decides, on no more lines
-// than a project holds up to the end of its list (a large file costs no more than a small one):
-// a file it accepts lists what it reads. A file it refuses is looked at as text, so that a
-// project this program would refuse still keeps its pictures: every name on those lines, when
-// one of them names the images folder.
-std::vector<std::string> NomiElencati(const Progetto& modello, const fs::path& file,
-                                      const std::string& contenuto, const fs::path& dati,
-                                      const std::vector<std::string>& nomiCartella) {
-  size_t fine = 0;
-  for (size_t n = 0; n < RigheMassimeFileProgetto() && fine < contenuto.size(); ++n) {
-    const size_t a = contenuto.find('\n', fine);
-    fine = a == std::string::npos ? contenuto.size() : a + 1;
+// The longest line a project file holds: a picture's name of 255 bytes (the most a file system
+// takes), each byte written as an escape "\xHH", and its carriage return.
+constexpr size_t kRigaMassima = 4 * 255 + 1;
+
+// The lines of a file that the check reads as a project, from the open file: no more than a
+// project holds up to the end of its picture list, and none longer than a project's line. A line
+// longer than that is no line of a project: the first (the header, which the reader does not look
+// at) is taken as empty, any other as a control character, which is no number, no folder and no
+// picture name. So a file costs no more than a project, whatever it holds. False when the file
+// cannot be read.
+bool TestaDiProgetto(int fd, std::string& testa) {
+  const size_t righeMassime = RigheMassimeFileProgetto();
+  testa.clear();
+  std::string riga;
+  size_t lunghezza = 0, righe = 0, letti = 0;
+  const auto chiudiRiga = [&] {
+    testa += lunghezza <= kRigaMassima ? riga : righe == 0 ? std::string() : std::string("\x01");
+    testa += '\n';
+    ++righe;
+    riga.clear();
+    lunghezza = 0;
+  };
+  char buffer[65536];
+  while (righe < righeMassime && letti <= kMassimoFileProgetto) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;
+    letti += static_cast<size_t>(n);
+    const char* i = buffer;
+    const char* const fine = buffer + n;
+    while (i < fine && righe < righeMassime) {
+      const char* a = static_cast<const char*>(std::memchr(i, '\n', static_cast<size_t>(fine - i)));
+      const size_t pezzo = static_cast<size_t>((a ? a : fine) - i);
+      if (riga.size() <= kRigaMassima)
+        riga.append(i, std::min(pezzo, kRigaMassima + 1 - riga.size()));
+      lunghezza += pezzo;
+      i += pezzo;
+      if (a) {
+        chiudiRiga();
+        ++i;
+      }
+    }
   }
-  const std::string testa = contenuto.substr(0, fine);
+  if (lunghezza > 0 && righe < righeMassime) chiudiRiga();
+  return true;
+}
+
+// The longest name a file system takes, in bytes.
+constexpr size_t kNomeMassimo = 255;
+
+// The pictures a project file lists in the images folder, from its head (TestaDiProgetto). A file
+// the reader accepts lists what it reads; the reader goes on only with a format version on the
+// second line. A file it refuses is looked at as text, so that a project this program would
+// refuse still keeps its pictures: every picture name on those lines, when one of them names the
+// images folder. A line longer than any file's name is no picture's.
+std::vector<std::string> NomiElencati(const Progetto& modello, const fs::path& file,
+                                      const std::string& testa, const fs::path& dati,
+                                      const std::vector<std::string>& nomiCartella) {
+  const auto versione = SecondaRiga(testa, true);
   Progetto q = modello;
-  if (LeggiContenutoProgetto(q, file.string(), testa).Ok) {
+  if (versione && NumeroTesto(*versione) && LeggiContenutoProgetto(q, file.string(), testa).Ok) {
     std::error_code e;
     const bool stessa =
         !q.NomiImmagini.empty() &&
         fs::weakly_canonical(PercorsoSistema(q.CartellaProgetto + q.CartellaDati), e) == dati && !e;
     return stessa ? q.NomiImmagini : std::vector<std::string>{};
   }
-  const std::vector<std::string> righe = RigheTesto(Utf8DaCp1252(testa));
-  const bool stessaCartella = std::any_of(righe.begin(), righe.end(), [&](const std::string& r) {
+  std::vector<std::string_view> righe;
+  for (size_t i = 0; i < testa.size();) {
+    const size_t fine = std::min(testa.find('\n', i), testa.size());
+    std::string_view riga(testa.data() + i, fine - i);
+    if (!riga.empty() && riga.back() == '\r') riga.remove_suffix(1);
+    righe.push_back(riga);
+    i = fine + 1;
+  }
+  const bool stessaCartella = std::any_of(righe.begin(), righe.end(), [&](std::string_view r) {
     if (r.empty() || r[0] != '\\') return false;
-    const std::string cartella = CartellaDatiDaRiga(r);
+    const std::string cartella = CartellaDatiDaRiga(Utf8DaCp1252(r));
     return CartellaDatiAmmessa(cartella) &&
            std::find(nomiCartella.begin(), nomiCartella.end(), cartella.substr(1)) != nomiCartella.end();
   });
   std::vector<std::string> nomi;
-  if (stessaCartella)
-    for (const std::string& r : righe) nomi.push_back(NomeDaRiga(r));
+  if (!stessaCartella) return nomi;
+  for (const std::string_view r : righe) {
+    // Only an escape ("\xHH") makes a name shorter than its line.
+    if (r.size() > kNomeMassimo && r.find('\\') == std::string_view::npos) continue;
+    std::string nome = NomeDaRiga(Utf8DaCp1252(r));
+    if (nome.size() <= kNomeMassimo && NomeImmagineAmmesso(nome)) nomi.push_back(std::move(nome));
+  }
   return nomi;
 }
 
@@ -120,17 +188,19 @@ std::vector<AltroProgetto> AltriProgettiDellaCartella(const Progetto& p, const f
     }
     char inizio[4096];
     const ssize_t letti = ::pread(fd, inizio, sizeof inizio, 0);
+    std::string testa;
+    const bool progetto =
+        ConEstensioneDiProgetto(titolo) ||
+        (letti > 0 && InizioDiProgetto(std::string_view(inizio, static_cast<size_t>(letti)),
+                                       letti < static_cast<ssize_t>(sizeof inizio)));
+    const bool letto = progetto && letti >= 0 && TestaDiProgetto(fd, testa);
     ::close(fd);
-    if (!ConEstensioneDiProgetto(titolo) &&
-        (letti <= 0 || !InizioDiProgetto(std::string_view(inizio, static_cast<size_t>(letti)),
-                                         letti < static_cast<ssize_t>(sizeof inizio))))
-      continue;
-    std::string contenuto;
-    if (!LeggiFileIntero(it->path().string(), contenuto, kMassimoFileProgetto).Ok) {
+    if (!progetto) continue;
+    if (!letto) {
       altri.push_back({titolo, true, {}});
       continue;
     }
-    altri.push_back({titolo, false, NomiElencati(modello, it->path(), contenuto, dati, nomiCartella)});
+    altri.push_back({titolo, false, NomiElencati(modello, it->path(), testa, dati, nomiCartella)});
   }
   std::sort(altri.begin(), altri.end(),
             [](const AltroProgetto& a, const AltroProgetto& b) { return a.Titolo < b.Titolo; });

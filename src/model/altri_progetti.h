@@ -21,7 +21,9 @@ struct AltroProgetto {
 // project file is one named *.QFS or one whose first bytes the reader would go on with, whatever
 // its extension (a backup "Solaio.bak"). One that cannot be read may list any picture: so may a
 // file of another name that cannot be read and is no larger than the reader takes, since nothing
-// tells it is no project. A file larger than that is no project. p's own file is left out.
+// tells it is no project. A file larger than that is no project. Of each file no more is looked
+// at than a project holds up to the end of its list (TestaDiProgetto), so that the check costs
+// little whatever the folder holds. p's own file is left out.
 std::vector<AltroProgetto> AltriProgettiDellaCartella(const Progetto& p,
                                                       const std::filesystem::path& dati);
 
