@@ -205,31 +205,41 @@ TEST(SalvaConNome, UnaCopiaNonEPiuApertaDellaSuaAcl) {
     EXPECT_EQ(Accesso(c.chi, c.gruppi, c.file), c.attesi) << c.file << " per " << c.chi;
 }
 
-// A world-writable folder without setgid; the owner's project (nobody's, group studio, 0660); a
-// colleague (sync) whose own group is another (segreto), a member of studio, with umask 077,
-// takes the first snapshot: the images folder he makes takes the project's group with setgid, so
-// that his picture is the group's too, and the owner's next snapshot goes ahead and shows both.
-// Studio is nogroup, the own group both have in the system's user list, so that the system
-// counts each a member of it when the other saves the project file.
+// A colleague (sync) whose own group is another (segreto), a member of studio, with umask 077,
+// takes the first snapshot of the owner's project (nobody's, group studio, 0660), in a setgid
+// folder of the group or in a world-writable folder without setgid: the images folder takes the
+// project's group with setgid whoever makes it, and it and the picture are as shared as the
+// project, so the owner's next snapshot goes ahead and lists both. Studio is nogroup, the own
+// group both have in the system's user list, so that the system counts each a member of it when
+// the other saves the project file.
 TEST(IstantaneaDiUnProgettoSalvato, UnCollegaDiAltroGruppoNonChiudeFuoriIlProprietario) {
   if (::geteuid() != 0) GTEST_SKIP() << "serve il superutente per fare gli altri utenti";
   constexpr uid_t kProprietario = kUtente, kAltro = 4;  // sync
   constexpr gid_t kStudio = kGruppoUtente, kSegreto = 1005;
-  const fs::path d = processo_figlio::CartellaDiProva("gruppo", "studio");
-  Progetto p = ProgettoSalvato(d);
-  ASSERT_EQ(::chmod(d.c_str(), 0777), 0);
-  Proprietario(p.NomeFile, kProprietario, kStudio);
-  ASSERT_EQ(::chmod(p.NomeFile.c_str(), 0660), 0);
-  const auto delCollega = IstantaneaComeUtente(p, kAltro, {kSegreto, kStudio}, 077, "100000");
-  if (!delCollega) GTEST_SKIP() << "impossibile cedere i privilegi in questo ambiente";
-  EXPECT_EQ(*delCollega, "salvata S20261213100000.BMP");
-  struct stat cartella {}, immagine {};
-  ASSERT_EQ(::stat((d / "Solaio1_Data").c_str(), &cartella), 0);
-  ASSERT_EQ(::stat((d / "Solaio1_Data/S20261213100000.BMP").c_str(), &immagine), 0);
-  EXPECT_EQ(cartella.st_gid, kStudio);
-  EXPECT_EQ(cartella.st_mode & (S_ISGID | S_IRWXG), static_cast<mode_t>(S_ISGID | S_IRWXG));
-  EXPECT_EQ(immagine.st_gid, kStudio);
-  EXPECT_EQ(immagine.st_mode & (S_IRGRP | S_IWGRP), static_cast<mode_t>(S_IRGRP | S_IWGRP));
-  EXPECT_EQ(IstantaneaComeUtente(p, kProprietario, {kStudio}, 022, "110000").value_or(""),
-            "salvata S20261213100000.BMP S20261213110000.BMP");
+  struct Caso {
+    const char* nome;
+    gid_t gruppoCartella;
+    mode_t permessiCartella;
+  };
+  for (const Caso& c : {Caso{"di_gruppo", kStudio, 02770}, Caso{"aperta_a_tutti", 0, 0777}}) {
+    SCOPED_TRACE(c.nome);
+    const fs::path d = processo_figlio::CartellaDiProva("gruppo", c.nome);
+    Progetto p = ProgettoSalvato(d);
+    Proprietario(d, 0, c.gruppoCartella);
+    ASSERT_EQ(::chmod(d.c_str(), c.permessiCartella), 0);
+    Proprietario(p.NomeFile, kProprietario, kStudio);
+    ASSERT_EQ(::chmod(p.NomeFile.c_str(), 0660), 0);
+    const auto delCollega = IstantaneaComeUtente(p, kAltro, {kSegreto, kStudio}, 077, "100000");
+    if (!delCollega) GTEST_SKIP() << "impossibile cedere i privilegi in questo ambiente";
+    EXPECT_EQ(*delCollega, "salvata S20261213100000.BMP");
+    struct stat cartella {}, immagine {};
+    ASSERT_EQ(::stat((d / "Solaio1_Data").c_str(), &cartella), 0);
+    ASSERT_EQ(::stat((d / "Solaio1_Data/S20261213100000.BMP").c_str(), &immagine), 0);
+    EXPECT_EQ(cartella.st_gid, kStudio);
+    EXPECT_EQ(cartella.st_mode & (S_ISGID | S_IRWXG), static_cast<mode_t>(S_ISGID | S_IRWXG));
+    EXPECT_EQ(immagine.st_gid, kStudio);
+    EXPECT_EQ(immagine.st_mode & (S_IRGRP | S_IWGRP), static_cast<mode_t>(S_IRGRP | S_IWGRP));
+    EXPECT_EQ(IstantaneaComeUtente(p, kProprietario, {kStudio}, 022, "110000").value_or(""),
+              "salvata S20261213100000.BMP S20261213110000.BMP");
+  }
 }

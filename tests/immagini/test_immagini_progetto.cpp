@@ -511,30 +511,3 @@ TEST(SalvaConNome, UnaCopiaNonSiApreAUnAltroGruppoNeAdottaIlFileDiUnCollega) {
     }
   }
 }
-
-// A colleague with umask 077 takes a snapshot of the owner's group-writable project in a setgid
-// group folder: the images folder and the picture are as shared as the project, so the owner's
-// next snapshot goes ahead, sees the colleague's picture and lists both. The owner is nobody, the
-// colleague sync, the folder's group nogroup, the own group both have in the system's user list
-// (so that the system counts each a member of it when the other saves the project file).
-TEST(IstantaneaDiUnProgettoSalvato, UnCollegaConUmask077LasciaLeImmaginiAlGruppo) {
-  if (::geteuid() != 0) GTEST_SKIP() << "serve il superutente per fare gli altri utenti";
-  constexpr uid_t kProprietario = kUtente, kAltro = 4;  // sync
-  constexpr gid_t kStudio = kGruppoUtente, kSuoGruppo = 1005;
-  const fs::path d = processo_figlio::CartellaDiProva("umask", "studio");
-  Progetto p = ProgettoSalvato(d);
-  ASSERT_EQ(::chown(d.c_str(), 0, kStudio), 0);
-  ASSERT_EQ(::chmod(d.c_str(), 02770), 0);
-  ASSERT_EQ(::chown(p.NomeFile.c_str(), kProprietario, kStudio), 0);
-  ASSERT_EQ(::chmod(p.NomeFile.c_str(), 0660), 0);
-  const auto istantanea = [&](uid_t chi, const std::string& ora) {
-    return IstantaneaComeUtente(p, chi, {chi == kAltro ? kSuoGruppo : kStudio, kStudio}, 077, ora);
-  };
-  const auto delCollega = istantanea(kAltro, "100000");
-  if (!delCollega) GTEST_SKIP() << "impossibile cedere i privilegi in questo ambiente";
-  EXPECT_EQ(*delCollega, "salvata S20261213100000.BMP");
-  EXPECT_EQ(Permessi(d / "Solaio1_Data") & 0070, 0070u);
-  EXPECT_EQ(Permessi(d / "Solaio1_Data" / "S20261213100000.BMP") & 0060, 0060u);
-  EXPECT_EQ(istantanea(kProprietario, "110000").value_or(""),
-            "salvata S20261213100000.BMP S20261213110000.BMP");
-}
