@@ -243,3 +243,30 @@ TEST(IstantaneaDiUnProgettoSalvato, UnCollegaDiAltroGruppoNonChiudeFuoriIlPropri
               "salvata S20261213100000.BMP S20261213110000.BMP");
   }
 }
+
+// The user opens a project through her own link to it; before she saves it under a new name, the
+// link is replaced by another project file (a colleague's, in the shared folder): the pictures
+// listed are those of the folder the project was read from, which the name no longer leads to, so
+// none is copied, and the message says why.
+TEST(SalvaConNome, UnCollegamentoCambiatoDopoLAperturaNonCopiaNulla) {
+  const fs::path d = processo_figlio::CartellaDiProva("catena", "cambiato");
+  for (const char* cartella : {"privata", "condivisa", "nuova"}) fs::create_directories(d / cartella);
+  const std::vector<std::string> nomi = ProgettoConImmagini(d / "privata");
+  fs::create_symlink("../privata/Old.QFS", d / "condivisa/Old.QFS");
+  Progetto p = ProgettoConCarichi(Metodo::B, 0, 0);
+  ASSERT_TRUE(LeggiFile(p, (d / "condivisa/Old.QFS").string()).Ok);
+  p.NomeFile = (d / "condivisa/Old.QFS").string();
+  fs::remove(d / "condivisa/Old.QFS");
+  fs::copy_file(d / "privata/Old.QFS", d / "condivisa/Old.QFS");
+
+  InterfacciaFinta ui;
+  ui.scelte.push_back((d / "nuova/New.QFS").string());
+  ASSERT_TRUE(SalvaConNome(p, ui));
+  EXPECT_TRUE(p.NomiImmagini.empty());
+  EXPECT_FALSE(fs::exists(d / "nuova/New_Data" / nomi[0]));
+  ASSERT_EQ(ui.messaggi.size(), 1u);
+  EXPECT_NE(ui.messaggi[0].testo.find(nomi[0] + ": Il file del progetto\n" +
+                                      (d / "condivisa/Old.QFS").string() +
+                                      "\nnon porta più alla cartella da cui il progetto è stato aperto"),
+            std::string::npos) << ui.messaggi[0].testo;
+}
