@@ -405,7 +405,7 @@ bool CreaCartellaDati(Progetto& p, const std::string& nome, Interfaccia* ui) {
     return false;
   }
   const EsitoFile fatta =
-      CreaCartellaSeManca(p.CartellaProgetto + cartellaDati, PermessiCondivisiDelProgetto(nome));
+      CreaCartellaImmagini(p.CartellaProgetto + cartellaDati, nome);
   Mostra(ui, fatta);
   if (fatta.Ok) p.CartellaDati = cartellaDati;
   return fatta.Ok;

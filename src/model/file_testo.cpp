@@ -208,9 +208,6 @@ bool MembroDelGruppo(uid_t uid, gid_t gid) {
   return std::find(gruppi.begin(), gruppi.begin() + n, gid) != gruppi.begin() + n;
 }
 
-// The access control list is kept by the system as this extended attribute.
-constexpr char kAttributoAcl[] = "system.posix_acl_access";
-
 // A file of another user shared through its group (a setgid project folder with group write):
 // the saved file becomes the user's, and goes ahead only when the owner still reads and writes it
 // through the bits that will then apply to her: the group's when she is a member of the group the
@@ -332,25 +329,20 @@ std::optional<std::string> ConservaAttributi(int fd, const std::string& origine,
 // replaces, when given), its bytes on disk, then its name. nuovo: the name is taken only when
 // nothing has it. The temporary file stays open, and locked, until it has its name.
 // A new file gets what any program's new file gets in its folder (0666 less the umask, or the
-// folder's default access list), narrowed by limite. A replacement is made private (0600) and
-// takes the old file's rights before a byte is written.
+// folder's default access list), widened by condivisione, then narrowed by restringi. A
+// replacement is made private (0600) and takes the old file's rights before a byte is written.
 struct PermessiNuovo {
-  mode_t Limite = 07777;
-  gid_t GruppoOrigine = static_cast<gid_t>(-1);
   mode_t Condivisione = 0;
+  RestrizioneNuovo Restringi;
 };
 
 // The bits a new file is given: what it was created with, widened by condivisione (where no
-// default access list decides), then narrowed by limite, and without the group's bits when it
-// is a copy that got another group than its source's.
+// default access list decides).
 mode_t PermessiDelNuovo(const struct stat& creato, const std::string& destinazione,
                         const PermessiNuovo& richiesti) {
   mode_t permessi = creato.st_mode & 07777;
   if (richiesti.Condivisione && !CartellaConAclPredefinita(destinazione))
     permessi |= richiesti.Condivisione & (S_IRWXG | S_IRWXO) & ~static_cast<mode_t>(S_IXGRP | S_IXOTH);
-  permessi &= richiesti.Limite;
-  if (richiesti.GruppoOrigine != static_cast<gid_t>(-1) && creato.st_gid != richiesti.GruppoOrigine)
-    permessi &= ~static_cast<mode_t>(S_IRWXG);
   return permessi;
 }
 
@@ -373,6 +365,8 @@ EsitoFile ScriviAttraversoTemporaneo(const std::string& percorso, const std::str
     ok = ::fstat(fd, &creato) == 0;
     const mode_t permessi = ok ? PermessiDelNuovo(creato, destinazione, richiesti) : 0;
     if (ok && permessi != (creato.st_mode & 07777)) ok = ::fchmod(fd, permessi) == 0;
+    if (ok && richiesti.Restringi) perso = richiesti.Restringi(fd);
+    ok = ok && !perso;
   }
   if (ok && esistente) perso = ConservaAttributi(fd, destinazione, percorso);
   if (perso) {
@@ -454,7 +448,7 @@ std::string MessaggioErroreCartella(int errore, const std::string& cartella) {
   return "Impossibile usare la cartella\n" + cartella + "\nperché " + motivo;
 }
 
-EsitoFile CreaCartellaSeManca(const std::string& cartella, mode_t condivisione) {
+EsitoFile CreaCartellaSeManca(const std::string& cartella, mode_t condivisione, gid_t gruppo) {
   const std::string percorso = PercorsoSistema(cartella);
   struct stat st {};
   if (::stat(percorso.c_str(), &st) == 0) {
@@ -468,38 +462,45 @@ EsitoFile CreaCartellaSeManca(const std::string& cartella, mode_t condivisione) 
   if (condivisione & S_IWGRP) aggiunti |= S_IWGRP | S_IXGRP;
   if (condivisione & S_IROTH) aggiunti |= S_IROTH | S_IXOTH;
   if (condivisione & S_IWOTH) aggiunti |= S_IWOTH | S_IXOTH;
-  if (aggiunti && !CartellaConAclPredefinita(percorso)) {
-    // The folder just made, never one put in its place since.
-    const int fd = ::open(percorso.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd >= 0) {
-      if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() &&
-          (st.st_mode & aggiunti) != aggiunti)
-        ::fchmod(fd, (st.st_mode & 07777) | aggiunti);
-      ::close(fd);
-    }
+  if (CartellaConAclPredefinita(percorso)) aggiunti = 0;
+  // The folder just made, never one put in its place since.
+  const int fd = ::open(percorso.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return {};
+  if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid()) {
+    mode_t permessi = (st.st_mode & 07777) | aggiunti;
+    // The group given, kept for everything made in the folder (setgid), whoever makes it: a user
+    // may give it only a group of hers, and the system then lets her set the bit.
+    if (gruppo != static_cast<gid_t>(-1) &&
+        (st.st_gid == gruppo || ::fchown(fd, static_cast<uid_t>(-1), gruppo) == 0))
+      permessi |= S_ISGID;
+    if (permessi != (st.st_mode & 07777)) ::fchmod(fd, permessi);
   }
+  ::close(fd);
   return {};
 }
 
 namespace {
 
-// The reader of both: segui tells whether a link in the file's own place is followed.
-EsitoFile LeggiIntero(const std::string& percorso, std::string& contenuto, size_t massimo,
-                      bool segui, struct stat* stato) {
+// The reader of both: the file apri in the folder cartella (AT_FDCWD: a path), named percorso in
+// messages; segui tells whether a link in the file's own place is followed. stato and acl, when
+// given, receive the status and the access list of the file read.
+EsitoFile LeggiIntero(int cartella, const std::string& apri, const std::string& percorso,
+                      std::string& contenuto, size_t massimo, bool segui, struct stat* stato,
+                      std::string* acl) {
   // Opened without waiting, so that a FIFO with no writer does not hold the program; what it is
   // decides before a byte is read.
-  const int fd = ::open(PercorsoSistema(percorso).c_str(),
-                        O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (segui ? 0 : O_NOFOLLOW));
+  const int fd = ::openat(cartella, apri.c_str(),
+                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (segui ? 0 : O_NOFOLLOW));
   if (fd < 0) {
     const int errore = errno;
     struct stat st {};
-    if (!segui && errore == ELOOP && ::lstat(PercorsoSistema(percorso).c_str(), &st) == 0 &&
-        S_ISLNK(st.st_mode))
+    if (!segui && errore == ELOOP &&
+        ::fstatat(cartella, apri.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode))
       return EsitoFile::Errore("È un collegamento simbolico, non il file stesso: il file non è "
                                "stato letto\n" + percorso);
     // The folders could be searched (the file is there) but the file itself may not be read:
     // the message is about the file, not a folder.
-    if ((errore == EACCES || errore == EPERM) && ::stat(PercorsoSistema(percorso).c_str(), &st) == 0)
+    if ((errore == EACCES || errore == EPERM) && ::fstatat(cartella, apri.c_str(), &st, 0) == 0)
       return EsitoFile::Errore("L'utente non dispone dell'autorizzazione a leggere il file\n" +
                                percorso + "\nOperazione annullata!");
     return ErroreSistema(errore, "leggere", percorso);
@@ -515,6 +516,10 @@ EsitoFile LeggiIntero(const std::string& percorso, std::string& contenuto, size_
     return EsitoFile::Errore("Non è un file ma un dispositivo, una coda (FIFO) o un socket: "
                              "impossibile leggere il file\n" + percorso);
   if (stato) *stato = st;
+  if (acl && !AclDelFile(fd, *acl))
+    return EsitoFile::Errore("Impossibile leggere le autorizzazioni concesse ad altri utenti "
+                             "(ACL) del file\n" + percorso + "\n(errore di sistema " +
+                             std::to_string(errno) + ")");
   const auto troppoGrande = [&] {
     return EsitoFile::Errore("Il file è troppo grande (oltre " + std::to_string(massimo / 1024) +
                              " kB) per essere un file del programma: impossibile leggere il file\n" +
@@ -537,13 +542,30 @@ EsitoFile LeggiIntero(const std::string& percorso, std::string& contenuto, size_
 
 }  // namespace
 
-EsitoFile LeggiFileIntero(const std::string& percorso, std::string& contenuto, size_t massimo) {
-  return LeggiIntero(percorso, contenuto, massimo, true, nullptr);
+bool AclDelFile(int fd, std::string& acl) {
+  acl.clear();
+  for (int prova = 0; prova < 8; ++prova) {
+    const ssize_t n = ::fgetxattr(fd, kAttributoAcl, nullptr, 0);
+    if (n < 0) return errno == ENODATA || errno == ENOTSUP;
+    acl.resize(static_cast<size_t>(n));
+    const ssize_t letti = ::fgetxattr(fd, kAttributoAcl, acl.data(), acl.size());
+    if (letti < 0 && errno == ERANGE) continue;  // grown in between
+    if (letti < 0) return errno == ENODATA || errno == ENOTSUP;
+    acl.resize(static_cast<size_t>(letti));
+    return true;
+  }
+  return false;
 }
 
-EsitoFile LeggiFileProprio(const std::string& percorso, std::string& contenuto, size_t massimo,
-                           struct stat& stato) {
-  return LeggiIntero(percorso, contenuto, massimo, false, &stato);
+EsitoFile LeggiFileIntero(const std::string& percorso, std::string& contenuto, size_t massimo) {
+  return LeggiIntero(AT_FDCWD, PercorsoSistema(percorso), percorso, contenuto, massimo, true,
+                     nullptr, nullptr);
+}
+
+EsitoFile LeggiFileProprio(int cartella, const std::string& nome, const std::string& percorso,
+                           std::string& contenuto, size_t massimo, struct stat& stato,
+                           std::string& acl) {
+  return LeggiIntero(cartella, nome, percorso, contenuto, massimo, false, &stato, &acl);
 }
 
 EsitoFile ScriviFileSicuro(const std::string& percorso, const std::string& contenuto) {
@@ -580,11 +602,11 @@ EsitoFile ScriviFileSicuro(const std::string& percorso, const std::string& conte
 }
 
 EsitoFile ScriviFileNuovo(const std::string& percorso, const std::string& contenuto,
-                          mode_t limite, gid_t gruppoOrigine, mode_t condivisione) {
+                          mode_t condivisione, const RestrizioneNuovo& restringi) {
   if (percorso.find('\\') != std::string::npos)
     return EsitoFile::Errore(MessaggioBarraRovesciata(percorso));
   return ScriviAttraversoTemporaneo(percorso, PercorsoSistema(percorso), contenuto, nullptr, true,
-                                    {limite, gruppoOrigine, condivisione});
+                                    {condivisione, restringi});
 }
 
 void RimuoviTemporaneiAbbandonati(const std::string& cartella,

@@ -52,7 +52,7 @@ bool SalvaBMP3D(const std::string& nome, const Immagine3D& img, bool nuovo, std:
   }
   const std::vector<uint8_t> dati = DatiBMP(img);
   const std::string testo(dati.begin(), dati.end());
-  const EsitoFile e = nuovo ? ScriviFileNuovo(nome, testo, 07777, static_cast<gid_t>(-1), condivisione)
+  const EsitoFile e = nuovo ? ScriviFileNuovo(nome, testo, condivisione)
                             : ScriviFileSicuro(nome, testo);
   if (!e.Ok && motivo) *motivo = e.Messaggio;
   return e.Ok;

@@ -27,8 +27,7 @@ std::string CartellaImmagini(const Progetto& p) { return p.CartellaProgetto + p.
 bool PreparaCartella(Progetto& p, Interfaccia& ui) {
   if (p.NomiImmagini.empty() || !CartellaDatiAmmessa(p.CartellaDati))
     return CreaCartellaDati(p, p.NomeFile, &ui);
-  const EsitoFile fatta =
-      CreaCartellaSeManca(CartellaImmagini(p), PermessiCondivisiDelProgetto(p.NomeFile));
+  const EsitoFile fatta = CreaCartellaImmagini(CartellaImmagini(p), p.NomeFile);
   if (!fatta.Ok) ui.Messaggio(fatta.Messaggio, "Attenzione!", IconaMessaggio::Esclamazione);
   return fatta.Ok;
 }

@@ -1,6 +1,7 @@
 // The safe writer: refused targets stay as they were, temporary files never touch a user's file
 // and never stay behind, and every failure names the file and why.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -14,6 +15,7 @@
 #include <iterator>
 #include <optional>
 
+#include "model/diritti_copia.h"
 #include "model/file_progetto.h"
 #include "model/file_testo.h"
 #include "model/stato.h"
@@ -254,15 +256,15 @@ TEST(ScritturaSicura, IlFileRiscrittoTieneProprietarioEPermessi) {
 
 // An access list as the system keeps it in the attribute system.posix_acl_access: version 2,
 // then entries of tag, permissions and user (sorted by tag, then user).
-std::string Acl(uid_t collega) {
+std::string Acl(uid_t collega, uint32_t diritti = 6) {
   std::string a;
   const auto metti = [&](uint32_t v, int byte) {
     for (int k = 0; k < byte; ++k) a += static_cast<char>((v >> (8 * k)) & 0xFF);
   };
   metti(2, 4);
   const uint32_t nessuno = 0xFFFFFFFF;
-  const uint32_t voci[][3] = {{0x01, 6, nessuno}, {0x02, 6, collega}, {0x04, 4, nessuno},
-                              {0x10, 6, nessuno}, {0x20, 0, nessuno}};
+  const uint32_t voci[][3] = {{0x01, 6, nessuno}, {0x02, diritti, collega}, {0x04, 4, nessuno},
+                              {0x10, diritti, nessuno}, {0x20, 0, nessuno}};
   for (const auto& v : voci) {
     metti(v[0], 2);
     metti(v[1], 2);
@@ -367,25 +369,43 @@ std::optional<int> DirittiEffettivi(const fs::path& f, uid_t utente) {
 
 }  // namespace
 
-// In a folder whose default access list gives a colleague rw, every file the program makes
-// (a new file written safely or as new, and a new file narrowed as a private picture's copy)
-// gets what any program's new file gets there: the colleague's entry effective rw, unless the
-// copy's source kept the group out.
+// In a folder whose default access list gives a colleague rw, every new file the program makes
+// (written safely or as new) gets what any program's new file gets there: the colleague's entry
+// effective rw. A copy of a picture gets no more than its source gave: a copy of a picture the
+// colleague could not read names him nowhere, one of a picture whose list let him read keeps
+// just that.
 TEST(ScritturaSicura, UnNuovoFilePrendeLAclPredefinitaDellaCartella) {
   const fs::path d = Cartella("acl_predefinita");
   const std::string acl = Acl(kNobody);
   if (::setxattr(d.c_str(), "system.posix_acl_default", acl.data(), acl.size(), 0) != 0)
     GTEST_SKIP() << "il file system di " << d << " non conserva le ACL (errore " << errno << ")";
+  const fs::path sorgenti = Cartella("acl_sorgenti");
+  const auto copia = [&](const std::string& sorgente) {
+    return [sorgente](const std::string& f) {
+      DirittiFile diritti;
+      const int fd = ::open(sorgente.c_str(), O_RDONLY | O_CLOEXEC);
+      const bool letti = fd >= 0 && ::fstat(fd, &diritti.Stato) == 0 && AclDelFile(fd, diritti.Acl);
+      if (fd >= 0) ::close(fd);
+      if (!letti) return EsitoFile::Errore("sorgente illeggibile");
+      return ScriviFileNuovo(f, "BM", 0, [&](int nuovo) { return RestringiCopia(nuovo, diritti); });
+    };
+  };
+  Scrivi(sorgenti / "Gruppo.BMP", "BM");
+  fs::permissions(sorgenti / "Gruppo.BMP", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  Scrivi(sorgenti / "Collega.BMP", "BM");
+  const std::string lettura = Acl(kNobody, 4);
+  ASSERT_EQ(::setxattr((sorgenti / "Collega.BMP").c_str(), "system.posix_acl_access", lettura.data(),
+                       lettura.size(), 0), 0) << errno;
   struct Caso {
     const char* nome;
     std::function<EsitoFile(const std::string&)> scrivi;
-    int attesi;
+    std::optional<int> attesi;
   };
   const std::vector<Caso> casi = {
       {"Nuovo.QFS", [](const std::string& f) { return ScriviFileSicuro(f, "DATI"); }, 6},
       {"S1.BMP", [](const std::string& f) { return ScriviFileNuovo(f, "BM"); }, 6},
-      {"S2.BMP", [](const std::string& f) { return ScriviFileNuovo(f, "BM", 07770); }, 6},
-      {"S3.BMP", [](const std::string& f) { return ScriviFileNuovo(f, "BM", 07707); }, 0},
+      {"S2.BMP", copia((sorgenti / "Gruppo.BMP").string()), std::nullopt},
+      {"S3.BMP", copia((sorgenti / "Collega.BMP").string()), 4},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);

@@ -30,16 +30,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A small snapshot of one colour.
-Fotografo3D Fotografo() {
-  return [](int, int, std::string&) -> std::optional<Immagine3D> {
-    Immagine3D img;
-    img.Larghezza = 8;
-    img.Altezza = 6;
-    img.RGB.assign(8 * 6 * 3, 120);
-    return img;
-  };
-}
+Fotografo3D Fotografo() { return FotografoUnColore(); }
 
 // A copy of the program that opens the project file.
 Progetto Apri(const fs::path& file) {
