@@ -148,10 +148,6 @@ bool SalvaConNome(Progetto& p, Interfaccia& ui) {
   return true;
 }
 
-void SegnaSalvato(Progetto& p) { p.TestoSalvato = TestoFileProgetto(p); }
-
-bool ProgettoModificato(const Progetto& p) { return TestoFileProgetto(p) != p.TestoSalvato; }
-
 bool SalvaProgetto(Progetto& p, Interfaccia& ui) {
   if (Anonimo(p.NomeFile)) return SalvaConNome(p, ui);
   std::vector<CaricoDigitato> digitati;

@@ -46,13 +46,6 @@ void AvvisaLocalitaSconosciuta(const Progetto& p, Interfaccia& ui);
 // shown, removes what the copy made and changes nothing. True when the project was saved.
 bool SalvaConNome(Progetto& p, Interfaccia& ui);
 
-// The project's file text becomes the reference that "changed" is measured against: called
-// once a project has been opened, saved or made new.
-void SegnaSalvato(Progetto& p);
-// True when the project would be saved as a text other than the one it was opened, saved or
-// made new with: only then can closing it lose anything.
-bool ProgettoModificato(const Progetto& p);
-
 // True for the name of a project that has no file yet.
 bool Anonimo(const std::string& nome);
 

@@ -5,11 +5,10 @@
 #include <optional>
 
 #include "model/blocco_progetto.h"
-#include "model/comandi_file.h"
 #include "model/file_progetto.h"
 #include "model/file_testo.h"
-#include "model/gestione_immagini.h"
 #include "model/interfaccia.h"
+#include "model/nomi_immagini.h"
 #include "model/stato.h"
 
 namespace {
@@ -112,5 +111,51 @@ bool SalvaProgettoCondiviso(Progetto& p, Interfaccia& ui) {
   p.NomiImmagini = nuovo.NomiImmagini;
   SegnaScritto(p, p);
   SegnaSalvato(p);
+  return true;
+}
+
+std::vector<std::string> ElencoDaScrivere(const Progetto& p, const std::vector<std::string>& proprio,
+                                          const std::vector<std::string>& aggiunte,
+                                          const std::vector<std::string>& tolte) {
+  Progetto suDisco = p;
+  NuovoProgetto(suDisco);
+  if (!LeggiFile(suDisco, p.NomeFile).Ok) return proprio;
+  const std::vector<std::string> base = suDisco.NomiImmagini;
+  // Nothing changed on disk since this copy last wrote its list, or a list of pictures in
+  // another folder, which cannot be joined to this one's.
+  if (base == p.NomiImmagini ||
+      (!base.empty() && !StessoNome(suDisco.CartellaDati, p.CartellaDati)))
+    return proprio;
+  std::vector<std::string> elenco = base;
+  // One entry for each one the user removed, so that a name listed twice and removed once stays.
+  for (const std::string& nome : tolte) {
+    const auto it = std::find_if(elenco.begin(), elenco.end(),
+                                 [&](const std::string& n) { return StessoNome(n, nome); });
+    if (it != elenco.end()) elenco.erase(it);
+  }
+  for (const std::string& nome : aggiunte)
+    if (std::none_of(elenco.begin(), elenco.end(), [&](const std::string& n) { return StessoNome(n, nome); }))
+      elenco.push_back(nome);
+  return elenco;
+}
+
+bool ScriviSoloElencoImmagini(Progetto& p, const std::vector<std::string>& elenco, Interfaccia& ui) {
+  // The file as it was last saved, with only its image list (and its images folder) changed.
+  Progetto salvato = p;
+  NuovoProgetto(salvato);
+  // Its refusal is said; a warning about lines left out was said when it was opened.
+  const EsitoFile letto = LeggiFile(salvato, p.NomeFile);
+  if (!letto.Ok) {
+    ui.Messaggio(letto.Messaggio + "\nL'elenco delle immagini non è stato scritto nel file.",
+                 "Attenzione!", IconaMessaggio::Esclamazione);
+    return false;
+  }
+  salvato.CartellaDati = p.CartellaDati;
+  salvato.NomiImmagini = elenco;
+  if (!SalvaFile(salvato, p.NomeFile, &ui).Ok) return false;
+  SegnaScrittoSoloElenco(p, salvato);
+  p.NomiImmagini = elenco;
+  // "Changed" is measured against what the file now holds: the edits are still unsaved.
+  p.TestoSalvato = TestoFileProgetto(salvato);
   return true;
 }

@@ -38,3 +38,18 @@ void SegnaScrittoSoloElenco(Progetto& p, const Progetto& scritto);
 // nothing. A lock not taken in time, a No, or a failed write is said (or answered) and changes
 // nothing. True when the file was written; the project then takes the merged list.
 bool SalvaProgettoCondiviso(Progetto& p, Interfaccia& ui);
+
+// The image list to write into the project file: what the file on disk lists now (another copy
+// of the program on the same project may have added or removed pictures since this one last
+// wrote), less one entry for each name in tolte, with each name of aggiunte not yet listed added
+// at the end. proprio, this copy's own new list, when the file lists what this copy last wrote,
+// cannot be read, or lists pictures of another images folder.
+std::vector<std::string> ElencoDaScrivere(const Progetto& p, const std::vector<std::string>& proprio,
+                                          const std::vector<std::string>& aggiunte,
+                                          const std::vector<std::string>& tolte);
+
+// Writes the image list (and images folder) into the project file as it was last saved, every
+// other value as it is on disk; the project takes the list, and counts as changed against what
+// the file now holds, so that edits not saved yet are still asked about. False, with the reason
+// shown, when the file cannot be read back or written: the project is left as it was.
+bool ScriviSoloElencoImmagini(Progetto& p, const std::vector<std::string>& elenco, Interfaccia& ui);

@@ -9,7 +9,6 @@
 
 #include "model/blocco_progetto.h"
 #include "model/cartelle.h"
-#include "model/comandi_file.h"
 #include "model/file_progetto.h"
 #include "model/file_testo.h"
 #include "model/gestione_immagini.h"
