@@ -11,17 +11,7 @@
 #include <thread>
 
 #include "model/cartelle.h"
-
-namespace {
-
-// The file the name leads to now is the one open.
-bool AncoraLui(int fd, const std::string& percorso) {
-  struct stat aperto {}, nominato {};
-  return ::fstat(fd, &aperto) == 0 && ::stat(percorso.c_str(), &nominato) == 0 &&
-         aperto.st_dev == nominato.st_dev && aperto.st_ino == nominato.st_ino;
-}
-
-}  // namespace
+#include "model/file_testo.h"
 
 BloccoProgetto::BloccoProgetto(const std::string& nome, std::chrono::milliseconds attesa) {
   const std::string percorso = PercorsoSistema(nome);
@@ -55,7 +45,7 @@ BloccoProgetto::BloccoProgetto(const std::string& nome, std::chrono::millisecond
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     // The copy that held it may have replaced the file meanwhile: the new one is locked.
-    if (AncoraLui(fd, percorso)) {
+    if (DescrittoreDelPercorso(fd, percorso, true)) {
       fd_ = fd;
       return;
     }

@@ -149,9 +149,7 @@ int CreaTemporaneo(const std::string& destinazione, std::string& temporaneo, mod
     const bool senzaBlocchi = !bloccato && errno != EINTR;
     // Between its making and its lock another save may have taken it for abandoned: the file
     // is kept only when the name still leads to it.
-    struct stat aperto {}, nominato {};
-    const bool suo = ::fstat(fd, &aperto) == 0 && ::lstat(percorso.c_str(), &nominato) == 0 &&
-                     aperto.st_ino == nominato.st_ino && aperto.st_dev == nominato.st_dev;
+    const bool suo = DescrittoreDelPercorso(fd, percorso, false);
     if (suo && (bloccato || senzaBlocchi)) {
       temporaneo = percorso;
       return fd;
@@ -413,6 +411,13 @@ EsitoFile ScriviAttraversoTemporaneo(const std::string& percorso, const std::str
 
 }  // namespace
 
+bool DescrittoreDelPercorso(int fd, const std::string& percorso, bool segui) {
+  struct stat aperto {}, nominato {};
+  return ::fstat(fd, &aperto) == 0 &&
+         (segui ? ::stat(percorso.c_str(), &nominato) : ::lstat(percorso.c_str(), &nominato)) == 0 &&
+         aperto.st_dev == nominato.st_dev && aperto.st_ino == nominato.st_ino;
+}
+
 // A save replaces the linked file and leaves the link a link.
 bool DestinazioneReale(const std::string& percorso, std::string& destinazione) {
   namespace fs = std::filesystem;
@@ -604,10 +609,9 @@ void RimuoviTemporaneiAbbandonati(const std::string& cartella,
     const std::string percorso = it->path().string();
     const int fd = ::open(percorso.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
-    struct stat aperto {}, nominato {};
+    struct stat aperto {};
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &aperto) == 0 &&
-        S_ISREG(aperto.st_mode) && ::lstat(percorso.c_str(), &nominato) == 0 &&
-        aperto.st_ino == nominato.st_ino && aperto.st_dev == nominato.st_dev)
+        S_ISREG(aperto.st_mode) && DescrittoreDelPercorso(fd, percorso, false))
       ::unlink(percorso.c_str());
     ::close(fd);
   }

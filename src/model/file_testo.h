@@ -55,6 +55,10 @@ EsitoFile CreaCartellaSeManca(const std::string& cartella, mode_t condivisione =
 // folder) until a name that is no link, which may not exist. False for a loop of links.
 bool DestinazioneReale(const std::string& percorso, std::string& destinazione);
 
+// True when the path names, now, the file open on fd (the path's own last link followed when
+// segui): one replaced or swapped for another since it was opened is not it.
+bool DescrittoreDelPercorso(int fd, const std::string& percorso, bool segui);
+
 // Reads the whole file as bytes. Only an ordinary file is read: a folder, a device, a FIFO or a
 // socket is refused without waiting on it, and so is a file of more than massimo bytes.
 EsitoFile LeggiFileIntero(const std::string& percorso, std::string& contenuto,

@@ -209,9 +209,7 @@ int ApriCartellaDati(const fs::path& dati) {
                           O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   ::close(progetto);
   if (fd < 0) return -1;
-  struct stat aperta {}, risolta {};
-  if (::fstat(fd, &aperta) != 0 || ::stat(dati.c_str(), &risolta) != 0 ||
-      aperta.st_dev != risolta.st_dev || aperta.st_ino != risolta.st_ino) {
+  if (!DescrittoreDelPercorso(fd, dati.string(), true)) {
     ::close(fd);
     return -1;
   }
