@@ -11,7 +11,6 @@
 #include <string_view>
 #include <system_error>
 
-#include "model/blocco_progetto.h"
 #include "model/cartelle.h"
 #include "model/codifica.h"
 #include "model/file_progetto.h"
@@ -265,19 +264,17 @@ EsitoImmagini ConfermaImmagini(Progetto& p, const GestioneImmagini& g, Interfacc
   const std::vector<std::string> prima = ApriGestioneImmagini(p).NomiForm;
   if (g.NomiForm == prima) return esito;  // nothing removed: the file stays as it is
   // Another copy of the program may be writing the list too: it is read, merged and written
-  // while that copy waits.
-  const BloccoProgetto blocco(p.NomeFile);
-  if (!blocco.Preso()) {
-    ui.Messaggio(blocco.Messaggio(), "Attenzione!", IconaMessaggio::Esclamazione);
+  // while that copy waits. Only what the user removed leaves the list the file holds.
+  ScritturaCondivisa scrittura(p, p.NomeFile, p.TestoSuDisco, ScopoScrittura::Elenco);
+  if (!scrittura.Pronta(ui)) {
     esito.Annullato = true;
     return esito;
   }
-  // Another copy of the program may have added pictures to the file since: only what the user
-  // removed leaves the list.
-  const std::vector<std::string> elenco = ElencoDaScrivere(p, g.NomiForm, {}, g.Cancellate);
+  const ElencoImmagini unito = EntroIlLimite(scrittura.Unisci(p, g.NomiForm), ui);
+  const std::vector<std::string>& elenco = unito.Nomi;
 
   // Values another copy saved meanwhile are overwritten only when the user says so.
-  const bool altraCopia = ConfrontaConDisco(p).AltriDati;
+  const bool altraCopia = scrittura.AltriDati(p);
   bool salvaTutto = !altraCopia;
   if (modificheNonSalvate)
     salvaTutto = ui.Domanda("Il progetto contiene modifiche non ancora salvate. Vuoi salvarle "
@@ -285,18 +282,8 @@ EsitoImmagini ConfermaImmagini(Progetto& p, const GestioneImmagini& g, Interfacc
                             "solo l'elenco delle immagini)",
                             "Attenzione!") &&
                  (!altraCopia || SovrascriviAltraCopia(p, ui));
-  if (salvaTutto) {
-    Progetto nuovo = p;
-    nuovo.NomiImmagini = elenco;
-    // SalvaFile says why it failed; the project keeps its list and no file is touched.
-    if (!SalvaFile(nuovo, p.NomeFile, &ui).Ok) {
-      esito.Annullato = true;
-      return esito;
-    }
-    p.NomiImmagini = elenco;
-    SegnaScritto(p, p);
-    SegnaSalvato(p);
-  } else if (!ScriviSoloElencoImmagini(p, elenco, ui)) {
+  // The write says why it failed; the project keeps its list and no file is touched.
+  if (!scrittura.Scrivi(p, unito, salvaTutto, ui)) {
     esito.Annullato = true;
     return esito;
   }

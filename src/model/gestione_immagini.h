@@ -51,8 +51,8 @@ struct EsitoImmagini {
                                           // images folder leads out of the project's folder
 };
 
-// "Ok": when the user removed a name, the project takes the new list (ElencoDaScrivere: the
-// names the user removed leave the list the file holds) and its file is rewritten;
+// "Ok": when the user removed a name, the project takes the new list (ScritturaCondivisa::Unisci:
+// the names the user removed leave the list the file holds) and its file is rewritten;
 // a name whose file cannot be reached stays listed. Only after a successful save are the
 // removed images' files deleted, except a file that a remaining entry still names. Only a BMP
 // picture in the project's data folder is ever deleted (see CartellaDatiAmmessa,
@@ -64,9 +64,9 @@ struct EsitoImmagini {
 // and why. Files are deleted through a handle of the data folder opened without following a
 // link, so that a folder swapped for a link after the check redirects nothing. With edits not
 // saved yet (modificheNonSalvate) the user is asked whether to save them too; otherwise only the
-// image list is written into the file as it was saved (ScriviSoloElencoImmagini), and the edits
-// stay unsaved in the program. The list is read, merged and written under the project's lock
-// (BloccoProgetto); values another copy saved meanwhile are kept unless the user, asked,
+// image list is written into the file as it stands, and the edits stay unsaved in the program.
+// The list is read, merged and written under the project's lock (ScritturaCondivisa); values
+// another copy saved meanwhile are kept unless the user, asked,
 // overwrites them with unsaved edits. A lock not taken in time, a failed save changes nothing and deletes nothing; a file that
 // cannot be deleted is named in a message.
 EsitoImmagini ConfermaImmagini(Progetto& p, const GestioneImmagini& g, Interfaccia& ui,

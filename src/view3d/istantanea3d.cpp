@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <vector>
 
-#include "model/blocco_progetto.h"
 #include "model/cartelle.h"
 #include "model/file_progetto.h"
 #include "model/file_testo.h"
@@ -58,11 +57,8 @@ bool SalvaIstantanea3D(Progetto& p, Interfaccia& ui, const Fotografo3D& fotograf
   }
   // Another copy of the program may be writing the list of this project: the snapshot is
   // named, listed and written while that copy waits, and waits for it in turn.
-  const BloccoProgetto blocco(p.NomeFile);
-  if (!blocco.Preso()) {
-    ui.Messaggio(blocco.Messaggio(), "Attenzione!", IconaMessaggio::Esclamazione);
-    return false;
-  }
+  ScritturaCondivisa scrittura(p, p.NomeFile, p.TestoSuDisco, ScopoScrittura::Elenco);
+  if (!scrittura.Pronta(ui)) return false;
   // Edits the user has not saved are not written unasked: the file on disk then takes only the
   // new picture, and the project stays marked as changed. Asked before the images folder is
   // named, which is the snapshot's own change, not the user's.
@@ -90,27 +86,24 @@ bool SalvaIstantanea3D(Progetto& p, Interfaccia& ui, const Fotografo3D& fotograf
                  "Attenzione!", IconaMessaggio::Esclamazione);
     return false;
   }
-  std::vector<std::string> proprio = ApriGestioneImmagini(p).NomiForm;
+  std::vector<std::string> proprio = p.NomiImmagini;
   proprio.push_back(nome);
   // Another copy of the program on the same project may have listed its own snapshots since:
   // the new picture joins the list the file holds, and none of theirs leaves it.
-  const std::vector<std::string> elenco = ElencoDaScrivere(p, proprio, {nome}, {});
-  if (static_cast<int>(elenco.size()) > kMassimoImmagini) {
+  const ElencoImmagini elenco = scrittura.Unisci(p, proprio);
+  if (static_cast<int>(elenco.Nomi.size()) > kMassimoImmagini) {
     ::unlink(percorso.c_str());  // written just now under a name no file had
     ui.Messaggio(MessaggioLimiteImmagini(), "Attenzione!", IconaMessaggio::Esclamazione);
     return false;
   }
-  p.NomiImmagini = elenco;
   // Values another copy saved meanwhile are not overwritten by a snapshot either.
-  const bool soloElenco = modificato || ConfrontaConDisco(p).AltriDati;
-  const bool scritto = soloElenco ? ScriviSoloElencoImmagini(p, elenco, ui)
-                                  : SalvaFile(p, p.NomeFile, &ui).Ok;
+  const bool soloElenco = modificato || scrittura.AltriDati(p);
   // A project file that cannot be written has said why; the image stays listed, to be saved
   // with the project next time, but is not announced as if all had gone well.
-  if (!scritto) return true;
-  if (!soloElenco) {  // the file holds the project as it now is
-    SegnaScritto(p, p);
-    SegnaSalvato(p);
+  if (!scrittura.Scrivi(p, elenco, !soloElenco, ui)) {
+    p.NomiImmagini = elenco.Nomi;
+    p.CartellaDati = elenco.CartellaDati;
+    return true;
   }
   ui.Messaggio("Immagine:\n" + nome + "\nsalvata con successo nella cartella:\n" +
                    PercorsoSistema(CartellaImmagini(p)) +

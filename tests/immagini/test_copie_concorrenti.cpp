@@ -2,11 +2,13 @@
 // lists, nor lists again those the other removed, nor overwrites unasked what the other saved.
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -241,4 +243,75 @@ TEST(DueCopieInsieme, UnFileBloccatoTroppoALungoSiDiceESiLasciaCom_era) {
   EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path() / "Solaio1_Data"),
                           fs::directory_iterator()),
             1);
+}
+
+// A project that lists no picture, open in two copies: the first takes a snapshot, the second
+// saves (with or without an edit of its own). The file keeps the picture and its images
+// folder, the second copy takes it into its own list without a word, and the first keeps it
+// at its next save.
+TEST(DueCopieInsieme, LaPrimaIstantaneaResistAlSalvataggioDellAltra) {
+  for (const bool modifica : {false, true}) {
+    SCOPED_TRACE(modifica ? "con una modifica" : "senza modifiche");
+    const fs::path file = ProgettoConImmagini(modifica ? "prima_mod" : "prima", 0);
+    Progetto a = Apri(file), b = Apri(file);
+    InterfacciaFinta uiA, uiB;
+    ASSERT_TRUE(SalvaIstantanea3D(a, uiA, Fotografo(), "130000"));
+    const std::vector<std::string> diA = a.NomiImmagini;
+    ASSERT_EQ(diA.size(), 1u);
+    if (modifica) b.LatoX += 30;
+    ASSERT_TRUE(SalvaProgetto(b, uiB));
+    EXPECT_TRUE(uiB.messaggi.empty()) << uiB.messaggi[0].testo;
+    EXPECT_EQ(b.NomiImmagini, diA);
+    EXPECT_EQ(b.CartellaDati, "\\Solaio1_Data");
+    Progetto letto = Apri(file);
+    EXPECT_EQ(letto.NomiImmagini, diA);
+    EXPECT_EQ(letto.CartellaDati, "\\Solaio1_Data");
+    a.LatoY += 10;
+    uiA.risposte.push_back(Risposta::Si);  // B's edit, if any, is overwritten by A's save
+    ASSERT_TRUE(SalvaProgetto(a, uiA));
+    EXPECT_EQ(ElencoNelFile(file), diA);
+    EXPECT_TRUE(fs::exists(file.parent_path() / "Solaio1_Data" / diA[0]));
+  }
+}
+
+// A snapshot kept in memory because the project file could not be written (the file-size
+// limit stands in for a full disk): the image manager's Ok and the next snapshot keep it, and
+// write it into the file with the rest.
+TEST(UnaCopia, LIstantaneaTenutaInMemoriaRestaNellElenco) {
+  for (const bool conGestione : {true, false}) {
+    SCOPED_TRACE(conGestione ? "Ok della gestione immagini" : "istantanea seguente");
+    const fs::path file = ProgettoConImmagini(conGestione ? "memoria_ok" : "memoria_ist", 1);
+    Progetto a = Apri(file);
+    const std::string prima = a.NomiImmagini[0];
+    InterfacciaFinta ui;
+    rlimit limite{};
+    ::getrlimit(RLIMIT_FSIZE, &limite);
+    const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit piccolo = limite;
+    piccolo.rlim_cur = 600;  // the picture (198 bytes) fits, the project file does not
+    ::setrlimit(RLIMIT_FSIZE, &piccolo);
+    const bool elencata = SalvaIstantanea3D(a, ui, Fotografo(), "140000");
+    ::setrlimit(RLIMIT_FSIZE, &limite);
+    std::signal(SIGXFSZ, segnale);
+    ASSERT_TRUE(elencata);
+    ASSERT_EQ(a.NomiImmagini.size(), 2u);
+    const std::string inMemoria = a.NomiImmagini[1];
+    EXPECT_EQ(ElencoNelFile(file), std::vector<std::string>{prima});
+    std::vector<std::string> atteso;
+    if (conGestione) {
+      GestioneImmagini g = ApriGestioneImmagini(a);
+      ASSERT_TRUE(CancellaImmagine(g));  // the first picture
+      ASSERT_TRUE(ConfermaImmagini(a, g, ui, false).Scritto);
+      atteso = {inMemoria};
+    } else {
+      ASSERT_TRUE(SalvaIstantanea3D(a, ui, Fotografo(), "140100"));
+      atteso = {prima, inMemoria, a.NomiImmagini.back()};
+    }
+    EXPECT_EQ(ElencoNelFile(file), atteso);
+    EXPECT_EQ(a.NomiImmagini, atteso);
+    std::set<std::string> suDisco;
+    for (const auto& f : fs::directory_iterator(file.parent_path() / "Solaio1_Data"))
+      suDisco.insert(f.path().filename().string());
+    EXPECT_EQ(suDisco, std::set<std::string>(atteso.begin(), atteso.end()));
+  }
 }
