@@ -551,17 +551,19 @@ EsitoFile LeggiFileProprio(const std::string& percorso, std::string& contenuto, 
   return LeggiIntero(percorso, contenuto, massimo, false, &stato);
 }
 
-EsitoFile ScriviFileSicuro(const std::string& percorso, const std::string& contenuto) {
+namespace {
+
+// What is already there decides before anything is written: a folder, a device or a file the
+// user may not write is never replaced through the rename (which the folder's rights would
+// allow), and a folder the user may not write takes no temporary file. destinazione: the file
+// the path finally names; esiste, esistente: whether it is there, and its status.
+EsitoFile Sostituibile(const std::string& percorso, std::string& destinazione, bool& esiste,
+                       struct stat& esistente) {
   if (percorso.find('\\') != std::string::npos)
     return EsitoFile::Errore(MessaggioBarraRovesciata(percorso));
-  std::string destinazione;
   if (!DestinazioneReale(PercorsoSistema(percorso), destinazione))
     return ErroreSistema(ELOOP, "scrivere", percorso);
-  // What is already there decides before anything is written: a folder, a device or a file
-  // the user may not write is never replaced through the rename (which the folder's rights
-  // would allow).
-  struct stat esistente {};
-  const bool esiste = ::stat(destinazione.c_str(), &esistente) == 0;
+  esiste = ::stat(destinazione.c_str(), &esistente) == 0;
   if (esiste) {
     if (S_ISDIR(esistente.st_mode)) return ErroreSistema(EISDIR, "scrivere", percorso);
     if (!S_ISREG(esistente.st_mode))
@@ -576,6 +578,26 @@ EsitoFile ScriviFileSicuro(const std::string& percorso, const std::string& conte
                                ")\nIl file è rimasto com'era.\nOperazione annullata!");
     }
   }
+  const std::string cartella = CartellaENome(destinazione).first;
+  if (::faccessat(AT_FDCWD, cartella.empty() ? "." : cartella.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+    return ErroreSistema(errno, "scrivere", percorso);
+  return {};
+}
+
+}  // namespace
+
+EsitoFile ControllaSostituibile(const std::string& percorso) {
+  std::string destinazione;
+  bool esiste = false;
+  struct stat esistente {};
+  return Sostituibile(percorso, destinazione, esiste, esistente);
+}
+
+EsitoFile ScriviFileSicuro(const std::string& percorso, const std::string& contenuto) {
+  std::string destinazione;
+  bool esiste = false;
+  struct stat esistente {};
+  if (EsitoFile e = Sostituibile(percorso, destinazione, esiste, esistente); !e.Ok) return e;
   RimuoviTemporaneiAbbandonati(CartellaENome(destinazione).first,
                                [&](const std::string& bersaglio) {
                                  return bersaglio == NomeNelTemporaneo(CartellaENome(destinazione).second);

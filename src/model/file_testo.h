@@ -83,6 +83,11 @@ EsitoFile LeggiFileProprio(const std::string& percorso, std::string& contenuto, 
 // holding a backslash is refused (MessaggioBarraRovesciata): it would be written elsewhere.
 EsitoFile ScriviFileSicuro(const std::string& percorso, const std::string& contenuto);
 
+// What ScriviFileSicuro refuses before writing a byte, said as it says it: a target the user may
+// not write (nor its folder, where the temporary file is made), a folder, a device, a loop of
+// links, an append-only or immutable file. Asked before work only that file could record.
+EsitoFile ControllaSostituibile(const std::string& percorso);
+
 // Writes a file that must be new: through a temporary file of its own (as above) that takes the
 // name only when nothing has it, so that no file, link or folder already there is replaced or
 // written through. Used for the snapshot pictures, whose names the program chooses. The file gets

@@ -1,8 +1,12 @@
 // Writing a project file another copy of the program may be working on.
 #include "model/salvataggio_condiviso.h"
 
-#include <algorithm>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <cerrno>
+
+#include "model/cartelle.h"
 #include "model/file_progetto.h"
 #include "model/interfaccia.h"
 #include "model/nomi_immagini.h"
@@ -66,6 +70,8 @@ ScritturaCondivisa::ScritturaCondivisa(const Progetto& p, const std::string& nom
                                        const std::string& noto, ScopoScrittura scopo)
     : blocco_(nome), nome_(nome), scopo_(scopo) {
   if (!blocco_.Preso()) return;
+  struct stat st {};
+  esiste_ = ::stat(PercorsoSistema(nome).c_str(), &st) == 0 || errno != ENOENT;
   letto_ = LeggiFileIntero(nome, contenuto_, kMassimoFileProgetto);
   if (letto_.Ok) suDisco_ = Letto(p, nome, contenuto_, &letto_);
   if (!noto.empty()) noto_ = Letto(p, nome, noto);
@@ -78,7 +84,26 @@ bool ScritturaCondivisa::Pronta(Interfaccia& ui) {
     ui.Messaggio(blocco_.Messaggio(), "Attenzione!", IconaMessaggio::Esclamazione);
     return false;
   }
-  return true;
+  // A file the writer would refuse is said before anything is made for it (a picture).
+  if (const EsitoFile scrivibile = ControllaSostituibile(nome_); !scrivibile.Ok) {
+    ui.Messaggio(scrivibile.Messaggio, "Attenzione!", IconaMessaggio::Esclamazione);
+    return false;
+  }
+  // A file that is there and that this copy cannot read (written by a later version, edited by
+  // hand) is not rewritten with this copy's values as if nothing had changed: a list write
+  // leaves it as it is, a save asks.
+  if (suDisco_ || !esiste_) return true;
+  const std::string perche = "Il file del progetto\n" + nome_ +
+                             "\nnon può essere letto da questa copia del programma:\n" +
+                             letto_.Messaggio;
+  if (scopo_ == ScopoScrittura::Elenco) {
+    ui.Messaggio(perche + "\nL'elenco delle immagini non è stato scritto: il file è rimasto com'era.",
+                 "Attenzione!", IconaMessaggio::Esclamazione);
+    return false;
+  }
+  return ui.Domanda(perche + "\nSostituirlo con il progetto aperto in questa copia?\n(Quello che "
+                             "il file contiene ora andrebbe perso.)",
+                    "Attenzione!");
 }
 
 bool ScritturaCondivisa::AltriDati(const Progetto& p) const {

@@ -49,7 +49,10 @@ class ScritturaCondivisa {
   ScritturaCondivisa(const ScritturaCondivisa&) = delete;
   ScritturaCondivisa& operator=(const ScritturaCondivisa&) = delete;
 
-  // Whether the write may go on; when not, ui has been told why: the lock was not taken in time.
+  // Whether the write may go on; when not, ui has been told why (or the user answered No): the
+  // lock not taken in time; a file the writer would refuse (checked before anything is made);
+  // a file that is there and that this copy cannot read (a later version, a hand edit), which
+  // a list write leaves as it is and a save replaces only when the user says so.
   bool Pronta(Interfaccia& ui);
 
   // Values other than the picture list that another copy saved since this one last read or
@@ -73,6 +76,7 @@ class ScritturaCondivisa {
   BloccoProgetto blocco_;
   std::string nome_;
   ScopoScrittura scopo_;
+  bool esiste_ = false;                  // something has the file's name
   std::string contenuto_;                // the file's bytes now
   EsitoFile letto_;                      // its reading: why not, when it could not be read
   std::unique_ptr<Progetto> suDisco_;    // the file now, when read

@@ -315,3 +315,52 @@ TEST(UnaCopia, LIstantaneaTenutaInMemoriaRestaNellElenco) {
     EXPECT_EQ(suDisco, std::set<std::string>(atteso.begin(), atteso.end()));
   }
 }
+
+// Another program leaves the open project's file in a form this copy cannot read (a later
+// format version, with values of its own): a snapshot and a removal leave it byte for byte as
+// it is, and nothing of theirs stays on disk; a save asks first, and only a Yes replaces it.
+TEST(DueCopieInsieme, UnFileCheQuestaCopiaNonSaLeggereNonSiRiscrive) {
+  const fs::path file = ProgettoConImmagini("illeggibile", 1);
+  Progetto a = Apri(file);
+  std::ifstream letto(file, std::ios::binary);
+  std::string testo{std::istreambuf_iterator<char>(letto), {}};
+  const size_t riga2 = testo.find("\r\n") + 2, riga3 = testo.find("\r\n", riga2) + 2;
+  testo.replace(riga2, riga3 - riga2, " 4 \r\n");
+  testo.replace(riga3, testo.find("\r\n", riga3) - riga3, "888.8");
+  std::ofstream(file, std::ios::binary) << testo;
+  const auto cartella = [&] {
+    std::set<std::string> nomi;
+    for (const auto& f : fs::directory_iterator(file.parent_path() / "Solaio1_Data"))
+      nomi.insert(f.path().filename().string());
+    return nomi;
+  };
+  const std::set<std::string> immagini = cartella();
+  const auto contenuto = [&] {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+
+  InterfacciaFinta ui;
+  EXPECT_FALSE(SalvaIstantanea3D(a, ui, Fotografo(), "150000"));
+  GestioneImmagini g = ApriGestioneImmagini(a);
+  ASSERT_TRUE(CancellaImmagine(g));
+  EXPECT_TRUE(ConfermaImmagini(a, g, ui, false).Annullato);
+  ASSERT_EQ(ui.messaggi.size(), 2u);
+  for (const auto& m : ui.messaggi) {
+    EXPECT_NE(m.testo.find("non può essere letto da questa copia"), std::string::npos) << m.testo;
+    EXPECT_NE(m.testo.find("Versione del file non compatibile"), std::string::npos) << m.testo;
+  }
+  EXPECT_EQ(contenuto(), testo);
+  EXPECT_EQ(cartella(), immagini);
+  EXPECT_EQ(a.NumImmagini(), 1);
+
+  a.LatoX += 1;
+  ui.risposte.push_back(Risposta::No);
+  EXPECT_FALSE(SalvaProgetto(a, ui));
+  ASSERT_EQ(ui.domande.size(), 1u);
+  EXPECT_NE(ui.domande[0].testo.find("Sostituirlo"), std::string::npos) << ui.domande[0].testo;
+  EXPECT_EQ(contenuto(), testo);
+  ui.risposte.push_back(Risposta::Si);
+  EXPECT_TRUE(SalvaProgetto(a, ui));
+  EXPECT_EQ(Apri(file).LatoX, a.LatoX);
+}

@@ -165,17 +165,58 @@ TEST(Istantanea, CartellaRifattaQuandoManca) {
   EXPECT_EQ(p.NumImmagini(), 2);
 }
 
-TEST(Istantanea, ProgettoNonSalvatoNonAnnunciaIlSuccesso) {
-  const fs::path d = CartellaProva("progetto");
-  Progetto p = ProgettoSalvato(d);
-  fs::remove(d / "Solaio1.QFS");
-  fs::create_directories(d / "Solaio1.QFS");  // the project file cannot be replaced
-  InterfacciaFinta ui;
-  EXPECT_TRUE(SalvaIstantanea3D(p, ui, FotografoFinto(true), "120000"));
-  EXPECT_TRUE(fs::is_regular_file(d / "Solaio1_Data" / "S20261212120000.BMP"));
-  EXPECT_EQ(p.NumImmagini(), 1);  // listed, to go with the project's next save
-  ASSERT_EQ(ui.messaggi.size(), 1u);
-  EXPECT_NE(ui.messaggi[0].titolo, "CALBRIX");
+// A project file the snapshot could not record the picture in (a folder in its place; a file
+// the user may only read) is found out first: nothing is drawn, written or listed, and the
+// message names the file.
+TEST(Istantanea, UnFileDelProgettoNonScrivibileSiControllaPrima) {
+  struct Caso {
+    const char* cosa;
+    bool comeUtente;
+    std::function<void(const fs::path&)> prepara;
+  };
+  const Caso casi[] = {
+      {"una cartella al posto del file", false,
+       [](const fs::path& f) {
+         fs::remove(f);
+         fs::create_directories(f);
+       }},
+      {"un file di sola lettura per l'utente", true,
+       [](const fs::path& f) {
+         fs::permissions(f.parent_path(), fs::perms::all);
+         fs::permissions(f, fs::perms::owner_read | fs::perms::owner_write |
+                                fs::perms::group_read | fs::perms::others_read);
+       }},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.cosa);
+    const fs::path d = CartellaProva("non_scrivibile");
+    Progetto p = ProgettoSalvato(d);
+    c.prepara(d / "Solaio1.QFS");
+    const auto prima = albero_sentinella::Fotografa(d);
+    const std::optional<std::string> esito = processo_figlio::EseguiNelFiglio(
+        [&] {
+          InterfacciaFinta ui;
+          Progetto q = p;
+          bool fotografata = false;
+          const Fotografo3D spia = [&](int w, int h, std::string& m) {
+            fotografata = true;
+            return FotografoFinto(true)(w, h, m);
+          };
+          std::string e = SalvaIstantanea3D(q, ui, spia, "120000") ? "elencata" : "rifiutata";
+          e += fotografata ? " fotografata " : " ";
+          e += std::to_string(q.NumImmagini());
+          for (const auto& m : ui.messaggi) e += "\n" + m.testo;
+          return e;
+        },
+        c.comeUtente);
+    if (!esito) {
+      std::cout << "[ SALTATO  ] " << c.cosa << ": impossibile cedere i privilegi\n";
+      continue;
+    }
+    EXPECT_EQ(esito->rfind("rifiutata 0\n", 0), 0u) << *esito;
+    EXPECT_NE(esito->find((d / "Solaio1.QFS").string()), std::string::npos) << *esito;
+    EXPECT_EQ(albero_sentinella::Fotografa(d), prima);
+  }
 }
 
 // The picture is written as a new file through a temporary file of its own: a link where the
