@@ -1,6 +1,7 @@
 // Two copies of the program on one project file at once: neither loses the pictures the other
 // lists, nor lists again those the other removed, nor overwrites unasked what the other saved.
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -222,8 +223,12 @@ TEST(DueCopieInsieme, UnFileBloccatoTroppoALungoSiDiceESiLasciaCom_era) {
   const fs::path file = ProgettoConImmagini("bloccato", 1);
   std::ifstream prima(file, std::ios::binary);
   const std::string contenuto{std::istreambuf_iterator<char>(prima), {}};
-  const int altra = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  ASSERT_EQ(::flock(altra, LOCK_EX), 0);
+  // The other copy's write lock, as the program takes it.
+  const int altra = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+  struct flock scrittura {};
+  scrittura.l_type = F_WRLCK;
+  scrittura.l_whence = SEEK_SET;
+  ASSERT_EQ(::fcntl(altra, F_OFD_SETLK, &scrittura), 0);
   Progetto a = Apri(file);
   a.LatoX += 50;
   InterfacciaFinta ui;
@@ -363,4 +368,59 @@ TEST(DueCopieInsieme, UnFileCheQuestaCopiaNonSaLeggereNonSiRiscrive) {
   ui.risposte.push_back(Risposta::Si);
   EXPECT_TRUE(SalvaProgetto(a, ui));
   EXPECT_EQ(Apri(file).LatoX, a.LatoX);
+}
+
+// A colleague who may only read the project file locks it every way a reader can (flock, a
+// read lock): the owner's save, snapshot and removal go ahead at once, and no message speaks of
+// another copy writing it.
+TEST(DueCopieInsieme, UnLettoreNonFermaChiScrive) {
+  const fs::path file = ProgettoConImmagini("lettore", 2);
+  int pronto[2], fine[2];
+  ASSERT_EQ(::pipe(pronto), 0);
+  ASSERT_EQ(::pipe(fine), 0);
+  const pid_t lettore = ::fork();
+  ASSERT_GE(lettore, 0);
+  if (lettore == 0) {
+    ::close(pronto[0]);
+    ::close(fine[1]);
+    bool ok = ::geteuid() != 0 || (::setgroups(0, nullptr) == 0 &&
+                                    ::setgid(processo_figlio::kNogroup) == 0 &&
+                                    ::setuid(processo_figlio::kNobody) == 0);
+    const int fd = ok ? ::open(file.c_str(), O_RDONLY | O_CLOEXEC) : -1;
+    struct flock lettura {};
+    lettura.l_type = F_RDLCK;
+    lettura.l_whence = SEEK_SET;
+    ok = fd >= 0 && ::flock(fd, LOCK_EX) == 0 && ::fcntl(fd, F_OFD_SETLK, &lettura) == 0;
+    if (::write(pronto[1], ok ? "1" : "0", 1) != 1) ::_exit(1);
+    char c;
+    while (::read(fine[0], &c, 1) > 0) {
+    }
+    ::_exit(0);
+  }
+  ::close(pronto[1]);
+  ::close(fine[0]);
+  char risposta = '0';
+  ASSERT_EQ(::read(pronto[0], &risposta, 1), 1);
+  ::close(pronto[0]);
+  Progetto a = Apri(file);
+  InterfacciaFinta ui;
+  const auto inizio = std::chrono::steady_clock::now();
+  a.LatoX += 50;
+  const bool salvato = SalvaProgetto(a, ui);
+  const bool fotografato = SalvaIstantanea3D(a, ui, Fotografo(), "160000");
+  GestioneImmagini g = ApriGestioneImmagini(a);
+  const bool tolta = CancellaImmagine(g) && ConfermaImmagini(a, g, ui, false).Scritto;
+  const auto durata = std::chrono::steady_clock::now() - inizio;
+  ::close(fine[1]);
+  int stato = 0;
+  ::waitpid(lettore, &stato, 0);
+  ASSERT_EQ(risposta, '1') << "il lettore non ha potuto bloccare il file";
+  EXPECT_TRUE(salvato);
+  EXPECT_TRUE(fotografato);
+  EXPECT_TRUE(tolta);
+  EXPECT_LT(durata, kAttesaBloccoProgetto);
+  for (const auto& m : ui.messaggi)
+    EXPECT_EQ(m.testo.find("è in uso da un'altra copia"), std::string::npos) << m.testo;
+  EXPECT_EQ(Apri(file).LatoX, a.LatoX);
+  EXPECT_EQ(ElencoNelFile(file).size(), 2u);
 }
