@@ -123,6 +123,13 @@ bool SalvaConNome(Progetto& p, Interfaccia& ui) {
   const auto scelto = ScegliFileDa(
       p, DialogoProgetto(true, Anonimo(p.NomeFile) ? "Solaio001.QFS" : p.NomeFile), ui);
   if (!scelto || scelto->empty()) return false;
+  // Over an existing file the write goes as a save does, under that file's lock: over the open
+  // project's own file, what another copy did to it since is kept (or asked about); another
+  // file, which the user chose to replace, waits for a copy still writing it.
+  const bool stesso = !Anonimo(p.NomeFile) && StessoFileSuDisco(p.NomeFile, *scelto);
+  ScritturaCondivisa scrittura(p, *scelto, stesso ? p.TestoSuDisco : std::string(),
+                               stesso ? ScopoScrittura::Progetto : ScopoScrittura::Sostituzione);
+  if (!scrittura.Pronta(ui)) return false;
   // The new project takes its pictures with it, into its own images folder; the old project
   // keeps its own.
   const std::string cartella = CartellaDelFileReale(*scelto);
@@ -132,17 +139,17 @@ bool SalvaConNome(Progetto& p, Interfaccia& ui) {
     nuovo.CartellaDati = copia.CartellaDati;
     nuovo.NomiImmagini = copia.Nomi;
   }
-  if (!SalvaFile(nuovo, *scelto, &ui).Ok) {
+  nuovo.NomeFile = *scelto;
+  nuovo.CartellaProgetto = cartella;
+  const ElencoImmagini elenco = EntroIlLimite(scrittura.Unisci(nuovo, nuovo.NomiImmagini), ui);
+  if ((scrittura.AltriDati(nuovo) && !SovrascriviAltraCopia(nuovo, ui)) ||
+      !scrittura.Scrivi(nuovo, elenco, true, ui)) {
     AnnullaCopiaImmagini(copia);
     return false;
   }
-  nuovo.NomeFile = *scelto;
-  nuovo.CartellaProgetto = cartella;
   p = std::move(nuovo);
   RicordaCarichiNonSalvati(p, std::move(digitati));
   AggiornaTitolo(p, ui);
-  SegnaScritto(p, p);
-  SegnaSalvato(p);
   if (const std::string perse = MessaggioImmaginiNonCopiate(copia, *scelto); !perse.empty())
     ui.Messaggio(perse, "Attenzione!", IconaMessaggio::Esclamazione);
   return true;

@@ -418,6 +418,12 @@ bool DescrittoreDelPercorso(int fd, const std::string& percorso, bool segui) {
          aperto.st_dev == nominato.st_dev && aperto.st_ino == nominato.st_ino;
 }
 
+bool StessoFileSuDisco(const std::string& a, const std::string& b) {
+  struct stat sa {}, sb {};
+  return ::stat(PercorsoSistema(a).c_str(), &sa) == 0 && ::stat(PercorsoSistema(b).c_str(), &sb) == 0 &&
+         sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
 // A save replaces the linked file and leaves the link a link.
 bool DestinazioneReale(const std::string& percorso, std::string& destinazione) {
   namespace fs = std::filesystem;

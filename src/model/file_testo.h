@@ -59,6 +59,9 @@ bool DestinazioneReale(const std::string& percorso, std::string& destinazione);
 // segui): one replaced or swapped for another since it was opened is not it.
 bool DescrittoreDelPercorso(int fd, const std::string& percorso, bool segui);
 
+// True when both paths name one existing file (or folder), whatever links lead there.
+bool StessoFileSuDisco(const std::string& a, const std::string& b);
+
 // Reads the whole file as bytes. Only an ordinary file is read: a folder, a device, a FIFO or a
 // socket is refused without waiting on it, and so is a file of more than massimo bytes.
 EsitoFile LeggiFileIntero(const std::string& percorso, std::string& contenuto,

@@ -92,7 +92,7 @@ bool ScritturaCondivisa::Pronta(Interfaccia& ui) {
   // A file that is there and that this copy cannot read (written by a later version, edited by
   // hand) is not rewritten with this copy's values as if nothing had changed: a list write
   // leaves it as it is, a save asks.
-  if (suDisco_ || !esiste_) return true;
+  if (suDisco_ || !esiste_ || scopo_ == ScopoScrittura::Sostituzione) return true;
   const std::string perche = "Il file del progetto\n" + nome_ +
                              "\nnon può essere letto da questa copia del programma:\n" +
                              letto_.Messaggio;

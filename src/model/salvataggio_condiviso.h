@@ -25,8 +25,9 @@ bool SovrascriviAltraCopia(const Progetto& p, Interfaccia& ui);
 
 // What a write of the project file is for.
 enum class ScopoScrittura {
-  Progetto,  // the user saves the project over its file
-  Elenco,    // a snapshot or the image manager: the picture list
+  Progetto,      // the user saves the project over its file
+  Sostituzione,  // "Salva con nome" over another file, which the user chose to replace
+  Elenco,        // a snapshot or the image manager: the picture list
 };
 
 // A picture list and the images folder it lies in.
@@ -36,7 +37,8 @@ struct ElencoImmagini {
 };
 
 // One write of a project file another copy may have open, from the lock to the file written:
-// the save, the snapshot and the image manager's Ok all go through it. Made, it holds the
+// the save, "Salva con nome" over an existing file, the snapshot and the image manager's Ok all
+// go through it. Made, it holds the
 // file's lock (BloccoProgetto) and has read the file as it stands; the write happens while it
 // lives, and the lock ends with it.
 class ScritturaCondivisa {
@@ -52,7 +54,8 @@ class ScritturaCondivisa {
   // Whether the write may go on; when not, ui has been told why (or the user answered No): the
   // lock not taken in time; a file the writer would refuse (checked before anything is made);
   // a file that is there and that this copy cannot read (a later version, a hand edit), which
-  // a list write leaves as it is and a save replaces only when the user says so.
+  // a list write leaves as it is and a save replaces only when the user says so (a file the
+  // user chose to replace is replaced).
   bool Pronta(Interfaccia& ui);
 
   // Values other than the picture list that another copy saved since this one last read or

@@ -217,8 +217,9 @@ TEST(DueCopieInsieme, IlSalvataggioTieneCioCheLAltraHaFatto) {
   }
 }
 
-// A project file another copy holds locked for longer than the wait: the save, the snapshot and
-// the removal say so and change nothing, without waiting for ever.
+// A project file another copy holds locked for longer than the wait: the save, "Salva con
+// nome" onto its own name, the snapshot and the removal say so and change nothing, without
+// waiting for ever.
 TEST(DueCopieInsieme, UnFileBloccatoTroppoALungoSiDiceESiLasciaCom_era) {
   const fs::path file = ProgettoConImmagini("bloccato", 1);
   std::ifstream prima(file, std::ios::binary);
@@ -234,13 +235,15 @@ TEST(DueCopieInsieme, UnFileBloccatoTroppoALungoSiDiceESiLasciaCom_era) {
   InterfacciaFinta ui;
   const auto inizio = std::chrono::steady_clock::now();
   EXPECT_FALSE(SalvaProgetto(a, ui));
+  ui.scelte.push_back(file.string());  // "Salva con nome" onto its own name
+  EXPECT_FALSE(SalvaConNome(a, ui));
   EXPECT_FALSE(SalvaIstantanea3D(a, ui, Fotografo(), "120000"));
   GestioneImmagini g = ApriGestioneImmagini(a);
   ASSERT_TRUE(CancellaImmagine(g));
   EXPECT_TRUE(ConfermaImmagini(a, g, ui, true).Annullato);
-  EXPECT_LT(std::chrono::steady_clock::now() - inizio, 4 * kAttesaBloccoProgetto);
+  EXPECT_LT(std::chrono::steady_clock::now() - inizio, 5 * kAttesaBloccoProgetto);
   ::close(altra);
-  ASSERT_EQ(ui.messaggi.size(), 3u);
+  ASSERT_EQ(ui.messaggi.size(), 4u);
   for (const auto& m : ui.messaggi)
     EXPECT_NE(m.testo.find("è in uso da un'altra copia del programma"), std::string::npos) << m.testo;
   std::ifstream dopo(file, std::ios::binary);
@@ -423,4 +426,23 @@ TEST(DueCopieInsieme, UnLettoreNonFermaChiScrive) {
     EXPECT_EQ(m.testo.find("è in uso da un'altra copia"), std::string::npos) << m.testo;
   EXPECT_EQ(Apri(file).LatoX, a.LatoX);
   EXPECT_EQ(ElencoNelFile(file).size(), 2u);
+}
+
+// "Salva con nome" onto the open project's own name after another copy took a snapshot: the
+// file keeps the other copy's picture, as a save would, and so does this copy's list.
+TEST(DueCopieInsieme, SalvaConNomeSulProprioFileTieneLIstantaneaDellAltra) {
+  const fs::path file = ProgettoConImmagini("salva_con_nome", 1);
+  Progetto a = Apri(file), b = Apri(file);
+  InterfacciaFinta uiA, uiB;
+  ASSERT_TRUE(SalvaIstantanea3D(b, uiB, Fotografo(), "170000"));
+  const std::vector<std::string> diB = b.NomiImmagini;
+  ASSERT_EQ(diB.size(), 2u);
+  a.LatoX += 20;
+  uiA.scelte.push_back(file.string());
+  ASSERT_TRUE(SalvaConNome(a, uiA));
+  EXPECT_TRUE(uiA.domande.empty());
+  EXPECT_EQ(ElencoNelFile(file), diB);
+  EXPECT_EQ(a.NomiImmagini, diB);
+  EXPECT_EQ(Apri(file).LatoX, a.LatoX);
+  for (const std::string& n : diB) EXPECT_TRUE(fs::exists(file.parent_path() / "Solaio1_Data" / n)) << n;
 }
