@@ -352,9 +352,15 @@ mode_t PermessiDelNuovo(const struct stat& creato, const std::string& destinazio
   return permessi;
 }
 
-EsitoFile ScriviAttraversoTemporaneo(const std::string& percorso, const std::string& destinazione,
-                                     const std::string& contenuto, const struct stat* esistente,
-                                     bool nuovo, const PermessiNuovo& richiesti = {}) {
+// The temporary file of a write: open and locked, its bytes on disk.
+struct Temporaneo {
+  int fd = -1;
+  std::string percorso;
+};
+
+EsitoFile PreparaTemporaneo(const std::string& percorso, const std::string& destinazione,
+                            const std::string& contenuto, const struct stat* esistente,
+                            const PermessiNuovo& richiesti, Temporaneo& t) {
   std::string temporaneo;
   errno = 0;
   const int fd = CreaTemporaneo(destinazione, temporaneo, esistente ? 0600 : 0666);
@@ -378,34 +384,41 @@ EsitoFile ScriviAttraversoTemporaneo(const std::string& percorso, const std::str
     ::close(fd);
     return EsitoFile::Errore(*perso);
   }
-  ok = ok && ScriviTutto(fd, contenuto) && ::fsync(fd) == 0;
-  int errore = ok ? 0 : errno;
-  if (ok && !nuovo && std::rename(temporaneo.c_str(), destinazione.c_str()) != 0) {
-    ok = false;
-    errore = errno;
-  }
-  if (ok && nuovo && ::renameat2(AT_FDCWD, temporaneo.c_str(), AT_FDCWD, destinazione.c_str(),
-                                 RENAME_NOREPLACE) != 0) {
-    errore = errno;
-    // A file system without the exclusive rename: a hard link is just as exclusive.
-    if (errore == EINVAL || errore == ENOSYS) {
-      if (::link(temporaneo.c_str(), destinazione.c_str()) == 0) {
-        ::unlink(temporaneo.c_str());
-        errore = 0;
-      } else {
-        errore = errno;
-      }
-    }
-    ok = errore == 0;
-  }
-  if (!ok) ::unlink(temporaneo.c_str());
-  ::close(fd);
-  if (!ok) {
-    if (errore == EEXIST)
-      return EsitoFile::Errore("Esiste già un file con lo stesso nome: impossibile scrivere il file\n" +
-                               percorso);
+  if (!ok || !ScriviTutto(fd, contenuto) || ::fsync(fd) != 0) {
+    const int errore = errno;
+    ::unlink(temporaneo.c_str());
+    ::close(fd);
     return ErroreSistema(errore, "scrivere", percorso);
   }
+  t = {fd, temporaneo};
+  return {};
+}
+
+// Gives a file a name that no file has: 0, or the system's error.
+int RinominaSenzaSostituire(const std::string& da, const std::string& a) {
+  if (::renameat2(AT_FDCWD, da.c_str(), AT_FDCWD, a.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  const int errore = errno;
+  // A file system without the exclusive rename: a hard link is just as exclusive.
+  if (errore != EINVAL && errore != ENOSYS) return errore;
+  if (::link(da.c_str(), a.c_str()) != 0) return errno;
+  ::unlink(da.c_str());
+  return 0;
+}
+
+// The temporary file takes the target's name: over the file there, or (nuovo) only where no
+// file has it. Closed either way, and removed when it could not be named.
+EsitoFile DaiNomeAlTemporaneo(const std::string& percorso, const std::string& destinazione,
+                              Temporaneo& t, bool nuovo) {
+  const int errore = nuovo ? RinominaSenzaSostituire(t.percorso, destinazione)
+                     : std::rename(t.percorso.c_str(), destinazione.c_str()) == 0 ? 0
+                                                                                 : errno;
+  if (errore != 0) ::unlink(t.percorso.c_str());
+  ::close(t.fd);
+  t.fd = -1;
+  if (errore == EEXIST)
+    return EsitoFile::Errore("Esiste già un file con lo stesso nome: impossibile scrivere il file\n" +
+                             percorso);
+  if (errore != 0) return ErroreSistema(errore, "scrivere", percorso);
   return {};
 }
 
@@ -608,20 +621,53 @@ EsitoFile ScriviFileSicuro(const std::string& percorso, const std::string& conte
                                [&](const std::string& bersaglio) {
                                  return bersaglio == NomeNelTemporaneo(CartellaENome(destinazione).second);
                                });
-  return ScriviAttraversoTemporaneo(percorso, destinazione, contenuto, esiste ? &esistente : nullptr,
-                                    false);
+  Temporaneo t;
+  const EsitoFile scritto =
+      PreparaTemporaneo(percorso, destinazione, contenuto, esiste ? &esistente : nullptr, {}, t);
+  return scritto.Ok ? DaiNomeAlTemporaneo(percorso, destinazione, t, false) : scritto;
+}
+
+FileNuovoInSospeso::~FileNuovoInSospeso() { Annulla(); }
+
+void FileNuovoInSospeso::Annulla() {
+  if (fd_ < 0) return;
+  ::unlink(temporaneo_.c_str());
+  ::close(fd_);
+  fd_ = -1;
+}
+
+EsitoFile FileNuovoInSospeso::Scrivi(const std::string& percorso, const std::string& contenuto,
+                                     mode_t limite, gid_t gruppoOrigine, mode_t condivisione) {
+  Annulla();
+  if (percorso.find('\\') != std::string::npos)
+    return EsitoFile::Errore(MessaggioBarraRovesciata(percorso));
+  percorso_ = percorso;
+  destinazione_ = PercorsoSistema(percorso);
+  Temporaneo t;
+  const EsitoFile e = PreparaTemporaneo(percorso_, destinazione_, contenuto, nullptr,
+                                        {limite, gruppoOrigine, condivisione}, t);
+  fd_ = t.fd;
+  temporaneo_ = t.percorso;
+  return e;
+}
+
+EsitoFile FileNuovoInSospeso::DaiNome() {
+  if (fd_ < 0) return ErroreSistema(ENOENT, "scrivere", percorso_);
+  Temporaneo t{fd_, temporaneo_};
+  fd_ = -1;
+  return DaiNomeAlTemporaneo(percorso_, destinazione_, t, true);
 }
 
 EsitoFile ScriviFileNuovo(const std::string& percorso, const std::string& contenuto,
                           mode_t limite, gid_t gruppoOrigine, mode_t condivisione) {
-  if (percorso.find('\\') != std::string::npos)
-    return EsitoFile::Errore(MessaggioBarraRovesciata(percorso));
-  return ScriviAttraversoTemporaneo(percorso, PercorsoSistema(percorso), contenuto, nullptr, true,
-                                    {limite, gruppoOrigine, condivisione});
+  FileNuovoInSospeso file;
+  const EsitoFile scritto = file.Scrivi(percorso, contenuto, limite, gruppoOrigine, condivisione);
+  return scritto.Ok ? file.DaiNome() : scritto;
 }
 
 void RimuoviTemporaneiAbbandonati(const std::string& cartella,
-                                  const std::function<bool(const std::string&)>& delBersaglio) {
+                                  const std::function<bool(const std::string&)>& delBersaglio,
+                                  const std::function<bool(const std::string&, int)>& daNominare) {
   namespace fs = std::filesystem;
   const size_t coda = std::strlen(kMarcaTemporaneo) + kCasuali + kControllo;
   std::error_code ec;
@@ -633,13 +679,16 @@ void RimuoviTemporaneiAbbandonati(const std::string& cartella,
     if (!CodaDelTemporaneo(bersaglio, std::string_view(nome).substr(bersaglio.size())) ||
         !delBersaglio(bersaglio))
       continue;
-    // Never through a link; a file whose writer is alive holds its lock.
+    // Never through a link; a file whose writer is alive holds its lock; only the user's own.
     const std::string percorso = it->path().string();
     const int fd = ::open(percorso.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
     struct stat aperto {};
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &aperto) == 0 &&
-        S_ISREG(aperto.st_mode) && DescrittoreDelPercorso(fd, percorso, false))
+        S_ISREG(aperto.st_mode) && aperto.st_uid == ::geteuid() &&
+        DescrittoreDelPercorso(fd, percorso, false) &&
+        (bersaglio.empty() || !daNominare || !daNominare(bersaglio, fd) ||
+         RinominaSenzaSostituire(percorso, (it->path().parent_path() / bersaglio).string()) != 0))
       ::unlink(percorso.c_str());
     ::close(fd);
   }

@@ -104,11 +104,41 @@ EsitoFile ScriviFileNuovo(const std::string& percorso, const std::string& conten
                           mode_t limite = 07777, gid_t gruppoOrigine = static_cast<gid_t>(-1),
                           mode_t condivisione = 0);
 
+// A new file whose bytes are on disk before it has its name (ScriviFileNuovo in two steps): a
+// snapshot's picture is named only once the project file lists it, so that a program stopped in
+// between leaves no picture under a name, only a temporary file of its own. Until it is named
+// the temporary file stays open and locked, as one still being written; one never named is
+// removed when the object ends.
+class FileNuovoInSospeso {
+ public:
+  FileNuovoInSospeso() = default;
+  ~FileNuovoInSospeso();
+  FileNuovoInSospeso(const FileNuovoInSospeso&) = delete;
+  FileNuovoInSospeso& operator=(const FileNuovoInSospeso&) = delete;
+
+  // The bytes, in a temporary file beside percorso; the arguments as ScriviFileNuovo's.
+  EsitoFile Scrivi(const std::string& percorso, const std::string& contenuto,
+                   mode_t limite = 07777, gid_t gruppoOrigine = static_cast<gid_t>(-1),
+                   mode_t condivisione = 0);
+  // The name, taken only when nothing has it; on failure the temporary file is removed.
+  EsitoFile DaiNome();
+  // Removes the temporary file.
+  void Annulla();
+
+ private:
+  int fd_ = -1;
+  std::string percorso_, destinazione_, temporaneo_;
+};
+
 // Removes the temporary files this program left in a folder when it was killed while writing:
-// those whose target name (the part before the mark; empty for a target too long to carry it)
-// the test accepts. A temporary file still being written by a running program is kept.
+// those of the user's own whose target name (the part before the mark; empty for a target too
+// long to carry it) delBersaglio accepts. A temporary file still being written by a running
+// program (locked) is kept. One for which daNominare (given the target's name and the open
+// file) answers true takes the target's name instead, when no file has it: a file a killed
+// program had written whole and recorded, but not yet named.
 void RimuoviTemporaneiAbbandonati(const std::string& cartella,
-                                  const std::function<bool(const std::string&)>& delBersaglio);
+                                  const std::function<bool(const std::string&)>& delBersaglio,
+                                  const std::function<bool(const std::string&, int)>& daNominare = {});
 
 // The mark in the name of the writer's temporary files, after the target's name.
 extern const char* const kMarcaTemporaneo;

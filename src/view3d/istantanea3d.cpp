@@ -1,8 +1,10 @@
 // The snapshot command's folder, name, write, list and messages.
 #include "view3d/istantanea3d.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <vector>
@@ -64,10 +66,21 @@ bool SalvaIstantanea3D(Progetto& p, Interfaccia& ui, const Fotografo3D& fotograf
   // named, which is the snapshot's own change, not the user's.
   const bool modificato = ProgettoModificato(p);
   if (!PreparaCartella(p, ui)) return false;
-  // Pictures a killed snapshot was writing when it stopped.
-  RimuoviTemporaneiAbbandonati(PercorsoSistema(CartellaImmagini(p)), [](const std::string& b) {
-    return b.size() > 4 && StessoNome(b.substr(b.size() - 4), ".BMP");
-  });
+  // What a killed snapshot left: a picture it had written whole and listed (killed just before
+  // naming it) takes its name; any other it was writing is removed.
+  const std::vector<std::string> elencate = scrittura.Unisci(p, p.NomiImmagini).Nomi;
+  RimuoviTemporaneiAbbandonati(
+      PercorsoSistema(CartellaImmagini(p)),
+      [](const std::string& b) { return FiniscePer(b, ".BMP"); },
+      [&](const std::string& b, int fd) {
+        char inizio[6];
+        struct stat st {};
+        return std::any_of(elencate.begin(), elencate.end(),
+                           [&](const std::string& n) { return StessoNome(n, b); }) &&
+               ::pread(fd, inizio, sizeof inizio, 0) == static_cast<ssize_t>(sizeof inizio) &&
+               ::fstat(fd, &st) == 0 &&
+               BMPIntero(std::string_view(inizio, sizeof inizio), static_cast<uint64_t>(st.st_size));
+      });
   std::string motivo;
   std::optional<Immagine3D> img =
       fotografa ? fotografa(kLarghezzaIstantanea, kAltezzaIstantanea, motivo) : std::nullopt;
@@ -80,8 +93,11 @@ bool SalvaIstantanea3D(Progetto& p, Interfaccia& ui, const Fotografo3D& fotograf
   const std::string nome = NomeNuovaImmagine(p, hhmmss);
   const std::string percorso = PercorsoSistema(CartellaImmagini(p) + "\\" + nome);
   // A new file under a new name: nothing already in the folder is replaced or written through.
+  // It is named only once listed, so that a snapshot stopped before leaves no picture nobody
+  // lists, only a temporary file of the program's own that the next snapshot removes.
   std::string perche;
-  if (!SalvaBMP3D(percorso, *img, true, &perche, PermessiCondivisiDelProgetto(p.NomeFile))) {
+  FileNuovoInSospeso bmp;
+  if (!SalvaBMP3D(percorso, *img, true, &perche, PermessiCondivisiDelProgetto(p.NomeFile), &bmp)) {
     ui.Messaggio("Impossibile scrivere il file dell'immagine:\n" + perche,
                  "Attenzione!", IconaMessaggio::Esclamazione);
     return false;
@@ -92,7 +108,6 @@ bool SalvaIstantanea3D(Progetto& p, Interfaccia& ui, const Fotografo3D& fotograf
   // the new picture joins the list the file holds, and none of theirs leaves it.
   const ElencoImmagini elenco = scrittura.Unisci(p, proprio);
   if (static_cast<int>(elenco.Nomi.size()) > kMassimoImmagini) {
-    ::unlink(percorso.c_str());  // written just now under a name no file had
     ui.Messaggio(MessaggioLimiteImmagini(), "Attenzione!", IconaMessaggio::Esclamazione);
     return false;
   }
@@ -100,7 +115,14 @@ bool SalvaIstantanea3D(Progetto& p, Interfaccia& ui, const Fotografo3D& fotograf
   const bool soloElenco = modificato || scrittura.AltriDati(p);
   // A project file that cannot be written has said why; the image stays listed, to be saved
   // with the project next time, but is not announced as if all had gone well.
-  if (!scrittura.Scrivi(p, elenco, !soloElenco, ui)) {
+  const bool scritto = scrittura.Scrivi(p, elenco, !soloElenco, ui);
+  // Listed in the file, or in the project to be saved: the picture takes its name.
+  if (const EsitoFile nominato = bmp.DaiNome(); !nominato.Ok) {
+    ui.Messaggio("Impossibile scrivere il file dell'immagine:\n" + nominato.Messaggio,
+                 "Attenzione!", IconaMessaggio::Esclamazione);
+    return false;
+  }
+  if (!scritto) {
     p.NomiImmagini = elenco.Nomi;
     p.CartellaDati = elenco.CartellaDati;
     return true;
