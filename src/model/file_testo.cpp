@@ -209,19 +209,62 @@ bool MembroDelGruppo(uid_t uid, gid_t gid) {
 // The access control list is kept by the system as this extended attribute.
 constexpr char kAttributoAcl[] = "system.posix_acl_access";
 
-// A file of another user shared through its group (a setgid project folder with group write):
-// the saved file becomes the user's, and goes ahead only when the owner still reads and writes it
-// through the bits that will then apply to her: the group's when she is a member of the group the
-// new file has (the old one's, when the user may give it that group; else the folder's), the
-// others' when not. A file with an access list is not judged here: its group bits are the list's
-// mask, not what the owner's group may do.
+// The read and write rights (4 and 2) the access list acl (as the system keeps it: a version,
+// then entries of tag, permission and id) gives the user uid on a file of another owner and of
+// the group gid, as the system decides them: the user's own entry, else the entries of the
+// groups the user is in (the file's group and those named), else the others'; the mask limits
+// the named entries and the groups. Nothing for a list that cannot be read.
+std::optional<unsigned> DirittiDallaAcl(const std::string& acl, uid_t uid, gid_t gid) {
+  const auto numero = [&](size_t pos, int byte) {
+    uint32_t n = 0;
+    for (int k = 0; k < byte; ++k) n |= static_cast<uint32_t>(static_cast<uint8_t>(acl[pos + k])) << (8 * k);
+    return n;
+  };
+  if (acl.size() < 4 || (acl.size() - 4) % 8 != 0 || numero(0, 4) != 2) return std::nullopt;
+  enum : uint32_t { kUtente = 0x02, kGruppoFile = 0x04, kGruppo = 0x08, kMaschera = 0x10, kAltri = 0x20 };
+  unsigned maschera = 7, altri = 0, gruppi = 0;
+  std::optional<unsigned> utente;
+  bool inUnGruppo = false;
+  for (size_t pos = 4; pos < acl.size(); pos += 8) {
+    const uint32_t tipo = numero(pos, 2), id = numero(pos + 4, 4);
+    const unsigned permessi = numero(pos + 2, 2) & 7;
+    if (tipo == kMaschera) maschera = permessi;
+    if (tipo == kAltri) altri = permessi;
+    if (tipo == kUtente && id == uid) utente = permessi;
+    if ((tipo == kGruppoFile && MembroDelGruppo(uid, gid)) ||
+        (tipo == kGruppo && MembroDelGruppo(uid, static_cast<gid_t>(id)))) {
+      inUnGruppo = true;
+      gruppi |= permessi;
+    }
+  }
+  if (utente) return *utente & maschera;
+  if (inUnGruppo) return gruppi & maschera;
+  return altri;
+}
+
+// A file of another user shared through its group (a setgid project folder with group write) or
+// its access list: the saved file becomes the user's, and goes ahead only when the owner still
+// reads and writes it through what will then apply to her: the access list's entries, or
+// without one the group's bits when she is a member of the group the new file has (the old
+// one's, when the user may give it that group; else the folder's), the others' when not.
 bool ProprietarioTieneIDiritti(int fd, const struct stat& esistente, const std::string& destinazione) {
-  if (::lgetxattr(destinazione.c_str(), kAttributoAcl, nullptr, 0) >= 0 || errno != ENODATA)
-    return false;
+  std::string acl;
+  const ssize_t dimensione = ::lgetxattr(destinazione.c_str(), kAttributoAcl, nullptr, 0);
+  if (dimensione < 0 && errno != ENODATA && errno != ENOTSUP) return false;
+  if (dimensione > 0) {
+    acl.resize(static_cast<size_t>(dimensione));
+    const ssize_t n = ::lgetxattr(destinazione.c_str(), kAttributoAcl, acl.data(), acl.size());
+    if (n < 0) return false;
+    acl.resize(static_cast<size_t>(n));
+  }
   struct stat nuovo {};
   if (::fstat(fd, &nuovo) != 0) return false;
   if (nuovo.st_gid != esistente.st_gid && ::fchown(fd, static_cast<uid_t>(-1), esistente.st_gid) == 0)
     nuovo.st_gid = esistente.st_gid;
+  if (!acl.empty()) {
+    const std::optional<unsigned> diritti = DirittiDallaAcl(acl, esistente.st_uid, nuovo.st_gid);
+    return diritti && (*diritti & 6) == 6;
+  }
   const mode_t diritti = MembroDelGruppo(esistente.st_uid, nuovo.st_gid)
                              ? (S_IRGRP | S_IWGRP)
                              : (S_IROTH | S_IWOTH);
