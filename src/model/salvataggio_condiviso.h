@@ -90,8 +90,9 @@ class ScritturaCondivisa {
 // (their files stay on disk) are named through ui.
 ElencoImmagini EntroIlLimite(ElencoImmagini elenco, Interfaccia& ui);
 
-// The save of a titled project over its file (ScritturaCondivisa): the merged list, and the
-// user asked (SovrascriviAltraCopia) when another copy also changed other values; No saves
-// nothing. A lock not taken in time, a No, or a failed write is said (or answered) and changes
-// nothing. True when the file was written; the project then takes the merged list.
+// The save of a titled project over its file (ScritturaCondivisa): the merged list; the user
+// asked before a file this copy cannot read is replaced, and (SovrascriviAltraCopia) when
+// another copy also changed other values; No saves nothing. A lock not taken in time, a No, or
+// a failed write is said (or answered) and changes nothing. True when the file was written; the
+// project then takes the merged list.
 bool SalvaProgettoCondiviso(Progetto& p, Interfaccia& ui);
