@@ -270,7 +270,7 @@ EsitoImmagini ConfermaImmagini(Progetto& p, const GestioneImmagini& g, Interfacc
     esito.Annullato = true;
     return esito;
   }
-  const ElencoImmagini unito = EntroIlLimite(scrittura.Unisci(p, g.NomiForm), ui);
+  const ElencoImmagini unito = EntroIlLimite(scrittura.Unisci(p, g.NomiForm, g.Cancellate), ui);
   const std::vector<std::string>& elenco = unito.Nomi;
 
   // Values another copy saved meanwhile are overwritten only when the user says so.

@@ -112,8 +112,8 @@ bool ScritturaCondivisa::AltriDati(const Progetto& p) const {
   return altri != AltriValori(*noto_) && altri != AltriValori(p);
 }
 
-ElencoImmagini ScritturaCondivisa::Unisci(const Progetto& p,
-                                          const std::vector<std::string>& mio) const {
+ElencoImmagini ScritturaCondivisa::Unisci(const Progetto& p, const std::vector<std::string>& mio,
+                                          const std::vector<std::string>& tolteDallUtente) const {
   const ElencoImmagini proprio{mio, p.CartellaDati};
   // What this copy's own changes are measured from.
   const std::vector<std::string>* base = nullptr;
@@ -135,6 +135,15 @@ ElencoImmagini ScritturaCondivisa::Unisci(const Progetto& p,
     const auto it = Trova(aggiunte, nome);
     if (it != aggiunte.end())
       aggiunte.erase(it);
+    else
+      tolte.push_back(nome);
+  }
+  // A name the user removed leaves the list even when this copy had not written it yet.
+  std::vector<std::string> giaTolte = tolte;
+  for (const std::string& nome : tolteDallUtente) {
+    const auto it = Trova(giaTolte, nome);
+    if (it != giaTolte.end())
+      giaTolte.erase(it);
     else
       tolte.push_back(nome);
   }

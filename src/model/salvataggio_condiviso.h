@@ -67,8 +67,10 @@ class ScritturaCondivisa {
   // stay removed). Knowing no list of the file, a list write takes as its own changes those
   // from p's list to mio, and a save writes mio. mio as it is when the file lists nothing this
   // copy can join (no file, or pictures of another images folder). A project that lists no
-  // picture names no folder: the file's is taken.
-  ElencoImmagini Unisci(const Progetto& p, const std::vector<std::string>& mio) const;
+  // picture names no folder: the file's is taken. tolteDallUtente: names the user removed
+  // (the image manager), which leave the list however this copy came to list them.
+  ElencoImmagini Unisci(const Progetto& p, const std::vector<std::string>& mio,
+                        const std::vector<std::string>& tolteDallUtente = {}) const;
 
   // Writes the file: tutto, the project p with the list; otherwise the file as it stands with
   // only its list changed (p's edits stay unsaved, and p counts as changed against the file).
