@@ -10,6 +10,7 @@
 #include "model/codifica.h"
 #include "model/comandi_file.h"
 #include "model/dominio.h"
+#include "model/file_progetto.h"
 #include "model/formato.h"
 #include "model/stato.h"
 

@@ -33,13 +33,6 @@ DialogoFile DialogoProgetto(bool salva, const std::string& nomeIniziale) {
   return d;
 }
 
-// Two names of one project file (a link, another spelling of the folder).
-bool StessoFileProgetto(const std::string& a, const std::string& b) {
-  if (Anonimo(a)) return false;
-  std::error_code e;
-  return std::filesystem::equivalent(PercorsoSistema(a), PercorsoSistema(b), e) && !e;
-}
-
 // The file holds no loads: a project with typed ones is written only once the user, told which
 // values the file will not keep, goes on. `digitati` receives them.
 bool ConfermaCarichiDigitati(const Progetto& p, Interfaccia& ui, std::vector<CaricoDigitato>& digitati) {
@@ -134,6 +127,13 @@ bool SalvaConNome(Progetto& p, Interfaccia& ui) {
   const auto scelto = ScegliFileDa(
       p, DialogoProgetto(true, Anonimo(p.NomeFile) ? "Solaio001.QFS" : p.NomeFile), ui);
   if (!scelto || scelto->empty()) return false;
+  // Over an existing file the write goes as a save does, under that file's lock: over the open
+  // project's own file, what another copy did to it since is kept (or asked about); another
+  // file, which the user chose to replace, waits for a copy still writing it.
+  const bool stesso = !Anonimo(p.NomeFile) && StessoFileSuDisco(p.NomeFile, *scelto);
+  ScritturaCondivisa scrittura(p, *scelto, stesso ? p.TestoSuDisco : std::string(),
+                               stesso ? ScopoScrittura::Progetto : ScopoScrittura::Sostituzione);
+  if (!scrittura.Pronta(ui)) return false;
   // The new project takes its pictures with it, into its own images folder; the old project
   // keeps its own.
   const std::string cartella = CartellaDelFileReale(*scelto);
@@ -143,32 +143,27 @@ bool SalvaConNome(Progetto& p, Interfaccia& ui) {
     nuovo.CartellaDati = copia.CartellaDati;
     nuovo.NomiImmagini = copia.Nomi;
   }
-  if (!SalvaFile(nuovo, *scelto, &ui).Ok) {
+  nuovo.NomeFile = *scelto;
+  nuovo.CartellaProgetto = cartella;
+  const ElencoImmagini elenco = EntroIlLimite(scrittura.Unisci(nuovo, nuovo.NomiImmagini), ui);
+  if ((scrittura.AltriDati(nuovo) && !SovrascriviAltraCopia(nuovo, ui)) ||
+      !scrittura.Scrivi(nuovo, elenco, true, ui)) {
     AnnullaCopiaImmagini(copia);
     return false;
   }
+  p = std::move(nuovo);
   // The pictures dropped from the list are still the file's before when the project went to
   // another file: only a save over the same file lets their files go.
-  const bool stessoFile = StessoFileProgetto(p.NomeFile, *scelto);
-  nuovo.NomeFile = *scelto;
-  nuovo.CartellaProgetto = cartella;
-  p = std::move(nuovo);
-  if (stessoFile)
+  if (stesso)
     CancellaImmaginiTolte(p, ui);
   else
     p.ImmaginiTolte.clear();
   RicordaCarichiNonSalvati(p, std::move(digitati));
-  SegnaScritto(p, p);
-  SegnaSalvato(p);
   AggiornaTitolo(p, ui);
   if (const std::string perse = MessaggioImmaginiNonCopiate(copia, *scelto); !perse.empty())
     ui.Messaggio(perse, "Attenzione!", IconaMessaggio::Esclamazione);
   return true;
 }
-
-void SegnaSalvato(Progetto& p) { p.TestoSalvato = TestoFileProgetto(p); }
-
-bool ProgettoModificato(const Progetto& p) { return TestoFileProgetto(p) != p.TestoSalvato; }
 
 bool SalvaProgetto(Progetto& p, Interfaccia& ui) {
   if (Anonimo(p.NomeFile)) return SalvaConNome(p, ui);

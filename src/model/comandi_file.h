@@ -44,14 +44,9 @@ void AvvisaLocalitaSconosciuta(const Progetto& p, Interfaccia& ui);
 // the file is written, makes it the project's NomeFile and folder (beside the file a link
 // leads to) and updates the caption; pictures that could not be copied are named. A failure is
 // shown, removes what the copy made and changes nothing. True when the project was saved.
+// Over an existing file the write takes its lock and goes as a save does (ScritturaCondivisa):
+// over the open project's own file it keeps what another copy did to the file since.
 bool SalvaConNome(Progetto& p, Interfaccia& ui);
-
-// The project's file text becomes the reference that "changed" is measured against: called
-// once a project has been opened, saved or made new.
-void SegnaSalvato(Progetto& p);
-// True when the project would be saved as a text other than the one it was opened, saved or
-// made new with: only then can closing it lose anything.
-bool ProgettoModificato(const Progetto& p);
 
 // True for the name of a project that has no file yet.
 bool Anonimo(const std::string& nome);

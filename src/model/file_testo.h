@@ -57,6 +57,13 @@ EsitoFile CreaCartellaSeManca(const std::string& cartella, mode_t condivisione =
 // folder) until a name that is no link, which may not exist. False for a loop of links.
 bool DestinazioneReale(const std::string& percorso, std::string& destinazione);
 
+// True when the path names, now, the file open on fd (the path's own last link followed when
+// segui): one replaced or swapped for another since it was opened is not it.
+bool DescrittoreDelPercorso(int fd, const std::string& percorso, bool segui);
+
+// True when both paths name one existing file (or folder), whatever links lead there.
+bool StessoFileSuDisco(const std::string& a, const std::string& b);
+
 // Reads the whole file as bytes. Only an ordinary file is read: a folder, a device, a FIFO or a
 // socket is refused without waiting on it, and so is a file of more than massimo bytes.
 EsitoFile LeggiFileIntero(const std::string& percorso, std::string& contenuto,
@@ -95,6 +102,11 @@ EsitoFile ScriviFileSicuro(const std::string& percorso, const std::string& conte
 // open and still empty, before it has its name; a message refuses the write.
 using RestrizioneNuovo = std::function<std::optional<std::string>(int fd)>;
 
+// What ScriviFileSicuro refuses before writing a byte, said as it says it: a target the user may
+// not write (nor its folder, where the temporary file is made), a folder, a device, a loop of
+// links, an append-only or immutable file. Asked before work only that file could record.
+EsitoFile ControllaSostituibile(const std::string& percorso);
+
 // Writes a file that must be new: through a temporary file of its own (as above) that takes the
 // name only when nothing has it, so that no file, link or folder already there is replaced or
 // written through. Used for the snapshot pictures, whose names the program chooses, and for the
@@ -105,11 +117,40 @@ using RestrizioneNuovo = std::function<std::optional<std::string>(int fd)>;
 EsitoFile ScriviFileNuovo(const std::string& percorso, const std::string& contenuto,
                           mode_t condivisione = 0, const RestrizioneNuovo& restringi = {});
 
+// A new file whose bytes are on disk before it has its name (ScriviFileNuovo in two steps): a
+// snapshot's picture is named only once the project file lists it, so that a program stopped in
+// between leaves no picture under a name, only a temporary file of its own. Until it is named
+// the temporary file stays open and locked, as one still being written; one never named is
+// removed when the object ends.
+class FileNuovoInSospeso {
+ public:
+  FileNuovoInSospeso() = default;
+  ~FileNuovoInSospeso();
+  FileNuovoInSospeso(const FileNuovoInSospeso&) = delete;
+  FileNuovoInSospeso& operator=(const FileNuovoInSospeso&) = delete;
+
+  // The bytes, in a temporary file beside percorso; the arguments as ScriviFileNuovo's.
+  EsitoFile Scrivi(const std::string& percorso, const std::string& contenuto,
+                   mode_t condivisione = 0, const RestrizioneNuovo& restringi = {});
+  // The name, taken only when nothing has it; on failure the temporary file is removed.
+  EsitoFile DaiNome();
+  // Removes the temporary file.
+  void Annulla();
+
+ private:
+  int fd_ = -1;
+  std::string percorso_, destinazione_, temporaneo_;
+};
+
 // Removes the temporary files this program left in a folder when it was killed while writing:
-// those whose target name (the part before the mark; empty for a target too long to carry it)
-// the test accepts. A temporary file still being written by a running program is kept.
+// those of the user's own whose target name (the part before the mark; empty for a target too
+// long to carry it) delBersaglio accepts. A temporary file still being written by a running
+// program (locked) is kept. One for which daNominare (given the target's name and the open
+// file) answers true takes the target's name instead, when no file has it: a file a killed
+// program had written whole and recorded, but not yet named.
 void RimuoviTemporaneiAbbandonati(const std::string& cartella,
-                                  const std::function<bool(const std::string&)>& delBersaglio);
+                                  const std::function<bool(const std::string&)>& delBersaglio,
+                                  const std::function<bool(const std::string&, int)>& daNominare = {});
 
 // The mark in the name of the writer's temporary files, after the target's name.
 extern const char* const kMarcaTemporaneo;

@@ -12,10 +12,8 @@
 #include <system_error>
 
 #include "model/altri_progetti.h"
-#include "model/blocco_progetto.h"
 #include "model/cartelle.h"
 #include "model/codifica.h"
-#include "model/comandi_file.h"
 #include "model/file_progetto.h"
 #include "model/file_testo.h"
 #include "model/interfaccia.h"
@@ -23,16 +21,6 @@
 #include "model/stato.h"
 
 namespace {
-
-bool FiniscePer(const std::string& s, const std::string& fine) {
-  return s.size() >= fine.size() && StessoNome(s.substr(s.size() - fine.size()), fine);
-}
-
-// One name of a folder: no separator, no step to the folder itself or above it.
-bool NomeSemplice(const std::string& nome) {
-  return !nome.empty() && nome != "." && nome != ".." &&
-         nome.find_first_of("/\\") == std::string::npos && SenzaCaratteriDiControllo(nome);
-}
 
 // The project's folder is the system's name of the folder the user chose (it may hold any
 // character the file system takes, a tab among them): only a NUL, which would cut the path
@@ -79,9 +67,7 @@ int ApriCartellaDati(const fs::path& dati) {
                           O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   ::close(progetto);
   if (fd < 0) return -1;
-  struct stat aperta {}, risolta {};
-  if (::fstat(fd, &aperta) != 0 || ::stat(dati.c_str(), &risolta) != 0 ||
-      aperta.st_dev != risolta.st_dev || aperta.st_ino != risolta.st_ino) {
+  if (!DescrittoreDelPercorso(fd, dati.string(), true)) {
     ::close(fd);
     return -1;
   }
@@ -95,40 +81,6 @@ std::string Elenco(const std::vector<std::string>& nomi) {
 }
 
 }  // namespace
-
-bool StessoNome(const std::string& a, const std::string& b) {
-  return MaiuscoloUtf8(a) == MaiuscoloUtf8(b);
-}
-
-bool LimiteImmaginiRaggiunto(const Progetto& p) { return p.NumImmagini() >= kMassimoImmagini; }
-
-std::string MessaggioLimiteImmagini() {
-  return "Numero massimo delle immagini memorizzabili = " + std::to_string(kMassimoImmagini) +
-         ". Limite raggiunto. Usare 'Gestione immagini' per eliminare eventuali file non più "
-         "utili.";
-}
-
-bool SenzaCaratteriDiControllo(std::string_view testo) {
-  for (size_t i = 0; i < testo.size(); ++i) {
-    const auto b = static_cast<unsigned char>(testo[i]);
-    if (b < 0x20 || b == 0x7F) return false;
-    // U+0080..U+009F in UTF-8: C2 80..C2 9F.
-    if (b == 0xC2 && i + 1 < testo.size()) {
-      const auto c = static_cast<unsigned char>(testo[i + 1]);
-      if (c >= 0x80 && c <= 0x9F) return false;
-    }
-  }
-  return true;
-}
-
-bool CartellaDatiAmmessa(const std::string& cartella) {
-  return cartella.size() > 1 && cartella[0] == '\\' && NomeSemplice(cartella.substr(1)) &&
-         FiniscePer(cartella, "_Data");
-}
-
-bool NomeImmagineAmmesso(const std::string& nome) {
-  return NomeSemplice(nome) && nome.size() > 4 && FiniscePer(nome, ".bmp");
-}
 
 GestioneImmagini ApriGestioneImmagini(const Progetto& p) {
   GestioneImmagini g;
@@ -171,19 +123,17 @@ EsitoImmagini ConfermaImmagini(Progetto& p, const GestioneImmagini& g, Interfacc
   const std::vector<std::string> prima = ApriGestioneImmagini(p).NomiForm;
   if (g.NomiForm == prima) return esito;  // nothing removed: the file stays as it is
   // Another copy of the program may be writing the list too: it is read, merged and written
-  // while that copy waits.
-  const BloccoProgetto blocco(p.NomeFile);
-  if (!blocco.Preso()) {
-    ui.Messaggio(blocco.Messaggio(), "Attenzione!", IconaMessaggio::Esclamazione);
+  // while that copy waits. Only what the user removed leaves the list the file holds.
+  ScritturaCondivisa scrittura(p, p.NomeFile, p.TestoSuDisco, ScopoScrittura::Elenco);
+  if (!scrittura.Pronta(ui)) {
     esito.Annullato = true;
     return esito;
   }
-  // Another copy of the program may have added pictures to the file since: only what the user
-  // removed leaves the list.
-  const std::vector<std::string> elenco = ElencoDaScrivere(p, g.NomiForm, {}, g.Cancellate);
+  const ElencoImmagini unito = EntroIlLimite(scrittura.Unisci(p, g.NomiForm, g.Cancellate), ui);
+  const std::vector<std::string>& elenco = unito.Nomi;
 
   // Values another copy saved meanwhile are overwritten only when the user says so.
-  const bool altraCopia = ConfrontaConDisco(p).AltriDati;
+  const bool altraCopia = scrittura.AltriDati(p);
   bool salvaTutto = !altraCopia;
   if (modificheNonSalvate)
     salvaTutto = ui.Domanda("Il progetto contiene modifiche non ancora salvate. Vuoi salvarle "
@@ -191,18 +141,8 @@ EsitoImmagini ConfermaImmagini(Progetto& p, const GestioneImmagini& g, Interfacc
                             "solo l'elenco delle immagini)",
                             "Attenzione!") &&
                  (!altraCopia || SovrascriviAltraCopia(p, ui));
-  if (salvaTutto) {
-    Progetto nuovo = p;
-    nuovo.NomiImmagini = elenco;
-    // SalvaFile says why it failed; the project keeps its list and no file is touched.
-    if (!SalvaFile(nuovo, p.NomeFile, &ui).Ok) {
-      esito.Annullato = true;
-      return esito;
-    }
-    p.NomiImmagini = elenco;
-    SegnaScritto(p, p);
-    SegnaSalvato(p);
-  } else if (!ScriviSoloElencoImmagini(p, elenco, ui)) {
+  // The write says why it failed; the project keeps its list and no file is touched.
+  if (!scrittura.Scrivi(p, unito, salvaTutto, ui)) {
     esito.Annullato = true;
     return esito;
   }
@@ -283,56 +223,4 @@ void CancellaImmaginiTolte(Progetto& p, Interfaccia& ui) {
   EsitoImmagini esito;
   CancellaFileImmagini(p, p.NomiImmagini, p.ImmaginiTolte, ui, esito);
   p.ImmaginiTolte.clear();
-}
-
-std::vector<std::string> ElencoDaScrivere(const Progetto& p, const std::vector<std::string>& proprio,
-                                          const std::vector<std::string>& aggiunte,
-                                          const std::vector<std::string>& tolte) {
-  Progetto suDisco = p;
-  NuovoProgetto(suDisco);
-  if (!LeggiFile(suDisco, p.NomeFile).Ok) return proprio;
-  const std::vector<std::string> base = ApriGestioneImmagini(suDisco).NomiForm;
-  // Nothing changed on disk since this copy last wrote its list, or a list of pictures in
-  // another folder, which cannot be joined to this one's.
-  if (base == ApriGestioneImmagini(p).NomiForm ||
-      (!base.empty() && !StessoNome(suDisco.CartellaDati, p.CartellaDati)))
-    return proprio;
-  std::vector<std::string> elenco = base;
-  // One entry for each one the user removed, so that a name listed twice and removed once stays.
-  for (const std::string& nome : tolte) {
-    const auto it = std::find_if(elenco.begin(), elenco.end(),
-                                 [&](const std::string& n) { return StessoNome(n, nome); });
-    if (it != elenco.end()) elenco.erase(it);
-  }
-  for (const std::string& nome : aggiunte)
-    if (std::none_of(elenco.begin(), elenco.end(), [&](const std::string& n) { return StessoNome(n, nome); }))
-      elenco.push_back(nome);
-  // Pictures this copy dropped from its list and the file still lists do not come back.
-  for (const std::string& nome : p.ImmaginiTolte) {
-    const auto it = std::find_if(elenco.begin(), elenco.end(),
-                                 [&](const std::string& n) { return StessoNome(n, nome); });
-    if (it != elenco.end()) elenco.erase(it);
-  }
-  return elenco;
-}
-
-bool ScriviSoloElencoImmagini(Progetto& p, const std::vector<std::string>& elenco, Interfaccia& ui) {
-  // The file as it was last saved, with only its image list (and its images folder) changed.
-  Progetto salvato = p;
-  NuovoProgetto(salvato);
-  // Its refusal is said; a warning about lines left out was said when it was opened.
-  const EsitoFile letto = LeggiFile(salvato, p.NomeFile);
-  if (!letto.Ok) {
-    ui.Messaggio(letto.Messaggio + "\nL'elenco delle immagini non è stato scritto nel file.",
-                 "Attenzione!", IconaMessaggio::Esclamazione);
-    return false;
-  }
-  salvato.CartellaDati = p.CartellaDati;
-  salvato.NomiImmagini = elenco;
-  if (!SalvaFile(salvato, p.NomeFile, &ui).Ok) return false;
-  SegnaScrittoSoloElenco(p, salvato);
-  p.NomiImmagini = elenco;
-  // "Changed" is measured against what the file now holds: the edits are still unsaved.
-  p.TestoSalvato = TestoFileProgetto(salvato);
-  return true;
 }

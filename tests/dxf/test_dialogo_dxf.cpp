@@ -6,6 +6,7 @@
 
 #include "dxf/dialogo_dxf.h"
 #include "model/comandi_file.h"
+#include "model/file_progetto.h"
 #include "model/stato.h"
 
 namespace {

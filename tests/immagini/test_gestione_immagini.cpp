@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <atomic>
 #include <fstream>
@@ -307,7 +308,9 @@ TEST_F(ProgettoConImmagini, OkCancellaSoloImmaginiBmpNellaCartellaDati) {
     const EsitoImmagini e = ConfermaImmagini(p, g, ui, false);
     EXPECT_TRUE(e.Cancellati.empty());
     for (const fs::path& f : c.restano) EXPECT_TRUE(fs::exists(f)) << f;
-    EXPECT_EQ(p.NumImmagini(), 0);
+    // They left the list; the pictures the file listed in its own folder stay.
+    for (const std::string& n : c.immagini)
+      EXPECT_EQ(std::count(p.NomiImmagini.begin(), p.NomiImmagini.end(), n), 0) << n;
   }
 }
 

@@ -13,6 +13,7 @@
 #include "model/carichi/server.h"
 #include "model/carichi_digitati.h"
 #include "model/comandi_file.h"
+#include "model/file_progetto.h"
 #include "model/formato.h"
 #include "model/ricalcolo_carichi.h"
 
