@@ -4,6 +4,7 @@
 #include "drawing/uscita_dxf.h"
 
 class Canvas;
+class PostiCifre;
 class RegistroDisegno;
 struct Progetto;
 struct VistaPiano;
@@ -26,9 +27,9 @@ struct Destinazione {
   UscitaDxf* Dxf = nullptr;           // other codes
   ParametriDxf Trasformazione;        // DXF transform and dialect; FattoreDXF for any code
   RegistroDisegno* Registro = nullptr;
-  // The lines of the whole picture, drawn beforehand without output: each dimension's figure
-  // moves along its line clear of them. None: every figure stands at its line's middle.
-  const RegistroDisegno* Linee = nullptr;
+  // The figures' places in the whole picture, drawn beforehand without output: each figure
+  // stands clear of every line and text. None: every figure stands at its line's middle.
+  PostiCifre* Cifre = nullptr;
 };
 
 // The usual targets.

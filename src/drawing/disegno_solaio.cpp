@@ -8,6 +8,7 @@
 #include "drawing/canvas.h"
 #include "drawing/membrature.h"
 #include "drawing/pianta_stato.h"
+#include "drawing/posto_cifra.h"
 #include "drawing/primitive.h"
 #include "drawing/registro_disegno.h"
 #include "drawing/testo_quota.h"
@@ -170,14 +171,18 @@ float LineaCatenaY(const Progetto& p, const PiantaStato& ps) {
   const int ultimo = ps.DopoX ? ps.kR : ps.n;
   for (int k = ps.kL; k <= ultimo; ++k) lungoY.insert(lungoY.end(), {ps.x0 + ps.xL(k), ps.x0 + ps.xR(k)});
   if (p.ClasseForo != Metodo::B) lungoY.push_back(ps.hx1 + 15);
-  // The figures' band: the screen's figure (the tallest of every target, 10 high), lifted past
-  // the ticks on a short dimension, and a margin of half its height.
-  constexpr float kCifra = 10;
+  // The figures' band as the screen draws them, the largest of every target: lifted over the
+  // ticks on a short dimension, the figure itself and a margin of half its height.
+  Destinazione schermo;
+  schermo.Codice = DestSchermo;
+  const FormaCifra forma = FormaCifraDi(schermo);
   bool sollevata = false;
   for (const float l : {ps.hy1 - ps.y0 + ps.P, ps.hy1 - ps.y0, ps.hy2 - ps.hy1, ps.y0 + ps.Ly - ps.hy2,
                         ps.y0 + ps.Ly + ps.P - ps.hy2})
-    sollevata = sollevata || ScostoCifraPrimitive(l, TestoQuota(l)) > 0;
-  const float fascia = (sollevata ? ScostoCifraPrimitive(0, "0") : 0) + 1.5f * kCifra;
+    sollevata = sollevata || PostoPredefinito(l, TestoQuota(l), forma).Scosto != forma.SulLinea;
+  const RiquadroTesto cifra = forma.Riquadro("0");
+  const float fascia = (sollevata ? ScostoSollevato("0", forma) : forma.SulLinea) +
+                       static_cast<float>(cifra.Base + cifra.Altezza) + 0.5f * forma.Altezza;
   for (float xq = ps.hx2 - 20; xq - fascia > ps.hx1; xq -= 1) {
     const bool libera = std::none_of(lungoY.begin(), lungoY.end(),
                                      [&](float x) { return x >= xq - fascia - 1 && x <= xq + 1; });
@@ -191,14 +196,10 @@ float LineaCatenaY(const Progetto& p, const PiantaStato& ps) {
 void QuoteForo(const Progetto& p, const PiantaStato& ps, const Destinazione& dest) {
   const float x0 = ps.x0, y0 = ps.y0, Lx = ps.Lx, Ly = ps.Ly, h = ps.h, P = ps.P;
   const OpereMetodo opere = Opere(p.ClasseForo);
-  // The second section's depth at its own end, the line 30 beyond: with members along X the
-  // section ends at the slab side, where the member along X is measured; without them (beams
-  // along Y) the section is laid out over LatoY from x0 and ends in the slab, whose depth stands
-  // there.
-  if (opere.MembriX) {
-    Quota(x0 + Lx + 30, ps.yS2 - h + ps.HX, x0 + Lx + 30, ps.yS2 - h, x0 + Lx, ps.yS2 - h + ps.HX,
-          x0 + Lx, ps.yS2 - h, dest);
-  } else {
+  // Without members along X (beams along Y) the second section is laid out over LatoY from x0
+  // and ends in the slab, whose depth stands there, the line 30 beyond; the methods with members
+  // along X measure them beside their own end.
+  if (!opere.MembriX) {
     const float E = x0 + Ly;
     Quota(E + 30, ps.yS2, E + 30, ps.yS2 - h, E, ps.yS2, E, ps.yS2 - h, dest);
   }
@@ -349,16 +350,19 @@ void DisegnaSolaio(const Progetto& p, const Destinazione& dest) {
     dest.Schermo->Pulisci(p.SfondoChiaro != 0 ? QBColor(15) : QBColor(0));
 
   // The sheet is first drawn into a record only, with the target's text sizes: the dimensions
-  // then set their figures clear of its lines.
-  RegistroDisegno linee;
+  // then set their figures clear of its lines and texts.
+  RegistroDisegno bozza;
   Destinazione prova = dest;
   prova.Schermo = nullptr;
   prova.Dxf = nullptr;
-  prova.Registro = &linee;
-  prova.Linee = nullptr;
+  prova.Registro = &bozza;
+  prova.Cifre = nullptr;
   Foglio(p, prova);
 
+  const bool quoteEntita = dest.Codice != DestSchermo && dest.Trasformazione.FormatoR12 == 0;
+  PostiCifre posti(bozza, FormaCifraDi(dest), [&](const Elemento& e) { return RettangoloTesto(e, dest); },
+                   quoteEntita);
   Destinazione finale = dest;
-  finale.Linee = &linee;
+  finale.Cifre = &posti;
   Foglio(p, finale);
 }

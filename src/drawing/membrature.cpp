@@ -27,6 +27,19 @@ void QuotaSezione(const PiantaStato& ps, float xa, float xb, const Destinazione&
   Quota(xa, yq, xb, yq, xa, ym, xb, ym, dest);
 }
 
+// A depth of the second section, from its soffit up by `profondita`, measured where l says.
+void ProfonditaSezione(const PiantaStato& ps, const LatoProfondita& l, float profondita,
+                       const Destinazione& dest) {
+  const float fondo = ps.yS2 - ps.h, cima = fondo + profondita;
+  Quota(l.Linea, cima, l.Linea, fondo, l.Faccia, cima, l.Faccia, fondo, dest);
+}
+
+// Whether a member of this depth ending inside the slab on the right is as deep as the slab,
+// which then ends the section at that depth.
+bool ComeIlSolaio(const PiantaStato& ps, float profondita) {
+  return ps.DopoX && std::fabs(profondita - ps.h) < 0.001f;
+}
+
 // A joist's two faces in the second section, from the topping's underside to the soffit.
 void FacceSezione2(const PiantaStato& ps, int k, const Destinazione& dest) {
   const float xl = ps.x0 + ps.xL(k), xr = ps.x0 + ps.xR(k);
@@ -147,6 +160,14 @@ void DisegnaTraviX(const Progetto& p, const PiantaStato& ps, const Destinazione&
   if (m.Presente && q1 > x0) QuotaSezione(ps, x0, q1, dest);
   QuotaSezione(ps, q1, q2, dest);
   if (m.Presente && q2 < x0 + Lx) QuotaSezione(ps, q2, x0 + Lx, dest);
+  // The beam's depth beside its own end, not beside slab of another depth; the slab's at the
+  // section's end without a beam or with one as deep as the slab that ends inside it.
+  if (m.Presente && !ComeIlSolaio(ps, HX)) {
+    const float dopo = ps.kR + 2 <= ps.n ? x0 + ps.xL(ps.kR + 2) : x0 + Lx;
+    ProfonditaSezione(ps, LatoDellaProfondita(bx1, ps.PrimaX, bx2, ps.DopoX, dopo), HX, dest);
+  } else {
+    ProfonditaSezione(ps, {x0 + Lx, x0 + Lx + 30}, h, dest);
+  }
   SezioneTraviX(p, stato, x0, ps.yS3, dest);
 }
 
@@ -196,8 +217,16 @@ void DisegnaCordoli(const Progetto& p, const PiantaStato& ps, const Destinazione
   // Where no trimmer along X is built (no slab on either Y side of the opening) the section
   // cuts only the trimmers along Y, with the opening between them: no bars, no stirrups.
   const TrattiMembro m = TrattiDelMembro(p, stato, Direzione::X);
-  L(ex1, yS2 - h, ex1, yS2 - h + HY1, dest);
-  L(ex2, yS2 - h, ex2, yS2 - h + HY1, dest);
+  // Each outer face as high as what meets it: beside the slab a trimmer along Y, the slab and
+  // the trimmer along X's top where that runs over it; where no slab remains the trimmer along
+  // X's own end.
+  auto faccia = [&](bool solaio) {
+    if (!solaio && m.Presente) return HX;
+    return std::max(HY1, m.Presente && HX >= HY ? HX : 0.0f);
+  };
+  const float faccia1 = faccia(ps.PrimaX), faccia2 = faccia(ps.DopoX);
+  L(ex1, yS2 - h, ex1, yS2 - h + faccia1, dest);
+  L(ex2, yS2 - h, ex2, yS2 - h + faccia2, dest);
   if (!m.Presente) {
     for (const auto [esterna, interna, bordo] : {std::array{ex1, ix1, bx1}, std::array{ex2, ix2, bx2}}) {
       L(bordo, yS2 - h, interna, yS2 - h, dest);
@@ -205,17 +234,21 @@ void DisegnaCordoli(const Progetto& p, const PiantaStato& ps, const Destinazione
       L(interna, yS2 - h, interna, tY, dest);
     }
   } else if (HY > HX) {
+    // Stepped down from each trimmer along Y to the shallower trimmer along X.
     L(bx1, yS2 - h, bx2, yS2 - h, dest);
-    L(ex1, tY, ix1, tY, dest);
-    L(ix1, tY, ix1, tX, dest);
+    if (ps.PrimaX) {
+      L(ex1, tY, ix1, tY, dest);
+      L(ix1, tY, ix1, tX, dest);
+    }
     L(ix1, tX, ix2, tX, dest);
-    L(ix2, tX, ix2, tY, dest);
-    L(ex2, tY, ix2, tY, dest);
+    if (ps.DopoX) {
+      L(ix2, tX, ix2, tY, dest);
+      L(ex2, tY, ix2, tY, dest);
+    }
   } else {
     L(bx1, yS2 - h, bx2, yS2 - h, dest);
     L(ex1, tX, ex2, tX, dest);
   }
-
   // The bars and the stirrups where the bill counts them.
   if (m.Presente) {
     FerriSuperiori(p, stato, Direzione::X, x0 + m.Ferri1, x0 + m.Ferri2, yS2, ps.dH, dest);
@@ -240,6 +273,14 @@ void DisegnaCordoli(const Progetto& p, const PiantaStato& ps, const Destinazione
   QuotaSezione(ps, zx1, zx2, dest);
   QuotaSezione(ps, zx2, x0 + Lx, dest);
   if (!ps.DopoX) QuotaSezione(ps, zx2, Rt, dest);
+  // The depth of the outline beside its own end: the next line after a face with slab beyond
+  // is the first whole joist's.
+  if (ComeIlSolaio(ps, faccia2)) {
+    ProfonditaSezione(ps, {x0 + Lx, x0 + Lx + 30}, h, dest);
+  } else {
+    const LatoProfondita lato = LatoDellaProfondita(ex1, ps.PrimaX, ex2, ps.DopoX, ps.pR);
+    ProfonditaSezione(ps, lato, lato.Faccia == ex1 ? faccia1 : faccia2, dest);
+  }
   SezioneCordoliY(p, stato, x0, ps.yS3, ps.dH, dest);
   TravettiTagliati(p, ps, dest);
 }
@@ -271,6 +312,7 @@ void DisegnaTraviY(const Progetto& p, const PiantaStato& ps, const Destinazione&
   if (ps.HY > h) {
     L(x0, tY2, E, tY2, dest, LayerTravetti);
     L(x0, yS2, x0, tY2, dest, LayerTravetti);
+    L(E, yS2, E, tY2, dest, LayerTravetti);
   }
   L(z1, yS2, z2, yS2, dest, LayerTravetti);
   L(z2, yS2, E, yS2, dest);

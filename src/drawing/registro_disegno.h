@@ -22,11 +22,8 @@ struct Elemento {
   int HAlign = 0, VAlign = 0;
   float Angolo = 0;                          // degrees
   float Altezza = 0;                         // text height for the target
+  bool Cifra = false;                        // text: a dimension's figure
 };
-
-// The width a text of that height takes along its line, estimated from its characters: wide
-// enough for the plan's font on the screen and for the usual CAD fonts.
-float LarghezzaTestoStimata(const std::string& testo, float altezza);
 
 // A rectangle in drawing units; empty until a point is taken in.
 struct LimitiDisegno {
@@ -43,7 +40,7 @@ class RegistroDisegno {
   // The first text element with exactly this content, or nullptr.
   const Elemento* TrovaTesto(const std::string& testo) const;
   // The rectangle that holds every element: line ends, whole circles, dimension lines and
-  // measured points, and each text's box estimated from its characters, height and alignment.
+  // measured points, and each text's box from Arial's widths, its height and alignment.
   LimitiDisegno Limiti() const;
 
   std::vector<Elemento> Elementi;

@@ -30,10 +30,20 @@ struct QuotaDxf2000 {
   int unita = 1;            // unit divisor selector 0, 1, 2 (0.5, 1, 2)
   std::string stile;        // dimension style name ("SC25", "Ferri25")
   int coloreTesto = 0;      // AutoCAD colour index of the text layer (0: the dimension's own)
-  // Drawing units: the figure's move from the line's middle along the line, towards the right
-  // end (the upper one of a vertical line), so that no line of the drawing crosses it.
+  // Drawing units: where the figure's anchor stands from the line's middle, along the line
+  // towards its right end (the upper one of a vertical line) and across it towards the
+  // figure's top; with a leader from (xr1, yr1) to (xr2, yr2) where it stands off the line.
   float spostamentoTesto = 0;
+  float scostoTesto = 0;
+  bool richiamo = false;
+  float xr1 = 0, yr1 = 0, xr2 = 0, yr2 = 0;
 };
+
+// The R2000 arrow block is drawn for a unit size and scaled by FattoreDXF x the arrow scale:
+// its tick reaches kTaccaFreccia off the dimension line, and a figure standing on the line
+// lies kScostoCifraFreccia off it, in those units.
+constexpr float kTaccaFreccia = 15;
+constexpr float kScostoCifraFreccia = 4;
 
 // What a DXF document receives from one drawing pass. Coordinates of lines, circles and texts
 // are already in DXF units, heights already scaled and layer names resolved; text is UTF-8

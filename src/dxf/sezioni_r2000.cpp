@@ -194,7 +194,7 @@ void BloccoNoneDXF(EmettitoreDxf& out, StatoHandle& handle, std::string_view lay
 void BlocchiFrecceDXF(EmettitoreDxf& out, StatoHandle& handle, std::string_view l) {
   const std::string_view freccia = StatoHandle::HandleFreccia;
   InizioBloccoDXF(out, handle, "_FRECCIACALBRIX", l, freccia, "_FRECCIACALBRIX");
-  LineaFrecciaDXF(out, handle, 0, 15, 0, -15, l, freccia);
+  LineaFrecciaDXF(out, handle, 0, kTaccaFreccia, 0, -kTaccaFreccia, l, freccia);
   LineaFrecciaDXF(out, handle, -1, 0, 0, 0, l, freccia);
   CerchioFrecciaDXF(out, handle, 0, 0, 1.5f, l, freccia);
   FineBloccoDXF(out, handle, l, freccia);

@@ -85,6 +85,10 @@ TEST(Primitive, ReadingDirections) {
   }
   EXPECT_NEAR(AngoloRad(0, 0, 0, 5), std::numbers::pi / 2, 1e-6);
   EXPECT_NEAR(AngoloRad(0, 0, 10, -10), -std::numbers::pi / 4, 1e-6);
+  // A steep segment falling to the right reads downwards from its top, as from the drawing's
+  // right side: turned past the vertical it would read upside down.
+  EXPECT_NEAR(AngoloRad(0, 0, 1, -2), std::atan(-2.0), 1e-6);
+  EXPECT_NEAR(AngoloRad(0, 0, 0.5f, -0.866f), -std::numbers::pi / 3, 1e-4);
   for (float a : {0.0f, 1.0f, 179.0f, 180.0f, 270.5f}) {
     SCOPED_TRACE(a);
     const float o = AngoloOpposto(a);
@@ -127,9 +131,17 @@ TEST(Primitive, DimensionOnScreenTicksDotsAndText) {
     std::string testo;
     float sollevato;  // units the text stands above the line
   };
-  // 3 characters need 24 units; 20 (2 characters, 16) fits; 12.5 (4, 32) does not, and stands
-  // past the ticks, which reach 8 off the line.
-  for (const Caso& c : std::vector<Caso>{{100, "100", 0}, {20, "20", 0}, {12.5f, "12.5", 9}}) {
+  // The screen's figure, 10 high: a cell of 9, Arial's em filling it with its ascent and
+  // descent (1854 + 434 of 2048), its characters stretched to a mean width (0.44159 em) of
+  // 0.38 x 9. A digit (0.556 em) takes 4.31, the capitals (0.71578 em) stand 5.77 high on a
+  // baseline 9 - 1854 / 2048 em over the anchor. A figure fits between the ticks with half a
+  // capital height to spare at each side: "100" (12.9 + 5.8) and "20" (8.6 + 5.8) do, "12.5"
+  // (15.1 + 5.8) does not and is lifted, its capitals' foot half their height (and 0.02) past
+  // the ticks, which reach 8 off the line.
+  const double cella = 9, em = cella / (2288.0 / 2048), maiuscole = 0.71578125 * em;
+  const double base = cella - 1854.0 / 2048 * em;
+  const float sollevato = static_cast<float>(8 + maiuscole / 2 + 0.02 - base);
+  for (const Caso& c : std::vector<Caso>{{100, "100", 0}, {20, "20", 0}, {12.5f, "12.5", sollevato}}) {
     SCOPED_TRACE(c.testo);
     Schermo s;
     // Given right to left: drawn from left to right.
@@ -147,7 +159,7 @@ TEST(Primitive, DimensionOnScreenTicksDotsAndText) {
     ASSERT_EQ(testi.size(), 1u);
     EXPECT_EQ(testi[0].Testo, c.testo);
     EXPECT_FLOAT_EQ(testi[0].X1, 50 + c.l / 2);
-    EXPECT_NEAR(testi[0].Y1, 30 + c.sollevato, 1e-4);
+    EXPECT_NEAR(testi[0].Y1, 30 + c.sollevato, 1e-3);
     EXPECT_EQ(testi[0].HAlign, 1);
     EXPECT_EQ(testi[0].Layer, LayerTestoQuote);
   }
@@ -193,13 +205,15 @@ TEST(Primitive, ScreenLinesColoursAndPens) {
 }
 
 // Worked at one pixel per unit on a 400-pixel picture: code 2 is 21 units, 18.9 pixels high
-// and 7.182 wide; the anchor (100, 100) is pixel (100, 300).
+// and 7.182 wide; the anchor (100, 100) is pixel (100, 300). "AB" is as wide as Arial sets it:
+// 667 thousandths of an em each, the em stretched so that its mean character (0.44159 em) is
+// as wide as the font takes it, in whole pixels: 7.
 TEST(Primitive, ScreenTextPlacement) {
   struct Caso {
     int h, v;
     double x, y;
   };
-  const double hp = 21 * 0.9, cw = hp * 0.38, w = (0.5 + cw) * 2;  // "AB": 2 characters
+  const double hp = 21 * 0.9, cw = hp * 0.38, w = 2 * 0.667 * std::nearbyint(cw) / 0.44159;
   for (const Caso& c : std::vector<Caso>{{0, 0, 100, 300 - hp},
                                          {1, 0, 100 - w / 2, 300 - hp},
                                          {2, 2, 100 - w, 300},
@@ -221,20 +235,12 @@ TEST(Primitive, ScreenTextPlacement) {
   TestoAng(100, 100, "AB", 2, LayerTestoTitoli, 1, 1, 90, s.d);
   const Operazione& t = s.tela.Operazioni[0];
   EXPECT_EQ(t.Font.lfEscapement, 900);
-  EXPECT_FLOAT_EQ(t.X1, std::nearbyint(100 - hp * 0.55));
+  EXPECT_FLOAT_EQ(t.X1, std::nearbyint(100 - hp * 0.5));
   EXPECT_FLOAT_EQ(t.Y1, std::nearbyint(300 + w / 2));
   // Far zoomed out nothing is drawn: a character of a pixel or less.
   s.v.ScalaVista = 0.1f;
   TestoAng(100, 100, "AB", 2, LayerTestoTitoli, 0, 0, 0, s.d);
   EXPECT_EQ(s.tela.Operazioni.size(), 1u);
-}
-
-// Widths count characters, not bytes: the diameter sign is one.
-TEST(Primitive, TextWidthCountsCharacters) {
-  EXPECT_EQ(NumeroCaratteri("Ø 8"), 3);
-  // "Ø 8": 3 characters, less 0.8 for the blank, plus 0.5 for the sign.
-  EXPECT_FLOAT_EQ(LarghezzaTestoSchermo("Ø 8", 1, 7), 7.5f * 2.7f);
-  EXPECT_FLOAT_EQ(LarghezzaTestoSchermo("tt", 1, 7), 7.5f * 1.0f);
 }
 
 TEST(Primitive, DxfEntitiesTransformAndDialect) {

@@ -37,6 +37,7 @@ QuotaDxf2000 Quota510(float y) {
   q.stile = "SC25";
   q.y1 = q.y2 = y;
   q.x2 = q.xe2 = 510;
+  q.scostoTesto = 1;  // standing on its line, as the plan places it: 4 factors off
   return q;
 }
 
@@ -77,13 +78,13 @@ TEST(EntitaDxf, HandleDelleEntitaR2000) {
   EXPECT_EQ(righe[seconda + 9], "  6");
   EXPECT_EQ(righe[seconda + 10], "DASHED");
   // Texts: justification codes right-aligned, a second class marker before group 73; the first
-  // point starts the baseline of the text centred on (0, 0): half of its width (0.7 a
-  // character) to the left, half its height below.
+  // point starts the baseline of the text centred on (0, 0): half of its width to the left
+  // (Arial's "A", 667 thousandths of an em of 1 / 0.71578125 heights), half its height below.
   const long testo = TrovaRiga(righe, "TEXT");
   const auto t = Entita(righe, testo - 1);
   const std::vector<std::string> attesoTesto = {
       "  0", "TEXT", "  5", "28", "330", "19", "100", "AcDbEntity", "  8", "TESTO_TITOLI", "100",
-      "AcDbText", " 10", "-0.35", " 20", "-0.5", " 30", "0.0", " 72", "     1", " 11", "0", " 21", "0",
+      "AcDbText", " 10", "-0.4659245", " 20", "-0.5", " 30", "0.0", " 72", "     1", " 11", "0", " 21", "0",
       " 31", "0.0", " 40", "1", "  1", "A", " 50", "0", "100", "AcDbText", " 73", "     2"};
   EXPECT_EQ(t, attesoTesto);
 }
@@ -386,14 +387,17 @@ TEST(DocumentoDxf, EstensioniLimitiVistaEFoglioDaCioCheEDisegnato) {
 }
 
 TEST(DocumentoDxf, TestoRuotatoEQuotaNelleEstensioni) {
-  // A text standing upright (90 degrees, centred, bottom) reaches to its left: 3 characters of
-  // 0.7 x 10 across, 10 high leftwards. A dimension's figure stands above its line.
+  // A text standing upright (90 degrees, centred, bottom) reaches to its left: Arial's "A",
+  // "B" (667 thousandths of an em) and "C" (722), the em 10 / 0.71578125 high, across; its
+  // capitals 10 high leftwards from a baseline that the bottom alignment sets 0.19875 em
+  // above the point. A dimension's figure stands above its line.
   DocumentoDxf doc(0);
   doc.TestoDXF("TESTO_TITOLI", "ABC", 0, 0, 10, 90, 1, 1);
-  EXPECT_NEAR(doc.Estensione().XMin(), -10, 1e-4);
-  EXPECT_NEAR(doc.Estensione().XMax(), 0, 1e-4);
-  EXPECT_NEAR(doc.Estensione().YMin(), -10.5, 1e-4);
-  EXPECT_NEAR(doc.Estensione().YMax(), 10.5, 1e-4);
+  const double em = 10 / 0.71578125, larghezza = 2.056 * em, base = 0.19875 * em;
+  EXPECT_NEAR(doc.Estensione().XMin(), -base - 10, 1e-4);
+  EXPECT_NEAR(doc.Estensione().XMax(), -base, 1e-4);
+  EXPECT_NEAR(doc.Estensione().YMin(), -larghezza / 2, 1e-4);
+  EXPECT_NEAR(doc.Estensione().YMax(), larghezza / 2, 1e-4);
   ParametriDxf t;
   doc.QuotaDXF2000(Quota510(100), t);  // 400 units up
   // The figure "510" stands 4 units above the line, 20 high: its top at 424.
