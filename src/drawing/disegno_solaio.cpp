@@ -32,6 +32,9 @@ void QuotaSemplice(float x1, float y1, float x2, float y2, const Destinazione& d
 
 std::string Lettera(int codice) { return std::string(1, static_cast<char>(codice)); }
 
+// A second cut is marked along Y through the opening where the members do not ring it.
+bool HaSecondoTaglio(Metodo m) { return !Opere(m).Cerchiatura; }
+
 // One joist of section A-A (or of the second section at yS): its faces from the topping's
 // underside to the soffit.
 void FacceInSezione(const PiantaStato& ps, float yS, int k, const Destinazione& dest) {
@@ -170,7 +173,7 @@ float LineaCatenaY(const Progetto& p, const PiantaStato& ps) {
   std::vector<float> lungoY;
   const int ultimo = ps.DopoX ? ps.kR : ps.n;
   for (int k = ps.kL; k <= ultimo; ++k) lungoY.insert(lungoY.end(), {ps.x0 + ps.xL(k), ps.x0 + ps.xR(k)});
-  if (p.ClasseForo != Metodo::B) lungoY.push_back(ps.hx1 + 15);
+  if (HaSecondoTaglio(p.ClasseForo)) lungoY.push_back(ps.hx1 + 15);
   // The figures' band as the screen draws them, the largest of every target: lifted over the
   // ticks on a short dimension, the figure itself and a margin of half its height.
   Destinazione schermo;
@@ -305,7 +308,7 @@ void DisegnaStato(const Progetto& p, float x0, float y0, StatoOpera stato, const
   Titolo(R, yc + 30, L, 2, dest);
   Titolo(x0, y0 - 55, "Sezione " + L + "-" + L, 2, dest);
 
-  if (!Opere(p.ClasseForo).Cerchiatura && p.Stato[Indice(stato)].Foro > 0) SecondoTaglio(ps, dest);
+  if (HaSecondoTaglio(p.ClasseForo) && p.Stato[Indice(stato)].Foro > 0) SecondoTaglio(ps, dest);
 
   const float yS1 = ps.yS1, h = ps.h, s = ps.s;
   Linea(x0, yS1, x0, yS1 - h, LayerTravetti, 1, dest);
