@@ -2,6 +2,7 @@
 #include "dxf/entita_dxf.h"
 
 #include <string>
+#include <tuple>
 
 #include "dxf/emettitore_dxf.h"
 #include "dxf/estensione_dxf.h"
@@ -62,12 +63,46 @@ void TestoConSegni(EmettitoreDxf& out, std::string_view utf8) {
   out.Testo(testo);
 }
 
+void ScriviLinea(EmettitoreDxf& out, StatoHandle& handle, DialettoDxf dialetto,
+                 const FormaLinea& forma, float x1, float y1, float x2, float y2,
+                 std::string_view layer) {
+  if (dialetto.R12) {
+    out.Gruppo(0, "LINE");
+    out.Codice(8);
+    out.Testo(layer);
+  } else {
+    TestaEntita2000(out, "LINE", handle.NuovoHandle(), forma.proprietario, layer);
+  }
+  if (forma.colore) out.GruppoIntero(62, *forma.colore);
+  if (forma.spessore) out.GruppoIntero(370, *forma.spessore);
+  if (!dialetto.R12) out.Gruppo(100, "AcDbLine");
+  TipoLinea(out, forma.tipoLinea);
+  for (const auto& [codice, x, y] : {std::tuple{10, x1, y1}, std::tuple{11, x2, y2}}) {
+    if (forma.decimali < 0) {
+      out.GruppoNumero(codice, x);
+      out.GruppoNumero(codice + 10, y);
+    } else {
+      out.GruppoFisso(codice, x, forma.decimali);
+      out.GruppoFisso(codice + 10, y, forma.decimali);
+    }
+    out.Gruppo(codice + 20, forma.z);
+  }
+}
+
 void ScriviLinea(EmettitoreDxf& out, StatoHandle& handle, DialettoDxf dialetto, float x1, float y1,
                  float x2, float y2, std::string_view layer, int tipoLinea) {
-  Testa(out, handle, dialetto, "LINE", layer, "AcDbLine");
-  TipoLinea(out, tipoLinea);
-  Punto(out, 10, x1, y1, "0");
-  Punto(out, 11, x2, y2, "0");
+  FormaLinea forma;
+  forma.proprietario = StatoHandle::HandleModelSpace;
+  forma.tipoLinea = tipoLinea;
+  ScriviLinea(out, handle, dialetto, forma, x1, y1, x2, y2, layer);
+}
+
+FormaLinea LineaDiBlocco(std::string_view proprietario) {
+  FormaLinea forma;
+  forma.proprietario = proprietario;
+  forma.decimali = 8;
+  forma.z = "0.0";
+  return forma;
 }
 
 void ScriviCerchio(EmettitoreDxf& out, StatoHandle& handle, DialettoDxf dialetto, float x, float y,

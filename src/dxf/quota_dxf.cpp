@@ -99,13 +99,12 @@ void ScriviQuota2000(EmettitoreDxf& entita, EmettitoreDxf& blocchi, StatoHandle&
   b.Gruppo(3, nome);
   b.Gruppo(1, "");
 
-  if (q.tipoFreccia < 1) {
-    TestaEntita2000(b, "LINE", handle.NuovoHandle(), hB, q.layerQuota);
-    b.Gruppo(370, "    -2");
-    b.Gruppo(100, "AcDbLine");
-    Punto8(b, 10, {p0.x + s * ca, p0.y + s * sa}, "0.0");
-    Punto8(b, 11, {p1.x - s * ca, p1.y - s * sa}, "0.0");
-  }
+  // The block's lines take the line weight of the dimension that shows them.
+  FormaLinea linea = LineaDiBlocco(hB);
+  linea.spessore = -2;
+  if (q.tipoFreccia < 1)
+    ScriviLinea(b, handle, DialettoDxf{}, linea, p0.x + s * ca, p0.y + s * sa, p1.x - s * ca,
+                p1.y - s * sa, q.layerQuota);
 
   const std::string dimensione = FormatoNum(s, 8);
   auto inserto = [&](Punto p, float rotazione) {
@@ -136,11 +135,8 @@ void ScriviQuota2000(EmettitoreDxf& entita, EmettitoreDxf& blocchi, StatoHandle&
     attacco = 8;
   }
   if (q.richiamo) {
-    TestaEntita2000(b, "LINE", handle.NuovoHandle(), hB, q.layerQuota);
-    b.Gruppo(370, "    -2");
-    b.Gruppo(100, "AcDbLine");
-    Punto8(b, 10, {t.XDxf(q.xr1), t.YDxf(q.yr1)}, "0.0");
-    Punto8(b, 11, {t.XDxf(q.xr2), t.YDxf(q.yr2)}, "0.0");
+    ScriviLinea(b, handle, DialettoDxf{}, linea, t.XDxf(q.xr1), t.YDxf(q.yr1), t.XDxf(q.xr2),
+                t.YDxf(q.yr2), q.layerQuota);
     estensione.Punto(t.XDxf(q.xr2), t.YDxf(q.yr2));
   }
   // The measured points, the arrows' ticks and the figure are what the block shows.
