@@ -153,13 +153,15 @@ PostiCifre::PostiCifre(const RegistroDisegno& bozza, FormaCifra forma,
       case TipoElemento::Quota: {
         quote_.push_back({e.X1, e.Y1, e.X2, e.Y2});
         if (!quoteEntita) break;
-        // The dimension entity draws its line and a tick across each end.
+        // The dimension entity draws its line, and a tick across each end and a dot on it.
         linee_.push_back({e.X1, e.Y1, e.X2, e.Y2});
-        const float L = Distanza(e.X1, e.Y1, e.X2, e.Y2);
+        const float L = Distanza(e.X1, e.Y1, e.X2, e.Y2), r = forma_.Punto;
         if (!(L > 0)) break;
         const float nx = -(e.Y2 - e.Y1) / L * forma_.Tacca, ny = (e.X2 - e.X1) / L * forma_.Tacca;
-        for (const auto& [x, y] : {std::pair{e.X1, e.Y1}, std::pair{e.X2, e.Y2}})
+        for (const auto& [x, y] : {std::pair{e.X1, e.Y1}, std::pair{e.X2, e.Y2}}) {
           linee_.push_back({x - nx, y - ny, x + nx, y + ny});
+          testi_.push_back({x, y, 1, 0, -r, r, -r, r});
+        }
         break;
       }
     }
@@ -221,13 +223,15 @@ PostoCifra PostiCifre::Colloca(float x1, float y1, float x2, float y2, const std
 
   float u = 0;
   // On the line, the box between the ticks with its margin; or under it, as far off.
-  const float sotto = -forma_.SulLinea - piede - cima;
-  for (const float va : {forma_.SulLinea, sotto})
-    if (PiuVicino(vietati(va), -L / 2 + m - U0, L / 2 - m - U0 - W, 0, u)) return prendi(u, va);
+  const int livelli = forma_.Sotto ? 2 : 1;
+  const float sulla[2] = {forma_.SulLinea, -forma_.SulLinea - piede - cima};
+  for (int k = 0; k < livelli; ++k)
+    if (PiuVicino(vietati(sulla[k]), -L / 2 + m - U0, L / 2 - m - U0 - W, 0, u)) return prendi(u, sulla[k]);
   // Lifted over the ticks, its anchor over the line; or as far under them.
   const float sollevato = ScostoSollevato(testo, forma_);
-  for (const float va : {sollevato, -sollevato - piede - cima})
-    if (PiuVicino(vietati(va), -L / 2, L / 2, 0, u)) return prendi(u, va);
+  const float sopra[2] = {sollevato, -sollevato - piede - cima};
+  for (int k = 0; k < livelli; ++k)
+    if (PiuVicino(vietati(sopra[k]), -L / 2, L / 2, 0, u)) return prendi(u, sopra[k]);
 
   // Beyond the end of the chain the line belongs to, where this dimension is its last one.
   float c1 = -L / 2, c2 = L / 2;
@@ -241,17 +245,18 @@ PostoCifra PostiCifre::Colloca(float x1, float y1, float x2, float y2, const std
       if (b > c2 + kLungoLaLinea) c2 = b, cresciuta = true;
     }
   }
-  const Intervalli sulla = vietati(forma_.SulLinea);
+  const Intervalli lungo = vietati(forma_.SulLinea);
   float ud = 0, us = 0;
   const float dopo = L / 2 + m - U0, prima = -L / 2 - m - U0 - W;
-  const bool aDestra = c2 <= L / 2 + kLungoLaLinea && PiuVicino(sulla, dopo, dopo + 3 * W, dopo, ud);
-  const bool aSinistra = c1 >= -L / 2 - kLungoLaLinea && PiuVicino(sulla, prima - 3 * W, prima, prima, us);
+  const bool aDestra = c2 <= L / 2 + kLungoLaLinea && PiuVicino(lungo, dopo, dopo + 3 * W, dopo, ud);
+  const bool aSinistra = c1 >= -L / 2 - kLungoLaLinea && PiuVicino(lungo, prima - 3 * W, prima, prima, us);
   if (aDestra && (!aSinistra || ud - dopo <= prima - us)) return prendi(ud, forma_.SulLinea);
   if (aSinistra) return prendi(us, forma_.SulLinea);
 
   // Off the line on a leader, level by level, first on the figure's own side.
   for (int k = 1; k <= kLivelliRichiamo; ++k)
     for (const float lato : {1.0f, -1.0f}) {
+      if (lato < 0 && !forma_.Sotto) continue;
       const float bordo = forma_.Tacca + m + static_cast<float>(k) * forma_.Altezza;
       const float va = lato > 0 ? bordo - piede : -bordo - cima;
       const Intervalli v = vietati(va);

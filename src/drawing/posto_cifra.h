@@ -20,6 +20,10 @@ struct FormaCifra {
   float Altezza = 0;   // the figure's capital height; half of it is the margin kept all round
   float Tacca = 0;     // how far the ticks at the ends reach off the dimension line
   float SulLinea = 0;  // how far the anchor of a figure standing on its line lies off it
+  float Punto = 0;     // the radius of the dot at each end of a dimension drawn as one entity
+  // Whether a figure may hang under its line: not where readers rebuild the dimension, which
+  // set such a figure apart from its line with a stroke of their own.
+  bool Sotto = true;
   // The box of a figure's glyphs from its anchor: centred along the line, standing on it.
   std::function<RiquadroTesto(const std::string& testo)> Riquadro;
 };

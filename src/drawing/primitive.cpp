@@ -249,8 +249,10 @@ void Quota(float x1, float y1, float x2, float y2, float xm1, float ym1, float x
   RegistraQuota(k, LayerQuote, testo, h, dest);
   const PostoCifra posto = dest.Cifre ? dest.Cifre->Colloca(x1, y1, x2, y2, testo, verso)
                                       : PostoPredefinito(L, testo, FormaCifraDi(dest));
-  if (Dxf(dest) && dest.Trasformazione.FormatoR12 == 0) {
-    ScriviQuotaDxf2000(k, h, posto, dest);
+  // R2000 writes the dimension as one entity, also when a pass only records it: the draft of
+  // the figures' places then holds no lines the file will not have.
+  if (dest.Codice != DestSchermo && dest.Trasformazione.FormatoR12 == 0) {
+    if (Dxf(dest)) ScriviQuotaDxf2000(k, h, posto, dest);
     return;
   }
   QuotaConPrimitive(x1, y1, x2, y2, h, LayerQuote, LayerTestoQuote, 1, dest, &posto, verso);
@@ -300,6 +302,8 @@ FormaCifra FormaCifraDi(const Destinazione& dest) {
       // The dimension entity's block: the text on its baseline, the arrows' ticks.
       f.Riquadro = [hd](const std::string& testo) { return RiquadroDxf(testo, hd, 1, 0); };
       f.Tacca = kTaccaFreccia * t.FattoreDXF / scala;
+      f.Punto = kPuntoFreccia * t.FattoreDXF / scala;
+      f.Sotto = false;
       f.SulLinea = kScostoCifraFreccia * t.FattoreDXF / scala;
     }
   }

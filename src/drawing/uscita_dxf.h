@@ -40,9 +40,11 @@ struct QuotaDxf2000 {
 };
 
 // The R2000 arrow block is drawn for a unit size and scaled by FattoreDXF x the arrow scale:
-// its tick reaches kTaccaFreccia off the dimension line, and a figure standing on the line
-// lies kScostoCifraFreccia off it, in those units.
+// its tick reaches kTaccaFreccia off the dimension line, its dot has the radius
+// kPuntoFreccia, and a figure standing on the line lies kScostoCifraFreccia off it, in those
+// units.
 constexpr float kTaccaFreccia = 15;
+constexpr float kPuntoFreccia = 1.5f;
 constexpr float kScostoCifraFreccia = 4;
 
 // What a DXF document receives from one drawing pass. Coordinates of lines, circles and texts

@@ -197,7 +197,7 @@ void BlocchiFrecceDXF(EmettitoreDxf& out, StatoHandle& handle, std::string_view 
   InizioBloccoDXF(out, handle, "_FRECCIACALBRIX", l, freccia, "_FRECCIACALBRIX");
   LineaFrecciaDXF(out, handle, 0, kTaccaFreccia, 0, -kTaccaFreccia, l, freccia);
   LineaFrecciaDXF(out, handle, -1, 0, 0, 0, l, freccia);
-  CerchioFrecciaDXF(out, handle, 0, 0, 1.5f, l, freccia);
+  CerchioFrecciaDXF(out, handle, 0, 0, kPuntoFreccia, l, freccia);
   FineBloccoDXF(out, handle, l, freccia);
   const std::string_view noFreccia = StatoHandle::HandleNoFreccia;
   InizioBloccoDXF(out, handle, "_NOFRECCIA", l, noFreccia, "_NOFRECCIA");
