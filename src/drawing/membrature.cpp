@@ -17,7 +17,7 @@
 namespace {
 
 void L(float x1, float y1, float x2, float y2, const Destinazione& dest, int layer = LayerBordo,
-       int tipo = 0) {
+       TipoLinea tipo = TipoLinea::DelLayer) {
   Linea(x1, y1, x2, y2, layer, tipo, dest);
 }
 
@@ -53,12 +53,12 @@ void TravettiTagliati(const Progetto& p, const PiantaStato& ps, const Destinazio
   for (int k = ps.kL; k <= ultimo; ++k) {
     const float xl = ps.x0 + ps.xL(k), xr = ps.x0 + ps.xR(k);
     if (ps.Geo.ZonaForoYIni > 0) {
-      L(xl, ps.y0, xl, ps.hy1, dest, LayerTravetti, 1);
-      L(xr, ps.y0, xr, ps.hy1, dest, LayerTravetti, 1);
+      L(xl, ps.y0, xl, ps.hy1, dest, LayerTravetti, TipoLinea::Tratteggiata);
+      L(xr, ps.y0, xr, ps.hy1, dest, LayerTravetti, TipoLinea::Tratteggiata);
     }
     if (ps.Geo.ZonaForoYFin < ps.Ly) {
-      L(xl, ps.hy2, xl, ps.y0 + ps.Ly, dest, LayerTravetti, 1);
-      L(xr, ps.hy2, xr, ps.y0 + ps.Ly, dest, LayerTravetti, 1);
+      L(xl, ps.hy2, xl, ps.y0 + ps.Ly, dest, LayerTravetti, TipoLinea::Tratteggiata);
+      L(xr, ps.hy2, xr, ps.y0 + ps.Ly, dest, LayerTravetti, TipoLinea::Tratteggiata);
     }
   }
 }
@@ -77,8 +77,10 @@ void DisegnaTraviX(const Progetto& p, const PiantaStato& ps, const Destinazione&
   const float sx1 = x0 + m.Staffe1, sx2 = x0 + m.Staffe2;
 
   // A new joist beside the hole where the nearest whole joist stands off by more than a joist.
-  if (SpazioTra(double{pL1} + b + 5 + b, ps.zx1)) L(ps.hx1 - b, yA, ps.hx1 - b, yB, dest, LayerTravetti, 1);
-  if (SpazioTra(double{ps.zx2} + b + b + 5, pR1)) L(ps.hx2 + b, yA, ps.hx2 + b, yB, dest, LayerTravetti, 1);
+  if (SpazioTra(double{pL1} + b + 5 + b, ps.zx1))
+    L(ps.hx1 - b, yA, ps.hx1 - b, yB, dest, LayerTravetti, TipoLinea::Tratteggiata);
+  if (SpazioTra(double{ps.zx2} + b + b + 5, pR1))
+    L(ps.hx2 + b, yA, ps.hx2 + b, yB, dest, LayerTravetti, TipoLinea::Tratteggiata);
   L(ps.hx1, yA, ps.hx1, yB, dest);
   L(ps.hx2, yA, ps.hx2, yB, dest);
   if (ps.PrimaY) {
@@ -327,7 +329,7 @@ void DisegnaTraviY(const Progetto& p, const PiantaStato& ps, const Destinazione&
   // The secondary joists: faces in plan between the beams, faces and topping in the section.
   const TravettiSecondari t = PosizioniTravSec(p, stato);
   const float B = t.Base;
-  auto pianta = [&](float y) { L(hx1, y0 + y, hx2, y0 + y, dest, LayerTravetti, 1); };
+  auto pianta = [&](float y) { L(hx1, y0 + y, hx2, y0 + y, dest, LayerTravetti, TipoLinea::Tratteggiata); };
   auto faccia = [&](float y) { L(x0 + y, yS2 - s, x0 + y, yS2 - h, dest); };
   auto soletta = [&](float da, float a) { L(x0 + da, yS2 - s, x0 + a, yS2 - s, dest); };
   // One strip: its joists from the slab side (prev) towards the opening; verso +1 below the

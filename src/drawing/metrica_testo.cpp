@@ -100,7 +100,7 @@ RiquadroTesto RiquadroDxf(std::string_view utf8, double altezza, int hAlign, int
   return r;
 }
 
-RiquadroTesto RiquadroSchermo(std::string_view utf8, double altezza, int hAlign, int vAlign) {
+RiquadroTesto RiquadroSchermo(std::string_view utf8, double altezza, AllineaO o, AllineaV v) {
   const double cella = kCellaSchermo * altezza;
   // The font's em fills the cell with its ascent and descent; its characters are stretched so
   // that their mean width is the one asked.
@@ -109,8 +109,8 @@ RiquadroTesto RiquadroSchermo(std::string_view utf8, double altezza, int hAlign,
   r.Larghezza = LarghezzaEm(utf8) * kCarattereSchermo * cella / kMediaCarattereArial;
   r.Altezza = kMaiuscoleArial * em;
   r.Discesa = HaDiscendenti(utf8) ? kDiscesaArial * em : 0;
-  r.U0 = hAlign == 0 ? 0 : hAlign == 1 ? -r.Larghezza / 2 : -r.Larghezza;
-  const double cima = vAlign == 0 ? cella : vAlign == 1 ? cella / 2 : 0;
+  r.U0 = o == AllineaO::Inizio ? 0 : o == AllineaO::Centro ? -r.Larghezza / 2 : -r.Larghezza;
+  const double cima = v == AllineaV::Basso ? cella : v == AllineaV::Mezzo ? cella / 2 : 0;
   r.Base = cima - kAscesaArial * em;
   return r;
 }

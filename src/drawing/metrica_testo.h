@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "drawing/stili_disegno.h"
+
 // Arial's capitals and digits are this high, in em: a DXF text's height is the height of its
 // capitals, so its em is the height divided by this.
 constexpr double kMaiuscoleArial = 0.71578125;
@@ -37,9 +39,9 @@ struct RiquadroTesto {
 RiquadroTesto RiquadroDxf(std::string_view utf8, double altezza, int hAlign, int vAlign);
 
 // The plan's screen text of height `altezza`: a cell 0.9 of it high, characters at 0.38 of the
-// cell's height on average (the platform's font description); the same alignment codes as the
-// primitives' (hAlign 0 start, 1 middle, 2 end; vAlign 0 bottom, 1 middle, 2 top of the cell).
+// cell's height on average (the platform's font description), its anchor on the cell's bottom,
+// middle or top.
 constexpr double kCellaSchermo = 0.9, kCarattereSchermo = 0.38;
-RiquadroTesto RiquadroSchermo(std::string_view utf8, double altezza, int hAlign, int vAlign);
+RiquadroTesto RiquadroSchermo(std::string_view utf8, double altezza, AllineaO o, AllineaV v);
 // Where the cell's top stands above the baseline of a box of RiquadroSchermo.
 double CimaCella(const RiquadroTesto& r);

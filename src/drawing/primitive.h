@@ -5,6 +5,7 @@
 
 #include "drawing/destinazione.h"
 #include "drawing/posto_cifra.h"
+#include "drawing/stili_disegno.h"
 
 // Layers with a fixed use (indices into the project's layer table).
 constexpr int LayerAcciaioSez = 0, LayerBordo = 1, LayerSezioni = 2, LayerTratteggio = 3,
@@ -14,19 +15,15 @@ constexpr int LayerAcciaioSez = 0, LayerBordo = 1, LayerSezioni = 2, LayerTratte
 // Two fixed screen colours for Linea only: cyan and yellow.
 constexpr int LayerCiano = -1, LayerGiallo = -2;
 
-// Line types: 0 the layer's own, 1 dashed, 2 continuous, 3 dashed (second pattern).
-// Text alignment: hAlign 0 start, 1 middle, 2 end; vAlign 0 bottom, 1 middle, 2 top.
-
-void Linea(float x1, float y1, float x2, float y2, int layer, int tipoLinea,
-           const Destinazione& dest);
-void Cerchio(float x, float y, float r, int layer, int tipoLinea, const Destinazione& dest);
+void Linea(float x1, float y1, float x2, float y2, int layer, TipoLinea tipo, const Destinazione& dest);
+void Cerchio(float x, float y, float r, int layer, TipoLinea tipo, const Destinazione& dest);
 // The cross-section of a bar of that diameter in mm.
 void SimboloFerro(float x, float y, float diametro, const Destinazione& dest);
-void TestoAng(float x, float y, const std::string& testo, int codice, int layer, int hAlign,
-              int vAlign, float angolo, const Destinazione& dest);
+void TestoAng(float x, float y, const std::string& testo, int codice, int layer, AllineaO oriz, AllineaV vert,
+              float angolo, const Destinazione& dest);
 // As TestoAng, the direction given by its cosine and sine (cx never 0).
-void TestoDir(float x, float y, const std::string& testo, int codice, int layer, int hAlign,
-              int vAlign, float cx, float cy, const Destinazione& dest);
+void TestoDir(float x, float y, const std::string& testo, int codice, int layer, AllineaO oriz, AllineaV vert,
+              float cx, float cy, const Destinazione& dest);
 // A linear dimension: its line (x1, y1)-(x2, y2) and the measured points. verso, when given,
 // is the line's exact reading direction (a tilted view's axis), so that dimensions along one
 // line draw their shared ticks alike to the last bit.
@@ -44,9 +41,9 @@ constexpr float kTaccaQuota = 8;
 FormaCifra FormaCifraDi(const Destinazione& dest);
 // Where the target draws a recorded text's glyphs, drawing units.
 PostiCifre::Rettangolo RettangoloTesto(const Elemento& testo, const Destinazione& dest);
-// A bar with its length written beside it (above when lato is not 0); returns the length to
-// the nearest whole unit, also when nothing is drawn.
-int QuotaFerro(float x1, float y1, float x2, float y2, int lato, int layer, int layerTesto,
+// A bar with its length written beside it, over or under it; returns the length to the
+// nearest whole unit, also when nothing is drawn.
+int QuotaFerro(float x1, float y1, float x2, float y2, LatoTesto lato, int layer, int layerTesto,
                const Destinazione& dest);
 // Text height of a size code for the target, drawing units (DXF units for DXF).
 float AltezzaTesto(int codice, const Destinazione& dest);

@@ -46,7 +46,7 @@ namespace {
 // The four corners of a text's box, from its anchor, alignment and reading angle: the capitals
 // on their baseline with room under it, as a DXF reader sets the text.
 void IncludiTesto(LimitiDisegno& l, const Elemento& e) {
-  const RiquadroTesto r = RiquadroDxf(e.Testo, e.Altezza, e.HAlign, e.VAlign + 1);
+  const RiquadroTesto r = RiquadroDxf(e.Testo, e.Altezza, Gruppo72(e.HAlign), Gruppo73(e.VAlign));
   const float a = GradiRad(e.Angolo);
   const float c = std::cos(a), s = std::sin(a);
   const float u0 = static_cast<float>(r.U0), w = static_cast<float>(r.Larghezza);
@@ -83,23 +83,22 @@ LimitiDisegno RegistroDisegno::Limiti() const {
   return l;
 }
 
-void UscitaDxfRegistra::LineaDXF(float x1, float y1, float x2, float y2,
-                                 const std::string& layer, int tipoLinea) {
+void UscitaDxfRegistra::LineaDXF(float x1, float y1, float x2, float y2, const std::string& layer,
+                                 TipoLinea tipo) {
   EntitaDxf e;
   e.Tipo = EntitaDxf::Linea;
   e.X1 = x1, e.Y1 = y1, e.X2 = x2, e.Y2 = y2;
   e.Layer = layer;
-  e.TipoLinea = tipoLinea;
+  e.Tratto = tipo;
   Entita.push_back(e);
 }
 
-void UscitaDxfRegistra::CerchioDXF(float x, float y, float r, const std::string& layer,
-                                   int tipoLinea) {
+void UscitaDxfRegistra::CerchioDXF(float x, float y, float r, const std::string& layer, TipoLinea tipo) {
   EntitaDxf e;
   e.Tipo = EntitaDxf::Cerchio;
   e.X1 = x, e.Y1 = y, e.R = r;
   e.Layer = layer;
-  e.TipoLinea = tipoLinea;
+  e.Tratto = tipo;
   Entita.push_back(e);
 }
 

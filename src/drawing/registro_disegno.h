@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/stili_disegno.h"
 #include "drawing/uscita_dxf.h"
 
 enum class TipoElemento { Linea, Cerchio, Testo, Quota };
@@ -16,10 +17,11 @@ struct Elemento {
   float XM1 = 0, YM1 = 0, XM2 = 0, YM2 = 0;  // dimension: measured points
   float Raggio = 0;                          // circle
   int Layer = 0;
-  int TipoLinea = 0;
+  TipoLinea Tratto = TipoLinea::DelLayer;    // line, circle
   std::string Testo;                         // text, or the dimension's figure
   int CodiceTesto = 0;                       // text size code 0..3
-  int HAlign = 0, VAlign = 0;
+  AllineaO HAlign = AllineaO::Inizio;
+  AllineaV VAlign = AllineaV::Basso;
   float Angolo = 0;                          // degrees
   float Altezza = 0;                         // text height for the target
   bool Cifra = false;                        // text: a dimension's figure
@@ -52,16 +54,16 @@ struct EntitaDxf {
   TipoEntita Tipo = Linea;
   float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, R = 0, Altezza = 0, Angolo = 0;
   std::string Layer, Contenuto;  // Contenuto: the text of a text entity
-  int TipoLinea = 0, HAlign = 0, VAlign = 0;
+  TipoLinea Tratto = TipoLinea::DelLayer;
+  int HAlign = 0, VAlign = 0;  // groups 72 and 73
   QuotaDxf2000 DatiQuota;
 };
 
 // Stands in for a DXF document where one is not needed (tests, dry runs).
 class UscitaDxfRegistra : public UscitaDxf {
  public:
-  void LineaDXF(float x1, float y1, float x2, float y2, const std::string& layer,
-                int tipoLinea) override;
-  void CerchioDXF(float x, float y, float r, const std::string& layer, int tipoLinea) override;
+  void LineaDXF(float x1, float y1, float x2, float y2, const std::string& layer, TipoLinea tipo) override;
+  void CerchioDXF(float x, float y, float r, const std::string& layer, TipoLinea tipo) override;
   void TestoDXF(const std::string& layer, const std::string& testo, float x, float y,
                 float altezza, float angolo, int hAlign, int vAlign) override;
   void QuotaDXF2000(const QuotaDxf2000& quota, const ParametriDxf& trasformazione) override;

@@ -17,8 +17,8 @@ void RuotaPunto(float c, float s, float x, float y, float& xr, float& yrNeg) {
   yrNeg = -(s * x + c * y);
 }
 
-void LineaRuotata(float x0, float y0, float c, float s, float x1, float y1, float x2, float y2,
-                  int layer, int tipoLinea, const Destinazione& dest) {
+void LineaRuotata(float x0, float y0, float c, float s, float x1, float y1, float x2, float y2, int layer,
+                  TipoLinea tipoLinea, const Destinazione& dest) {
   float xr1, yn1, xr2, yn2;
   RuotaPunto(c, s, x1, y1, xr1, yn1);
   RuotaPunto(c, s, x2, y2, xr2, yn2);
@@ -63,8 +63,8 @@ void PuntoRif(const Riferimento& r, float u, float v, float& x, float& y) {
   y = r.y0 - yn;
 }
 
-void LineaRif(const Riferimento& r, float u1, float v1, float u2, float v2, int layer,
-              int tipoLinea, const Destinazione& dest) {
+void LineaRif(const Riferimento& r, float u1, float v1, float u2, float v2, int layer, TipoLinea tipoLinea,
+              const Destinazione& dest) {
   if (r.Ruotato)
     LineaRuotata(r.x0, r.y0, r.c, r.s, u1, v1, u2, v2, layer, tipoLinea, dest);
   else
@@ -84,7 +84,7 @@ namespace {
 
 // A line of the view on the outline layer unless told otherwise.
 void L(const Riferimento& r, float u1, float v1, float u2, float v2, const Destinazione& dest,
-       int layer = LayerBordo, int tipo = 0) {
+       int layer = LayerBordo, TipoLinea tipo = TipoLinea::DelLayer) {
   LineaRif(r, u1, v1, u2, v2, layer, tipo, dest);
 }
 
@@ -104,8 +104,8 @@ void SezioneTraviY(const Progetto& p, StatoOpera stato, float x0, float y0, floa
   const float hY = p.Stato[stato == StatoOpera::Post ? 1 : 0].CordY.Altezza;
   L(r, PI, 0, PI + Ly, 0, dest);
   L(r, PI, hY, PI + Ly, hY, dest);
-  L(r, PI, 0, PI, hY, dest, LayerTravetti, 1);
-  L(r, PI + Ly, 0, PI + Ly, hY, dest, LayerTravetti, 1);
+  L(r, PI, 0, PI, hY, dest, LayerTravetti, TipoLinea::Tratteggiata);
+  L(r, PI + Ly, 0, PI + Ly, hY, dest, LayerTravetti, TipoLinea::Tratteggiata);
   // The bars and the stirrups where the plan's second section and the bill put them; local u
   // starts at the beginning of the embedment, PI before the slab side.
   FerriSuperioriRuotati(p, stato, Direzione::Y, r, PI + m.Ferri1, PI + m.Ferri2, H, dH, dest);
@@ -137,8 +137,8 @@ void SezioneCordoliY(const Progetto& p, StatoOpera stato, float x0, float y0, fl
   L(r, us, hs, ua, hs, dest);
   L(r, ub, H, ue, H, dest);
   L(r, ub, hs, ue, hs, dest);
-  L(r, 0, 0, 0, H, dest, LayerTravetti, 1);
-  L(r, Ly, 0, Ly, H, dest, LayerTravetti, 1);
+  L(r, 0, 0, 0, H, dest, LayerTravetti, TipoLinea::Tratteggiata);
+  L(r, Ly, 0, Ly, H, dest, LayerTravetti, TipoLinea::Tratteggiata);
   Q(r, ua, -20, us, -20, dest);
   Q(r, ua, -20, ub, -20, dest);
   Q(r, ub, -20, ue, -20, dest);
@@ -175,8 +175,8 @@ void SezioneTraviX(const Progetto& p, StatoOpera stato, float x0, float y0, cons
     quote.insert(quote.end(), {Yi, Yi + bX});
   }
   // Seen through the opening: the slab's edge on its far side, as deep as the slab.
-  L(r, u1, 0, u2, 0, dest, LayerTravetti, 0);
-  L(r, u1, H, u2, H, dest, LayerTravetti, 0);
+  L(r, u1, 0, u2, 0, dest, LayerTravetti, TipoLinea::DelLayer);
+  L(r, u1, H, u2, H, dest, LayerTravetti, TipoLinea::DelLayer);
   if (dopoY) {
     L(r, Yf, hX, Yf, 0, dest);
     L(r, Yf - bX, hX, Yf - bX, 0, dest);
@@ -190,8 +190,8 @@ void SezioneTraviX(const Progetto& p, StatoOpera stato, float x0, float y0, cons
   }
   quote.push_back(Ly);
   for (size_t k = 1; k < quote.size(); ++k) Q(r, quote[k - 1], -20, quote[k], -20, dest);
-  L(r, 0, 0, 0, H, dest, LayerTravetti, 1);
-  L(r, Ly, 0, Ly, H, dest, LayerTravetti, 1);
+  L(r, 0, 0, 0, H, dest, LayerTravetti, TipoLinea::Tratteggiata);
+  L(r, Ly, 0, Ly, H, dest, LayerTravetti, TipoLinea::Tratteggiata);
   // The slab's depth at the view's end, measured there.
   QuotaRuotata(r.x0, r.y0, r.c, r.s, Ly + 30, H, Ly + 30, 0, Ly, H, Ly, 0, dest);
 }

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "drawing/stili_disegno.h"
+
 // The DXF transform and dialect of one export: drawing units (cm, Y upwards) become DXF units
 // as (Offset + x) x ScalaDXF; text heights scale by FattoreDXF.
 struct ParametriDxf {
@@ -53,10 +55,8 @@ constexpr float kScostoCifraFreccia = 4;
 class UscitaDxf {
  public:
   virtual ~UscitaDxf() = default;
-  virtual void LineaDXF(float x1, float y1, float x2, float y2, const std::string& layer,
-                        int tipoLinea) = 0;
-  virtual void CerchioDXF(float x, float y, float r, const std::string& layer,
-                          int tipoLinea) = 0;
+  virtual void LineaDXF(float x1, float y1, float x2, float y2, const std::string& layer, TipoLinea tipo) = 0;
+  virtual void CerchioDXF(float x, float y, float r, const std::string& layer, TipoLinea tipo) = 0;
   // hAlign goes to group 72, vAlign (already 1 bottom, 2 middle, 3 top) to group 73.
   virtual void TestoDXF(const std::string& layer, const std::string& testo, float x, float y,
                         float altezza, float angolo, int hAlign, int vAlign) = 0;

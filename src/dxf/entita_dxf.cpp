@@ -30,12 +30,19 @@ void Punto(EmettitoreDxf& out, int codiceX, float x, float y, std::string_view z
   out.Gruppo(codiceX + 20, z);
 }
 
-void TipoLinea(EmettitoreDxf& out, int tipoLinea) {
-  switch (tipoLinea) {
-    case 1: out.Gruppo(6, "DASHED"); break;
-    case 2: out.Gruppo(6, "Continuous"); break;
-    case 3: out.Gruppo(6, "DASHED2"); break;
-    default: break;  // the layer's own line type
+void ScriviTipoLinea(EmettitoreDxf& out, TipoLinea tipo) {
+  switch (tipo) {
+    case TipoLinea::Tratteggiata:
+      out.Gruppo(6, "DASHED");
+      break;
+    case TipoLinea::Continua:
+      out.Gruppo(6, "Continuous");
+      break;
+    case TipoLinea::Tratteggiata2:
+      out.Gruppo(6, "DASHED2");
+      break;
+    case TipoLinea::DelLayer:
+      break;  // the layer's own line type
   }
 }
 
@@ -76,7 +83,7 @@ void ScriviLinea(EmettitoreDxf& out, StatoHandle& handle, DialettoDxf dialetto,
   if (forma.colore) out.GruppoIntero(62, *forma.colore);
   if (forma.spessore) out.GruppoIntero(370, *forma.spessore);
   if (!dialetto.R12) out.Gruppo(100, "AcDbLine");
-  TipoLinea(out, forma.tipoLinea);
+  ScriviTipoLinea(out, forma.tipo);
   for (const auto& [codice, x, y] : {std::tuple{10, x1, y1}, std::tuple{11, x2, y2}}) {
     if (forma.decimali < 0) {
       out.GruppoNumero(codice, x);
@@ -89,11 +96,11 @@ void ScriviLinea(EmettitoreDxf& out, StatoHandle& handle, DialettoDxf dialetto,
   }
 }
 
-void ScriviLinea(EmettitoreDxf& out, StatoHandle& handle, DialettoDxf dialetto, float x1, float y1,
-                 float x2, float y2, std::string_view layer, int tipoLinea) {
+void ScriviLinea(EmettitoreDxf& out, StatoHandle& handle, DialettoDxf dialetto, float x1, float y1, float x2,
+                 float y2, std::string_view layer, TipoLinea tipo) {
   FormaLinea forma;
   forma.proprietario = StatoHandle::HandleModelSpace;
-  forma.tipoLinea = tipoLinea;
+  forma.tipo = tipo;
   ScriviLinea(out, handle, dialetto, forma, x1, y1, x2, y2, layer);
 }
 
@@ -105,10 +112,10 @@ FormaLinea LineaDiBlocco(std::string_view proprietario) {
   return forma;
 }
 
-void ScriviCerchio(EmettitoreDxf& out, StatoHandle& handle, DialettoDxf dialetto, float x, float y,
-                   float r, std::string_view layer, int tipoLinea) {
+void ScriviCerchio(EmettitoreDxf& out, StatoHandle& handle, DialettoDxf dialetto, float x, float y, float r,
+                   std::string_view layer, TipoLinea tipo) {
   Testa(out, handle, dialetto, "CIRCLE", layer, "AcDbCircle");
-  TipoLinea(out, tipoLinea);
+  ScriviTipoLinea(out, tipo);
   Punto(out, 10, x, y, "0");
   out.GruppoNumero(40, r);
 }

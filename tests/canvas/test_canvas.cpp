@@ -204,20 +204,26 @@ TEST(CanvasCairo, PlanTextsStandInTheirArialBoxes) {
   v.AltezzaPianta = 600;
   v.ScalaVista = 100.0f / 9;
   v.Vista = FinestraVista{0, 54, 0, 108};
+  using O = AllineaO;
+  using V = AllineaV;
   struct Caso {
     const char* testo;
-    int h, v;
+    AllineaO h;
+    AllineaV v;
     float angolo;
   };
-  for (const Caso& k : {Caso{"270", 1, 0, 0}, Caso{"12.5", 1, 0, 90}, Caso{"1 \xC3\x98 12 sup.", 1, 2, 90},
-                        Caso{"Sezione C-C", 0, 0, 0}, Caso{"40", 2, 1, 0}, Caso{"St. \xC3\x98 8/15", 0, 1, 0}}) {
-    SCOPED_TRACE(testing::Message() << k.testo << " " << k.h << "/" << k.v << " " << k.angolo);
+  for (const Caso& k :
+       {Caso{"270", O::Centro, V::Basso, 0}, Caso{"12.5", O::Centro, V::Basso, 90},
+        Caso{"1 \xC3\x98 12 sup.", O::Centro, V::Alto, 90}, Caso{"Sezione C-C", O::Inizio, V::Basso, 0},
+        Caso{"40", O::Fine, V::Mezzo, 0}, Caso{"St. \xC3\x98 8/15", O::Inizio, V::Mezzo, 0}}) {
+    SCOPED_TRACE(testing::Message() << k.testo << " " << static_cast<int>(k.h) << "/" << static_cast<int>(k.v)
+                                    << " " << k.angolo);
     CanvasCairo tela(1200, 600);
     tela.Pulisci(QBColor(15));
     RegistroDisegno r;
     Destinazione d = DestinazioneSchermo(p, tela, v);
     d.Registro = &r;
-    TestoAng(k.h == 0 ? 10 : 54, 27, k.testo, 0, LayerTestoTitoli, k.h, k.v, k.angolo, d);
+    TestoAng(k.h == O::Inizio ? 10 : 54, 27, k.testo, 0, LayerTestoTitoli, k.h, k.v, k.angolo, d);
     const Riquadro ink = Inchiostro(tela);
     ASSERT_FALSE(ink.Vuoto());
     // The box's corners in pixels.

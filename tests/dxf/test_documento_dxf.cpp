@@ -54,7 +54,7 @@ std::vector<std::string> Entita(const std::vector<std::string>& righe, long iniz
 
 TEST(EntitaDxf, LineaR12SenzaHandleETipo) {
   DocumentoDxf doc(1);
-  doc.LineaDXF(10, 20.5f, -30, 40, "BORDO", 0);
+  doc.LineaDXF(10, 20.5f, -30, 40, "BORDO", TipoLinea::DelLayer);
   const std::vector<std::string> atteso = {"  0", "LINE", "  8", "BORDO", " 10", "10", " 20", "20.5",
                                            " 30", "0", " 11", "-30", " 21", "40", " 31", "0"};
   EXPECT_EQ(RigheDxf(doc.Entita().Contenuto()), atteso);
@@ -63,8 +63,9 @@ TEST(EntitaDxf, LineaR12SenzaHandleETipo) {
 
 TEST(EntitaDxf, HandleDelleEntitaR2000) {
   DocumentoDxf doc(0);
-  for (int i = 0; i < 4; ++i) doc.LineaDXF(0, 0, 1, 1, "BORDO", i);
-  for (int i = 0; i < 4; ++i) doc.CerchioDXF(0, 0, 1.0f + static_cast<float>(i), "FERRI", 0);
+  for (int i = 0; i < 4; ++i) doc.LineaDXF(0, 0, 1, 1, "BORDO", static_cast<TipoLinea>(i));
+  for (int i = 0; i < 4; ++i)
+    doc.CerchioDXF(0, 0, 1.0f + static_cast<float>(i), "FERRI", TipoLinea::DelLayer);
   for (int i = 0; i < 3; ++i) doc.TestoDXF("TESTO_TITOLI", "A", static_cast<float>(i), 0, 1, 0, 1, 2);
   const auto righe = RigheDxf(doc.Entita().Contenuto());
   std::vector<std::string> handle;
@@ -95,15 +96,15 @@ TEST(EntitaDxf, HandleDelleEntitaR2000) {
 TEST(EntitaDxf, OgniEntitaUnaVolta) {
   for (const int r12 : {1, 0}) {
     DocumentoDxf doc(r12);
-    doc.LineaDXF(0, 0, 100, 0, "BORDO", 0);
-    doc.LineaDXF(100, 0, 0, 0, "BORDO", 0);
-    doc.LineaDXF(0, 0, 100, 0, "BORDO", 0);
-    doc.LineaDXF(0, 0, 100, 0, "FERRI", 0);
-    doc.LineaDXF(0, 0, 100, 0, "BORDO", 1);
-    doc.LineaDXF(50, 50, 50, 50, "BORDO", 0);
-    doc.CerchioDXF(10, 10, 1.2f, "QUOTE", 0);
-    doc.CerchioDXF(10, 10, 1.2f, "QUOTE", 0);
-    doc.CerchioDXF(10, 10, 1.5f, "QUOTE", 0);
+    doc.LineaDXF(0, 0, 100, 0, "BORDO", TipoLinea::DelLayer);
+    doc.LineaDXF(100, 0, 0, 0, "BORDO", TipoLinea::DelLayer);
+    doc.LineaDXF(0, 0, 100, 0, "BORDO", TipoLinea::DelLayer);
+    doc.LineaDXF(0, 0, 100, 0, "FERRI", TipoLinea::DelLayer);
+    doc.LineaDXF(0, 0, 100, 0, "BORDO", TipoLinea::Tratteggiata);
+    doc.LineaDXF(50, 50, 50, 50, "BORDO", TipoLinea::DelLayer);
+    doc.CerchioDXF(10, 10, 1.2f, "QUOTE", TipoLinea::DelLayer);
+    doc.CerchioDXF(10, 10, 1.2f, "QUOTE", TipoLinea::DelLayer);
+    doc.CerchioDXF(10, 10, 1.5f, "QUOTE", TipoLinea::DelLayer);
     doc.TestoDXF("TESTO_QUOTE", "30", 5, 5, 20, 0, 1, 1);
     doc.TestoDXF("TESTO_QUOTE", "30", 5, 5, 20, 0, 1, 1);
     doc.TestoDXF("TESTO_QUOTE", "31", 5, 5, 20, 0, 1, 1);
@@ -263,7 +264,7 @@ namespace {
 
 TEST(DocumentoR2000, SezioniHandleELayoutModel) {
   DocumentoDxf doc(0);
-  doc.LineaDXF(0, 0, 100, 0, "BORDO", 0);
+  doc.LineaDXF(0, 0, 100, 0, "BORDO", TipoLinea::DelLayer);
   ParametriDxf t;
   doc.QuotaDXF2000(Quota510(0), t);
   const auto r = RigheDxf(doc.Componi(StratiPredefiniti(), 1));
@@ -322,9 +323,9 @@ TEST(DocumentoDxf, AuditEzdxfDiEntitaProprie) {
     DocumentoDxf doc(r12);
     ParametriDxf t;
     t.FormatoR12 = r12;
-    doc.LineaDXF(0, 0, t.XDxf(510), 0, "BORDO", 0);
-    doc.LineaDXF(t.XDxf(510), 0, t.XDxf(510), t.YDxf(430), "BORDO", 3);
-    doc.CerchioDXF(100, 100, 20, "FERRI", 1);
+    doc.LineaDXF(0, 0, t.XDxf(510), 0, "BORDO", TipoLinea::DelLayer);
+    doc.LineaDXF(t.XDxf(510), 0, t.XDxf(510), t.YDxf(430), "BORDO", TipoLinea::Tratteggiata2);
+    doc.CerchioDXF(100, 100, 20, "FERRI", TipoLinea::Tratteggiata);
     doc.TestoDXF("TESTO_FERRI", "2Ø12", 200, 200, 25, 30, 1, 2);
     const QuotaDxf2000 q = Quota510(-40);
     doc.QuotaDXF2000(q, t);
@@ -354,8 +355,8 @@ TEST(DocumentoDxf, EstensioniLimitiVistaEFoglioDaCioCheEDisegnato) {
   for (const int r12 : {0, 1}) {
     SCOPED_TRACE(r12);
     DocumentoDxf doc(r12);
-    doc.LineaDXF(100, 200, 2100, 200, "BORDO", 0);
-    doc.CerchioDXF(500, 900, 50, "FERRI", 0);
+    doc.LineaDXF(100, 200, 2100, 200, "BORDO", TipoLinea::DelLayer);
+    doc.CerchioDXF(500, 900, 50, "FERRI", TipoLinea::DelLayer);
     doc.TestoDXF("TESTO_TITOLI", "AB", 2000, -300, 20, 0, 0, 0);
     const std::string testo = doc.Componi(StratiPredefiniti(), 0.5f);
     const auto r = RigheDxf(testo);
