@@ -46,7 +46,8 @@ DisegnoDxf DisegnoProva(std::vector<Disegnato>& visti) {
     visti.push_back({p.LatoX, t.OffsetXDXF, p.NomiLayer[0]});
     const float x[5] = {0, p.LatoX, p.LatoX, 0, 0}, y[5] = {0, 0, p.LatoY, p.LatoY, 0};
     for (int i = 0; i < 4; ++i)
-      u.LineaDXF(t.XDxf(x[i]), t.YDxf(y[i]), t.XDxf(x[i + 1]), t.YDxf(y[i + 1]), p.NomiLayer[1], 0);
+      u.LineaDXF(t.XDxf(x[i]), t.YDxf(y[i]), t.XDxf(x[i + 1]), t.YDxf(y[i + 1]), p.NomiLayer[1],
+                 TipoLinea::DelLayer);
   };
 }
 
