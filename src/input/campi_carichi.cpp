@@ -27,14 +27,6 @@ std::vector<std::string> NomiCategorie() {
   return v;
 }
 
-std::string NomeUso(UsoSolaio u) {
-  switch (u) {
-    case UsoSolaio::CoperturaFalda: return "Copertura a falda in c.a.";
-    case UsoSolaio::CoperturaPiana: return "Copertura piana in c.a.";
-    default: return "Solaio in c.a.";
-  }
-}
-
 std::string NomeZona(int32_t z) {
   switch (z) {
     case 1: return "I - Alpina";

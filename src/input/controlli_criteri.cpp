@@ -88,7 +88,7 @@ EsitoCriteri LeggiFrm(Progetto& p, const ValoriCriteri& v, const std::vector<std
     DefaultPostOperam(p);
     // The new method's default opening is sized for the default slab: on a smaller one it is
     // brought inside, with its members, as after any edit of the opening, and the user is told.
-    const std::array<StatoSolaio, 2> predefinito = p.Stato;
+    const StatiSolaio predefinito = p.Stato;
     AdattaForoX(p, StatoOpera::Post);
     AdattaForoY(p, StatoOpera::Post);
     e.Adattamento = DescriviAdattamento(predefinito, p.Stato);
@@ -121,7 +121,7 @@ StatoSolaio PredefinitoDelMetodo(const Progetto& p) {
   DefaultPostOperam(q);
   AdattaForoX(q, StatoOpera::Post);
   AdattaForoY(q, StatoOpera::Post);
-  return q.Stato[1];
+  return q.Stato[StatoOpera::Post];
 }
 
 }  // namespace
@@ -141,10 +141,10 @@ std::optional<Progetto> DopoCambioMetodo(const Progetto& p, const ValoriCriteri&
 // "Il cambio di metodo sostituisce il foro ... e i suoi cordoli" when it replaces what was typed.
 std::string ForoSostituito(const Progetto& p, const Progetto& dopo) {
   // Nothing typed: the state still holds the old method's defaults, or the new ones equal it.
-  if (p.Stato[1] == PredefinitoDelMetodo(p) || dopo.Stato[1] == p.Stato[1]) return {};
-  return "Il cambio di metodo sostituisce il foro " + DescriviForo(p.Stato[1]) +
+  if (p.Stato[StatoOpera::Post] == PredefinitoDelMetodo(p) || dopo.Stato[StatoOpera::Post] == p.Stato[StatoOpera::Post]) return {};
+  return "Il cambio di metodo sostituisce il foro " + DescriviForo(p.Stato[StatoOpera::Post]) +
          ", con i cordoli e i carichi inseriti, con il foro predefinito del metodo " +
-         std::string(1, LetteraMetodo(dopo.ClasseForo)) + ", " + DescriviForo(dopo.Stato[1]) +
+         std::string(1, LetteraMetodo(dopo.ClasseForo)) + ", " + DescriviForo(dopo.Stato[StatoOpera::Post]) +
          ", e i suoi cordoli";
 }
 

@@ -2,7 +2,10 @@
 // without a window: the project is changed here, the window only carries out the follow-ups.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "model/codici.h"
 
 struct Progetto;
 
@@ -40,9 +43,14 @@ struct EsitoPulsante {
   bool Ridisegna = false;
 };
 
-// A press on an in-place button, recognised by its caption (blanks included); sets CordSel or
-// ArmSel to the button's identifier for the trimmer and reinforcement windows.
+// A press on an in-place button, recognised by its caption (blanks included); sets CordSel to the
+// button's identifier for the trimmer window, ArmSel to the family of joists its reinforcement
+// button names (FamigliaDelPulsante) for the reinforcement window.
 EsitoPulsante PremiPulsante(Progetto& p, int idPulsante, const std::string& didascalia);
+
+// The family of joists a reinforcement button edits: the main joists, or the secondary joists of
+// the post-operam state the grid shows; none for any other identifier.
+std::optional<Famiglia> FamigliaDelPulsante(int idPulsante);
 
 // The selection of the item `id`: sets QuotaEvidenziata; true when the 3D view is to be
 // repainted to show the highlight.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "model/carichi/dati.h"
 #include "model/stato.h"
@@ -24,22 +25,23 @@ VoceSlot F(float& v) { return {nullptr, &v, false}; }
 constexpr VoceSlot Z{nullptr, nullptr, true};
 constexpr VoceSlot Niente{};
 
-// Slots 6 to 19 by Tipologia (0 floor, 1 pitched roof, 2 flat roof).
+// Slots 6 to 19 by the slab's use (Tipologia).
 std::array<VoceSlot, 14> TabellaSlot(Progetto& p) {
   switch (p.Tipologia) {
-    case 1:
+    case UsoSolaio::CoperturaFalda:
       return {I(p.CarI4), I(p.CatQ), Z, I(p.CarI6), I(p.CarI7), I(p.CatNeve), I(p.CarI4),
               F(p.CarF6), F(p.CarF5), F(p.CarF7), F(p.SpessoreCappa), I(p.CodClsCarichi),
               F(p.CarF8), Niente};
-    case 2:
+    case UsoSolaio::CoperturaPiana:
       return {I(p.CarI2), I(p.CarI5), F(p.CarF4), I(p.CarI4), I(p.CatQ), Z, F(p.CarF6),
               I(p.CarI7), F(p.CarF2), F(p.CarF7), F(p.SpessoreCappa), I(p.CodClsCarichi),
               F(p.CarF8), I(p.CatNeve)};
-    default:
-      return {I(p.CarI2), I(p.CarI5), F(p.CarF4), I(p.CarI3), I(p.CarI4), F(p.CarF1), I(p.CatQ),
-              Z, F(p.CarF2), F(p.CarF8), F(p.CarF7), F(p.SpessoreCappa), I(p.CodClsCarichi),
-              Niente};
+    case UsoSolaio::Solaio: break;
   }
+  // A floor, and any code the input domain would have refused.
+  return {I(p.CarI2), I(p.CarI5), F(p.CarF4), I(p.CarI3), I(p.CarI4), F(p.CarF1), I(p.CatQ),
+          Z, F(p.CarF2), F(p.CarF8), F(p.CarF7), F(p.SpessoreCappa), I(p.CodClsCarichi),
+          Niente};
 }
 
 // Slab data of the joists given, site and codes, roof flag; loads and coefficients in CarIn1.
@@ -54,7 +56,7 @@ void RiempiDati(Progetto& p, float base, float interasse, float g1, float g2, fl
   p.CarIn2[5] = p.CarF3;
   p.CodClsCarichi = ClasseCarichiDaCls(p.IndCls);
   p.CarL1 = Copertura(p) ? 1 : 0;
-  p.CarIn2[0] = p.Tipologia == 2 ? carichi::CodiceCoperturaPiana : carichi::CodiceSolaio;
+  p.CarIn2[0] = carichi::CodiceUso(p.Tipologia);
   const auto tabella = TabellaSlot(p);
   for (size_t k = 0; k < tabella.size(); ++k) {
     const VoceSlot& v = tabella[k];
@@ -112,7 +114,7 @@ void LeggiCoefficienti(Progetto& p) {
 }
 
 bool SecondariUgualiAiPrincipali(const Progetto& p) {
-  return p.BaseTravetti == p.Stato[1].BaseTravSec && p.InterasseTravetti == p.Stato[1].IntTravSec;
+  return p.BaseTravetti == p.Stato[StatoOpera::Post].BaseTravSec && p.InterasseTravetti == p.Stato[StatoOpera::Post].IntTravSec;
 }
 
 // The engine reads the province of a comune from the locality archive.
@@ -138,8 +140,8 @@ bool CaricoSecondario(Progetto& p, carichi::ServerCarichi& server, bool conNeve)
     if (conNeve) p.QNeveSec = p.QNeve;
     return true;
   }
-  p.CarIn2[1] = p.Stato[1].BaseTravSec;
-  p.CarIn2[3] = p.Stato[1].IntTravSec;
+  p.CarIn2[1] = p.Stato[StatoOpera::Post].BaseTravSec;
+  p.CarIn2[3] = p.Stato[StatoOpera::Post].IntTravSec;
   server.CalcCarichi(p.CarL1, p.CarIn1, p.CarIn2, p.CarLoc, p.CarCodici);
   if (!server.UltimoRisultato().Ok) return false;
   p.G1Sec = Carico(p.CarIn1[0]);
@@ -208,7 +210,7 @@ void PreparaAnalisiCarichi(Progetto& p) {
   p.TitoloCarichi = "Analisi dei carichi";
   p.CatNeve = 19;
   p.CatQ = Copertura(p) ? 18 : 0;
-  p.CarIn2[0] = p.Tipologia == 2 ? carichi::CodiceCoperturaPiana : carichi::CodiceSolaio;
+  p.CarIn2[0] = carichi::CodiceUso(p.Tipologia);
   PsiDaCategorie(p);
   p.Q = Copertura(p) ? 50.0f : 200.0f;
   p.QNeve = 120;
@@ -284,12 +286,12 @@ void AnalisiCarichiDialogo(Progetto& p, carichi::DialogoCarichi* dialogo) {
   }
 }
 
-std::string RTFCarichi(Progetto& p, int solaio) {
-  if (solaio > 1) {
-    RiempiPrincipale(p);
-  } else {
-    const StatoSolaio& s = p.Stato[solaio < 0 ? 0 : solaio];
+std::string RTFCarichi(Progetto& p, Famiglia fam) {
+  if (const std::optional<StatoOpera> stato = StatoDellaFamiglia(fam)) {
+    const StatoSolaio& s = p.Stato[*stato];
     RiempiDati(p, s.BaseTravSec, s.IntTravSec, p.G1Sec, p.G2Sec, p.QSec, p.QNeveSec);
+  } else {
+    RiempiPrincipale(p);
   }
   // The text reports the project's own site, whatever an earlier computation left behind.
   carichi::RegistraSito(carichi::Decodifica(p.CarL1, p.CarIn2, p.CarLoc, p.CarCodici), p.CarIn2);

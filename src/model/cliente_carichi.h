@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/carichi/server.h"
+#include "model/codici.h"
 
 struct Progetto;
 
@@ -40,6 +41,6 @@ bool CalcolaCarichi(Progetto& p, std::string* messaggio = nullptr);
 // Interactive analysis through `dialogo`; the results replace the project's values only when
 // the user confirms them (EsitoAnalisi 0).
 void AnalisiCarichiDialogo(Progetto& p, carichi::DialogoCarichi* dialogo);
-// The analysis as an RTF document: `solaio` above 1 the main slab, 0 or 1 the secondary joists
-// of that state.
-std::string RTFCarichi(Progetto& p, int solaio);
+// The analysis as an RTF document of the slab of a family of joists: the main slab, or the
+// secondary joists of a state.
+std::string RTFCarichi(Progetto& p, Famiglia fam);

@@ -9,7 +9,7 @@
 
 namespace {
 
-Progetto Avviato(int tipologia) {
+Progetto Avviato(UsoSolaio tipologia) {
   Progetto p;
   NuovoProgetto(p);
   p.Tipologia = tipologia;
@@ -21,8 +21,8 @@ Progetto Avviato(int tipologia) {
 carichi::RisultatoCarichi AnalisiDiretta(Progetto p, float base, float interasse) {
   p.BaseTravetti = base;
   p.InterasseTravetti = interasse;
-  p.Stato[1].BaseTravSec = base;
-  p.Stato[1].IntTravSec = interasse;
+  p.Stato[StatoOpera::Post].BaseTravSec = base;
+  p.Stato[StatoOpera::Post].IntTravSec = interasse;
   std::string msg;
   EXPECT_TRUE(CalcolaCarichi(p, &msg)) << msg;
   carichi::RisultatoCarichi r;
@@ -71,7 +71,7 @@ TEST(ClasseCarichi, LeggeriPerIndiceDiClasse) {
 }
 
 TEST(PreparaAnalisiCarichi, DefaultDelPrimoAvvio) {
-  Progetto solaio = Avviato(0);
+  Progetto solaio = Avviato(UsoSolaio::Solaio);
   EXPECT_FLOAT_EQ(solaio.Q, 200);
   EXPECT_FLOAT_EQ(solaio.QNeve, 120);
   EXPECT_EQ(solaio.CatQ, 0);
@@ -82,14 +82,14 @@ TEST(PreparaAnalisiCarichi, DefaultDelPrimoAvvio) {
   EXPECT_DOUBLE_EQ(solaio.CarIn1[3], 0);  // a floor carries no snow
   EXPECT_EQ(solaio.TitoloCarichi, "Analisi dei carichi");
 
-  Progetto piana = Avviato(2);
+  Progetto piana = Avviato(UsoSolaio::CoperturaPiana);
   EXPECT_FLOAT_EQ(piana.Q, 50);
   EXPECT_EQ(piana.CatQ, 18);
   EXPECT_DOUBLE_EQ(piana.CarIn2[0], 13);
 }
 
 TEST(CalcolaCarichi, SolaioPredefinitoSenzaNeve) {
-  Progetto p = Avviato(0);
+  Progetto p = Avviato(UsoSolaio::Solaio);
   ASSERT_TRUE(CalcolaCarichi(p));
   EXPECT_DOUBLE_EQ(p.CarIn1[2], 0.02);  // Q = 200 daN/m2 as daN/cm2
   EXPECT_FLOAT_EQ(p.Q, 200);
@@ -101,7 +101,7 @@ TEST(CalcolaCarichi, SolaioPredefinitoSenzaNeve) {
 }
 
 TEST(CalcolaCarichi, SlotSecondoLUso) {
-  Progetto piana = Avviato(2);
+  Progetto piana = Avviato(UsoSolaio::CoperturaPiana);
   piana.CarIn2[19] = -7;
   piana.CatNeve = 20;
   ASSERT_TRUE(CalcolaCarichi(piana));
@@ -109,7 +109,7 @@ TEST(CalcolaCarichi, SlotSecondoLUso) {
   EXPECT_EQ(piana.CarL1, 1);
   EXPECT_GE(piana.CarIn2[19], 19);  // CatNeve travels in slot 19 of a flat roof
 
-  Progetto falda = Avviato(1);
+  Progetto falda = Avviato(UsoSolaio::CoperturaFalda);
   falda.AngoloFalda = 30;
   falda.CarIn2[19] = -7;
   ASSERT_TRUE(CalcolaCarichi(falda));
@@ -122,17 +122,17 @@ TEST(CalcolaCarichi, SlotSecondoLUso) {
 }
 
 TEST(CalcolaCarichi, SolaioSecondarioUgualeODiverso) {
-  Progetto p = Avviato(0);
-  p.Stato[1].BaseTravSec = p.BaseTravetti;
-  p.Stato[1].IntTravSec = p.InterasseTravetti;
+  Progetto p = Avviato(UsoSolaio::Solaio);
+  p.Stato[StatoOpera::Post].BaseTravSec = p.BaseTravetti;
+  p.Stato[StatoOpera::Post].IntTravSec = p.InterasseTravetti;
   ASSERT_TRUE(CalcolaCarichi(p));
   EXPECT_FLOAT_EQ(p.G1Sec, p.G1);
   EXPECT_FLOAT_EQ(p.G2Sec, p.G2);
   EXPECT_FLOAT_EQ(p.QSec, p.Q);
 
-  p.Stato[1].IntTravSec = 50;
+  p.Stato[StatoOpera::Post].IntTravSec = 50;
   ASSERT_TRUE(CalcolaCarichi(p));
-  const carichi::RisultatoCarichi atteso = AnalisiDiretta(p, p.Stato[1].BaseTravSec, 50);
+  const carichi::RisultatoCarichi atteso = AnalisiDiretta(p, p.Stato[StatoOpera::Post].BaseTravSec, 50);
   EXPECT_FLOAT_EQ(p.G1Sec, static_cast<float>(atteso.G1));
   EXPECT_NE(p.G1Sec, p.G1);  // closer joists weigh more
   EXPECT_DOUBLE_EQ(p.CarIn2[3], 50);
@@ -140,7 +140,7 @@ TEST(CalcolaCarichi, SolaioSecondarioUgualeODiverso) {
 
 TEST(CalcolaCarichi, ParametriDelSitoInviatiAOgniCalcolo) {
   // A project read after start-up brings its own plaster weight: the loads must follow it.
-  Progetto p = Avviato(0);
+  Progetto p = Avviato(UsoSolaio::Solaio);
   ASSERT_TRUE(CalcolaCarichi(p));
   const float g2 = p.G2;
   p.CarD1 = 2 * p.CarD1;
@@ -150,7 +150,7 @@ TEST(CalcolaCarichi, ParametriDelSitoInviatiAOgniCalcolo) {
 }
 
 TEST(CalcolaCarichi, DatiRifiutatiLascianoICarichi) {
-  Progetto p = Avviato(0);
+  Progetto p = Avviato(UsoSolaio::Solaio);
   ASSERT_TRUE(CalcolaCarichi(p));
   const float g1 = p.G1;
   p.AltezzaTravetti = -5;
@@ -163,11 +163,11 @@ TEST(CalcolaCarichi, DatiRifiutatiLascianoICarichi) {
 TEST(CalcolaCarichi, TravettiSecondariRifiutatiNonPrendonoICarichiPrincipali) {
   // Secondary joists wider than their spacing: the engine refuses them, and the secondary
   // slab must not silently take the main slab's loads left in CarIn1.
-  Progetto p = Avviato(0);
-  p.Stato[1].IntTravSec = 50;
+  Progetto p = Avviato(UsoSolaio::Solaio);
+  p.Stato[StatoOpera::Post].IntTravSec = 50;
   ASSERT_TRUE(CalcolaCarichi(p));
   const float g1Sec = p.G1Sec;
-  p.Stato[1].BaseTravSec = 60;
+  p.Stato[StatoOpera::Post].BaseTravSec = 60;
   std::string msg;
   EXPECT_FALSE(CalcolaCarichi(p, &msg));
   EXPECT_NE(msg.find("secondari"), std::string::npos) << msg;
@@ -177,7 +177,7 @@ TEST(CalcolaCarichi, TravettiSecondariRifiutatiNonPrendonoICarichiPrincipali) {
 
 TEST(AnalisiCarichiDialogo, ConfermaRileggeIDatiAnnullaNonCambiaNulla) {
   DialogoFinto dialogo;
-  Progetto p = Avviato(0);
+  Progetto p = Avviato(UsoSolaio::Solaio);
   ASSERT_TRUE(CalcolaCarichi(p));
   dialogo.conferma = false;
   const float cappa = p.SpessoreCappa, q = p.Q;
@@ -198,14 +198,14 @@ TEST(AnalisiCarichiDialogo, ConfermaRileggeIDatiAnnullaNonCambiaNulla) {
 
 TEST(RTFCarichi, DocumentoDalSoloProgetto) {
   // Two projects with the same data but different histories give the same text.
-  Progetto a = Avviato(1);
+  Progetto a = Avviato(UsoSolaio::CoperturaFalda);
   a.AngoloFalda = 25;
   ASSERT_TRUE(CalcolaCarichi(a));
   Progetto b = a;
   b.CarIn2.fill(0);
   b.CarLoc.fill(0);
   b.CarCodici.fill(0);
-  const std::string ta = RTFCarichi(a, 2), tb = RTFCarichi(b, 2);
+  const std::string ta = RTFCarichi(a, Famiglia::Solaio), tb = RTFCarichi(b, Famiglia::Solaio);
   EXPECT_EQ(ta, tb);
   EXPECT_EQ(ta.rfind("{\\rtf1", 0), 0u);
   EXPECT_NE(ta.find("neve"), std::string::npos);

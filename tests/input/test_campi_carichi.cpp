@@ -158,13 +158,16 @@ TEST(CampiCarichiSenzaProgetto, RifiutiDelCalcoloEDelPeriodoDiRitorno) {
 // period is rounded to whole years.
 TEST_F(CampiCarichi, LeRigheNonOfferteNonSiLeggono) {
   struct Caso {
-    int Tipologia;
+    UsoSolaio Tipologia;
     const char* Riga;  // not offered for this use
     bool Lista;
   };
-  const Caso casi[] = {{0, "Spessore dell'isolante", false}, {0, "Periodo di ritorno neve Tr", false},
-                       {0, "Manto di copertura", true},      {1, "Tipo di pavimento", true},
-                       {1, "Spessore del massetto", false},  {2, "Peso di pavimento e allettamento", false}};
+  const Caso casi[] = {{UsoSolaio::Solaio, "Spessore dell'isolante", false},
+                       {UsoSolaio::Solaio, "Periodo di ritorno neve Tr", false},
+                       {UsoSolaio::Solaio, "Manto di copertura", true},
+                       {UsoSolaio::CoperturaFalda, "Tipo di pavimento", true},
+                       {UsoSolaio::CoperturaFalda, "Spessore del massetto", false},
+                       {UsoSolaio::CoperturaPiana, "Peso di pavimento e allettamento", false}};
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.Riga);
     p.Tipologia = c.Tipologia;
@@ -188,7 +191,7 @@ TEST_F(CampiCarichi, LeRigheNonOfferteNonSiLeggono) {
       return false;
     });
   }
-  p.Tipologia = 2;
+  p.Tipologia = UsoSolaio::CoperturaPiana;
   Analisi([&](DatiCarichi& dati, const RicalcoloCarichi& ricalcola) {
     const std::vector<RigaCarichi> righe = RigheCarichi(dati);
     std::vector<Digitato> digitati = Iniziali(righe);

@@ -148,7 +148,7 @@ class AltitudiniDiProva : public ArchivioDiProva {
     Prepara(kArchivio, "23091,5000\r\n4003,-50\r\n23044,16\r\n");
     const std::string programma = p.CartellaProgramma;
     std::vector<RecLocalita> localita = p.Localita;
-    p = ProgettoGriglia(Metodo::B, 1);
+    p = ProgettoGriglia(Metodo::B, UsoSolaio::CoperturaFalda);
     p.CartellaProgramma = programma;
     p.Localita = std::move(localita);
     CreaListaRegioni(p);

@@ -66,7 +66,7 @@ TEST(GeometriaDelloStato, PerMetodo) {
 
 TEST(GeometriaDelloStato, ZonaTagliataAiBordiDelSolaio) {
   Progetto p = Predefinito();
-  StatoSolaio& d = p.Stato[Indice(kPost)];
+  StatoSolaio& d = p.Stato[kPost];
   d.CordY.Base = 20;
   d.DistXForo = 10;                       // the trimmer would start at -10
   d.DimXForo = p.LatoX - 10 - 10;         // the opening ends 10 cm before LatoX
@@ -100,8 +100,8 @@ TEST(GeometriaForo, RettangoliNelPianoDelChiamante) {
 
 TEST(GeometriaForo, ForoDalBordoDelSolaio) {
   Progetto p = Predefinito();
-  p.Stato[Indice(kPost)].DistXForo = 10;
-  p.Stato[Indice(kPost)].CordY.Base = 20;
+  p.Stato[kPost].DistXForo = 10;
+  p.Stato[kPost].CordY.Base = 20;
   const RettangoliForo r = GeometriaForo(p, static_cast<StatoOpera>(kPost), 0, 0);
   EXPECT_FLOAT_EQ(r.x1, 0);
   EXPECT_FLOAT_EQ(r.xf1, r.x1);  // no trimmer where no slab remains
@@ -183,7 +183,7 @@ TEST(ContaTravetti, OnlyJoistsThatFitInsideTheSlab) {
   p.LatoX = 1609.5f;
   p.BaseTravetti = 10;
   p.InterasseTravetti = 40.5f;
-  StatoSolaio& s = p.Stato[Indice(kPost)];
+  StatoSolaio& s = p.Stato[kPost];
   s.DistXForo = 0.1f;
   s.DimXForo = 150;
   const GeometriaStato g = GeometriaDelloStato(p, kPost);
@@ -202,7 +202,7 @@ TEST(ContaTravetti, BordoSulLimiteEForoPassante) {
   Progetto p = Predefinito();
   // Zone from 162 - 25 = 137, exactly the right edge of joist 2 (131 + 6): it still counts as
   // before, 3 in all; up to 162 + 150 + 25 = 337: left edges 497, 435, 373 after, 3 cut.
-  p.Stato[Indice(kPost)].DistXForo = 162;
+  p.Stato[kPost].DistXForo = 162;
   const GeometriaStato g = GeometriaDelloStato(p, static_cast<StatoOpera>(kPost));
   EXPECT_FLOAT_EQ(g.ZonaForoXIni, 137);
   EXPECT_EQ(g.NumTravetti.Prima, 3);
@@ -211,8 +211,8 @@ TEST(ContaTravetti, BordoSulLimiteEForoPassante) {
   EXPECT_FLOAT_EQ(g.Travetti.xDopo, 373);
   EXPECT_EQ(g.NumTravetti.Tagliati, 3);
 
-  p.Stato[Indice(kPost)].DistXForo = 0;
-  p.Stato[Indice(kPost)].DimXForo = p.LatoX;  // opening across the slab: every joist cut
+  p.Stato[kPost].DistXForo = 0;
+  p.Stato[kPost].DimXForo = p.LatoX;  // opening across the slab: every joist cut
   const GeometriaStato tutto = GeometriaDelloStato(p, static_cast<StatoOpera>(kPost));
   EXPECT_EQ(tutto.NumTravetti.Tagliati, 9);
   EXPECT_FLOAT_EQ(tutto.Travetti.xPrima, 0);
@@ -274,7 +274,7 @@ TEST(LunghezzaPiega, MinoreTraAltezzaUtileELimite) {
   EXPECT_FLOAT_EQ(LunghezzaPiega(p, static_cast<StatoOpera>(kPost), Direzione::X), 15);
   p.LungMaxPiega = 30;
   EXPECT_FLOAT_EQ(LunghezzaPiega(p, static_cast<StatoOpera>(kPost), Direzione::X), 19);
-  p.Stato[Indice(kPost)].CordY.Altezza = 30;  // along Y reads CordY: 30 - 5 = 25
+  p.Stato[kPost].CordY.Altezza = 30;  // along Y reads CordY: 30 - 5 = 25
   EXPECT_FLOAT_EQ(LunghezzaPiega(p, static_cast<StatoOpera>(kPost), Direzione::Y), 25);
   EXPECT_FLOAT_EQ(LunghezzaPiega(p, static_cast<StatoOpera>(kPost), static_cast<Direzione>(7)), 25);
   EXPECT_FLOAT_EQ(LunghezzaPiega(p, static_cast<StatoOpera>(kPost), Direzione::X), 19);
@@ -315,8 +315,8 @@ TEST(CoordTrAinf, LatiSenzaSolaio) {
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     Progetto p = Predefinito();
-    p.Stato[Indice(kPost)].DistXForo = c.distX;
-    p.Stato[Indice(kPost)].DimXForo = c.dimX;
+    p.Stato[kPost].DistXForo = c.distX;
+    p.Stato[kPost].DimXForo = c.dimX;
     const FerroPiegato f = CoordTrAinf(p, static_cast<StatoOpera>(kPost), 0, 510);
     ASSERT_EQ(f.n, c.n);
     const float yb = -24 + 2.5f + 1, yt = -2.5f - 1;

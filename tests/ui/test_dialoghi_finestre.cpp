@@ -61,7 +61,7 @@ class Dialogo : public ProgettoConArchivio {
 }  // namespace
 
 TEST_F(Dialogo, SectionRefusesABadBaseThenWritesTheRecordOnOk) {
-  const DatiCordolo cordYPrima = p.Stato[1].CordY;
+  const DatiCordolo cordYPrima = p.Stato[StatoOpera::Post].CordY;
   d.SuModale = Utente<FormSez>("dialogo_sezione", [&](FormSez& f) {
     EXPECT_EQ(f.GetTitle(), "Dati cerchiatura. Cordolo post-operam direzione X");
     EXPECT_EQ(f.Testo(0)->GetValue().utf8_string(), "35.0");
@@ -81,15 +81,15 @@ TEST_F(Dialogo, SectionRefusesABadBaseThenWritesTheRecordOnOk) {
   EXPECT_EQ(d.Messaggi[0].Titolo, "Attenzione!");
   EXPECT_EQ(d.Messaggi[0].Icona, IconaMessaggio::Esclamazione);
   EXPECT_EQ(p.CordSel, 36);
-  EXPECT_FLOAT_EQ(p.Stato[1].CordX.Base, 40);
-  EXPECT_FLOAT_EQ(p.Stato[1].CordX.Altezza, 30);
-  EXPECT_EQ(p.Stato[1].CordX.DiamFerri, 14);
-  EXPECT_EQ(p.Stato[1].CordX.NFerriInf, 3);
-  EXPECT_FLOAT_EQ(p.Stato[1].CordY.Base, cordYPrima.Base);
+  EXPECT_FLOAT_EQ(p.Stato[StatoOpera::Post].CordX.Base, 40);
+  EXPECT_FLOAT_EQ(p.Stato[StatoOpera::Post].CordX.Altezza, 30);
+  EXPECT_EQ(p.Stato[StatoOpera::Post].CordX.DiamFerri, 14);
+  EXPECT_EQ(p.Stato[StatoOpera::Post].CordX.NFerriInf, 3);
+  EXPECT_FLOAT_EQ(p.Stato[StatoOpera::Post].CordY.Base, cordYPrima.Base);
 }
 
 TEST_F(Dialogo, SectionCancelledAfterARefusalLeavesTheRecord) {
-  const DatiCordolo prima = p.Stato[1].CordY;
+  const DatiCordolo prima = p.Stato[StatoOpera::Post].CordY;
   d.SuModale = Utente<FormSez>("", [](FormSez& f) {
     EXPECT_EQ(f.GetTitle(), "Dati cerchiatura. Cordolo post-operam direzione Y");
     f.Testo(6)->SetValue("1");
@@ -99,8 +99,8 @@ TEST_F(Dialogo, SectionCancelledAfterARefusalLeavesTheRecord) {
   EXPECT_FALSE(MostraFormSez(nullptr, p, d, 37));
   EXPECT_EQ(Testi(d.Messaggi), std::vector<std::string>{"Minimo 2 ferri per posizione!\nNum. ferri superiori: il valore 1 non è ammesso. Valori ammessi da 2 a 20."});
   EXPECT_EQ(p.CordSel, 37);
-  EXPECT_EQ(p.Stato[1].CordY.NFerriSup, prima.NFerriSup);
-  EXPECT_FLOAT_EQ(p.Stato[1].CordY.Base, prima.Base);
+  EXPECT_EQ(p.Stato[StatoOpera::Post].CordY.NFerriSup, prima.NFerriSup);
+  EXPECT_FLOAT_EQ(p.Stato[StatoOpera::Post].CordY.Base, prima.Base);
 }
 
 TEST_F(Dialogo, AWiderMemberKeepsItsRoomBesideTheOpening) {
@@ -113,7 +113,7 @@ TEST_F(Dialogo, AWiderMemberKeepsItsRoomBesideTheOpening) {
     CliccaPulsante(&f, "Ok   ");
   });
   ASSERT_TRUE(MostraFormSez(nullptr, p, d, 36));
-  const StatoSolaio& s = p.Stato[1];
+  const StatoSolaio& s = p.Stato[StatoOpera::Post];
   EXPECT_FLOAT_EQ(s.CordX.Base, 60);
   const float resto = p.LatoY - s.DistYForo - s.DimYForo;  // cm
   EXPECT_TRUE(resto == 0 || resto >= s.CordX.Base) << resto;
@@ -125,7 +125,7 @@ TEST_F(Dialogo, AWiderMemberKeepsItsRoomBesideTheOpening) {
 }
 
 TEST_F(Dialogo, SearchAsksForAChoiceThenTakesTheDoubleClickedLine) {
-  p.Tipologia = 2;
+  p.Tipologia = UsoSolaio::CoperturaPiana;
   CalcolaCarichi(p);
   const float neveFerrara = p.QNeve;
   d.SuModale = Utente<FrmFind>("dialogo_ricerca_comune", [](FrmFind& f) {
@@ -190,12 +190,12 @@ TEST_F(Dialogo, JoistReinforcementRefusesRestraintsOutOfOrderThenStores) {
     f.Copriferro(1)->SetValue("2,5");
     CliccaPulsante(&f, "Ok  ");
   });
-  ASSERT_TRUE(MostraArmaturaTravetti(nullptr, p, d, 2));
+  ASSERT_TRUE(MostraArmaturaTravetti(nullptr, p, d, Famiglia::Solaio));
   EXPECT_EQ(Testi(d.Messaggi),
             std::vector<std::string>{"L'impostazione dei vincoli del tratto iniziale non è corretta."});
   EXPECT_EQ(Testi(d.Domande), std::vector<std::string>{"La dimensione della base dei travetti non è compatibile "
                                                        "con il traliccio. Vuoi comunque continuare?"});
-  EXPECT_EQ(p.ArmSel, 2);
+  EXPECT_EQ(p.ArmSel, Famiglia::Solaio);
   EXPECT_EQ(p.ArmTrav.VincMaxIni, 0);
   EXPECT_EQ(p.ArmTrav.VincMinIni, 0);
   EXPECT_EQ(p.ArmTrav.NSup[1], 3);
@@ -221,7 +221,7 @@ TEST_F(Dialogo, JoistBarPiecesNoLongerThanTheJoist) {
     Digita(f.LunghezzaSup(1), "430");
     CliccaPulsante(&f, "Ok  ");
   });
-  ASSERT_TRUE(MostraArmaturaTravetti(nullptr, p, d, 2));
+  ASSERT_TRUE(MostraArmaturaTravetti(nullptr, p, d, Famiglia::Solaio));
   EXPECT_EQ(Testi(d.Messaggi), std::vector<std::string>{
                                    "Lunghezza degli spezzoni superiori, tratto iniziale: il valore 1000 cm non è "
                                    "ammesso. Valori ammessi da 0 a 430 cm (lunghezza dei travetti)."});
@@ -230,7 +230,7 @@ TEST_F(Dialogo, JoistBarPiecesNoLongerThanTheJoist) {
 
   p.ClasseForo = Metodo::C;
   DefaultPostOperam(p);
-  const StatoSolaio& s = p.Stato[1];
+  const StatoSolaio& s = p.Stato[StatoOpera::Post];
   const std::string luce = std::to_string(static_cast<int>(s.DimXForo + s.CordY.Base));
   d.Messaggi.clear();
   d.SuModale = Utente<FrmTravetti>("", [](FrmTravetti& f) {
@@ -240,7 +240,7 @@ TEST_F(Dialogo, JoistBarPiecesNoLongerThanTheJoist) {
     EXPECT_FALSE(f.Confermato());
     CliccaPulsante(&f, "Annulla");
   });
-  EXPECT_FALSE(MostraArmaturaTravetti(nullptr, p, d, 1));
+  EXPECT_FALSE(MostraArmaturaTravetti(nullptr, p, d, Famiglia::Post));
   EXPECT_EQ(Testi(d.Messaggi), std::vector<std::string>{
                                    "Lunghezza degli spezzoni superiori, tratto finale: il valore 1000 cm non è "
                                    "ammesso. Valori ammessi da 0 a " + luce +
@@ -251,8 +251,8 @@ TEST_F(Dialogo, JoistBarPiecesNoLongerThanTheJoist) {
 TEST_F(Dialogo, SecondaryJoistsHideTheBottomPiecesAndAnsweringNoStoresNothing) {
   p.ClasseForo = Metodo::C;
   DefaultPostOperam(p);
-  p.Stato[1].BaseTravSec = 20;  // cm: too narrow for two lattice girders
-  const ArmaturaTravetti prima = p.Stato[1].ArmTravSec;
+  p.Stato[StatoOpera::Post].BaseTravSec = 20;  // cm: too narrow for two lattice girders
+  const ArmaturaTravetti prima = p.Stato[StatoOpera::Post].ArmTravSec;
   d.SuModale = Utente<FrmTravetti>("dialogo_armatura_secondari", [](FrmTravetti& f) {
     EXPECT_EQ(f.GetTitle(), "Armature travetti secondari");
     for (int k = 1; k <= 2; ++k) {
@@ -266,31 +266,31 @@ TEST_F(Dialogo, SecondaryJoistsHideTheBottomPiecesAndAnsweringNoStoresNothing) {
     EXPECT_FALSE(f.Confermato());
     CliccaPulsante(&f, "Annulla");
   });
-  EXPECT_FALSE(MostraArmaturaTravetti(nullptr, p, d, 1));
+  EXPECT_FALSE(MostraArmaturaTravetti(nullptr, p, d, Famiglia::Post));
   ASSERT_EQ(d.Domande.size(), 1u);
   EXPECT_NE(d.Domande[0].Testo.find("doppio traliccio"), std::string::npos);
   EXPECT_TRUE(d.Messaggi.empty());
-  EXPECT_EQ(p.Stato[1].ArmTravSec.IndRete, prima.IndRete);
-  EXPECT_EQ(p.Stato[1].ArmTravSec.Traliccio, prima.Traliccio);
+  EXPECT_EQ(p.Stato[StatoOpera::Post].ArmTravSec.IndRete, prima.IndRete);
+  EXPECT_EQ(p.Stato[StatoOpera::Post].ArmTravSec.Traliccio, prima.Traliccio);
 }
 
 TEST_F(Dialogo, SecondaryJoistsApplyThe10cmRuleToTheHiddenBottomPieces) {
   p.ClasseForo = Metodo::C;
   DefaultPostOperam(p);
-  ArmaturaTravetti& a = p.Stato[1].ArmTravSec;
+  ArmaturaTravetti& a = p.Stato[StatoOpera::Post].ArmTravSec;
   a.NInf = {2, 2, 2};
   a.LungInf = {0, 9.96f, 40};  // cm: shown to one decimal, 10.0, and read back as such
   a.VincMaxIni = a.VincMaxFin = 2;
   a.VincMinIni = a.VincMinFin = 1;
   d.SuModale = Utente<FrmTravetti>("", [](FrmTravetti& f) { CliccaPulsante(&f, "Ok  "); });
-  ASSERT_TRUE(MostraArmaturaTravetti(nullptr, p, d, 1));
-  EXPECT_EQ(p.ArmSel, 1);
+  ASSERT_TRUE(MostraArmaturaTravetti(nullptr, p, d, Famiglia::Post));
+  EXPECT_EQ(p.ArmSel, Famiglia::Post);
   EXPECT_FLOAT_EQ(a.LungInf[1], 10);
   EXPECT_EQ(a.NInf[1], 2);
   EXPECT_FLOAT_EQ(a.LungInf[2], 40);
 
   a.LungInf[1] = 9.94f;  // shown as 9.9: too short for bars
-  ASSERT_TRUE(MostraArmaturaTravetti(nullptr, p, d, 1));
+  ASSERT_TRUE(MostraArmaturaTravetti(nullptr, p, d, Famiglia::Post));
   EXPECT_FLOAT_EQ(a.LungInf[1], 9.9f);
   EXPECT_EQ(a.NInf[1], 0);
 }
@@ -329,7 +329,7 @@ class CriteriDaComando : public FinestraConCasa {
 
 TEST_F(CriteriDaComando, ThePictureChoosesMethodAAndOkResetsThePostOperamState) {
   ASSERT_EQ(p_.ClasseForo, Metodo::B);
-  p_.Stato[1].CordX.Base = 77;
+  p_.Stato[StatoOpera::Post].CordX.Base = 77;
   d_.Risposte = {true};  // the typed trimmer is replaced: the question is answered yes
   d_.SuModale = Utente<FrmCrit>("dialogo_criteri", [](FrmCrit& f) {
     EXPECT_TRUE(f.Metodo(1)->GetValue());
@@ -352,7 +352,7 @@ TEST_F(CriteriDaComando, ThePictureChoosesMethodAAndOkResetsThePostOperamState) 
   EXPECT_EQ(p_.ClasseForo, Metodo::A);
   EXPECT_FLOAT_EQ(p_.GammaQ, 1.35f);
   EXPECT_EQ(p_.VerifRigAssiale, 1);
-  EXPECT_FLOAT_EQ(p_.Stato[1].CordX.Base, 20);  // method A's beams
+  EXPECT_FLOAT_EQ(p_.Stato[StatoOpera::Post].CordX.Base, 20);  // method A's beams
   // Nothing is written to the settings file without "Salva criteri  ".
   EXPECT_FALSE(std::filesystem::exists(FileImpostazioni(p_)));
 }
@@ -387,7 +387,7 @@ TEST_F(CriteriDaComando, CancelChangesNothing) {
   });
   Esegui(CmdCriteri);
   EXPECT_EQ(p_.ClasseForo, prima.ClasseForo);
-  EXPECT_FLOAT_EQ(p_.Stato[1].CordX.Base, prima.Stato[1].CordX.Base);
+  EXPECT_FLOAT_EQ(p_.Stato[StatoOpera::Post].CordX.Base, prima.Stato[StatoOpera::Post].CordX.Base);
 }
 
 // As a new user: method A, an opening of one's own, a new section of the beams along X, then
@@ -402,8 +402,8 @@ TEST_F(CriteriDaComando, ANewUsersChangesReachTheReport) {
   ASSERT_EQ(p_.ClasseForo, Metodo::A);
 
   // The opening as the grid stores it.
-  p_.Stato[1].DimXForo = 60;
-  p_.Stato[1].DimYForo = 180;
+  p_.Stato[StatoOpera::Post].DimXForo = 60;
+  p_.Stato[StatoOpera::Post].DimYForo = 180;
 
   d_.SuModale = Utente<FormSez>("", [](FormSez& f) {
     f.Testo(0)->SetValue("25");

@@ -45,11 +45,11 @@ const char* NomeTratto(Tratto t) {
 // state that builds none keeps the opening's size.
 float LuceX(const Progetto& p, StatoOpera stato) {
   const LuceTrasversale l = LuceMembriX(p, stato);
-  return l.Presente ? l.Luce() : p.Stato[Indice(stato)].DimXForo;
+  return l.Presente ? l.Luce() : p.Stato[stato].DimXForo;
 }
 
 std::vector<Segmento> Segmenti(const Progetto& p, StatoOpera stato, TipoModello modello) {
-  const StatoSolaio& d = p.Stato[Indice(stato)];
+  const StatoSolaio& d = p.Stato[stato];
   const GeometriaStato g = GeometriaDelloStato(p, stato);
   const bool prima = g.SolaioPrimaY, dopo = g.SolaioDopoY;
   const float ln = g.ZonaForoYIni;
@@ -118,7 +118,7 @@ void PreparaModello(ModelloTelaio& m, const Progetto& p, StatoOpera stato) {
 }
 
 void CreaSezioni(ModelloTelaio& m, const Progetto& p, StatoOpera stato) {
-  const StatoSolaio& d = p.Stato.at(Indice(stato));
+  const StatoSolaio& d = p.Stato.at(stato);
   const bool cappa = p.SpessoreCappa > 0;
   // A joist family of web bw and spacing i: a T-section with the topping as flange, or the bare
   // web without topping.
@@ -140,7 +140,7 @@ void CreaMateriali(ModelloTelaio& m, const Progetto& p, StatoOpera stato) {
     const RecCalcestruzzo c = CalcestruzzoCatalogo(indice);
     return TrovaMateriale(m, c.Ecm, c.G, c.Peso, c.Nome);
   };
-  m.IndMatTelaio[0] = materiale(p.Stato.at(Indice(stato)).IndClsCordoli);
+  m.IndMatTelaio[0] = materiale(p.Stato.at(stato).IndClsCordoli);
   m.IndMatTelaio[1] = materiale(p.IndCls);
 }
 
@@ -167,7 +167,7 @@ RisultatoModello CostruisciModello(ModelloTelaio& m, const Progetto& p, const Co
     }
   }
 
-  const StatoSolaio& d = p.Stato[Indice(stato)];
+  const StatoSolaio& d = p.Stato[stato];
   m.LunghezzaModello = 0;
   m.QuotaMediaModello = 0;
   float c = 1, s = 0;
@@ -317,7 +317,7 @@ float CaricoVariabileGoverno(const Progetto& p) {
 }
 
 float LuceTravettiTagliati(const Progetto& p, StatoOpera stato) {
-  const StatoSolaio& d = p.Stato.at(Indice(stato));
+  const StatoSolaio& d = p.Stato.at(stato);
   const float r = GeometriaDelloStato(p, stato).DopoForoY;
   return r > d.DistYForo ? r : d.DistYForo;
 }
@@ -343,7 +343,7 @@ void CodiciVincolo(const Progetto& p, StatoOpera stato, TipoModello modello, int
       codIni = codFin = massimo ? 1 : 0;
       break;
     case TipoModello::TravettoSecondario: {
-      const ArmaturaTravetti& a = p.Stato.at(Indice(stato)).ArmTravSec;
+      const ArmaturaTravetti& a = p.Stato.at(stato).ArmTravSec;
       codIni = massimo ? a.VincMaxIni : a.VincMinIni;
       codFin = massimo ? a.VincMaxFin : a.VincMinFin;
       break;
