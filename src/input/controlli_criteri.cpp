@@ -15,28 +15,32 @@
 
 namespace {
 
-// The option chosen in the dialog is the method's code: one out of range is refused with the rest
-// of the project (the input domain) before anything is kept.
-Metodo MetodoScelto(const ValoriCriteri& v) { return static_cast<Metodo>(v.MetodoScelto); }
+// What a method does, as its option says it after the letter.
+const char* DescrizioneMetodo(Metodo m) {
+  switch (m) {
+    case Metodo::A:
+      return "Foro con dimensione prevalente nella direzione parallela ai travetti e modifiche limitate dello "
+             "stato ante-operam. Normalmente interessa un solo travetto. I tratti tagliati scaricano su due travi "
+             "trasversali che vengono ancorate ai travetti sul bordo del foro.";
+    case Metodo::B:
+      return "Foro di medie dimensioni con mantenimento dell'orditura originaria nella zona del foro. Lo schema "
+             "statico rimane inalterato. La continuità dei travetti viene ripristinata mediante una cerchiatura "
+             "in c.a.";
+    case Metodo::C:
+      return "Foro con dimensione prevalente nella direzione ortogonale all'orditura con rifacimento della zona "
+             "del foro. Richiede la possibilità di ancorare in modo adeguato due travi parallele ai travetti. "
+             "Difficilmente l'intervento può ricadere in quelli considerati locali.";
+  }
+  return "";
+}
 
 }  // namespace
 
-const std::array<std::string, kNumeroMetodi>& DidascalieMetodi() {
-  static const std::array<std::string, kNumeroMetodi> testi = {
-      "A - Foro con dimensione prevalente nella direzione parallela ai travetti e modifiche limitate dello "
-      "stato ante-operam. Normalmente interessa un solo travetto. I tratti tagliati scaricano su due travi "
-      "trasversali che vengono ancorate ai travetti sul bordo del foro.",
-      "B - Foro di medie dimensioni con mantenimento dell'orditura originaria nella zona del foro. Lo schema "
-      "statico rimane inalterato. La continuità dei travetti viene ripristinata mediante una cerchiatura in c.a.",
-      "C - Foro con dimensione prevalente nella direzione ortogonale all'orditura con rifacimento della zona "
-      "del foro. Richiede la possibilità di ancorare in modo adeguato due travi parallele ai travetti. "
-      "Difficilmente l'intervento può ricadere in quelli considerati locali."};
-  return testi;
-}
+std::string DidascaliaMetodo(Metodo m) { return std::string(1, LetteraMetodo(m)) + " - " + DescrizioneMetodo(m); }
 
 ValoriCriteri CriteriDaProgetto(const Progetto& p) {
   ValoriCriteri v;
-  v.MetodoScelto = static_cast<int>(p.ClasseForo);
+  v.MetodoScelto = p.ClasseForo;
   v.LimiteVarRigidezza = FormatoNum(p.LimiteVarRigidezza, 1);
   v.LungMaxPiega = FormatoNum(p.LungMaxPiega, 1);
   v.Gamma = {FormatoNumInt(p.GammaG1, 2), FormatoNumInt(p.GammaG2, 2), FormatoNumInt(p.GammaQ, 2)};
@@ -47,12 +51,12 @@ ValoriCriteri CriteriDaProgetto(const Progetto& p) {
   return v;
 }
 
-int MetodoDaPunto(double x, double larghezza) {
+Metodo MetodoDaPunto(double x, double larghezza) {
   for (int k = 0; k + 1 < kNumeroMetodi; ++k) {
     const double fine = (k + 1) * larghezza / kNumeroMetodi;
-    if (x < fine || (k > 0 && x <= fine)) return k;
+    if (x < fine || (k > 0 && x <= fine)) return TuttiIMetodi()[static_cast<size_t>(k)];
   }
-  return kNumeroMetodi - 1;
+  return TuttiIMetodi().back();
 }
 
 EsitoCriteri LeggiFrm(Progetto& p, const ValoriCriteri& v, const std::vector<std::string>& togliImmagini) {
@@ -72,7 +76,9 @@ EsitoCriteri LeggiFrm(Progetto& p, const ValoriCriteri& v, const std::vector<std
   }
 
   const Progetto prima = p;
-  const Metodo scelto = MetodoScelto(v);
+  // A method no option offers is refused with the rest of the project (the input domain) before
+  // anything is kept.
+  const Metodo scelto = v.MetodoScelto;
   e.MetodoCambiato = p.ClasseForo != scelto;
   p.ClasseForo = scelto;
   p.LimiteVarRigidezza = valori[0];
@@ -131,7 +137,7 @@ namespace {
 // The project as the dialog would leave it; nothing when the copy would be refused (its message
 // follows the question's place) or the method stays.
 std::optional<Progetto> DopoCambioMetodo(const Progetto& p, const ValoriCriteri& v) {
-  const Metodo scelto = MetodoScelto(v);
+  const Metodo scelto = v.MetodoScelto;
   if (scelto == p.ClasseForo || !MetodoNoto(scelto)) return std::nullopt;
   Progetto dopo = p;
   if (!LeggiFrm(dopo, v).Valido) return std::nullopt;

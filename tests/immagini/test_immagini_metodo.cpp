@@ -88,7 +88,7 @@ class CambioDiMetodoConImmagini : public testing::Test {
   // The dialog left as it opened but for the method C.
   ValoriCriteri MetodoC() const {
     ValoriCriteri v = CriteriDaProgetto(p_);
-    v.MetodoScelto = static_cast<int>(Metodo::C);
+    v.MetodoScelto = Metodo::C;
     return v;
   }
 

@@ -232,7 +232,7 @@ TEST(Criteri, DialogShowsFactorsWholeOrWithTwoDecimals) {
   p.LungMaxPiega = 60;
   p.ContributoTravetti = 1;
   const ValoriCriteri v = CriteriDaProgetto(p);
-  EXPECT_EQ(v.MetodoScelto, static_cast<int>(p.ClasseForo));
+  EXPECT_EQ(v.MetodoScelto, p.ClasseForo);
   EXPECT_EQ(v.Gamma, (std::array<std::string, 3>{"1", "1.50", "1.35"}));
   EXPECT_EQ(v.LimiteVarRigidezza, "15.0");
   EXPECT_EQ(v.LungMaxPiega, "60.0");
@@ -241,8 +241,9 @@ TEST(Criteri, DialogShowsFactorsWholeOrWithTwoDecimals) {
 
 TEST(Criteri, PictureThirdsStandForAThenBThenC) {
   const double w = 300;  // pixels
-  const std::vector<std::pair<double, int>> casi = {
-      {0, 0}, {99.9, 0}, {100, 1}, {150, 1}, {200, 1}, {200.1, 2}, {299, 2}};
+  const std::vector<std::pair<double, Metodo>> casi = {
+      {0, Metodo::A},   {99.9, Metodo::A},  {100, Metodo::B}, {150, Metodo::B},
+      {200, Metodo::B}, {200.1, Metodo::C}, {299, Metodo::C}};
   for (auto [x, metodo] : casi) {
     SCOPED_TRACE(x);
     EXPECT_EQ(MetodoDaPunto(x, w), metodo);
@@ -263,7 +264,7 @@ TEST_F(CriteriProgetto, AChangeOfMethodGivesThePostOperamStateTheNewDefaults) {
   ASSERT_EQ(p.ClasseForo, Metodo::B);
   p.Stato[StatoOpera::Post].CordX.Base = 77;  // an edit the new method must replace
   ValoriCriteri v = CriteriDaProgetto(p);
-  v.MetodoScelto = 2;
+  v.MetodoScelto = Metodo::C;
   v.Gamma = {"1,4", "1.6", "1.5"};
   v.VerifRigAssiale = 1;
   v.ApplicaFCModuli = 1;
@@ -306,7 +307,7 @@ TEST_F(CriteriProgetto, TheNewMethodsOpeningStaysInsideASmallerSlab) {
   p.LatoX = 260;  // cm
   p.LatoY = 300;  // cm
   ValoriCriteri v = CriteriDaProgetto(p);
-  v.MetodoScelto = 1;
+  v.MetodoScelto = Metodo::B;
   const EsitoCriteri e = LeggiFrm(p, v);
   ASSERT_TRUE(e.Valido) << e.Messaggio;
   const StatoSolaio& s = p.Stato[StatoOpera::Post];
@@ -337,7 +338,7 @@ TEST_F(CriteriProgetto, AMethodWhoseOpeningCannotFitIsRefused) {
   p.ArmTrav.LungSup[1] = p.ArmTrav.LungSup[2] = 20;  // the joists' pieces within their length
   const Progetto prima = p;
   ValoriCriteri v = CriteriDaProgetto(p);
-  v.MetodoScelto = 1;
+  v.MetodoScelto = Metodo::B;
   const EsitoCriteri e = LeggiFrm(p, v);
   EXPECT_FALSE(e.Valido);
   EXPECT_EQ(e.Messaggio.rfind("Il metodo scelto non si adatta a questo solaio.\n", 0), 0u) << e.Messaggio;
@@ -370,7 +371,7 @@ TEST_F(CriteriProgetto, PartialFactorsOutsideOneToTwoAreRefused) {
 TEST_F(CriteriProgetto, ANumberBeyondTheFloatRangeChangesNothing) {
   const Progetto prima = p;
   ValoriCriteri v = CriteriDaProgetto(p);
-  v.MetodoScelto = 0;
+  v.MetodoScelto = Metodo::A;
   v.Gamma[2] = "1e39";
   const EsitoCriteri e = LeggiFrm(p, v);
   EXPECT_FALSE(e.Valido);
@@ -392,7 +393,7 @@ TEST_F(CriteriProgetto, TheLoadsFollowTheSecondaryJoistsThatANewMethodBrings) {
 
   // Method B brings the default spacing back: the loads must not stay those of the edited one.
   ValoriCriteri v = CriteriDaProgetto(p);
-  v.MetodoScelto = 1;
+  v.MetodoScelto = Metodo::B;
   ASSERT_TRUE(LeggiFrm(p, v).Valido);
   EXPECT_FLOAT_EQ(p.Stato[StatoOpera::Post].IntTravSec, 62);
   EXPECT_FLOAT_EQ(p.G1Sec, g1Predefinito);
@@ -416,20 +417,20 @@ TEST_F(CriteriProgetto, AChangeOfMethodAsksBeforeReplacingWhatWasTyped) {
   struct Caso {
     const char* nome;
     std::function<void(Progetto&)> modifica;
-    int metodo;
+    Metodo metodo;
     std::string domanda;
   } casi[] = {
-      {"foro digitato, verso C", digitato, 2,
+      {"foro digitato, verso C", digitato, Metodo::C,
        "Il cambio di metodo sostituisce il foro 120 x 100 cm in X = 200, Y = 150 cm" + coiCordoli +
            "C, 150 x 150 cm in X = 120, Y = 130 cm, e i suoi cordoli: continuare?"},
-      {"foro digitato, verso A", digitato, 0,
+      {"foro digitato, verso A", digitato, Metodo::A,
        "Il cambio di metodo sostituisce il foro 120 x 100 cm in X = 200, Y = 150 cm" + coiCordoli +
            "A, 90 x 150 cm in X = 150, Y = 150 cm, e i suoi cordoli: continuare?"},
-      {"solo il carico del cordolo", soloCarico, 2,
+      {"solo il carico del cordolo", soloCarico, Metodo::C,
        "Il cambio di metodo sostituisce il foro 150 x 150 cm in X = 120, Y = 130 cm" + coiCordoli +
            "C, 150 x 150 cm in X = 120, Y = 130 cm, e i suoi cordoli: continuare?"},
-      {"predefiniti del metodo", nulla, 2, ""},
-      {"stesso metodo", digitato, 1, ""},
+      {"predefiniti del metodo", nulla, Metodo::C, ""},
+      {"stesso metodo", digitato, Metodo::B, ""},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
@@ -443,7 +444,7 @@ TEST_F(CriteriProgetto, AChangeOfMethodAsksBeforeReplacingWhatWasTyped) {
   Progetto q = p;
   digitato(q);
   ValoriCriteri v = CriteriDaProgetto(q);
-  v.MetodoScelto = 2;
+  v.MetodoScelto = Metodo::C;
   v.Gamma[0] = "abc";
   EXPECT_EQ(DomandaCambioMetodo(q, v), "");
 }

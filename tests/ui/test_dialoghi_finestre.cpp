@@ -332,11 +332,11 @@ TEST_F(CriteriDaComando, ThePictureChoosesMethodAAndOkResetsThePostOperamState) 
   p_.Stato[StatoOpera::Post].CordX.Base = 77;
   d_.Risposte = {true};  // the typed trimmer is replaced: the question is answered yes
   d_.SuModale = Utente<FrmCrit>("dialogo_criteri", [](FrmCrit& f) {
-    EXPECT_TRUE(f.Metodo(1)->GetValue());
+    EXPECT_TRUE(f.Metodo(Metodo::B)->GetValue());
     EXPECT_EQ(f.Gamma(0)->GetValue(), "1.30");
     Clicca(f.Immagine(), wxPoint(5, 20));  // the left third
-    EXPECT_TRUE(f.Metodo(0)->GetValue());
-    EXPECT_EQ(f.MetodoScelto(), 0);
+    EXPECT_TRUE(f.Metodo(Metodo::A)->GetValue());
+    EXPECT_EQ(f.MetodoScelto(), Metodo::A);
     f.Gamma(2)->SetValue("1e39");
     CliccaPulsante(&f, "&Ok   ");
     EXPECT_FALSE(f.Copiato());
@@ -360,10 +360,10 @@ TEST_F(CriteriDaComando, ThePictureChoosesMethodAAndOkResetsThePostOperamState) 
 TEST_F(CriteriDaComando, SaveThenCancelKeepsTheSavedCriteriaInProjectAndFile) {
   const Progetto prima = p_;
   d_.SuModale = Utente<FrmCrit>("", [](FrmCrit& f) {
-    Clicca(f.Metodo(2));
+    Clicca(f.Metodo(Metodo::C));
     f.Limite()->SetValue("12.5");
     CliccaPulsante(&f, "Salva criteri  ");
-    Clicca(f.Metodo(0));  // discarded by the cancel below
+    Clicca(f.Metodo(Metodo::A));  // discarded by the cancel below
     f.Piega()->SetValue("99");
     CliccaPulsante(&f, "&Annulla");
   });
@@ -382,7 +382,7 @@ TEST_F(CriteriDaComando, CancelChangesNothing) {
   const Progetto prima = p_;
   d_.SuModale = Utente<FrmCrit>("", [](FrmCrit& f) {
     Clicca(f.Immagine(), wxPoint(f.Immagine()->GetClientSize().x - 2, 20));  // the right third: C
-    EXPECT_EQ(f.MetodoScelto(), 2);
+    EXPECT_EQ(f.MetodoScelto(), Metodo::C);
     CliccaPulsante(&f, "&Annulla");
   });
   Esegui(CmdCriteri);
@@ -394,7 +394,7 @@ TEST_F(CriteriDaComando, CancelChangesNothing) {
 // the report's slab chapter and combination chapter show each change.
 TEST_F(CriteriDaComando, ANewUsersChangesReachTheReport) {
   d_.SuModale = Utente<FrmCrit>("", [](FrmCrit& f) {
-    Clicca(f.Metodo(0));
+    Clicca(f.Metodo(Metodo::A));
     f.Gamma(0)->SetValue("1.4");
     CliccaPulsante(&f, "&Ok   ");
   });

@@ -342,24 +342,24 @@ TEST_F(Eventi, CriteriDiProgetto) {
   };
   p.VerifRigAssiale = p.VerifRigTangenziale = p.ContributoTravetti = p.ApplicaFCModuli = 1;
   const std::vector<R> righe = {
-      {"opzione C", [](FrmCrit& f) { Clicca(f.Metodo(2)); EXPECT_EQ(f.MetodoScelto(), 2); }, nullptr},
+      {"opzione C", [](FrmCrit& f) { Clicca(f.Metodo(Metodo::C)); EXPECT_EQ(f.MetodoScelto(), Metodo::C); }, nullptr},
       {"terzo sinistro dell'immagine",
        [](FrmCrit& f) {
          Clicca(f.Immagine(), wxPoint(f.Immagine()->GetClientSize().x / 6, 20));
-         EXPECT_EQ(f.MetodoScelto(), 0);
-         EXPECT_TRUE(f.Metodo(0)->GetValue());
+         EXPECT_EQ(f.MetodoScelto(), Metodo::A);
+         EXPECT_TRUE(f.Metodo(Metodo::A)->GetValue());
        },
        nullptr},
       {"terzo centrale dell'immagine",
        [](FrmCrit& f) {
          Clicca(f.Immagine(), wxPoint(f.Immagine()->GetClientSize().x / 2, 20));
-         EXPECT_EQ(f.MetodoScelto(), 1);
+         EXPECT_EQ(f.MetodoScelto(), Metodo::B);
        },
        nullptr},
       {"didascalia del metodo C",
        [](FrmCrit& f) {
          Clicca(Trova<wxStaticText>(&f, "C - ", true));
-         EXPECT_TRUE(f.Metodo(2)->GetValue());
+         EXPECT_TRUE(f.Metodo(Metodo::C)->GetValue());
        },
        [](const Progetto& q) { EXPECT_EQ(q.ClasseForo, Metodo::C); }},
       testo("Gamma G1", [](FrmCrit& f) { return f.Gamma(0); }, "1.4", &Progetto::GammaG1, 1.4f),
@@ -395,7 +395,7 @@ TEST_F(Eventi, CriteriDiProgetto) {
     d.SuModale = [&](wxDialog& w) {
       return ModaleGuidato(w, [&] {
         auto& f = dynamic_cast<FrmCrit&>(w);
-        Clicca(f.Metodo(1));
+        Clicca(f.Metodo(Metodo::B));
         Digita(f.Gamma(0), "1.35");
         if (modo == Chiude::Ok) CliccaPulsante(&f, "&Ok   ");
         if (modo == Chiude::Invio) Premi(WXK_RETURN);
@@ -442,10 +442,10 @@ TEST_F(Eventi, CambioDiMetodoSuUnForoDigitato) {
   d.SuModale = [&](wxDialog& w) {
     return ModaleGuidato(w, [&] {
       auto& f = dynamic_cast<FrmCrit&>(w);
-      Clicca(f.Metodo(2));
+      Clicca(f.Metodo(Metodo::C));
       CliccaPulsante(&f, "&Ok   ");
       EXPECT_TRUE(f.IsModal());
-      EXPECT_TRUE(f.Metodo(1)->GetValue());
+      EXPECT_TRUE(f.Metodo(Metodo::B)->GetValue());
       CliccaPulsante(&f, "&Annulla");
     });
   };
@@ -461,7 +461,7 @@ TEST_F(Eventi, CambioDiMetodoSuUnForoDigitato) {
   d.SuModale = [&](wxDialog& w) {
     return ModaleGuidato(w, [&] {
       auto& f = dynamic_cast<FrmCrit&>(w);
-      Clicca(f.Metodo(2));
+      Clicca(f.Metodo(Metodo::C));
       CliccaPulsante(&f, "&Ok   ");
     });
   };

@@ -37,8 +37,9 @@ const char* NomeTratto(Tratto t) {
     case Tratto::Prima: return "prima del foro";
     case Tratto::Foro: return "lungo il foro";
     case Tratto::Dopo: return "dopo il foro";
-    default: return "della trave";
+    case Tratto::Intero: break;
   }
+  return "della trave";
 }
 
 // The members across the opening along X span between their bearings as built; a model asked of a
@@ -88,7 +89,7 @@ std::vector<Segmento> Segmenti(const Progetto& p, StatoOpera stato, TipoModello 
       s.push_back({Tratto::Foro, 0, 1, d.DimYForo});
       if (dopo) s.push_back({Tratto::Dopo, 0, 1, lf});
       break;
-    default: break;
+    case TipoModello::Nessuno: break;
   }
   return s;
 }
@@ -103,8 +104,9 @@ bool ModelloValido(TipoModello modello) {
     case TipoModello::CordoloY:
     case TipoModello::TraveY:
     case TipoModello::TravettoSecondario: return true;
-    default: return false;
+    case TipoModello::Nessuno: break;
   }
+  return false;
 }
 
 bool ModelloInPiano(const Progetto& p, TipoModello modello) {
@@ -243,7 +245,7 @@ RisultatoModello CostruisciModello(ModelloTelaio& m, const Progetto& p, const Co
                     0);
         break;
       }
-      default: break;
+      case TipoModello::Nessuno: break;
     }
   }
 
@@ -331,6 +333,8 @@ float PesoProprioSezione(const ModelloTelaio& m, int mat, int sez) {
 void CodiciVincolo(const Progetto& p, StatoOpera stato, TipoModello modello, int variante, int& codIni,
                    int& codFin) {
   const bool massimo = variante != 0;
+  // No model, no restraint to read.
+  codIni = codFin = 0;
   switch (modello) {
     case TipoModello::Travetto:
     case TipoModello::TravettoBordo:
@@ -348,9 +352,7 @@ void CodiciVincolo(const Progetto& p, StatoOpera stato, TipoModello modello, int
       codFin = massimo ? a.VincMaxFin : a.VincMinFin;
       break;
     }
-    default:
-      codIni = codFin = 0;
-      break;
+    case TipoModello::Nessuno: break;
   }
 }
 
