@@ -111,7 +111,11 @@ class Lettore {
         case TipoToken::Parola:
           Parola(t.Parola, t.ConParametro, static_cast<int>(t.Parametro), t.Fine);
           break;
-        default: break;
+        // The groups are taken above; what is skipped and the end bring no character.
+        case TipoToken::Apri:
+        case TipoToken::Chiudi:
+        case TipoToken::Ignora:
+        case TipoToken::Fine: break;
       }
     }
     doc_.Valido = doc_.Valido && pila_.empty() && !squilibrato_;
