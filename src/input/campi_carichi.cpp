@@ -5,6 +5,7 @@
 
 #include "input/testo_breve.h"
 #include "model/carichi/cataloghi.h"
+#include "model/carichi/neve.h"
 #include "model/formato.h"
 #include "model/valori_carico.h"
 
@@ -28,13 +29,8 @@ std::vector<std::string> NomiCategorie() {
 }
 
 std::string NomeZona(int32_t z) {
-  switch (z) {
-    case 1: return "I - Alpina";
-    case 2: return "I - Mediterranea";
-    case 3: return "II";
-    case 4: return "III";
-    default: return "dalla provincia del comune";
-  }
+  if (z >= ZonaNeveIAlpina && z <= ZonaNeveIII) return carichi::NomeZona(static_cast<ZonaNeve>(z));
+  return "dalla provincia del comune";
 }
 
 // The rows of one box, added in the order they are shown.

@@ -262,4 +262,25 @@ TEST(CampiCarichiSenzaProgetto, RigheDellUso) {
   }
 }
 
+// A roof's snow zone set by hand reads by its name, the same the load analysis prints; no zone
+// set, or a code no zone has, says the zone follows the comune's province.
+TEST(CampiCarichiSenzaProgetto, LaZonaNeveImpostaSiLeggePerNome) {
+  const std::pair<int32_t, const char*> casi[] = {{0, "dalla provincia del comune"},
+                                                  {1, "I - Alpina"},
+                                                  {2, "I - Mediterranea"},
+                                                  {3, "II"},
+                                                  {4, "III"},
+                                                  {5, "dalla provincia del comune"}};
+  for (const auto& [zona, nome] : casi) {
+    SCOPED_TRACE(zona);
+    DatiCarichi d;
+    d.Uso = carichi::UsoSolaio::CoperturaPiana;
+    d.ZonaImposta = zona;
+    const std::vector<RigaCarichi> righe = RigheCarichi(d);
+    const int riga = RigaDaEtichetta(righe, "Zona di carico neve");
+    ASSERT_GE(riga, 0);
+    EXPECT_EQ(righe[static_cast<size_t>(riga)].Testo, nome);
+  }
+}
+
 }  // namespace
