@@ -19,7 +19,6 @@ Progetto ProgettoAvviato() {
   InizializzaMateriali(p);
   p.CartellaProgramma = CALBRIX_SOURCE_DIR;
   LeggiArchivioLocalita(p);
-  CreaListaRegioni(p);
   SelezionaLocalita(p);
   CalcolaZonaNeve(p);
   PreparaAnalisiCarichi(p);

@@ -223,7 +223,6 @@ bool FrmMain::Avvio(const std::string& argomento) {
   ImpostaFinestra();
   const bool adattato = ComandoLineaProgetto();
   LeggiArchivioLocalita(p_, &servizi_);
-  CreaListaRegioni(p_);
   // A project named on the command line was read before the archive: its lists, and the loads
   // that follow its site, are made now.
   const OrigineProgetto origine = p_.NomeFile.empty() ? OrigineProgetto::Nuovo

@@ -387,7 +387,6 @@ TEST(ComandiFile, AvvisoDelNomeDallaRigaDiComando) {
 TEST(ComandiFile, UnProgettoNuovoHaSitoZonaNeveECarichi) {
   Progetto p = Nuovo();
   ASSERT_TRUE(LeggiArchivioLocalita(p));
-  CreaListaRegioni(p);
   p.CodComune = 23091;  // Verona
   SelezionaLocalita(p);
   CalcolaZonaNeve(p);
@@ -406,8 +405,9 @@ TEST(ComandiFile, UnProgettoNuovoHaSitoZonaNeveECarichi) {
   // Ferrara (province 38, snow zone II), 9 m above sea level.
   EXPECT_EQ(p.CodComune, 38008);
   ASSERT_TRUE(ComuneSelezionato(p));
-  EXPECT_EQ(p.Comuni[static_cast<size_t>(p.IndComune)].Nome, "Ferrara");
-  EXPECT_EQ(p.Province[static_cast<size_t>(p.IndProvincia)].Nome, "FERRARA");
+  const ElenchiLocalita elenchi = Elenchi(p);
+  EXPECT_EQ(elenchi.Comuni[static_cast<size_t>(p.IndComune)].Nome, "Ferrara");
+  EXPECT_EQ(elenchi.Province[static_cast<size_t>(p.IndProvincia)].Nome, "FERRARA");
   EXPECT_DOUBLE_EQ(p.Altitudine, 9);
   EXPECT_EQ(p.CodZonaNeve, ZonaNeveII);
   // The constructor's 4 cm topping; Q of category H, 0.50 kN/m2; snow on a flat roof
@@ -433,7 +433,6 @@ TEST(ComandiFile, UnProgettoSostituitoSecondoLaSuaOrigine) {
     SCOPED_TRACE(static_cast<int>(c.Origine));
     Progetto p = Nuovo();
     ASSERT_TRUE(LeggiArchivioLocalita(p));
-    CreaListaRegioni(p);
     // A comune the archive lacks, as a project written with another archive holds; the default
     // project's own comune for a new one.
     if (c.Origine != OrigineProgetto::Nuovo) p.CodComune = 999999;

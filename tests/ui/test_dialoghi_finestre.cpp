@@ -146,7 +146,7 @@ TEST_F(Dialogo, SearchAsksForAChoiceThenTakesTheDoubleClickedLine) {
   EXPECT_EQ(Testi(d.Messaggi), std::vector<std::string>{"Selezionare una località."});
   // The Trentino twin, not the first Samone of the archive.
   EXPECT_EQ(p.CodComune, 22165);
-  EXPECT_EQ(p.Province[p.IndProvincia].Nome, "TRENTO");
+  EXPECT_EQ(Elenchi(p).Province[p.IndProvincia].Nome, "TRENTO");
   EXPECT_GT(p.Altitudine, 400);
   // Samone (TN) stands higher and in another snow zone than Ferrara: the roof's snow follows.
   EXPECT_NE(p.QNeve, neveFerrara);
@@ -167,7 +167,7 @@ TEST_F(Dialogo, SearchWithOneResultNeedsNoSelectionAndAnEmptyListDoesNothing) {
   });
   ASSERT_TRUE(MostraRicercaComune(nullptr, p, d));
   EXPECT_TRUE(d.Messaggi.empty());
-  EXPECT_EQ(p.Comuni[p.IndComune].Nome, "Sestriere");
+  EXPECT_EQ(Elenchi(p).Comuni[p.IndComune].Nome, "Sestriere");
 }
 
 TEST_F(Dialogo, JoistReinforcementRefusesRestraintsOutOfOrderThenStores) {

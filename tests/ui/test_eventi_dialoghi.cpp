@@ -219,7 +219,7 @@ TEST_F(Eventi, SezioneDelCordoloInvioConferma) {
 // on a line, "&Ok   " with and without a choice, "Annulla".
 TEST_F(Eventi, RicercaComune) {
   auto codice = [&](const std::string& comune, const std::string& provincia) {
-    for (const auto& l : p.Localita)
+    for (const auto& l : ArchivioDi(p).Righe)
       if (l.Comune == comune && l.Provincia == provincia) return l.CodiceComune;
     return int32_t{-1};
   };
@@ -652,8 +652,7 @@ TEST_F(Eventi, AnalisiDeiCarichi) {
       CliccaPulsante(&dlg, "Ok");
     });
   };
-  AnalisiCarichiDialogo(p, &finestra);
-  EXPECT_EQ(p.EsitoAnalisi, 0);
+  EXPECT_EQ(AnalisiCarichiDialogo(p, &finestra), carichi::EsitoConfermato);
   EXPECT_FLOAT_EQ(p.CarF4, 10);
   EXPECT_FLOAT_EQ(p.SpessoreCappa, 5);
   EXPECT_NE(p.Q, q);
@@ -682,18 +681,16 @@ TEST_F(Eventi, AnalisiDeiCarichiInvioEdEsc) {
         annulla();
       });
     };
-    AnalisiCarichiDialogo(p, &finestra);
+    EXPECT_EQ(AnalisiCarichiDialogo(p, &finestra), carichi::EsitoAnnullato);
     ASSERT_EQ(d.Domande.size(), 2u);
     EXPECT_EQ(d.Domande[0].Testo, "I valori modificati non sono stati confermati: scartarli?");
-    EXPECT_NE(p.EsitoAnalisi, 0);
     EXPECT_FLOAT_EQ(p.CarF4, massetto);
     EXPECT_EQ(p.G2, g2Ok);
   }
   d = DialoghiFinti();
   d.SuModale = [&](wxDialog& w) { return ModaleGuidato(w, [&] { Premi(WXK_ESCAPE); }); };
-  AnalisiCarichiDialogo(p, &finestra);
+  EXPECT_EQ(AnalisiCarichiDialogo(p, &finestra), carichi::EsitoAnnullato);
   EXPECT_TRUE(d.Domande.empty());
-  EXPECT_NE(p.EsitoAnalisi, 0);
 
   // Return in a field presses "Ok": the window closes with the value typed.
   d = DialoghiFinti();
@@ -704,8 +701,7 @@ TEST_F(Eventi, AnalisiDeiCarichiInvioEdEsc) {
       Premi(WXK_RETURN);
     });
   };
-  AnalisiCarichiDialogo(p, &finestra);
-  EXPECT_EQ(p.EsitoAnalisi, 0);
+  EXPECT_EQ(AnalisiCarichiDialogo(p, &finestra), carichi::EsitoConfermato);
   EXPECT_FLOAT_EQ(p.SpessoreCappa, 4.5f);
   EXPECT_TRUE(d.Messaggi.empty());
 }
@@ -750,7 +746,7 @@ TEST_F(Eventi, AnalisiDeiCarichiOgniCampo) {
                        {"copertura a falda", carichi::UsoSolaio::CoperturaFalda, falda}};
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
-    DatiCarichi dati = carichi::Decodifica(p.CarL1, p.CarIn2, p.CarLoc, p.CarCodici);
+    DatiCarichi dati = DatiInviati(p);
     dati.Uso = c.uso;
     std::vector<int> scelte(c.campi.size(), -1);
     d = DialoghiFinti();

@@ -16,6 +16,7 @@
 #include "aiuti_gui.h"
 #include "model/comandi_file.h"
 #include "model/file_progetto.h"
+#include "model/localita.h"
 #include "model/file_testo.h"
 #include "model/impostazioni.h"
 #include "model/stato.h"
@@ -250,9 +251,9 @@ TEST_F(FinestraAvviata, NewProjectResetsTheStateAndTheCaption) {
 
 TEST_F(FinestraAvviata, NewProjectShowsTheLoadsAndSiteOfTheDefaults) {
   ASSERT_TRUE(Avvia());
-  ASSERT_GT(p_.Regioni.size(), 1u);
+  ASSERT_GT(ArchivioDi(p_).Regioni.size(), 1u);
   const int32_t comune = p_.CodComune;
-  const std::string nomeComune = p_.Comuni[static_cast<size_t>(p_.IndComune)].Nome;
+  const std::string nomeComune = Elenchi(p_).Comuni[static_cast<size_t>(p_.IndComune)].Nome;
   // The previous project: narrower joist spacing, another region.
   ASSERT_TRUE(ModificaVoce(p_, idgriglia::InterasseTravetti, "50").Accettata);
   ASSERT_TRUE(SceltaVoce(p_, idgriglia::Regione, p_.IndRegione == 0 ? 1 : 0).Accettata);
@@ -270,7 +271,7 @@ TEST_F(FinestraAvviata, NewProjectShowsTheLoadsAndSiteOfTheDefaults) {
   ASSERT_NE(voce, nullptr);
   ASSERT_LT(static_cast<size_t>(voce->Indice), voce->Scelte.size());
   EXPECT_EQ(voce->Scelte[static_cast<size_t>(voce->Indice)], nomeComune);
-  EXPECT_EQ(p_.Comuni[static_cast<size_t>(p_.IndComune)].Codice, comune);
+  EXPECT_EQ(Elenchi(p_).Comuni[static_cast<size_t>(p_.IndComune)].Codice, comune);
 }
 
 TEST_F(FinestraAvviata, SnapshotOfAnUntitledProjectAsksAndRefuses) {
