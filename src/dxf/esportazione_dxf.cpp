@@ -127,9 +127,6 @@ std::optional<std::string> DocumentoProgettiDxf(const Progetto& aperto, const st
     // The listed name is the file's own spelling: on this system "a.qfs" and "a.QFS" differ.
     const std::string percorso = cartella.empty() ? elenco[i] : cartella + "/" + elenco[i];
     Progetto progetto = aperto;
-    // The copy must not reach back into the windows of the open project.
-    progetto.ResetScala3D = nullptr;
-    progetto.AdattaVistaPiano = nullptr;
     EsitoFile letto;
     if (static_cast<int>(i) != indiceAperto) {
       NuovoProgetto(progetto);

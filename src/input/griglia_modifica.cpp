@@ -23,12 +23,11 @@ void Ricalcola(Progetto& p, EsitoGriglia& e) {
   e.CarichiRicalcolati = true;
 }
 
-// A change of the slab sides: both states keep their opening inside, the drawing is refitted.
+// A change of the slab sides: both states keep their opening inside, the views are refitted.
 void NuovoLato(Progetto& p, EsitoGriglia& e, bool (*controlla)(Progetto&, StatoOpera)) {
   const bool ante = controlla(p, StatoOpera::Ante);
   const bool post = controlla(p, StatoOpera::Post);
   e.Ricostruisci = ante || post;
-  if (p.AdattaVistaPiano) p.AdattaVistaPiano(p);
   e.Adatta3D = true;
 }
 
@@ -303,10 +302,10 @@ EsitoGriglia SceltaVoce(Progetto& p, int id, int v) {
   return e;
 }
 
-EsitoPulsante PremiPulsante(Progetto& p, int idPulsante, const std::string& didascalia) {
+EsitoPulsante PremiPulsante(int idPulsante, const std::string& didascalia) {
   EsitoPulsante e;
   if (didascalia == kPulsanteCambia) {
-    p.CordSel = idPulsante;
+    e.CordSel = idPulsante;
     e.Finestra = FinestraPulsante::SezioneCordolo;
     e.Ricostruisci = true;
     e.Ridisegna = true;
@@ -317,7 +316,7 @@ EsitoPulsante PremiPulsante(Progetto& p, int idPulsante, const std::string& dida
     e.Finestra = FinestraPulsante::AnalisiCarichi;
     e.Ricostruisci = true;
   } else if (didascalia == kPulsanteArmatura) {
-    p.ArmSel = idPulsante;
+    e.ArmSel = idPulsante;
     e.Finestra = FinestraPulsante::ArmaturaTravetti;
     e.Ridisegna = true;
   }

@@ -96,7 +96,6 @@ bool ApriFile(Progetto& p, Interfaccia& ui) {
   if (!letto.Ok) return false;
   nuovo.NomeFile = *scelto;
   p = std::move(nuovo);
-  if (p.AdattaVistaPiano) p.AdattaVistaPiano(p);
   PreparaProgettoSostituito(p, ui, letto.Avviso.empty() ? OrigineProgetto::File : OrigineProgetto::FileAdattato);
   return true;
 }

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -194,18 +193,6 @@ struct Progetto {
   float SpessoreFerri3D = 0;  // pixels
   int PassoRot3D = 0;         // degrees of azimuth per drag step, set at start-up
   int Elevazione3D = 0;       // eye height parameter (eye at z = 2 x Elevazione3D), set at start-up
-
-  // --- Selection and view state of the windows ---
-  int CordSel = 0;
-  int ArmSel = 0;
-  int SchedaAttiva = 0;
-  int ModoRelazione = 0;
-
-  // Set by the GUI so that a new project also resets the 3D view's scale; a no-op otherwise.
-  std::function<void()> ResetScala3D;
-  // Set by the program so that a new or opened project refits the plan view to its extents;
-  // the plan view's state lives with the drawing, not here.
-  std::function<void(Progetto&)> AdattaVistaPiano;
 };
 
 // Whether the slab is a roof, pitched or flat (Tipologia 1 or 2): its variable load is a roof's

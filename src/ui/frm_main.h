@@ -66,6 +66,8 @@ class FrmMain : public wxFrame {
 
   // The last command number that reached the dispatcher (0 before any).
   int UltimoComando() const { return ultimoComando_; }
+  // The tab in front: 0 the 3D view, 1 the plan.
+  int SchedaAttiva() const { return schedaAttiva_; }
   wxNotebook* Schede() const { return SSTab2; }
   Vista3DCanvas* Vista3D() const { return Picture2; }
   wxPanel* PannelloDestro() const { return Frame1; }
@@ -114,6 +116,7 @@ class FrmMain : public wxFrame {
   Dialoghi& d_;
   ServiziFinestra servizi_;
   int ultimoComando_ = 0;
+  int schedaAttiva_ = 0;
   bool avviato_ = false;
 
   wxNotebook* SSTab2 = nullptr;

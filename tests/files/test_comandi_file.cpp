@@ -6,7 +6,6 @@
 
 #include "interfaccia_finta.h"
 #include "temporanei.h"
-#include "drawing/vista_piano.h"
 #include "model/cliente_carichi.h"
 #include "model/comandi_file.h"
 #include "model/file_progetto.h"
@@ -71,8 +70,6 @@ TEST(ComandiFile, ApreUnProgettoNuovoDalFile) {
     p.ArmTrav.CoprSup = 3;  // not stored: the constructor's value returns
     InterfacciaFinta ui;
     ui.scelte.push_back(f);
-    VistaPiano vista;
-    p.AdattaVistaPiano = [&](Progetto& q) { EstensioneDisegno(q, vista); };
     p.G1 = -1;  // the previous project's loads must not stand beside the slab read
     ASSERT_TRUE(ApriFile(p, ui));
     ASSERT_EQ(ui.dialoghi.size(), 1u);
@@ -90,8 +87,6 @@ TEST(ComandiFile, ApreUnProgettoNuovoDalFile) {
     // The loads follow the project just read: its 5 cm topping (see G1AMano).
     EXPECT_NEAR(p.G1, G1AMano(5), 0.05);
     EXPECT_FALSE(ProgettoModificato(p));
-    // The plan's extents follow the new slab: 2 LatoX + 280.
-    EXPECT_FLOAT_EQ(vista.EstXMax, 2 * 600.0f + 280);
     EXPECT_EQ(ui.titoli, std::vector<std::string>{kCaption + nome + " ]"});
     EXPECT_TRUE(ui.messaggi.empty());
   }

@@ -555,14 +555,12 @@ TEST(PulsantiGriglia, RecognisedByTheirCaption) {
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.Testo);
-    Progetto p = ProgettoGriglia(Metodo::B, 0);
-    p.CordSel = p.ArmSel = 0;
-    const EsitoPulsante e = PremiPulsante(p, c.Id, c.Testo);
+    const EsitoPulsante e = PremiPulsante(c.Id, c.Testo);
     EXPECT_EQ(e.Finestra, c.Finestra);
     EXPECT_EQ(e.Ricostruisci, c.Ricostruisci);
     EXPECT_EQ(e.Ridisegna, c.Ridisegna);
-    EXPECT_EQ(p.CordSel, c.CordSel);
-    EXPECT_EQ(p.ArmSel, c.ArmSel);
+    EXPECT_EQ(e.CordSel, c.CordSel);
+    EXPECT_EQ(e.ArmSel, c.ArmSel);
   }
 }
 

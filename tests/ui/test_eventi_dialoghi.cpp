@@ -921,7 +921,7 @@ TEST_F(Eventi, FinestraRelazione) {
   const std::string file = Artefatto("eventi_relazione.rtf");
   fs::remove(file);
   d.File.push_back(file);
-  FrmRelazione r(nullptr, p, d);
+  FrmRelazione r(nullptr, p, d, 0);
   r.MostraDocumento("{\\rtf1\\ansi Relazione\\par }");
   const int esito = ModaleGuidato(r, [&] {
     Clicca(r.PulsanteSalva());
@@ -934,8 +934,7 @@ TEST_F(Eventi, FinestraRelazione) {
 
   // Escape closes the report and the bill of materials as it closes the other dialogs.
   for (int modo : {0, 1}) {
-    p.ModoRelazione = modo;
-    FrmRelazione w(nullptr, p, d);
+    FrmRelazione w(nullptr, p, d, modo);
     SCOPED_TRACE(w.GetTitle().utf8_string());
     w.MostraDocumento("{\\rtf1\\ansi Documento\\par }");
     EXPECT_EQ(ModaleGuidato(w, [] { Premi(WXK_ESCAPE); }), wxID_CANCEL);
@@ -1192,7 +1191,7 @@ TEST(EventiFileDialogo, LaRelazioneSiSalvaDallaCartellaGiusta) {
       }
       AnnullaDialogo(&fd);
     });
-    FrmRelazione r(nullptr, p, veri);
+    FrmRelazione r(nullptr, p, veri, 0);
     r.MostraDocumento("{\\rtf1\\ansi Relazione\\par }");
     ModaleGuidato(r, [&] {
       Clicca(r.PulsanteSalva());
