@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "model/cliente_carichi.h"
-#include "model/comandi_file.h"
+#include "model/file_progetto.h"
 #include "model/localita.h"
 #include "model/materiali.h"
 #include "model/stato.h"

@@ -72,6 +72,10 @@ struct DialoghiFinti : Dialoghi {
 // Runs the toolkit's pending events for about the given time.
 void Attendi(int millisecondi);
 
+// Runs the toolkit's pending events until the condition holds, at most for the given time (a
+// loaded machine may take long to deliver a click); the condition's last answer.
+bool AttendiFinche(const std::function<bool()>& condizione, int millisecondi = 5000);
+
 // Saves what the screen shows inside a window to build/artifacts/<nome>.png; true on success.
 bool FotografaFinestra(wxWindow* finestra, const std::string& nome);
 
