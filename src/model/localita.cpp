@@ -281,7 +281,8 @@ void SelezionaLocalita(Progetto& p) {
 }
 
 bool ComuneSelezionato(const Progetto& p) {
-  const VoceElenco* comune = Scelta(Elenchi(p).Comuni, p.IndComune);
+  const ElenchiLocalita elenchi = Elenchi(p);
+  const VoceElenco* comune = Scelta(elenchi.Comuni, p.IndComune);
   return comune && comune->Codice == p.CodComune;
 }
 
