@@ -6,6 +6,7 @@
 #include "model/cliente_carichi.h"
 #include "model/file_progetto.h"
 #include "model/localita.h"
+#include "model/localita_tipi.h"
 #include "model/materiali.h"
 #include "model/stato.h"
 
@@ -29,6 +30,12 @@ Progetto ProgettoAvviato() {
 
 void BM_CopiaProgetto(benchmark::State& stato) {
   const Progetto p = ProgettoAvviato();
+  // A figure taken without the archive would say nothing of the program as it runs.
+  if (!p.Archivio || p.Archivio->Righe.empty()) {
+    stato.SkipWithError("archivio località non letto");
+    return;
+  }
+  stato.counters["righe_archivio"] = static_cast<double>(p.Archivio->Righe.size());
   for (auto _ : stato) {
     Progetto copia = p;
     benchmark::DoNotOptimize(copia);

@@ -182,11 +182,8 @@ struct Progetto {
 
   // --- DXF export ---
   float MmStampa = 0, UnitaStampa = 0, FattoreDXF = 0;
-  std::string CartellaDXF, NomeFileDXF;
+  std::string CartellaDXF;
   int FormatoR12 = 0;  // 0 R2000, 1 R12: the export dialog's check box, kept while the program runs
-  int NumFileDXF = 0;
-  std::vector<std::string> ElencoFileDXF;
-  std::string CartellaElencoDXF;  // the folder ElencoFileDXF's files were read from
 
   // --- 3D view ---
   StatoOpera Stato3D = StatoOpera::Ante;  // the state the 3D view shows

@@ -229,7 +229,7 @@ void FrmMain::FinestraModale(int comando) {
       break;
     }
     case CmdGeneraDXF:
-      MostraFrmDXF(this, p_, servizi_, d_, DisegnaPiantaDxf);
+      MostraFrmDXF(this, p_, ultimoDXF_, servizi_, d_, DisegnaPiantaDxf);
       break;
     default:
       break;

@@ -1091,7 +1091,7 @@ TEST_F(EventiDxf, CartellaFileEdEsportazione) {
   EXPECT_EQ(d_.CartelleIniziali, std::vector<std::string>{casa_});
   ASSERT_EQ(d_.DialoghiFile.size(), 1u);
   EXPECT_EQ(d_.DialoghiFile[0].Cartella, progetti_);  // the last folder used
-  EXPECT_EQ(p_.NomeFileDXF, dxf);
+  EXPECT_EQ(f_->UltimoDXF().File, dxf);
   ASSERT_FALSE(d_.Messaggi.empty());
   EXPECT_NE(d_.Messaggi.back().Testo.find(dxf), std::string::npos);
 }
