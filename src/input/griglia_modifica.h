@@ -18,7 +18,7 @@ struct EsitoGriglia {
   std::string AvvisoAltitudine;   // the comune chosen has no altitude from the table
   bool Ricostruisci = false;      // rebuild the grid, after the current event
   bool Ridisegna = false;         // redraw the active view
-  bool Adatta3D = false;          // the drawing extents changed: refit the 3D viewport
+  bool Adatta3D = false;          // the drawing extents changed: refit the plan and 3D views
 };
 
 // A text committed in the item `id`. The text must be a number (decimal comma or point) within
@@ -36,13 +36,15 @@ enum class FinestraPulsante { Nessuna, SezioneCordolo, RicercaComune, AnalisiCar
 
 struct EsitoPulsante {
   FinestraPulsante Finestra = FinestraPulsante::Nessuna;
+  int CordSel = 0;            // the trimmer or beam window's member: 36 along X, 37 along Y
+  int ArmSel = 0;             // the reinforcement window's joists: 2 main, 0 or 1 secondary
   bool Ricostruisci = false;  // after the window closes, confirmed or not
   bool Ridisegna = false;
 };
 
-// A press on an in-place button, recognised by its caption (blanks included); sets CordSel or
-// ArmSel to the button's identifier for the trimmer and reinforcement windows.
-EsitoPulsante PremiPulsante(Progetto& p, int idPulsante, const std::string& didascalia);
+// A press on an in-place button, recognised by its caption (blanks included); the button's
+// identifier becomes CordSel or ArmSel for the trimmer and reinforcement windows.
+EsitoPulsante PremiPulsante(int idPulsante, const std::string& didascalia);
 
 // The selection of the item `id`: sets QuotaEvidenziata; true when the 3D view is to be
 // repainted to show the highlight.

@@ -12,7 +12,7 @@ struct Dialoghi;
 struct Progetto;
 
 // Trimmer or beam section of the post-operam opening; cordolo 36 the members along X, 37 along
-// Y (kept in CordSel). True when the record was written; the opening is then kept inside the
+// Y (CordSel). True when the record was written; the opening is then kept inside the
 // slab with its members, as after an edit in the grid.
 bool MostraFormSez(wxWindow* padre, Progetto& p, Dialoghi& d, int cordolo);
 
@@ -24,7 +24,7 @@ bool MostraRicercaComune(wxWindow* padre, Progetto& p, Dialoghi& d);
 bool MostraCriteri(wxWindow* padre, Progetto& p, Dialoghi& d);
 
 // Joist reinforcement: armSel 2 the main joists, 0 or 1 the secondary joists of that state
-// (kept in ArmSel). True when the set was written.
+// (ArmSel). True when the set was written.
 bool MostraArmaturaTravetti(wxWindow* padre, Progetto& p, Dialoghi& d, int armSel);
 
 // Ends a dialog with a result code, whether it runs modally or was only shown (as the tests do).

@@ -33,20 +33,20 @@ void RegistraFileSystemMemoria() {
 
 }  // namespace
 
-FrmRelazione::FrmRelazione(wxWindow* padre, Progetto& p, Dialoghi& d)
+FrmRelazione::FrmRelazione(wxWindow* padre, Progetto& p, Dialoghi& d, int modo)
     : wxDialog(padre, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       p_(p),
-      d_(d) {
+      d_(d),
+      computo_(modo != 0) {
   RegistraFileSystemMemoria();
-  const bool computo = p_.ModoRelazione != 0;
-  SetTitle(computo ? "Computo materiali" : "Relazione di calcolo");
+  SetTitle(computo_ ? "Computo materiali" : "Relazione di calcolo");
 
   RichTextBox1 = new wxHtmlWindow(this, wxID_ANY, wxDefaultPosition,
                                   wxSize(11475 / kTwipPerPixel, 8955 / kTwipPerPixel));
   RichTextBox1->SetStandardFonts(10, "Liberation Sans", "Liberation Mono");
   const wxSize pulsante(2415 / kTwipPerPixel, 495 / kTwipPerPixel);
-  PushButton1 = new wxButton(this, wxID_ANY, computo ? "Salva computo " : "Salva relazione ",
+  PushButton1 = new wxButton(this, wxID_ANY, computo_ ? "Salva computo " : "Salva relazione ",
                              wxDefaultPosition, pulsante);
   // The cancel id gives Escape the meaning of "Chiudi ".
   PushButton2 = new wxButton(this, wxID_CANCEL, "Chiudi ", wxDefaultPosition, pulsante);
@@ -73,7 +73,7 @@ FrmRelazione::FrmRelazione(wxWindow* padre, Progetto& p, Dialoghi& d)
 FrmRelazione::~FrmRelazione() { RilasciaImmagini(); }
 
 void FrmRelazione::Carica() {
-  const DocumentoRelazione documento = DocumentoRelazioneOComputo(p_, p_.ModoRelazione != 0 ? 1 : 0);
+  const DocumentoRelazione documento = DocumentoRelazioneOComputo(p_, computo_ ? 1 : 0);
   for (const std::string& avviso : documento.Avvisi)
     d_.Messaggio(avviso, "Attenzione!", IconaMessaggio::Esclamazione);
   MostraDocumento(documento.Rtf);
@@ -104,7 +104,7 @@ bool FrmRelazione::Salva() {
   // Every save proposes the same name: the report its own, the bill of materials the bill's, so
   // that the bill is never offered the report's name.
   if (p_.NomeRelazione.empty()) p_.NomeRelazione = "RelazioneSolaio.rtf";
-  const std::string proposto = p_.ModoRelazione != 0 ? "ComputoSolaio.rtf" : p_.NomeRelazione;
+  const std::string proposto = computo_ ? "ComputoSolaio.rtf" : p_.NomeRelazione;
   const std::optional<std::string> percorso = ScegliFileDa(
       p_,
       {.Salva = true,

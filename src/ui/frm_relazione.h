@@ -15,10 +15,11 @@ struct Dialoghi;
 
 class FrmRelazione : public wxDialog {
  public:
-  FrmRelazione(wxWindow* padre, Progetto& p, Dialoghi& d);
+  // modo (ModoRelazione): 0 the calculation report, any other value the bill of materials.
+  FrmRelazione(wxWindow* padre, Progetto& p, Dialoghi& d, int modo);
   ~FrmRelazione() override;
 
-  // Builds the document the project asks for (ModoRelazione) and shows it.
+  // Builds the window's document and shows it.
   void Carica();
   // Shows a ready document (also used by tests).
   void MostraDocumento(const std::string& rtf);
@@ -34,6 +35,7 @@ class FrmRelazione : public wxDialog {
 
   Progetto& p_;
   Dialoghi& d_;
+  const bool computo_;  // the bill of materials, not the report
   std::string documentoRTF_;
   DocumentoRtf documento_;
   std::vector<std::string> immaginiMemoria_;

@@ -26,6 +26,7 @@
 #include "finestra_con_casa.h"
 #include "input/comandi.h"
 #include "model/file_progetto.h"
+#include "model/localita.h"
 #include "model/stato.h"
 #include "ui/frm_dxf.h"
 #include "ui/frm_img.h"
@@ -89,10 +90,11 @@ TEST_F(ProgrammaDaTastiera, DallAvvioAlProgettoSalvatoSenzaMouse) {
     Attendi(300);
   }
   ASSERT_TRUE(VaiAllaRiga("Calcolo carichi"));
-  AlProssimoDialogo([](wxDialog&) { Premi(WXK_RETURN); });
+  int chiusura = wxID_NONE;  // how the analysis window closed: Return presses its "Ok"
+  d_.SuModale = [&chiusura](wxDialog& w) { return chiusura = ModaleGuidato(w, [] { Premi(WXK_RETURN); }); };
   Premi(WXK_F4);
   Attendi(300);
-  EXPECT_EQ(p_.EsitoAnalisi, 0);
+  EXPECT_EQ(chiusura, wxID_OK);
   ScriviNellaRiga("Variabile Q", "350");
   EXPECT_FLOAT_EQ(p_.Q, 350);
 
@@ -383,7 +385,7 @@ TEST_F(CarichiDaTastiera, UnComuneSceltoDopoUnQDigitato) {
   });
   Premi(WXK_F4);
   Attendi(300);
-  EXPECT_EQ(p_.Comuni[static_cast<size_t>(p_.IndComune)].Nome, "Bologna");
+  EXPECT_EQ(Elenchi(p_).Comuni[static_cast<size_t>(p_.IndComune)].Nome, "Bologna");
   EXPECT_FLOAT_EQ(p_.Q, 200);
   EXPECT_TRUE(DettoAllUtente("Carichi ricalcolati: Variabile Q 350.0 -> 200.0"));
 }
