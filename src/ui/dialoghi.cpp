@@ -4,21 +4,29 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/dirctrl.h>
 #include <wx/display.h>
+#include <wx/eventfilter.h>
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/msgdlg.h>
 #include <wx/generic/msgdlgg.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
+#include <wx/app.h>
 #include <wx/arrstr.h>
 #include <wx/dcscreen.h>
 #include <wx/settings.h>
+#include <wx/timer.h>
+#include <wx/toplevel.h>
 #include <wx/treectrl.h>
+#include <wx/weakref.h>
 
 #include "model/cartelle.h"
 
@@ -104,16 +112,147 @@ void TastiRisposta(wxGenericMessageDialog& d) {
   });
 }
 
-// While it lives a dialog is up; once it is closed the window below is painted again whole,
-// so that no stripe of the dialog's edge stays on it until the next full repaint.
-struct RidisegnaSotto {
-  wxWindow* padre;
-  ~RidisegnaSotto() {
-    if (wxWindow* finestra = padre ? wxGetTopLevelParent(padre) : nullptr) finestra->Refresh();
+// Where the keys were: the control that had them, then the windows around it out to its
+// top-level window.
+using CatenaFuoco = std::vector<wxWeakRef<wxWindow>>;
+
+CatenaFuoco Catena(wxWindow* controllo) {
+  CatenaFuoco catena;
+  for (wxWindow* w = controllo; w; w = w->GetParent()) {
+    catena.emplace_back(w);
+    if (w->IsTopLevel()) break;
   }
+  return catena;
+}
+
+// True while a window of the program has the keys (the window manager has made it the active
+// one).
+bool TastiAlProgramma() {
+  for (wxWindow* w : wxTopLevelWindows)
+    if (auto* finestra = dynamic_cast<wxTopLevelWindow*>(w); finestra && finestra->IsActive()) return true;
+  return false;
+}
+
+// True while a modal window other than `finestra` is up: the keys are its own.
+bool AltroModale(const wxWindow* finestra) {
+  for (wxWindow* w : wxTopLevelWindows)
+    if (auto* d = dynamic_cast<wxDialog*>(w); d && d != finestra && d->IsModal()) return true;
+  return false;
+}
+
+// The keys back to the control of the chain, or to the nearest window around it that is still
+// shown; nothing when its window has closed in the meantime, or while another modal window is up.
+void RestituisciTasti(const CatenaFuoco& catena) {
+  for (const wxWeakRef<wxWindow>& anello : catena) {
+    wxWindow* w = anello.get();
+    if (!w || w->IsBeingDeleted()) continue;
+    auto* finestra = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(w));
+    if (!finestra || !finestra->IsShown() || AltroModale(finestra)) return;
+    if (!w->IsShownOnScreen() || !w->IsEnabled()) continue;
+    if (!finestra->IsActive()) finestra->Raise();
+    w->SetFocus();
+    return;
+  }
+}
+
+// The window manager takes its time: as a message closes over a window that closes with it, it
+// may give the keys to that window, which is no more, that is to no window at all, after they
+// were given back. For a moment the keys are looked after: while no window of the program has
+// them, they are given back again.
+class VegliaTasti : public wxTimer {
+ public:
+  explicit VegliaTasti(CatenaFuoco catena) : catena_(std::move(catena)) { Start(kPassoMs); }
+  void Notify() override {
+    if (!TastiAlProgramma()) RestituisciTasti(catena_);
+    if (++volte_ < kVolte) return;
+    Stop();
+    wxTheApp->CallAfter([this] { delete this; });
+  }
+
+ private:
+  static constexpr int kPassoMs = 100;
+  static constexpr int kVolte = 10;
+  CatenaFuoco catena_;
+  int volte_ = 0;
 };
 
 }  // namespace
+
+// Every control that takes the keys is noted as the last of its window: the window's own record
+// is wx's private business, and what wx says has the focus may already be a control of a window
+// built but not yet shown.
+class RegistroTasti : public wxEventFilter {
+ public:
+  RegistroTasti() { wxEvtHandler::AddFilter(this); }
+  ~RegistroTasti() override { wxEvtHandler::RemoveFilter(this); }
+  RegistroTasti(const RegistroTasti&) = delete;
+  RegistroTasti& operator=(const RegistroTasti&) = delete;
+
+  int FilterEvent(wxEvent& e) override {
+    if (e.GetEventType() == wxEVT_SET_FOCUS)
+      if (auto* w = dynamic_cast<wxWindow*>(e.GetEventObject())) Annota(w);
+    return Event_Skip;
+  }
+  // The control that last had the keys in the window; nullptr when none is known.
+  wxWindow* Ultimo(const wxWindow* finestra) const {
+    for (const auto& [f, controllo] : ultimi_)
+      if (f.get() == finestra) return controllo.get();
+    return nullptr;
+  }
+
+ private:
+  void Annota(wxWindow* controllo) {
+    wxWindow* finestra = wxGetTopLevelParent(controllo);
+    if (!finestra) return;
+    std::erase_if(ultimi_, [](const auto& u) { return !u.first.get() || !u.second.get(); });
+    for (auto& [f, c] : ultimi_)
+      if (f.get() == finestra) {
+        c = controllo;
+        return;
+      }
+    ultimi_.emplace_back(finestra, controllo);
+  }
+
+  std::vector<std::pair<wxWeakRef<wxWindow>, wxWeakRef<wxWindow>>> ultimi_;
+};
+
+namespace {
+
+// While it lives a message, a question or a modal window (`nuova`, already built) is up. Once it
+// is closed the window below is painted again whole, so that no stripe of the dialog's edge stays
+// on it until the next full repaint, and the keys go back to the control that had them.
+class ModaleSopra {
+ public:
+  ModaleSopra(wxWindow* padre, const RegistroTasti& registro, const wxWindow* nuova = nullptr) : padre_(padre) {
+    wxWindow* fuoco = wxWindow::FindFocus();
+    // A window built for showing may have taken the keys already, on paper: the keys to give
+    // back are those of the window it opens over.
+    if (nuova && fuoco && wxGetTopLevelParent(fuoco) == nuova) {
+      wxWindow* sotto = nuova->GetParent() ? wxGetTopLevelParent(nuova->GetParent()) : padre;
+      fuoco = sotto ? registro.Ultimo(sotto) : nullptr;
+      if (!fuoco) fuoco = sotto;
+    }
+    fuoco_ = Catena(fuoco);
+  }
+  ~ModaleSopra() {
+    if (wxWindow* finestra = padre_ ? wxGetTopLevelParent(padre_) : nullptr) finestra->Refresh();
+    if (fuoco_.empty()) return;
+    RestituisciTasti(fuoco_);
+    new VegliaTasti(fuoco_);
+  }
+  ModaleSopra(const ModaleSopra&) = delete;
+  ModaleSopra& operator=(const ModaleSopra&) = delete;
+
+ private:
+  wxWindow* padre_;
+  CatenaFuoco fuoco_;
+};
+
+}  // namespace
+
+DialoghiWx::DialoghiWx(wxWindow* padre) : padre_(padre), tasti_(std::make_unique<RegistroTasti>()) {}
+
+DialoghiWx::~DialoghiWx() = default;
 
 void AdattaAlloSchermo(wxDialog& d, wxWindow* padre, wxSize voluta) {
   d.SetSize(PostoNelloSchermo(d, padre, voluta));
@@ -122,7 +261,7 @@ void AdattaAlloSchermo(wxDialog& d, wxWindow* padre, wxSize voluta) {
 // wx's own message box: the toolkit's native one has shown no icon since GTK 3.12, and the
 // user should see at a glance whether a box reports an error, warns, asks or informs.
 void DialoghiWx::Messaggio(const std::string& testo, const std::string& titolo, IconaMessaggio icona) {
-  const RidisegnaSotto ridisegna{padre_};
+  const ModaleSopra sopra(padre_, *tasti_);
   long stile = wxOK;
   switch (icona) {
     case IconaMessaggio::Informazione: stile |= wxICON_INFORMATION; break;
@@ -135,7 +274,7 @@ void DialoghiWx::Messaggio(const std::string& testo, const std::string& titolo, 
 }
 
 bool DialoghiWx::Domanda(const std::string& testo, const std::string& titolo) {
-  const RidisegnaSotto ridisegna{padre_};
+  const ModaleSopra sopra(padre_, *tasti_);
   wxGenericMessageDialog d(padre_, Ripiegato(testo), Wx(titolo), wxYES_NO | wxICON_QUESTION);
   // From UTF-8 whatever the C locale: under "C" or POSIX a plain conversion gives an empty label.
   d.SetYesNoLabels(wxString::FromUTF8("&Sì"), "&No");
@@ -144,7 +283,7 @@ bool DialoghiWx::Domanda(const std::string& testo, const std::string& titolo) {
 }
 
 Risposta DialoghiWx::DomandaAnnulla(const std::string& testo, const std::string& titolo) {
-  const RidisegnaSotto ridisegna{padre_};
+  const ModaleSopra sopra(padre_, *tasti_);
   wxGenericMessageDialog d(padre_, Ripiegato(testo), Wx(titolo), wxYES_NO | wxCANCEL | wxICON_QUESTION);
   d.SetYesNoCancelLabels(wxString::FromUTF8("&Sì"), "&No", "&Annulla");
   TastiRisposta(d);
@@ -156,7 +295,7 @@ Risposta DialoghiWx::DomandaAnnulla(const std::string& testo, const std::string&
 }
 
 std::optional<std::string> DialoghiWx::ScegliFile(const DialogoFile& dialogo) {
-  const RidisegnaSotto ridisegna{padre_};
+  const ModaleSopra sopra(padre_, *tasti_);
   long stile = dialogo.Salva ? wxFD_SAVE : wxFD_OPEN;
   if (dialogo.Salva && dialogo.ConfermaSovrascrittura) stile |= wxFD_OVERWRITE_PROMPT;
   if (!dialogo.Salva && dialogo.DeveEsistere) stile |= wxFD_FILE_MUST_EXIST;
@@ -182,7 +321,7 @@ std::optional<std::string> DialoghiWx::ScegliFile(const DialogoFile& dialogo) {
 
 std::optional<std::string> DialoghiWx::ScegliCartella(const std::string& titolo,
                                                       const std::string& iniziale) {
-  const RidisegnaSotto ridisegna{padre_};
+  const ModaleSopra sopra(padre_, *tasti_);
   SceltaCartella d(padre_, titolo, iniziale, [this](const std::string& testo) {
     Messaggio(testo, "Attenzione!", IconaMessaggio::Esclamazione);
   });
@@ -191,7 +330,7 @@ std::optional<std::string> DialoghiWx::ScegliCartella(const std::string& titolo,
 }
 
 int DialoghiWx::Modale(wxDialog& finestra) {
-  const RidisegnaSotto ridisegna{padre_};
+  const ModaleSopra sopra(padre_, *tasti_, &finestra);
   return finestra.ShowModal();
 }
 

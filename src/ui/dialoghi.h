@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -32,10 +33,16 @@ struct Dialoghi {
   virtual int Modale(wxDialog& finestra) = 0;
 };
 
-// The real dialogs, parented to the main window.
+class RegistroTasti;
+
+// The real dialogs, parented to the main window. After each the keys go back to the control that
+// had them (or the nearest window around it that is still shown).
 class DialoghiWx : public Dialoghi {
  public:
-  explicit DialoghiWx(wxWindow* padre = nullptr) : padre_(padre) {}
+  explicit DialoghiWx(wxWindow* padre = nullptr);
+  ~DialoghiWx() override;
+  DialoghiWx(const DialoghiWx&) = delete;
+  DialoghiWx& operator=(const DialoghiWx&) = delete;
   void ImpostaPadre(wxWindow* padre) { padre_ = padre; }
 
   void Messaggio(const std::string& testo, const std::string& titolo, IconaMessaggio icona) override;
@@ -48,6 +55,7 @@ class DialoghiWx : public Dialoghi {
 
  private:
   wxWindow* padre_;
+  std::unique_ptr<RegistroTasti> tasti_;  // the control of each window that last had the keys
 };
 
 // Gives a dialog the size voluta, or as much of it as the usable area of the screen it opens on

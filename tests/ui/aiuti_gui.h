@@ -71,6 +71,10 @@ struct DialoghiFinti : Dialoghi {
 
 // Runs the toolkit's pending events for about the given time.
 void Attendi(int millisecondi);
+// The same, and then what the program queued for after the events (a list's choice, a rebuild):
+// the simulator's keys and clicks are handled inside a yield for user input, which puts that
+// aside until the screen's next event, where a person's keys leave nothing aside.
+void AttendiIlSeguito(int millisecondi);
 
 // Saves what the screen shows inside a window to build/artifacts/<nome>.png; true on success.
 bool FotografaFinestra(wxWindow* finestra, const std::string& nome);
@@ -133,7 +137,11 @@ class ManoSuModale : public wxModalDialogHook {
     }
     return wxID_NONE;
   }
-  void Exit(wxDialog*) override {}
+  // Once closed, the next dialog is another even where it takes the same place in memory (a
+  // message box made on the stack of the same call).
+  void Exit(wxDialog* dialogo) override {
+    if (dialogo == ultimo_) ultimo_ = nullptr;
+  }
 
  private:
   std::function<void(T&)> mano_;
@@ -157,6 +165,10 @@ void Muovi(wxWindow* w, wxPoint punto);
 void Digita(wxWindow* campo, const std::string& testo);
 // One key (a wxKeyCode or a character) to the window that has the focus.
 void Premi(int tasto);
+// One key (Return, Escape or an arrow) pressed from outside the program's loop, which handles it
+// once it next runs: the key comes as a person's does, with nothing of the test's between the
+// program's steps that follow it.
+void PremiDaFuori(int tasto);
 // An arrow key held down: pressed `volte` times every `millisecondi`, as the keyboard repeats
 // it, from outside the program's loop, which runs meanwhile.
 void TieniPremuto(int tasto, int volte, int millisecondi);
