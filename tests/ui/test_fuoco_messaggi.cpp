@@ -104,17 +104,17 @@ class TastieraDopoMessaggi : public testing::Test {
     for (int i = 0; i < 20 && wxWindow::FindFocus() != bersaglio; ++i) Premi(WXK_TAB);
     return wxWindow::FindFocus() == bersaglio;
   }
-  // The keys are back in the grid: the focus is there and Down, a real key, walks it.
-  void ITastiNellaGriglia(const std::string& dove) {
+  // The keys are back in the grid: the focus is there and an arrow, a real key, walks it.
+  void ITastiNellaGriglia(const std::string& dove, int freccia = WXK_DOWN) {
     Attendi(400);
     EXPECT_TRUE(NellaGriglia()) << dove << ": i tasti vanno a " << DoveSonoITasti();
     GrigliaWx* g = f_->Griglia();
     // The row by its caption: a rebuilt grid has new rows, which may take the old ones' places.
     const auto riga = [g] { return g->GetSelection() ? g->GetSelection()->GetLabel() : wxString(); };
     const wxString prima = riga();
-    Premi(WXK_DOWN);
+    Premi(freccia);
     Attendi(100);
-    EXPECT_NE(riga(), prima) << dove << ": Giu' non ha mosso la griglia";
+    EXPECT_NE(riga(), prima) << dove << ": la freccia non ha mosso la griglia";
     if (!NellaGriglia()) {
       FotografaSchermo("tasti_persi");
       // Brought back as a person would, so that the next round starts from the grid.
@@ -185,6 +185,32 @@ TEST_F(TastieraDopoMessaggi, IlMessaggioSopraUnaFinestraCheSiChiude) {
       EXPECT_EQ(messaggi, primaMessaggi + 1);
       ITastiNellaGriglia(std::string(percorso.nome) + ", volta " + std::to_string(volta));
     }
+  }
+}
+
+// A comune chosen in the "Comune" row's list over a typed Q: the recompute names the Q it
+// replaced, and after the message and the grid's rebuild Up walks the grid (not the 3D view).
+TEST_F(TastieraDopoMessaggi, IlComuneSceltoNellaGrigliaConUnMessaggio) {
+  for (int i = 0; i < 8 && !NellaGriglia(); ++i) Premi(WXK_TAB);
+  ASSERT_TRUE(NellaGriglia());
+  int messaggi = 0;
+  ManoSuModale<wxGenericMessageDialog> risposta([&](wxGenericMessageDialog&) {
+    ++messaggi;
+    PremiDaFuori(WXK_RETURN);
+  });
+  for (int volta = 1; volta <= kVolte; ++volta) {
+    SCOPED_TRACE(volta);
+    const int32_t prima = p_.CodComune;
+    DigitaQ();
+    ASSERT_TRUE(VaiAllaRiga("Comune"));
+    Premi(WXK_RETURN);  // opens the list
+    Attendi(200);
+    Premi(WXK_DOWN);
+    Premi(WXK_RETURN);  // chooses
+    AttendiIlSeguito(300);
+    EXPECT_NE(p_.CodComune, prima);
+    EXPECT_EQ(messaggi, volta);
+    ITastiNellaGriglia("Comune, volta " + std::to_string(volta), WXK_UP);
   }
 }
 

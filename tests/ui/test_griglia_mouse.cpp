@@ -9,6 +9,7 @@
 #include <wx/propgrid/editors.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
+#include <wx/vlbox.h>
 
 #include "aiuti_gui.h"
 #include "finestra_con_casa.h"
@@ -112,19 +113,20 @@ TEST_F(MouseGriglia, UnClicSulValorePoiLaTastiera) {
 }
 
 // The "Comune" list, opened with a click or with Return: the arrows walk it without choosing
-// (no recompute at each press), Return chooses; the keys stay in the grid after the rebuild that
-// follows, so that Up walks the grid.
-TEST_F(MouseGriglia, LaListaDelComuneSceglieSoloConInvio) {
+// (no recompute at each press), Return or a click on a line chooses; the keys stay in the grid
+// after the rebuild that follows, so that Up walks the grid.
+TEST_F(MouseGriglia, LaListaDelComuneSceglieSoloConInvioOUnClic) {
   struct Caso {
     const char* nome;
-    bool clic;
+    bool apreConClic, sceglieConClic;
   };
-  for (const Caso& c : {Caso{"un clic", true}, Caso{"Invio", false}}) {
+  for (const Caso& c : {Caso{"clic, Invio", true, false}, Caso{"Invio, Invio", false, false},
+                        Caso{"clic, clic sulla riga", true, true}}) {
     SCOPED_TRACE(c.nome);
     const int32_t prima = p_.CodComune;
     const size_t indice = static_cast<size_t>(p_.IndComune);
     ASSERT_GT(p_.Comuni.size(), indice + 2);
-    if (c.clic) {
+    if (c.apreConClic) {
       ClicSu("Comune", Cella::Valore);
     } else {
       ASSERT_TRUE(TabNellaGriglia());
@@ -133,12 +135,21 @@ TEST_F(MouseGriglia, LaListaDelComuneSceglieSoloConInvio) {
     }
     auto* lista = wxDynamicCast(f_->Griglia()->GetEditorControl(), wxOwnerDrawnComboBox);
     ASSERT_NE(lista, nullptr);
-    EXPECT_TRUE(lista->IsPopupShown());
+    ASSERT_TRUE(lista->IsPopupShown());
     Tasto(WXK_DOWN);
     Tasto(WXK_DOWN);
     EXPECT_EQ(p_.CodComune, prima) << "scelto camminando nella lista";
-    FotografaSchermo(std::string("griglia_lista_comune_") + (c.clic ? "clic" : "invio"));
-    Tasto(WXK_RETURN);
+    FotografaSchermo(std::string("griglia_lista_comune_") + (c.apreConClic ? "clic" : "invio"));
+    if (c.sceglieConClic) {
+      auto* righe = dynamic_cast<wxVListBox*>(lista->GetPopupControl()->GetControl());
+      ASSERT_NE(righe, nullptr);
+      const wxRect r = righe->GetItemRect(indice + 2);
+      ASSERT_FALSE(r.IsEmpty());
+      Clicca(righe, wxPoint(r.x + r.width / 3, r.y + r.height / 2));
+      AttendiIlSeguito(300);
+    } else {
+      Tasto(WXK_RETURN);
+    }
     EXPECT_EQ(p_.CodComune, p_.Comuni[indice + 2].Codice);
     EXPECT_TRUE(NellaGriglia());
     EXPECT_EQ(Selezionata(), "Comune");
