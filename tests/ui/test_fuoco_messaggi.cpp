@@ -124,25 +124,30 @@ class TastieraDopoMessaggi : public testing::Test {
     }
   }
 
+  bool TabNellaGriglia() const {
+    for (int i = 0; i < 8 && !NellaGriglia(); ++i) Premi(WXK_TAB);
+    return NellaGriglia();
+  }
+
   std::string casa_;
   Progetto p_;
   DialoghiWx d_;
   FrmMain* f_ = nullptr;
   Sorvegliante sorvegliante_;
+  // Every message and question is answered with Return (on "Sì" for a question), from outside
+  // the program's loop as a person's key comes.
+  int messaggi_ = 0;
+  ManoSuModale<wxGenericMessageDialog> risposta_{[this](wxGenericMessageDialog&) {
+    ++messaggi_;
+    PremiDaFuori(WXK_RETURN);
+  }};
 };
 
 constexpr int kVolte = 10;
 
 // Each path ends with a message or a question over a window that closes with it.
 TEST_F(TastieraDopoMessaggi, IlMessaggioSopraUnaFinestraCheSiChiude) {
-  for (int i = 0; i < 8 && !NellaGriglia(); ++i) Premi(WXK_TAB);
-  ASSERT_TRUE(NellaGriglia());
-  // Every message and question is answered with Return (on "Sì" for a question).
-  int messaggi = 0;
-  ManoSuModale<wxGenericMessageDialog> risposta([&](wxGenericMessageDialog&) {
-    ++messaggi;
-    PremiDaFuori(WXK_RETURN);
-  });
+  ASSERT_TRUE(TabNellaGriglia());
   struct Percorso {
     const char* nome;
     const char* riga;
@@ -177,12 +182,12 @@ TEST_F(TastieraDopoMessaggi, IlMessaggioSopraUnaFinestraCheSiChiude) {
       percorso.passi(w);
     });
     for (int volta = 1; volta <= kVolte; ++volta) {
-      const int primaMessaggi = messaggi;
+      const int primaMessaggi = messaggi_;
       DigitaQ();
       ASSERT_TRUE(VaiAllaRiga(percorso.riga));
       Premi(WXK_F4);
       Attendi(300);
-      EXPECT_EQ(messaggi, primaMessaggi + 1);
+      EXPECT_EQ(messaggi_, primaMessaggi + 1);
       ITastiNellaGriglia(std::string(percorso.nome) + ", volta " + std::to_string(volta));
     }
   }
@@ -191,13 +196,7 @@ TEST_F(TastieraDopoMessaggi, IlMessaggioSopraUnaFinestraCheSiChiude) {
 // A comune chosen in the "Comune" row's list over a typed Q: the recompute names the Q it
 // replaced, and after the message and the grid's rebuild Up walks the grid (not the 3D view).
 TEST_F(TastieraDopoMessaggi, IlComuneSceltoNellaGrigliaConUnMessaggio) {
-  for (int i = 0; i < 8 && !NellaGriglia(); ++i) Premi(WXK_TAB);
-  ASSERT_TRUE(NellaGriglia());
-  int messaggi = 0;
-  ManoSuModale<wxGenericMessageDialog> risposta([&](wxGenericMessageDialog&) {
-    ++messaggi;
-    PremiDaFuori(WXK_RETURN);
-  });
+  ASSERT_TRUE(TabNellaGriglia());
   for (int volta = 1; volta <= kVolte; ++volta) {
     SCOPED_TRACE(volta);
     const int32_t prima = p_.CodComune;
@@ -209,7 +208,7 @@ TEST_F(TastieraDopoMessaggi, IlComuneSceltoNellaGrigliaConUnMessaggio) {
     Premi(WXK_RETURN);  // chooses
     AttendiIlSeguito(300);
     EXPECT_NE(p_.CodComune, prima);
-    EXPECT_EQ(messaggi, volta);
+    EXPECT_EQ(messaggi_, volta);
     ITastiNellaGriglia("Comune, volta " + std::to_string(volta), WXK_UP);
   }
 }
