@@ -4,7 +4,6 @@
 #include <dlfcn.h>
 
 #include <algorithm>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -12,7 +11,6 @@
 #include <wx/dialog.h>
 #include <wx/dirctrl.h>
 #include <wx/display.h>
-#include <wx/eventfilter.h>
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/msgdlg.h>
@@ -29,6 +27,7 @@
 #include <wx/weakref.h>
 
 #include "model/cartelle.h"
+#include "ui/gtk_nativo.h"
 
 namespace {
 
@@ -125,12 +124,12 @@ CatenaFuoco Catena(wxWindow* controllo) {
   return catena;
 }
 
-// True while a window of the program has the keys (the window manager has made it the active
-// one).
-bool TastiAlProgramma() {
+// The window of the program that has the keys (the window manager has made it the active one);
+// nullptr when none has.
+wxTopLevelWindow* FinestraAttiva() {
   for (wxWindow* w : wxTopLevelWindows)
-    if (auto* finestra = dynamic_cast<wxTopLevelWindow*>(w); finestra && finestra->IsActive()) return true;
-  return false;
+    if (auto* finestra = dynamic_cast<wxTopLevelWindow*>(w); finestra && finestra->IsActive()) return finestra;
+  return nullptr;
 }
 
 // True while a modal window other than `finestra` is up: the keys are its own.
@@ -163,7 +162,7 @@ class VegliaTasti : public wxTimer {
  public:
   explicit VegliaTasti(CatenaFuoco catena) : catena_(std::move(catena)) { Start(kPassoMs); }
   void Notify() override {
-    if (!TastiAlProgramma()) RestituisciTasti(catena_);
+    if (!FinestraAttiva()) RestituisciTasti(catena_);
     if (++volte_ < kVolte) return;
     Stop();
     wxTheApp->CallAfter([this] { delete this; });
@@ -176,61 +175,22 @@ class VegliaTasti : public wxTimer {
   int volte_ = 0;
 };
 
-}  // namespace
-
-// Every control that takes the keys is noted as the last of its window: the window's own record
-// is wx's private business, and what wx says has the focus may already be a control of a window
-// built but not yet shown.
-class RegistroTasti : public wxEventFilter {
- public:
-  RegistroTasti() { wxEvtHandler::AddFilter(this); }
-  ~RegistroTasti() override { wxEvtHandler::RemoveFilter(this); }
-  RegistroTasti(const RegistroTasti&) = delete;
-  RegistroTasti& operator=(const RegistroTasti&) = delete;
-
-  int FilterEvent(wxEvent& e) override {
-    if (e.GetEventType() == wxEVT_SET_FOCUS)
-      if (auto* w = dynamic_cast<wxWindow*>(e.GetEventObject())) Annota(w);
-    return Event_Skip;
-  }
-  // The control that last had the keys in the window; nullptr when none is known.
-  wxWindow* Ultimo(const wxWindow* finestra) const {
-    for (const auto& [f, controllo] : ultimi_)
-      if (f.get() == finestra) return controllo.get();
-    return nullptr;
-  }
-
- private:
-  void Annota(wxWindow* controllo) {
-    wxWindow* finestra = wxGetTopLevelParent(controllo);
-    if (!finestra) return;
-    std::erase_if(ultimi_, [](const auto& u) { return !u.first.get() || !u.second.get(); });
-    for (auto& [f, c] : ultimi_)
-      if (f.get() == finestra) {
-        c = controllo;
-        return;
-      }
-    ultimi_.emplace_back(finestra, controllo);
-  }
-
-  std::vector<std::pair<wxWeakRef<wxWindow>, wxWeakRef<wxWindow>>> ultimi_;
-};
-
-namespace {
-
 // While it lives a message, a question or a modal window (`nuova`, already built) is up. Once it
 // is closed the window below is painted again whole, so that no stripe of the dialog's edge stays
 // on it until the next full repaint, and the keys go back to the control that had them.
 class ModaleSopra {
  public:
-  ModaleSopra(wxWindow* padre, const RegistroTasti& registro, const wxWindow* nuova = nullptr) : padre_(padre) {
+  explicit ModaleSopra(wxWindow* padre, const wxWindow* nuova = nullptr) : padre_(padre) {
     wxWindow* fuoco = wxWindow::FindFocus();
+    wxWindow* finestra = fuoco ? wxGetTopLevelParent(fuoco) : FinestraAttiva();
     // A window built for showing may have taken the keys already, on paper: the keys to give
     // back are those of the window it opens over.
-    if (nuova && fuoco && wxGetTopLevelParent(fuoco) == nuova) {
-      wxWindow* sotto = nuova->GetParent() ? wxGetTopLevelParent(nuova->GetParent()) : padre;
-      fuoco = sotto ? registro.Ultimo(sotto) : nullptr;
-      if (!fuoco) fuoco = sotto;
+    if (nuova && finestra == nuova) finestra = nuova->GetParent() ? wxGetTopLevelParent(nuova->GetParent()) : padre;
+    // Where wx has lost track of them (a list has them, or they are another window's), the
+    // window's own record says where they are.
+    if (auto* f = dynamic_cast<wxTopLevelWindow*>(finestra); f && (!fuoco || wxGetTopLevelParent(fuoco) != f)) {
+      fuoco = ControlloColFuoco(*f);
+      if (!fuoco) fuoco = f;
     }
     fuoco_ = Catena(fuoco);
   }
@@ -250,10 +210,6 @@ class ModaleSopra {
 
 }  // namespace
 
-DialoghiWx::DialoghiWx(wxWindow* padre) : padre_(padre), tasti_(std::make_unique<RegistroTasti>()) {}
-
-DialoghiWx::~DialoghiWx() = default;
-
 void AdattaAlloSchermo(wxDialog& d, wxWindow* padre, wxSize voluta) {
   d.SetSize(PostoNelloSchermo(d, padre, voluta));
 }
@@ -261,7 +217,7 @@ void AdattaAlloSchermo(wxDialog& d, wxWindow* padre, wxSize voluta) {
 // wx's own message box: the toolkit's native one has shown no icon since GTK 3.12, and the
 // user should see at a glance whether a box reports an error, warns, asks or informs.
 void DialoghiWx::Messaggio(const std::string& testo, const std::string& titolo, IconaMessaggio icona) {
-  const ModaleSopra sopra(padre_, *tasti_);
+  const ModaleSopra sopra(padre_);
   long stile = wxOK;
   switch (icona) {
     case IconaMessaggio::Informazione: stile |= wxICON_INFORMATION; break;
@@ -274,7 +230,7 @@ void DialoghiWx::Messaggio(const std::string& testo, const std::string& titolo, 
 }
 
 bool DialoghiWx::Domanda(const std::string& testo, const std::string& titolo) {
-  const ModaleSopra sopra(padre_, *tasti_);
+  const ModaleSopra sopra(padre_);
   wxGenericMessageDialog d(padre_, Ripiegato(testo), Wx(titolo), wxYES_NO | wxICON_QUESTION);
   // From UTF-8 whatever the C locale: under "C" or POSIX a plain conversion gives an empty label.
   d.SetYesNoLabels(wxString::FromUTF8("&Sì"), "&No");
@@ -283,7 +239,7 @@ bool DialoghiWx::Domanda(const std::string& testo, const std::string& titolo) {
 }
 
 Risposta DialoghiWx::DomandaAnnulla(const std::string& testo, const std::string& titolo) {
-  const ModaleSopra sopra(padre_, *tasti_);
+  const ModaleSopra sopra(padre_);
   wxGenericMessageDialog d(padre_, Ripiegato(testo), Wx(titolo), wxYES_NO | wxCANCEL | wxICON_QUESTION);
   d.SetYesNoCancelLabels(wxString::FromUTF8("&Sì"), "&No", "&Annulla");
   TastiRisposta(d);
@@ -295,7 +251,7 @@ Risposta DialoghiWx::DomandaAnnulla(const std::string& testo, const std::string&
 }
 
 std::optional<std::string> DialoghiWx::ScegliFile(const DialogoFile& dialogo) {
-  const ModaleSopra sopra(padre_, *tasti_);
+  const ModaleSopra sopra(padre_);
   long stile = dialogo.Salva ? wxFD_SAVE : wxFD_OPEN;
   if (dialogo.Salva && dialogo.ConfermaSovrascrittura) stile |= wxFD_OVERWRITE_PROMPT;
   if (!dialogo.Salva && dialogo.DeveEsistere) stile |= wxFD_FILE_MUST_EXIST;
@@ -321,7 +277,7 @@ std::optional<std::string> DialoghiWx::ScegliFile(const DialogoFile& dialogo) {
 
 std::optional<std::string> DialoghiWx::ScegliCartella(const std::string& titolo,
                                                       const std::string& iniziale) {
-  const ModaleSopra sopra(padre_, *tasti_);
+  const ModaleSopra sopra(padre_);
   SceltaCartella d(padre_, titolo, iniziale, [this](const std::string& testo) {
     Messaggio(testo, "Attenzione!", IconaMessaggio::Esclamazione);
   });
@@ -330,7 +286,7 @@ std::optional<std::string> DialoghiWx::ScegliCartella(const std::string& titolo,
 }
 
 int DialoghiWx::Modale(wxDialog& finestra) {
-  const ModaleSopra sopra(padre_, *tasti_, &finestra);
+  const ModaleSopra sopra(padre_, &finestra);
   return finestra.ShowModal();
 }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -33,16 +32,11 @@ struct Dialoghi {
   virtual int Modale(wxDialog& finestra) = 0;
 };
 
-class RegistroTasti;
-
 // The real dialogs, parented to the main window. After each the keys go back to the control that
 // had them (or the nearest window around it that is still shown).
 class DialoghiWx : public Dialoghi {
  public:
-  explicit DialoghiWx(wxWindow* padre = nullptr);
-  ~DialoghiWx() override;
-  DialoghiWx(const DialoghiWx&) = delete;
-  DialoghiWx& operator=(const DialoghiWx&) = delete;
+  explicit DialoghiWx(wxWindow* padre = nullptr) : padre_(padre) {}
   void ImpostaPadre(wxWindow* padre) { padre_ = padre; }
 
   void Messaggio(const std::string& testo, const std::string& titolo, IconaMessaggio icona) override;
@@ -55,7 +49,6 @@ class DialoghiWx : public Dialoghi {
 
  private:
   wxWindow* padre_;
-  std::unique_ptr<RegistroTasti> tasti_;  // the control of each window that last had the keys
 };
 
 // Gives a dialog the size voluta, or as much of it as the usable area of the screen it opens on
