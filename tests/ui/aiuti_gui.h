@@ -83,6 +83,10 @@ bool FotografaFinestra(wxWindow* finestra, const std::string& nome);
 // both drawn (the whole screen for an empty one); an empty image when they cannot be read.
 wxImage Schermata(wxRect r);
 
+// Rows of a picture crossed by a dotted line: at least `lunghezza` pixels in a row that repeat
+// with a period of 2 or 4 pixels and no less, as a focus frame is dashed (text never is).
+int RigheTratteggiate(const wxImage& img, int lunghezza = 24);
+
 // Saves the whole screen to build/artifacts/<nome>.png, without raising any window.
 bool FotografaSchermo(const std::string& nome);
 
