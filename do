@@ -9,7 +9,7 @@ PACKAGES=(g++ cmake ninja-build pkg-config googletest libgtest-dev
   libcairo2-dev libwxgtk3.2-dev libegl-dev libgl-dev libglu1-mesa-dev
   libgl1-mesa-dri fonts-liberation2 fontconfig xvfb xauth openbox libx11-dev python3-ezdxf locales
   libbenchmark-dev wx3.2-i18n clang libclang-rt-14-dev
-  librecad libreoffice-draw-nogui poppler-utils)
+  librecad libreoffice-draw-nogui poppler-utils acl)
 
 setup() {
   local missing=()

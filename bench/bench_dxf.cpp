@@ -54,8 +54,8 @@ void Riproduci(const Registrato& r, int progetto, UscitaDxf& u) {
   const float dx = r.Larghezza * static_cast<float>(progetto) * t.ScalaDXF;  // DXF units
   for (const EntitaDxf& e : r.Entita) {
     switch (e.Tipo) {
-      case EntitaDxf::Linea: u.LineaDXF(e.X1 + dx, e.Y1, e.X2 + dx, e.Y2, e.Layer, e.TipoLinea); break;
-      case EntitaDxf::Cerchio: u.CerchioDXF(e.X1 + dx, e.Y1, e.R, e.Layer, e.TipoLinea); break;
+      case EntitaDxf::Linea: u.LineaDXF(e.X1 + dx, e.Y1, e.X2 + dx, e.Y2, e.Layer, e.Tratto); break;
+      case EntitaDxf::Cerchio: u.CerchioDXF(e.X1 + dx, e.Y1, e.R, e.Layer, e.Tratto); break;
       case EntitaDxf::Testo:
         u.TestoDXF(e.Layer, e.Contenuto, e.X1 + dx, e.Y1, e.Altezza, e.Angolo, e.HAlign, e.VAlign);
         break;
@@ -107,11 +107,11 @@ void ScriviLista(const Registrato& r, const std::string& percorso) {
     switch (e.Tipo) {
       case EntitaDxf::Linea:
         f << "L\t" << n(e.X1) << '\t' << n(e.Y1) << '\t' << n(e.X2) << '\t' << n(e.Y2) << '\t'
-          << e.Layer << '\t' << e.TipoLinea << '\n';
+          << e.Layer << '\t' << static_cast<int>(e.Tratto) << '\n';
         break;
       case EntitaDxf::Cerchio:
         f << "C\t" << n(e.X1) << '\t' << n(e.Y1) << '\t' << n(e.R) << '\t' << e.Layer << '\t'
-          << e.TipoLinea << '\n';
+          << static_cast<int>(e.Tratto) << '\n';
         break;
       case EntitaDxf::Testo:
         f << "T\t" << e.Layer << '\t' << e.Contenuto << '\t' << n(e.X1) << '\t' << n(e.Y1) << '\t'

@@ -38,28 +38,28 @@ void FerriLongitudinali(const Progetto& p, StatoOpera stato, Direzione dir, cons
   // Top bars lie 1 cm under the member's top cover and bend down; bottom bars the reverse.
   const float yb = superiori ? y - H + h - cv - 1 : y - H + cv + 1;
   const float verso = superiori ? -1.0f : 1.0f;
-  LineaRif(r, xa, yb, xb, yb, LayerFerri, 0, dest);
-  LineaRif(r, xa, yb, xa, yb + verso * LP, LayerFerri, 0, dest);
-  LineaRif(r, xb, yb, xb, yb + verso * LP, LayerFerri, 0, dest);
+  LineaRif(r, xa, yb, xb, yb, LayerFerri, TipoLinea::DelLayer, dest);
+  LineaRif(r, xa, yb, xa, yb + verso * LP, LayerFerri, TipoLinea::DelLayer, dest);
+  LineaRif(r, xb, yb, xb, yb + verso * LP, LayerFerri, TipoLinea::DelLayer, dest);
 
   const float yq = yb - H - (superiori ? 35 : 50) - dH;
   float ax, ay, bx, by, lx, ly;
   PuntoRif(r, xa, yq, ax, ay);
   PuntoRif(r, xb, yq, bx, by);
-  QuotaFerro(ax, ay, bx, by, 0, LayerFerri, LayerTestoFerri, dest);
+  QuotaFerro(ax, ay, bx, by, LatoTesto::Sotto, LayerFerri, LayerTestoFerri, dest);
   PuntoRif(r, xa, yq + verso * LP, lx, ly);
-  QuotaFerro(ax, ay, lx, ly, 1, LayerFerri, LayerTestoFerri, dest);
+  QuotaFerro(ax, ay, lx, ly, LatoTesto::Sopra, LayerFerri, LayerTestoFerri, dest);
   PuntoRif(r, xb, yq + verso * LP, lx, ly);
-  QuotaFerro(bx, by, lx, ly, 0, LayerFerri, LayerTestoFerri, dest);
+  QuotaFerro(bx, by, lx, ly, LatoTesto::Sotto, LayerFerri, LayerTestoFerri, dest);
 
   const int n = superiori ? t.NFerriSup : t.NFerriInf;
   const std::string etichetta = EtichettaFerro(n, t.DiamFerri, FerroDritto(t, LP, x1, x2).Lunghezza);
   if (r.Ruotato) {
     float mx, my;
     PuntoRif(r, (xa + xb) / 2, yq, mx, my);
-    TestoDir(mx, my, etichetta, 1, LayerTestoTitoli, 1, 0, r.c, r.s, dest);
+    TestoDir(mx, my, etichetta, 1, LayerTestoTitoli, AllineaO::Centro, AllineaV::Basso, r.c, r.s, dest);
   } else {
-    TestoAng((xa + xb) / 2, yq, etichetta, 1, LayerTestoTitoli, 1, 0, 0, dest);
+    TestoAng((xa + xb) / 2, yq, etichetta, 1, LayerTestoTitoli, AllineaO::Centro, AllineaV::Basso, 0, dest);
   }
 }
 
@@ -71,25 +71,25 @@ void StaffeRif(const Progetto& p, StatoOpera stato, Direzione dir, const Riferim
   const FilaStaffe f = StaffeMembro(t, x1, x2);
   for (int k = 0; k < f.Numero; ++k) {
     const float xk = f.Posizione(k);
-    LineaRif(r, xk, y - H + cv, xk, y - H + h - cv, LayerFerri, 0, dest);
+    LineaRif(r, xk, y - H + cv, xk, y - H + h - cv, LayerFerri, TipoLinea::DelLayer, dest);
   }
 
   const float w = t.Base - 2 * cv, hs = h - 2 * cv;
-  QuotaFerro(px, py, px + w, py, 1, LayerFerri, LayerTestoFerri, dest);
-  QuotaFerro(px + w, py, px + w, py - hs, 0, LayerFerri, LayerTestoFerri, dest);
-  Linea(px, py - hs, px + w, py - hs, LayerFerri, 0, dest);
-  Linea(px, py, px, py - hs, LayerFerri, 0, dest);
+  QuotaFerro(px, py, px + w, py, LatoTesto::Sopra, LayerFerri, LayerTestoFerri, dest);
+  QuotaFerro(px + w, py, px + w, py - hs, LatoTesto::Sotto, LayerFerri, LayerTestoFerri, dest);
+  Linea(px, py - hs, px + w, py - hs, LayerFerri, TipoLinea::DelLayer, dest);
+  Linea(px, py, px, py - hs, LayerFerri, TipoLinea::DelLayer, dest);
   // Two hooks of ten diameters at the top left corner, pointing into the stirrup.
   const int d = t.DiamStaffe;
   const float k45 = static_cast<float>(d) / 1.4142135623731f;
-  Linea(px + 1, py, px + 1 + k45, py - k45, LayerFerri, 0, dest);
-  Linea(px, py - 1, px + k45, py - 1 - k45, LayerFerri, 0, dest);
-  TestoAng(px + k45, py - k45, std::to_string(d), 0, LayerTestoFerri, 1, 2, 0, dest);
-  TestoAng(px, py - hs - 12,
-           std::string("St. ") + kDiametro + S(d) + "/" + FormatoNumInt(t.PassoStaffe, 1), 1,
-           LayerTestoTitoli, 0, 0, 0, dest);
+  Linea(px + 1, py, px + 1 + k45, py - k45, LayerFerri, TipoLinea::DelLayer, dest);
+  Linea(px, py - 1, px + k45, py - 1 - k45, LayerFerri, TipoLinea::DelLayer, dest);
+  TestoAng(px + k45, py - k45, std::to_string(d), 0, LayerTestoFerri, AllineaO::Centro, AllineaV::Alto, 0,
+           dest);
+  TestoAng(px, py - hs - 12, std::string("St. ") + kDiametro + S(d) + "/" + FormatoNumInt(t.PassoStaffe, 1),
+           1, LayerTestoTitoli, AllineaO::Inizio, AllineaV::Basso, 0, dest);
   TestoAng(px, py - hs - 22, "L = " + (" " + FormatoNumInt(f.Lunghezza, 1)), 1, LayerTestoTitoli,
-           0, 0, 0, dest);
+           AllineaO::Inizio, AllineaV::Basso, 0, dest);
 }
 
 // The bar symbols of one face of a section detail, with their leader and label on request.
@@ -106,18 +106,19 @@ void BarreDettaglio(const DatiCordolo& t, const Riferimento& r, float xo, float 
     float X, Y;
     PuntoRif(r, xi, yBarre, X, Y);
     SimboloFerro(X, Y, static_cast<float>(t.DiamFerri), dest);
-    if (richiami) LineaRif(r, xi, yBarre, xi + dx, yBarre + dy, LayerQuote, 0, dest);
+    if (richiami) LineaRif(r, xi, yBarre, xi + dx, yBarre + dy, LayerQuote, TipoLinea::DelLayer, dest);
     xN = xi;
   }
   if (!richiami) return;
-  LineaRif(r, primo + dx, yBarre + dy, xN + 35, yBarre + dy, LayerQuote, 0, dest);
+  LineaRif(r, primo + dx, yBarre + dy, xN + 35, yBarre + dy, LayerQuote, TipoLinea::DelLayer, dest);
   const std::string etichetta = std::to_string(n) + " " + kDiametro + std::to_string(t.DiamFerri);
   if (r.Ruotato) {
     float X, Y;
     PuntoRif(r, xN + 13, yBarre + dy, X, Y);
-    TestoDir(X, Y, etichetta, 0, LayerTestoTitoli, 0, 0, r.c, r.s, dest);
+    TestoDir(X, Y, etichetta, 0, LayerTestoTitoli, AllineaO::Inizio, AllineaV::Basso, r.c, r.s, dest);
   } else {
-    TestoAng(xN + 13, yBarre + dy, etichetta, 0, LayerTestoTitoli, 0, 0, 0, dest);
+    TestoAng(xN + 13, yBarre + dy, etichetta, 0, LayerTestoTitoli, AllineaO::Inizio, AllineaV::Basso, 0,
+             dest);
   }
 }
 
@@ -125,10 +126,10 @@ void DettaglioRif(const Progetto& p, StatoOpera stato, Direzione dir, const Rife
                   int richiami, const Destinazione& dest) {
   const DatiCordolo& t = Blocco(p, stato, dir);
   const float cv = t.Copriferro, b = t.Base, h = t.Altezza;
-  LineaRif(r, xo + cv, yo + cv, xo + cv, yo + h - cv, LayerFerri, 0, dest);
-  LineaRif(r, xo + b - cv, yo + cv, xo + b - cv, yo + h - cv, LayerFerri, 0, dest);
-  LineaRif(r, xo + cv, yo + cv, xo + b - cv, yo + cv, LayerFerri, 0, dest);
-  LineaRif(r, xo + cv, yo + h - cv, xo + b - cv, yo + h - cv, LayerFerri, 0, dest);
+  LineaRif(r, xo + cv, yo + cv, xo + cv, yo + h - cv, LayerFerri, TipoLinea::DelLayer, dest);
+  LineaRif(r, xo + b - cv, yo + cv, xo + b - cv, yo + h - cv, LayerFerri, TipoLinea::DelLayer, dest);
+  LineaRif(r, xo + cv, yo + cv, xo + b - cv, yo + cv, LayerFerri, TipoLinea::DelLayer, dest);
+  LineaRif(r, xo + cv, yo + h - cv, xo + b - cv, yo + h - cv, LayerFerri, TipoLinea::DelLayer, dest);
   BarreDettaglio(t, r, xo, yo + h - cv - 1, t.NFerriSup, 8, 8, richiami, dest);
   BarreDettaglio(t, r, xo, yo + cv + 1, t.NFerriInf, 13, -13, richiami, dest);
 }
@@ -206,24 +207,24 @@ void FerroInferiorePiegato(const Progetto& p, StatoOpera stato, float x1, float 
   const FerroPiegato f = CoordTrAinf(p, stato, x1, x2);
   const float yq = -H - 60 - dH;
   for (int i = 1; i <= f.n; ++i) {
-    Linea(f.X[i - 1], y + f.Y[i - 1], f.X[i], y + f.Y[i], LayerFerri, 0, dest);
-    QuotaFerro(f.X[i - 1], y + f.Y[i - 1] + yq, f.X[i], y + f.Y[i] + yq, i == 1 ? 1 : 0,
-               LayerFerri, LayerTestoFerri, dest);
+    Linea(f.X[i - 1], y + f.Y[i - 1], f.X[i], y + f.Y[i], LayerFerri, TipoLinea::DelLayer, dest);
+    QuotaFerro(f.X[i - 1], y + f.Y[i - 1] + yq, f.X[i], y + f.Y[i] + yq,
+               i == 1 ? LatoTesto::Sopra : LatoTesto::Sotto, LayerFerri, LayerTestoFerri, dest);
   }
   // The label gives the length the bill counts: the same pieces, measured from the slab origin.
   const float L = FerroPiegatoA(p, stato, x1 - xs0, x2 - xs0).Lunghezza;
   TestoAng((x1 + x2) / 2, (y - H + cv + 1) + yq, EtichettaFerro(t.NFerriInf, t.DiamFerri, L), 1,
-           LayerTestoTitoli, 1, 0, 0, dest);
+           LayerTestoTitoli, AllineaO::Centro, AllineaV::Basso, 0, dest);
 }
 
 void DisegnaArmTravetti(const Progetto& p, StatoOpera stato, float x, float y1, float y2,
                         const Destinazione& dest) {
   const FerriTravetto f = FerriTravettiPrincipali(p);
   auto linea = [&](float xa, float ya, float xb, float yb) {
-    Linea(xa, ya, xb, yb, LayerFerri, 0, dest);
+    Linea(xa, ya, xb, yb, LayerFerri, TipoLinea::DelLayer, dest);
   };
   auto etichetta = [&](float xt, float yt, const std::string& testo) {
-    TestoAng(xt, yt, testo, 1, LayerTestoTitoli, 1, 2, 90, dest);
+    TestoAng(xt, yt, testo, 1, LayerTestoTitoli, AllineaO::Centro, AllineaV::Alto, 90, dest);
   };
   // Each row: its line beside x, a hook of 10 cm at each bar end towards the joist, its label
   // at the middle of the bar's run on the slab.
@@ -274,11 +275,11 @@ void DisegnaArmTravSec(const Progetto& p, StatoOpera stato, float x0, float y, f
   // the support.
   const FerriSecondari f = FerriTravettiSecondari(p, stato);
   auto linea = [&](float u1, float v1, float u2, float v2) {
-    Linea(u1, v1, u2, v2, LayerFerri, 0, dest);
+    Linea(u1, v1, u2, v2, LayerFerri, TipoLinea::DelLayer, dest);
   };
   auto etichetta = [&](float xt, float yt, int n, int diam, const char* pos) {
-    TestoAng(xt, yt, EtichettaTravetto(n, DiametroDaIndice(diam), pos), 1, LayerTestoTitoli, 1, 2,
-             0, dest);
+    TestoAng(xt, yt, EtichettaTravetto(n, DiametroDaIndice(diam), pos), 1, LayerTestoTitoli, AllineaO::Centro,
+             AllineaV::Alto, 0, dest);
   };
   // One row at height v, its hooks turned by `gancio` (down for the top bars, up for the bottom).
   auto riga = [&](const FerroSecondario& b, float v, float gancio) {
@@ -319,8 +320,8 @@ void DisegnaArmTravSec(const Progetto& p, StatoOpera stato, float x0, float y, f
     Traliccio(x1, x2, [&](float u1, float v1, float u2, float v2) {
       linea(u1, y - 25 + 10 * v1, u2, y - 25 + 10 * v2);
     }, dest);
-    TestoAng((x1 + x2) / 2, y - 25, EtichettaTraliccio(a.Traliccio), 1, LayerTestoTitoli, 1, 2, 0,
-             dest);
+    TestoAng((x1 + x2) / 2, y - 25, EtichettaTraliccio(a.Traliccio), 1, LayerTestoTitoli, AllineaO::Centro,
+             AllineaV::Alto, 0, dest);
   }
 }
 

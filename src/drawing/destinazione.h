@@ -4,36 +4,40 @@
 #include "drawing/uscita_dxf.h"
 
 class Canvas;
+class PostiCifre;
 class RegistroDisegno;
 struct Progetto;
 struct VistaPiano;
 
-// Target codes: -1 draws nothing, 0 the plan picture on the screen, any other value DXF (the
-// export passes 1).
-constexpr int DestNessuna = -1;
-constexpr int DestSchermo = 0;
-constexpr int DestDxf = 1;
+// What a drawing pass draws to: nothing, the plan picture on the screen, or a DXF file.
+enum class TipoDestinazione { Nessuna, Schermo, Dxf };
 
 // One drawing pass. The routines read the project's layer names and screen colours through it;
 // the screen back end needs the canvas and the plan view, the DXF back end its entity sink and
 // transform. A recorder, when given, receives every element in drawing units (cm, Y upwards)
-// whatever the code, so that tests read the geometry of any target.
+// whatever the target, so that tests read the geometry of any of them.
 struct Destinazione {
-  int Codice = DestNessuna;
+  TipoDestinazione Tipo = TipoDestinazione::Nessuna;
   const Progetto* P = nullptr;        // layer names, screen colours
-  Canvas* Schermo = nullptr;          // code 0: the picture, sized as the view's picture
-  const VistaPiano* Vista = nullptr;  // code 0: window and scale
-  UscitaDxf* Dxf = nullptr;           // other codes
-  ParametriDxf Trasformazione;        // DXF transform and dialect; FattoreDXF for any code
+  Canvas* Schermo = nullptr;          // the screen: the picture, sized as the view's picture
+  const VistaPiano* Vista = nullptr;  // the screen: window and scale
+  UscitaDxf* Dxf = nullptr;           // DXF
+  ParametriDxf Trasformazione;        // DXF transform and dialect; FattoreDXF for any target
   RegistroDisegno* Registro = nullptr;
-  // The lines of the whole picture, drawn beforehand without output: each dimension's figure
-  // moves along its line clear of them. None: every figure stands at its line's middle.
-  const RegistroDisegno* Linee = nullptr;
+  // The figures' places in the whole picture, drawn beforehand without output: each figure
+  // stands clear of every line and text. None: every figure stands at its line's middle.
+  PostiCifre* Cifre = nullptr;
+
+  bool Disegna() const { return Tipo != TipoDestinazione::Nessuna; }
+  bool SulloSchermo() const { return Tipo == TipoDestinazione::Schermo; }
+  // A DXF file of the R2000 dialect, which writes dimensions as entities of their own.
+  bool Dxf2000() const { return Tipo == TipoDestinazione::Dxf && Trasformazione.FormatoR12 == 0; }
 };
 
 // The usual targets.
 Destinazione DestinazioneSchermo(const Progetto& p, Canvas& tela, const VistaPiano& vista);
 Destinazione DestinazioneDxf(const Progetto& p, UscitaDxf& uscita, const ParametriDxf& t);
-// A screen-coded pass that only records (no canvas), for tests and dry runs.
+// A pass that only records (no canvas nor file), as the target would draw, for tests and dry
+// runs.
 Destinazione DestinazioneRegistro(const Progetto& p, RegistroDisegno& registro,
-                                  int codice = DestSchermo);
+                                  TipoDestinazione tipo = TipoDestinazione::Schermo);

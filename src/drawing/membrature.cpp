@@ -17,7 +17,7 @@
 namespace {
 
 void L(float x1, float y1, float x2, float y2, const Destinazione& dest, int layer = LayerBordo,
-       int tipo = 0) {
+       TipoLinea tipo = TipoLinea::DelLayer) {
   Linea(x1, y1, x2, y2, layer, tipo, dest);
 }
 
@@ -25,6 +25,19 @@ void L(float x1, float y1, float x2, float y2, const Destinazione& dest, int lay
 void QuotaSezione(const PiantaStato& ps, float xa, float xb, const Destinazione& dest) {
   const float yq = ps.yS2 - ps.h - 20, ym = ps.yS2 - ps.h;
   Quota(xa, yq, xb, yq, xa, ym, xb, ym, dest);
+}
+
+// A depth of the second section, from its soffit up by `profondita`, measured where l says.
+void ProfonditaSezione(const PiantaStato& ps, const LatoProfondita& l, float profondita,
+                       const Destinazione& dest) {
+  const float fondo = ps.yS2 - ps.h, cima = fondo + profondita;
+  Quota(l.Linea, cima, l.Linea, fondo, l.Faccia, cima, l.Faccia, fondo, dest);
+}
+
+// Whether a member of this depth ending inside the slab on the right is as deep as the slab,
+// which then ends the section at that depth.
+bool ComeIlSolaio(const PiantaStato& ps, float profondita) {
+  return ps.DopoX && std::fabs(profondita - ps.h) < 0.001f;
 }
 
 // A joist's two faces in the second section, from the topping's underside to the soffit.
@@ -40,12 +53,12 @@ void TravettiTagliati(const Progetto& p, const PiantaStato& ps, const Destinazio
   for (int k = ps.kL; k <= ultimo; ++k) {
     const float xl = ps.x0 + ps.xL(k), xr = ps.x0 + ps.xR(k);
     if (ps.Geo.ZonaForoYIni > 0) {
-      L(xl, ps.y0, xl, ps.hy1, dest, LayerTravetti, 1);
-      L(xr, ps.y0, xr, ps.hy1, dest, LayerTravetti, 1);
+      L(xl, ps.y0, xl, ps.hy1, dest, LayerTravetti, TipoLinea::Tratteggiata);
+      L(xr, ps.y0, xr, ps.hy1, dest, LayerTravetti, TipoLinea::Tratteggiata);
     }
     if (ps.Geo.ZonaForoYFin < ps.Ly) {
-      L(xl, ps.hy2, xl, ps.y0 + ps.Ly, dest, LayerTravetti, 1);
-      L(xr, ps.hy2, xr, ps.y0 + ps.Ly, dest, LayerTravetti, 1);
+      L(xl, ps.hy2, xl, ps.y0 + ps.Ly, dest, LayerTravetti, TipoLinea::Tratteggiata);
+      L(xr, ps.hy2, xr, ps.y0 + ps.Ly, dest, LayerTravetti, TipoLinea::Tratteggiata);
     }
   }
 }
@@ -64,8 +77,10 @@ void DisegnaTraviX(const Progetto& p, const PiantaStato& ps, const Destinazione&
   const float sx1 = x0 + m.Staffe1, sx2 = x0 + m.Staffe2;
 
   // A new joist beside the hole where the nearest whole joist stands off by more than a joist.
-  if (SpazioTra(double{pL1} + b + 5 + b, ps.zx1)) L(ps.hx1 - b, yA, ps.hx1 - b, yB, dest, LayerTravetti, 1);
-  if (SpazioTra(double{ps.zx2} + b + b + 5, pR1)) L(ps.hx2 + b, yA, ps.hx2 + b, yB, dest, LayerTravetti, 1);
+  if (SpazioTra(double{pL1} + b + 5 + b, ps.zx1))
+    L(ps.hx1 - b, yA, ps.hx1 - b, yB, dest, LayerTravetti, TipoLinea::Tratteggiata);
+  if (SpazioTra(double{ps.zx2} + b + b + 5, pR1))
+    L(ps.hx2 + b, yA, ps.hx2 + b, yB, dest, LayerTravetti, TipoLinea::Tratteggiata);
   L(ps.hx1, yA, ps.hx1, yB, dest);
   L(ps.hx2, yA, ps.hx2, yB, dest);
   if (ps.PrimaY) {
@@ -147,6 +162,14 @@ void DisegnaTraviX(const Progetto& p, const PiantaStato& ps, const Destinazione&
   if (m.Presente && q1 > x0) QuotaSezione(ps, x0, q1, dest);
   QuotaSezione(ps, q1, q2, dest);
   if (m.Presente && q2 < x0 + Lx) QuotaSezione(ps, q2, x0 + Lx, dest);
+  // The beam's depth beside its own end, not beside slab of another depth; the slab's at the
+  // section's end without a beam or with one as deep as the slab that ends inside it.
+  if (m.Presente && !ComeIlSolaio(ps, HX)) {
+    const float dopo = ps.kR + 2 <= ps.n ? x0 + ps.xL(ps.kR + 2) : x0 + Lx;
+    ProfonditaSezione(ps, LatoDellaProfondita(bx1, ps.PrimaX, bx2, ps.DopoX, dopo), HX, dest);
+  } else {
+    ProfonditaSezione(ps, {x0 + Lx, x0 + Lx + 30}, h, dest);
+  }
   SezioneTraviX(p, stato, x0, ps.yS3, dest);
 }
 
@@ -196,8 +219,16 @@ void DisegnaCordoli(const Progetto& p, const PiantaStato& ps, const Destinazione
   // Where no trimmer along X is built (no slab on either Y side of the opening) the section
   // cuts only the trimmers along Y, with the opening between them: no bars, no stirrups.
   const TrattiMembro m = TrattiDelMembro(p, stato, Direzione::X);
-  L(ex1, yS2 - h, ex1, yS2 - h + HY1, dest);
-  L(ex2, yS2 - h, ex2, yS2 - h + HY1, dest);
+  // Each outer face as high as what meets it: beside the slab a trimmer along Y, the slab and
+  // the trimmer along X's top where that runs over it; where no slab remains the trimmer along
+  // X's own end.
+  auto faccia = [&](bool solaio) {
+    if (!solaio && m.Presente) return HX;
+    return std::max(HY1, m.Presente && HX >= HY ? HX : 0.0f);
+  };
+  const float faccia1 = faccia(ps.PrimaX), faccia2 = faccia(ps.DopoX);
+  L(ex1, yS2 - h, ex1, yS2 - h + faccia1, dest);
+  L(ex2, yS2 - h, ex2, yS2 - h + faccia2, dest);
   if (!m.Presente) {
     for (const auto [esterna, interna, bordo] : {std::array{ex1, ix1, bx1}, std::array{ex2, ix2, bx2}}) {
       L(bordo, yS2 - h, interna, yS2 - h, dest);
@@ -205,17 +236,21 @@ void DisegnaCordoli(const Progetto& p, const PiantaStato& ps, const Destinazione
       L(interna, yS2 - h, interna, tY, dest);
     }
   } else if (HY > HX) {
+    // Stepped down from each trimmer along Y to the shallower trimmer along X.
     L(bx1, yS2 - h, bx2, yS2 - h, dest);
-    L(ex1, tY, ix1, tY, dest);
-    L(ix1, tY, ix1, tX, dest);
+    if (ps.PrimaX) {
+      L(ex1, tY, ix1, tY, dest);
+      L(ix1, tY, ix1, tX, dest);
+    }
     L(ix1, tX, ix2, tX, dest);
-    L(ix2, tX, ix2, tY, dest);
-    L(ex2, tY, ix2, tY, dest);
+    if (ps.DopoX) {
+      L(ix2, tX, ix2, tY, dest);
+      L(ex2, tY, ix2, tY, dest);
+    }
   } else {
     L(bx1, yS2 - h, bx2, yS2 - h, dest);
     L(ex1, tX, ex2, tX, dest);
   }
-
   // The bars and the stirrups where the bill counts them.
   if (m.Presente) {
     FerriSuperiori(p, stato, Direzione::X, x0 + m.Ferri1, x0 + m.Ferri2, yS2, ps.dH, dest);
@@ -240,6 +275,14 @@ void DisegnaCordoli(const Progetto& p, const PiantaStato& ps, const Destinazione
   QuotaSezione(ps, zx1, zx2, dest);
   QuotaSezione(ps, zx2, x0 + Lx, dest);
   if (!ps.DopoX) QuotaSezione(ps, zx2, Rt, dest);
+  // The depth of the outline beside its own end: the next line after a face with slab beyond
+  // is the first whole joist's.
+  if (ComeIlSolaio(ps, faccia2)) {
+    ProfonditaSezione(ps, {x0 + Lx, x0 + Lx + 30}, h, dest);
+  } else {
+    const LatoProfondita lato = LatoDellaProfondita(ex1, ps.PrimaX, ex2, ps.DopoX, ps.pR);
+    ProfonditaSezione(ps, lato, lato.Faccia == ex1 ? faccia1 : faccia2, dest);
+  }
   SezioneCordoliY(p, stato, x0, ps.yS3, ps.dH, dest);
   TravettiTagliati(p, ps, dest);
 }
@@ -271,6 +314,7 @@ void DisegnaTraviY(const Progetto& p, const PiantaStato& ps, const Destinazione&
   if (ps.HY > h) {
     L(x0, tY2, E, tY2, dest, LayerTravetti);
     L(x0, yS2, x0, tY2, dest, LayerTravetti);
+    L(E, yS2, E, tY2, dest, LayerTravetti);
   }
   L(z1, yS2, z2, yS2, dest, LayerTravetti);
   L(z2, yS2, E, yS2, dest);
@@ -285,7 +329,7 @@ void DisegnaTraviY(const Progetto& p, const PiantaStato& ps, const Destinazione&
   // The secondary joists: faces in plan between the beams, faces and topping in the section.
   const TravettiSecondari t = PosizioniTravSec(p, stato);
   const float B = t.Base;
-  auto pianta = [&](float y) { L(hx1, y0 + y, hx2, y0 + y, dest, LayerTravetti, 1); };
+  auto pianta = [&](float y) { L(hx1, y0 + y, hx2, y0 + y, dest, LayerTravetti, TipoLinea::Tratteggiata); };
   auto faccia = [&](float y) { L(x0 + y, yS2 - s, x0 + y, yS2 - h, dest); };
   auto soletta = [&](float da, float a) { L(x0 + da, yS2 - s, x0 + a, yS2 - s, dest); };
   // One strip: its joists from the slab side (prev) towards the opening; verso +1 below the

@@ -2,6 +2,7 @@
 #include "drawing/pianta_stato.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/geometria.h"
 #include "model/stato.h"
@@ -43,8 +44,11 @@ PiantaStato PreparaPiantaStato(const Progetto& p, StatoOpera stato, float x0, fl
   ps.DopoX = ps.Geo.SolaioDopoX;
   ps.PrimaY = ps.Geo.SolaioPrimaY;
   ps.DopoY = ps.Geo.SolaioDopoY;
-  ps.HX = d.CordX.Altezza;
-  ps.HY = d.CordY.Altezza;
+  // A method that builds no members in a direction leaves the slab there: that direction's
+  // depth is the slab's, whatever the record holds.
+  const OpereMetodo opere = Opere(p.ClasseForo);
+  ps.HX = opere.MembriX ? d.CordX.Altezza : ps.h;
+  ps.HY = opere.MembriY ? d.CordY.Altezza : ps.h;
   ps.dH = std::max(std::max(ps.HX, ps.HY) - ps.h, 0.0f);
   ps.yS1 = y0 - 70 - ps.dH;
   ps.yS2 = y0 - 180 - ps.dH;
@@ -68,4 +72,10 @@ void PendenzaSezioni(const Progetto& p, float& c, float& s) {
     c = 1;
     s = 0;
   }
+}
+
+LatoProfondita LatoDellaProfondita(float faccia1, bool dopo1, float faccia2, bool dopo2, float prossima2) {
+  if (!dopo2) return {faccia2, faccia2 + 30};
+  if (!dopo1) return {faccia1, faccia1 - 30};
+  return {faccia2, faccia2 + std::min(20.0f, std::fabs(prossima2 - faccia2) / 2)};
 }

@@ -24,7 +24,7 @@ struct PiantaStato {
   float hx1 = 0, hx2 = 0, hy1 = 0, hy2 = 0;  // the hole
   bool PrimaX = false, DopoX = false, PrimaY = false, DopoY = false;  // slab beyond each side
   GeometriaStato Geo;    // the state's zone and joists, relative to the slab corner
-  float HX = 0, HY = 0;  // depths of the members along X and along Y
+  float HX = 0, HY = 0;  // depths of the members along X and along Y; the slab's where none is built
   float pL = 0;  // right face of the last whole joist left of the zone; x0 when none
   float pR = 0;  // left face of the first whole joist right of the zone; x0 + Lx when none
   int kL = 0;    // whole joists left of the zone: k = 0..kL-1
@@ -44,3 +44,13 @@ PiantaStato PreparaPiantaStato(const Progetto& p, StatoOpera stato, float x0, fl
 // Cosine and sine of the pitch the section views are drawn with: the roof pitch for a pitched
 // roof, level (1, 0) for a floor or a flat roof, whatever pitch is stored.
 void PendenzaSezioni(const Progetto& p, float& c, float& s);
+
+// Where a member's depth is measured in a section that runs from left to right: on its right
+// end face, or on its left one where only that one ends the section; the dimension line 30
+// beyond a face with nothing after it, else halfway to the next line of the section after the
+// right face, at most 20 from it. dopo1, dopo2: the section goes on past the face; prossima2:
+// its next line after the right face.
+struct LatoProfondita {
+  float Faccia = 0, Linea = 0;
+};
+LatoProfondita LatoDellaProfondita(float faccia1, bool dopo1, float faccia2, bool dopo2, float prossima2);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "drawing/canvas.h"
+#include "drawing/metrica_testo.h"
 #include "drawing/posto_cifra.h"
 #include "drawing/registro_disegno.h"
 #include "drawing/testo_quota.h"
@@ -17,19 +18,16 @@ namespace {
 
 bool LayerValido(int layer) { return layer >= 0 && layer < 12; }
 
-bool Schermo(const Destinazione& d) {
-  return d.Codice == DestSchermo && d.Schermo && d.Vista && d.P;
-}
-bool Dxf(const Destinazione& d) {
-  return d.Codice != DestSchermo && d.Codice != DestNessuna && d.Dxf && d.P;
-}
+bool Schermo(const Destinazione& d) { return d.SulloSchermo() && d.Schermo && d.Vista && d.P; }
+bool Dxf(const Destinazione& d) { return d.Tipo == TipoDestinazione::Dxf && d.Dxf && d.P; }
 
 void Registra(const Destinazione& d, const Elemento& e) {
   if (d.Registro) d.Registro->Aggiungi(e);
 }
 
-StileLinea Stile(int tipoLinea) {
-  return (tipoLinea == 1 || tipoLinea == 3) ? StileLinea::Punteggiata : StileLinea::Continua;
+StileLinea Stile(TipoLinea tipo) {
+  return tipo == TipoLinea::Tratteggiata || tipo == TipoLinea::Tratteggiata2 ? StileLinea::Punteggiata
+                                                                             : StileLinea::Continua;
 }
 
 // The bar-label sign of code 157 (U+009D in text read from old files) becomes "Ø" in DXF.
@@ -50,10 +48,11 @@ void TestoGDI(const Destinazione& d, int32_t x, int32_t y, float altezza, float 
 }
 
 // Text placed by its anchor, the direction given by cosine and sine, for the screen or DXF.
-void TestoOrientato(float x, float y, const std::string& testo, int codice, int layer,
-                    int hAlign, int vAlign, float angolo, float s, float c,
-                    const Destinazione& dest) {
-  if (dest.Codice == DestNessuna) return;
+// cifra: a dimension's figure, which the record marks as such.
+void TestoOrientato(float x, float y, const std::string& testo, int codice, int layer, AllineaO oriz,
+                    AllineaV vert, float angolo, float s, float c, const Destinazione& dest,
+                    bool cifra = false) {
+  if (!dest.Disegna()) return;
   const float h = AltezzaTesto(codice, dest);
   Elemento e;
   e.Tipo = TipoElemento::Testo;
@@ -61,88 +60,47 @@ void TestoOrientato(float x, float y, const std::string& testo, int codice, int 
   e.Layer = layer;
   e.Testo = testo;
   e.CodiceTesto = codice;
-  e.HAlign = hAlign, e.VAlign = vAlign;
+  e.HAlign = oriz, e.VAlign = vert;
   e.Angolo = angolo;
   e.Altezza = h;
+  e.Cifra = cifra;
   Registra(dest, e);
   if (!LayerValido(layer)) return;
 
   if (Schermo(dest)) {
     const VistaPiano& v = *dest.Vista;
-    const float hp = v.ScalaVista * h * 0.9f;  // pixels
-    const float cw = hp * 0.38f;               // pixels
-    if (cw <= 1) return;                       // too small to read
-    const float px = XSchermo(v, x), py = YSchermo(v, y);
-    float X = px, D = 0;
-    if (hAlign != 0) {
-      const float w = LarghezzaTestoSchermo(testo, v.ScalaVista, cw);
-      if (hAlign == 1) {
-        X = px - c * w * 0.5f;
-        D = s * w * 0.5f;
-      } else {
-        X = px - c * w;
-        D = s * w;
-      }
-    }
-    float Y = py + D;
-    if (vAlign == 0) {
-      X -= hp * 1.05f * s;
-      Y = py + D - c * hp;
-    } else if (vAlign == 1) {
-      X -= hp * 0.55f * s;
-      Y = py + D - c * hp * 0.5f;
-    }
+    const float hp = v.ScalaVista * h * static_cast<float>(kCellaSchermo);  // pixels
+    const float cw = hp * static_cast<float>(kCarattereSchermo);            // pixels
+    if (cw <= 1) return;                                                     // too small to read
+    // The cell's top-left corner, from the box the font gives the text; the font takes its
+    // mean character width in whole pixels, which the text's width follows.
+    const RiquadroTesto r = RiquadroSchermo(testo, h, oriz, vert);
+    const float u = static_cast<float>(r.U0) * std::nearbyint(cw) / cw, w = static_cast<float>(CimaCella(r));
+    const float X = XSchermo(v, x + u * c - w * s), Y = YSchermo(v, y + u * s + w * c);
     TestoGDI(dest, static_cast<int32_t>(std::nearbyint(X)),
              static_cast<int32_t>(std::nearbyint(Y)), hp, cw,
              static_cast<int32_t>(std::nearbyint(angolo)), layer, testo);
   } else if (Dxf(dest)) {
     const ParametriDxf& t = dest.Trasformazione;
     float ax = t.XDxf(x), ay = t.YDxf(y);
-    if (vAlign == 2) {  // two units below the text line
+    if (vert == AllineaV::Alto) {  // two units below the text line
       ax += 2 * t.ScalaDXF * s;
       ay -= 2 * t.ScalaDXF * c;
     }
-    dest.Dxf->TestoDXF(dest.P->NomiLayer[static_cast<size_t>(layer)], TestoPerDxf(testo), ax,
-                       ay, h, angolo, hAlign, vAlign + 1);
+    dest.Dxf->TestoDXF(dest.P->NomiLayer[static_cast<size_t>(layer)], TestoPerDxf(testo), ax, ay, h, angolo,
+                       Gruppo72(oriz), Gruppo73(vert));
   }
 }
 
 }  // namespace
 
-int NumeroCaratteri(const std::string& testo) {
-  int n = 0;
-  for (unsigned char ch : testo)
-    if ((ch & 0xC0) != 0x80) ++n;
-  return n;
-}
-
-float LarghezzaTestoSchermo(const std::string& testo, float scala, float cw) {
-  auto ha = [&](const char* parte) { return testo.find(parte) != std::string::npos; };
-  float n = static_cast<float>(NumeroCaratteri(testo));
-  // Narrow and wide letters, each counted once by presence.
-  if (ha(".")) n -= 0.8f;
-  if (ha(" ")) n -= 0.8f;
-  if (ha(",")) n -= 0.8f;
-  if (ha("tt")) n -= 1.0f;
-  else if (ha("t")) n -= 0.6f;
-  if (ha("ff")) n -= 1.0f;
-  else if (ha("f")) n -= 0.6f;
-  if (ha("/")) n -= 0.6f;
-  if (ha("m")) n += 0.4f;
-  if (ha("\xC3\x98") || ha("\xC2\x9D")) n += 0.5f;
-  if (ha("i")) n -= 0.6f;
-  if (ha("r")) n -= 0.6f;
-  return (scala * 0.5f + cw) * n;
-}
-
-void Linea(float x1, float y1, float x2, float y2, int layer, int tipoLinea,
-           const Destinazione& dest) {
-  if (dest.Codice == DestNessuna) return;
+void Linea(float x1, float y1, float x2, float y2, int layer, TipoLinea tipo, const Destinazione& dest) {
+  if (!dest.Disegna()) return;
   Elemento e;
   e.Tipo = TipoElemento::Linea;
   e.X1 = x1, e.Y1 = y1, e.X2 = x2, e.Y2 = y2;
   e.Layer = layer;
-  e.TipoLinea = tipoLinea;
+  e.Tratto = tipo;
   Registra(dest, e);
 
   if (Schermo(dest)) {
@@ -154,7 +112,7 @@ void Linea(float x1, float y1, float x2, float y2, int layer, int tipoLinea,
       colore = QBColor(14);
     } else if (LayerValido(layer)) {
       colore = dest.P->RGBLayer[static_cast<size_t>(layer)];
-      stile = Stile(tipoLinea);
+      stile = Stile(tipo);
     } else {
       return;
     }
@@ -164,39 +122,39 @@ void Linea(float x1, float y1, float x2, float y2, int layer, int tipoLinea,
   } else if (Dxf(dest) && LayerValido(layer)) {
     const ParametriDxf& t = dest.Trasformazione;
     dest.Dxf->LineaDXF(t.XDxf(x1), t.YDxf(y1), t.XDxf(x2), t.YDxf(y2),
-                       dest.P->NomiLayer[static_cast<size_t>(layer)], tipoLinea);
+                       dest.P->NomiLayer[static_cast<size_t>(layer)], tipo);
   }
 }
 
-void Cerchio(float x, float y, float r, int layer, int tipoLinea, const Destinazione& dest) {
-  if (dest.Codice == DestNessuna) return;
+void Cerchio(float x, float y, float r, int layer, TipoLinea tipo, const Destinazione& dest) {
+  if (!dest.Disegna()) return;
   Elemento e;
   e.Tipo = TipoElemento::Cerchio;
   e.X1 = x, e.Y1 = y, e.Raggio = r;
   e.Layer = layer;
-  e.TipoLinea = tipoLinea;
+  e.Tratto = tipo;
   Registra(dest, e);
   if (!LayerValido(layer)) return;
 
   if (Schermo(dest)) {
     const VistaPiano& v = *dest.Vista;
     dest.Schermo->Cerchio(XSchermo(v, x), YSchermo(v, y), r * v.ScalaVista,
-                          dest.P->RGBLayer[static_cast<size_t>(layer)], 1, Stile(tipoLinea));
+                          dest.P->RGBLayer[static_cast<size_t>(layer)], 1, Stile(tipo));
   } else if (Dxf(dest)) {
     const ParametriDxf& t = dest.Trasformazione;
-    dest.Dxf->CerchioDXF(t.XDxf(x), t.YDxf(y), r * t.ScalaDXF,
-                         dest.P->NomiLayer[static_cast<size_t>(layer)], tipoLinea);
+    dest.Dxf->CerchioDXF(t.XDxf(x), t.YDxf(y), r * t.ScalaDXF, dest.P->NomiLayer[static_cast<size_t>(layer)],
+                         tipo);
   }
 }
 
 void SimboloFerro(float x, float y, float diametro, const Destinazione& dest) {
-  Linea(x - 1.5f, y, x + 1.5f, y, LayerQuote, 0, dest);
-  Linea(x, y - 1.5f, x, y + 1.5f, LayerQuote, 0, dest);
-  Cerchio(x, y, diametro / 20, LayerFerri, 0, dest);
+  Linea(x - 1.5f, y, x + 1.5f, y, LayerQuote, TipoLinea::DelLayer, dest);
+  Linea(x, y - 1.5f, x, y + 1.5f, LayerQuote, TipoLinea::DelLayer, dest);
+  Cerchio(x, y, diametro / 20, LayerFerri, TipoLinea::DelLayer, dest);
 }
 
 float AltezzaTesto(int codice, const Destinazione& dest) {
-  const float fattore = dest.Codice == DestSchermo ? 0.5f : dest.Trasformazione.FattoreDXF;
+  const float fattore = dest.SulloSchermo() ? 0.5f : dest.Trasformazione.FattoreDXF;
   switch (codice) {
     case 0: return fattore * 20;
     case 1: return fattore * 25;
@@ -206,18 +164,16 @@ float AltezzaTesto(int codice, const Destinazione& dest) {
   }
 }
 
-void TestoAng(float x, float y, const std::string& testo, int codice, int layer, int hAlign,
-              int vAlign, float angolo, const Destinazione& dest) {
+void TestoAng(float x, float y, const std::string& testo, int codice, int layer, AllineaO oriz, AllineaV vert,
+              float angolo, const Destinazione& dest) {
   const float a = GradiRad(angolo);
-  TestoOrientato(x, y, testo, codice, layer, hAlign, vAlign, angolo, std::sin(a), std::cos(a),
-                 dest);
+  TestoOrientato(x, y, testo, codice, layer, oriz, vert, angolo, std::sin(a), std::cos(a), dest);
 }
 
-void TestoDir(float x, float y, const std::string& testo, int codice, int layer, int hAlign,
-              int vAlign, float cx, float cy, const Destinazione& dest) {
+void TestoDir(float x, float y, const std::string& testo, int codice, int layer, AllineaO oriz, AllineaV vert,
+              float cx, float cy, const Destinazione& dest) {
   if (cx == 0) return;  // no reading direction
-  TestoOrientato(x, y, testo, codice, layer, hAlign, vAlign, RadGradi(std::atan(cy / cx)), cy,
-                 cx, dest);
+  TestoOrientato(x, y, testo, codice, layer, oriz, vert, RadGradi(std::atan(cy / cx)), cy, cx, dest);
 }
 
 namespace {
@@ -240,8 +196,8 @@ void RegistraQuota(const PuntiQuota& k, int layer, const std::string& testo, flo
   Registra(dest, e);
 }
 
-// The file's own dimension entity, one decimal in centimetres.
-void ScriviQuotaDxf2000(const PuntiQuota& k, float h, float spostamento, const Destinazione& dest) {
+// The file's own dimension entity, one decimal in centimetres, its figure where posto says.
+void ScriviQuotaDxf2000(const PuntiQuota& k, float h, const PostoCifra& posto, const Destinazione& dest) {
   QuotaDxf2000 q;
   q.layerQuota = dest.P->NomiLayer[LayerQuote];
   q.layerTesto = dest.P->NomiLayer[LayerTestoQuote];
@@ -254,100 +210,142 @@ void ScriviQuotaDxf2000(const PuntiQuota& k, float h, float spostamento, const D
   q.unita = 1;
   q.stile = "SC25";
   q.coloreTesto = dest.P->ColoriLayer[LayerTestoQuote];
-  q.spostamentoTesto = spostamento;
+  q.spostamentoTesto = posto.Lungo;
+  q.scostoTesto = posto.Scosto;
+  q.richiamo = posto.Richiamo;
+  q.xr1 = posto.XR1, q.yr1 = posto.YR1, q.xr2 = posto.XR2, q.yr2 = posto.YR2;
   dest.Dxf->QuotaDXF2000(q, dest.Trasformazione);
 }
 
-// Where the figure of a dimension of the target stands along its line, clear of the lines the
-// target knows of the picture (none: at the middle).
-float SpostamentoCifraQuota(const PuntiQuota& k, const std::string& testo, float h, bool dxf2000,
-                            const Destinazione& dest) {
-  if (!dest.Linee) return 0;
-  const float L = Distanza(k.x1, k.y1, k.x2, k.y2);
-  // Text heights and offsets of a DXF target are in DXF units.
-  const bool inDxf = dest.Codice != DestSchermo;
-  const float scala = inDxf ? dest.Trasformazione.ScalaDXF : 1.0f;
-  if (!(scala > 0)) return 0;
-  const float scosto = dxf2000 ? ScostoCifraDxf2000(L * scala, static_cast<float>(testo.size()) * h,
-                                                    dest.Trasformazione.FattoreDXF) /
-                                     scala
-                               : ScostoCifraPrimitive(L, testo);
-  return SpostamentoCifra(k.x1, k.y1, k.x2, k.y2, testo, h / scala, scosto, *dest.Linee);
+// The reading direction of the ordered ends, or the one given.
+VersoQuota Verso(float x1, float y1, float x2, float y2, const VersoQuota* dato) {
+  if (dato) return *dato;
+  VersoQuota v;
+  AngoloSinCos(x1, y1, x2, y2, v.Gradi, v.Seno, v.Coseno);
+  return v;
+}
+
+// A dimension's figure: a text marked as such in the record.
+void TestoCifra(float x, float y, const std::string& testo, int layer, const VersoQuota& v,
+                const Destinazione& dest) {
+  TestoOrientato(x, y, testo, 0, layer, AllineaO::Centro, AllineaV::Basso, v.Gradi, v.Seno, v.Coseno, dest,
+                 true);
 }
 
 }  // namespace
 
 void Quota(float x1, float y1, float x2, float y2, float xm1, float ym1, float xm2, float ym2,
-           const Destinazione& dest) {
-  if (dest.Codice == DestNessuna) return;
+           const Destinazione& dest, const VersoQuota* verso) {
+  if (!dest.Disegna()) return;
   const float h = AltezzaTesto(0, dest);
   const PuntiQuota k{x1, y1, x2, y2, xm1, ym1, xm2, ym2};
-  const std::string testo = TestoQuota(Distanza(x1, y1, x2, y2));
+  const float L = Distanza(x1, y1, x2, y2);
+  const std::string testo = TestoQuota(L);
   RegistraQuota(k, LayerQuote, testo, h, dest);
-
-  if (Dxf(dest) && dest.Trasformazione.FormatoR12 == 0) {
-    ScriviQuotaDxf2000(k, h, SpostamentoCifraQuota(k, testo, h, true, dest), dest);
+  const PostoCifra posto = dest.Cifre ? dest.Cifre->Colloca(x1, y1, x2, y2, testo, verso)
+                                      : PostoPredefinito(L, testo, FormaCifraDi(dest));
+  // R2000 writes the dimension as one entity, also when a pass only records it: the draft of
+  // the figures' places then holds no lines the file will not have.
+  if (dest.Dxf2000()) {
+    if (Dxf(dest)) ScriviQuotaDxf2000(k, h, posto, dest);
     return;
   }
-  QuotaConPrimitive(x1, y1, x2, y2, h, LayerQuote, LayerTestoQuote, 1, dest,
-                    SpostamentoCifraQuota(k, testo, h, false, dest));
-}
-
-float ScostoCifraPrimitive(float lunghezza, const std::string& testo) {
-  // Past the ticks, which reach 8 off the line.
-  return lunghezza < 8.0f * static_cast<float>(NumeroCaratteri(testo)) ? 9.0f : 0.0f;
-}
-
-float ScostoCifraDxf2000(float linea, float lunghezzaTesto, float fattore) {
-  return (linea >= lunghezzaTesto ? 4.0f : 18.0f) * fattore;
+  QuotaConPrimitive(x1, y1, x2, y2, h, LayerQuote, LayerTestoQuote, 1, dest, &posto, verso);
 }
 
 void QuotaConPrimitive(float x1, float y1, float x2, float y2, float, int layerLinee,
-                       int layerTesto, int codiceUnita, const Destinazione& dest, float spostamento) {
-  const float L = Distanza(x1, y1, x2, y2) / DivisoreUnitaQuota(codiceUnita);
+                       int layerTesto, int codiceUnita, const Destinazione& dest,
+                       const PostoCifra* posto, const VersoQuota* verso) {
+  const float lato = Distanza(x1, y1, x2, y2);
+  const float L = lato / DivisoreUnitaQuota(codiceUnita);
   if (!(L >= 0.001f)) return;
   const std::string testo = TestoQuota(L);
   if (EstremiQuotaDaScambiare(x1, y1, x2, y2)) {
     std::swap(x1, x2);
     std::swap(y1, y2);
   }
-  float g, s, c;
-  AngoloSinCos(x1, y1, x2, y2, g, s, c);
-  Linea(x1, y1, x2, y2, layerLinee, 0, dest);
+  const VersoQuota v = Verso(x1, y1, x2, y2, verso);
+  const float s = v.Seno, c = v.Coseno, t = kTaccaQuota;
+  Linea(x1, y1, x2, y2, layerLinee, TipoLinea::DelLayer, dest);
   for (const auto& [xe, ye] : {std::pair{x1, y1}, std::pair{x2, y2}})
-    Linea(xe + 8 * s, ye - 8 * c, xe - 8 * s, ye + 8 * c, layerLinee, 0, dest);
-  Cerchio(x1, y1, 1.2f, layerLinee, 0, dest);
-  Cerchio(x2, y2, 1.2f, layerLinee, 0, dest);
-  // Lifted off the line, clear of the ticks, when it would not fit between them; moved along it
-  // clear of the drawing's lines.
-  const float o = ScostoCifraPrimitive(L, testo);
-  const float lato = Distanza(x1, y1, x2, y2);
-  const float mx = lato > 0 ? spostamento * (x2 - x1) / lato : 0;
-  const float my = lato > 0 ? spostamento * (y2 - y1) / lato : 0;
-  TestoAng((x1 + x2) * 0.5f + mx - s * o, (y1 + y2) * 0.5f + my + c * o, testo, 0, layerTesto, 1,
-           0, g, dest);
+    Linea(xe + t * s, ye - t * c, xe - t * s, ye + t * c, layerLinee, TipoLinea::DelLayer, dest);
+  Cerchio(x1, y1, 1.2f, layerLinee, TipoLinea::DelLayer, dest);
+  Cerchio(x2, y2, 1.2f, layerLinee, TipoLinea::DelLayer, dest);
+  const PostoCifra p = posto ? *posto : PostoPredefinito(lato, testo, FormaCifraDi(dest));
+  if (p.Richiamo) Linea(p.XR1, p.YR1, p.XR2, p.YR2, layerLinee, TipoLinea::DelLayer, dest);
+  // From the line's middle, along it and across it towards the figure's top.
+  TestoCifra((x1 + x2) * 0.5f + p.Lungo * c - p.Scosto * s, (y1 + y2) * 0.5f + p.Lungo * s + p.Scosto * c,
+             testo, layerTesto, v, dest);
 }
 
-int QuotaFerro(float x1, float y1, float x2, float y2, int lato, int layer, int layerTesto,
+FormaCifra FormaCifraDi(const Destinazione& dest) {
+  FormaCifra f;
+  const float h = AltezzaTesto(0, dest);
+  if (dest.SulloSchermo()) {
+    f.Riquadro = [h](const std::string& t) {
+      return RiquadroSchermo(t, h, AllineaO::Centro, AllineaV::Basso);
+    };
+    f.Tacca = kTaccaQuota;
+  } else {
+    // DXF heights are in DXF units: the figure's in drawing units.
+    const ParametriDxf& t = dest.Trasformazione;
+    const float scala = t.ScalaDXF > 0 ? t.ScalaDXF : 1;
+    const float hd = h / scala;
+    if (t.FormatoR12 != 0) {
+      // Primitives, the text centred on its bottom.
+      f.Riquadro = [hd](const std::string& testo) {
+        return RiquadroDxf(testo, hd, Gruppo72(AllineaO::Centro), Gruppo73(AllineaV::Basso));
+      };
+      f.Tacca = kTaccaQuota;
+    } else {
+      // The dimension entity's block: the text centred on its baseline (group 73 = 0), the
+      // arrows' ticks.
+      f.Riquadro = [hd](const std::string& testo) {
+        return RiquadroDxf(testo, hd, Gruppo72(AllineaO::Centro), 0);
+      };
+      f.Tacca = kTaccaFreccia * t.FattoreDXF / scala;
+      f.Punto = kPuntoFreccia * t.FattoreDXF / scala;
+      f.Sotto = false;
+      f.SulLinea = kScostoCifraFreccia * t.FattoreDXF / scala;
+    }
+  }
+  f.Altezza = static_cast<float>(f.Riquadro("0").Altezza);
+  return f;
+}
+
+PostiCifre::Rettangolo RettangoloTesto(const Elemento& e, const Destinazione& dest) {
+  if (dest.SulloSchermo())
+    return RettangoloDi(e.X1, e.Y1, e.Angolo, RiquadroSchermo(e.Testo, e.Altezza, e.HAlign, e.VAlign));
+  const ParametriDxf& t = dest.Trasformazione;
+  const float scala = t.ScalaDXF > 0 ? t.ScalaDXF : 1;
+  float x = e.X1, y = e.Y1;
+  const float a = GradiRad(e.Angolo);
+  if (e.VAlign == AllineaV::Alto) {  // two units below the text line, as TestoOrientato writes it
+    x += 2 * std::sin(a);
+    y -= 2 * std::cos(a);
+  }
+  return RettangoloDi(
+      x, y, e.Angolo,
+      RiquadroDxf(TestoPerDxf(e.Testo), e.Altezza / scala, Gruppo72(e.HAlign), Gruppo73(e.VAlign)));
+}
+
+int QuotaFerro(float x1, float y1, float x2, float y2, LatoTesto lato, int layer, int layerTesto,
                const Destinazione& dest) {
   const double L = std::nearbyint(static_cast<double>(Distanza(x1, y1, x2, y2)));
   const int n = static_cast<int>(std::clamp(L, 0.0, static_cast<double>(INT_MAX)));
-  if (n == 0 || dest.Codice == DestNessuna) return n;
+  if (n == 0 || !dest.Disegna()) return n;
   // The length is a label of the bar schedule, not a measurement to keep tied to the bar: plain
   // text in every target and dialect, which every reader draws alike.
   const float g = AngoloGradi(x1, y1, x2, y2);
-  Linea(x1, y1, x2, y2, layer, 0, dest);
-  TestoAng((x1 + x2) / 2, (y1 + y2) / 2, std::to_string(n), 0, layerTesto, 1, lato != 0 ? 0 : 2, g,
-           dest);
+  Linea(x1, y1, x2, y2, layer, TipoLinea::DelLayer, dest);
+  TestoAng((x1 + x2) / 2, (y1 + y2) / 2, std::to_string(n), 0, layerTesto, AllineaO::Centro,
+           lato == LatoTesto::Sopra ? AllineaV::Basso : AllineaV::Alto, g, dest);
   return n;
 }
 
 float AngoloRad(float x1, float y1, float x2, float y2) {
-  float a = 1.5707964f;
-  const float dx = x2 - x1;
-  if (std::fabs(dx) > 0.001f) a = std::atan((y2 - y1) / dx);
-  if (a < -1.04f) a += 3.14159265f;
-  return a;
+  if (QuotaVerticale(x1, x2)) return 1.5707964f;
+  return std::atan((y2 - y1) / (x2 - x1));
 }
 
 float AngoloGradi(float x1, float y1, float x2, float y2) {
@@ -380,7 +378,7 @@ bool EstremiQuotaDaScambiare(float x1, float y1, float x2, float y2) {
 
 Destinazione DestinazioneSchermo(const Progetto& p, Canvas& tela, const VistaPiano& vista) {
   Destinazione d;
-  d.Codice = DestSchermo;
+  d.Tipo = TipoDestinazione::Schermo;
   d.P = &p;
   d.Schermo = &tela;
   d.Vista = &vista;
@@ -389,16 +387,16 @@ Destinazione DestinazioneSchermo(const Progetto& p, Canvas& tela, const VistaPia
 
 Destinazione DestinazioneDxf(const Progetto& p, UscitaDxf& uscita, const ParametriDxf& t) {
   Destinazione d;
-  d.Codice = DestDxf;
+  d.Tipo = TipoDestinazione::Dxf;
   d.P = &p;
   d.Dxf = &uscita;
   d.Trasformazione = t;
   return d;
 }
 
-Destinazione DestinazioneRegistro(const Progetto& p, RegistroDisegno& registro, int codice) {
+Destinazione DestinazioneRegistro(const Progetto& p, RegistroDisegno& registro, TipoDestinazione tipo) {
   Destinazione d;
-  d.Codice = codice;
+  d.Tipo = tipo;
   d.P = &p;
   d.Registro = &registro;
   return d;

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "drawing/primitive.h"
+#include "drawing/metrica_testo.h"
 #include "model/formato.h"
 
 std::vector<Elemento> RegistroDisegno::DiTipo(TipoElemento t) const {
@@ -41,24 +41,18 @@ void LimitiDisegno::Includi(float x, float y) {
   YMax = std::max(YMax, y);
 }
 
-float LarghezzaTestoStimata(const std::string& testo, float altezza) {
-  constexpr float kLarghezzaCarattere = 0.6f;  // average character width per unit of height
-  return kLarghezzaCarattere * altezza * static_cast<float>(NumeroCaratteri(testo));
-}
-
 namespace {
 
-// The four corners of a text's box, from its anchor, alignment and reading angle.
+// The four corners of a text's box, from its anchor, alignment and reading angle: the capitals
+// on their baseline with room under it, as a DXF reader sets the text.
 void IncludiTesto(LimitiDisegno& l, const Elemento& e) {
-  const float h = e.Altezza;
-  const float w = LarghezzaTestoStimata(e.Testo, h);
+  const RiquadroTesto r = RiquadroDxf(e.Testo, e.Altezza, Gruppo72(e.HAlign), Gruppo73(e.VAlign));
   const float a = GradiRad(e.Angolo);
   const float c = std::cos(a), s = std::sin(a);
-  // Box along the text line: u from u0 to u0 + w, v from v0 to v0 + h.
-  const float u0 = e.HAlign == 1 ? -w / 2 : e.HAlign == 2 ? -w : 0;
-  const float v0 = e.VAlign == 1 ? -h / 2 : e.VAlign == 2 ? -h : 0;
+  const float u0 = static_cast<float>(r.U0), w = static_cast<float>(r.Larghezza);
+  const float v0 = static_cast<float>(r.Base - kDiscesaTesto * r.Altezza), v1 = static_cast<float>(r.Base + r.Altezza);
   for (const float u : {u0, u0 + w})
-    for (const float v : {v0, v0 + h}) l.Includi(e.X1 + c * u - s * v, e.Y1 + s * u + c * v);
+    for (const float v : {v0, v1}) l.Includi(e.X1 + c * u - s * v, e.Y1 + s * u + c * v);
 }
 
 }  // namespace
@@ -89,23 +83,22 @@ LimitiDisegno RegistroDisegno::Limiti() const {
   return l;
 }
 
-void UscitaDxfRegistra::LineaDXF(float x1, float y1, float x2, float y2,
-                                 const std::string& layer, int tipoLinea) {
+void UscitaDxfRegistra::LineaDXF(float x1, float y1, float x2, float y2, const std::string& layer,
+                                 TipoLinea tipo) {
   EntitaDxf e;
   e.Tipo = EntitaDxf::Linea;
   e.X1 = x1, e.Y1 = y1, e.X2 = x2, e.Y2 = y2;
   e.Layer = layer;
-  e.TipoLinea = tipoLinea;
+  e.Tratto = tipo;
   Entita.push_back(e);
 }
 
-void UscitaDxfRegistra::CerchioDXF(float x, float y, float r, const std::string& layer,
-                                   int tipoLinea) {
+void UscitaDxfRegistra::CerchioDXF(float x, float y, float r, const std::string& layer, TipoLinea tipo) {
   EntitaDxf e;
   e.Tipo = EntitaDxf::Cerchio;
   e.X1 = x, e.Y1 = y, e.R = r;
   e.Layer = layer;
-  e.TipoLinea = tipoLinea;
+  e.Tratto = tipo;
   Entita.push_back(e);
 }
 

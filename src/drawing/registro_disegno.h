@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/stili_disegno.h"
 #include "drawing/uscita_dxf.h"
 
 enum class TipoElemento { Linea, Cerchio, Testo, Quota };
@@ -16,17 +17,15 @@ struct Elemento {
   float XM1 = 0, YM1 = 0, XM2 = 0, YM2 = 0;  // dimension: measured points
   float Raggio = 0;                          // circle
   int Layer = 0;
-  int TipoLinea = 0;
+  TipoLinea Tratto = TipoLinea::DelLayer;    // line, circle
   std::string Testo;                         // text, or the dimension's figure
   int CodiceTesto = 0;                       // text size code 0..3
-  int HAlign = 0, VAlign = 0;
+  AllineaO HAlign = AllineaO::Inizio;
+  AllineaV VAlign = AllineaV::Basso;
   float Angolo = 0;                          // degrees
   float Altezza = 0;                         // text height for the target
+  bool Cifra = false;                        // text: a dimension's figure
 };
-
-// The width a text of that height takes along its line, estimated from its characters: wide
-// enough for the plan's font on the screen and for the usual CAD fonts.
-float LarghezzaTestoStimata(const std::string& testo, float altezza);
 
 // A rectangle in drawing units; empty until a point is taken in.
 struct LimitiDisegno {
@@ -43,7 +42,7 @@ class RegistroDisegno {
   // The first text element with exactly this content, or nullptr.
   const Elemento* TrovaTesto(const std::string& testo) const;
   // The rectangle that holds every element: line ends, whole circles, dimension lines and
-  // measured points, and each text's box estimated from its characters, height and alignment.
+  // measured points, and each text's box from Arial's widths, its height and alignment.
   LimitiDisegno Limiti() const;
 
   std::vector<Elemento> Elementi;
@@ -55,16 +54,16 @@ struct EntitaDxf {
   TipoEntita Tipo = Linea;
   float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, R = 0, Altezza = 0, Angolo = 0;
   std::string Layer, Contenuto;  // Contenuto: the text of a text entity
-  int TipoLinea = 0, HAlign = 0, VAlign = 0;
+  TipoLinea Tratto = TipoLinea::DelLayer;
+  int HAlign = 0, VAlign = 0;  // groups 72 and 73
   QuotaDxf2000 DatiQuota;
 };
 
 // Stands in for a DXF document where one is not needed (tests, dry runs).
 class UscitaDxfRegistra : public UscitaDxf {
  public:
-  void LineaDXF(float x1, float y1, float x2, float y2, const std::string& layer,
-                int tipoLinea) override;
-  void CerchioDXF(float x, float y, float r, const std::string& layer, int tipoLinea) override;
+  void LineaDXF(float x1, float y1, float x2, float y2, const std::string& layer, TipoLinea tipo) override;
+  void CerchioDXF(float x, float y, float r, const std::string& layer, TipoLinea tipo) override;
   void TestoDXF(const std::string& layer, const std::string& testo, float x, float y,
                 float altezza, float angolo, int hAlign, int vAlign) override;
   void QuotaDXF2000(const QuotaDxf2000& quota, const ParametriDxf& trasformazione) override;

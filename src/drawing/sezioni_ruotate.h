@@ -2,6 +2,7 @@
 #pragma once
 
 #include "drawing/destinazione.h"
+#include "drawing/stili_disegno.h"
 #include "model/codici.h"
 
 struct Progetto;
@@ -17,8 +18,8 @@ struct Riferimento {
 // xr = c x - s y and yrNeg = -(s x + c y): the caller subtracts yrNeg from its origin's y.
 void RuotaPunto(float c, float s, float x, float y, float& xr, float& yrNeg);
 // A line between two local points, rotated and moved to (x0, y0).
-void LineaRuotata(float x0, float y0, float c, float s, float x1, float y1, float x2, float y2,
-                  int layer, int tipoLinea, const Destinazione& dest);
+void LineaRuotata(float x0, float y0, float c, float s, float x1, float y1, float x2, float y2, int layer,
+                  TipoLinea tipoLinea, const Destinazione& dest);
 // A dimension whose line runs through the two rotated local points themselves.
 void QuotaRuotata(float x0, float y0, float c, float s, float x1, float y1, float x2, float y2,
                   const Destinazione& dest);
@@ -30,8 +31,8 @@ void QuotaRuotata(float x0, float y0, float c, float s, float x1, float y1, floa
 // The drawing point of a local point of the frame.
 void PuntoRif(const Riferimento& r, float u, float v, float& x, float& y);
 // A line between two local points of the frame.
-void LineaRif(const Riferimento& r, float u1, float v1, float u2, float v2, int layer,
-              int tipoLinea, const Destinazione& dest);
+void LineaRif(const Riferimento& r, float u1, float v1, float u2, float v2, int layer, TipoLinea tipoLinea,
+              const Destinazione& dest);
 
 // The frame of the third section view of a state whose view row is at (x0, y0): tilted by the
 // roof pitch on a pitched roof, level otherwise; its origin lies (LatoY - 30) s below y0.

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "drawing/stili_disegno.h"
+
 // The DXF transform and dialect of one export: drawing units (cm, Y upwards) become DXF units
 // as (Offset + x) x ScalaDXF; text heights scale by FattoreDXF.
 struct ParametriDxf {
@@ -30,10 +32,22 @@ struct QuotaDxf2000 {
   int unita = 1;            // unit divisor selector 0, 1, 2 (0.5, 1, 2)
   std::string stile;        // dimension style name ("SC25", "Ferri25")
   int coloreTesto = 0;      // AutoCAD colour index of the text layer (0: the dimension's own)
-  // Drawing units: the figure's move from the line's middle along the line, towards the right
-  // end (the upper one of a vertical line), so that no line of the drawing crosses it.
+  // Drawing units: where the figure's anchor stands from the line's middle, along the line
+  // towards its right end (the upper one of a vertical line) and across it towards the
+  // figure's top; with a leader from (xr1, yr1) to (xr2, yr2) where it stands off the line.
   float spostamentoTesto = 0;
+  float scostoTesto = 0;
+  bool richiamo = false;
+  float xr1 = 0, yr1 = 0, xr2 = 0, yr2 = 0;
 };
+
+// The R2000 arrow block is drawn for a unit size and scaled by FattoreDXF x the arrow scale:
+// its tick reaches kTaccaFreccia off the dimension line, its dot has the radius
+// kPuntoFreccia, and a figure standing on the line lies kScostoCifraFreccia off it, in those
+// units.
+constexpr float kTaccaFreccia = 15;
+constexpr float kPuntoFreccia = 1.5f;
+constexpr float kScostoCifraFreccia = 4;
 
 // What a DXF document receives from one drawing pass. Coordinates of lines, circles and texts
 // are already in DXF units, heights already scaled and layer names resolved; text is UTF-8
@@ -41,10 +55,8 @@ struct QuotaDxf2000 {
 class UscitaDxf {
  public:
   virtual ~UscitaDxf() = default;
-  virtual void LineaDXF(float x1, float y1, float x2, float y2, const std::string& layer,
-                        int tipoLinea) = 0;
-  virtual void CerchioDXF(float x, float y, float r, const std::string& layer,
-                          int tipoLinea) = 0;
+  virtual void LineaDXF(float x1, float y1, float x2, float y2, const std::string& layer, TipoLinea tipo) = 0;
+  virtual void CerchioDXF(float x, float y, float r, const std::string& layer, TipoLinea tipo) = 0;
   // hAlign goes to group 72, vAlign (already 1 bottom, 2 middle, 3 top) to group 73.
   virtual void TestoDXF(const std::string& layer, const std::string& testo, float x, float y,
                         float altezza, float angolo, int hAlign, int vAlign) = 0;

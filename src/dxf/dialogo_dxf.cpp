@@ -8,7 +8,9 @@
 #include "dxf/esportazione_dxf.h"
 #include "model/cartelle.h"
 #include "model/codifica.h"
+#include "model/comandi_file.h"
 #include "model/dominio.h"
+#include "model/file_progetto.h"
 #include "model/formato.h"
 #include "model/stato.h"
 
@@ -84,4 +86,42 @@ std::vector<std::string> ElencoDXFRipreso(const std::vector<std::string>& elenco
     ripreso.push_back(*file);
   }
   return ripreso;
+}
+
+namespace {
+
+// Two names of one folder (a link, a trailing separator); false when either cannot be reached.
+bool StessaCartella(const std::string& a, const std::string& b) {
+  if (a.empty() || b.empty()) return false;
+  std::error_code e;
+  return std::filesystem::equivalent(PercorsoSistema(a), PercorsoSistema(b), e) && !e;
+}
+
+}  // namespace
+
+AperturaFrmDXF AperturaDXF(const Progetto& p) {
+  AperturaFrmDXF a;
+  a.Cartella = CartellaInizialeDialogo(p);
+  a.File = FileProgettoCartella(a.Cartella);
+  a.ApertoNeiFile = IndiceProgettoAperto(p, a.Cartella, a.File);
+  const std::vector<std::string> ultimo =
+      StessaCartella(p.CartellaElencoDXF, a.Cartella) ? ElencoDXFRipreso(p.ElencoFileDXF, a.File)
+                                                      : std::vector<std::string>{};
+  // The last drawing's list never stands in for the project that is open: a file written from
+  // it would be another project's drawing.
+  if (Anonimo(p.NomeFile) || IndiceProgettoAperto(p, a.Cartella, ultimo) >= 0)
+    a.Elenco = ultimo;
+  else if (a.ApertoNeiFile >= 0)
+    a.Elenco = {a.File[static_cast<size_t>(a.ApertoNeiFile)]};
+  a.Aperto = IndiceProgettoAperto(p, a.Cartella, a.Elenco);
+  a.Avviso = AvvisoProgettoApertoDXF(p);
+  return a;
+}
+
+std::string AvvisoProgettoApertoDXF(const Progetto& p) {
+  if (!ProgettoModificato(p)) return {};
+  if (Anonimo(p.NomeFile))
+    return "Il progetto aperto non è salvato in un file: per disegnarlo nel file DXF verrà chiesto di salvarlo.";
+  return "Il progetto aperto ha modifiche che il file " + TitoloFile(p.NomeFile) +
+         " non contiene ancora: il file DXF lo disegna come è ora sullo schermo.";
 }

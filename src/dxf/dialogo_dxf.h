@@ -41,5 +41,26 @@ void AggiungiFileDXF(std::vector<std::string>& lista, const std::vector<std::str
 std::vector<std::string> ElencoDXFRipreso(const std::vector<std::string>& elenco,
                                           const std::vector<std::string>& fileCartella);
 
+// What the dialog opens on.
+struct AperturaFrmDXF {
+  std::string Cartella;              // the folder shown (CartellaInizialeDialogo: the project's)
+  std::vector<std::string> File;     // its project files
+  std::vector<std::string> Elenco;   // the export list
+  int Aperto = -1;                   // the open project's file in Elenco, -1 none
+  int ApertoNeiFile = -1;            // the same in File
+  std::string Avviso;                // AvvisoProgettoApertoDXF
+};
+
+// The dialog starts from the project that is open: its folder, its file listed for the drawing
+// and selected. The list of the last DXF written comes back only beside it (read from this
+// folder, and holding the open project's file, or with an untitled project open); otherwise the
+// list is the open project's file alone.
+AperturaFrmDXF AperturaDXF(const Progetto& p);
+
+// What the dialog says of the open project: when it holds changes its file does not, that the
+// drawing shows it as the screen does (a titled project) or that it must be saved to be drawn
+// (an untitled one); empty otherwise.
+std::string AvvisoProgettoApertoDXF(const Progetto& p);
+
 // The print-scale help shown by "?".
 extern const char* const kGuidaStampa;

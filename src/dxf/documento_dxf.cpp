@@ -20,18 +20,18 @@ DocumentoDxf::DocumentoDxf(int formatoR12) : dialetto_{formatoR12 != 0} {
 }
 
 void DocumentoDxf::LineaDXF(float x1, float y1, float x2, float y2, const std::string& layer,
-                            int tipoLinea) {
+                            TipoLinea tipo) {
   // A line of no length draws nothing a reader can show, or a dot where it shows one.
   if (x1 == x2 && y1 == y2) return;
-  if (!scritte_.NuovaLinea(x1, y1, x2, y2, layer, tipoLinea)) return;
-  ScriviLinea(entita_, handle_, dialetto_, x1, y1, x2, y2, layer, tipoLinea);
+  if (!scritte_.NuovaLinea(x1, y1, x2, y2, layer, tipo)) return;
+  ScriviLinea(entita_, handle_, dialetto_, x1, y1, x2, y2, layer, tipo);
   estensione_.Punto(x1, y1);
   estensione_.Punto(x2, y2);
 }
 
-void DocumentoDxf::CerchioDXF(float x, float y, float r, const std::string& layer, int tipoLinea) {
-  if (!scritte_.NuovoCerchio(x, y, r, layer, tipoLinea)) return;
-  ScriviCerchio(entita_, handle_, dialetto_, x, y, r, layer, tipoLinea);
+void DocumentoDxf::CerchioDXF(float x, float y, float r, const std::string& layer, TipoLinea tipo) {
+  if (!scritte_.NuovoCerchio(x, y, r, layer, tipo)) return;
+  ScriviCerchio(entita_, handle_, dialetto_, x, y, r, layer, tipo);
   estensione_.Cerchio(x, y, r);
 }
 

@@ -18,9 +18,8 @@ class DocumentoDxf : public UscitaDxf {
  public:
   explicit DocumentoDxf(int formatoR12);
 
-  void LineaDXF(float x1, float y1, float x2, float y2, const std::string& layer,
-                int tipoLinea) override;
-  void CerchioDXF(float x, float y, float r, const std::string& layer, int tipoLinea) override;
+  void LineaDXF(float x1, float y1, float x2, float y2, const std::string& layer, TipoLinea tipo) override;
+  void CerchioDXF(float x, float y, float r, const std::string& layer, TipoLinea tipo) override;
   void TestoDXF(const std::string& layer, const std::string& testo, float x, float y,
                 float altezza, float angolo, int hAlign, int vAlign) override;
   void QuotaDXF2000(const QuotaDxf2000& quota, const ParametriDxf& trasformazione) override;

@@ -213,9 +213,20 @@ void EmettitoreDxf::Codice(int codice) {
     std::memcpy(Spazio(5), kCodici.righe[codice], 5);
     return;
   }
+  CodiceNudo(codice);
+}
+
+void EmettitoreDxf::CodiceNudo(int codice) {
   char buffer[16];
   const auto r = std::to_chars(buffer, buffer + sizeof buffer, codice);
   Riga(std::string_view(buffer, static_cast<size_t>(r.ptr - buffer)));
+}
+
+void EmettitoreDxf::GruppiNudi(std::initializer_list<std::pair<int, std::string_view>> gruppi) {
+  for (const auto& [codice, valore] : gruppi) {
+    CodiceNudo(codice);
+    Riga(valore);
+  }
 }
 
 void EmettitoreDxf::GruppoNumero(int codice, float valore) {

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // Collects the lines of a DXF document (or of one part of it) in memory. Every line ends with
 // CR LF; text values arrive as UTF-8 and are stored as Windows-1252 ("Ø" becomes 0xD8), so the
@@ -31,6 +32,12 @@ class EmettitoreDxf {
     Codice(codice);
     Riga(valore);
   }
+  // Several group pairs in order, codes as Codice writes them, values as given.
+  void Gruppi(std::initializer_list<std::pair<int, std::string_view>> gruppi) {
+    for (const auto& [codice, valore] : gruppi) Gruppo(codice, valore);
+  }
+  // The same with the codes bare ("0", "70"), as some records of the reference files spell them.
+  void GruppiNudi(std::initializer_list<std::pair<int, std::string_view>> gruppi);
   // Code and a value in free number format: at most 7 significant digits, no trailing zeros.
   void GruppoNumero(int codice, float valore);
   // Code and a value with exactly `decimali` decimals, as FormatoNum writes it (the float's
@@ -75,6 +82,8 @@ class EmettitoreDxf {
     return d;
   }
   void Cresci(size_t n);
+  // A group code line without padding.
+  void CodiceNudo(int codice);
 
   mutable std::string testo_;  // the first usati_ bytes are the text
   size_t usati_ = 0;

@@ -2,6 +2,7 @@
 #include "dxf/entita_dxf.h"
 
 #include <string>
+#include <tuple>
 
 #include "dxf/emettitore_dxf.h"
 #include "dxf/estensione_dxf.h"
@@ -29,12 +30,19 @@ void Punto(EmettitoreDxf& out, int codiceX, float x, float y, std::string_view z
   out.Gruppo(codiceX + 20, z);
 }
 
-void TipoLinea(EmettitoreDxf& out, int tipoLinea) {
-  switch (tipoLinea) {
-    case 1: out.Gruppo(6, "DASHED"); break;
-    case 2: out.Gruppo(6, "Continuous"); break;
-    case 3: out.Gruppo(6, "DASHED2"); break;
-    default: break;  // the layer's own line type
+void ScriviTipoLinea(EmettitoreDxf& out, TipoLinea tipo) {
+  switch (tipo) {
+    case TipoLinea::Tratteggiata:
+      out.Gruppo(6, "DASHED");
+      break;
+    case TipoLinea::Continua:
+      out.Gruppo(6, "Continuous");
+      break;
+    case TipoLinea::Tratteggiata2:
+      out.Gruppo(6, "DASHED2");
+      break;
+    case TipoLinea::DelLayer:
+      break;  // the layer's own line type
   }
 }
 
@@ -62,18 +70,52 @@ void TestoConSegni(EmettitoreDxf& out, std::string_view utf8) {
   out.Testo(testo);
 }
 
-void ScriviLinea(EmettitoreDxf& out, StatoHandle& handle, DialettoDxf dialetto, float x1, float y1,
-                 float x2, float y2, std::string_view layer, int tipoLinea) {
-  Testa(out, handle, dialetto, "LINE", layer, "AcDbLine");
-  TipoLinea(out, tipoLinea);
-  Punto(out, 10, x1, y1, "0");
-  Punto(out, 11, x2, y2, "0");
+void ScriviLinea(EmettitoreDxf& out, StatoHandle& handle, DialettoDxf dialetto,
+                 const FormaLinea& forma, float x1, float y1, float x2, float y2,
+                 std::string_view layer) {
+  if (dialetto.R12) {
+    out.Gruppo(0, "LINE");
+    out.Codice(8);
+    out.Testo(layer);
+  } else {
+    TestaEntita2000(out, "LINE", handle.NuovoHandle(), forma.proprietario, layer);
+  }
+  if (forma.colore) out.GruppoIntero(62, *forma.colore);
+  if (forma.spessore) out.GruppoIntero(370, *forma.spessore);
+  if (!dialetto.R12) out.Gruppo(100, "AcDbLine");
+  ScriviTipoLinea(out, forma.tipo);
+  for (const auto& [codice, x, y] : {std::tuple{10, x1, y1}, std::tuple{11, x2, y2}}) {
+    if (forma.decimali < 0) {
+      out.GruppoNumero(codice, x);
+      out.GruppoNumero(codice + 10, y);
+    } else {
+      out.GruppoFisso(codice, x, forma.decimali);
+      out.GruppoFisso(codice + 10, y, forma.decimali);
+    }
+    out.Gruppo(codice + 20, forma.z);
+  }
 }
 
-void ScriviCerchio(EmettitoreDxf& out, StatoHandle& handle, DialettoDxf dialetto, float x, float y,
-                   float r, std::string_view layer, int tipoLinea) {
+void ScriviLinea(EmettitoreDxf& out, StatoHandle& handle, DialettoDxf dialetto, float x1, float y1, float x2,
+                 float y2, std::string_view layer, TipoLinea tipo) {
+  FormaLinea forma;
+  forma.proprietario = StatoHandle::HandleModelSpace;
+  forma.tipo = tipo;
+  ScriviLinea(out, handle, dialetto, forma, x1, y1, x2, y2, layer);
+}
+
+FormaLinea LineaDiBlocco(std::string_view proprietario) {
+  FormaLinea forma;
+  forma.proprietario = proprietario;
+  forma.decimali = 8;
+  forma.z = "0.0";
+  return forma;
+}
+
+void ScriviCerchio(EmettitoreDxf& out, StatoHandle& handle, DialettoDxf dialetto, float x, float y, float r,
+                   std::string_view layer, TipoLinea tipo) {
   Testa(out, handle, dialetto, "CIRCLE", layer, "AcDbCircle");
-  TipoLinea(out, tipoLinea);
+  ScriviTipoLinea(out, tipo);
   Punto(out, 10, x, y, "0");
   out.GruppoNumero(40, r);
 }

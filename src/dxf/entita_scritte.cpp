@@ -59,16 +59,17 @@ uint32_t EntitaScritte::IndiceLayer(std::string_view layer) {
 }
 
 bool EntitaScritte::NuovaLinea(float x1, float y1, float x2, float y2, std::string_view layer,
-                               int tipoLinea) {
+                               TipoLinea tipo) {
   if (x2 < x1 || (x2 == x1 && y2 < y1)) {
     std::swap(x1, x2);
     std::swap(y1, y2);
   }
-  return Nuova({Tipo(1, IndiceLayer(layer), tipoLinea), {Bit(x1), Bit(y1), Bit(x2), Bit(y2), 0, 0}});
+  return Nuova(
+      {Tipo(1, IndiceLayer(layer), static_cast<int>(tipo)), {Bit(x1), Bit(y1), Bit(x2), Bit(y2), 0, 0}});
 }
 
-bool EntitaScritte::NuovoCerchio(float x, float y, float r, std::string_view layer, int tipoLinea) {
-  return Nuova({Tipo(2, IndiceLayer(layer), tipoLinea), {Bit(x), Bit(y), Bit(r), 0, 0, 0}});
+bool EntitaScritte::NuovoCerchio(float x, float y, float r, std::string_view layer, TipoLinea tipo) {
+  return Nuova({Tipo(2, IndiceLayer(layer), static_cast<int>(tipo)), {Bit(x), Bit(y), Bit(r), 0, 0, 0}});
 }
 
 bool EntitaScritte::NuovoTesto(std::string_view layer, std::string_view testo, float x, float y,

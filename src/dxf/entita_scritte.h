@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "drawing/stili_disegno.h"
+
 // Plans draw some edges twice (two members sharing a side) and a chain of dimensions draws its
 // joins once for each dimension that meets there: the document keeps one of each. Two entities
 // are the same when type, layer, line type or alignment and every coordinate, size and text
@@ -14,8 +16,8 @@
 class EntitaScritte {
  public:
   // True the first time a line is offered (either way round).
-  bool NuovaLinea(float x1, float y1, float x2, float y2, std::string_view layer, int tipoLinea);
-  bool NuovoCerchio(float x, float y, float r, std::string_view layer, int tipoLinea);
+  bool NuovaLinea(float x1, float y1, float x2, float y2, std::string_view layer, TipoLinea tipo);
+  bool NuovoCerchio(float x, float y, float r, std::string_view layer, TipoLinea tipo);
   bool NuovoTesto(std::string_view layer, std::string_view testo, float x, float y, float altezza,
                   float angolo, int hAlign, int vAlign);
 

@@ -220,10 +220,20 @@ std::optional<int> ProgettoApertoNelDisegno(Progetto& p, std::vector<std::string
 
 }  // namespace
 
-std::string NomeDXFProposto(const Progetto& p) {
-  if (!p.NomeFileDXF.empty()) return p.NomeFileDXF;
-  if (Anonimo(p.NomeFile)) return "Solaio001.DXF";
-  std::string nome = TitoloFile(p.NomeFile);
+std::string NomeDXFProposto(const Progetto& p, const std::vector<std::string>& elenco) {
+  std::vector<std::string> basi;
+  for (const std::string& nome : elenco) basi.push_back(BaseFileDXF(nome));
+  std::error_code e;
+  const bool stessoElenco = !p.NomeFileDXF.empty() && basi == p.ElencoFileDXF && !p.CartellaDXF.empty() &&
+                            std::filesystem::equivalent(PercorsoSistema(p.CartellaDXF),
+                                                        PercorsoSistema(p.CartellaElencoDXF), e) && !e;
+  if (stessoElenco) return p.NomeFileDXF;
+  // A drawing is named after the project it draws: the open one when it is listed, else the
+  // first listed.
+  const int aperto = IndiceProgettoAperto(p, p.CartellaDXF, elenco);
+  std::string nome = aperto >= 0      ? TitoloFile(p.NomeFile)
+                     : elenco.empty() ? (Anonimo(p.NomeFile) ? "Solaio001.QFS" : TitoloFile(p.NomeFile))
+                                      : elenco.front();
   // Capitals keep every character's length: the extension found there is the name's own.
   if (const size_t punto = MaiuscoloUtf8(nome).rfind(".QFS"); punto != std::string::npos && punto + 4 == nome.size())
     nome.erase(punto);
@@ -241,15 +251,18 @@ bool SalvaDXF(Progetto& p, const std::vector<std::string>& elencoScelto, Interfa
                  kAttenzione, IconaMessaggio::Esclamazione);
     return false;
   }
+  // Offered before the list is kept: the last drawing's name only for the same list again.
+  const std::string proposto = NomeDXFProposto(p, elenco);
   p.ElencoFileDXF.clear();
   for (const std::string& nome : elenco) p.ElencoFileDXF.push_back(BaseFileDXF(nome));
+  p.CartellaElencoDXF = p.CartellaDXF;
 
   DialogoFile d;
   d.Salva = true;
   d.Titolo = "Salva file DXF";
   d.Descrizione = "File Disegno (*.DXF)";
   d.Modello = "*.DXF;*.dxf";
-  d.NomeIniziale = NomeDXFProposto(p);
+  d.NomeIniziale = proposto;
   d.EstensionePredefinita = "DXF";
   d.ConfermaSovrascrittura = true;
   // The DXF file goes with the folder set in the dialog; the project's folder only without one.

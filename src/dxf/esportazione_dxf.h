@@ -48,10 +48,12 @@ std::optional<std::string> ValoreNonFinitoDxf(const std::string& documento);
 int IndiceProgettoAperto(const Progetto& p, const std::string& cartella,
                          const std::vector<std::string>& elenco);
 
-// The name the DXF save dialog offers: the last DXF written (NomeFileDXF), else the project's
-// own name with the extension ".DXF" ("Solaio001.DXF" for an untitled project), so that Salva is
-// ready at once.
-std::string NomeDXFProposto(const Progetto& p);
+// The name the DXF save dialog offers for drawing elenco (files of CartellaDXF), so that Salva is
+// ready at once: the last DXF written (NomeFileDXF) when elenco is the list it drew, from the
+// same folder; otherwise the name of the project drawn with the extension ".DXF": the open
+// project when it is listed, else the first file listed ("Solaio001.DXF" for an untitled
+// project and no list).
+std::string NomeDXFProposto(const Progetto& p, const std::vector<std::string>& elenco);
 
 // The whole run of the button "Salva file DXF". The open project is drawn as the screen shows
 // it wherever it goes in: listed with edits not yet saved, the user is asked to save it first

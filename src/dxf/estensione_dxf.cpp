@@ -24,46 +24,21 @@ void EstensioneDxf::Cerchio(float x, float y, float r) {
   Punto(x + a, y + a);
 }
 
-namespace {
-
-// A text's box relative to its alignment point: width w and height h along and across the
-// text, starting at u0 along and v0 across (v0 = 0 on the baseline).
-struct RiquadroTesto {
-  double u0, v0, w, h;
-};
-
-RiquadroTesto Riquadro(std::string_view utf8, float altezza, int hAlign, int vAlign) {
-  size_t caratteri = 0;
-  for (const char c : utf8) caratteri += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  // "%%c" is one sign on the page.
-  for (size_t k = utf8.find("%%"); k != std::string_view::npos; k = utf8.find("%%", k + 3))
-    caratteri -= std::min<size_t>(caratteri, 2);
-  const double h = std::fabs(altezza), w = 0.7 * h * static_cast<double>(caratteri);
-  const double u0 = hAlign == 1 || hAlign == 4 ? -w / 2 : hAlign == 2 ? -w : 0;
-  const double v0 = vAlign == 2 || hAlign == 4 ? -h / 2 : vAlign == 3 ? -h : 0;
-  return {u0, v0, w, h};
-}
-
-}  // namespace
-
 void EstensioneDxf::Testo(std::string_view utf8, float x, float y, float altezza, float angolo,
                           int hAlign, int vAlign) {
-  const RiquadroTesto r = Riquadro(utf8, altezza, hAlign, vAlign);
+  const RiquadroTesto r = RiquadroDxf(utf8, altezza, hAlign, vAlign);
   const double a = static_cast<double>(angolo) * M_PI / 180, c = std::cos(a), s = std::sin(a);
-  for (const double u : {r.u0, r.u0 + r.w})
-    for (const double v : {r.v0, r.v0 + r.h})
+  for (const double u : {r.U0, r.U0 + r.Larghezza})
+    for (const double v : {r.Base - r.Discesa, r.Base + r.Altezza})
       Punto(static_cast<float>(x + u * c - v * s), static_cast<float>(y + u * s + v * c));
 }
 
 InizioTestoDxf InizioTesto(std::string_view utf8, float x, float y, float altezza, float angolo,
                            int hAlign, int vAlign) {
   if (hAlign == 0 && vAlign == 0) return {x, y};
-  const RiquadroTesto r = Riquadro(utf8, altezza, hAlign, vAlign);
-  // Aligned on its bottom, a text's baseline stands the font's descent above the point: a
-  // reader that places the text by its first point would otherwise set it on the line it labels.
-  const double v0 = vAlign == 1 && hAlign != 4 ? kDiscesaTesto * std::fabs(altezza) : r.v0;
+  const RiquadroTesto r = RiquadroDxf(utf8, altezza, hAlign, vAlign);
   const double a = static_cast<double>(angolo) * M_PI / 180, c = std::cos(a), s = std::sin(a);
-  return {static_cast<float>(x + r.u0 * c - v0 * s), static_cast<float>(y + r.u0 * s + v0 * c)};
+  return {static_cast<float>(x + r.U0 * c - r.Base * s), static_cast<float>(y + r.U0 * s + r.Base * c)};
 }
 
 InquadraturaDxf Inquadratura(const EstensioneDxf& e, float fattoreDXF) {

@@ -3,13 +3,15 @@
 
 #include <string_view>
 
+#include "drawing/metrica_testo.h"
+
 // The box of everything written into a document, in DXF units, grown entity by entity.
 class EstensioneDxf {
  public:
   void Punto(float x, float y);
   void Cerchio(float x, float y, float r);
-  // A text's box estimated from its characters: each about 0.7 heights wide (proportional
-  // fonts run narrower), placed by the justification codes of groups 72 and 73 and rotated.
+  // A text's box from Arial's widths, placed by the justification codes of groups 72 and 73
+  // and rotated.
   void Testo(std::string_view utf8, float x, float y, float altezza, float angolo, int hAlign,
              int vAlign);
 
@@ -25,11 +27,8 @@ class EstensioneDxf {
 };
 
 // Where a text's baseline starts (group 10) when (x, y) is its alignment point (group 11), from
-// the same width estimate: readers that place a text by its first point draw it where those
-// that align it do.
-// The descent of the text font under the baseline, in text heights (a height being the capital
-// letters' height): Arial's 0.199 em under capitals of 0.716 em.
-constexpr double kDiscesaTesto = 0.19875 / 0.71578125;
+// Arial's widths: readers that place a text by its first point draw it where those that align
+// it do.
 struct InizioTestoDxf {
   float x = 0, y = 0;
 };

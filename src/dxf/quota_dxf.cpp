@@ -99,13 +99,12 @@ void ScriviQuota2000(EmettitoreDxf& entita, EmettitoreDxf& blocchi, StatoHandle&
   b.Gruppo(3, nome);
   b.Gruppo(1, "");
 
-  if (q.tipoFreccia < 1) {
-    TestaEntita2000(b, "LINE", handle.NuovoHandle(), hB, q.layerQuota);
-    b.Gruppo(370, "    -2");
-    b.Gruppo(100, "AcDbLine");
-    Punto8(b, 10, {p0.x + s * ca, p0.y + s * sa}, "0.0");
-    Punto8(b, 11, {p1.x - s * ca, p1.y - s * sa}, "0.0");
-  }
+  // The block's lines take the line weight of the dimension that shows them.
+  FormaLinea linea = LineaDiBlocco(hB);
+  linea.spessore = -2;
+  if (q.tipoFreccia < 1)
+    ScriviLinea(b, handle, DialettoDxf{}, linea, p0.x + s * ca, p0.y + s * sa, p1.x - s * ca,
+                p1.y - s * sa, q.layerQuota);
 
   const std::string dimensione = FormatoNum(s, 8);
   auto inserto = [&](Punto p, float rotazione) {
@@ -122,28 +121,27 @@ void ScriviQuota2000(EmettitoreDxf& entita, EmettitoreDxf& blocchi, StatoHandle&
 
   std::string testo;
   Punto q2{(p0.x + p1.x) / 2, (p0.y + p1.y) / 2};
-  // Moved along the line where a line of the drawing would cross the figure at the middle.
-  const bool spostato = q.spostamentoTesto != 0;
-  if (spostato) {
-    const float lato = Distanza(p0.x, p0.y, p1.x, p1.y);
-    q2.x += q.spostamentoTesto * t.ScalaDXF * (p1.x - p0.x) / lato;
-    q2.y += q.spostamentoTesto * t.ScalaDXF * (p1.y - p0.y) / lato;
-  }
+  // Where the drawing placed the figure, clear of its lines and texts: along the line and off it.
+  const bool spostato = q.spostamentoTesto != 0 || q.richiamo;
+  q2.x += q.spostamentoTesto * t.ScalaDXF * ca;
+  q2.y += q.spostamentoTesto * t.ScalaDXF * sa;
   int attacco = 5;
   if (q.tipoFreccia >= 1) {
     testo = FormatoNum(m, 0);
   } else {
     testo = TestoMisuraQuota(m, q.decimali);
-    const float lunghezzaTesto = static_cast<float>(testo.size()) * q.altezzaTesto;
-    const float linea = t.ScalaDXF * m * static_cast<float>(q.unita);
-    const float scosta = ScostoCifraDxf2000(linea, lunghezzaTesto, t.FattoreDXF);
-    q2.x += -scosta * sa;
-    q2.y += scosta * ca;
+    q2.x += -q.scostoTesto * t.ScalaDXF * sa;
+    q2.y += q.scostoTesto * t.ScalaDXF * ca;
     attacco = 8;
+  }
+  if (q.richiamo) {
+    ScriviLinea(b, handle, DialettoDxf{}, linea, t.XDxf(q.xr1), t.YDxf(q.yr1), t.XDxf(q.xr2),
+                t.YDxf(q.yr2), q.layerQuota);
+    estensione.Punto(t.XDxf(q.xr2), t.YDxf(q.yr2));
   }
   // The measured points, the arrows' ticks and the figure are what the block shows.
   for (const Punto p : {q0, q1}) estensione.Punto(p.x, p.y);
-  for (const Punto p : {p0, p1}) estensione.Cerchio(p.x, p.y, 15 * s);
+  for (const Punto p : {p0, p1}) estensione.Cerchio(p.x, p.y, kTaccaFreccia * s);
   const int verticale = attacco == 8 ? 0 : 2;  // on the baseline (beside the line) or its middle
   estensione.Testo(testo, q2.x, q2.y, q.altezzaTesto, gradi, 1, verticale);
   // The text in its own colour, as the style gives it to readers that rebuild the dimension;

@@ -14,7 +14,8 @@ struct StatoHandle;
 std::string TestoMisuraQuota(float misura, int decimali);
 
 // Writes the block "*D"n into blocchi and the DIMENSION that shows it into entita, drawing 11
-// handles with arrows and 10 without, and adds what it draws to estensione. The definition
+// handles with arrows and 10 without (one more for a leader to the figure), and adds what it
+// draws to estensione. The figure stands where the drawing placed it. The definition
 // points lie on the measured points and the dimension line; the entity carries, as overrides,
 // what its style sets apart from the header's default style. A dimension shorter than 0.0001
 // writes nothing.

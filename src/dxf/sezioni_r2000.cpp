@@ -22,25 +22,31 @@ constexpr std::string_view kDimAssoc =
 
 // ---- TABLES ----
 
-void TestaTabella(EmettitoreDxf& out, std::string_view codiceNome, std::string_view nome,
-                  std::string_view handle) {
-  out.Righe({"  0", "TABLE", codiceNome, nome, "  5", handle, "330", "0", "100", "AcDbSymbolTable"});
+// A table's head. The code of the name stands bare in some tables, as the reference files have it.
+void TestaTabella(EmettitoreDxf& out, std::string_view nome, std::string_view handle,
+                  bool nomeNudo = false) {
+  out.Gruppo(0, "TABLE");
+  if (nomeNudo)
+    out.GruppiNudi({{2, nome}});
+  else
+    out.Gruppo(2, nome);
+  out.Gruppi({{5, handle}, {330, "0"}, {100, "AcDbSymbolTable"}});
 }
 
 // The active view: centred on what is drawn, tall enough to show it whole at the viewport's aspect.
 void ScriviVportDXF(EmettitoreDxf& out, const InquadraturaDxf& q) {
-  TestaTabella(out, "  2", "VPORT", "8");
-  out.Righe({" 70", "     1", "  0", "VPORT", "  5", StatoHandle::HandleVport, "330", "8", "100",
-             "AcDbSymbolTableRecord", "100", "AcDbViewportTableRecord", "  2", "*Active"});
+  TestaTabella(out, "VPORT", "8");
+  out.Gruppi({{70, "     1"}, {0, "VPORT"}, {5, StatoHandle::HandleVport}, {330, "8"},
+              {100, "AcDbSymbolTableRecord"}, {100, "AcDbViewportTableRecord"}, {2, "*Active"}});
   ScriviVistaAttiva(out, q);
-  out.Righe({"281", "     0", " 65", "     1", "110", "0.0", "120", "0.0", "130", "0.0", "111",
-             "1.0", "121", "0.0", "131", "0.0", "112", "0.0", "122", "1.0", "132", "0.0", " 79",
-             "     0", "146", "0.0", "  0", "ENDTAB"});
+  out.Gruppi({{281, "     0"}, {65, "     1"}, {110, "0.0"}, {120, "0.0"}, {130, "0.0"},
+              {111, "1.0"}, {121, "0.0"}, {131, "0.0"}, {112, "0.0"}, {122, "1.0"}, {132, "0.0"},
+              {79, "     0"}, {146, "0.0"}, {0, "ENDTAB"}});
 }
 
 void ScriviTipiLineaDXF(EmettitoreDxf& out, StatoHandle& handle) {
-  TestaTabella(out, "  2", "LTYPE", "5");
-  out.Righe({" 70", "     5"});
+  TestaTabella(out, "LTYPE", "5");
+  out.Gruppo(70, "     5");
   struct Tipo {
     std::string_view nome, descrizione, trattini, lunghezza, t1, t2;
   };
@@ -52,54 +58,54 @@ void ScriviTipiLineaDXF(EmettitoreDxf& out, StatoHandle& handle) {
       {"DASHED", "__ __ __ __ __ __ __ __ __ __ __ __ __ __ __ __", "     2", "40.0", "25.0", "-15.0"},
   };
   for (const Tipo& t : tipi) {
-    out.Righe({"  0", "LTYPE", "  5", handle.NuovoHandle(), "330", "5", "100",
-               "AcDbSymbolTableRecord", "100", "AcDbLinetypeTableRecord", "  2", t.nome, " 70",
-               "     0", "  3", t.descrizione, " 72", "    65", " 73", t.trattini, " 40",
-               t.lunghezza});
+    out.Gruppi({{0, "LTYPE"}, {5, handle.NuovoHandle()}, {330, "5"}, {100, "AcDbSymbolTableRecord"},
+                {100, "AcDbLinetypeTableRecord"}, {2, t.nome}, {70, "     0"}, {3, t.descrizione},
+                {72, "    65"}, {73, t.trattini}, {40, t.lunghezza}});
     for (const auto trattino : {t.t1, t.t2})
-      if (!trattino.empty()) out.Righe({" 49", trattino, " 74", "     0"});
+      if (!trattino.empty()) out.Gruppi({{49, trattino}, {74, "     0"}});
   }
-  out.Righe({"  0", "ENDTAB"});
+  out.Gruppo(0, "ENDTAB");
 }
 
 void ScriviLayerDXF(EmettitoreDxf& out, StatoHandle& handle, std::string_view nome, int colore,
                     std::string_view tipoLinea) {
-  out.Righe({"  0", "LAYER", "  5", handle.NuovoHandle(), "330", "2", "100",
-             "AcDbSymbolTableRecord", "100", "AcDbLayerTableRecord", "  2"});
+  out.Gruppi({{0, "LAYER"}, {5, handle.NuovoHandle()}, {330, "2"}, {100, "AcDbSymbolTableRecord"},
+              {100, "AcDbLayerTableRecord"}});
+  out.Codice(2);
   out.Testo(nome);
-  if (nome == "Defpoints") out.Righe({" 290", "     0"});  // never plotted
-  out.Righe({" 70", "     0"});
+  // Never plotted; the code stands with a blank before it, as the reference files have it.
+  if (nome == "Defpoints") out.Righe({" 290", "     0"});
+  out.Gruppo(70, "     0");
   out.GruppoIntero(62, colore);
-  out.Righe({"  6", tipoLinea, "370", "    -3", "390", StatoHandle::HandleNormal});
+  out.Gruppi({{6, tipoLinea}, {370, "    -3"}, {390, StatoHandle::HandleNormal}});
 }
 
 void ScriviStileTestoDXF(EmettitoreDxf& out) {
-  TestaTabella(out, "  2", "STYLE", "3");
-  out.Righe({" 70", "     1", "  0", "STYLE", "  5", StatoHandle::HandleStile, "330", "3", "100",
-             "AcDbSymbolTableRecord", "100", "AcDbTextStyleTableRecord", "  2", "Standard", " 70",
-             "     0", " 40", "0.0", " 41", "1.0", " 50", "0.0", " 71", "     0", " 42", "2.5",
-             "  3", "arial.ttf", "  4", "", "1001", "ACAD", "1000", "Arial", "1071", "    34",
-             "  0", "ENDTAB"});
+  TestaTabella(out, "STYLE", "3");
+  out.Gruppi({{70, "     1"}, {0, "STYLE"}, {5, StatoHandle::HandleStile}, {330, "3"},
+              {100, "AcDbSymbolTableRecord"}, {100, "AcDbTextStyleTableRecord"}, {2, "Standard"},
+              {70, "     0"}, {40, "0.0"}, {41, "1.0"}, {50, "0.0"}, {71, "     0"}, {42, "2.5"},
+              {3, "arial.ttf"}, {4, ""}, {1001, "ACAD"}, {1000, "Arial"}, {1071, "    34"},
+              {0, "ENDTAB"}});
 }
 
 void ScriviAppIdDXF(EmettitoreDxf& out, StatoHandle& handle) {
-  TestaTabella(out, "  2", "APPID", "9");
-  out.Righe({" 70", "     9"});
+  TestaTabella(out, "APPID", "9");
+  out.Gruppo(70, "     9");
   for (const std::string_view nome :
        {"ACAD", "ACAD_PSEXT", "ACADANNOPO", "ACADANNOTATIVE", "ACAD_DSTYLE_DIMJAG",
         "ACAD_DSTYLE_DIMTALN", "ACAD_MLEADERVER", "ACAD_NAV_VCDISPLAY",
         "ACAD_EXEMPT_FROM_CAD_STAND"})
-    out.Righe({"  0", "APPID", "  5", handle.NuovoHandle(), "330", "9", "100",
-               "AcDbSymbolTableRecord", "100", "AcDbRegAppTableRecord", "  2", nome, " 70",
-               "     0"});
-  out.Righe({"  0", "ENDTAB"});
+    out.Gruppi({{0, "APPID"}, {5, handle.NuovoHandle()}, {330, "9"}, {100, "AcDbSymbolTableRecord"},
+                {100, "AcDbRegAppTableRecord"}, {2, nome}, {70, "     0"}});
+  out.Gruppo(0, "ENDTAB");
 }
 
 // A dimension style record, its values from the style's variables at the unit factor f.
 void ScriviStileQuotaDXF(EmettitoreDxf& out, const std::string& handle, const StileQuota& s,
                          float f, int coloreTesto) {
-  out.Righe({"  0", "DIMSTYLE", "105", handle, "330", "A", "100", "AcDbSymbolTableRecord", "100",
-             "AcDbDimStyleTableRecord", "  2", s.nome, " 70", "     0"});
+  out.Gruppi({{0, "DIMSTYLE"}, {105, handle}, {330, "A"}, {100, "AcDbSymbolTableRecord"},
+              {100, "AcDbDimStyleTableRecord"}, {2, s.nome}, {70, "     0"}});
   // The arrow block's name is kept as a copy: the variables are a temporary of the loop.
   std::string freccia;
   for (const VariabileQuota& v : VariabiliStile(s, f, coloreTesto)) {
@@ -110,29 +116,29 @@ void ScriviStileQuotaDXF(EmettitoreDxf& out, const std::string& handle, const St
     out.Codice(v.codice);
     out.Riga(v.testo);
   }
-  out.Righe({"340", StatoHandle::HandleStile, "341", freccia, "342", freccia});
+  out.Gruppi({{340, StatoHandle::HandleStile}, {341, freccia}, {342, freccia}});
 }
 
 void ScriviDimStyleDXF(EmettitoreDxf& out, StatoHandle& handle, float f, const StratiDxf& strati) {
-  TestaTabella(out, "2", "DIMSTYLE", "A");
+  TestaTabella(out, "DIMSTYLE", "A", true);
   const std::string primo = handle.NuovoHandle();
   out.GruppoIntero(70, static_cast<int>(StiliQuota().size()));
-  out.Righe({"100", "AcDbDimStyleTable", " 71", "     0", "340", primo});
+  out.Gruppi({{100, "AcDbDimStyleTable"}, {71, "     0"}, {340, primo}});
   bool primoUsato = false;
   for (const StileQuota& s : StiliQuota()) {
     ScriviStileQuotaDXF(out, primoUsato ? handle.NuovoHandle() : primo, s, f,
                         strati.ColoriLayer[static_cast<size_t>(s.layerTesto)]);
     primoUsato = true;
   }
-  out.Righe({"  0", "ENDTAB"});
+  out.Gruppo(0, "ENDTAB");
 }
 
 void ScriviBlockRecordDXF(EmettitoreDxf& out, const StatoHandle& handle) {
-  TestaTabella(out, "2", "BLOCK_RECORD", "1");
-  out.Righe({"70", Allinea6(5 + handle.NumBlocchiQuota)});  // the five records below and *D0...
+  TestaTabella(out, "BLOCK_RECORD", "1", true);
+  out.GruppiNudi({{70, Allinea6(5 + handle.NumBlocchiQuota)}});  // the five records below and *D0...
   auto record = [&](std::string_view h, std::string_view nome, std::string_view layout) {
-    out.Righe({"  0", "BLOCK_RECORD", "  5", h, "330", "1", "100", "AcDbSymbolTableRecord", "100",
-               "AcDbBlockTableRecord", "  2", nome, "340", layout});
+    out.Gruppi({{0, "BLOCK_RECORD"}, {5, h}, {330, "1"}, {100, "AcDbSymbolTableRecord"},
+                {100, "AcDbBlockTableRecord"}, {2, nome}, {340, layout}});
   };
   record(StatoHandle::HandleModelSpace, "*Model_Space", StatoHandle::HandleLayoutModel);
   record(StatoHandle::HandlePaperSpace, "*Paper_Space", StatoHandle::HandleLayoutFoglio);
@@ -141,7 +147,7 @@ void ScriviBlockRecordDXF(EmettitoreDxf& out, const StatoHandle& handle) {
   record(StatoHandle::HandleNone, "_None", "0");
   for (int n = 0; n < handle.NumBlocchiQuota; ++n)
     record(handle.HandleBlocchiQuota[static_cast<size_t>(n)], "*D" + std::to_string(n), "0");
-  out.Righe({"  0", "ENDTAB"});
+  out.Gruppo(0, "ENDTAB");
 }
 
 // ---- BLOCKS ----
@@ -150,27 +156,22 @@ void InizioBloccoDXF(EmettitoreDxf& out, StatoHandle& handle, std::string_view n
                      std::string_view layer, std::string_view proprietario,
                      std::string_view descrizione) {
   TestaEntita2000(out, "BLOCK", handle.NuovoHandle(), proprietario, layer);
-  out.Righe({"100", "AcDbBlockBegin", "  2", nome, " 70", "     0", " 10", "0.0", " 20", "0.0",
-             " 30", "0.0", "  3", nome, "  1", descrizione});
+  out.Gruppi({{100, "AcDbBlockBegin"}, {2, nome}, {70, "     0"}, {10, "0.0"}, {20, "0.0"},
+              {30, "0.0"}, {3, nome}, {1, descrizione}});
 }
 
 // The lines and the dot of an arrow take the colour of the dimension that inserts them.
 void LineaFrecciaDXF(EmettitoreDxf& out, StatoHandle& handle, float x1, float y1, float x2,
                      float y2, std::string_view layer, std::string_view proprietario) {
-  TestaEntita2000(out, "LINE", handle.NuovoHandle(), proprietario, layer);
-  out.Righe({" 62", "     0", "100", "AcDbLine"});
-  out.GruppoFisso(10, x1, 8);
-  out.GruppoFisso(20, y1, 8);
-  out.Gruppo(30, "0.0");
-  out.GruppoFisso(11, x2, 8);
-  out.GruppoFisso(21, y2, 8);
-  out.Gruppo(31, "0.0");
+  FormaLinea forma = LineaDiBlocco(proprietario);
+  forma.colore = 0;
+  ScriviLinea(out, handle, DialettoDxf{}, forma, x1, y1, x2, y2, layer);
 }
 
 void CerchioFrecciaDXF(EmettitoreDxf& out, StatoHandle& handle, float x, float y, float r,
                        std::string_view layer, std::string_view proprietario) {
   TestaEntita2000(out, "CIRCLE", handle.NuovoHandle(), proprietario, layer);
-  out.Righe({" 62", "     0", "100", "AcDbCircle"});
+  out.Gruppi({{62, "     0"}, {100, "AcDbCircle"}});
   out.GruppoFisso(10, x, 8);
   out.GruppoFisso(20, y, 8);
   out.Gruppo(30, "0.0");
@@ -194,9 +195,9 @@ void BloccoNoneDXF(EmettitoreDxf& out, StatoHandle& handle, std::string_view lay
 void BlocchiFrecceDXF(EmettitoreDxf& out, StatoHandle& handle, std::string_view l) {
   const std::string_view freccia = StatoHandle::HandleFreccia;
   InizioBloccoDXF(out, handle, "_FRECCIACALBRIX", l, freccia, "_FRECCIACALBRIX");
-  LineaFrecciaDXF(out, handle, 0, 15, 0, -15, l, freccia);
+  LineaFrecciaDXF(out, handle, 0, kTaccaFreccia, 0, -kTaccaFreccia, l, freccia);
   LineaFrecciaDXF(out, handle, -1, 0, 0, 0, l, freccia);
-  CerchioFrecciaDXF(out, handle, 0, 0, 1.5f, l, freccia);
+  CerchioFrecciaDXF(out, handle, 0, 0, kPuntoFreccia, l, freccia);
   FineBloccoDXF(out, handle, l, freccia);
   const std::string_view noFreccia = StatoHandle::HandleNoFreccia;
   InizioBloccoDXF(out, handle, "_NOFRECCIA", l, noFreccia, "_NOFRECCIA");
@@ -210,18 +211,17 @@ void BlocchiFrecceDXF(EmettitoreDxf& out, StatoHandle& handle, std::string_view 
 void ScriviLayoutDXF(EmettitoreDxf& out, std::string_view handle, std::string_view dizionario,
                             std::string_view nome, std::string_view ordine,
                             std::string_view bloccoSpazio) {
-  out.Righe({"0", "LAYOUT", "  5", handle, "330", dizionario, "100", "AcDbPlotSettings", "  1", "",
-             "  2", "none_device", "  4", "", "  6", ""});
-  for (const std::string_view c : {" 40", " 41", " 42", " 43", " 44", " 45", " 46", " 47", " 48",
-                                   " 49", "140", "141"})
-    out.Righe({c, "0.0"});
-  out.Righe({"142", "1.0", "143", "1.0", " 70", "688", " 72", "0", " 73", "0", " 74", "5", "  7",
-             "", " 75", "16", "147", "1.0", "148", "0.0", "149", "0.0", "100", "AcDbLayout", "  1",
-             nome, " 70", "1", " 71", ordine, " 10", "0.0", " 20", "0.0", " 11", "0.0", " 21",
-             "0.0", " 12", "0.0", " 22", "0.0", " 32", "0.0", " 14", "0.0", " 24", "0.0", " 34",
-             "0.0", " 15", "0.0", " 25", "0.0", " 35", "0.0", "146", "0.0", " 13", "0.0", " 23",
-             "0.0", " 33", "0.0", " 16", "1.0", " 26", "0.0", " 36", "0.0", " 17", "0.0", " 27",
-             "1.0", " 37", "0.0", " 76", "0", "330", bloccoSpazio});
+  out.GruppiNudi({{0, "LAYOUT"}});
+  out.Gruppi({{5, handle}, {330, dizionario}, {100, "AcDbPlotSettings"}, {1, ""},
+              {2, "none_device"}, {4, ""}, {6, ""}});
+  for (const int c : {40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 140, 141}) out.Gruppo(c, "0.0");
+  out.Gruppi({{142, "1.0"}, {143, "1.0"}, {70, "688"}, {72, "0"}, {73, "0"}, {74, "5"}, {7, ""},
+              {75, "16"}, {147, "1.0"}, {148, "0.0"}, {149, "0.0"}, {100, "AcDbLayout"}, {1, nome},
+              {70, "1"}, {71, ordine}, {10, "0.0"}, {20, "0.0"}, {11, "0.0"}, {21, "0.0"},
+              {12, "0.0"}, {22, "0.0"}, {32, "0.0"}, {14, "0.0"}, {24, "0.0"}, {34, "0.0"},
+              {15, "0.0"}, {25, "0.0"}, {35, "0.0"}, {146, "0.0"}, {13, "0.0"}, {23, "0.0"},
+              {33, "0.0"}, {16, "1.0"}, {26, "0.0"}, {36, "0.0"}, {17, "0.0"}, {27, "1.0"},
+              {37, "0.0"}, {76, "0"}, {330, bloccoSpazio}});
 }
 
 }  // namespace
@@ -242,70 +242,72 @@ void ScriviClassiDXF(EmettitoreDxf& out) {
       {"ACDB_DYNAMICBLOCKPURGEPREVENTER_VERSION", "AcDbDynamicBlockPurgePreventer",
        "ObjectDBX Classes", "    33921"},
   };
-  out.Righe({"  0", "SECTION", "  2", "CLASSES"});
+  out.Gruppi({{0, "SECTION"}, {2, "CLASSES"}});
   for (const Classe& c : classi)
-    out.Righe({"  0", "CLASS", "  1", c.record, "  2", c.nome, "  3", c.applicazione, " 90",
-               c.proxy, "280", "     0", "281", "     0"});
-  out.Righe({"  0", "ENDSEC"});
+    out.Gruppi({{0, "CLASS"}, {1, c.record}, {2, c.nome}, {3, c.applicazione}, {90, c.proxy},
+                {280, "     0"}, {281, "     0"}});
+  out.Gruppo(0, "ENDSEC");
 }
 
 void ScriviTabelleDXF(EmettitoreDxf& out, StatoHandle& handle, const StratiDxf& strati,
                       float fattoreDXF, const InquadraturaDxf& q) {
-  out.Righe({"  0", "SECTION", "  2", "TABLES"});
+  out.Gruppi({{0, "SECTION"}, {2, "TABLES"}});
   ScriviVportDXF(out, q);
   ScriviTipiLineaDXF(out, handle);
-  TestaTabella(out, "  2", "LAYER", "2");
+  TestaTabella(out, "LAYER", "2");
   out.GruppoIntero(70, 12 + 2);  // "0", "Defpoints" and the drawing layers
   ScriviLayerDXF(out, handle, "0", 7, "Continuous");
   ScriviLayerDXF(out, handle, "Defpoints", 7, "Continuous");
   for (int i = 0; i < 12; ++i)
     ScriviLayerDXF(out, handle, strati.NomiLayer[i], strati.ColoriLayer[i],
                    i == 0 ? "DASHED2" : "Continuous");
-  out.Righe({"  0", "ENDTAB"});
+  out.Gruppo(0, "ENDTAB");
   ScriviStileTestoDXF(out);
-  TestaTabella(out, "  2", "VIEW", "6");
-  out.Righe({" 70", "     0", "  0", "ENDTAB"});
-  TestaTabella(out, "  2", "UCS", "7");
-  out.Righe({" 70", "     0", "  0", "ENDTAB"});
+  TestaTabella(out, "VIEW", "6");
+  out.Gruppi({{70, "     0"}, {0, "ENDTAB"}});
+  TestaTabella(out, "UCS", "7");
+  out.Gruppi({{70, "     0"}, {0, "ENDTAB"}});
   ScriviAppIdDXF(out, handle);
   ScriviDimStyleDXF(out, handle, fattoreDXF, strati);
   ScriviBlockRecordDXF(out, handle);
-  out.Righe({"  0", "ENDSEC"});
+  out.Gruppo(0, "ENDSEC");
 }
 
 void ScriviTestaBlocchiDXF(EmettitoreDxf& out, StatoHandle& handle) {
   const std::string_view ms = StatoHandle::HandleModelSpace, ps = StatoHandle::HandlePaperSpace;
-  out.Righe({"  0", "SECTION", "  2", "BLOCKS"});
-  out.Righe({"  0", "BLOCK", "  5", handle.NuovoHandle(), "330", ms, "100", "AcDbEntity", "  8",
-             "0", "100", "AcDbBlockBegin", "  2", "*Model_Space", " 70", "     0", " 10", "0.0",
-             " 20", "0.0", " 30", "0.0", "  3", "*Model_Space", "  1", ""});
-  out.Righe({"  0", "ENDBLK", "  5", handle.NuovoHandle(), "330", ms, "100", "AcDbEntity", "  8",
-             "0", "100", "AcDbBlockEnd"});
-  out.Righe({"0", "BLOCK", "  5", handle.NuovoHandle(), "330", ps, "100", "AcDbEntity", " 67",
-             "     1", "  8", "0", "100", "AcDbBlockBegin", "  2", "*Paper_Space", " 70",
-             "     0", " 10", "0.0", " 20", "0.0", " 30", "0.0", "  3", "*Paper_Space", "  1", ""});
-  out.Righe({"  0", "ENDBLK", "  5", handle.NuovoHandle(), "330", ps, "100", "AcDbEntity", " 67",
-             "1", "  8", "0", "100", "AcDbBlockEnd"});
+  out.Gruppi({{0, "SECTION"}, {2, "BLOCKS"}});
+  out.Gruppi({{0, "BLOCK"}, {5, handle.NuovoHandle()}, {330, ms}, {100, "AcDbEntity"}, {8, "0"},
+              {100, "AcDbBlockBegin"}, {2, "*Model_Space"}, {70, "     0"}, {10, "0.0"},
+              {20, "0.0"}, {30, "0.0"}, {3, "*Model_Space"}, {1, ""}});
+  out.Gruppi({{0, "ENDBLK"}, {5, handle.NuovoHandle()}, {330, ms}, {100, "AcDbEntity"}, {8, "0"},
+              {100, "AcDbBlockEnd"}});
+  out.GruppiNudi({{0, "BLOCK"}});
+  out.Gruppi({{5, handle.NuovoHandle()}, {330, ps}, {100, "AcDbEntity"}, {67, "     1"}, {8, "0"},
+              {100, "AcDbBlockBegin"}, {2, "*Paper_Space"}, {70, "     0"}, {10, "0.0"},
+              {20, "0.0"}, {30, "0.0"}, {3, "*Paper_Space"}, {1, ""}});
+  out.Gruppi({{0, "ENDBLK"}, {5, handle.NuovoHandle()}, {330, ps}, {100, "AcDbEntity"}, {67, "1"},
+              {8, "0"}, {100, "AcDbBlockEnd"}});
   BlocchiFrecceDXF(out, handle, "0");
 }
 
-void ScriviFineDXF(EmettitoreDxf& out) { out.Righe({"  0", "EOF"}); }
+void ScriviFineDXF(EmettitoreDxf& out) { out.Gruppo(0, "EOF"); }
 
 void ScriviOggettiDXF(EmettitoreDxf& out, StatoHandle& handle) {
   std::string g[20];
   for (int i = 1; i <= 19; ++i) g[i] = handle.NuovoHandle();
-  out.Righe({"  0", "SECTION", "  2", "OBJECTS"});
-  out.Righe({"  0", "DICTIONARY", "  5", "C", "330", "0", "100", "AcDbDictionary", "281", "     1",
-             "  3", "ACAD_DETAILVIEWSTYLE", "350", g[3], "  3", "ACAD_GROUP", "350", g[1], "  3",
-             "ACAD_LAYOUT", "350", g[2], "  3", "ACAD_MLINESTYLE", "350", g[4], "  3",
-             "ACAD_PLOTSETTINGS", "350", g[5], "  3", "ACAD_PLOTSTYLENAME", "350", g[6], "  3",
-             "ACAD_SECTIONVIEWSTYLE", "350", g[7], "  3", "AcDbVariableDictionary", "350", g[8],
-             "  3", "APPDATA", "350", g[9], "  3", "DimOffsetDictionary", "350", g[10], "  3",
-             "DWGPROPS", "350", g[19]});
+  out.Gruppi({{0, "SECTION"}, {2, "OBJECTS"}});
+  out.Gruppi({{0, "DICTIONARY"}, {5, "C"}, {330, "0"}, {100, "AcDbDictionary"}, {281, "     1"},
+              {3, "ACAD_DETAILVIEWSTYLE"}, {350, g[3]}, {3, "ACAD_GROUP"}, {350, g[1]},
+              {3, "ACAD_LAYOUT"}, {350, g[2]}, {3, "ACAD_MLINESTYLE"}, {350, g[4]},
+              {3, "ACAD_PLOTSETTINGS"}, {350, g[5]}, {3, "ACAD_PLOTSTYLENAME"}, {350, g[6]},
+              {3, "ACAD_SECTIONVIEWSTYLE"}, {350, g[7]}, {3, "AcDbVariableDictionary"}, {350, g[8]},
+              {3, "APPDATA"}, {350, g[9]}, {3, "DimOffsetDictionary"}, {350, g[10]},
+              {3, "DWGPROPS"}, {350, g[19]}});
   auto dizionario = [&](int n, std::string_view tipo = "DICTIONARY") {
-    out.Righe({"0", tipo, "  5", g[n], "330", "C", "100", "AcDbDictionary", "281", "1"});
+    out.GruppiNudi({{0, tipo}});
+    out.Gruppi({{5, g[n]}, {330, "C"}, {100, "AcDbDictionary"}, {281, "1"}});
   };
-  auto voce = [&](std::string_view nome, std::string_view h) { out.Righe({"  3", nome, "350", h}); };
+  auto voce = [&](std::string_view nome, std::string_view h) { out.Gruppi({{3, nome}, {350, h}}); };
   dizionario(3);
   dizionario(1);
   dizionario(2);
@@ -318,7 +320,7 @@ void ScriviOggettiDXF(EmettitoreDxf& out, StatoHandle& handle) {
   dizionario(5);
   dizionario(6, "ACDBDICTIONARYWDFLT");
   voce("Normal", StatoHandle::HandleNormal);
-  out.Righe({"100", "AcDbDictionaryWithDefault", "340", StatoHandle::HandleNormal});
+  out.Gruppi({{100, "AcDbDictionaryWithDefault"}, {340, StatoHandle::HandleNormal}});
   dizionario(7);
   dizionario(8);
   voce("DIMASSOC", g[12]);
@@ -330,22 +332,24 @@ void ScriviOggettiDXF(EmettitoreDxf& out, StatoHandle& handle) {
   voce("DIMRAILFIRSTOFFSET", g[16]);
   voce("DIMRAILOFFSET", g[17]);
   voce("DIMRAILSENABLED", g[18]);
-  out.Righe({"0", "XRECORD", "  5", g[19], "330", "C", "100", "AcDbXrecord", "280", "1", "1",
-             "DWGPROPS COOKIE", "2", "", "  3", "", "  4", "", "  6", "", "  7", "", "  8",
-             "Utente", "  9", ""});
-  for (const std::string_view c : {"300", "301", "302", "303", "304", "305", "306", "307", "308", "309"})
-    out.Righe({c, "="});
-  out.Righe({" 40", "0.0", " 41", "2456345.661697002", " 42", "2457793.718763808", "  1", "",
-             " 90", "0"});
+  out.GruppiNudi({{0, "XRECORD"}});
+  out.Gruppi({{5, g[19]}, {330, "C"}, {100, "AcDbXrecord"}, {280, "1"}});
+  out.GruppiNudi({{1, "DWGPROPS COOKIE"}, {2, ""}});
+  out.Gruppi({{3, ""}, {4, ""}, {6, ""}, {7, ""}, {8, "Utente"}, {9, ""}});
+  for (int c = 300; c <= 309; ++c) out.Gruppo(c, "=");
+  out.Gruppi({{40, "0.0"}, {41, "2456345.661697002"}, {42, "2457793.718763808"}, {1, ""},
+              {90, "0"}});
   ScriviLayoutDXF(out, StatoHandle::HandleLayoutFoglio, g[2], "Foglio 1", "1",
                   StatoHandle::HandlePaperSpace);
   ScriviLayoutDXF(out, StatoHandle::HandleLayoutModel, g[2], "Model", "0",
                   StatoHandle::HandleModelSpace);
-  out.Righe({"0", "MLINESTYLE", "  5", g[11], "330", g[4], "100", "AcDbMlineStyle", "2",
-             "STANDARD", " 70", "0", "  3", "", " 62", "256", " 51", "90.0", " 52", "90.0", " 71",
-             "2", " 49", "0.5", " 62", "256", "  6", "BYLAYER", " 49", "-0.5", " 62", "256", "  6",
-             "BYLAYER"});
-  out.Righe({"0", "ACDBPLACEHOLDER", "  5", StatoHandle::HandleNormal, "330", g[6]});
+  out.GruppiNudi({{0, "MLINESTYLE"}});
+  out.Gruppi({{5, g[11]}, {330, g[4]}, {100, "AcDbMlineStyle"}});
+  out.GruppiNudi({{2, "STANDARD"}});
+  out.Gruppi({{70, "0"}, {3, ""}, {62, "256"}, {51, "90.0"}, {52, "90.0"}, {71, "2"}, {49, "0.5"},
+              {62, "256"}, {6, "BYLAYER"}, {49, "-0.5"}, {62, "256"}, {6, "BYLAYER"}});
+  out.GruppiNudi({{0, "ACDBPLACEHOLDER"}});
+  out.Gruppi({{5, StatoHandle::HandleNormal}, {330, g[6]}});
   struct Variabile {
     int handle, proprietario;
     std::string_view valore;
@@ -353,8 +357,10 @@ void ScriviOggettiDXF(EmettitoreDxf& out, StatoHandle& handle) {
   const Variabile variabili[] = {{12, 8, "1"},        {13, 8, "0"},        {14, 8, "127"},
                                  {15, 10, "0.261799"}, {16, 10, "0.400000"}, {17, 10, "0.250000"},
                                  {18, 10, "1"}};
-  for (const Variabile& v : variabili)
-    out.Righe({"0", "DICTIONARYVAR", "  5", g[v.handle], "330", g[v.proprietario], "100",
-               "DictionaryVariables", "280", "0", "  1", v.valore});
-  out.Righe({"  0", "ENDSEC"});
+  for (const Variabile& v : variabili) {
+    out.GruppiNudi({{0, "DICTIONARYVAR"}});
+    out.Gruppi({{5, g[v.handle]}, {330, g[v.proprietario]}, {100, "DictionaryVariables"},
+                {280, "0"}, {1, v.valore}});
+  }
+  out.Gruppo(0, "ENDSEC");
 }

@@ -6,6 +6,7 @@
 #include "input/testo_breve.h"
 #include "model/carichi/cataloghi.h"
 #include "model/formato.h"
+#include "model/valori_carico.h"
 
 namespace {
 
@@ -182,25 +183,22 @@ std::vector<RigaCarichi> RigheCarichi(const DatiCarichi& d) {
     variabili.Informazione("Esposizione al vento", esposizione ? esposizione->Nome : std::string("-"), "");
   }
 
+  // The loads as the grid shows them, with what the analysis adds between them: the partitions'
+  // equivalent load after G2, the ground snow and its category before the snow load.
   Tabella esiti(righe, RiquadroCarichi::Esiti);
-  esiti.Risultato("Permanente strutturale G1", "daN/m²", &RisultatoCarichi::G1, 1);
-  esiti.Risultato("Permanente non strutt. G2", "daN/m²", &RisultatoCarichi::G2, 1);
-  if (!falda) esiti.Risultato("Carico equivalente dei tramezzi", "daN/m²", &RisultatoCarichi::CaricoTramezzi, 1);
-  esiti.Risultato("Variabile Q", "daN/m²", &RisultatoCarichi::Q, 1);
-  esiti.Risultato("Psi 0", "", &RisultatoCarichi::Psi0Q, 2);
-  esiti.Risultato("Psi 1", "", &RisultatoCarichi::Psi1Q, 2);
-  esiti.Risultato("Psi 2", "", &RisultatoCarichi::Psi2Q, 2);
-  if (copertura) {
-    esiti.Risultato("Carico neve al suolo qsk", "kN/m²",
-                    [](const RisultatoCarichi& r) { return FormatoNumD(r.Neve.Qsk, 2); });
-    esiti.Risultato("Categoria del carico neve", "", [](const RisultatoCarichi& r) {
-      const carichi::CategoriaCarico* neve = carichi::Categoria(r.CatNeve);
-      return neve ? neve->Nome : std::string("-");
-    });
-    esiti.Risultato("Neve", "daN/m²", &RisultatoCarichi::QNeve, 1);
-    esiti.Risultato("Psi 0 neve", "", &RisultatoCarichi::Psi0Neve, 2);
-    esiti.Risultato("Psi 1 neve", "", &RisultatoCarichi::Psi1Neve, 2);
-    esiti.Risultato("Psi 2 neve", "", &RisultatoCarichi::Psi2Neve, 2);
+  for (const ValoreCarico& c : ValoriCarico()) {
+    if (c.SoloCopertura && !copertura) continue;
+    if (c.Id == idgriglia::Q && !falda)
+      esiti.Risultato("Carico equivalente dei tramezzi", "daN/m²", &RisultatoCarichi::CaricoTramezzi, 1);
+    if (c.Id == idgriglia::QNeve) {
+      esiti.Risultato("Carico neve al suolo qsk", "kN/m²",
+                      [](const RisultatoCarichi& r) { return FormatoNumD(r.Neve.Qsk, 2); });
+      esiti.Risultato("Categoria del carico neve", "", [](const RisultatoCarichi& r) {
+        const carichi::CategoriaCarico* neve = carichi::Categoria(r.CatNeve);
+        return neve ? neve->Nome : std::string("-");
+      });
+    }
+    esiti.Risultato(NomeValore(c), Definizione(c.Dominio).Unita, c.Risultato, DecimaliValore(c));
   }
   esiti.Risultato("Volume di calcestruzzo", "m³/m²", &RisultatoCarichi::VolumeCls, 3);
   return righe;

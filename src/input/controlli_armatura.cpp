@@ -54,7 +54,7 @@ EsitoArmatura ControllaArmatura(const Progetto& p, int armSel, int traliccio, co
   // that carries bars is no longer than the joist it lies in.
   // Four boxes hold a length: the refusal names the one at fault by its row and column.
   const DefinizioneCampo& campo = Definizione(Campo::LungSpezzone);
-  const Intervallo tabella{campo.Minimo, campo.Massimo, {}};
+  const Intervallo tabella{campo.Minimo, campo.Massimo, {}, {}};
   const Intervallo travetto = Limiti(Campo::LungSpezzone, p, armSel);
   auto leggiLunghezze = [&](const std::array<std::string, 2>& testi, std::array<float, 3>& lung,
                             std::array<int, 3>& n, bool superiori) {
@@ -63,7 +63,9 @@ EsitoArmatura ControllaArmatura(const Progetto& p, int armSel, int traliccio, co
       const std::string nome = NomeLunghezzaFerri(superiori, k);
       float l = 0;
       if (testo.find_first_not_of(" \t") != std::string::npos) {
-        const Lettura letto = LeggiCampo(Campo::LungSpezzone, testo, tabella, nome);
+        // A piece with bars is read against its joist's length, so that the refusal names the
+        // bounds the piece can take; one without bars against the table's.
+        const Lettura letto = LeggiCampo(Campo::LungSpezzone, testo, n[k] > 0 ? travetto : tabella, nome);
         if (!letto.Valore) {
           e.Messaggio = letto.Messaggio;
           return false;

@@ -8,6 +8,7 @@
 #include "model/dominio.h"
 
 #include "model/formato.h"
+#include "model/immagini_metodo.h"
 #include "model/stato.h"
 #include "model/controlla_foro.h"
 #include "model/ricalcolo_carichi.h"
@@ -54,7 +55,7 @@ int MetodoDaPunto(double x, double larghezza) {
   return kNumeroMetodi - 1;
 }
 
-EsitoCriteri LeggiFrm(Progetto& p, const ValoriCriteri& v) {
+EsitoCriteri LeggiFrm(Progetto& p, const ValoriCriteri& v, const std::vector<std::string>& togliImmagini) {
   EsitoCriteri e;
   // Every number is read and checked before anything is written, so a refusal changes nothing.
   const std::pair<Campo, const std::string*> campi[] = {
@@ -100,6 +101,7 @@ EsitoCriteri LeggiFrm(Progetto& p, const ValoriCriteri& v) {
     // The secondary joists of the new state carry loads of their own.
     e.AvvisoCarichi = RicalcolaCarichi(p);
     e.CarichiSostituiti = AvvisoCarichiSostituiti(prima, p);
+    TogliImmagini(p, togliImmagini);
   }
   e.Valido = true;
   return e;
@@ -124,15 +126,57 @@ StatoSolaio PredefinitoDelMetodo(const Progetto& p) {
 
 }  // namespace
 
-std::string DomandaCambioMetodo(const Progetto& p, const ValoriCriteri& v) {
+namespace {
+
+// The project as the dialog would leave it; nothing when the copy would be refused (its message
+// follows the question's place) or the method stays.
+std::optional<Progetto> DopoCambioMetodo(const Progetto& p, const ValoriCriteri& v) {
   const Metodo scelto = MetodoScelto(v);
-  if (scelto == p.ClasseForo || !MetodoNoto(scelto)) return {};
+  if (scelto == p.ClasseForo || !MetodoNoto(scelto)) return std::nullopt;
   Progetto dopo = p;
-  if (!LeggiFrm(dopo, v).Valido) return {};
+  if (!LeggiFrm(dopo, v).Valido) return std::nullopt;
+  return dopo;
+}
+
+// "Il cambio di metodo sostituisce il foro ... e i suoi cordoli" when it replaces what was typed.
+std::string ForoSostituito(const Progetto& p, const Progetto& dopo) {
   // Nothing typed: the state still holds the old method's defaults, or the new ones equal it.
   if (p.Stato[1] == PredefinitoDelMetodo(p) || dopo.Stato[1] == p.Stato[1]) return {};
   return "Il cambio di metodo sostituisce il foro " + DescriviForo(p.Stato[1]) +
          ", con i cordoli e i carichi inseriti, con il foro predefinito del metodo " +
          std::string(1, LetteraMetodo(dopo.ClasseForo)) + ", " + DescriviForo(dopo.Stato[1]) +
-         ", e i suoi cordoli: continuare?";
+         ", e i suoi cordoli";
+}
+
+}  // namespace
+
+std::string DomandaCambioMetodo(const Progetto& p, const ValoriCriteri& v) {
+  const std::optional<Progetto> dopo = DopoCambioMetodo(p, v);
+  if (!dopo) return {};
+  const std::string foro = ForoSostituito(p, *dopo);
+  return foro.empty() ? foro : foro + ": continuare?";
+}
+
+DomandaCriteri DomandaPrimaDeiCriteri(const Progetto& p, const ValoriCriteri& v) {
+  DomandaCriteri d;
+  const std::optional<Progetto> dopo = DopoCambioMetodo(p, v);
+  if (!dopo) return d;
+  const std::string foro = ForoSostituito(p, *dopo);
+  d.Superate = ImmaginiSuperateDalMetodo(p);
+  if (d.Superate.empty()) {
+    d.Testo = foro.empty() ? foro : foro + ": continuare?";
+    return d;
+  }
+  // The report would show them beside the new method's checks.
+  d.Testo = (foro.empty() ? std::string() : foro + ".\n\n") +
+            "Queste immagini della relazione mostrano le membrature di prima del cambio di metodo, "
+            "non quelle del metodo " + std::string(1, LetteraMetodo(dopo->ClasseForo)) + ":";
+  for (const std::string& nome : d.Superate) d.Testo += "\n- " + DescrizioneImmagine(nome);
+  d.Testo +=
+      "\n\nToglierle dall'elenco delle immagini della relazione?\n"
+      "Sì: il metodo cambia e le immagini sono tolte dall'elenco (i loro file sono cancellati quando "
+      "il progetto viene salvato).\n"
+      "No: il metodo cambia e le immagini restano nell'elenco.\n"
+      "Annulla: il metodo non cambia.";
+  return d;
 }

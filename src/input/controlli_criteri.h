@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "model/codici.h"
 
@@ -41,14 +42,26 @@ struct EsitoCriteri {
 };
 
 // Copies the dialog into the project's criteria. A change of method gives the post-operam state
-// the defaults of the new method, keeps its opening inside the slab and recomputes the loads
-// that depend on it. Every number must lie in its domain (the partial factors from 1 to 2); a
-// text that is no number, a value outside its bounds or a method whose opening cannot fit the
-// slab is refused with the message that names the field, and the project is left untouched.
-EsitoCriteri LeggiFrm(Progetto& p, const ValoriCriteri& v);
+// the defaults of the new method, keeps its opening inside the slab, recomputes the loads that
+// depend on it and drops the pictures togliImmagini from the report's list (TogliImmagini).
+// Every number must lie in its domain (the partial factors from 1 to 2); a text that is no
+// number, a value outside its bounds or a method whose opening cannot fit the slab is refused
+// with the message that names the field, and the project is left untouched.
+EsitoCriteri LeggiFrm(Progetto& p, const ValoriCriteri& v, const std::vector<std::string>& togliImmagini = {});
 
 // The question to ask before the dialog is copied, when its change of method would replace a
 // post-operam opening or members that differ from the current method's own defaults (what the
 // user typed): "Il cambio di metodo sostituisce il foro ... con ...: continuare?". Empty when
 // nothing typed would be lost, and when the copy would be refused anyway (its message follows).
 std::string DomandaCambioMetodo(const Progetto& p, const ValoriCriteri& v);
+
+// The question asked before the dialog is copied. With a change of method and pictures listed
+// that show the members before it (ImmaginiSuperateDalMetodo), it names them below the
+// opening's question and is asked with Yes, No and Cancel: Yes changes the method and drops them
+// from the list (LeggiFrm's togliImmagini), No changes it and keeps them, Cancel keeps the
+// method. Otherwise DomandaCambioMetodo's, asked with Yes and No. Empty when nothing is to ask.
+struct DomandaCriteri {
+  std::string Testo;
+  std::vector<std::string> Superate;  // the pictures; none: a Yes/No question
+};
+DomandaCriteri DomandaPrimaDeiCriteri(const Progetto& p, const ValoriCriteri& v);

@@ -85,17 +85,37 @@ EsitoSezione ControllaSezione(const TestiSezione& t) {
   return e;
 }
 
+namespace {
+
+// Writes the member and keeps the opening inside the slab with its members beside it.
+void MettiCordolo(Progetto& p, int cordSel, const DatiCordolo& dati) {
+  *CordoloSelezionato(p, cordSel) = dati;
+  AdattaForoX(p, StatoOpera::Post);
+  AdattaForoY(p, StatoOpera::Post);
+}
+
+}  // namespace
+
 EsitoApplicaSezione ApplicaSezione(Progetto& p, int cordSel, const DatiCordolo& dati) {
   EsitoApplicaSezione e;
   if (!CordoloSelezionato(p, cordSel)) return e;
   const Progetto prima = p;
-  *CordoloSelezionato(p, cordSel) = dati;
   // A wider member must still find room beside the opening, within the slab.
-  AdattaForoX(p, StatoOpera::Post);
-  AdattaForoY(p, StatoOpera::Post);
+  MettiCordolo(p, cordSel, dati);
   if (const auto fuori = ControllaProgetto(p)) {
     p = prima;
-    e.Messaggio = "Il cordolo non trova posto accanto al foro in questo solaio.\n" + *fuori;
+    // Only the base moves the opening: the refusal names the bases this slab takes beside it.
+    Progetto prova = p;
+    const Intervallo lim = LimitiAccettati(
+        Campo::BaseCordolo, Limiti(Campo::BaseCordolo, p), CordoloSelezionato(p, cordSel)->Base, [&](float base) {
+          prova.Stato = p.Stato;
+          DatiCordolo d = dati;
+          d.Base = base;
+          MettiCordolo(prova, cordSel, d);
+          return RifiutoDelProgetto(prova);
+        });
+    const auto base = ControllaValore(Campo::BaseCordolo, dati.Base, lim);
+    e.Messaggio = "Il cordolo non trova posto accanto al foro in questo solaio.\n" + (base ? *base : *fuori);
     return e;
   }
   e.Adattamento = DescriviAdattamento(prima.Stato, p.Stato);

@@ -5,6 +5,7 @@
 #include "model/localita.h"
 #include "model/materiali.h"
 #include "model/stato.h"
+#include "model/valori_carico.h"
 
 namespace {
 
@@ -130,18 +131,8 @@ void CategoriaCarichi(const Progetto& p, CategoriaGriglia& c) {
                        p.CarichiRifiutati ? "Carichi non calcolati: " + p.MotivoCarichi : std::string(),
                        idpulsante::AnalisiCarichi, kPulsanteCarichi));
   v.back().Avviso = p.CarichiRifiutati;
-  v.push_back(Testo(G1, "Permanente strutturale G1", FormatoNum(p.G1, 1)));
-  v.push_back(Testo(G2, "Permanente non strutt. G2", FormatoNum(p.G2, 1)));
-  v.push_back(Testo(Q, "Variabile Q", FormatoNum(p.Q, 1)));
-  v.push_back(Testo(Psi0Q, "Psi 0", FormatoNum(p.Psi0Q, 2)));
-  v.push_back(Testo(Psi1Q, "Psi 1", FormatoNum(p.Psi1Q, 2)));
-  v.push_back(Testo(Psi2Q, "Psi 2", FormatoNum(p.Psi2Q, 2)));
-  if (Copertura(p)) {
-    v.push_back(Testo(QNeve, "Neve", FormatoNum(p.QNeve, 1)));
-    v.push_back(Testo(Psi0Neve, "Psi 0 neve", FormatoNum(p.Psi0Neve, 2)));
-    v.push_back(Testo(Psi1Neve, "Psi 1 neve", FormatoNum(p.Psi1Neve, 2)));
-    v.push_back(Testo(Psi2Neve, "Psi 2 neve", FormatoNum(p.Psi2Neve, 2)));
-  }
+  for (const ValoreCarico& c : ValoriCarico())
+    if (ValorePresente(c, p)) v.push_back(Testo(c.Id, NomeValore(c), FormatoNum(p.*c.Valore, DecimaliValore(c))));
 }
 
 void CategoriaLocalita(const Progetto& p, CategoriaGriglia& c) {

@@ -6,22 +6,23 @@
 #include <vector>
 
 #include "model/codici.h"
+#include "model/id_carichi.h"
 
 struct Progetto;
 
 // Identifiers of the grid items: the one table by which edits, choices, buttons, the trimmer
-// and reinforcement dialogs and the 3D markers know an item.
+// and reinforcement dialogs and the 3D markers know an item (those of the load values are the
+// load table's, model/id_carichi.h).
 namespace idgriglia {
 constexpr int LatoX = 1, LatoY = 2, Calcestruzzo = 3, BaseTravetti = 4, AltezzaTravetti = 5,
               InterasseTravetti = 6, SpessoreCappa = 7, ProfInnesto = 8, Acciaio = 9;
 constexpr int DimXForo = 31, DimYForo = 32, DistXForo = 33, DistYForo = 34;
 constexpr int ClsCordoli = 38, BaseTravSec = 39, IntTravSec = 40, AcciaioCordoli = 42;
-constexpr int Tipologia = 50, CalcoloCarichi = 51, G1 = 52, G2 = 53, Q = 54, QNeve = 55;
-constexpr int Psi0Q = 56, Psi1Q = 57, Psi2Q = 58;
+constexpr int Tipologia = 50, CalcoloCarichi = 51;
 constexpr int AiutoLocalita = 60, Regione = 61, Provincia = 62, Comune = 63, Altitudine = 64,
               TrNeve = 65;
 constexpr int LivConoscenza = 70;
-constexpr int Psi0Neve = 156, Psi1Neve = 157, Psi2Neve = 158, AngoloFalda = 160;
+constexpr int AngoloFalda = 160;
 // The rows that carry only a button: each its own, so that a refusal names the row typed in.
 constexpr int ArmaturaTravetti = 10, CordoliX = 36, CordoliY = 37, ArmaturaSecondari = 41;
 }  // namespace idgriglia

@@ -14,6 +14,7 @@
 #include "model/controlla_foro.h"
 #include "model/dominio.h"
 #include "input/griglia_modello.h"
+#include "model/valori_carico.h"
 
 namespace {
 
@@ -21,15 +22,6 @@ void Ricalcola(Progetto& p, EsitoGriglia& e) {
   std::string messaggio;
   if (!CalcolaCarichi(p, &messaggio)) e.AvvisoCarichi = messaggio;
   e.CarichiRicalcolati = true;
-}
-
-// A change of the slab sides: both states keep their opening inside, the drawing is refitted.
-void NuovoLato(Progetto& p, EsitoGriglia& e, bool (*controlla)(Progetto&, StatoOpera)) {
-  const bool ante = controlla(p, StatoOpera::Ante);
-  const bool post = controlla(p, StatoOpera::Post);
-  e.Ricostruisci = ante || post;
-  if (p.AdattaVistaPiano) p.AdattaVistaPiano(p);
-  e.Adatta3D = true;
 }
 
 // The domain field of a numeric item; nothing for the items that take no number.
@@ -49,69 +41,113 @@ std::optional<Campo> CampoDiVoce(int id) {
     case DistYForo: return Campo::DistYForo;
     case BaseTravSec: return Campo::BaseTravSec;
     case IntTravSec: return Campo::IntTravSec;
-    case G1: return Campo::G1;
-    case G2: return Campo::G2;
-    case Q: return Campo::Q;
-    case QNeve: return Campo::QNeve;
-    case Psi0Q: case Psi1Q: case Psi2Q: case Psi0Neve: case Psi1Neve: case Psi2Neve:
-      return Campo::Psi;
     case Altitudine: return Campo::Altitudine;
     case TrNeve: return Campo::TrNeve;
     case AngoloFalda: return Campo::AngoloFalda;
-    default: return std::nullopt;
+    default: break;
   }
+  if (const ValoreCarico* carico = ValoreCaricoDaId(id)) return carico->Dominio;
+  return std::nullopt;
 }
 
-// Stores the value, already read and within its domain, and runs what follows it.
-void ApplicaNumero(Progetto& p, int id, float v, EsitoGriglia& e) {
+// Stores the value and keeps the openings inside the slab where the value moves them: a side
+// moves both states' openings, an opening figure the post-operam one. True when an opening was
+// adapted. Nothing else follows, so that a value can be tried on a copy of the project.
+bool ImpostaNumero(Progetto& p, int id, float v) {
   using namespace idgriglia;
   StatoSolaio& s = p.Stato[1];
+  const auto lati = [&p](bool (*adatta)(Progetto&, StatoOpera)) {
+    const bool ante = adatta(p, StatoOpera::Ante);
+    const bool post = adatta(p, StatoOpera::Post);
+    return ante || post;
+  };
   switch (id) {
-    case LatoX: p.LatoX = v; NuovoLato(p, e, AdattaForoX); break;
-    case LatoY: p.LatoY = v; NuovoLato(p, e, AdattaForoY); break;
-    case BaseTravetti: p.BaseTravetti = v; Ricalcola(p, e); e.Ricostruisci = true; break;
-    case AltezzaTravetti: p.AltezzaTravetti = v; Ricalcola(p, e); e.Ricostruisci = true; break;
-    case InterasseTravetti: p.InterasseTravetti = v; Ricalcola(p, e); e.Ricostruisci = true; break;
-    case SpessoreCappa: p.SpessoreCappa = v; Ricalcola(p, e); e.Ricostruisci = true; break;
-    case ProfInnesto: p.ProfInnesto = v; Ricalcola(p, e); break;
-    case DimXForo: s.DimXForo = v; e.Ricostruisci = AdattaForoX(p, StatoOpera::Post); break;
-    case DimYForo: s.DimYForo = v; e.Ricostruisci = AdattaForoY(p, StatoOpera::Post); break;
-    case DistXForo: s.DistXForo = v; e.Ricostruisci = AdattaForoX(p, StatoOpera::Post); break;
-    case DistYForo: s.DistYForo = v; e.Ricostruisci = AdattaForoY(p, StatoOpera::Post); break;
-    // The secondary slab's loads follow its joists at once.
-    case BaseTravSec: s.BaseTravSec = v; Ricalcola(p, e); break;
-    case IntTravSec: s.IntTravSec = v; Ricalcola(p, e); break;
-    case G1: p.G1 = v; break;
-    case G2: p.G2 = v; break;
-    case Q: p.Q = v; break;
-    case QNeve: p.QNeve = v; break;
-    case Psi0Q: p.Psi0Q = v; break;
-    case Psi1Q: p.Psi1Q = v; break;
-    case Psi2Q: p.Psi2Q = v; break;
-    case Psi0Neve: p.Psi0Neve = v; break;
-    case Psi1Neve: p.Psi1Neve = v; break;
-    case Psi2Neve: p.Psi2Neve = v; break;
+    case LatoX: p.LatoX = v; return lati(AdattaForoX);
+    case LatoY: p.LatoY = v; return lati(AdattaForoY);
+    case DimXForo: s.DimXForo = v; return AdattaForoX(p, StatoOpera::Post);
+    case DimYForo: s.DimYForo = v; return AdattaForoY(p, StatoOpera::Post);
+    case DistXForo: s.DistXForo = v; return AdattaForoX(p, StatoOpera::Post);
+    case DistYForo: s.DistYForo = v; return AdattaForoY(p, StatoOpera::Post);
+    case BaseTravetti: p.BaseTravetti = v; break;
+    case AltezzaTravetti: p.AltezzaTravetti = v; break;
+    case InterasseTravetti: p.InterasseTravetti = v; break;
+    case SpessoreCappa: p.SpessoreCappa = v; break;
+    case ProfInnesto: p.ProfInnesto = v; break;
+    case BaseTravSec: s.BaseTravSec = v; break;
+    case IntTravSec: s.IntTravSec = v; break;
     case Altitudine:
       p.Altitudine = v;
       p.AltitudineIgnota.clear();  // the engineer's altitude now stands
-      // The snow load depends on the altitude: the loads shown must be those of the site.
-      Ricalcola(p, e);
-      e.Ricostruisci = true;
       break;
+    case TrNeve: p.TrNeve = static_cast<int32_t>(v); break;
+    case AngoloFalda: p.AngoloFalda = v; break;
+    default:
+      // A load value the user types stands as typed: nothing follows it.
+      if (const ValoreCarico* carico = ValoreCaricoDaId(id)) p.*carico->Valore = v;
+      break;
+  }
+  return false;
+}
+
+// What follows a value stored by ImpostaNumero: the loads, the grid, the views.
+void DopoNumero(Progetto& p, int id, bool adattato, EsitoGriglia& e) {
+  using namespace idgriglia;
+  switch (id) {
+    case LatoX:
+    case LatoY:
+      // Both states keep their opening inside, the drawing is refitted.
+      e.Ricostruisci = adattato;
+      if (p.AdattaVistaPiano) p.AdattaVistaPiano(p);
+      e.Adatta3D = true;
+      break;
+    case DimXForo:
+    case DimYForo:
+    case DistXForo:
+    case DistYForo: e.Ricostruisci = adattato; break;
+    // The loads follow the joists and the topping; the snow load the altitude, the return period
+    // and the pitch: the loads shown must be those of the slab and of the site.
+    case BaseTravetti:
+    case AltezzaTravetti:
+    case InterasseTravetti:
+    case SpessoreCappa:
+    case Altitudine:
     case TrNeve:
-      p.TrNeve = static_cast<int32_t>(v);
       Ricalcola(p, e);
       e.Ricostruisci = true;
       break;
+    // The secondary slab's loads follow its joists at once.
+    case ProfInnesto:
+    case BaseTravSec:
+    case IntTravSec: Ricalcola(p, e); break;
     case AngoloFalda:
-      // The snow load follows the pitch.
-      p.AngoloFalda = v;
       Ricalcola(p, e);
       e.Ricostruisci = true;
       e.Ridisegna = true;
       break;
     default: break;
   }
+}
+
+// The bounds of the item as the project stands: its field's domain, narrowed to the values that
+// the whole edit accepts (the opening kept inside the slab, every other value in its domain),
+// so that the bounds a refusal names are values the item takes, and the runs they take between
+// them where the value typed falls in a gap.
+Intervallo LimitiVoce(const Progetto& p, int id, Campo campo, const std::string& testo) {
+  const Intervallo lim = Limiti(campo, p, 1);
+  const ModelloGriglia griglia = CostruisciGriglia(p);
+  const VoceGriglia* voce = griglia.Trova(id);
+  const std::optional<float> attuale = voce ? NumeroDigitato(voce->Valore) : std::nullopt;
+  if (!attuale) return lim;
+  Progetto prova = p;
+  const std::optional<float> digitato = NumeroDigitato(testo);
+  return LimitiAccettati(
+      campo, lim, *attuale,
+      [&](float v) {
+        prova.Stato = p.Stato;
+        ImpostaNumero(prova, id, v);
+        return RifiutoDelProgetto(prova);
+      },
+      digitato ? std::optional<double>(*digitato) : std::nullopt);
 }
 
 bool NellaLista(int indice, size_t dimensione) {
@@ -190,18 +226,20 @@ EsitoGriglia ModificaVoce(Progetto& p, int id, const std::string& testo) {
     }
     return e;
   }
+  // A refusal names the bounds the item accepts as the project stands, and the value typed.
+  const auto rifiuto = [&]() {
+    const Intervallo limiti = LimitiVoce(p, id, *campo, testo);
+    if (auto frazione = FrazioneInIntero(*campo, testo, limiti)) return *frazione;
+    return LeggiCampo(*campo, testo, limiti).Messaggio;
+  };
   const Intervallo limiti = Limiti(*campo, p, 1);
-  if (auto frazione = FrazioneInIntero(*campo, testo, limiti)) {
-    e.Messaggio = *frazione;
-    return e;
-  }
   const Lettura letto = LeggiCampo(*campo, testo, limiti);
-  if (!letto.Valore) {
-    e.Messaggio = letto.Messaggio;
+  if (FrazioneInIntero(*campo, testo, limiti) || !letto.Valore) {
+    e.Messaggio = rifiuto();
     return e;
   }
   const Progetto prima = p;
-  ApplicaNumero(p, id, *letto.Valore, e);
+  DopoNumero(p, id, ImpostaNumero(p, id, *letto.Valore), e);
   // The opening kept inside the slab may leave a value outside its own domain (a side made
   // too small for it): the edit is then refused as a whole, so that every project the grid
   // leaves behind is one the file can hold.
@@ -209,8 +247,11 @@ EsitoGriglia ModificaVoce(Progetto& p, int id, const std::string& testo) {
     p = prima;
     EsitoGriglia r;
     r.Ridisegna = ridisegna;
-    r.Messaggio = std::string(Definizione(*campo).Nome) + ": il valore " + FormatoNumInt(*letto.Valore, 2) +
-                  " non è ammesso, perché porterebbe fuori dai limiti un altro dato.\n" + *fuori;
+    r.Messaggio = rifiuto();
+    // Accepted values that are not one run: the other value's own refusal says why.
+    if (r.Messaggio.empty())
+      r.Messaggio = std::string(Definizione(*campo).Nome) + ": il valore " + FormatoNumInt(*letto.Valore, 2) +
+                    " non è ammesso, perché porterebbe fuori dai limiti un altro dato.\n" + *fuori;
     return r;
   }
   e.Accettata = true;

@@ -1,5 +1,5 @@
 // The advisory lock two copies of the program take on one project file before they read, merge
-// and write its picture list, so that neither writes over what the other has just written.
+// and write it, so that neither writes over what the other has just written.
 #pragma once
 
 #include <chrono>
@@ -8,10 +8,13 @@
 // How long a copy waits for another to finish writing before it gives up and says so.
 constexpr std::chrono::milliseconds kAttesaBloccoProgetto{5000};
 
-// Takes an exclusive lock (flock) on the project file the name leads to, waiting at most attesa.
-// The file is replaced by each save (a new file renamed over it): the lock is taken again on
-// the file the name leads to until the one locked is that file. A file that does not exist, or
-// that cannot be opened or locked by this user or file system, leaves nothing to wait for (the
+// Takes a write lock on the whole project file the name leads to (an open-file-description
+// fcntl lock, on a descriptor open for writing), waiting at most attesa: only a user who may
+// write the file can hold it, so a colleague who may only read it never keeps the owner from
+// saving. A read lock in the way is a reader's, never a copy's: it is not waited for. The file
+// is replaced by each save (a new file renamed over it): the lock is taken again on the file the
+// name leads to until the one locked is that file. A file that does not exist, or that cannot
+// be opened for writing or locked by this user or file system, leaves nothing to wait for (the
 // writer says what is wrong with it). Released when the object ends.
 class BloccoProgetto {
  public:

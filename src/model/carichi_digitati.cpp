@@ -4,31 +4,12 @@
 #include "model/cliente_carichi.h"
 #include "model/formato.h"
 #include "model/stato.h"
+#include "model/valori_carico.h"
 
 namespace {
 
-// A load row of the grid: its caption, the value it shows and at how many decimals.
-struct VoceCarico {
-  const char* Nome;
-  float Progetto::*Valore;
-  int Decimali;
-  bool SoloCopertura;  // shown for a roof only
-};
-
-constexpr VoceCarico kVoci[] = {
-    {"Permanente strutturale G1", &Progetto::G1, 1, false},
-    {"Permanente non strutt. G2", &Progetto::G2, 1, false},
-    {"Variabile Q", &Progetto::Q, 1, false},
-    {"Psi 0", &Progetto::Psi0Q, 2, false},
-    {"Psi 1", &Progetto::Psi1Q, 2, false},
-    {"Psi 2", &Progetto::Psi2Q, 2, false},
-    {"Neve", &Progetto::QNeve, 1, true},
-    {"Psi 0 neve", &Progetto::Psi0Neve, 2, true},
-    {"Psi 1 neve", &Progetto::Psi1Neve, 2, true},
-    {"Psi 2 neve", &Progetto::Psi2Neve, 2, true},
-};
-
-std::string Mostrato(const Progetto& p, const VoceCarico& v) { return FormatoNum(p.*v.Valore, v.Decimali); }
+// A load value as the grid shows it.
+std::string Mostrato(const Progetto& p, const ValoreCarico& v) { return FormatoNum(p.*v.Valore, DecimaliValore(v)); }
 
 }  // namespace
 
@@ -38,10 +19,10 @@ std::vector<CaricoDigitato> CarichiDigitati(const Progetto& p) {
   // not tell the two apart.
   if (!CalcolaCarichi(calcolato)) return {};
   std::vector<CaricoDigitato> digitati;
-  for (const VoceCarico& v : kVoci) {
-    if (v.SoloCopertura && p.Tipologia == 0) continue;
+  for (const ValoreCarico& v : ValoriCarico()) {
+    if (!ValorePresente(v, p)) continue;
     const std::string digitato = Mostrato(p, v), atteso = Mostrato(calcolato, v);
-    if (digitato != atteso) digitati.push_back({v.Nome, digitato, atteso});
+    if (digitato != atteso) digitati.push_back({NomeValore(v), digitato, atteso});
   }
   return digitati;
 }
@@ -49,8 +30,8 @@ std::vector<CaricoDigitato> CarichiDigitati(const Progetto& p) {
 std::string AvvisoCarichiSostituiti(const std::vector<CaricoDigitato>& digitati, const Progetto& dopo) {
   std::string elenco;
   for (const CaricoDigitato& d : digitati)
-    for (const VoceCarico& v : kVoci) {
-      if (d.Nome != v.Nome) continue;
+    for (const ValoreCarico& v : ValoriCarico()) {
+      if (d.Nome != NomeValore(v)) continue;
       const std::string ora = Mostrato(dopo, v);
       if (ora == d.Digitato) continue;
       elenco += (elenco.empty() ? "" : "; ") + d.Nome + " " + d.Digitato + " -> " + ora;
@@ -62,12 +43,27 @@ std::string AvvisoCarichiSostituiti(const Progetto& prima, const Progetto& dopo)
   return AvvisoCarichiSostituiti(CarichiDigitati(prima), dopo);
 }
 
+namespace {
+
+// One line a typed value: "\nVariabile Q: digitato 350.0, <poi> 200.0".
+std::string RigheDigitati(const std::vector<CaricoDigitato>& digitati, const std::string& poi) {
+  std::string righe;
+  for (const CaricoDigitato& d : digitati) righe += "\n" + d.Nome + ": digitato " + d.Digitato + ", " + poi + " " + d.Calcolato;
+  return righe;
+}
+
+}  // namespace
+
 std::string DomandaCarichiNonSalvati(const std::vector<CaricoDigitato>& digitati) {
   if (digitati.empty()) return {};
-  std::string testo =
-      "Il file del progetto non conserva i carichi: all'apertura sono ricalcolati con l'analisi dei "
-      "carichi. Questi valori digitati non saranno conservati:\n";
-  for (const CaricoDigitato& d : digitati)
-    testo += "\n" + d.Nome + ": digitato " + d.Digitato + ", all'apertura " + d.Calcolato;
-  return testo + "\n\nSalvare comunque?";
+  return "Il file del progetto non conserva i carichi: all'apertura sono ricalcolati con l'analisi dei "
+         "carichi. Questi valori digitati non saranno conservati:\n" +
+         RigheDigitati(digitati, "all'apertura") + "\n\nSalvare comunque?";
+}
+
+std::string CarichiCheSiPerdono(const std::vector<CaricoDigitato>& digitati) {
+  if (digitati.empty()) return {};
+  return "Questi carichi digitati andranno persi: il file del progetto non conserva i carichi, che "
+         "all'apertura sono ricalcolati con l'analisi dei carichi." +
+         RigheDigitati(digitati, "calcolato");
 }

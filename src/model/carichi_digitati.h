@@ -26,3 +26,8 @@ std::string AvvisoCarichiSostituiti(const Progetto& prima, const Progetto& dopo)
 // The question asked before a project with typed loads is written: which values the file will
 // not keep and what opening it will give instead; empty when there are none.
 std::string DomandaCarichiNonSalvati(const std::vector<CaricoDigitato>& digitati);
+
+// The typed loads that leaving the project would lose, each with what the load analysis gives in
+// its place ("Variabile Q: digitato 350.0, calcolato 200.0"), under a line that says no file
+// keeps them; empty when there are none.
+std::string CarichiCheSiPerdono(const std::vector<CaricoDigitato>& digitati);

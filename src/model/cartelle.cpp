@@ -10,6 +10,7 @@
 #include <system_error>
 #include <utility>
 
+#include "model/file_progetto.h"
 #include "model/file_testo.h"
 #include "model/interfaccia.h"
 #include "model/stato.h"
@@ -72,6 +73,12 @@ std::string TitoloFile(const std::string& nome) {
   if (nome.empty()) return "Anonimo";
   const size_t p = UltimoSeparatore(nome);
   return p == std::string::npos ? nome : nome.substr(p + 1);
+}
+
+EsitoFile CreaCartellaImmagini(const std::string& cartella, const std::string& nomeProgetto) {
+  struct stat progetto {};
+  if (::stat(PercorsoSistema(nomeProgetto).c_str(), &progetto) != 0) return CreaCartellaSeManca(cartella);
+  return CreaCartellaSeManca(cartella, PermessiCondivisiDelProgetto(nomeProgetto), progetto.st_gid);
 }
 
 std::string CartellaDisegniRecenti() { return {}; }

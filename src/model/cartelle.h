@@ -6,6 +6,7 @@
 #include <string>
 
 struct DialogoFile;
+struct EsitoFile;
 struct Progetto;
 struct Interfaccia;
 
@@ -34,6 +35,12 @@ std::string CartellaDiFile(const std::string& percorso);
 // The folder of the file a path finally names (CartellaDiFile after the links are followed):
 // a project opened through a link keeps its images folder beside the file the link leads to.
 std::string CartellaDelFileReale(const std::string& nome);
+
+// Makes a project's images folder (see CreaCartellaSeManca) when it is missing, as shared as the
+// project file nomeProgetto (the file a link leads to) and with its group, kept by the setgid
+// bit: whoever makes it, every user who may write the project may add pictures and read them.
+// Without a project file yet, the folder is made as any other.
+EsitoFile CreaCartellaImmagini(const std::string& cartella, const std::string& nomeProgetto);
 
 // The sibling product's recent project folder; that product is not installed on this system.
 std::string CartellaDisegniRecenti();

@@ -1,10 +1,14 @@
 // The project commands (new, open, save, save as) and the main window's caption.
 #include "model/comandi_file.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "model/carichi_digitati.h"
 #include "model/cartelle.h"
 #include "model/codifica.h"
 #include "model/copia_immagini.h"
+#include "model/gestione_immagini.h"
 #include "model/file_progetto.h"
 #include "model/file_testo.h"
 #include "model/interfaccia.h"
@@ -71,10 +75,10 @@ void PreparaProgettoSostituito(Progetto& p, Interfaccia& ui, OrigineProgetto ori
   // archive.
   CalcolaCarichiAvviso(p, ui);
   if (daFile) AvvisaCarichiPersi(p, ui);
-  AggiornaTitolo(p, ui);
   SegnaSalvato(p);
   // The file still holds the values before they were adapted (or the picture lines left out).
   if (origine == OrigineProgetto::FileAdattato) p.TestoSalvato.clear();
+  AggiornaTitolo(p, ui);
   if (daFile) AvvisaLocalitaSconosciuta(p, ui);
 }
 
@@ -123,6 +127,13 @@ bool SalvaConNome(Progetto& p, Interfaccia& ui) {
   const auto scelto = ScegliFileDa(
       p, DialogoProgetto(true, Anonimo(p.NomeFile) ? "Solaio001.QFS" : p.NomeFile), ui);
   if (!scelto || scelto->empty()) return false;
+  // Over an existing file the write goes as a save does, under that file's lock: over the open
+  // project's own file, what another copy did to it since is kept (or asked about); another
+  // file, which the user chose to replace, waits for a copy still writing it.
+  const bool stesso = !Anonimo(p.NomeFile) && StessoFileSuDisco(p.NomeFile, *scelto);
+  ScritturaCondivisa scrittura(p, *scelto, stesso ? p.TestoSuDisco : std::string(),
+                               stesso ? ScopoScrittura::Progetto : ScopoScrittura::Sostituzione);
+  if (!scrittura.Pronta(ui)) return false;
   // The new project takes its pictures with it, into its own images folder; the old project
   // keeps its own.
   const std::string cartella = CartellaDelFileReale(*scelto);
@@ -132,25 +143,27 @@ bool SalvaConNome(Progetto& p, Interfaccia& ui) {
     nuovo.CartellaDati = copia.CartellaDati;
     nuovo.NomiImmagini = copia.Nomi;
   }
-  if (!SalvaFile(nuovo, *scelto, &ui).Ok) {
+  nuovo.NomeFile = *scelto;
+  nuovo.CartellaProgetto = cartella;
+  const ElencoImmagini elenco = EntroIlLimite(scrittura.Unisci(nuovo, nuovo.NomiImmagini), ui);
+  if ((scrittura.AltriDati(nuovo) && !SovrascriviAltraCopia(nuovo, ui)) ||
+      !scrittura.Scrivi(nuovo, elenco, true, ui)) {
     AnnullaCopiaImmagini(copia);
     return false;
   }
-  nuovo.NomeFile = *scelto;
-  nuovo.CartellaProgetto = cartella;
   p = std::move(nuovo);
+  // The pictures dropped from the list are still the file's before when the project went to
+  // another file: only a save over the same file lets their files go.
+  if (stesso)
+    CancellaImmaginiTolte(p, ui);
+  else
+    p.ImmaginiTolte.clear();
   RicordaCarichiNonSalvati(p, std::move(digitati));
   AggiornaTitolo(p, ui);
-  SegnaScritto(p, p);
-  SegnaSalvato(p);
   if (const std::string perse = MessaggioImmaginiNonCopiate(copia, *scelto); !perse.empty())
     ui.Messaggio(perse, "Attenzione!", IconaMessaggio::Esclamazione);
   return true;
 }
-
-void SegnaSalvato(Progetto& p) { p.TestoSalvato = TestoFileProgetto(p); }
-
-bool ProgettoModificato(const Progetto& p) { return TestoFileProgetto(p) != p.TestoSalvato; }
 
 bool SalvaProgetto(Progetto& p, Interfaccia& ui) {
   if (Anonimo(p.NomeFile)) return SalvaConNome(p, ui);
@@ -158,6 +171,8 @@ bool SalvaProgetto(Progetto& p, Interfaccia& ui) {
   if (!ConfermaCarichiDigitati(p, ui, digitati)) return false;
   if (!SalvaProgettoCondiviso(p, ui)) return false;
   RicordaCarichiNonSalvati(p, std::move(digitati));
+  // The file no longer lists the pictures dropped from the list: their files go now.
+  CancellaImmaginiTolte(p, ui);
   return true;
 }
 
@@ -177,18 +192,26 @@ bool RispostaSalvataggio(Progetto& p, Interfaccia& ui, Risposta r) {
 
 bool ConfermaAbbandono(Progetto& p, Interfaccia& ui, const std::string& azione,
                        const std::string& titolo) {
-  if (!ProgettoModificato(p)) return true;
-  return RispostaSalvataggio(p, ui, ui.DomandaAnnulla("Vuoi salvare prima " + azione + "?", titolo));
+  // Typed loads are lost whatever the answer: no file keeps them. They are named, and with
+  // nothing else to save the question is only whether to go on without them.
+  const std::vector<CaricoDigitato> digitati = CarichiDigitati(p);
+  if (!ProgettoModificato(p))
+    return digitati.empty() || ui.Domanda(CarichiCheSiPerdono(digitati) + "\n\nProcedere comunque?", titolo);
+  std::string domanda = "Vuoi salvare prima " + azione + "?";
+  if (!digitati.empty()) domanda += "\n\n" + CarichiCheSiPerdono(digitati);
+  return RispostaSalvataggio(p, ui, ui.DomandaAnnulla(domanda, titolo));
 }
 
 bool ConfermaUscita(Progetto& p, Interfaccia& ui) {
-  return RispostaSalvataggio(p, ui,
-                             ui.DomandaAnnulla("Vuoi salvare prima di uscire?", "Uscita dal programma"));
+  return ConfermaAbbandono(p, ui, "di uscire", "Uscita dal programma");
 }
 
+bool DaSalvare(const Progetto& p) { return ProgettoModificato(p) || !CarichiDigitati(p).empty(); }
+
 std::string TitoloFinestra(const Progetto& p) {
-  return "CALBRIX Ruruviduri vevide - Verifica solai con fori -  [ " + TitoloFile(p.NomeFile) +
-         " ]";
+  // Unsaved work is marked before the title, as desktop programs do.
+  return std::string(DaSalvare(p) ? "*" : "") + "CALBRIX Ruruviduri vevide - Verifica solai con fori -  [ " +
+         TitoloFile(p.NomeFile) + " ]";
 }
 
 void AggiornaTitolo(const Progetto& p, Interfaccia& ui) { ui.ImpostaTitolo(TitoloFinestra(p)); }

@@ -44,14 +44,9 @@ void AvvisaLocalitaSconosciuta(const Progetto& p, Interfaccia& ui);
 // the file is written, makes it the project's NomeFile and folder (beside the file a link
 // leads to) and updates the caption; pictures that could not be copied are named. A failure is
 // shown, removes what the copy made and changes nothing. True when the project was saved.
+// Over an existing file the write takes its lock and goes as a save does (ScritturaCondivisa):
+// over the open project's own file it keeps what another copy did to the file since.
 bool SalvaConNome(Progetto& p, Interfaccia& ui);
-
-// The project's file text becomes the reference that "changed" is measured against: called
-// once a project has been opened, saved or made new.
-void SegnaSalvato(Progetto& p);
-// True when the project would be saved as a text other than the one it was opened, saved or
-// made new with: only then can closing it lose anything.
-bool ProgettoModificato(const Progetto& p);
 
 // True for the name of a project that has no file yet.
 bool Anonimo(const std::string& nome);
@@ -61,19 +56,26 @@ bool Anonimo(const std::string& nome);
 // program did to it (SalvaProgettoCondiviso). True when the project was written.
 bool SalvaProgetto(Progetto& p, Interfaccia& ui);
 
-// Before the project is replaced (new project, another file opened): when it has changed, asks
-// "Vuoi salvare prima <azione>?" with Yes, No and Cancel. Yes saves it (SalvaProgetto); No lets
-// it go. True when the caller may replace the project: unchanged, No, or Yes and saved.
-// Cancel, or a save that was cancelled or failed, keeps the project and answers false.
+// Before the project is replaced (new project, another file opened) or the program ends: asks
+// only when something would be lost. When it has changed, asks "Vuoi salvare prima <azione>?"
+// with Yes, No and Cancel (typed loads, which no file keeps, named below it): Yes saves it
+// (SalvaProgetto), No lets it go. Unchanged but with typed loads (CarichiDigitati), names them
+// and asks whether to go on (Yes, No). True when the caller may go on: nothing to lose, No to
+// the save, Yes and saved, or Yes to losing the typed loads. Cancel, No to losing them, or a
+// save that was cancelled or failed, keeps the project and answers false.
 bool ConfermaAbbandono(Progetto& p, Interfaccia& ui, const std::string& azione,
                        const std::string& titolo);
 
-// The exit question, asked whether or not the project changed ("Vuoi salvare prima di
-// uscire?", title "Uscita dal programma"), with Yes, No and Cancel. True when the program may
-// end: No, or Yes and saved. Cancel, or a save that did not happen, keeps the program open.
+// The exit question: ConfermaAbbandono "di uscire", title "Uscita dal programma". True when the
+// program may end.
 bool ConfermaUscita(Progetto& p, Interfaccia& ui);
 
-// The main window's caption with the title of NomeFile ("Anonimo" for an untitled project).
+// True when leaving the project would lose something: changes its file does not hold, or typed
+// loads.
+bool DaSalvare(const Progetto& p);
+
+// The main window's caption with the title of NomeFile ("Anonimo" for an untitled project),
+// marked "*" in front while DaSalvare.
 std::string TitoloFinestra(const Progetto& p);
 void AggiornaTitolo(const Progetto& p, Interfaccia& ui);
 

@@ -1,6 +1,7 @@
 // The pictures a project takes with it when it is saved under another name.
 #include "model/copia_immagini.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,9 @@
 #include <cerrno>
 
 #include "model/cartelle.h"
+#include "model/catena_collegamenti.h"
+#include "model/comandi_file.h"
+#include "model/diritti_copia.h"
 #include "model/file_progetto.h"
 #include "model/file_testo.h"
 #include "model/gestione_immagini.h"
@@ -17,12 +21,6 @@ namespace {
 
 // No snapshot comes near this size (a 704 x 421 picture is under 1 MB).
 constexpr size_t kMassimoImmagine = 64u << 20;
-
-bool StessaCartella(const std::string& a, const std::string& b) {
-  struct stat sa {}, sb {};
-  return ::stat(PercorsoSistema(a).c_str(), &sa) == 0 && ::stat(PercorsoSistema(b).c_str(), &sb) == 0 &&
-         sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
 
 bool Occupato(const std::string& cartella, const std::string& nome,
               const std::vector<std::string>& giaUsati) {
@@ -47,34 +45,19 @@ std::string NomeLibero(const std::string& cartella, const std::string& nome,
   return {};
 }
 
-// The permission bits a copy may have: no class of users that may not read the source reads the
-// copy (nor writes it).
-mode_t LimiteDellaCopia(mode_t sorgente) {
-  mode_t limite = 07777;
-  if (!(sorgente & S_IRGRP)) limite &= ~static_cast<mode_t>(S_IRWXG);
-  if (!(sorgente & S_IROTH)) limite &= ~static_cast<mode_t>(S_IRWXO);
-  return limite;
-}
-
-// A copy readable or writable by no class of users that could not read or write the source:
-// its group's and others' bits among the source's, and no group bits at all when it has
-// another group than the source's.
-bool NonPiuApertaDellaSorgente(const struct stat& copia, const struct stat& sorgente) {
-  const mode_t classi = static_cast<mode_t>(S_IRWXG | S_IRWXO);
-  if ((copia.st_mode & classi & ~sorgente.st_mode) != 0) return false;
-  return copia.st_gid == sorgente.st_gid || (copia.st_mode & S_IRWXG) == 0;
-}
-
 // A file of the picture's name already in the new folder holding the same bytes: the copy a
 // Save As stopped half-way made. Only the file itself counts, never one reached through a link,
-// and only one of the user's own no more open than its source: a file a colleague put there
-// (in a shared folder) is never taken as the user's picture.
+// and only one of the user's own no more open than its source, its access list included: a file
+// a colleague put there (in a shared folder) is never taken as the user's picture.
 bool GiaCopiata(const std::string& cartella, const std::string& nome, const std::string& byte,
-                const struct stat& sorgente) {
+                const DirittiFile& sorgente) {
   std::string presente;
-  struct stat st {};
-  return LeggiFileProprio(cartella + "/" + nome, presente, kMassimoImmagine, st).Ok &&
-         st.st_uid == ::geteuid() && NonPiuApertaDellaSorgente(st, sorgente) && presente == byte;
+  DirittiFile copia;
+  return LeggiFileProprio(AT_FDCWD, cartella + "/" + nome, cartella + "/" + nome, presente,
+                          kMassimoImmagine, copia.Stato, copia.Acl)
+             .Ok &&
+         copia.Stato.st_uid == ::geteuid() && NonPiuApertaDellaSorgente(copia, sorgente) &&
+         presente == byte;
 }
 
 bool StessoFile(const std::string& a, const std::string& b) {
@@ -100,20 +83,25 @@ std::string MessaggioCartellaCollegata(const std::string& cartella) {
          ": le immagini non vi sono copiate, perché non siano in comune con un altro progetto.";
 }
 
-// The old project's images folder, when it is a link that may not be followed: one made by
-// neither the user nor the owner of the folder that holds it (the rule of the kernel's
-// protected_symlinks), which a colleague could point at the user's private folder. The reason,
-// or empty when the folder may be read.
-std::string CollegamentoNonSeguibile(const std::string& cartella) {
-  struct stat link {}, sopra {};
-  if (::lstat(cartella.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return {};
-  if (link.st_uid == ::geteuid() ||
-      (::stat(CartellaDiFile(cartella).c_str(), &sopra) == 0 && link.st_uid == sopra.st_uid))
-    return {};
-  return "la cartella delle immagini\n" + cartella +
-         "\nè un collegamento simbolico creato da un altro utente (" + NomeUtente(link.st_uid) +
-         "), che non è il proprietario della cartella che lo contiene: le immagini non sono "
-         "state lette attraverso di esso.";
+// The folder the pictures are read from, held open while they are read: the project file's
+// folder and its images folder, reached through no link but those the user may follow (the
+// project file, its folders, the images folder and every link they go through; see
+// catena_collegamenti.h), so that a colleague's link anywhere on the way cannot make the copy
+// hand the user's private pictures over. Its error stands for every picture.
+CartellaGiudicata CartellaDelleImmagini(const Progetto& p) {
+  CartellaGiudicata progetto = Anonimo(p.NomeFile) ? ApriCartellaGiudicata(p.CartellaProgetto)
+                                                   : ApriCartellaDelFileGiudicata(p.NomeFile);
+  if (!progetto.Aperta()) return progetto;
+  // The pictures listed are those of the folder the file led to when it was read: a file that
+  // now leads elsewhere (a link changed since) would hand over another folder's.
+  struct stat aperta {}, letta {};
+  if (::fstat(progetto.Fd(), &aperta) != 0 ||
+      ::stat(PercorsoSistema(p.CartellaProgetto).c_str(), &letta) != 0 ||
+      aperta.st_dev != letta.st_dev || aperta.st_ino != letta.st_ino)
+    return {-1, {}, "Il file del progetto\n" + p.NomeFile +
+                        "\nnon porta più alla cartella da cui il progetto è stato aperto (" +
+                        p.CartellaProgetto + ")."};
+  return ApriSottocartellaGiudicata(progetto, p.CartellaDati.substr(1));
 }
 
 }  // namespace
@@ -136,7 +124,7 @@ CopiaImmagini CopiaImmaginiPerNuovoNome(const Progetto& p, const std::string& no
                               "dare il nome alla cartella delle immagini.")
       : altroProgetto && Collegamento(cartella)
           ? EsitoFile::Errore(MessaggioCartellaCollegata(cartella))
-          : CreaCartellaSeManca(cartella);
+          : CreaCartellaImmagini(cartella, nome);
   if (!fatta.Ok) {
     // The reason the folder cannot be used stands for every picture.
     for (const std::string& n : elenco) c.NonCopiate.push_back(n + ": " + fatta.Messaggio);
@@ -146,7 +134,7 @@ CopiaImmagini CopiaImmaginiPerNuovoNome(const Progetto& p, const std::string& no
   if (!esistevaPrima) c.CartellaCreata = cartella;
   // Saved over itself, or into a folder that is the same one: the pictures are already there.
   if (CartellaDatiAmmessa(p.CartellaDati) &&
-      StessaCartella(p.CartellaProgetto + p.CartellaDati, cartella)) {
+      StessoFile(p.CartellaProgetto + p.CartellaDati, cartella)) {
     c.Nomi = elenco;
     return c;
   }
@@ -154,20 +142,19 @@ CopiaImmagini CopiaImmaginiPerNuovoNome(const Progetto& p, const std::string& no
   RimuoviTemporaneiAbbandonati(cartella, [](const std::string& bersaglio) {
     return NomeImmagineAmmesso(bersaglio);
   });
-  const std::string vietato =
-      CartellaDatiAmmessa(p.CartellaDati)
-          ? CollegamentoNonSeguibile(PercorsoSistema(p.CartellaProgetto + p.CartellaDati))
-          : std::string();
+  const CartellaGiudicata sorgenti =
+      CartellaDatiAmmessa(p.CartellaDati) ? CartellaDelleImmagini(p) : CartellaGiudicata();
   for (const std::string& nomeImmagine : elenco) {
     const std::string origine = PercorsoImmagine(p, nomeImmagine);
     std::string byte;
-    struct stat sorgente {};
+    DirittiFile sorgente;
     // Only the picture itself is copied: a link in its place (which a colleague with write
     // access to the folder could point at the user's private files) is left, as a FIFO is.
     const EsitoFile letto =
-        origine.empty()    ? EsitoFile::Errore("il nome non è quello di un'immagine del progetto.")
-        : !vietato.empty() ? EsitoFile::Errore(vietato)
-                           : LeggiFileProprio(origine, byte, kMassimoImmagine, sorgente);
+        origine.empty()       ? EsitoFile::Errore("il nome non è quello di un'immagine del progetto.")
+        : !sorgenti.Aperta() ? EsitoFile::Errore(sorgenti.Errore())
+                              : LeggiFileProprio(sorgenti.Fd(), nomeImmagine, origine, byte,
+                                                 kMassimoImmagine, sorgente.Stato, sorgente.Acl);
     if (!letto.Ok) {
       c.NonCopiate.push_back(nomeImmagine + ": " + letto.Messaggio);
       continue;
@@ -183,9 +170,9 @@ CopiaImmagini CopiaImmaginiPerNuovoNome(const Progetto& p, const std::string& no
     const std::string destinazione = cartella + "/" + nomeNuovo;
     const EsitoFile scritto = nomeNuovo.empty()
                                   ? EsitoFile::Errore("nessun nome libero nella nuova cartella.")
-                                  : ScriviFileNuovo(destinazione, byte,
-                                                    LimiteDellaCopia(sorgente.st_mode),
-                                                    sorgente.st_gid);
+                                  : ScriviFileNuovo(destinazione, byte, 0, [&](int fd) {
+                                                      return RestringiCopia(fd, sorgente);
+                                                    });
     if (!scritto.Ok) {
       c.NonCopiate.push_back(nomeImmagine + ": " + scritto.Messaggio);
       continue;

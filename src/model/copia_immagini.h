@@ -17,9 +17,12 @@ struct CopiaImmagini {
 };
 
 // Copies the pictures p lists into the images folder of the project file nome (named after its
-// title, beside the file the name finally leads to), making that folder. Each picture is read
-// only when it is an ordinary file and written as a new file: nothing in the new folder is
-// replaced (a name already taken there by another file gets a suffix "_2", "_3", ...). When the
+// title, beside the file the name finally leads to), making that folder (CreaCartellaImmagini).
+// The pictures are read only through links the user may follow (every link on the way to p's
+// file, its folder and its images folder is judged as protected_symlinks would: see
+// catena_collegamenti.h), each only when it is an ordinary file itself, and written as a new file
+// no more open than its source, access list included (RestringiCopia): nothing in the new folder
+// is replaced (a name already taken there by another file gets a suffix "_2", "_3", ...). When the
 // new folder is p's own (the project saved over itself) the list stays as it is. A picture that
 // cannot be copied is left out of the new list and named, with the reason, in NonCopiate; the
 // original project's pictures are never touched.

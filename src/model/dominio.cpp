@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "model/carichi/cataloghi.h"
@@ -110,6 +111,12 @@ std::string TestoLimiti(const DefinizioneCampo& d, const Intervallo& lim) {
         primo = false;
       }
     if (*d.Unita) t += std::string(" ") + d.Unita;
+  } else if (!lim.Tratti.empty()) {
+    t = "Valori ammessi";
+    for (size_t i = 0; i < lim.Tratti.size(); ++i)
+      t += std::string(i == 0 ? "" : (i + 1 == lim.Tratti.size() ? " e" : ",")) + " da " +
+           TestoNumero(lim.Tratti[i].first, d.Decimali) + " a " + TestoNumero(lim.Tratti[i].second, d.Decimali);
+    if (*d.Unita) t += std::string(" ") + d.Unita;
   } else {
     t = "Valori ammessi da " + TestoNumero(lim.Minimo, d.Decimali) + " a " + ConUnita(d, lim.Massimo);
   }
@@ -127,12 +134,33 @@ bool NelCatalogo(double v) {
   return std::find(c.begin(), c.end(), static_cast<int>(v)) != c.end() && v == std::floor(v);
 }
 
-// Collects the first refusal of a whole-project check.
+// A value of field c as a count of the field's last decimal (tenths of a one-decimal field):
+// the nearest step at or below v (sopra: at or above), a value within the positions' tolerance
+// of a step counting as that step, so that the noise of single precision moves no bound.
+double PassiDelCampo(Campo c, double v, bool sopra) {
+  const double scala = std::pow(10.0, Definizione(c).Decimali);
+  constexpr double margine = 0.05;  // of a step: the positions' tolerance on a length kept to 0.1 cm
+  const double passi = v * scala;
+  return sopra ? std::ceil(passi - margine) : std::floor(passi + margine);
+}
+// The value kept for a count of steps, exactly as a typed value is kept.
+float ValoreSullaScala(Campo c, double passi) {
+  return Quantizza(c, passi / std::pow(10.0, Definizione(c).Decimali));
+}
+
+// Collects the first refusal of a whole-project check, with the field it concerns.
 struct Verifica {
   std::optional<std::string> errore;
+  std::optional<Campo> campo;
+  std::string nome;  // the value refused, as the message names it
+  void Rifiuta(std::optional<Campo> c, const std::string& chi, const std::string& n, const std::string& m) {
+    campo = c;
+    nome = chi.empty() ? n : chi + " - " + n;
+    errore = chi.empty() ? m : chi + " - " + m;
+  }
   void Controlla(Campo c, double v, const Intervallo& lim, const std::string& chi = {}) {
     if (errore) return;
-    if (auto m = ControllaValore(c, v, lim)) errore = chi.empty() ? *m : chi + " - " + *m;
+    if (auto m = ControllaValore(c, v, lim)) Rifiuta(c, chi, Definizione(c).Nome, *m);
   }
   void Controlla(Campo c, double v, const Progetto& p, const std::string& chi = {}, int stato = 1,
               const DatiCordolo* cordolo = nullptr) {
@@ -141,22 +169,24 @@ struct Verifica {
   // A list choice or code: a whole number from minimo to massimo.
   void Codice(const std::string& nome, double v, double minimo, double massimo) {
     if (errore || (v >= minimo && v <= massimo && v == std::floor(v))) return;
-    errore = nome + ": il valore " + TestoNumero(v, 0) + " non è ammesso. Valori ammessi da " +
-             TestoNumero(minimo, 0) + " a " + TestoNumero(massimo, 0) + ".";
+    Rifiuta(std::nullopt, {}, nome,
+            nome + ": il valore " + TestoNumero(v, 0) + " non è ammesso. Valori ammessi da " + TestoNumero(minimo, 0) +
+                " a " + TestoNumero(massimo, 0) + ".");
   }
 };
 
 // `sel` is the set's selector (0, 1 secondary joists of that state, 2 main joists).
 void VerificaArmatura(Verifica& v, const Progetto& p, int sel, const std::string& chi, const ArmaturaTravetti& a) {
   // The joist's length is found once: for the secondary joists it takes the opening's members.
-  const Intervallo tabella{Definizione(Campo::LungSpezzone).Minimo, Definizione(Campo::LungSpezzone).Massimo, {}};
+  const Intervallo tabella{Definizione(Campo::LungSpezzone).Minimo, Definizione(Campo::LungSpezzone).Massimo, {}, {}};
   const Intervallo travetto = Limiti(Campo::LungSpezzone, p, sel);
   // The continuous row's length is the span's own and not used; a piece without bars is no bar.
   auto lunghezza = [&](bool superiori, int k, int n, float l) {
     if (v.errore) return;
     const Intervallo& lim = k > 0 && n > 0 ? travetto : tabella;
+    const std::string nome = NomeLunghezzaFerri(superiori, k);
     if (ControllaValore(Campo::LungSpezzone, l, lim))
-      v.errore = chi + " - " + MessaggioFuori(Campo::LungSpezzone, l, lim, NomeLunghezzaFerri(superiori, k));
+      v.Rifiuta(Campo::LungSpezzone, chi, nome, MessaggioFuori(Campo::LungSpezzone, l, lim, nome));
   };
   for (int k = 0; k < 3; ++k) {
     v.Codice(chi + ": numero ferri superiori", a.NSup[k], 0, 4);
@@ -202,12 +232,14 @@ void VerificaStato(Verifica& v, const Progetto& p, int i) {
     // The opening lies inside the slab, as the clean-up of the opening leaves it: an opening
     // typed to a side ends on it, whatever single precision makes of the sum.
     const double fineX = double{s.DistXForo} + s.DimXForo, fineY = double{s.DistYForo} + s.DimYForo;
-    if (!v.errore && SpazioTra(p.LatoX, fineX))
-      v.errore = chi + " - il foro esce dal lato X: distanza X + dimensione X = " + TestoNumero(fineX, 1) +
-                 " cm, lato X " + TestoNumero(p.LatoX, 1) + " cm.";
-    if (!v.errore && SpazioTra(p.LatoY, fineY))
-      v.errore = chi + " - il foro esce dal lato Y: distanza Y + dimensione Y = " + TestoNumero(fineY, 1) +
-                 " cm, lato Y " + TestoNumero(p.LatoY, 1) + " cm.";
+    const auto esce = [&](Campo dim, const char* asse, double fine, float lato) {
+      if (!v.errore && SpazioTra(lato, fine))
+        v.Rifiuta(dim, chi, Definizione(dim).Nome,
+                  std::string("il foro esce dal lato ") + asse + ": distanza " + asse + " + dimensione " + asse +
+                      " = " + TestoNumero(fine, 1) + " cm, lato " + asse + " " + TestoNumero(lato, 1) + " cm.");
+    };
+    esce(Campo::DimXForo, "X", fineX, p.LatoX);
+    esce(Campo::DimYForo, "Y", fineY, p.LatoY);
   } else {
     // A state without an opening keeps the figures of one; they are kept inside the widest slab,
     // as the clean-up of the opening leaves them, so that none is absurd when an opening returns.
@@ -281,19 +313,22 @@ const std::vector<int>& CatalogoDiametri() {
 
 Intervallo Limiti(Campo c, const Progetto& p, int stato, const DatiCordolo* cordolo) {
   const DefinizioneCampo& d = Definizione(c);
-  Intervallo l{d.Minimo, d.Massimo, {}};
+  Intervallo l{d.Minimo, d.Massimo, {}, {}};
   const StatoSolaio& s = p.Stato[stato == 0 ? 0 : 1];
-  // Narrows the upper (or lower) bound with a value computed in single precision, as the
-  // values are kept, and says what narrowed it.
-  auto massimo = [&l](float m, const char* nota) {
-    if (m < l.Massimo) {
-      l.Massimo = m;
+  // Narrows the upper (or lower) bound with a value computed in single precision, taken to the
+  // field's own decimals (down for an upper bound, up for a lower one) so that the bound a
+  // message names is a value the field keeps and accepts, and says what narrowed it.
+  auto massimo = [&l, c](float m, const char* nota) {
+    const double q = ValoreSullaScala(c, PassiDelCampo(c, m, false));
+    if (q < l.Massimo) {
+      l.Massimo = q;
       l.Nota = nota;
     }
   };
-  auto minimo = [&l](float m, const char* nota) {
-    if (m > l.Minimo) {
-      l.Minimo = m;
+  auto minimo = [&l, c](float m, const char* nota) {
+    const double q = ValoreSullaScala(c, PassiDelCampo(c, m, true));
+    if (q > l.Minimo) {
+      l.Minimo = q;
       l.Nota = nota;
     }
   };
@@ -361,7 +396,10 @@ namespace {
 
 std::optional<std::string> FuoriDominio(Campo c, double v, const Intervallo& lim, std::string_view nome) {
   const DefinizioneCampo& d = Definizione(c);
-  const bool dentro = std::isfinite(v) && v >= lim.Minimo && v <= lim.Massimo &&
+  const bool nelTratto = lim.Tratti.empty() || std::any_of(lim.Tratti.begin(), lim.Tratti.end(), [v](const auto& t) {
+                           return v >= t.first && v <= t.second;
+                         });
+  const bool dentro = std::isfinite(v) && v >= lim.Minimo && v <= lim.Massimo && nelTratto &&
                       (!d.Catalogo || NelCatalogo(v)) && (d.Decimali > 0 || v == std::floor(v));
   if (dentro) return std::nullopt;
   return MessaggioFuori(c, v, lim, nome);
@@ -436,7 +474,7 @@ std::optional<std::string> FrazioneInIntero(Campo c, std::string_view testo, con
          TestoLimiti(Definizione(c), lim);
 }
 
-std::optional<std::string> ControllaProgetto(const Progetto& p) {
+std::optional<RifiutoProgetto> RifiutoDelProgetto(const Progetto& p) {
   Verifica v;
   v.Controlla(Campo::LatoX, p.LatoX, p);
   v.Controlla(Campo::LatoY, p.LatoY, p);
@@ -457,7 +495,114 @@ std::optional<std::string> ControllaProgetto(const Progetto& p) {
   VerificaArmatura(v, p, 2, "Travetti", p.ArmTrav);
   VerificaStato(v, p, 0);
   VerificaStato(v, p, 1);
-  return v.errore;
+  if (!v.errore) return std::nullopt;
+  return RifiutoProgetto{*v.errore, v.campo, v.nome};
+}
+
+std::optional<std::string> ControllaProgetto(const Progetto& p) {
+  const auto r = RifiutoDelProgetto(p);
+  if (!r) return std::nullopt;
+  return r->Messaggio;
+}
+
+namespace {
+
+bool CampoDelForo(Campo c) {
+  return c == Campo::DimXForo || c == Campo::DimYForo || c == Campo::DistXForo || c == Campo::DistYForo;
+}
+
+// Why values beyond a bound found by trial are refused, in the words of the bounds' note.
+std::string NotaDelRifiuto(const RifiutoProgetto& r) {
+  if (r.Dato && CampoDelForo(*r.Dato)) return "il foro e le sue membrature devono restare nel solaio";
+  return "limite dato da " + r.Nome;
+}
+
+}  // namespace
+
+namespace {
+
+// A value tried, as a count of the field's steps, with its refusal (none: accepted).
+struct Prova {
+  double Passo;
+  std::optional<RifiutoProgetto> Rifiuto;
+};
+
+// The steps tried from ka to kb in order: an even spread, the steps in `anche`, and where the
+// outcome changes between two neighbours the two steps either side of the change, found by
+// halving. A run of accepted values, or a gap, narrower than the spread is found only where one
+// of `anche` falls in it.
+std::vector<Prova> ProveDelCampo(double ka, double kb, std::vector<double> anche,
+                                 const std::function<std::optional<RifiutoProgetto>(double)>& prova) {
+  constexpr double kCampioni = 256;
+  const double passo = std::max(1.0, std::floor((kb - ka) / kCampioni));
+  for (double k = ka; k < kb; k += passo) anche.push_back(k);
+  anche.push_back(kb);
+  std::sort(anche.begin(), anche.end());
+  anche.erase(std::unique(anche.begin(), anche.end()), anche.end());
+  std::vector<Prova> prove;
+  for (const double k : anche) {
+    Prova ultima{k, prova(k)};
+    if (!prove.empty() && !prove.back().Rifiuto != !ultima.Rifiuto) {
+      // `dentro` keeps the outcome of the step before, `fuori` the other; the refusal kept is the
+      // one nearest the change.
+      const bool accettato = !prove.back().Rifiuto;
+      Prova dentro = prove.back(), fuori = ultima;
+      while (fuori.Passo - dentro.Passo > 1) {
+        Prova medio{std::floor((dentro.Passo + fuori.Passo) / 2), {}};
+        medio.Rifiuto = prova(medio.Passo);
+        (!medio.Rifiuto == accettato ? dentro : fuori) = std::move(medio);
+      }
+      if (dentro.Passo != prove.back().Passo) prove.push_back(std::move(dentro));
+      if (fuori.Passo != k) prove.push_back(std::move(fuori));
+    }
+    prove.push_back(std::move(ultima));
+  }
+  return prove;
+}
+
+}  // namespace
+
+Intervallo LimitiAccettati(Campo c, const Intervallo& lim, double attuale,
+                           const std::function<std::optional<RifiutoProgetto>(float)>& prova,
+                           std::optional<double> digitato) {
+  const double ka = PassiDelCampo(c, lim.Minimo, true), kb = PassiDelCampo(c, lim.Massimo, false);
+  const double scala = std::pow(10.0, Definizione(c).Decimali);
+  const double kc = std::nearbyint(attuale * scala);
+  if (!(kc >= ka && kc <= kb)) return lim;
+  std::vector<double> anche = {kc};
+  if (digitato && std::isfinite(*digitato)) anche.push_back(std::clamp(std::nearbyint(*digitato * scala), ka, kb));
+  const std::vector<Prova> prove =
+      ProveDelCampo(ka, kb, anche, [&](double k) { return prova(ValoreSullaScala(c, k)); });
+  // Without the value accepted now among them there is nothing to go by.
+  const auto corrente = std::find_if(prove.begin(), prove.end(), [kc](const Prova& p) { return p.Passo == kc; });
+  if (corrente == prove.end() || corrente->Rifiuto) return lim;
+
+  // The runs of accepted steps, and what refuses the steps beside them. A bound of the field's
+  // own narrowed by a value it depends on keeps that value's note.
+  Intervallo r;
+  std::vector<std::string> note;
+  const auto annota = [&](const std::string& n) {
+    if (!n.empty() && std::find(note.begin(), note.end(), n) == note.end()) note.push_back(n);
+  };
+  const DefinizioneCampo& d = Definizione(c);
+  if (!prove.front().Rifiuto && lim.Minimo != d.Minimo) annota(lim.Nota);
+  for (size_t i = 0; i < prove.size(); ++i) {
+    if (const auto& rifiuto = prove[i].Rifiuto) {
+      const bool accanto = (i > 0 && !prove[i - 1].Rifiuto) || (i + 1 < prove.size() && !prove[i + 1].Rifiuto);
+      if (accanto) annota(NotaDelRifiuto(*rifiuto));
+      continue;
+    }
+    size_t j = i;
+    while (j + 1 < prove.size() && !prove[j + 1].Rifiuto) ++j;
+    r.Tratti.emplace_back(ValoreSullaScala(c, prove[i].Passo), ValoreSullaScala(c, prove[j].Passo));
+    i = j;
+  }
+  if (!prove.back().Rifiuto && lim.Massimo != d.Massimo) annota(lim.Nota);
+  r.Minimo = r.Tratti.front().first;
+  r.Massimo = r.Tratti.back().second;
+  if (r.Tratti.size() == 1) r.Tratti.clear();
+  for (const std::string& n : note) r.Nota += (r.Nota.empty() ? "" : "; ") + n;
+  return r;
 }
 
 std::optional<std::string> ControllaImpostazioni(const Progetto& p) {

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct Progetto;
@@ -59,6 +61,9 @@ struct Intervallo {
   double Minimo = 0;
   double Massimo = 0;
   std::string Nota;  // what narrows the bounds ("altezza travetti - 1 cm"), empty when nothing
+  // Where the values taken are more than one run between the bounds, the runs (first and last
+  // value of each, in order); empty when every value between the bounds is taken.
+  std::vector<std::pair<double, double>> Tratti;
 };
 
 // Bounds in the project `p`; `stato` names the state of the opening and secondary-joist fields,
@@ -105,6 +110,26 @@ std::optional<std::string> FrazioneInIntero(Campo c, std::string_view testo, con
 // Covers everything a project file stores (both states, members, reinforcement sets, load data,
 // site, factors) and the joist covers the dialog sets.
 std::optional<std::string> ControllaProgetto(const Progetto& p);
+
+// The same refusal with the value it concerns: its field (none for a list choice or a code) and
+// its name as the message gives it ("Stato post-operam - Dimensione X del foro").
+struct RifiutoProgetto {
+  std::string Messaggio;
+  std::optional<Campo> Dato;
+  std::string Nome;
+};
+std::optional<RifiutoProgetto> RifiutoDelProgetto(const Progetto& p);
+
+// The values of field c that an edit accepts where accepting depends on more than its own domain
+// lim (the opening kept inside the slab, pieces of bar within their joists): `prova` tries a
+// value as the field keeps it and gives the refusal of the project it would make, or nothing.
+// The bounds of lim are narrowed to the first and last accepted values, on the field's own
+// decimals, and the runs of accepted values between them given where there are several; the
+// note says what refuses the values left out. `attuale` is a value accepted now, `digitato` the
+// value typed, whose run or gap is always found. lim itself when `attuale` is not accepted.
+Intervallo LimitiAccettati(Campo c, const Intervallo& lim, double attuale,
+                           const std::function<std::optional<RifiutoProgetto>(float)>& prova,
+                           std::optional<double> digitato = std::nullopt);
 
 // The same for what the settings file holds (criteria and partial factors).
 std::optional<std::string> ControllaImpostazioni(const Progetto& p);

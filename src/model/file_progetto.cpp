@@ -18,9 +18,9 @@
 #include "model/cartelle.h"
 #include "model/codifica.h"
 #include "model/formato.h"
-#include "model/gestione_immagini.h"
 #include "model/interfaccia.h"
 #include "model/localita.h"
+#include "model/nomi_immagini.h"
 #include "model/stato.h"
 
 namespace {
@@ -319,6 +319,10 @@ std::string TestoFileProgetto(const Progetto& p) {
   return w.testo;
 }
 
+void SegnaSalvato(Progetto& p) { p.TestoSalvato = TestoFileProgetto(p); }
+
+bool ProgettoModificato(const Progetto& p) { return TestoFileProgetto(p) != p.TestoSalvato; }
+
 size_t RigheMassimeFileProgetto() {
   static const size_t righe = [] {
     Progetto p;
@@ -405,7 +409,7 @@ bool CreaCartellaDati(Progetto& p, const std::string& nome, Interfaccia* ui) {
     return false;
   }
   const EsitoFile fatta =
-      CreaCartellaSeManca(p.CartellaProgetto + cartellaDati, PermessiCondivisiDelProgetto(nome));
+      CreaCartellaImmagini(p.CartellaProgetto + cartellaDati, nome);
   Mostra(ui, fatta);
   if (fatta.Ok) p.CartellaDati = cartellaDati;
   return fatta.Ok;

@@ -33,6 +33,13 @@ std::string CartellaDatiDaRiga(const std::string& riga);
 // The file's text, in memory (UTF-8, CRLF line ends): the stored part of the project.
 std::string TestoFileProgetto(const Progetto& p);
 
+// The project's file text becomes the reference that "changed" is measured against: called
+// once a project has been opened, saved or made new.
+void SegnaSalvato(Progetto& p);
+// True when the project would be saved as a text other than the one it was opened, saved or
+// made new with: only then can closing it lose anything.
+bool ProgettoModificato(const Progetto& p);
+
 // The most lines a project file can hold up to the end of its picture list (the header, the
 // version, the values of the latest version, the count, the folder and the most pictures): the
 // reader looks at nothing after them.

@@ -149,9 +149,7 @@ int CreaTemporaneo(const std::string& destinazione, std::string& temporaneo, mod
     const bool senzaBlocchi = !bloccato && errno != EINTR;
     // Between its making and its lock another save may have taken it for abandoned: the file
     // is kept only when the name still leads to it.
-    struct stat aperto {}, nominato {};
-    const bool suo = ::fstat(fd, &aperto) == 0 && ::lstat(percorso.c_str(), &nominato) == 0 &&
-                     aperto.st_ino == nominato.st_ino && aperto.st_dev == nominato.st_dev;
+    const bool suo = DescrittoreDelPercorso(fd, percorso, false);
     if (suo && (bloccato || senzaBlocchi)) {
       temporaneo = percorso;
       return fd;
@@ -208,22 +206,62 @@ bool MembroDelGruppo(uid_t uid, gid_t gid) {
   return std::find(gruppi.begin(), gruppi.begin() + n, gid) != gruppi.begin() + n;
 }
 
-// The access control list is kept by the system as this extended attribute.
-constexpr char kAttributoAcl[] = "system.posix_acl_access";
+// The read and write rights (4 and 2) the access list acl (as the system keeps it: a version,
+// then entries of tag, permission and id) gives the user uid on a file of another owner and of
+// the group gid, as the system decides them: the user's own entry, else the entries of the
+// groups the user is in (the file's group and those named), else the others'; the mask limits
+// the named entries and the groups. Nothing for a list that cannot be read.
+std::optional<unsigned> DirittiDallaAcl(const std::string& acl, uid_t uid, gid_t gid) {
+  const auto numero = [&](size_t pos, int byte) {
+    uint32_t n = 0;
+    for (int k = 0; k < byte; ++k) n |= static_cast<uint32_t>(static_cast<uint8_t>(acl[pos + k])) << (8 * k);
+    return n;
+  };
+  if (acl.size() < 4 || (acl.size() - 4) % 8 != 0 || numero(0, 4) != 2) return std::nullopt;
+  enum : uint32_t { kUtente = 0x02, kGruppoFile = 0x04, kGruppo = 0x08, kMaschera = 0x10, kAltri = 0x20 };
+  unsigned maschera = 7, altri = 0, gruppi = 0;
+  std::optional<unsigned> utente;
+  bool inUnGruppo = false;
+  for (size_t pos = 4; pos < acl.size(); pos += 8) {
+    const uint32_t tipo = numero(pos, 2), id = numero(pos + 4, 4);
+    const unsigned permessi = numero(pos + 2, 2) & 7;
+    if (tipo == kMaschera) maschera = permessi;
+    if (tipo == kAltri) altri = permessi;
+    if (tipo == kUtente && id == uid) utente = permessi;
+    if ((tipo == kGruppoFile && MembroDelGruppo(uid, gid)) ||
+        (tipo == kGruppo && MembroDelGruppo(uid, static_cast<gid_t>(id)))) {
+      inUnGruppo = true;
+      gruppi |= permessi;
+    }
+  }
+  if (utente) return *utente & maschera;
+  if (inUnGruppo) return gruppi & maschera;
+  return altri;
+}
 
-// A file of another user shared through its group (a setgid project folder with group write):
-// the saved file becomes the user's, and goes ahead only when the owner still reads and writes it
-// through the bits that will then apply to her: the group's when she is a member of the group the
-// new file has (the old one's, when the user may give it that group; else the folder's), the
-// others' when not. A file with an access list is not judged here: its group bits are the list's
-// mask, not what the owner's group may do.
+// A file of another user shared through its group (a setgid project folder with group write) or
+// its access list: the saved file becomes the user's, and goes ahead only when the owner still
+// reads and writes it through what will then apply to her: the access list's entries, or
+// without one the group's bits when she is a member of the group the new file has (the old
+// one's, when the user may give it that group; else the folder's), the others' when not.
 bool ProprietarioTieneIDiritti(int fd, const struct stat& esistente, const std::string& destinazione) {
-  if (::lgetxattr(destinazione.c_str(), kAttributoAcl, nullptr, 0) >= 0 || errno != ENODATA)
-    return false;
+  std::string acl;
+  const ssize_t dimensione = ::lgetxattr(destinazione.c_str(), kAttributoAcl, nullptr, 0);
+  if (dimensione < 0 && errno != ENODATA && errno != ENOTSUP) return false;
+  if (dimensione > 0) {
+    acl.resize(static_cast<size_t>(dimensione));
+    const ssize_t n = ::lgetxattr(destinazione.c_str(), kAttributoAcl, acl.data(), acl.size());
+    if (n < 0) return false;
+    acl.resize(static_cast<size_t>(n));
+  }
   struct stat nuovo {};
   if (::fstat(fd, &nuovo) != 0) return false;
   if (nuovo.st_gid != esistente.st_gid && ::fchown(fd, static_cast<uid_t>(-1), esistente.st_gid) == 0)
     nuovo.st_gid = esistente.st_gid;
+  if (!acl.empty()) {
+    const std::optional<unsigned> diritti = DirittiDallaAcl(acl, esistente.st_uid, nuovo.st_gid);
+    return diritti && (*diritti & 6) == 6;
+  }
   const mode_t diritti = MembroDelGruppo(esistente.st_uid, nuovo.st_gid)
                              ? (S_IRGRP | S_IWGRP)
                              : (S_IROTH | S_IWOTH);
@@ -332,31 +370,32 @@ std::optional<std::string> ConservaAttributi(int fd, const std::string& origine,
 // replaces, when given), its bytes on disk, then its name. nuovo: the name is taken only when
 // nothing has it. The temporary file stays open, and locked, until it has its name.
 // A new file gets what any program's new file gets in its folder (0666 less the umask, or the
-// folder's default access list), narrowed by limite. A replacement is made private (0600) and
-// takes the old file's rights before a byte is written.
+// folder's default access list), widened by condivisione, then narrowed by restringi. A
+// replacement is made private (0600) and takes the old file's rights before a byte is written.
 struct PermessiNuovo {
-  mode_t Limite = 07777;
-  gid_t GruppoOrigine = static_cast<gid_t>(-1);
   mode_t Condivisione = 0;
+  RestrizioneNuovo Restringi;
 };
 
 // The bits a new file is given: what it was created with, widened by condivisione (where no
-// default access list decides), then narrowed by limite, and without the group's bits when it
-// is a copy that got another group than its source's.
+// default access list decides).
 mode_t PermessiDelNuovo(const struct stat& creato, const std::string& destinazione,
                         const PermessiNuovo& richiesti) {
   mode_t permessi = creato.st_mode & 07777;
   if (richiesti.Condivisione && !CartellaConAclPredefinita(destinazione))
     permessi |= richiesti.Condivisione & (S_IRWXG | S_IRWXO) & ~static_cast<mode_t>(S_IXGRP | S_IXOTH);
-  permessi &= richiesti.Limite;
-  if (richiesti.GruppoOrigine != static_cast<gid_t>(-1) && creato.st_gid != richiesti.GruppoOrigine)
-    permessi &= ~static_cast<mode_t>(S_IRWXG);
   return permessi;
 }
 
-EsitoFile ScriviAttraversoTemporaneo(const std::string& percorso, const std::string& destinazione,
-                                     const std::string& contenuto, const struct stat* esistente,
-                                     bool nuovo, const PermessiNuovo& richiesti = {}) {
+// The temporary file of a write: open and locked, its bytes on disk.
+struct Temporaneo {
+  int fd = -1;
+  std::string percorso;
+};
+
+EsitoFile PreparaTemporaneo(const std::string& percorso, const std::string& destinazione,
+                            const std::string& contenuto, const struct stat* esistente,
+                            const PermessiNuovo& richiesti, Temporaneo& t) {
   std::string temporaneo;
   errno = 0;
   const int fd = CreaTemporaneo(destinazione, temporaneo, esistente ? 0600 : 0666);
@@ -373,6 +412,8 @@ EsitoFile ScriviAttraversoTemporaneo(const std::string& percorso, const std::str
     ok = ::fstat(fd, &creato) == 0;
     const mode_t permessi = ok ? PermessiDelNuovo(creato, destinazione, richiesti) : 0;
     if (ok && permessi != (creato.st_mode & 07777)) ok = ::fchmod(fd, permessi) == 0;
+    if (ok && richiesti.Restringi) perso = richiesti.Restringi(fd);
+    ok = ok && !perso;
   }
   if (ok && esistente) perso = ConservaAttributi(fd, destinazione, percorso);
   if (perso) {
@@ -380,38 +421,58 @@ EsitoFile ScriviAttraversoTemporaneo(const std::string& percorso, const std::str
     ::close(fd);
     return EsitoFile::Errore(*perso);
   }
-  ok = ok && ScriviTutto(fd, contenuto) && ::fsync(fd) == 0;
-  int errore = ok ? 0 : errno;
-  if (ok && !nuovo && std::rename(temporaneo.c_str(), destinazione.c_str()) != 0) {
-    ok = false;
-    errore = errno;
-  }
-  if (ok && nuovo && ::renameat2(AT_FDCWD, temporaneo.c_str(), AT_FDCWD, destinazione.c_str(),
-                                 RENAME_NOREPLACE) != 0) {
-    errore = errno;
-    // A file system without the exclusive rename: a hard link is just as exclusive.
-    if (errore == EINVAL || errore == ENOSYS) {
-      if (::link(temporaneo.c_str(), destinazione.c_str()) == 0) {
-        ::unlink(temporaneo.c_str());
-        errore = 0;
-      } else {
-        errore = errno;
-      }
-    }
-    ok = errore == 0;
-  }
-  if (!ok) ::unlink(temporaneo.c_str());
-  ::close(fd);
-  if (!ok) {
-    if (errore == EEXIST)
-      return EsitoFile::Errore("Esiste già un file con lo stesso nome: impossibile scrivere il file\n" +
-                               percorso);
+  if (!ok || !ScriviTutto(fd, contenuto) || ::fsync(fd) != 0) {
+    const int errore = errno;
+    ::unlink(temporaneo.c_str());
+    ::close(fd);
     return ErroreSistema(errore, "scrivere", percorso);
   }
+  t = {fd, temporaneo};
+  return {};
+}
+
+// Gives a file a name that no file has: 0, or the system's error.
+int RinominaSenzaSostituire(const std::string& da, const std::string& a) {
+  if (::renameat2(AT_FDCWD, da.c_str(), AT_FDCWD, a.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  const int errore = errno;
+  // A file system without the exclusive rename: a hard link is just as exclusive.
+  if (errore != EINVAL && errore != ENOSYS) return errore;
+  if (::link(da.c_str(), a.c_str()) != 0) return errno;
+  ::unlink(da.c_str());
+  return 0;
+}
+
+// The temporary file takes the target's name: over the file there, or (nuovo) only where no
+// file has it. Closed either way, and removed when it could not be named.
+EsitoFile DaiNomeAlTemporaneo(const std::string& percorso, const std::string& destinazione,
+                              Temporaneo& t, bool nuovo) {
+  const int errore = nuovo ? RinominaSenzaSostituire(t.percorso, destinazione)
+                     : std::rename(t.percorso.c_str(), destinazione.c_str()) == 0 ? 0
+                                                                                 : errno;
+  if (errore != 0) ::unlink(t.percorso.c_str());
+  ::close(t.fd);
+  t.fd = -1;
+  if (errore == EEXIST)
+    return EsitoFile::Errore("Esiste già un file con lo stesso nome: impossibile scrivere il file\n" +
+                             percorso);
+  if (errore != 0) return ErroreSistema(errore, "scrivere", percorso);
   return {};
 }
 
 }  // namespace
+
+bool DescrittoreDelPercorso(int fd, const std::string& percorso, bool segui) {
+  struct stat aperto {}, nominato {};
+  return ::fstat(fd, &aperto) == 0 &&
+         (segui ? ::stat(percorso.c_str(), &nominato) : ::lstat(percorso.c_str(), &nominato)) == 0 &&
+         aperto.st_dev == nominato.st_dev && aperto.st_ino == nominato.st_ino;
+}
+
+bool StessoFileSuDisco(const std::string& a, const std::string& b) {
+  struct stat sa {}, sb {};
+  return ::stat(PercorsoSistema(a).c_str(), &sa) == 0 && ::stat(PercorsoSistema(b).c_str(), &sb) == 0 &&
+         sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
 
 // A save replaces the linked file and leaves the link a link.
 bool DestinazioneReale(const std::string& percorso, std::string& destinazione) {
@@ -454,7 +515,7 @@ std::string MessaggioErroreCartella(int errore, const std::string& cartella) {
   return "Impossibile usare la cartella\n" + cartella + "\nperché " + motivo;
 }
 
-EsitoFile CreaCartellaSeManca(const std::string& cartella, mode_t condivisione) {
+EsitoFile CreaCartellaSeManca(const std::string& cartella, mode_t condivisione, gid_t gruppo) {
   const std::string percorso = PercorsoSistema(cartella);
   struct stat st {};
   if (::stat(percorso.c_str(), &st) == 0) {
@@ -468,38 +529,45 @@ EsitoFile CreaCartellaSeManca(const std::string& cartella, mode_t condivisione) 
   if (condivisione & S_IWGRP) aggiunti |= S_IWGRP | S_IXGRP;
   if (condivisione & S_IROTH) aggiunti |= S_IROTH | S_IXOTH;
   if (condivisione & S_IWOTH) aggiunti |= S_IWOTH | S_IXOTH;
-  if (aggiunti && !CartellaConAclPredefinita(percorso)) {
-    // The folder just made, never one put in its place since.
-    const int fd = ::open(percorso.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd >= 0) {
-      if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() &&
-          (st.st_mode & aggiunti) != aggiunti)
-        ::fchmod(fd, (st.st_mode & 07777) | aggiunti);
-      ::close(fd);
-    }
+  if (CartellaConAclPredefinita(percorso)) aggiunti = 0;
+  // The folder just made, never one put in its place since.
+  const int fd = ::open(percorso.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return {};
+  if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid()) {
+    mode_t permessi = (st.st_mode & 07777) | aggiunti;
+    // The group given, kept for everything made in the folder (setgid), whoever makes it: a user
+    // may give it only a group of hers, and the system then lets her set the bit.
+    if (gruppo != static_cast<gid_t>(-1) &&
+        (st.st_gid == gruppo || ::fchown(fd, static_cast<uid_t>(-1), gruppo) == 0))
+      permessi |= S_ISGID;
+    if (permessi != (st.st_mode & 07777)) ::fchmod(fd, permessi);
   }
+  ::close(fd);
   return {};
 }
 
 namespace {
 
-// The reader of both: segui tells whether a link in the file's own place is followed.
-EsitoFile LeggiIntero(const std::string& percorso, std::string& contenuto, size_t massimo,
-                      bool segui, struct stat* stato) {
+// The reader of both: the file apri in the folder cartella (AT_FDCWD: a path), named percorso in
+// messages; segui tells whether a link in the file's own place is followed. stato and acl, when
+// given, receive the status and the access list of the file read.
+EsitoFile LeggiIntero(int cartella, const std::string& apri, const std::string& percorso,
+                      std::string& contenuto, size_t massimo, bool segui, struct stat* stato,
+                      std::string* acl) {
   // Opened without waiting, so that a FIFO with no writer does not hold the program; what it is
   // decides before a byte is read.
-  const int fd = ::open(PercorsoSistema(percorso).c_str(),
-                        O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (segui ? 0 : O_NOFOLLOW));
+  const int fd = ::openat(cartella, apri.c_str(),
+                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (segui ? 0 : O_NOFOLLOW));
   if (fd < 0) {
     const int errore = errno;
     struct stat st {};
-    if (!segui && errore == ELOOP && ::lstat(PercorsoSistema(percorso).c_str(), &st) == 0 &&
-        S_ISLNK(st.st_mode))
+    if (!segui && errore == ELOOP &&
+        ::fstatat(cartella, apri.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode))
       return EsitoFile::Errore("È un collegamento simbolico, non il file stesso: il file non è "
                                "stato letto\n" + percorso);
     // The folders could be searched (the file is there) but the file itself may not be read:
     // the message is about the file, not a folder.
-    if ((errore == EACCES || errore == EPERM) && ::stat(PercorsoSistema(percorso).c_str(), &st) == 0)
+    if ((errore == EACCES || errore == EPERM) && ::fstatat(cartella, apri.c_str(), &st, 0) == 0)
       return EsitoFile::Errore("L'utente non dispone dell'autorizzazione a leggere il file\n" +
                                percorso + "\nOperazione annullata!");
     return ErroreSistema(errore, "leggere", percorso);
@@ -515,6 +583,10 @@ EsitoFile LeggiIntero(const std::string& percorso, std::string& contenuto, size_
     return EsitoFile::Errore("Non è un file ma un dispositivo, una coda (FIFO) o un socket: "
                              "impossibile leggere il file\n" + percorso);
   if (stato) *stato = st;
+  if (acl && !AclDelFile(fd, *acl))
+    return EsitoFile::Errore("Impossibile leggere le autorizzazioni concesse ad altri utenti "
+                             "(ACL) del file\n" + percorso + "\n(errore di sistema " +
+                             std::to_string(errno) + ")");
   const auto troppoGrande = [&] {
     return EsitoFile::Errore("Il file è troppo grande (oltre " + std::to_string(massimo / 1024) +
                              " kB) per essere un file del programma: impossibile leggere il file\n" +
@@ -537,26 +609,45 @@ EsitoFile LeggiIntero(const std::string& percorso, std::string& contenuto, size_
 
 }  // namespace
 
+bool AclDelFile(int fd, std::string& acl) {
+  acl.clear();
+  for (int prova = 0; prova < 8; ++prova) {
+    const ssize_t n = ::fgetxattr(fd, kAttributoAcl, nullptr, 0);
+    if (n < 0) return errno == ENODATA || errno == ENOTSUP;
+    acl.resize(static_cast<size_t>(n));
+    const ssize_t letti = ::fgetxattr(fd, kAttributoAcl, acl.data(), acl.size());
+    if (letti < 0 && errno == ERANGE) continue;  // grown in between
+    if (letti < 0) return errno == ENODATA || errno == ENOTSUP;
+    acl.resize(static_cast<size_t>(letti));
+    return true;
+  }
+  return false;
+}
+
 EsitoFile LeggiFileIntero(const std::string& percorso, std::string& contenuto, size_t massimo) {
-  return LeggiIntero(percorso, contenuto, massimo, true, nullptr);
+  return LeggiIntero(AT_FDCWD, PercorsoSistema(percorso), percorso, contenuto, massimo, true,
+                     nullptr, nullptr);
 }
 
-EsitoFile LeggiFileProprio(const std::string& percorso, std::string& contenuto, size_t massimo,
-                           struct stat& stato) {
-  return LeggiIntero(percorso, contenuto, massimo, false, &stato);
+EsitoFile LeggiFileProprio(int cartella, const std::string& nome, const std::string& percorso,
+                           std::string& contenuto, size_t massimo, struct stat& stato,
+                           std::string& acl) {
+  return LeggiIntero(cartella, nome, percorso, contenuto, massimo, false, &stato, &acl);
 }
 
-EsitoFile ScriviFileSicuro(const std::string& percorso, const std::string& contenuto) {
+namespace {
+
+// What is already there decides before anything is written: a folder, a device or a file the
+// user may not write is never replaced through the rename (which the folder's rights would
+// allow), and a folder the user may not write takes no temporary file. destinazione: the file
+// the path finally names; esiste, esistente: whether it is there, and its status.
+EsitoFile Sostituibile(const std::string& percorso, std::string& destinazione, bool& esiste,
+                       struct stat& esistente) {
   if (percorso.find('\\') != std::string::npos)
     return EsitoFile::Errore(MessaggioBarraRovesciata(percorso));
-  std::string destinazione;
   if (!DestinazioneReale(PercorsoSistema(percorso), destinazione))
     return ErroreSistema(ELOOP, "scrivere", percorso);
-  // What is already there decides before anything is written: a folder, a device or a file
-  // the user may not write is never replaced through the rename (which the folder's rights
-  // would allow).
-  struct stat esistente {};
-  const bool esiste = ::stat(destinazione.c_str(), &esistente) == 0;
+  esiste = ::stat(destinazione.c_str(), &esistente) == 0;
   if (esiste) {
     if (S_ISDIR(esistente.st_mode)) return ErroreSistema(EISDIR, "scrivere", percorso);
     if (!S_ISREG(esistente.st_mode))
@@ -571,24 +662,77 @@ EsitoFile ScriviFileSicuro(const std::string& percorso, const std::string& conte
                                ")\nIl file è rimasto com'era.\nOperazione annullata!");
     }
   }
+  const std::string cartella = CartellaENome(destinazione).first;
+  if (::faccessat(AT_FDCWD, cartella.empty() ? "." : cartella.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+    return ErroreSistema(errno, "scrivere", percorso);
+  return {};
+}
+
+}  // namespace
+
+EsitoFile ControllaSostituibile(const std::string& percorso) {
+  std::string destinazione;
+  bool esiste = false;
+  struct stat esistente {};
+  return Sostituibile(percorso, destinazione, esiste, esistente);
+}
+
+EsitoFile ScriviFileSicuro(const std::string& percorso, const std::string& contenuto) {
+  std::string destinazione;
+  bool esiste = false;
+  struct stat esistente {};
+  if (EsitoFile e = Sostituibile(percorso, destinazione, esiste, esistente); !e.Ok) return e;
   RimuoviTemporaneiAbbandonati(CartellaENome(destinazione).first,
                                [&](const std::string& bersaglio) {
                                  return bersaglio == NomeNelTemporaneo(CartellaENome(destinazione).second);
                                });
-  return ScriviAttraversoTemporaneo(percorso, destinazione, contenuto, esiste ? &esistente : nullptr,
-                                    false);
+  Temporaneo t;
+  const EsitoFile scritto =
+      PreparaTemporaneo(percorso, destinazione, contenuto, esiste ? &esistente : nullptr, {}, t);
+  return scritto.Ok ? DaiNomeAlTemporaneo(percorso, destinazione, t, false) : scritto;
+}
+
+FileNuovoInSospeso::~FileNuovoInSospeso() { Annulla(); }
+
+void FileNuovoInSospeso::Annulla() {
+  if (fd_ < 0) return;
+  ::unlink(temporaneo_.c_str());
+  ::close(fd_);
+  fd_ = -1;
+}
+
+EsitoFile FileNuovoInSospeso::Scrivi(const std::string& percorso, const std::string& contenuto,
+                                     mode_t condivisione, const RestrizioneNuovo& restringi) {
+  Annulla();
+  if (percorso.find('\\') != std::string::npos)
+    return EsitoFile::Errore(MessaggioBarraRovesciata(percorso));
+  percorso_ = percorso;
+  destinazione_ = PercorsoSistema(percorso);
+  Temporaneo t;
+  const EsitoFile e = PreparaTemporaneo(percorso_, destinazione_, contenuto, nullptr,
+                                        {condivisione, restringi}, t);
+  fd_ = t.fd;
+  temporaneo_ = t.percorso;
+  return e;
+}
+
+EsitoFile FileNuovoInSospeso::DaiNome() {
+  if (fd_ < 0) return ErroreSistema(ENOENT, "scrivere", percorso_);
+  Temporaneo t{fd_, temporaneo_};
+  fd_ = -1;
+  return DaiNomeAlTemporaneo(percorso_, destinazione_, t, true);
 }
 
 EsitoFile ScriviFileNuovo(const std::string& percorso, const std::string& contenuto,
-                          mode_t limite, gid_t gruppoOrigine, mode_t condivisione) {
-  if (percorso.find('\\') != std::string::npos)
-    return EsitoFile::Errore(MessaggioBarraRovesciata(percorso));
-  return ScriviAttraversoTemporaneo(percorso, PercorsoSistema(percorso), contenuto, nullptr, true,
-                                    {limite, gruppoOrigine, condivisione});
+                          mode_t condivisione, const RestrizioneNuovo& restringi) {
+  FileNuovoInSospeso file;
+  const EsitoFile scritto = file.Scrivi(percorso, contenuto, condivisione, restringi);
+  return scritto.Ok ? file.DaiNome() : scritto;
 }
 
 void RimuoviTemporaneiAbbandonati(const std::string& cartella,
-                                  const std::function<bool(const std::string&)>& delBersaglio) {
+                                  const std::function<bool(const std::string&)>& delBersaglio,
+                                  const std::function<bool(const std::string&, int)>& daNominare) {
   namespace fs = std::filesystem;
   const size_t coda = std::strlen(kMarcaTemporaneo) + kCasuali + kControllo;
   std::error_code ec;
@@ -600,14 +744,16 @@ void RimuoviTemporaneiAbbandonati(const std::string& cartella,
     if (!CodaDelTemporaneo(bersaglio, std::string_view(nome).substr(bersaglio.size())) ||
         !delBersaglio(bersaglio))
       continue;
-    // Never through a link; a file whose writer is alive holds its lock.
+    // Never through a link; a file whose writer is alive holds its lock; only the user's own.
     const std::string percorso = it->path().string();
     const int fd = ::open(percorso.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
-    struct stat aperto {}, nominato {};
+    struct stat aperto {};
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &aperto) == 0 &&
-        S_ISREG(aperto.st_mode) && ::lstat(percorso.c_str(), &nominato) == 0 &&
-        aperto.st_ino == nominato.st_ino && aperto.st_dev == nominato.st_dev)
+        S_ISREG(aperto.st_mode) && aperto.st_uid == ::geteuid() &&
+        DescrittoreDelPercorso(fd, percorso, false) &&
+        (bersaglio.empty() || !daNominare || !daNominare(bersaglio, fd) ||
+         RinominaSenzaSostituire(percorso, (it->path().parent_path() / bersaglio).string()) != 0))
       ::unlink(percorso.c_str());
     ::close(fd);
   }
@@ -668,14 +814,18 @@ std::optional<double> LettoreRighe::Numero(std::string_view testo, double minimo
 template <class T>
 void LettoreRighe::Intero(std::string_view testo, T& n) {
   constexpr double lo = std::numeric_limits<T>::min(), hi = std::numeric_limits<T>::max();
-  const auto v = Numero(testo, lo - 0.5, hi + 0.5);
+  const auto v = Numero(testo, lo, hi);
   if (!v) return;
-  const double r = std::nearbyint(*v);
-  if (r < lo || r > hi) {
-    errore_ = "alla riga " + std::to_string(prossima_) + " il numero è fuori scala.";
+  // A count, a code or a flag with decimals is no value of the field: kept rounded it would be
+  // another value than the one written (a flag of 0.5 read as no opening).
+  if (*v != std::floor(*v)) {
+    std::string scritto(SenzaSpazi(testo));
+    if (scritto.size() > 40) scritto = scritto.substr(0, 40) + "...";
+    errore_ = "alla riga " + std::to_string(prossima_) + " il valore " + scritto +
+              " non è ammesso: serve un numero intero.";
     return;
   }
-  n = static_cast<T>(r);
+  n = static_cast<T>(*v);
 }
 
 void LettoreRighe::I(int& n) {

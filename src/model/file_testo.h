@@ -48,23 +48,42 @@ std::string MessaggioErroreCartella(int errore, const std::string& cartella);
 // MessaggioErroreCartella. Never throws. A folder made here gets, beyond the umask, the group's
 // and others' rights of condivisione (a file's read and write bits: the folder is read and
 // searched, or written, by whoever may read, or write, that file), unless the folder that holds
-// it has a default access list, which decides.
-EsitoFile CreaCartellaSeManca(const std::string& cartella, mode_t condivisione = 0);
+// it has a default access list, which decides; and, when gruppo is given and the user may give
+// it that group, the group with the setgid bit, so that what anyone makes in it has that group.
+EsitoFile CreaCartellaSeManca(const std::string& cartella, mode_t condivisione = 0,
+                              gid_t gruppo = static_cast<gid_t>(-1));
 
 // The file a path finally names: symbolic links are followed (a relative link from its own
 // folder) until a name that is no link, which may not exist. False for a loop of links.
 bool DestinazioneReale(const std::string& percorso, std::string& destinazione);
+
+// True when the path names, now, the file open on fd (the path's own last link followed when
+// segui): one replaced or swapped for another since it was opened is not it.
+bool DescrittoreDelPercorso(int fd, const std::string& percorso, bool segui);
+
+// True when both paths name one existing file (or folder), whatever links lead there.
+bool StessoFileSuDisco(const std::string& a, const std::string& b);
 
 // Reads the whole file as bytes. Only an ordinary file is read: a folder, a device, a FIFO or a
 // socket is refused without waiting on it, and so is a file of more than massimo bytes.
 EsitoFile LeggiFileIntero(const std::string& percorso, std::string& contenuto,
                           size_t massimo = static_cast<size_t>(1) << 30);
 
+// The access control list is kept by the system as this extended attribute.
+inline constexpr char kAttributoAcl[] = "system.posix_acl_access";
+
+// The access list of an open file (not one opened with O_PATH), as the attribute holds it; empty
+// when it has none or the file system keeps none. False, with errno set, when it cannot be read.
+bool AclDelFile(int fd, std::string& acl);
+
 // The same for a file that must be itself, not reached through a link in its place (a picture a
-// colleague could have replaced by a link to a private file): a link is refused, saying so.
-// stato: the file's status (owner, group, permission bits) as it was read.
-EsitoFile LeggiFileProprio(const std::string& percorso, std::string& contenuto, size_t massimo,
-                           struct stat& stato);
+// colleague could have replaced by a link to a private file): a link is refused, saying so. The
+// file is nome in the open folder cartella (a descriptor, O_PATH will do; AT_FDCWD with a path),
+// named percorso in messages. stato and acl: the file's status (owner, group, permission bits)
+// and its access list (AclDelFile), as read from the file opened.
+EsitoFile LeggiFileProprio(int cartella, const std::string& nome, const std::string& percorso,
+                           std::string& contenuto, size_t massimo, struct stat& stato,
+                           std::string& acl);
 
 // Writes the bytes to a temporary file beside the target, flushes it to disk and renames it
 // over the target, so that the target is either the old file or the whole new one. A symbolic
@@ -79,24 +98,59 @@ EsitoFile LeggiFileProprio(const std::string& percorso, std::string& contenuto, 
 // holding a backslash is refused (MessaggioBarraRovesciata): it would be written elsewhere.
 EsitoFile ScriviFileSicuro(const std::string& percorso, const std::string& contenuto);
 
+// What narrows a new file's rights (a copy no more open than its source): called with the file
+// open and still empty, before it has its name; a message refuses the write.
+using RestrizioneNuovo = std::function<std::optional<std::string>(int fd)>;
+
+// What ScriviFileSicuro refuses before writing a byte, said as it says it: a target the user may
+// not write (nor its folder, where the temporary file is made), a folder, a device, a loop of
+// links, an append-only or immutable file. Asked before work only that file could record.
+EsitoFile ControllaSostituibile(const std::string& percorso);
+
 // Writes a file that must be new: through a temporary file of its own (as above) that takes the
 // name only when nothing has it, so that no file, link or folder already there is replaced or
-// written through. Used for the snapshot pictures, whose names the program chooses. The file gets
-// the rights any new file gets in its folder (the umask, the folder's default access list), and
-// none of the permission bits limite lacks (a copy no more open than its source); a copy of a
-// file of the group gruppoOrigine that gets another group (a setgid folder's) gets no group
-// bits, so that no member of that group reads what it could not read before. condivisione: the
-// read and write bits of the group and of others the file is given beyond the umask (a picture
-// as shared as its project), unless the folder has a default access list, which decides.
+// written through. Used for the snapshot pictures, whose names the program chooses, and for the
+// copies of pictures. The file gets the rights any new file gets in its folder (the umask, the
+// folder's default access list); condivisione: the read and write bits of the group and of
+// others it is given beyond the umask (a picture as shared as its project), unless the folder has
+// a default access list, which decides; then restringi (when given) narrows them.
 EsitoFile ScriviFileNuovo(const std::string& percorso, const std::string& contenuto,
-                          mode_t limite = 07777, gid_t gruppoOrigine = static_cast<gid_t>(-1),
-                          mode_t condivisione = 0);
+                          mode_t condivisione = 0, const RestrizioneNuovo& restringi = {});
+
+// A new file whose bytes are on disk before it has its name (ScriviFileNuovo in two steps): a
+// snapshot's picture is named only once the project file lists it, so that a program stopped in
+// between leaves no picture under a name, only a temporary file of its own. Until it is named
+// the temporary file stays open and locked, as one still being written; one never named is
+// removed when the object ends.
+class FileNuovoInSospeso {
+ public:
+  FileNuovoInSospeso() = default;
+  ~FileNuovoInSospeso();
+  FileNuovoInSospeso(const FileNuovoInSospeso&) = delete;
+  FileNuovoInSospeso& operator=(const FileNuovoInSospeso&) = delete;
+
+  // The bytes, in a temporary file beside percorso; the arguments as ScriviFileNuovo's.
+  EsitoFile Scrivi(const std::string& percorso, const std::string& contenuto,
+                   mode_t condivisione = 0, const RestrizioneNuovo& restringi = {});
+  // The name, taken only when nothing has it; on failure the temporary file is removed.
+  EsitoFile DaiNome();
+  // Removes the temporary file.
+  void Annulla();
+
+ private:
+  int fd_ = -1;
+  std::string percorso_, destinazione_, temporaneo_;
+};
 
 // Removes the temporary files this program left in a folder when it was killed while writing:
-// those whose target name (the part before the mark; empty for a target too long to carry it)
-// the test accepts. A temporary file still being written by a running program is kept.
+// those of the user's own whose target name (the part before the mark; empty for a target too
+// long to carry it) delBersaglio accepts. A temporary file still being written by a running
+// program (locked) is kept. One for which daNominare (given the target's name and the open
+// file) answers true takes the target's name instead, when no file has it: a file a killed
+// program had written whole and recorded, but not yet named.
 void RimuoviTemporaneiAbbandonati(const std::string& cartella,
-                                  const std::function<bool(const std::string&)>& delBersaglio);
+                                  const std::function<bool(const std::string&)>& delBersaglio,
+                                  const std::function<bool(const std::string&, int)>& daNominare = {});
 
 // The mark in the name of the writer's temporary files, after the target's name.
 extern const char* const kMarcaTemporaneo;
@@ -128,7 +182,7 @@ class LettoreRighe {
   const std::optional<std::string>& Errore() const { return errore_; }
   size_t RigheLette() const { return prossima_; }
   bool Testo(std::string& s);
-  // Integer (16-bit) and Long items; a number with decimals is rounded, halves to even.
+  // Integer (16-bit) and Long items; a number with decimals is refused, naming it as written.
   void I(int& n);
   void L(int32_t& n);
   // A code with a name, kept as an Integer item. Whether the value is one the program knows is

@@ -20,39 +20,50 @@ int64_t CmInteri(float x) {
 }
 
 
-// The opening zone of state s and the slab beyond each of its sides. The sums are formed in
-// double and every "slab remains" is decided by SpazioTra, so that an opening typed to a side
-// reaches it: the zone then ends on the side itself and no strip of length 0 is left beyond it.
-void LimitiForo(const Progetto& p, StatoOpera s, GeometriaStato& g) {
-  const StatoSolaio& d = p.Stato[Indice(s)];
-
-  // The members along Y widen the zone along X, those along X widen it along Y.
-  const OpereMetodo opere = Opere(p.ClasseForo);
-  const double fineX = double{d.DistXForo} + d.DimXForo;
-  double xIni = d.DistXForo, xFin = fineX;
-  if (opere.MembriY) {
-    xIni -= d.CordY.Base;
-    xFin += d.CordY.Base;
+// The opening zone along one axis: the opening [dist, dist + dim] on a side `lato`, widened by
+// members of width `w` at its ends where the method builds them across this axis. The sums are
+// formed in double and every "slab remains" is decided by SpazioTra, so that an opening typed to
+// a side reaches it: the zone then ends on the side itself and no strip of length 0 is left
+// beyond it.
+struct ZonaAsse {
+  float Ini = 0, Fin = 0;
+  bool Prima = false, Dopo = false;
+  float DopoForo = 0;
+};
+ZonaAsse ZonaLungoAsse(float lato, float dist, float dim, bool membri, float w) {
+  const double fine = double{dist} + dim;
+  double ini = dist, fin = fine;
+  if (membri) {
+    ini -= w;
+    fin += w;
   }
   // Before the zone the clamped zone decides; after it, the opening itself (a trimmer may run
   // into the support while slab still remains beside the opening).
-  g.SolaioPrimaX = SpazioTra(0, xIni);
-  g.SolaioDopoX = SpazioTra(fineX, p.LatoX);
-  g.ZonaForoXIni = g.SolaioPrimaX ? static_cast<float>(xIni) : 0.0f;
-  g.ZonaForoXFin = SpazioTra(xFin, p.LatoX) ? static_cast<float>(xFin) : p.LatoX;
-  g.DopoForoX = g.SolaioDopoX ? static_cast<float>(p.LatoX - fineX) : 0.0f;
+  ZonaAsse z;
+  z.Prima = SpazioTra(0, ini);
+  z.Dopo = SpazioTra(fine, lato);
+  z.Ini = z.Prima ? static_cast<float>(ini) : 0.0f;
+  z.Fin = SpazioTra(fin, lato) ? static_cast<float>(fin) : lato;
+  z.DopoForo = z.Dopo ? static_cast<float>(lato - fine) : 0.0f;
+  return z;
+}
 
-  const double fineY = double{d.DistYForo} + d.DimYForo;
-  double yIni = d.DistYForo, yFin = fineY;
-  if (opere.MembriX) {
-    yIni -= d.CordX.Base;
-    yFin += d.CordX.Base;
-  }
-  g.SolaioPrimaY = SpazioTra(0, yIni);
-  g.SolaioDopoY = SpazioTra(fineY, p.LatoY);
-  g.ZonaForoYIni = g.SolaioPrimaY ? static_cast<float>(yIni) : 0.0f;
-  g.ZonaForoYFin = SpazioTra(yFin, p.LatoY) ? static_cast<float>(yFin) : p.LatoY;
-  g.DopoForoY = g.SolaioDopoY ? static_cast<float>(p.LatoY - fineY) : 0.0f;
+// The opening zone of state s and the slab beyond each of its sides: the members along Y widen
+// it along X, those along X widen it along Y.
+void LimitiForo(const Progetto& p, StatoOpera s, GeometriaStato& g) {
+  const StatoSolaio& d = p.Stato[Indice(s)];
+  const OpereMetodo opere = Opere(p.ClasseForo);
+  const auto metti = [](const ZonaAsse& z, float& ini, float& fin, bool& prima, bool& dopo, float& dopoForo) {
+    ini = z.Ini;
+    fin = z.Fin;
+    prima = z.Prima;
+    dopo = z.Dopo;
+    dopoForo = z.DopoForo;
+  };
+  metti(ZonaLungoAsse(p.LatoX, d.DistXForo, d.DimXForo, opere.MembriY, d.CordY.Base), g.ZonaForoXIni,
+        g.ZonaForoXFin, g.SolaioPrimaX, g.SolaioDopoX, g.DopoForoX);
+  metti(ZonaLungoAsse(p.LatoY, d.DistYForo, d.DimYForo, opere.MembriX, d.CordX.Base), g.ZonaForoYIni,
+        g.ZonaForoYFin, g.SolaioPrimaY, g.SolaioDopoY, g.DopoForoY);
 }
 
 // The joists of state s and their split against the zone already in g.
@@ -62,13 +73,16 @@ void Travetti(const Progetto& p, StatoOpera s, GeometriaStato& g) {
   t.xPrima = 0;
   t.xDopo = p.LatoX;
 
-  // The count divides by the spacing taken to a whole cm: a spacing under half a cm has no
-  // joists to count rather than a division by zero.
-  const int64_t interasse = CmInteri(p.InterasseTravetti);
-  if (p.InterasseTravetti <= 0 || interasse <= 0) return;
-  const int64_t luce = CmInteri(p.LatoX - p.BaseTravetti);
-  // A slab narrower than one joist would give a negative count: no joist instead.
-  t.n = static_cast<int>(std::clamp<int64_t>(luce / interasse, -1, INT_MAX - 1));
+  // As many joists as fit at the spacing typed: n spacings between the outer axes, the largest n
+  // whose margin (LatoX - n InterasseTravetti) / 2 is still half a web, so that every joist stands
+  // inside the slab. A spacing under half a cm, outside any slab, has no joists to count rather
+  // than one no drawing could lay.
+  if (!(p.InterasseTravetti > 0) || CmInteri(p.InterasseTravetti) <= 0) return;
+  const double spazi =
+      (double{p.LatoX} - p.BaseTravetti + 2 * TolleranzaPosizioni) / double{p.InterasseTravetti};
+  if (!std::isfinite(spazi)) return;
+  // A slab narrower than one joist gives a negative count: no joist instead.
+  t.n = static_cast<int>(std::clamp(std::floor(spazi), -1.0, static_cast<double>(INT_MAX - 1)));
   t.margine = (p.LatoX - static_cast<float>(t.n) * p.InterasseTravetti) / 2.0f;
   c.Totale = t.n + 1;
 
@@ -122,18 +136,12 @@ RettangoliForo GeometriaForo(const Progetto& p, StatoOpera s, float x0, float y0
 
   // The opening is the zone less the member widths on the sides where slab remains.
   const OpereMetodo opere = Opere(p.ClasseForo);
-  r.xf1 = r.x1;
-  r.xf2 = r.x2;
-  if (opere.MembriY) {
-    if (g.SolaioPrimaX) r.xf1 = r.x1 + d.CordY.Base;
-    if (g.SolaioDopoX) r.xf2 = r.x2 - d.CordY.Base;
-  }
-  r.yf1 = r.y1;
-  r.yf2 = r.y2;
-  if (opere.MembriX) {
-    if (g.SolaioPrimaY) r.yf1 = r.y1 + d.CordX.Base;
-    if (g.SolaioDopoY) r.yf2 = r.y2 - d.CordX.Base;
-  }
+  const auto foro = [](float z1, float z2, bool membri, float w, bool prima, bool dopo, float& f1, float& f2) {
+    f1 = membri && prima ? z1 + w : z1;
+    f2 = membri && dopo ? z2 - w : z2;
+  };
+  foro(r.x1, r.x2, opere.MembriY, d.CordY.Base, g.SolaioPrimaX, g.SolaioDopoX, r.xf1, r.xf2);
+  foro(r.y1, r.y2, opere.MembriX, d.CordX.Base, g.SolaioPrimaY, g.SolaioDopoY, r.yf1, r.yf2);
   return r;
 }
 

@@ -11,7 +11,8 @@ struct Progetto;
 // here is stored in the project, so no result depends on another routine having run first. A
 // state that is neither of the two gives the empty result.
 
-// Joist positions of a state: axis i (0..n) at margine + i * InterasseTravetti.
+// Joist positions of a state: axis i (0..n) at margine + i * InterasseTravetti, the joists that
+// fit in the slab at the spacing typed (margine at least half a web), centred in it.
 struct PosizioniTravetti {
   int n = -1;          // number of joist spacings; -1 when no joist can be placed
   float margine = 0;   // cm, X of the first joist's axis

@@ -11,28 +11,16 @@
 #include <string_view>
 #include <system_error>
 
-#include "model/blocco_progetto.h"
+#include "model/altri_progetti.h"
 #include "model/cartelle.h"
 #include "model/codifica.h"
-#include "model/comandi_file.h"
 #include "model/file_progetto.h"
 #include "model/file_testo.h"
 #include "model/interfaccia.h"
-#include "model/numeri_file.h"
 #include "model/salvataggio_condiviso.h"
 #include "model/stato.h"
 
 namespace {
-
-bool FiniscePer(const std::string& s, const std::string& fine) {
-  return s.size() >= fine.size() && StessoNome(s.substr(s.size() - fine.size()), fine);
-}
-
-// One name of a folder: no separator, no step to the folder itself or above it.
-bool NomeSemplice(const std::string& nome) {
-  return !nome.empty() && nome != "." && nome != ".." &&
-         nome.find_first_of("/\\") == std::string::npos && SenzaCaratteriDiControllo(nome);
-}
 
 // The project's folder is the system's name of the folder the user chose (it may hold any
 // character the file system takes, a tab among them): only a NUL, which would cut the path
@@ -68,147 +56,6 @@ std::optional<fs::path> CartellaDatiReale(const Progetto& p, bool& fuori) {
   return dati;
 }
 
-// What the first bytes of a file say of it, for a file whose name is not a project's: the reader
-// takes any first line (a copy saved with a byte-order mark, a header in other letters) and asks
-// for the format version on the second, so a file whose second line holds a number might be a
-// project, and so might one whose first lines do not fit in the bytes looked at.
-bool InizioDiProgetto(std::string_view inizio, bool tutto) {
-  if (inizio.substr(0, 3) == "\xEF\xBB\xBF") inizio.remove_prefix(3);
-  if (MaiuscoloUtf8(std::string(inizio.substr(0, 15))) == "/VERSIONE FILE/") return true;
-  const size_t primo = inizio.find('\n');
-  if (primo == std::string_view::npos) return !tutto;
-  const size_t secondo = inizio.find('\n', primo + 1);
-  if (secondo == std::string_view::npos && !tutto) return true;
-  std::string_view riga = inizio.substr(primo + 1, secondo == std::string_view::npos
-                                                       ? std::string_view::npos
-                                                       : secondo - primo - 1);
-  if (!riga.empty() && riga.back() == '\r') riga.remove_suffix(1);
-  return NumeroTesto(riga).has_value();
-}
-
-// The other project files of the folder: the pictures each lists in the images folder being
-// cleaned, or that it could not be read.
-struct AltroProgetto {
-  std::string Titolo;
-  bool Illeggibile = false;
-  std::vector<std::string> Nomi;
-};
-
-// The names of the project's folder that lead to the images folder (itself, links to it).
-std::vector<std::string> NomiDellaCartellaDati(const fs::path& progetto, const fs::path& dati) {
-  std::vector<std::string> nomi;
-  struct stat d {};
-  if (::stat(dati.c_str(), &d) != 0) return nomi;
-  std::error_code ec;
-  fs::directory_iterator it(progetto, ec);
-  for (const fs::directory_iterator fine; !ec && it != fine; it.increment(ec)) {
-    struct stat st {};
-    if (::stat(it->path().c_str(), &st) == 0 && st.st_dev == d.st_dev && st.st_ino == d.st_ino)
-      nomi.push_back(it->path().filename().string());
-  }
-  return nomi;
-}
-
-// The pictures a project file lists in the images folder. The reader decides, on no more lines
-// than a project holds up to the end of its list (a large file costs no more than a small one):
-// a file it accepts lists what it reads. A file it refuses is looked at as text, so that a
-// project this program would refuse still keeps its pictures: every name on those lines, when
-// one of them names the images folder.
-std::vector<std::string> NomiElencati(const Progetto& modello, const fs::path& file,
-                                      const std::string& contenuto, const fs::path& dati,
-                                      const std::vector<std::string>& nomiCartella) {
-  size_t fine = 0;
-  for (size_t n = 0; n < RigheMassimeFileProgetto() && fine < contenuto.size(); ++n) {
-    const size_t a = contenuto.find('\n', fine);
-    fine = a == std::string::npos ? contenuto.size() : a + 1;
-  }
-  const std::string testa = contenuto.substr(0, fine);
-  Progetto q = modello;
-  if (LeggiContenutoProgetto(q, file.string(), testa).Ok) {
-    std::error_code e;
-    const bool stessa =
-        !q.NomiImmagini.empty() &&
-        fs::weakly_canonical(PercorsoSistema(q.CartellaProgetto + q.CartellaDati), e) == dati && !e;
-    return stessa ? q.NomiImmagini : std::vector<std::string>{};
-  }
-  const std::vector<std::string> righe = RigheTesto(Utf8DaCp1252(testa));
-  const bool stessaCartella = std::any_of(righe.begin(), righe.end(), [&](const std::string& r) {
-    if (r.empty() || r[0] != '\\') return false;
-    const std::string cartella = CartellaDatiDaRiga(r);
-    return CartellaDatiAmmessa(cartella) &&
-           std::find(nomiCartella.begin(), nomiCartella.end(), cartella.substr(1)) != nomiCartella.end();
-  });
-  std::vector<std::string> nomi;
-  if (stessaCartella)
-    for (const std::string& r : righe) nomi.push_back(NomeDaRiga(r));
-  return nomi;
-}
-
-// The other project files of the folder (a copy made in the file manager names the same images
-// folder), gathered once for all the pictures removed. A project file is one named *.QFS or one
-// whose first bytes the reader would go on with (InizioDiProgetto), whatever its extension (a
-// backup "Solaio.bak"). One that cannot be read may list any picture: so may a file of another
-// name that cannot be read and is no larger than the reader takes, since nothing tells it is no
-// project. A file larger than that is no project.
-std::vector<AltroProgetto> AltriProgettiDellaCartella(const Progetto& p, const fs::path& dati) {
-  std::vector<AltroProgetto> altri;
-  struct stat proprio {};
-  const bool conosciuto = ::stat(PercorsoSistema(p.NomeFile).c_str(), &proprio) == 0;
-  const fs::path progetto = dati.parent_path();
-  const std::vector<std::string> nomiCartella = NomiDellaCartellaDati(progetto, dati);
-  Progetto modello;
-  NuovoProgetto(modello);
-  std::error_code ec;
-  fs::directory_iterator it(progetto, ec);
-  for (const fs::directory_iterator fine; !ec && it != fine; it.increment(ec)) {
-    const std::string titolo = it->path().filename().string();
-    struct stat st {};
-    if (::stat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0 ||
-        static_cast<unsigned long long>(st.st_size) > kMassimoFileProgetto)
-      continue;
-    if (conosciuto && st.st_dev == proprio.st_dev && st.st_ino == proprio.st_ino) continue;
-    // Opened once, without waiting, and read only when it may be a project.
-    const int fd = ::open(it->path().c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-      altri.push_back({titolo, true, {}});
-      continue;
-    }
-    char inizio[4096];
-    const ssize_t letti = ::pread(fd, inizio, sizeof inizio, 0);
-    ::close(fd);
-    if (!FiniscePer(titolo, ".QFS") &&
-        (letti <= 0 || !InizioDiProgetto(std::string_view(inizio, static_cast<size_t>(letti)),
-                                         letti < static_cast<ssize_t>(sizeof inizio))))
-      continue;
-    std::string contenuto;
-    if (!LeggiFileIntero(it->path().string(), contenuto, kMassimoFileProgetto).Ok) {
-      altri.push_back({titolo, true, {}});
-      continue;
-    }
-    altri.push_back({titolo, false, NomiElencati(modello, it->path(), contenuto, dati, nomiCartella)});
-  }
-  std::sort(altri.begin(), altri.end(),
-            [](const AltroProgetto& a, const AltroProgetto& b) { return a.Titolo < b.Titolo; });
-  return altri;
-}
-
-// Those that list the picture, and those that could not be read (they may list it).
-struct AltriProgetti {
-  std::vector<std::string> Elencano, Illeggibili;
-};
-
-AltriProgetti ChiLaElenca(const std::vector<AltroProgetto>& altri, const std::string& nome) {
-  AltriProgetti chi;
-  for (const AltroProgetto& a : altri) {
-    if (a.Illeggibile)
-      chi.Illeggibili.push_back(a.Titolo);
-    else if (std::any_of(a.Nomi.begin(), a.Nomi.end(),
-                         [&](const std::string& n) { return StessoNome(n, nome); }))
-      chi.Elencano.push_back(a.Titolo);
-  }
-  return chi;
-}
-
 // The data folder opened as it was checked: the project's folder, then the data folder's name in
 // it without following a link, and only when it is still the folder that was resolved. Every
 // deletion goes through this handle, so that a folder swapped for a link in the meantime
@@ -220,9 +67,7 @@ int ApriCartellaDati(const fs::path& dati) {
                           O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   ::close(progetto);
   if (fd < 0) return -1;
-  struct stat aperta {}, risolta {};
-  if (::fstat(fd, &aperta) != 0 || ::stat(dati.c_str(), &risolta) != 0 ||
-      aperta.st_dev != risolta.st_dev || aperta.st_ino != risolta.st_ino) {
+  if (!DescrittoreDelPercorso(fd, dati.string(), true)) {
     ::close(fd);
     return -1;
   }
@@ -236,40 +81,6 @@ std::string Elenco(const std::vector<std::string>& nomi) {
 }
 
 }  // namespace
-
-bool StessoNome(const std::string& a, const std::string& b) {
-  return MaiuscoloUtf8(a) == MaiuscoloUtf8(b);
-}
-
-bool LimiteImmaginiRaggiunto(const Progetto& p) { return p.NumImmagini() >= kMassimoImmagini; }
-
-std::string MessaggioLimiteImmagini() {
-  return "Numero massimo delle immagini memorizzabili = " + std::to_string(kMassimoImmagini) +
-         ". Limite raggiunto. Usare 'Gestione immagini' per eliminare eventuali file non più "
-         "utili.";
-}
-
-bool SenzaCaratteriDiControllo(std::string_view testo) {
-  for (size_t i = 0; i < testo.size(); ++i) {
-    const auto b = static_cast<unsigned char>(testo[i]);
-    if (b < 0x20 || b == 0x7F) return false;
-    // U+0080..U+009F in UTF-8: C2 80..C2 9F.
-    if (b == 0xC2 && i + 1 < testo.size()) {
-      const auto c = static_cast<unsigned char>(testo[i + 1]);
-      if (c >= 0x80 && c <= 0x9F) return false;
-    }
-  }
-  return true;
-}
-
-bool CartellaDatiAmmessa(const std::string& cartella) {
-  return cartella.size() > 1 && cartella[0] == '\\' && NomeSemplice(cartella.substr(1)) &&
-         FiniscePer(cartella, "_Data");
-}
-
-bool NomeImmagineAmmesso(const std::string& nome) {
-  return NomeSemplice(nome) && nome.size() > 4 && FiniscePer(nome, ".bmp");
-}
 
 GestioneImmagini ApriGestioneImmagini(const Progetto& p) {
   GestioneImmagini g;
@@ -312,19 +123,17 @@ EsitoImmagini ConfermaImmagini(Progetto& p, const GestioneImmagini& g, Interfacc
   const std::vector<std::string> prima = ApriGestioneImmagini(p).NomiForm;
   if (g.NomiForm == prima) return esito;  // nothing removed: the file stays as it is
   // Another copy of the program may be writing the list too: it is read, merged and written
-  // while that copy waits.
-  const BloccoProgetto blocco(p.NomeFile);
-  if (!blocco.Preso()) {
-    ui.Messaggio(blocco.Messaggio(), "Attenzione!", IconaMessaggio::Esclamazione);
+  // while that copy waits. Only what the user removed leaves the list the file holds.
+  ScritturaCondivisa scrittura(p, p.NomeFile, p.TestoSuDisco, ScopoScrittura::Elenco);
+  if (!scrittura.Pronta(ui)) {
     esito.Annullato = true;
     return esito;
   }
-  // Another copy of the program may have added pictures to the file since: only what the user
-  // removed leaves the list.
-  const std::vector<std::string> elenco = ElencoDaScrivere(p, g.NomiForm, {}, g.Cancellate);
+  const ElencoImmagini unito = EntroIlLimite(scrittura.Unisci(p, g.NomiForm, g.Cancellate), ui);
+  const std::vector<std::string>& elenco = unito.Nomi;
 
   // Values another copy saved meanwhile are overwritten only when the user says so.
-  const bool altraCopia = ConfrontaConDisco(p).AltriDati;
+  const bool altraCopia = scrittura.AltriDati(p);
   bool salvaTutto = !altraCopia;
   if (modificheNonSalvate)
     salvaTutto = ui.Domanda("Il progetto contiene modifiche non ancora salvate. Vuoi salvarle "
@@ -332,23 +141,22 @@ EsitoImmagini ConfermaImmagini(Progetto& p, const GestioneImmagini& g, Interfacc
                             "solo l'elenco delle immagini)",
                             "Attenzione!") &&
                  (!altraCopia || SovrascriviAltraCopia(p, ui));
-  if (salvaTutto) {
-    Progetto nuovo = p;
-    nuovo.NomiImmagini = elenco;
-    // SalvaFile says why it failed; the project keeps its list and no file is touched.
-    if (!SalvaFile(nuovo, p.NomeFile, &ui).Ok) {
-      esito.Annullato = true;
-      return esito;
-    }
-    p.NomiImmagini = elenco;
-    SegnaScritto(p, p);
-    SegnaSalvato(p);
-  } else if (!ScriviSoloElencoImmagini(p, elenco, ui)) {
+  // The write says why it failed; the project keeps its list and no file is touched.
+  if (!scrittura.Scrivi(p, unito, salvaTutto, ui)) {
     esito.Annullato = true;
     return esito;
   }
   esito.Scritto = true;
+  // The whole project saved: the pictures dropped from its list before go too.
+  std::vector<std::string> tolte = g.Cancellate;
+  if (salvaTutto) tolte.insert(tolte.end(), p.ImmaginiTolte.begin(), p.ImmaginiTolte.end());
+  CancellaFileImmagini(p, elenco, tolte, ui, esito);
+  if (salvaTutto) p.ImmaginiTolte.clear();
+  return esito;
+}
 
+void CancellaFileImmagini(const Progetto& p, const std::vector<std::string>& elenco,
+                          const std::vector<std::string>& tolte, Interfaccia& ui, EsitoImmagini& esito) {
   // Every path deleted is built from checked parts only: the data folder as it is on disk
   // (never through a link leading elsewhere) and a checked name. A list the reader did not
   // check (a project built in memory) still deletes nothing but a picture of that folder.
@@ -357,7 +165,7 @@ EsitoImmagini ConfermaImmagini(Progetto& p, const GestioneImmagini& g, Interfacc
   const int cartella = dati ? ApriCartellaDati(*dati) : -1;
   std::string condivisi;
   std::optional<std::vector<AltroProgetto>> altriProgetti;
-  for (const std::string& nome : g.Cancellate) {
+  for (const std::string& nome : tolte) {
     const bool ancoraUsato = std::any_of(elenco.begin(), elenco.end(),
                                          [&](const std::string& n) { return StessoNome(n, nome); });
     if (ancoraUsato || !NomeImmagineAmmesso(nome)) continue;
@@ -408,51 +216,11 @@ EsitoImmagini ConfermaImmagini(Progetto& p, const GestioneImmagini& g, Interfacc
     for (const std::string& nome : esito.NonCancellati) testo += "\n" + PercorsoImmagine(p, nome);
     ui.Messaggio(testo, "Attenzione!", IconaMessaggio::Esclamazione);
   }
-  return esito;
 }
 
-std::vector<std::string> ElencoDaScrivere(const Progetto& p, const std::vector<std::string>& proprio,
-                                          const std::vector<std::string>& aggiunte,
-                                          const std::vector<std::string>& tolte) {
-  Progetto suDisco = p;
-  NuovoProgetto(suDisco);
-  if (!LeggiFile(suDisco, p.NomeFile).Ok) return proprio;
-  const std::vector<std::string> base = ApriGestioneImmagini(suDisco).NomiForm;
-  // Nothing changed on disk since this copy last wrote its list, or a list of pictures in
-  // another folder, which cannot be joined to this one's.
-  if (base == ApriGestioneImmagini(p).NomiForm ||
-      (!base.empty() && !StessoNome(suDisco.CartellaDati, p.CartellaDati)))
-    return proprio;
-  std::vector<std::string> elenco = base;
-  // One entry for each one the user removed, so that a name listed twice and removed once stays.
-  for (const std::string& nome : tolte) {
-    const auto it = std::find_if(elenco.begin(), elenco.end(),
-                                 [&](const std::string& n) { return StessoNome(n, nome); });
-    if (it != elenco.end()) elenco.erase(it);
-  }
-  for (const std::string& nome : aggiunte)
-    if (std::none_of(elenco.begin(), elenco.end(), [&](const std::string& n) { return StessoNome(n, nome); }))
-      elenco.push_back(nome);
-  return elenco;
-}
-
-bool ScriviSoloElencoImmagini(Progetto& p, const std::vector<std::string>& elenco, Interfaccia& ui) {
-  // The file as it was last saved, with only its image list (and its images folder) changed.
-  Progetto salvato = p;
-  NuovoProgetto(salvato);
-  // Its refusal is said; a warning about lines left out was said when it was opened.
-  const EsitoFile letto = LeggiFile(salvato, p.NomeFile);
-  if (!letto.Ok) {
-    ui.Messaggio(letto.Messaggio + "\nL'elenco delle immagini non è stato scritto nel file.",
-                 "Attenzione!", IconaMessaggio::Esclamazione);
-    return false;
-  }
-  salvato.CartellaDati = p.CartellaDati;
-  salvato.NomiImmagini = elenco;
-  if (!SalvaFile(salvato, p.NomeFile, &ui).Ok) return false;
-  SegnaScrittoSoloElenco(p, salvato);
-  p.NomiImmagini = elenco;
-  // "Changed" is measured against what the file now holds: the edits are still unsaved.
-  p.TestoSalvato = TestoFileProgetto(salvato);
-  return true;
+void CancellaImmaginiTolte(Progetto& p, Interfaccia& ui) {
+  if (p.ImmaginiTolte.empty()) return;
+  EsitoImmagini esito;
+  CancellaFileImmagini(p, p.NomiImmagini, p.ImmaginiTolte, ui, esito);
+  p.ImmaginiTolte.clear();
 }

@@ -3,44 +3,18 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
+
+#include "model/nomi_immagini.h"
 
 struct Progetto;
 struct Interfaccia;
-
-// The most images a project lists: the snapshot command takes no more, and a file listing more
-// is refused.
-constexpr int kMassimoImmagini = 20;
-
-// True when the project lists as many images as it may: no snapshot is taken.
-bool LimiteImmaginiRaggiunto(const Progetto& p);
-
-// The message that stops a snapshot at the limit, naming it.
-std::string MessaggioLimiteImmagini();
 
 // One row of the list: the image's name and whether its file is there.
 struct VoceImmagine {
   std::string Nome;
   bool Esiste = false;
 };
-
-// True when the text holds no control character (the ASCII ones, DEL, and those of U+0080 to
-// U+009F): a NUL would cut a path short of what was checked, the others have no place in a name.
-bool SenzaCaratteriDiControllo(std::string_view testo);
-
-// Names stored by a program on a case-blind file system: two spellings (letters in either case,
-// the accented ones as well, as that file system compares them) name one picture.
-bool StessoNome(const std::string& a, const std::string& b);
-
-// The images folder a project may name: "\" and one folder name ending in "_Data" (any case),
-// the data folder the program makes beside the project file; never the project's own folder,
-// a folder above it or one elsewhere. Dots inside the name ("\Solaio..2_Data") are no step.
-bool CartellaDatiAmmessa(const std::string& cartella);
-
-// An image name a project may list: a plain file name (no folder separators, not "." or "..",
-// no control characters) of a BMP picture, ending in ".bmp" whatever the case.
-bool NomeImmagineAmmesso(const std::string& nome);
 
 // The window's working copy of the project's image list.
 struct GestioneImmagini {
@@ -77,8 +51,8 @@ struct EsitoImmagini {
                                           // images folder leads out of the project's folder
 };
 
-// "Ok": when the user removed a name, the project takes the new list (ElencoDaScrivere: the
-// names the user removed leave the list the file holds) and its file is rewritten;
+// "Ok": when the user removed a name, the project takes the new list (ScritturaCondivisa::Unisci:
+// the names the user removed leave the list the file holds) and its file is rewritten;
 // a name whose file cannot be reached stays listed. Only after a successful save are the
 // removed images' files deleted, except a file that a remaining entry still names. Only a BMP
 // picture in the project's data folder is ever deleted (see CartellaDatiAmmessa,
@@ -90,25 +64,21 @@ struct EsitoImmagini {
 // and why. Files are deleted through a handle of the data folder opened without following a
 // link, so that a folder swapped for a link after the check redirects nothing. With edits not
 // saved yet (modificheNonSalvate) the user is asked whether to save them too; otherwise only the
-// image list is written into the file as it was saved (ScriviSoloElencoImmagini), and the edits
-// stay unsaved in the program. The list is read, merged and written under the project's lock
-// (BloccoProgetto); values another copy saved meanwhile are kept unless the user, asked,
+// image list is written into the file as it stands, and the edits stay unsaved in the program.
+// The list is read, merged and written under the project's lock (ScritturaCondivisa); values
+// another copy saved meanwhile are kept unless the user, asked,
 // overwrites them with unsaved edits. A lock not taken in time, a failed save changes nothing and deletes nothing; a file that
 // cannot be deleted is named in a message.
 EsitoImmagini ConfermaImmagini(Progetto& p, const GestioneImmagini& g, Interfaccia& ui,
                                bool modificheNonSalvate);
 
-// The image list to write into the project file: what the file on disk lists now (another copy
-// of the program on the same project may have added or removed pictures since this one last
-// wrote), less one entry for each name in tolte, with each name of aggiunte not yet listed added
-// at the end. proprio, this copy's own new list, when the file lists what this copy last wrote,
-// cannot be read, or lists pictures of another images folder.
-std::vector<std::string> ElencoDaScrivere(const Progetto& p, const std::vector<std::string>& proprio,
-                                          const std::vector<std::string>& aggiunte,
-                                          const std::vector<std::string>& tolte);
+// Deletes the files of the pictures tolte left out of elenco (the list the project file now
+// holds), by the rules of ConfermaImmagini: only a BMP picture of the project's data folder,
+// never one another project file of the folder lists or may list, nothing through a link; the
+// user is told what was kept and what could not be deleted. esito takes the outcome.
+void CancellaFileImmagini(const Progetto& p, const std::vector<std::string>& elenco,
+                          const std::vector<std::string>& tolte, Interfaccia& ui, EsitoImmagini& esito);
 
-// Writes the image list (and images folder) into the project file as it was last saved, every
-// other value as it is on disk; the project takes the list, and counts as changed against what
-// the file now holds, so that edits not saved yet are still asked about. False, with the reason
-// shown, when the file cannot be read back or written: the project is left as it was.
-bool ScriviSoloElencoImmagini(Progetto& p, const std::vector<std::string>& elenco, Interfaccia& ui);
+// Once the project has been saved over its file: the files of the pictures dropped from its list
+// (ImmaginiTolte) are deleted as above, and the project forgets them.
+void CancellaImmaginiTolte(Progetto& p, Interfaccia& ui);

@@ -150,6 +150,7 @@ void NuovoProgetto(Progetto& p) {
   p.SpessoreFerri3D = 3;
 
   p.NomiImmagini.clear();
+  p.ImmaginiTolte.clear();
   p.CartellaDati.clear();
 
   p.VerifRigAssiale = 1;

@@ -173,6 +173,9 @@ struct Progetto {
   std::vector<std::string> NomiImmagini;  // at most kMassimoImmagini
   // How many pictures the project lists: the list itself, so that no count can disagree with it.
   int NumImmagini() const { return static_cast<int>(NomiImmagini.size()); }
+  // Pictures dropped from the list in this session whose files are deleted once the project has
+  // been saved over its file (until then the file may still list them); never written.
+  std::vector<std::string> ImmaginiTolte;
   std::string NomeRelazione;
   std::string DataOggi;      // yyyymmdd
   std::string CartellaProgramma;
@@ -189,6 +192,7 @@ struct Progetto {
   int FormatoR12 = 0;  // 0 R2000, 1 R12: the export dialog's check box, kept while the program runs
   int NumFileDXF = 0;
   std::vector<std::string> ElencoFileDXF;
+  std::string CartellaElencoDXF;  // the folder ElencoFileDXF's files were read from
 
   // --- 3D view ---
   StatoOpera Stato3D = StatoOpera::Ante;  // the state the 3D view shows

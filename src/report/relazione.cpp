@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "analysis/calcolo/calcolo_stato.h"
 #include "model/cartelle.h"
 #include "model/cliente_carichi.h"
 #include "model/componenti_carico.h"
@@ -12,6 +13,7 @@
 #include "model/rtf.h"
 #include "model/stato.h"
 #include "report/capitoli_generali.h"
+#include "report/capitolo_esito.h"
 #include "report/capitolo_trave.h"
 #include "report/caratteristiche_solaio.h"
 #include "report/computo.h"
@@ -144,20 +146,33 @@ DocumentoRelazione Relazione(const Progetto& p, const AnalisiCarichiRelazione& c
   // analysis that follows.
   doc += ScriviCarichi(p, 1);
   doc += ScriviCMB(p);
+  // The structural analysis of both states, which the chapters write out.
+  const CalcoloStato ante = carichi ? CalcolaStato(p, StatoOpera::Ante) : CalcoloStato{};
+  const CalcoloStato post = carichi ? CalcolaStato(p, StatoOpera::Post) : CalcoloStato{};
   const std::string pianta0 = FiguraPianta(p, StatoOpera::Ante);
   doc += ScriviGeo(p, StatoOpera::Ante);
   std::vector<unsigned char> diagrammi0, diagrammi1;
-  if (carichi) doc += ScriviTrave(p, StatoOpera::Ante, diagrammi0);
+  if (carichi) doc += ScriviTrave(p, ante, diagrammi0);
   const std::string pianta1 = FiguraPianta(p, StatoOpera::Post);
   doc += ScriviGeo(p, StatoOpera::Post);
-  if (carichi) doc += ScriviTrave(p, StatoOpera::Post, diagrammi1);
+  if (carichi) doc += ScriviTrave(p, post, diagrammi1);
   const bool rigidezze = p.VerifRigAssiale != 0 || p.VerifRigTangenziale != 0;
+  DatiEsito esito;
+  if (carichi) {
+    esito.Ante = &ante;
+    esito.Post = &post;
+  }
   if (p.SpessoreCappa >= 4) {
-    if (p.VerifRigAssiale != 0) doc += ScriviRigidezzeAs(p);
-    if (p.VerifRigTangenziale != 0) doc += ScriviRigidezzeTg(p);
+    if (p.VerifRigAssiale != 0) esito.Assiale = CalcolaRigidezze(p, false);
+    if (p.VerifRigTangenziale != 0) esito.Tangenziale = CalcolaRigidezze(p, true);
+    for (const std::optional<RigidezzeSolaio>& capitolo : {esito.Assiale, esito.Tangenziale})
+      if (capitolo) doc += ScriviRigidezze(p, *capitolo);
   } else if (rigidezze) {
     r.Avvisi.push_back(kAvvisoCappa);
+    esito.RigidezzeOmesse = true;
   }
+  // The report ends with its verdict, gathered from the records the chapters printed.
+  doc += ScriviEsito(p, esito);
   // Blank lines after the last chapter would only start an empty page: the trailer's paragraph
   // mark ends the last one.
   for (;;) {

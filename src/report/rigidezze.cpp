@@ -51,10 +51,6 @@ std::string Righe(const std::vector<ParteRigidezza>& righe) {
   return t;
 }
 
-std::string Verdetto(const DirezioneRigidezza& d) {
-  if (!d.Calcolabile) return Rosso("non calcolabile (rigidezza ante-operam nulla)  N.V.");
-  return PercVerdetto(d.Variazione, 2, d.Limite);
-}
 
 // Where the opening spans the slab across a direction no new member bridges the opening zone: the
 // parts beside it in series then carry nothing.
@@ -79,7 +75,7 @@ std::string ScriviSerie(const SerieRigidezza& z, const std::string& testa, bool 
 
 std::string ScriviVariazione(const DirezioneRigidezza& d) {
   return SimboloGrande("D") + "K = Kp - Ka = " + FormatoNumV(d.Kp - d.Ka, 0) + " daN/cm\\par " +
-         "Variazione percentuale = " + Verdetto(d) + "\\par\\par ";
+         "Variazione percentuale = " + VerdettoDirezione(d) + "\\par\\par ";
 }
 
 std::string ScriviAnte(const DirezioneRigidezza& d, const std::string& direzione, const std::string& testa) {
@@ -99,8 +95,10 @@ std::string ScriviPost(const DirezioneRigidezza& d, const std::string& direzione
   return out + ScriviVariazione(d);
 }
 
-std::string Scrivi(const Progetto& p, bool tangenziale) {
-  const RigidezzeSolaio r = CalcolaRigidezze(p, tangenziale);
+}  // namespace
+
+std::string ScriviRigidezze(const Progetto& p, const RigidezzeSolaio& r) {
+  const bool tangenziale = r.Tangenziale;
   const std::string testa = tangenziale ? TabeRigidTg() : TabeRigidAs();
   std::string out;
   if (!tangenziale) {
@@ -126,7 +124,10 @@ std::string Scrivi(const Progetto& p, bool tangenziale) {
   return out;
 }
 
-}  // namespace
+std::string VerdettoDirezione(const DirezioneRigidezza& d) {
+  if (!d.Calcolabile) return Rosso("non calcolabile (rigidezza ante-operam nulla)  N.V.");
+  return PercVerdetto(d.Variazione, 2, d.Limite);
+}
 
 std::string TabeRigidAs() {
   return "\\fs16" + InizioRiga() + Cella(1700) + Cella(2200) + Cella(4400) + Cella(5500) +
@@ -160,8 +161,8 @@ std::string VerdettoRigidezza(float Ka, float Kp, float limite) {
   d.Ka = Ka;
   d.Kp = Kp;
   Variazione(d, limite);
-  return Verdetto(d);
+  return VerdettoDirezione(d);
 }
 
-std::string ScriviRigidezzeAs(const Progetto& p) { return Scrivi(p, false); }
-std::string ScriviRigidezzeTg(const Progetto& p) { return Scrivi(p, true); }
+std::string ScriviRigidezzeAs(const Progetto& p) { return ScriviRigidezze(p, CalcolaRigidezze(p, false)); }
+std::string ScriviRigidezzeTg(const Progetto& p) { return ScriviRigidezze(p, CalcolaRigidezze(p, true)); }

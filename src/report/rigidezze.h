@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "report/rigidezze_calcolo.h"
+
 struct Progetto;
 
 // The axial chapter ("12. VARIAZIONE DELLA RIGIDEZZA ASSIALE") and the tangential one ("13." or
@@ -10,6 +12,12 @@ struct Progetto;
 // CalcolaRigidezze, written. The project is only read.
 std::string ScriviRigidezzeAs(const Progetto& p);
 std::string ScriviRigidezzeTg(const Progetto& p);
+// The chapter of the figures r (axial or tangential as r.Tangenziale says).
+std::string ScriviRigidezze(const Progetto& p, const RigidezzeSolaio& r);
+
+// The verdict of a direction as the chapter prints it: the change with "%  Ok" or a red
+// "%  N.V.", or a red note when the stiffness before the opening is not positive.
+std::string VerdettoDirezione(const DirezioneRigidezza& d);
 
 // Heads of the stiffness tables: part, count, section, length, modulus, stiffness.
 std::string TabeRigidAs();

@@ -16,8 +16,8 @@ std::string RigaIntestazione(const std::vector<std::string>& titoli) {
   return t + FineRiga();
 }
 
-std::string CelleEsito(float rapporto) {
-  if (rapporto > 1)
+std::string CelleEsito(float rapporto, bool verificato) {
+  if (!verificato)
     return "\\cell  " + Rosso(FormatoRapporto(rapporto, 3)) + "\\cell  " + Rosso("N.V.") + FineRiga();
   return "\\cell  " + FormatoRapporto(rapporto, 3) + "\\cell  Ok" + FineRiga();
 }

@@ -11,5 +11,6 @@ std::string DefinizioneTabella(int n, int passo = 1100);
 std::string RigaIntestazione(const std::vector<std::string>& titoli);
 
 // The last two cells of a check row and the row end: the ratio with 3 decimals and "Ok", or both in
-// red with "N.V." when the ratio is above 1 (never printed as 1.000 then: FormatoRapporto).
-std::string CelleEsito(float rapporto);
+// red with "N.V." when the check is not satisfied (its verdict, decided by the check; the ratio is
+// then never printed as 1.000: FormatoRapporto).
+std::string CelleEsito(float rapporto, bool verificato);

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "analysis/frame/costruzione_modello.h"
-#include "analysis/frame/interrogazioni.h"
 #include "model/formato.h"
 #include "model/geometria.h"
 #include "model/materiali.h"
@@ -38,13 +36,6 @@ std::string Righe1100(int n) {
   for (int i = 1; i <= n; ++i) t += Cella(1100 * i);
   return t;
 }
-
-// One section of the internal-force table.
-struct SezioneStampa {
-  int Asta = 0;
-  float X = 0;  // cm from the element's start node
-  std::string Etichetta;
-};
 
 }  // namespace
 
@@ -98,46 +89,42 @@ std::string TabeModelloFalda(const Progetto& p, const ModelloTelaio& m) {
   return t + "\\pard\\par ";
 }
 
-std::string StampaTabe(ModelloTelaio& m, int cmb, int codInizio, int codFine) {
-  CaricaCombinazione(m, cmb);
-  // Both ends of every element and, between them, the point of zero shear where the span
-  // moment peaks. The abscissa is rounded to the printed decimal (halves to even) before the
-  // forces are taken there, so that the row's figures belong to the abscissa it shows.
-  std::vector<SezioneStampa> sezioni;
-  for (int i = 0; i < m.NumAste(); ++i) {
-    const AstaTelaio& a = m.Aste[static_cast<size_t>(i)];
-    const float z = static_cast<float>(std::nearbyint(static_cast<double>(AscissaTaglioNullo(m, i)) * 10) / 10);
-    sezioni.push_back({i, 0, "( nodo " + LetteraNodo(a.NodoI) + " )"});
-    if (z > 0) sezioni.push_back({i, z, ""});
-    sezioni.push_back({i, a.L, "( nodo " + LetteraNodo(a.NodoJ) + " )"});
-  }
+std::string StampaTabe(const ModelloTelaio& m, const TabellaSollecitazioni& tabella) {
+  const std::vector<SezioneSollecitazioni>& sezioni = tabella.Sezioni;
   std::vector<Sollecitazioni> valori;
   bool assiale = false;
-  for (const SezioneStampa& sz : sezioni) {
-    Sollecitazioni f = SollecitazioniInX(m, sz.Asta, sz.X);
+  for (const SezioneSollecitazioni& sz : sezioni) {
+    Sollecitazioni f = sz.S;
     // Residues of the solution below about one daN would print as a misleading shear.
     if (std::fabs(f.V) < 1.1f) f.V = 0;
     if (std::fabs(f.N) > 0.1f) assiale = true;
     valori.push_back(f);
   }
 
-  std::string t = "\\fs20 Sollecitazioni SLU con vincoli:\\par " + NomeVincolo(codInizio) + " - " +
-                  NomeVincolo(codFine) + "\\par \\fs16" + InizioRiga() + Cella(2000) + Cella(3500) +
+  std::string t = "\\fs20 Sollecitazioni SLU con vincoli:\\par " + NomeVincolo(tabella.VincoloInizio) + " - " +
+                  NomeVincolo(tabella.VincoloFine) + "\\par \\fs16" + InizioRiga() + Cella(2000) + Cella(3500) +
                   Cella(5000);
   if (assiale) t += Cella(6500);
   t += "\\intbl\\nowidctlpar  X sez. [cm]\\cell  V [daN]\\cell  M [daN cm]";
   if (assiale) t += "\\cell  N (+compr.) [daN]";
   t += FineRiga();
-  // Abscissae run along the whole member: the lengths of the elements already listed add up.
-  float inizioAsta = 0;
   for (size_t j = 0; j < sezioni.size(); ++j) {
-    if (j > 0 && sezioni[j].Asta > sezioni[j - 1].Asta)
-      inizioAsta += m.Aste[static_cast<size_t>(sezioni[j - 1].Asta)].L;
     const Sollecitazioni& f = valori[j];
-    t += "\\intbl   " + FormatoNum(inizioAsta + sezioni[j].X, 1) + "  " + sezioni[j].Etichetta +
-         "\\cell  " + FormatoNum(f.V, 0) + "\\cell  " + FormatoNum(f.M, 0);
+    const std::string etichetta = sezioni[j].Nodo >= 0 ? "( nodo " + LetteraNodo(sezioni[j].Nodo) + " )" : "";
+    t += "\\intbl   " + FormatoNum(sezioni[j].XMembro, 1) + "  " + etichetta + "\\cell  " + FormatoNum(f.V, 0) +
+         "\\cell  " + FormatoNum(f.M, 0);
     if (assiale) t += "\\cell  " + FormatoNum(-f.N, 0);
     t += FineRiga();
   }
   return t + "\\pard\\par \\fs22";
+}
+
+std::string TabellaModello(const Progetto& p, const CalcoloModello& c) {
+  return c.Piano ? TabeModelloTrave(c.Modello) : TabeModelloFalda(p, c.Modello);
+}
+
+std::string TabelleSollecitazioni(const CalcoloModello& c) {
+  std::string t;
+  for (const TabellaSollecitazioni& tabella : c.Tabelle) t += StampaTabe(c.Modello, tabella);
+  return t;
 }

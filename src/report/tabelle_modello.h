@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "analysis/calcolo/calcolo_stato.h"
 #include "analysis/frame/modello_telaio.h"
+#include "analysis/frame/risultati_modello.h"
 
 struct Progetto;
 
@@ -18,7 +20,11 @@ std::string TabeModelloTrave(const ModelloTelaio& m);
 // segment, then the loads normal and along the segment.
 std::string TabeModelloFalda(const Progetto& p, const ModelloTelaio& m);
 
-// Shear, moment and (when present) axial force of combination cmb at both ends of every segment
-// and where the shear vanishes inside it; codInizio and codFine name the restraints in the
-// heading. Leaves combination cmb loaded in the model's working arrays.
-std::string StampaTabe(ModelloTelaio& m, int cmb, int codInizio, int codFine);
+// Shear, moment and (when present) axial force of one combination of model m at the sections of
+// its table, the restraints of its variant named in the heading.
+std::string StampaTabe(const ModelloTelaio& m, const TabellaSollecitazioni& tabella);
+
+// The model table of a calculated model: TabeModelloTrave for a level one, else TabeModelloFalda.
+std::string TabellaModello(const Progetto& p, const CalcoloModello& c);
+// Its internal-force tables, one per restraint variant listed.
+std::string TabelleSollecitazioni(const CalcoloModello& c);

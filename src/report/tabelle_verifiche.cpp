@@ -9,9 +9,10 @@
 
 namespace {
 
-std::string Rapporto(double r) {
+// A ratio of the torsion table, red when its check is not satisfied.
+std::string Rapporto(double r, bool verificato) {
   const std::string t = FormatoRapporto(r, 3);
-  return r > 1 ? Rosso(t) : t;
+  return verificato ? t : Rosso(t);
 }
 
 // One-row table of the longitudinal bars that torsion needs, with the figures that give TRld.
@@ -23,14 +24,15 @@ std::string TabArmaturaLongitudinale(const RisultatoTorsione& r) {
          "\\intbl  " + FormatoNum(static_cast<float>(r.AreaLong), 2) + "\\cell  " +
          FormatoNum(static_cast<float>(r.geo.Uk), 1) + "\\cell  " + FormatoNum(static_cast<float>(r.geo.Ak), 1) +
          "\\cell  " + FormatoNumInt(static_cast<float>(r.cot), 2) + "\\cell  " + FormatoNumV(r.TRld, 0) +
-         CelleEsito(static_cast<float>(r.rTRld)) + "\\fs20\\pard\\par ";
+         CelleEsito(static_cast<float>(r.rTRld), r.verificatoLong) + "\\fs20\\pard\\par ";
 }
 
-// One verdict line of the interaction sum: "Ok" within 1, a red "N.V." (4 decimals) beyond it.
+// One verdict line of the interaction sum: "Ok" when satisfied, a red "N.V." (4 decimals) when not.
 // The steel's Ok line has always been printed to 3 decimals and the concrete's to 4.
-std::string Verdetto(const std::string& somma, double valore, const std::string& materiale, int decimaliOk) {
+std::string Verdetto(const std::string& somma, double valore, bool verificato, const std::string& materiale,
+                     int decimaliOk) {
   const std::string t = somma + " = ";
-  if (valore <= 1) return t + FormatoRapporto(valore, decimaliOk) + "  Ok (" + materiale + ")\\par ";
+  if (verificato) return t + FormatoRapporto(valore, decimaliOk) + "  Ok (" + materiale + ")\\par ";
   return t + TestoRosso(FormatoRapporto(valore, 4) + "  N.V. (" + materiale + ")", 16, 0, 1) +
          TestoNero("\\par ", 16, 0, 0);
 }
@@ -96,14 +98,14 @@ std::string TabFlessione(const VerificaFlessione& v) {
 std::string RigaFlessioneRtf(const RigaFlessione& r, bool NM) {
   std::string t = "\\intbl  " + FormatoNumInt(r.x, 1) + "\\cell  " + FormatoNumV(r.Med, 0);
   if (NM) t += "\\cell  " + FormatoNumV(r.Ned, 0);
-  return t + "\\cell  " + FormatoNumV(r.esito.Mu, 0) + CelleEsito(r.esito.rapporto);
+  return t + "\\cell  " + FormatoNumV(r.esito.Mu, 0) + CelleEsito(r.esito.rapporto, r.esito.verificato);
 }
 
 std::string TabTaglioSenzaStaffe(const VerificaTaglioTravetto& r) {
   return "\\fs20 Verifica a taglio NTC 2018 - 4.1.2.3.5.1:\\par " + DefinizioneTabella(5) +
          RigaIntestazione({" X sez. [cm]", " Ved [daN]", " VRcd [daN]", " Ved/VRcd", " Stato"}) + "\\intbl  " +
          FormatoNumInt(r.x, 1) + "\\cell  " + FormatoNumV(r.Ved, 0) + "\\cell  " + FormatoNumV(r.VRcd, 0) +
-         CelleEsito(r.rapporto) + "\\fs20\\pard\\par ";
+         CelleEsito(r.rapporto, r.verificato) + "\\fs20\\pard\\par ";
 }
 
 std::string TabTaglioConStaffe(const RisultatoTaglio& r) {
@@ -113,7 +115,7 @@ std::string TabTaglioConStaffe(const RisultatoTaglio& r) {
                                     " VRsd [daN]", " Ved/VRd", " Stato"}) +
                   "\\intbl  " + FormatoNumInt(r.x, 1) + "\\cell  " + FormatoNumV(r.cot, 2) + "\\cell  " +
                   FormatoNumV(r.Ved, 0) + "\\cell  " + valore(r.VRcd) + "\\cell  " + valore(r.VRsd) +
-                  CelleEsito(r.rapporto) + "\\fs20\\pard\\par ";
+                  CelleEsito(r.rapporto, r.verificato) + "\\fs20\\pard\\par ";
   if (!r.esito.ok) t += Rosso(r.esito.messaggio) + "\\par ";
   return t;
 }
@@ -138,12 +140,13 @@ std::string TbTorsione(const RisultatoTorsione& r) {
        RigaIntestazione({" VRsd [daN]", "TRsd [daNcm]", " VRcd [daN]", "TRcd [daNcm]", " Ved/VRsd",
                          " Ted/Trsd", " Ved/VRcd", " Ted/TRcd"});
   t += "\\intbl  " + FormatoNumV(r.VRsd, 0) + "\\cell  " + FormatoNumV(r.TRsd, 0) + "\\cell  " +
-       FormatoNumV(r.VRcd, 0) + "\\cell  " + FormatoNumV(r.TRcd, 0) + "\\cell  " + Rapporto(r.rVRsd) +
-       "\\cell  " + Rapporto(r.rTRsd) + "\\cell  " + Rapporto(r.rVRcd) + "\\cell  " + Rapporto(r.rTRcd) +
+       FormatoNumV(r.VRcd, 0) + "\\cell  " + FormatoNumV(r.TRcd, 0) + "\\cell  " + Rapporto(r.rVRsd, r.verificatoVRsd) +
+       "\\cell  " + Rapporto(r.rTRsd, r.verificatoTRsd) + "\\cell  " + Rapporto(r.rVRcd, r.verificatoVRcd) +
+       "\\cell  " + Rapporto(r.rTRcd, r.verificatoTRcd) +
        FineRiga() + "\\fs20\\pard\\par ";
 
-  t += Verdetto("Ved/VRsd + Ted/TRsd", r.sommaFerri, "acciaio", 3);
-  t += Verdetto("Ved/VRcd + Ted/TRcd", r.sommaCls, "cls", 4);
+  t += Verdetto("Ved/VRsd + Ted/TRsd", r.sommaFerri, r.verificatoFerri, "acciaio", 3);
+  t += Verdetto("Ved/VRcd + Ted/TRcd", r.sommaCls, r.verificatoCls, "cls", 4);
   t += "\\par ";
   t += TabArmaturaLongitudinale(r);
   if (!r.esito.ok) t += Rosso(r.esito.messaggio) + "\\par ";

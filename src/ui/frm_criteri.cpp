@@ -214,14 +214,22 @@ ValoriCriteri FrmCrit::Valori() const {
 
 bool FrmCrit::LeggiFrm() {
   const ValoriCriteri valori = Valori();
-  // A typed opening is never replaced by a default one unasked; No keeps the old method chosen
-  // and the project as it was.
-  const std::string domanda = DomandaCambioMetodo(p_, valori);
-  if (!domanda.empty() && !d_.Domanda(domanda, "Criteri di progetto")) {
+  // A typed opening is never replaced by a default one unasked, nor are pictures of the earlier
+  // members left in the report unasked; the answer that keeps the method keeps the old method
+  // chosen and the project as it was.
+  const DomandaCriteri domanda = DomandaPrimaDeiCriteri(p_, valori);
+  std::vector<std::string> togli;
+  Risposta risposta = Risposta::Si;
+  if (!domanda.Superate.empty())
+    risposta = d_.DomandaAnnulla(domanda.Testo, "Criteri di progetto");
+  else if (!domanda.Testo.empty() && !d_.Domanda(domanda.Testo, "Criteri di progetto"))
+    risposta = Risposta::Annulla;
+  if (risposta == Risposta::Annulla) {
     ScegliMetodo(CriteriDaProgetto(p_).MetodoScelto);
     return false;
   }
-  const EsitoCriteri esito = ::LeggiFrm(p_, valori);
+  if (risposta == Risposta::Si) togli = domanda.Superate;
+  const EsitoCriteri esito = ::LeggiFrm(p_, valori, togli);
   if (!esito.Valido) {
     d_.Messaggio(esito.Messaggio, "Attenzione!", IconaMessaggio::Esclamazione);
     return false;

@@ -1,6 +1,8 @@
 // The export dialog "File DXF": print scale, layer names and colours, dialect, project files.
 #include "ui/frm_dxf.h"
 
+#include <algorithm>
+
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -169,6 +171,8 @@ FrmDXF::FrmDXF(wxWindow* padre, Progetto& p, Interfaccia& ui, Dialoghi& d, Diseg
   salvaImp->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SalvaImpostazioni(); });
   salvaDxf->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SalvaFileDXF(); });
   chiudi->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ChiudiDialogo(*this, wxID_CANCEL); });
+  avviso_ = new wxStaticText(pan, wxID_ANY, "");
+  avviso_->SetForegroundColour(wxColour(192, 0, 0));
   ProgressBar1 = new wxGauge(pan, wxID_ANY, 100);
   auto* pulsanti = new wxBoxSizer(wxHORIZONTAL);
   for (auto* b : {reset, salvaImp, salvaDxf, chiudi}) pulsanti->Add(b, 0, wxRIGHT, 6);
@@ -182,9 +186,15 @@ FrmDXF::FrmDXF(wxWindow* padre, Progetto& p, Interfaccia& ui, Dialoghi& d, Diseg
   tutto->Add(scala, 0, wxLEFT | wxRIGHT | wxTOP, 8);
   tutto->Add(frame1, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
   tutto->Add(file, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
+  tutto->Add(avviso_, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
   tutto->Add(ProgressBar1, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
   tutto->Add(pulsanti, 0, wxALIGN_RIGHT | wxALL, 8);
   pannello_->SetSizer(tutto);
+  // What the dialog says of the open project, as wide as the layers' box, before the dialog is
+  // sized to its contents.
+  const AperturaFrmDXF apertura = AperturaDXF(p_);
+  larghezzaAvviso_ = std::max(FromDIP(200), frame1->GetMinSize().x);
+  MostraAvviso(apertura.Avviso);
   auto* esterno = new wxBoxSizer(wxVERTICAL);
   esterno->Add(pannello_, 1, wxEXPAND);
   SetSizer(esterno);
@@ -194,10 +204,11 @@ FrmDXF::FrmDXF(wxWindow* padre, Progetto& p, Interfaccia& ui, Dialoghi& d, Diseg
   Layout();
   pannello_->SetScrollRate(FromDIP(10), FromDIP(10));
 
-  // The folder list starts where every file dialog does; the export list is the one of the
-  // last DXF written, when its files are in that folder.
-  CambiaCartella(CartellaInizialeDialogo(p_));
-  Riempi(List1, ElencoDXFRipreso(p_.ElencoFileDXF, Voci(File1)));
+  // The dialog starts from the project that is open: its folder, its file listed and selected.
+  CambiaCartella(apertura.Cartella);
+  Riempi(List1, apertura.Elenco);
+  if (apertura.ApertoNeiFile >= 0) File1->SetSelection(apertura.ApertoNeiFile);
+  if (apertura.Aperto >= 0) List1->SetSelection(apertura.Aperto);
   AggiornaFrm();
 }
 
@@ -255,6 +266,15 @@ void FrmDXF::SalvaFileDXF() {
   });
   // The open project may have been saved into the folder shown: its file is listed there now.
   Riempi(File1, FileProgettoCartella(p_.CartellaDXF));
+  MostraAvviso(AvvisoProgettoApertoDXF(p_));
+}
+
+void FrmDXF::MostraAvviso(const std::string& testo) {
+  avviso_->SetLabel(wxString::FromUTF8(testo));
+  avviso_->Wrap(larghezzaAvviso_);
+  avviso_->Show(!testo.empty());
+  pannello_->Layout();
+  pannello_->FitInside();
 }
 
 void FrmDXF::ResetImpostazioni() {

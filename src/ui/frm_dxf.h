@@ -16,6 +16,7 @@ class wxCheckBox;
 class wxGauge;
 class wxListBox;
 class wxScrolledWindow;
+class wxStaticText;
 class wxTextCtrl;
 struct Dialoghi;
 struct Interfaccia;
@@ -56,9 +57,12 @@ class FrmDXF : public wxDialog {
   wxListBox* FileScelti() const { return List1; }
   wxGauge* Avanzamento() const { return ProgressBar1; }
   wxScrolledWindow* Pannello() const { return pannello_; }
+  // What the dialog says of the open project (changes its file does not hold); hidden when empty.
+  wxStaticText* Avviso() const { return avviso_; }
 
  private:
   void MostraColore(int riga, int indice);
+  void MostraAvviso(const std::string& testo);
 
   wxScrolledWindow* pannello_ = nullptr;
   Progetto& p_;
@@ -75,6 +79,8 @@ class FrmDXF : public wxDialog {
   wxListBox* File1 = nullptr;
   wxListBox* List1 = nullptr;
   wxGauge* ProgressBar1 = nullptr;
+  wxStaticText* avviso_ = nullptr;
+  int larghezzaAvviso_ = 0;  // px the notice is wrapped to
 };
 
 // Opens the dialog modally over the main window.

@@ -13,11 +13,13 @@
 #include <wx/stattext.h>
 
 #include "model/file_testo.h"
+#include "model/immagini_metodo.h"
 #include "model/stato.h"
 #include "ui/dialoghi_input.h"
 
 namespace {
-constexpr int kLarghezzaAnteprima = 480;  // px
+constexpr int kLarghezzaLista = 220;      // px, at least
+constexpr int kLarghezzaAnteprima = 480;  // px, at most: list and preview share 700 px
 constexpr int kAltezzaAnteprima = 287;    // px, the snapshot's aspect
 constexpr size_t kMassimoAnteprima = 64u << 20;  // no snapshot comes near it
 
@@ -34,9 +36,15 @@ FrmIMG::FrmIMG(wxWindow* padre, Progetto& p, Interfaccia& ui,
     : wxDialog(padre, wxID_ANY, "Gestione immagini della relazione"),
       p_(p), ui_(ui), modificheNonSalvate_(std::move(modificheNonSalvate)),
       g_(ApriGestioneImmagini(p)) {
-  List1 = new wxListBox(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(220, kAltezzaAnteprima)));
+  // The list as wide as a picture's line (when, method and state), the preview taking the rest,
+  // so that the window keeps its width on a small screen.
+  const int testo = GetTextExtent(wxString::FromUTF8(DescrizioneImmagine("S20260101000000_B_POST.BMP"))).x;
+  const int lista = std::max(FromDIP(kLarghezzaLista), testo + FromDIP(24));
+  const int anteprima = std::max(FromDIP(kLarghezzaAnteprima / 2), FromDIP(kLarghezzaLista + kLarghezzaAnteprima) - lista);
+  const int altezza = FromDIP(kAltezzaAnteprima);
+  List1 = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxSize(lista, altezza));
   Image1 = new wxStaticBitmap(this, wxID_ANY,
-                              AnteprimaVuota(FromDIP(wxSize(kLarghezzaAnteprima, kAltezzaAnteprima))));
+                              AnteprimaVuota(wxSize(anteprima, anteprima * kAltezzaAnteprima / kLarghezzaAnteprima)));
   Label1 = new wxStaticText(this, wxID_ANY, "Nessuna immagine disponibile");
   auto* cancella = new wxButton(this, wxID_ANY, "Cancella immagine ");
 
@@ -67,8 +75,11 @@ FrmIMG::FrmIMG(wxWindow* padre, Progetto& p, Interfaccia& ui,
 
 void FrmIMG::AggiornaLista() {
   List1->Clear();
-  for (const VoceImmagine& v : VociImmagini(p_, g_))
-    List1->Append(wxString::FromUTF8(v.Esiste ? v.Nome : v.Nome + "  (file mancante)"));
+  // Each picture by what it shows (when, the method and the state), not by its file's name alone.
+  for (const VoceImmagine& v : VociImmagini(p_, g_)) {
+    const std::string riga = DescrizioneImmagine(v.Nome);
+    List1->Append(wxString::FromUTF8(v.Esiste ? riga : riga + "  (file mancante)"));
+  }
   const bool vuota = g_.NomiForm.empty();
   Label1->Show(vuota);
   if (!vuota) List1->SetSelection(g_.Selezione);

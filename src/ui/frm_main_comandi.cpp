@@ -205,6 +205,8 @@ void FrmMain::Esegui(int comando) {
     // Nothing thrown below may unwind through the toolkit.
     d_.Messaggio(errore.what(), "Attenzione!", IconaMessaggio::Esclamazione);
   }
+  // Saved, replaced or changed by a dialog: the caption's mark follows.
+  if (comando != CmdEsci) AggiornaTitolo();
 }
 
 // The modal windows of the dispatcher: design criteria, colour preferences, image manager and

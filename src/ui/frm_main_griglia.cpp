@@ -64,6 +64,7 @@ void FrmMain::SeguitoGriglia(const EsitoGriglia& e) {
   // The grid is rebuilt once the event that is changing it has run its course.
   if (e.Ricostruisci) CallAfter([this] { SetPropertyGrid1(); });
   if (e.Ridisegna) DisSCR();
+  AggiornaTitolo();
 }
 
 std::optional<std::string> FrmMain::GrigliaModifica(int id, const std::string& testo) {
@@ -91,7 +92,9 @@ void FrmMain::GrigliaPulsante(int idPulsante, const std::string& didascalia) {
     e = PremiPulsante(p_, idPulsante, didascalia);
     if (e.Finestra == FinestraPulsante::AnalisiCarichi) {
       DialogoCarichiWx dialogo(this, d_);
-      AnalisiCarichiDialogo(p_, &dialogo);
+      // Confirmed, its loads replace those typed in the grid: they are named, never dropped in silence.
+      if (const std::string sostituiti = AnalisiCarichiNominata(p_, &dialogo); !sostituiti.empty())
+        d_.Messaggio(sostituiti, "Attenzione!", IconaMessaggio::Esclamazione);
     }
     if (e.Finestra == FinestraPulsante::SezioneCordolo) MostraFormSez(this, p_, d_, p_.CordSel);
     if (e.Finestra == FinestraPulsante::RicercaComune) MostraRicercaComune(this, p_, d_);
@@ -101,6 +104,7 @@ void FrmMain::GrigliaPulsante(int idPulsante, const std::string& didascalia) {
   // Confirmed, cancelled or failed, the grid and the view show the project as it now stands.
   if (e.Ricostruisci) CallAfter([this] { SetPropertyGrid1(); });
   if (e.Ridisegna) DisSCR();
+  AggiornaTitolo();
 }
 
 void FrmMain::GrigliaSelezione(int id) {

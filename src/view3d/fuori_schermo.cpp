@@ -1,6 +1,7 @@
 // The snapshot's renderer around the off-screen frame; without EGL it says so.
 #include "view3d/fuori_schermo.h"
 
+#include "model/immagini_metodo.h"
 #include "model/stato.h"
 
 #ifndef CALBRIX_HAVE_EGL
@@ -20,6 +21,9 @@ Fotografo3D FotografoFuoriSchermo(const Progetto& p, const Parametri3D& schermo)
     foto.QuotaEvidenziata = -1;
     // Fitted to the picture as it will be drawn, without the marker.
     const Parametri3D v = AdattaVista3D(foto, schermo, larghezza, altezza);
-    return RendiFuoriSchermo(foto, v, larghezza, altezza, motivo);
+    std::optional<Immagine3D> img = RendiFuoriSchermo(foto, v, larghezza, altezza, motivo);
+    // The method and the state drawn, for the picture's name.
+    if (img) img->Etichetta = EtichettaImmagine(foto);
+    return img;
   };
 }

@@ -44,7 +44,7 @@ std::vector<uint8_t> DatiBMP(const Immagine3D& img) {
 }
 
 bool SalvaBMP3D(const std::string& nome, const Immagine3D& img, bool nuovo, std::string* motivo,
-                unsigned condivisione) {
+                unsigned condivisione, FileNuovoInSospeso* inSospeso) {
   if (img.Larghezza <= 0 || img.Altezza <= 0 ||
       img.RGB.size() != static_cast<size_t>(img.Larghezza) * img.Altezza * 3) {
     if (motivo) *motivo = "L'immagine della vista 3D è vuota: impossibile scrivere il file\n" + nome;
@@ -52,8 +52,16 @@ bool SalvaBMP3D(const std::string& nome, const Immagine3D& img, bool nuovo, std:
   }
   const std::vector<uint8_t> dati = DatiBMP(img);
   const std::string testo(dati.begin(), dati.end());
-  const EsitoFile e = nuovo ? ScriviFileNuovo(nome, testo, 07777, static_cast<gid_t>(-1), condivisione)
-                            : ScriviFileSicuro(nome, testo);
+  const EsitoFile e = nuovo && inSospeso ? inSospeso->Scrivi(nome, testo, condivisione)
+                      : nuovo            ? ScriviFileNuovo(nome, testo, condivisione)
+                                         : ScriviFileSicuro(nome, testo);
   if (!e.Ok && motivo) *motivo = e.Messaggio;
   return e.Ok;
+}
+
+bool BMPIntero(std::string_view inizio, uint64_t dimensione) {
+  if (inizio.size() < 6 || inizio.substr(0, 2) != "BM") return false;
+  uint32_t scritta = 0;
+  for (int i = 0; i < 4; ++i) scritta |= static_cast<uint32_t>(static_cast<uint8_t>(inizio[2 + i])) << (8 * i);
+  return scritta == dimensione;
 }

@@ -1,15 +1,15 @@
 // The snapshot command's folder, name, write, list and messages.
 #include "view3d/istantanea3d.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <vector>
 
-#include "model/blocco_progetto.h"
 #include "model/cartelle.h"
-#include "model/comandi_file.h"
 #include "model/file_progetto.h"
 #include "model/file_testo.h"
 #include "model/gestione_immagini.h"
@@ -27,16 +27,15 @@ std::string CartellaImmagini(const Progetto& p) { return p.CartellaProgetto + p.
 bool PreparaCartella(Progetto& p, Interfaccia& ui) {
   if (p.NomiImmagini.empty() || !CartellaDatiAmmessa(p.CartellaDati))
     return CreaCartellaDati(p, p.NomeFile, &ui);
-  const EsitoFile fatta =
-      CreaCartellaSeManca(CartellaImmagini(p), PermessiCondivisiDelProgetto(p.NomeFile));
+  const EsitoFile fatta = CreaCartellaImmagini(CartellaImmagini(p), p.NomeFile);
   if (!fatta.Ok) ui.Messaggio(fatta.Messaggio, "Attenzione!", IconaMessaggio::Esclamazione);
   return fatta.Ok;
 }
 
 }  // namespace
 
-std::string NomeNuovaImmagine(const Progetto& p, const std::string& hhmmss) {
-  const std::string base = "S" + p.DataOggi + hhmmss;
+std::string NomeNuovaImmagine(const Progetto& p, const std::string& hhmmss, const std::string& etichetta) {
+  const std::string base = "S" + p.DataOggi + hhmmss + etichetta;
   const std::string cartella = PercorsoSistema(CartellaImmagini(p)) + "/";
   auto occupato = [&](const std::string& nome) {
     for (const std::string& n : p.NomiImmagini)
@@ -59,20 +58,28 @@ bool SalvaIstantanea3D(Progetto& p, Interfaccia& ui, const Fotografo3D& fotograf
   }
   // Another copy of the program may be writing the list of this project: the snapshot is
   // named, listed and written while that copy waits, and waits for it in turn.
-  const BloccoProgetto blocco(p.NomeFile);
-  if (!blocco.Preso()) {
-    ui.Messaggio(blocco.Messaggio(), "Attenzione!", IconaMessaggio::Esclamazione);
-    return false;
-  }
+  ScritturaCondivisa scrittura(p, p.NomeFile, p.TestoSuDisco, ScopoScrittura::Elenco);
+  if (!scrittura.Pronta(ui)) return false;
   // Edits the user has not saved are not written unasked: the file on disk then takes only the
   // new picture, and the project stays marked as changed. Asked before the images folder is
   // named, which is the snapshot's own change, not the user's.
   const bool modificato = ProgettoModificato(p);
   if (!PreparaCartella(p, ui)) return false;
-  // Pictures a killed snapshot was writing when it stopped.
-  RimuoviTemporaneiAbbandonati(PercorsoSistema(CartellaImmagini(p)), [](const std::string& b) {
-    return b.size() > 4 && StessoNome(b.substr(b.size() - 4), ".BMP");
-  });
+  // What a killed snapshot left: a picture it had written whole and listed (killed just before
+  // naming it) takes its name; any other it was writing is removed.
+  const std::vector<std::string> elencate = scrittura.Unisci(p, p.NomiImmagini).Nomi;
+  RimuoviTemporaneiAbbandonati(
+      PercorsoSistema(CartellaImmagini(p)),
+      [](const std::string& b) { return FiniscePer(b, ".BMP"); },
+      [&](const std::string& b, int fd) {
+        char inizio[6];
+        struct stat st {};
+        return std::any_of(elencate.begin(), elencate.end(),
+                           [&](const std::string& n) { return StessoNome(n, b); }) &&
+               ::pread(fd, inizio, sizeof inizio, 0) == static_cast<ssize_t>(sizeof inizio) &&
+               ::fstat(fd, &st) == 0 &&
+               BMPIntero(std::string_view(inizio, sizeof inizio), static_cast<uint64_t>(st.st_size));
+      });
   std::string motivo;
   std::optional<Immagine3D> img =
       fotografa ? fotografa(kLarghezzaIstantanea, kAltezzaIstantanea, motivo) : std::nullopt;
@@ -82,36 +89,43 @@ bool SalvaIstantanea3D(Progetto& p, Interfaccia& ui, const Fotografo3D& fotograf
                  "Attenzione!", IconaMessaggio::Esclamazione);
     return false;
   }
-  const std::string nome = NomeNuovaImmagine(p, hhmmss);
+  // The name says what the picture shows, as far as the renderer tells.
+  const std::string nome = NomeNuovaImmagine(p, hhmmss, img->Etichetta);
   const std::string percorso = PercorsoSistema(CartellaImmagini(p) + "\\" + nome);
   // A new file under a new name: nothing already in the folder is replaced or written through.
+  // It is named only once listed, so that a snapshot stopped before leaves no picture nobody
+  // lists, only a temporary file of the program's own that the next snapshot removes.
   std::string perche;
-  if (!SalvaBMP3D(percorso, *img, true, &perche, PermessiCondivisiDelProgetto(p.NomeFile))) {
+  FileNuovoInSospeso bmp;
+  if (!SalvaBMP3D(percorso, *img, true, &perche, PermessiCondivisiDelProgetto(p.NomeFile), &bmp)) {
     ui.Messaggio("Impossibile scrivere il file dell'immagine:\n" + perche,
                  "Attenzione!", IconaMessaggio::Esclamazione);
     return false;
   }
-  std::vector<std::string> proprio = ApriGestioneImmagini(p).NomiForm;
+  std::vector<std::string> proprio = p.NomiImmagini;
   proprio.push_back(nome);
   // Another copy of the program on the same project may have listed its own snapshots since:
   // the new picture joins the list the file holds, and none of theirs leaves it.
-  const std::vector<std::string> elenco = ElencoDaScrivere(p, proprio, {nome}, {});
-  if (static_cast<int>(elenco.size()) > kMassimoImmagini) {
-    ::unlink(percorso.c_str());  // written just now under a name no file had
+  const ElencoImmagini elenco = scrittura.Unisci(p, proprio);
+  if (static_cast<int>(elenco.Nomi.size()) > kMassimoImmagini) {
     ui.Messaggio(MessaggioLimiteImmagini(), "Attenzione!", IconaMessaggio::Esclamazione);
     return false;
   }
-  p.NomiImmagini = elenco;
   // Values another copy saved meanwhile are not overwritten by a snapshot either.
-  const bool soloElenco = modificato || ConfrontaConDisco(p).AltriDati;
-  const bool scritto = soloElenco ? ScriviSoloElencoImmagini(p, elenco, ui)
-                                  : SalvaFile(p, p.NomeFile, &ui).Ok;
+  const bool soloElenco = modificato || scrittura.AltriDati(p);
   // A project file that cannot be written has said why; the image stays listed, to be saved
   // with the project next time, but is not announced as if all had gone well.
-  if (!scritto) return true;
-  if (!soloElenco) {  // the file holds the project as it now is
-    SegnaScritto(p, p);
-    SegnaSalvato(p);
+  const bool scritto = scrittura.Scrivi(p, elenco, !soloElenco, ui);
+  // Listed in the file, or in the project to be saved: the picture takes its name.
+  if (const EsitoFile nominato = bmp.DaiNome(); !nominato.Ok) {
+    ui.Messaggio("Impossibile scrivere il file dell'immagine:\n" + nominato.Messaggio,
+                 "Attenzione!", IconaMessaggio::Esclamazione);
+    return false;
+  }
+  if (!scritto) {
+    p.NomiImmagini = elenco.Nomi;
+    p.CartellaDati = elenco.CartellaDati;
+    return true;
   }
   ui.Messaggio("Immagine:\n" + nome + "\nsalvata con successo nella cartella:\n" +
                    PercorsoSistema(CartellaImmagini(p)) +

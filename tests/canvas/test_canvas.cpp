@@ -9,6 +9,9 @@
 
 #include "drawing/canvas.h"
 #include "drawing/canvas_registra.h"
+#include "drawing/primitive.h"
+#include "drawing/registro_disegno.h"
+#include "drawing/vista_piano.h"
 #include "model/stato.h"
 #ifdef CALBRIX_HAVE_CAIRO
 #include "drawing/canvas_cairo.h"
@@ -183,6 +186,62 @@ TEST(CanvasCairo, EscapementTurnsTheTextAboutItsTopLeftCorner) {
   EXPECT_LE(r.y1, y);
   EXPECT_GT(r.Altezza(), r.Larghezza());
   EXPECT_NEAR(r.Altezza(), 3 * 6 * 1.1, 5);
+}
+
+// The plan's screen texts stand inside the boxes by which the figures are kept clear of each
+// other and of the lines: drawn by the font itself, the ink of every text lies within its box
+// (a pixel of antialiasing aside), and the box is no more than a quarter wider than the ink
+// along the text (the side bearings), whatever the alignment and the turn.
+TEST(CanvasCairo, PlanTextsStandInTheirArialBoxes) {
+  Progetto p;
+  NuovoProgetto(p);
+  p.SfondoChiaro = 1;
+  ImpostaColori(p);
+  // At 100 / 9 pixels to a drawing unit a text 10 high has a cell of 100 pixels and characters
+  // of 38 on average: whole pixels, as the font description takes them.
+  VistaPiano v;
+  v.LarghezzaPianta = 1200;
+  v.AltezzaPianta = 600;
+  v.ScalaVista = 100.0f / 9;
+  v.Vista = FinestraVista{0, 54, 0, 108};
+  using O = AllineaO;
+  using V = AllineaV;
+  struct Caso {
+    const char* testo;
+    AllineaO h;
+    AllineaV v;
+    float angolo;
+  };
+  for (const Caso& k :
+       {Caso{"270", O::Centro, V::Basso, 0}, Caso{"12.5", O::Centro, V::Basso, 90},
+        Caso{"1 \xC3\x98 12 sup.", O::Centro, V::Alto, 90}, Caso{"Sezione C-C", O::Inizio, V::Basso, 0},
+        Caso{"40", O::Fine, V::Mezzo, 0}, Caso{"St. \xC3\x98 8/15", O::Inizio, V::Mezzo, 0}}) {
+    SCOPED_TRACE(testing::Message() << k.testo << " " << static_cast<int>(k.h) << "/" << static_cast<int>(k.v)
+                                    << " " << k.angolo);
+    CanvasCairo tela(1200, 600);
+    tela.Pulisci(QBColor(15));
+    RegistroDisegno r;
+    Destinazione d = DestinazioneSchermo(p, tela, v);
+    d.Registro = &r;
+    TestoAng(k.h == O::Inizio ? 10 : 54, 27, k.testo, 0, LayerTestoTitoli, k.h, k.v, k.angolo, d);
+    const Riquadro ink = Inchiostro(tela);
+    ASSERT_FALSE(ink.Vuoto());
+    // The box's corners in pixels.
+    const PostiCifre::Rettangolo q = RettangoloTesto(r.Elementi.at(0), d);
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    for (const float u : {q.U0, q.U1})
+      for (const float w : {q.V0, q.V1}) {
+        const double x = XSchermo(v, q.X + u * q.C - w * q.S), y = YSchermo(v, q.Y + u * q.S + w * q.C);
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+      }
+    EXPECT_GE(ink.x0, x0 - 1.5);
+    EXPECT_LE(ink.x1 + 1, x1 + 1.5);
+    EXPECT_GE(ink.y0, y0 - 1.5);
+    EXPECT_LE(ink.y1 + 1, y1 + 1.5);
+    const double lungo = k.angolo == 0 ? x1 - x0 : y1 - y0;
+    const double lungoInk = k.angolo == 0 ? ink.Larghezza() : ink.Altezza();
+    EXPECT_LE(lungo, 1.25 * lungoInk + 2);
+  }
 }
 
 TEST(CanvasCairo, PngGoesToTheFileOrSaysWhy) {

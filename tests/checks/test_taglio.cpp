@@ -213,3 +213,36 @@ TEST(TaglioConStaffe, SezioneEPassoNonValido) {
   EXPECT_EQ(r.VRcd, 0);
   EXPECT_EQ(r.VRsd, 0);
 }
+
+// One verdict for every check, decided with its ratio: satisfied within 1; a ratio that is not a
+// number, or that of a member the check cannot make, is not satisfied.
+TEST(Verdetti, UnaRegolaPerOgniRapporto) {
+  struct Caso {
+    double rapporto;
+    bool verificato;
+  };
+  for (const Caso& c : std::vector<Caso>{{0, true},
+                                         {1, true},
+                                         {1.0000001, false},
+                                         {std::nan(""), false},
+                                         {RapportoNonVerificabile, false}}) {
+    SCOPED_TRACE(c.rapporto);
+    EXPECT_EQ(RapportoVerificato(c.rapporto), c.verificato);
+  }
+  // The records carry it: a trimmer whose stirrups have no section resists nothing in shear, and
+  // a zero shear over that zero resistance is not a satisfied check.
+  Progetto p = ProgettoProva();
+  p.Stato[0].CordY = Cordolo30x40();
+  RisultatoTaglio r = TaglioConStaffe(p, StatoOpera::Ante, Direzione::Y, 10000, 120);
+  EXPECT_EQ(r.verificato, RapportoVerificato(r.rapporto));
+  p.Stato[0].CordY.DiamStaffe = 0;
+  r = TaglioConStaffe(p, StatoOpera::Ante, Direzione::Y, 0, 120);
+  EXPECT_FALSE(r.verificato);
+  p.Stato[0].CordY.PassoStaffe = 0;
+  EXPECT_FALSE(TaglioConStaffe(p, StatoOpera::Ante, Direzione::Y, 0, 120).verificato);
+  // A joist without a web has no resistance: the ratio of a check that cannot be made.
+  p.BaseTravetti = 0;
+  const VerificaTaglioTravetto t = TaglioTravetto(p, Famiglia::Solaio, 0, 100);
+  EXPECT_FLOAT_EQ(t.rapporto, RapportoNonVerificabile);
+  EXPECT_FALSE(t.verificato);
+}

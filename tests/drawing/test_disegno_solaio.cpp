@@ -62,8 +62,8 @@ TEST(DisegnaSolaio, TitlesAndDataLinesOfTheDefaultSheet) {
     EXPECT_FLOAT_EQ(e->Y1, c.y);
     EXPECT_EQ(e->CodiceTesto, c.codice);
     EXPECT_EQ(e->Layer, LayerTestoTitoli);
-    EXPECT_EQ(e->HAlign, 0);
-    EXPECT_EQ(e->VAlign, 0);
+    EXPECT_EQ(e->HAlign, AllineaO::Inizio);
+    EXPECT_EQ(e->VAlign, AllineaV::Basso);
   }
   // (30, 678), (670, 678) and (285, 682) as worked by hand.
   EXPECT_FLOAT_EQ(r.TrovaTesto("Ante-operam")->Y1, 678);
@@ -93,7 +93,8 @@ TEST(DisegnaSolaio, AnteOperamPlanJoistsAndDimensions) {
   // 12 further, from 31/43 to 527/539, the whole length of the slab.
   std::vector<float> facce;
   for (const Elemento& e : Colonna(r.DiTipo(TipoElemento::Linea, LayerTravetti), 0, 600))
-    if (e.TipoLinea == 1 && e.Y1 == y0 && e.Y2 == y0 + Ly && e.X1 == e.X2) facce.push_back(e.X1);
+    if (e.Tratto == TipoLinea::Tratteggiata && e.Y1 == y0 && e.Y2 == y0 + Ly && e.X1 == e.X2)
+      facce.push_back(e.X1);
   ASSERT_EQ(facce.size(), 18u);
   std::sort(facce.begin(), facce.end());
   for (int k = 0; k <= 8; ++k) {
@@ -141,7 +142,8 @@ TEST(DisegnaSolaio, AnteOperamPlanJoistsAndDimensions) {
   // The cut of section A-A at mid-length of the slab, from x0 - 10 to x0 + Lx + 10.
   bool taglio = false;
   for (const Elemento& e : r.DiTipo(TipoElemento::Linea, LayerSezioni))
-    if (e.TipoLinea == 3 && e.X1 == x0 - 10 && e.X2 == x0 + Lx + 10 && e.Y1 == y0 + Ly / 2)
+    if (e.Tratto == TipoLinea::Tratteggiata2 && e.X1 == x0 - 10 && e.X2 == x0 + Lx + 10 &&
+        e.Y1 == y0 + Ly / 2)
       taglio = true;
   EXPECT_TRUE(taglio);
 }
@@ -249,14 +251,14 @@ TEST(DisegnaSolaio, CutJoistsReachTheSlabSideWhenNoWholeJoistStandsRight) {
   DisegnaStato(p, 0, 0, StatoOpera::Post, DestinazioneRegistro(p, r));
   int facce = 0;
   for (const Elemento& e : r.DiTipo(TipoElemento::Linea, LayerTravetti))
-    if (e.TipoLinea == 1 && e.Y1 == 0 && e.Y2 == p.LatoY && e.X1 == e.X2) ++facce;
+    if (e.Tratto == TipoLinea::Tratteggiata && e.Y1 == 0 && e.Y2 == p.LatoY && e.X1 == e.X2) ++facce;
   EXPECT_EQ(facce, 2 * c.Prima);
 }
 
 TEST(DisegnaSolaio, TargetMinusOneDrawsNothing) {
   Progetto p = Predefinito();
   RegistroDisegno r;
-  DisegnaSolaio(p, DestinazioneRegistro(p, r, DestNessuna));
+  DisegnaSolaio(p, DestinazioneRegistro(p, r, TipoDestinazione::Nessuna));
   EXPECT_TRUE(r.Elementi.empty());
 }
 
@@ -267,17 +269,17 @@ TEST(DisegnaSolaio, JoistCountBeyondSixteenBits) {
   p.InterasseTravetti = 1;
   p.BaseTravetti = 0.5f;
   const PiantaStato ps = PreparaPiantaStato(p, StatoOpera::Ante, 0, 0);
-  EXPECT_EQ(ps.n, 40000);  // round(40000 - 0.5) = 40000 (halves to even), divided by 1
+  EXPECT_EQ(ps.n, 39999);  // (40000 - 0.5) / 1 = 39999.5: 39999 spacings fit
   RegistroDisegno r;
   DisegnaStato(p, 0, 0, StatoOpera::Ante, DestinazioneRegistro(p, r));
   int facce = 0;
   for (const Elemento& e : r.Elementi)
-    if (e.Tipo == TipoElemento::Linea && e.Layer == LayerTravetti && e.TipoLinea == 1 &&
+    if (e.Tipo == TipoElemento::Linea && e.Layer == LayerTravetti && e.Tratto == TipoLinea::Tratteggiata &&
         e.X1 == e.X2 && e.Y2 > e.Y1)
       ++facce;
   EXPECT_EQ(facce, 2 * (ps.n + 1));
-  EXPECT_EQ(QuotaFerro(0, 0, 40000.4f, 0, 1, LayerFerri, LayerTestoFerri,
-                       DestinazioneRegistro(p, r, DestNessuna)),
+  EXPECT_EQ(QuotaFerro(0, 0, 40000.4f, 0, LatoTesto::Sopra, LayerFerri, LayerTestoFerri,
+                       DestinazioneRegistro(p, r, TipoDestinazione::Nessuna)),
             40000);
 }
 

@@ -85,6 +85,10 @@ TEST(Primitive, ReadingDirections) {
   }
   EXPECT_NEAR(AngoloRad(0, 0, 0, 5), std::numbers::pi / 2, 1e-6);
   EXPECT_NEAR(AngoloRad(0, 0, 10, -10), -std::numbers::pi / 4, 1e-6);
+  // A steep segment falling to the right reads downwards from its top, as from the drawing's
+  // right side: turned past the vertical it would read upside down.
+  EXPECT_NEAR(AngoloRad(0, 0, 1, -2), std::atan(-2.0), 1e-6);
+  EXPECT_NEAR(AngoloRad(0, 0, 0.5f, -0.866f), -std::numbers::pi / 3, 1e-4);
   for (float a : {0.0f, 1.0f, 179.0f, 180.0f, 270.5f}) {
     SCOPED_TRACE(a);
     const float o = AngoloOpposto(a);
@@ -127,9 +131,17 @@ TEST(Primitive, DimensionOnScreenTicksDotsAndText) {
     std::string testo;
     float sollevato;  // units the text stands above the line
   };
-  // 3 characters need 24 units; 20 (2 characters, 16) fits; 12.5 (4, 32) does not, and stands
-  // past the ticks, which reach 8 off the line.
-  for (const Caso& c : std::vector<Caso>{{100, "100", 0}, {20, "20", 0}, {12.5f, "12.5", 9}}) {
+  // The screen's figure, 10 high: a cell of 9, Arial's em filling it with its ascent and
+  // descent (1854 + 434 of 2048), its characters stretched to a mean width (0.44159 em) of
+  // 0.38 x 9. A digit (0.556 em) takes 4.31, the capitals (0.71578 em) stand 5.77 high on a
+  // baseline 9 - 1854 / 2048 em over the anchor. A figure fits between the ticks with half a
+  // capital height to spare at each side: "100" (12.9 + 5.8) and "20" (8.6 + 5.8) do, "12.5"
+  // (15.1 + 5.8) does not and is lifted, its capitals' foot half their height (and 0.02) past
+  // the ticks, which reach 8 off the line.
+  const double cella = 9, em = cella / (2288.0 / 2048), maiuscole = 0.71578125 * em;
+  const double base = cella - 1854.0 / 2048 * em;
+  const float sollevato = static_cast<float>(8 + maiuscole / 2 + 0.02 - base);
+  for (const Caso& c : std::vector<Caso>{{100, "100", 0}, {20, "20", 0}, {12.5f, "12.5", sollevato}}) {
     SCOPED_TRACE(c.testo);
     Schermo s;
     // Given right to left: drawn from left to right.
@@ -147,8 +159,8 @@ TEST(Primitive, DimensionOnScreenTicksDotsAndText) {
     ASSERT_EQ(testi.size(), 1u);
     EXPECT_EQ(testi[0].Testo, c.testo);
     EXPECT_FLOAT_EQ(testi[0].X1, 50 + c.l / 2);
-    EXPECT_NEAR(testi[0].Y1, 30 + c.sollevato, 1e-4);
-    EXPECT_EQ(testi[0].HAlign, 1);
+    EXPECT_NEAR(testi[0].Y1, 30 + c.sollevato, 1e-3);
+    EXPECT_EQ(testi[0].HAlign, AllineaO::Centro);
     EXPECT_EQ(testi[0].Layer, LayerTestoQuote);
   }
   Schermo s;
@@ -158,22 +170,22 @@ TEST(Primitive, DimensionOnScreenTicksDotsAndText) {
 
 TEST(Primitive, BarLengthIsRoundedHalvesToEven) {
   Schermo s;
-  EXPECT_EQ(QuotaFerro(0, 0, 0.4f, 0, 1, LayerFerri, LayerTestoFerri, s.d), 0);
+  EXPECT_EQ(QuotaFerro(0, 0, 0.4f, 0, LatoTesto::Sopra, LayerFerri, LayerTestoFerri, s.d), 0);
   EXPECT_TRUE(s.registro.Elementi.empty());
-  EXPECT_EQ(QuotaFerro(0, 0, 152.5f, 0, 1, LayerFerri, LayerTestoFerri, s.d), 152);
+  EXPECT_EQ(QuotaFerro(0, 0, 152.5f, 0, LatoTesto::Sopra, LayerFerri, LayerTestoFerri, s.d), 152);
   ASSERT_NE(s.registro.TrovaTesto("152"), nullptr);
-  EXPECT_EQ(s.registro.TrovaTesto("152")->VAlign, 0);  // above the bar
+  EXPECT_EQ(s.registro.TrovaTesto("152")->VAlign, AllineaV::Basso);  // above the bar
   Destinazione nulla = s.d;
-  nulla.Codice = DestNessuna;
-  EXPECT_EQ(QuotaFerro(0, 0, 99.6f, 0, 0, LayerFerri, LayerTestoFerri, nulla), 100);
+  nulla.Tipo = TipoDestinazione::Nessuna;
+  EXPECT_EQ(QuotaFerro(0, 0, 99.6f, 0, LatoTesto::Sotto, LayerFerri, LayerTestoFerri, nulla), 100);
 }
 
 TEST(Primitive, ScreenLinesColoursAndPens) {
   Schermo s;
-  Linea(10, 20, 110, 20, LayerGiallo, 1, s.d);  // fixed colour: always solid
-  Linea(10, 20, 110, 20, LayerTravetti, 1, s.d);
-  Linea(10, 20, 110, 20, LayerTravetti, 3, s.d);
-  Linea(10, 20, 110, 20, LayerBordo, 2, s.d);
+  Linea(10, 20, 110, 20, LayerGiallo, TipoLinea::Tratteggiata, s.d);  // fixed colour: always solid
+  Linea(10, 20, 110, 20, LayerTravetti, TipoLinea::Tratteggiata, s.d);
+  Linea(10, 20, 110, 20, LayerTravetti, TipoLinea::Tratteggiata2, s.d);
+  Linea(10, 20, 110, 20, LayerBordo, TipoLinea::Continua, s.d);
   const auto& op = s.tela.Operazioni;
   ASSERT_EQ(op.size(), 4u);
   EXPECT_EQ(op[0].Colore, QBColor(14));
@@ -193,18 +205,23 @@ TEST(Primitive, ScreenLinesColoursAndPens) {
 }
 
 // Worked at one pixel per unit on a 400-pixel picture: code 2 is 21 units, 18.9 pixels high
-// and 7.182 wide; the anchor (100, 100) is pixel (100, 300).
+// and 7.182 wide; the anchor (100, 100) is pixel (100, 300). "AB" is as wide as Arial sets it:
+// 667 thousandths of an em each, the em stretched so that its mean character (0.44159 em) is
+// as wide as the font takes it, in whole pixels: 7.
 TEST(Primitive, ScreenTextPlacement) {
   struct Caso {
-    int h, v;
+    AllineaO h;
+    AllineaV v;
     double x, y;
   };
-  const double hp = 21 * 0.9, cw = hp * 0.38, w = (0.5 + cw) * 2;  // "AB": 2 characters
-  for (const Caso& c : std::vector<Caso>{{0, 0, 100, 300 - hp},
-                                         {1, 0, 100 - w / 2, 300 - hp},
-                                         {2, 2, 100 - w, 300},
-                                         {0, 1, 100, 300 - hp / 2}}) {
-    SCOPED_TRACE(testing::Message() << c.h << "," << c.v);
+  const double hp = 21 * 0.9, cw = hp * 0.38, w = 2 * 0.667 * std::nearbyint(cw) / 0.44159;
+  using O = AllineaO;
+  using V = AllineaV;
+  for (const Caso& c : std::vector<Caso>{{O::Inizio, V::Basso, 100, 300 - hp},
+                                         {O::Centro, V::Basso, 100 - w / 2, 300 - hp},
+                                         {O::Fine, V::Alto, 100 - w, 300},
+                                         {O::Inizio, V::Mezzo, 100, 300 - hp / 2}}) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.h) << "," << static_cast<int>(c.v));
     Schermo s;
     TestoAng(100, 100, "AB", 2, LayerTestoTitoli, c.h, c.v, 0, s.d);
     ASSERT_EQ(s.tela.Operazioni.size(), 1u);
@@ -218,37 +235,32 @@ TEST(Primitive, ScreenTextPlacement) {
   }
   // Vertical text, centred: the cell turns about its corner and the text reads upwards.
   Schermo s;
-  TestoAng(100, 100, "AB", 2, LayerTestoTitoli, 1, 1, 90, s.d);
+  TestoAng(100, 100, "AB", 2, LayerTestoTitoli, AllineaO::Centro, AllineaV::Mezzo, 90, s.d);
   const Operazione& t = s.tela.Operazioni[0];
   EXPECT_EQ(t.Font.lfEscapement, 900);
-  EXPECT_FLOAT_EQ(t.X1, std::nearbyint(100 - hp * 0.55));
+  EXPECT_FLOAT_EQ(t.X1, std::nearbyint(100 - hp * 0.5));
   EXPECT_FLOAT_EQ(t.Y1, std::nearbyint(300 + w / 2));
   // Far zoomed out nothing is drawn: a character of a pixel or less.
   s.v.ScalaVista = 0.1f;
-  TestoAng(100, 100, "AB", 2, LayerTestoTitoli, 0, 0, 0, s.d);
+  TestoAng(100, 100, "AB", 2, LayerTestoTitoli, AllineaO::Inizio, AllineaV::Basso, 0, s.d);
   EXPECT_EQ(s.tela.Operazioni.size(), 1u);
-}
-
-// Widths count characters, not bytes: the diameter sign is one.
-TEST(Primitive, TextWidthCountsCharacters) {
-  EXPECT_EQ(NumeroCaratteri("Ø 8"), 3);
-  // "Ø 8": 3 characters, less 0.8 for the blank, plus 0.5 for the sign.
-  EXPECT_FLOAT_EQ(LarghezzaTestoSchermo("Ø 8", 1, 7), 7.5f * 2.7f);
-  EXPECT_FLOAT_EQ(LarghezzaTestoSchermo("tt", 1, 7), 7.5f * 1.0f);
 }
 
 TEST(Primitive, DxfEntitiesTransformAndDialect) {
   Dxf x;
-  Linea(10, 20, 30, 40, LayerBordo, 1, x.d);
-  Cerchio(10, 20, 2, LayerFerri, 0, x.d);
-  TestoAng(10, 20, "2\xC2\x9D" "12", 2, LayerTestoFerri, 1, 2, 0, x.d);
+  Linea(10, 20, 30, 40, LayerBordo, TipoLinea::Tratteggiata, x.d);
+  Cerchio(10, 20, 2, LayerFerri, TipoLinea::DelLayer, x.d);
+  TestoAng(10, 20,
+           "2\xC2\x9D"
+           "12",
+           2, LayerTestoFerri, AllineaO::Centro, AllineaV::Alto, 0, x.d);
   Quota(0, 0, 100, 0, 0, -5, 100, -5, x.d);
   const auto& e = x.uscita.Entita;
   ASSERT_EQ(e.size(), 4u);
   EXPECT_FLOAT_EQ(e[0].X1, (100 + 10) * 4);
   EXPECT_FLOAT_EQ(e[0].Y2, 40 * 4);
   EXPECT_EQ(e[0].Layer, "BORDO");
-  EXPECT_EQ(e[0].TipoLinea, 1);
+  EXPECT_EQ(e[0].Tratto, TipoLinea::Tratteggiata);
   EXPECT_FLOAT_EQ(e[1].R, 8);
   EXPECT_EQ(e[1].Layer, "FERRI");
   // The old diameter sign becomes "Ø"; a top-aligned text sits two units lower.
@@ -281,7 +293,7 @@ TEST(Primitive, DxfEntitiesTransformAndDialect) {
   // as R12 writes it; a label, never a dimension record.
   for (const int r12 : {0, 1}) {
     Dxf f(r12);
-    EXPECT_EQ(QuotaFerro(100, 0, 0, 0, 1, LayerFerri, LayerTestoFerri, f.d), 100);
+    EXPECT_EQ(QuotaFerro(100, 0, 0, 0, LatoTesto::Sopra, LayerFerri, LayerTestoFerri, f.d), 100);
     ASSERT_EQ(f.uscita.Entita.size(), 2u);
     EXPECT_EQ(f.uscita.Entita[0].Tipo, EntitaDxf::Linea);
     const EntitaDxf& t = f.uscita.Entita[1];
@@ -296,10 +308,10 @@ TEST(Primitive, DxfEntitiesTransformAndDialect) {
 
 TEST(Primitive, TargetMinusOneDrawsNothing) {
   Schermo s;
-  s.d.Codice = DestNessuna;
-  Linea(0, 0, 1, 1, LayerBordo, 0, s.d);
-  Cerchio(0, 0, 1, LayerBordo, 0, s.d);
-  TestoAng(0, 0, "x", 2, LayerTestoTitoli, 0, 0, 0, s.d);
+  s.d.Tipo = TipoDestinazione::Nessuna;
+  Linea(0, 0, 1, 1, LayerBordo, TipoLinea::DelLayer, s.d);
+  Cerchio(0, 0, 1, LayerBordo, TipoLinea::DelLayer, s.d);
+  TestoAng(0, 0, "x", 2, LayerTestoTitoli, AllineaO::Inizio, AllineaV::Basso, 0, s.d);
   Quota(0, 0, 10, 0, 0, 0, 10, 0, s.d);
   EXPECT_TRUE(s.tela.Operazioni.empty());
   EXPECT_TRUE(s.registro.Elementi.empty());

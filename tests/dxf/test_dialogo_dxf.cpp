@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "dxf/dialogo_dxf.h"
+#include "model/comandi_file.h"
+#include "model/file_progetto.h"
 #include "model/stato.h"
 
 namespace {
@@ -177,6 +179,67 @@ TEST(DialogoDxf, ElencoDellUltimoDxfRipreso) {
     SCOPED_TRACE(c.Nome);
     EXPECT_EQ(ElencoDXFRipreso(c.Elenco, cartella), c.Atteso);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The dialog starts from the project that is open: its folder, its file in the list and selected.
+// The last drawing's list comes back only beside it (from this folder and holding it); with an
+// untitled project open, whatever the folder's last list was.
+TEST(DialogoDxf, LaperturaParteDalProgettoAperto) {
+  const fs::path d = fs::path(CALBRIX_ARTIFACTS) / "dialogo_dxf_apertura";
+  const fs::path altra = fs::path(CALBRIX_ARTIFACTS) / "dialogo_dxf_apertura_altra";
+  for (const fs::path& c : {d, altra}) {
+    fs::remove_all(c);
+    fs::create_directories(c);
+    for (const char* nome : {"B.QFS", "C.QFS"}) std::ofstream(c / nome) << "x";
+  }
+  struct Caso {
+    const char* Nome;
+    std::string NomeFile;
+    std::vector<std::string> UltimoElenco;  // the last drawing's list ...
+    fs::path CartellaUltimo;                // ... and its folder
+    std::vector<std::string> Elenco;
+    int Aperto, ApertoNeiFile;
+  };
+  const std::string c = (d / "C.QFS").string();
+  const std::vector<Caso> casi = {
+      {"C aperto dopo un disegno di B", c, {"B."}, d, {"C.QFS"}, 0, 1},
+      {"C aperto dopo un disegno di B e C", c, {"B.", "C."}, d, {"B.QFS", "C.QFS"}, 1, 1},
+      {"C aperto, l'elenco di un'altra cartella", c, {"B.", "C."}, altra, {"C.QFS"}, 0, 1},
+      {"C aperto, nessun disegno", c, {}, {}, {"C.QFS"}, 0, 1},
+      {"anonimo dopo un disegno di B", "", {"B."}, d, {"B.QFS"}, -1, -1},
+      {"anonimo, nessun disegno", "", {}, {}, {}, -1, -1},
+  };
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(k.Nome);
+    Progetto p = Nuovo();
+    p.NomeFile = k.NomeFile;
+    p.CartellaRecente = d.string();  // where an untitled project's dialogs open
+    p.ElencoFileDXF = k.UltimoElenco;
+    p.CartellaElencoDXF = k.CartellaUltimo.string();
+    SegnaSalvato(p);
+    const AperturaFrmDXF a = AperturaDXF(p);
+    EXPECT_EQ(a.Cartella, d.string());
+    EXPECT_EQ(a.File, (std::vector<std::string>{"B.QFS", "C.QFS"}));
+    EXPECT_EQ(a.Elenco, k.Elenco);
+    EXPECT_EQ(a.Aperto, k.Aperto);
+    EXPECT_EQ(a.ApertoNeiFile, k.ApertoNeiFile);
+    EXPECT_EQ(a.Avviso, "");
+  }
+  // Changes its file does not hold: the drawing shows the project as the screen does, and the
+  // dialog says so.
+  Progetto p = Nuovo();
+  p.NomeFile = c;
+  SegnaSalvato(p);
+  p.LatoX = 530;
+  EXPECT_EQ(AperturaDXF(p).Avviso,
+            "Il progetto aperto ha modifiche che il file C.QFS non contiene ancora: il file DXF lo "
+            "disegna come è ora sullo schermo.");
+  p.NomeFile.clear();
+  EXPECT_NE(AperturaDXF(p).Avviso.find("non è salvato in un file"), std::string::npos);
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ QuotaDxf2000 Quota510(float y) {
   q.stile = "SC25";
   q.y1 = q.y2 = y;
   q.x2 = q.xe2 = 510;
+  q.scostoTesto = 1;  // standing on its line, as the plan places it: 4 factors off
   return q;
 }
 
@@ -53,7 +54,7 @@ std::vector<std::string> Entita(const std::vector<std::string>& righe, long iniz
 
 TEST(EntitaDxf, LineaR12SenzaHandleETipo) {
   DocumentoDxf doc(1);
-  doc.LineaDXF(10, 20.5f, -30, 40, "BORDO", 0);
+  doc.LineaDXF(10, 20.5f, -30, 40, "BORDO", TipoLinea::DelLayer);
   const std::vector<std::string> atteso = {"  0", "LINE", "  8", "BORDO", " 10", "10", " 20", "20.5",
                                            " 30", "0", " 11", "-30", " 21", "40", " 31", "0"};
   EXPECT_EQ(RigheDxf(doc.Entita().Contenuto()), atteso);
@@ -62,8 +63,9 @@ TEST(EntitaDxf, LineaR12SenzaHandleETipo) {
 
 TEST(EntitaDxf, HandleDelleEntitaR2000) {
   DocumentoDxf doc(0);
-  for (int i = 0; i < 4; ++i) doc.LineaDXF(0, 0, 1, 1, "BORDO", i);
-  for (int i = 0; i < 4; ++i) doc.CerchioDXF(0, 0, 1.0f + static_cast<float>(i), "FERRI", 0);
+  for (int i = 0; i < 4; ++i) doc.LineaDXF(0, 0, 1, 1, "BORDO", static_cast<TipoLinea>(i));
+  for (int i = 0; i < 4; ++i)
+    doc.CerchioDXF(0, 0, 1.0f + static_cast<float>(i), "FERRI", TipoLinea::DelLayer);
   for (int i = 0; i < 3; ++i) doc.TestoDXF("TESTO_TITOLI", "A", static_cast<float>(i), 0, 1, 0, 1, 2);
   const auto righe = RigheDxf(doc.Entita().Contenuto());
   std::vector<std::string> handle;
@@ -77,13 +79,13 @@ TEST(EntitaDxf, HandleDelleEntitaR2000) {
   EXPECT_EQ(righe[seconda + 9], "  6");
   EXPECT_EQ(righe[seconda + 10], "DASHED");
   // Texts: justification codes right-aligned, a second class marker before group 73; the first
-  // point starts the baseline of the text centred on (0, 0): half of its width (0.7 a
-  // character) to the left, half its height below.
+  // point starts the baseline of the text centred on (0, 0): half of its width to the left
+  // (Arial's "A", 667 thousandths of an em of 1 / 0.71578125 heights), half its height below.
   const long testo = TrovaRiga(righe, "TEXT");
   const auto t = Entita(righe, testo - 1);
   const std::vector<std::string> attesoTesto = {
       "  0", "TEXT", "  5", "28", "330", "19", "100", "AcDbEntity", "  8", "TESTO_TITOLI", "100",
-      "AcDbText", " 10", "-0.35", " 20", "-0.5", " 30", "0.0", " 72", "     1", " 11", "0", " 21", "0",
+      "AcDbText", " 10", "-0.4659245", " 20", "-0.5", " 30", "0.0", " 72", "     1", " 11", "0", " 21", "0",
       " 31", "0.0", " 40", "1", "  1", "A", " 50", "0", "100", "AcDbText", " 73", "     2"};
   EXPECT_EQ(t, attesoTesto);
 }
@@ -94,15 +96,15 @@ TEST(EntitaDxf, HandleDelleEntitaR2000) {
 TEST(EntitaDxf, OgniEntitaUnaVolta) {
   for (const int r12 : {1, 0}) {
     DocumentoDxf doc(r12);
-    doc.LineaDXF(0, 0, 100, 0, "BORDO", 0);
-    doc.LineaDXF(100, 0, 0, 0, "BORDO", 0);
-    doc.LineaDXF(0, 0, 100, 0, "BORDO", 0);
-    doc.LineaDXF(0, 0, 100, 0, "FERRI", 0);
-    doc.LineaDXF(0, 0, 100, 0, "BORDO", 1);
-    doc.LineaDXF(50, 50, 50, 50, "BORDO", 0);
-    doc.CerchioDXF(10, 10, 1.2f, "QUOTE", 0);
-    doc.CerchioDXF(10, 10, 1.2f, "QUOTE", 0);
-    doc.CerchioDXF(10, 10, 1.5f, "QUOTE", 0);
+    doc.LineaDXF(0, 0, 100, 0, "BORDO", TipoLinea::DelLayer);
+    doc.LineaDXF(100, 0, 0, 0, "BORDO", TipoLinea::DelLayer);
+    doc.LineaDXF(0, 0, 100, 0, "BORDO", TipoLinea::DelLayer);
+    doc.LineaDXF(0, 0, 100, 0, "FERRI", TipoLinea::DelLayer);
+    doc.LineaDXF(0, 0, 100, 0, "BORDO", TipoLinea::Tratteggiata);
+    doc.LineaDXF(50, 50, 50, 50, "BORDO", TipoLinea::DelLayer);
+    doc.CerchioDXF(10, 10, 1.2f, "QUOTE", TipoLinea::DelLayer);
+    doc.CerchioDXF(10, 10, 1.2f, "QUOTE", TipoLinea::DelLayer);
+    doc.CerchioDXF(10, 10, 1.5f, "QUOTE", TipoLinea::DelLayer);
     doc.TestoDXF("TESTO_QUOTE", "30", 5, 5, 20, 0, 1, 1);
     doc.TestoDXF("TESTO_QUOTE", "30", 5, 5, 20, 0, 1, 1);
     doc.TestoDXF("TESTO_QUOTE", "31", 5, 5, 20, 0, 1, 1);
@@ -262,7 +264,7 @@ namespace {
 
 TEST(DocumentoR2000, SezioniHandleELayoutModel) {
   DocumentoDxf doc(0);
-  doc.LineaDXF(0, 0, 100, 0, "BORDO", 0);
+  doc.LineaDXF(0, 0, 100, 0, "BORDO", TipoLinea::DelLayer);
   ParametriDxf t;
   doc.QuotaDXF2000(Quota510(0), t);
   const auto r = RigheDxf(doc.Componi(StratiPredefiniti(), 1));
@@ -321,9 +323,9 @@ TEST(DocumentoDxf, AuditEzdxfDiEntitaProprie) {
     DocumentoDxf doc(r12);
     ParametriDxf t;
     t.FormatoR12 = r12;
-    doc.LineaDXF(0, 0, t.XDxf(510), 0, "BORDO", 0);
-    doc.LineaDXF(t.XDxf(510), 0, t.XDxf(510), t.YDxf(430), "BORDO", 3);
-    doc.CerchioDXF(100, 100, 20, "FERRI", 1);
+    doc.LineaDXF(0, 0, t.XDxf(510), 0, "BORDO", TipoLinea::DelLayer);
+    doc.LineaDXF(t.XDxf(510), 0, t.XDxf(510), t.YDxf(430), "BORDO", TipoLinea::Tratteggiata2);
+    doc.CerchioDXF(100, 100, 20, "FERRI", TipoLinea::Tratteggiata);
     doc.TestoDXF("TESTO_FERRI", "2Ø12", 200, 200, 25, 30, 1, 2);
     const QuotaDxf2000 q = Quota510(-40);
     doc.QuotaDXF2000(q, t);
@@ -353,8 +355,8 @@ TEST(DocumentoDxf, EstensioniLimitiVistaEFoglioDaCioCheEDisegnato) {
   for (const int r12 : {0, 1}) {
     SCOPED_TRACE(r12);
     DocumentoDxf doc(r12);
-    doc.LineaDXF(100, 200, 2100, 200, "BORDO", 0);
-    doc.CerchioDXF(500, 900, 50, "FERRI", 0);
+    doc.LineaDXF(100, 200, 2100, 200, "BORDO", TipoLinea::DelLayer);
+    doc.CerchioDXF(500, 900, 50, "FERRI", TipoLinea::DelLayer);
     doc.TestoDXF("TESTO_TITOLI", "AB", 2000, -300, 20, 0, 0, 0);
     const std::string testo = doc.Componi(StratiPredefiniti(), 0.5f);
     const auto r = RigheDxf(testo);
@@ -386,14 +388,17 @@ TEST(DocumentoDxf, EstensioniLimitiVistaEFoglioDaCioCheEDisegnato) {
 }
 
 TEST(DocumentoDxf, TestoRuotatoEQuotaNelleEstensioni) {
-  // A text standing upright (90 degrees, centred, bottom) reaches to its left: 3 characters of
-  // 0.7 x 10 across, 10 high leftwards. A dimension's figure stands above its line.
+  // A text standing upright (90 degrees, centred, bottom) reaches to its left: Arial's "A",
+  // "B" (667 thousandths of an em) and "C" (722), the em 10 / 0.71578125 high, across; its
+  // capitals 10 high leftwards from a baseline that the bottom alignment sets 0.19875 em
+  // above the point. A dimension's figure stands above its line.
   DocumentoDxf doc(0);
   doc.TestoDXF("TESTO_TITOLI", "ABC", 0, 0, 10, 90, 1, 1);
-  EXPECT_NEAR(doc.Estensione().XMin(), -10, 1e-4);
-  EXPECT_NEAR(doc.Estensione().XMax(), 0, 1e-4);
-  EXPECT_NEAR(doc.Estensione().YMin(), -10.5, 1e-4);
-  EXPECT_NEAR(doc.Estensione().YMax(), 10.5, 1e-4);
+  const double em = 10 / 0.71578125, larghezza = 2.056 * em, base = 0.19875 * em;
+  EXPECT_NEAR(doc.Estensione().XMin(), -base - 10, 1e-4);
+  EXPECT_NEAR(doc.Estensione().XMax(), -base, 1e-4);
+  EXPECT_NEAR(doc.Estensione().YMin(), -larghezza / 2, 1e-4);
+  EXPECT_NEAR(doc.Estensione().YMax(), larghezza / 2, 1e-4);
   ParametriDxf t;
   doc.QuotaDXF2000(Quota510(100), t);  // 400 units up
   // The figure "510" stands 4 units above the line, 20 high: its top at 424.

@@ -46,7 +46,8 @@ DisegnoDxf DisegnoProva(std::vector<Disegnato>& visti) {
     visti.push_back({p.LatoX, t.OffsetXDXF, p.NomiLayer[0]});
     const float x[5] = {0, p.LatoX, p.LatoX, 0, 0}, y[5] = {0, 0, p.LatoY, p.LatoY, 0};
     for (int i = 0; i < 4; ++i)
-      u.LineaDXF(t.XDxf(x[i]), t.YDxf(y[i]), t.XDxf(x[i + 1]), t.YDxf(y[i + 1]), p.NomiLayer[1], 0);
+      u.LineaDXF(t.XDxf(x[i]), t.YDxf(y[i]), t.XDxf(x[i + 1]), t.YDxf(y[i + 1]), p.NomiLayer[1],
+                 TipoLinea::DelLayer);
   };
 }
 
@@ -87,7 +88,7 @@ TEST(EsportazioneDxf, ElencoVuotoOSalvataggioAnnullato) {
   // A cancelled save dialog: nothing drawn, nothing written, the last name kept.
   EXPECT_FALSE(SalvaDXF(p, {"A.QFS"}, ui, DisegnoProva(visti)));
   ASSERT_EQ(ui.dialoghi.size(), 1u);
-  EXPECT_EQ(ui.dialoghi[0].NomeIniziale, "prima.dxf");
+  EXPECT_EQ(ui.dialoghi[0].NomeIniziale, "A.DXF");  // the last drawing's name only for its own list
   EXPECT_TRUE(ui.dialoghi[0].ConfermaSovrascrittura);
   EXPECT_TRUE(visti.empty());
   EXPECT_EQ(p.NomeFileDXF, "prima.dxf");
@@ -468,26 +469,45 @@ TEST(EsportazioneDxf, ScalaFuoriDominioNonScriveNulla) {
 
 namespace {
 
-// The save dialog is offered a name, so that Salva is ready at once: the last DXF written, else
-// the project's own name with the drawing's extension.
+// The save dialog is offered a name, so that Salva is ready at once: the last DXF written for the
+// same list again, else the name of the project drawn (the open one when listed, else the first).
 TEST(EsportazioneDxf, IlNomeOffertoDalDialogo) {
+  const fs::path d = Cartella("nome_offerto");
+  const fs::path altra = Cartella("nome_offerto_altra");
+  for (const char* nome : {"Solaio Rossi.QFS", "tetto.qfs", "a.b.QFS", "B.QFS", "C.QFS"}) std::ofstream(d / nome) << "x";
+  std::ofstream(altra / "B.QFS") << "x";
   struct Caso {
-    const char *NomeFile, *NomeFileDXF, *Atteso;
+    const char* Nome;
+    std::string NomeFile;
+    std::vector<std::string> Elenco;
+    std::string NomeFileDXF;            // the last DXF written ...
+    std::vector<std::string> UltimoElenco;  // ... the list it drew ...
+    fs::path CartellaUltimo;            // ... from this folder
+    std::string Atteso;
   };
-  const Caso casi[] = {
-      {"", "", "Solaio001.DXF"},
-      {"Anonimo", "", "Solaio001.DXF"},
-      {"/lavori/Solaio Rossi.QFS", "", "Solaio Rossi.DXF"},
-      {"/lavori/tetto.qfs", "", "tetto.DXF"},
-      {"/lavori/a.b.QFS", "", "a.b.DXF"},
-      {"/lavori/Solaio.QFS", "/disegni/Piante.dxf", "/disegni/Piante.dxf"},
+  const std::string c = (d / "C.QFS").string();
+  const std::vector<Caso> casi = {
+      {"anonimo, nessun file", "", {}, "", {}, d, "Solaio001.DXF"},
+      {"Anonimo, un file elencato", "Anonimo", {"B.QFS"}, "", {}, d, "B.DXF"},
+      {"il progetto aperto tra altri", (d / "Solaio Rossi.QFS").string(), {"B.QFS", "Solaio Rossi.QFS"}, "", {}, d,
+       "Solaio Rossi.DXF"},
+      {"estensione minuscola", (d / "tetto.qfs").string(), {"tetto.qfs"}, "", {}, d, "tetto.DXF"},
+      {"punto nel nome", (d / "a.b.QFS").string(), {"a.b.QFS"}, "", {}, d, "a.b.DXF"},
+      // C open after a drawing of B: C's own name, never B's drawing.
+      {"l'ultimo DXF era di un altro progetto", c, {"C.QFS"}, "/disegni/B.dxf", {"B."}, d, "C.DXF"},
+      {"lo stesso elenco di nuovo", c, {"B.QFS", "C.QFS"}, "/disegni/BC.dxf", {"B.", "C."}, d, "/disegni/BC.dxf"},
+      {"un elenco cambiato", c, {"C.QFS"}, "/disegni/BC.dxf", {"B.", "C."}, d, "C.DXF"},
+      {"gli stessi nomi da un'altra cartella", c, {"B.QFS"}, "/disegni/B.dxf", {"B."}, altra, "B.DXF"},
   };
-  for (const Caso& c : casi) {
-    SCOPED_TRACE(c.NomeFile);
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(k.Nome);
     Progetto p;
-    p.NomeFile = c.NomeFile;
-    p.NomeFileDXF = c.NomeFileDXF;
-    EXPECT_EQ(NomeDXFProposto(p), c.Atteso);
+    p.NomeFile = k.NomeFile;
+    p.CartellaDXF = d.string();
+    p.NomeFileDXF = k.NomeFileDXF;
+    p.ElencoFileDXF = k.UltimoElenco;
+    p.CartellaElencoDXF = k.CartellaUltimo.string();
+    EXPECT_EQ(NomeDXFProposto(p, k.Elenco), k.Atteso);
   }
 }
 

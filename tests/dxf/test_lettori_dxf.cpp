@@ -512,6 +512,9 @@ TEST_F(LettoriDxf, LibreOfficeStaccaLeCifreDalleLoroLinee) {
       if (h72 > 1) continue;
       const double x = Numero(e, 11), y = Numero(e, 21), h = Numero(e, 40);
       std::string t = *Valore(e, 1);
+      // Letters that reach below the baseline (a title's "p") are meant to come down to the
+      // point: the figures and labels over lines have none.
+      if (t.find_first_of("gjpqy") != std::string::npos) continue;
       for (size_t k = t.find("%%"); k != std::string::npos; k = t.find("%%", k)) t.replace(k, 3, "c");
       // The middle four fifths of the text's estimated width, from the point up to 1.5 heights.
       const double w = 0.55 * h * static_cast<double>(t.size());

@@ -20,6 +20,7 @@ QuotaDxf2000 Quota(float x1, float y1, float x2, float y2, float xe1, float ye1,
   q.stile = "SC25";
   q.x1 = x1, q.y1 = y1, q.x2 = x2, q.y2 = y2;
   q.xe1 = xe1, q.ye1 = ye1, q.xe2 = xe2, q.ye2 = ye2;
+  q.scostoTesto = 1;  // standing on its line, as the plan places it: 4 factors off
   return q;
 }
 
@@ -63,11 +64,12 @@ TEST(QuotaDxf, OrizzontaleDaDestraASinistra) {
   EXPECT_EQ(Valore(b, "  1", testo + 1), "510");
   EXPECT_EQ(Valore(b, " 72", testo + 1), "     1");
   EXPECT_EQ(Valore(b, " 73", testo + 1), "     0");
-  // Above the line by 4 unit factors: the text fits (3 x 20 < 4 x 510). Its first point starts
-  // the baseline half the text (3 characters of 0.7 x 20) before the middle.
+  // Above the line by 4 unit factors, where the plan stood it. Its first point starts the
+  // baseline half the text before the middle: 3 digits of Arial, 556 thousandths of an em
+  // each, the em 20 / 0.71578125 units.
   EXPECT_EQ(Valore(b, " 11", testo + 1), FormatoNum(510 * 4 / 2, 8));
   EXPECT_EQ(Valore(b, " 21", testo + 1), FormatoNum(-40 * 4 + 4, 8));
-  EXPECT_EQ(Valore(b, " 10", testo + 1), FormatoNum(510 * 4 / 2 - 21, 8));
+  EXPECT_NEAR(std::stod(Valore(b, " 10", testo + 1)), 510 * 4 / 2 - 1.5 * 0.556 * 20 / 0.71578125, 1e-4);
   EXPECT_EQ(Valore(b, " 20", testo + 1), FormatoNum(-40 * 4 + 4, 8));
   // The entity gives the middle of that text, as its attachment 5 says: half the height 20
   // higher, so that a reader rebuilding the dimension keeps the figure off the line.
@@ -111,25 +113,35 @@ TEST(QuotaDxf, HandleBlocchiETestoFuoriLinea) {
   ParametriDxf t;
   t.FattoreDXF = 0.25f;
   t.ScalaDXF = 1;
-  // With arrows: hD, hB, block, line, two inserts, text, three points, block end.
-  doc.QuotaDXF2000(Quota(0, 0, 10, 0, 0, 5, 10, 5), t);
-  EXPECT_EQ(doc.Handle().ContatoreHandle, 0x1F + 11);
+  // With arrows and a leader to the figure the plan set off the line: hD, hB, block, line, two
+  // inserts, the leader, text, three points, block end.
+  QuotaDxf2000 corta = Quota(0, 0, 10, 0, 0, 5, 10, 5);
+  corta.scostoTesto = 25;
+  corta.richiamo = true;
+  corta.xr1 = 5, corta.yr1 = 0, corta.xr2 = 5, corta.yr2 = 20;
+  doc.QuotaDXF2000(corta, t);
+  EXPECT_EQ(doc.Handle().ContatoreHandle, 0x1F + 12);
   // Without arrows no line: ten handles; the text centred on the line.
   QuotaDxf2000 ferri = Quota(0, 0, 120, 0, 0, 0, 120, 0);
   ferri.tipoFreccia = 1;
   ferri.stile = "Ferri25";
   doc.QuotaDXF2000(ferri, t);
-  EXPECT_EQ(doc.Handle().ContatoreHandle, 0x1F + 21);
+  EXPECT_EQ(doc.Handle().ContatoreHandle, 0x1F + 22);
   // Too short to show: nothing written, nothing counted.
   doc.QuotaDXF2000(Quota(0, 0, 0.00001f, 0, 0, 0, 0.00001f, 0), t);
-  EXPECT_EQ(doc.Handle().ContatoreHandle, 0x1F + 21);
+  EXPECT_EQ(doc.Handle().ContatoreHandle, 0x1F + 22);
   ASSERT_EQ(doc.Handle().NumBlocchiQuota, 2);
-  EXPECT_EQ(doc.Handle().HandleBlocchiQuota, (std::vector<std::string>{"21", "2C"}));
+  EXPECT_EQ(doc.Handle().HandleBlocchiQuota, (std::vector<std::string>{"21", "2D"}));
 
   const auto b = RigheDxf(doc.Blocchi().Contenuto());
-  // 10 cm shown as "10" (2 x 20 DXF units) on a line of 10 units: the text moves 18 factors off.
+  // The figure stands where the plan placed it, 25 drawing units off the line (at scale 1),
+  // the leader from the line to it in the block; the entity declares the text as placed.
   const long primo = TrovaRiga(b, "TEXT");
-  EXPECT_EQ(Valore(b, " 21", primo + 1), FormatoNum(18 * 0.25f, 8));
+  EXPECT_EQ(Valore(b, " 21", primo + 1), FormatoNum(25, 8));
+  const long richiamo = TrovaRiga(b, "LINE", static_cast<size_t>(TrovaRiga(b, "INSERT")));
+  EXPECT_EQ(Valore(b, " 11", richiamo + 1), FormatoNum(5, 8));
+  EXPECT_EQ(Valore(b, " 21", richiamo + 1), FormatoNum(20, 8));
+  EXPECT_EQ(Valore(RigheDxf(doc.Entita().Contenuto()), " 70"), "   161");
   const long secondo = TrovaRiga(b, "TEXT", static_cast<size_t>(primo) + 1);
   EXPECT_EQ(Valore(b, " 73", secondo + 1), "     2");  // middle: on the line
   EXPECT_EQ(Valore(b, " 21", secondo + 1), FormatoNum(0, 8));
@@ -139,7 +151,7 @@ TEST(QuotaDxf, HandleBlocchiETestoFuoriLinea) {
   const auto d = RigheDxf(doc.Componi({}, 0.25f));
   const long d1 = TrovaRiga(d, "*D1");
   ASSERT_GT(d1, 0);
-  EXPECT_EQ(d[d1 - 8], "2C");
+  EXPECT_EQ(d[d1 - 8], "2D");
   EXPECT_EQ(Valore(d, "70", TrovaRiga(d, "BLOCK_RECORD") + 1), "     7");  // 5 + *D0, *D1
 }
 

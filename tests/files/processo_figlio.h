@@ -5,6 +5,7 @@
 
 #include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace processo_figlio {
 
@@ -58,6 +60,22 @@ inline std::optional<std::string> EseguiNelFiglio(const std::function<std::strin
   ::waitpid(pid, &stato, 0);
   if (esito == kNonRiuscito) return std::nullopt;
   return esito;
+}
+
+// Runs prova in a child process as the user uid with the groups given (the first its own) and
+// the umask umaschera. nullopt when the test cannot become that user (not the superuser).
+inline std::optional<std::string> ComeUtente(uid_t uid, std::vector<gid_t> gruppi, mode_t umaschera,
+                                             const std::function<std::string()>& prova) {
+  if (::geteuid() != 0) return std::nullopt;
+  return EseguiNelFiglio(
+      [&] {
+        ::umask(umaschera);
+        if (::setgroups(gruppi.size(), gruppi.data()) != 0 ||
+            ::setresgid(gruppi[0], gruppi[0], gruppi[0]) != 0 || ::setresuid(uid, uid, uid) != 0)
+          return kNonRiuscito;
+        return prova();
+      },
+      false);
 }
 
 // Runs `scrivi` in a child that the system kills (as a kill -9 would, without a core file) as

@@ -52,13 +52,17 @@ std::string FileProgetto(const fs::path& d, const std::string& nome) {
   return f;
 }
 
+// The caption names the file, marked "*" in front while closing would lose something.
 TEST(ComandiFile, TitoloDellaFinestra) {
-  Progetto p;
+  Progetto p = Nuovo();
+  SegnaSalvato(p);
   EXPECT_EQ(TitoloFinestra(p), kCaption + "Anonimo ]");
   p.NomeFile = "/home/ing/Tetto.QFS";
   InterfacciaFinta ui;
   AggiornaTitolo(p, ui);
-  EXPECT_EQ(ui.titoli, std::vector<std::string>{kCaption + "Tetto.QFS ]"});
+  p.LatoX = 530;
+  AggiornaTitolo(p, ui);
+  EXPECT_EQ(ui.titoli, (std::vector<std::string>{kCaption + "Tetto.QFS ]", "*" + kCaption + "Tetto.QFS ]"}));
 }
 
 TEST(ComandiFile, ApreUnProgettoNuovoDalFile) {
@@ -321,9 +325,17 @@ TEST(ComandiFile, UnProgettoModificatoChiedeDiSalvarlo) {
   }
 }
 
-TEST(ComandiFile, LUscitaChiedeSempreEAnnullaResta) {
+// The exit asks only when something would be lost; then Cancel, or a save that did not happen,
+// keeps the program.
+TEST(ComandiFile, LUscitaChiedeSoloSeQualcosaSiPerdeEAnnullaResta) {
   Progetto p = Nuovo();
-  SegnaSalvato(p);  // unchanged: the exit question is asked all the same
+  SegnaSalvato(p);
+  {
+    InterfacciaFinta ui;
+    EXPECT_TRUE(ConfermaUscita(p, ui));
+    EXPECT_TRUE(ui.domande.empty());
+  }
+  p.LatoX = 530;
   for (const auto& [risposta, esce] : std::vector<std::pair<Risposta, bool>>{
            {Risposta::No, true}, {Risposta::Annulla, false}, {Risposta::Si, false}}) {
     InterfacciaFinta ui;

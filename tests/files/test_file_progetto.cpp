@@ -352,6 +352,11 @@ TEST(FileProgetto, FileRifiutatiLascianoIlProgetto) {
       // drawings and none to the bill.
       {"foro 2 (post-operam)", riga(114 + 1, " 2 "), "Stato post-operam: foro: il valore 2 non è ammesso. Valori ammessi da 0 a 1."},
       {"foro -1 (ante-operam)", riga(62 + 1, "-1 "), "Stato ante-operam: foro: il valore -1 non è ammesso"},
+      // A whole-number item with decimals is refused as written, never read rounded: 0.5 would
+      // be no opening, 1.5 the flag 2.
+      {"foro 0.5 (post-operam)", riga(114 + 1, " 0.5 "), "alla riga 115 il valore 0.5 non è ammesso: serve un numero intero."},
+      {"foro 1.5 (post-operam)", riga(114 + 1, "1.5"), "alla riga 115 il valore 1.5 non è ammesso: serve un numero intero."},
+      {"classe di calcestruzzo 3.25", riga(9, "3.25"), "alla riga 9 il valore 3.25 non è ammesso"},
       {"foro largo quanto il solaio", riga(114 + 2, "600.5"), "(lato X - 20 cm)"},
       {"foro di un centesimo di millimetro", riga(114 + 2, "0.001"), "Dimensione X del foro: il valore 0.001 cm"},
       {"vincolo 5", riga(58, " 5 "), "vincolo iniziale massimo: il valore 5 non"},

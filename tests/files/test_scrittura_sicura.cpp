@@ -1,19 +1,23 @@
 // The safe writer: refused targets stay as they were, temporary files never touch a user's file
 // and never stay behind, and every failure names the file and why.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <optional>
 
+#include "model/diritti_copia.h"
 #include "model/file_progetto.h"
 #include "model/file_testo.h"
 #include "model/stato.h"
@@ -252,23 +256,42 @@ TEST(ScritturaSicura, IlFileRiscrittoTieneProprietarioEPermessi) {
   EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
-// An access list as the system keeps it in the attribute system.posix_acl_access: version 2,
-// then entries of tag, permissions and user (sorted by tag, then user).
-std::string Acl(uid_t collega) {
+// A colleague (the user and, beside the group of the same number, the group given) saves "NUOVO"
+// over the file: "scritto", or the refusal; nothing when the privileges could not be dropped.
+std::optional<std::string> SalvaComeCollega(const fs::path& f, uid_t collega, gid_t gruppo) {
+  return EseguiNelFiglio(
+      [&] {
+        const gid_t gruppi[] = {gruppo};
+        if (::setgroups(1, gruppi) != 0 || ::setresgid(collega, collega, collega) != 0 ||
+            ::setresuid(collega, collega, collega) != 0)
+          return processo_figlio::kNonRiuscito;
+        const EsitoFile e = ScriviFileSicuro(f.string(), "NUOVO");
+        return e.Ok ? std::string("scritto") : e.Messaggio;
+      },
+      false);
+}
+
+// An access list as the system keeps it: the version, then each entry's tag, permission and id
+// (in the system's order: owner, users, group, groups, mask, others).
+constexpr uint32_t kNessunId = 0xFFFFFFFF;
+std::string AclDi(std::initializer_list<std::array<uint32_t, 3>> voci) {
   std::string a;
   const auto metti = [&](uint32_t v, int byte) {
     for (int k = 0; k < byte; ++k) a += static_cast<char>((v >> (8 * k)) & 0xFF);
   };
   metti(2, 4);
-  const uint32_t nessuno = 0xFFFFFFFF;
-  const uint32_t voci[][3] = {{0x01, 6, nessuno}, {0x02, 6, collega}, {0x04, 4, nessuno},
-                              {0x10, 6, nessuno}, {0x20, 0, nessuno}};
   for (const auto& v : voci) {
     metti(v[0], 2);
     metti(v[1], 2);
     metti(v[2], 4);
   }
   return a;
+}
+
+// The list of a file that also gives the colleague collega the rights diritti (mask alike).
+std::string Acl(uid_t collega, uint32_t diritti = 6) {
+  return AclDi({{0x01, 6, kNessunId}, {0x02, diritti, collega}, {0x04, 4, kNessunId},
+                {0x10, diritti, kNessunId}, {0x20, 0, kNessunId}});
 }
 
 std::optional<std::string> Attributo(const fs::path& f, const char* nome) {
@@ -367,25 +390,43 @@ std::optional<int> DirittiEffettivi(const fs::path& f, uid_t utente) {
 
 }  // namespace
 
-// In a folder whose default access list gives a colleague rw, every file the program makes
-// (a new file written safely or as new, and a new file narrowed as a private picture's copy)
-// gets what any program's new file gets there: the colleague's entry effective rw, unless the
-// copy's source kept the group out.
+// In a folder whose default access list gives a colleague rw, every new file the program makes
+// (written safely or as new) gets what any program's new file gets there: the colleague's entry
+// effective rw. A copy of a picture gets no more than its source gave: a copy of a picture the
+// colleague could not read names him nowhere, one of a picture whose list let him read keeps
+// just that.
 TEST(ScritturaSicura, UnNuovoFilePrendeLAclPredefinitaDellaCartella) {
   const fs::path d = Cartella("acl_predefinita");
   const std::string acl = Acl(kNobody);
   if (::setxattr(d.c_str(), "system.posix_acl_default", acl.data(), acl.size(), 0) != 0)
     GTEST_SKIP() << "il file system di " << d << " non conserva le ACL (errore " << errno << ")";
+  const fs::path sorgenti = Cartella("acl_sorgenti");
+  const auto copia = [&](const std::string& sorgente) {
+    return [sorgente](const std::string& f) {
+      DirittiFile diritti;
+      const int fd = ::open(sorgente.c_str(), O_RDONLY | O_CLOEXEC);
+      const bool letti = fd >= 0 && ::fstat(fd, &diritti.Stato) == 0 && AclDelFile(fd, diritti.Acl);
+      if (fd >= 0) ::close(fd);
+      if (!letti) return EsitoFile::Errore("sorgente illeggibile");
+      return ScriviFileNuovo(f, "BM", 0, [&](int nuovo) { return RestringiCopia(nuovo, diritti); });
+    };
+  };
+  Scrivi(sorgenti / "Gruppo.BMP", "BM");
+  fs::permissions(sorgenti / "Gruppo.BMP", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  Scrivi(sorgenti / "Collega.BMP", "BM");
+  const std::string lettura = Acl(kNobody, 4);
+  ASSERT_EQ(::setxattr((sorgenti / "Collega.BMP").c_str(), "system.posix_acl_access", lettura.data(),
+                       lettura.size(), 0), 0) << errno;
   struct Caso {
     const char* nome;
     std::function<EsitoFile(const std::string&)> scrivi;
-    int attesi;
+    std::optional<int> attesi;
   };
   const std::vector<Caso> casi = {
       {"Nuovo.QFS", [](const std::string& f) { return ScriviFileSicuro(f, "DATI"); }, 6},
       {"S1.BMP", [](const std::string& f) { return ScriviFileNuovo(f, "BM"); }, 6},
-      {"S2.BMP", [](const std::string& f) { return ScriviFileNuovo(f, "BM", 07770); }, 6},
-      {"S3.BMP", [](const std::string& f) { return ScriviFileNuovo(f, "BM", 07707); }, 0},
+      {"S2.BMP", copia((sorgenti / "Gruppo.BMP").string()), std::nullopt},
+      {"S3.BMP", copia((sorgenti / "Collega.BMP").string()), 4},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
@@ -427,16 +468,7 @@ TEST(ScritturaSicura, FileDelCollegaInUnaCartellaDiGruppo) {
     Scrivi(f, "VECCHIO");
     ASSERT_EQ(::chown(f.c_str(), kDaemon, c.file), 0);
     ASSERT_EQ(::chmod(f.c_str(), c.permessi), 0);
-    const auto esito = EseguiNelFiglio(
-        [&] {
-          const gid_t gruppi[] = {c.cartella};
-          if (::setgroups(1, gruppi) != 0 || ::setresgid(kUtente, kUtente, kUtente) != 0 ||
-              ::setresuid(kUtente, kUtente, kUtente) != 0)
-            return processo_figlio::kNonRiuscito;
-          const EsitoFile e = ScriviFileSicuro(f.string(), "NUOVO");
-          return e.Ok ? std::string("scritto") : e.Messaggio;
-        },
-        false);
+    const auto esito = SalvaComeCollega(f, kUtente, c.cartella);
     if (!esito) GTEST_SKIP() << "impossibile cedere i privilegi in questo ambiente";
     struct stat st {};
     ASSERT_EQ(::stat(f.c_str(), &st), 0);
@@ -455,6 +487,58 @@ TEST(ScritturaSicura, FileDelCollegaInUnaCartellaDiGruppo) {
       EXPECT_EQ(Leggi(f), "VECCHIO");
       EXPECT_EQ(st.st_uid, kDaemon);
       EXPECT_EQ(st.st_gid, c.file);
+    }
+    EXPECT_TRUE(Temporanei(d).empty());
+  }
+}
+
+// Another user's file shared through an access list: a colleague's save, which makes the file
+// the colleague's, goes ahead when the owner keeps reading and writing it through the list (an
+// entry of her own, or of a group she is in), and is refused, saying she would lose that
+// right, only when she would.
+TEST(ScritturaSicura, FileDelCollegaConAclGiudicatoDallaLista) {
+  if (::geteuid() != 0) GTEST_SKIP() << "serve il superutente per fare i due utenti";
+  constexpr uid_t kDaemon = 1, kCollega = 1001;
+  constexpr gid_t kGruppoDaemon = 1, kGruppoCollega = 1002;
+  struct Caso {
+    const char* cosa;
+    std::string acl;
+    bool salvato;
+  };
+  const Caso casi[] = {
+      {"una voce della proprietaria",
+       AclDi({{0x01, 6, kNessunId}, {0x02, 6, kDaemon}, {0x02, 6, kCollega},
+              {0x04, 0, kNessunId}, {0x10, 6, kNessunId}, {0x20, 0, kNessunId}}),
+       true},
+      {"una voce di un suo gruppo",
+       AclDi({{0x01, 6, kNessunId}, {0x02, 6, kCollega}, {0x04, 0, kNessunId},
+              {0x08, 6, kGruppoDaemon}, {0x10, 6, kNessunId}, {0x20, 0, kNessunId}}),
+       true},
+      {"nessuna voce per lei", Acl(kCollega), false},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.cosa);
+    const fs::path d = Cartella(std::string("acl_collega_") + (c.salvato ? "si" : "no") +
+                                std::to_string(c.acl.size()));
+    ASSERT_EQ(::chown(d.c_str(), 0, kGruppoCollega), 0);
+    ASSERT_EQ(::chmod(d.c_str(), 02777), 0);
+    const fs::path f = d / "DellaProprietaria.QFS";
+    Scrivi(f, "VECCHIO");
+    ASSERT_EQ(::chown(f.c_str(), kDaemon, kGruppoCollega), 0);
+    if (::setxattr(f.c_str(), "system.posix_acl_access", c.acl.data(), c.acl.size(), 0) != 0)
+      GTEST_SKIP() << "il file system di " << d << " non conserva le ACL (errore " << errno << ")";
+    const auto esito = SalvaComeCollega(f, kCollega, kGruppoCollega);
+    if (!esito) GTEST_SKIP() << "impossibile cedere i privilegi in questo ambiente";
+    EXPECT_EQ(Attributo(f, "system.posix_acl_access"), c.acl);
+    if (c.salvato) {
+      EXPECT_EQ(*esito, "scritto");
+      EXPECT_EQ(Leggi(f), "NUOVO");
+      EXPECT_EQ(Proprietario(f), kCollega);
+    } else {
+      EXPECT_NE(esito->find("daemon non avrebbe più il diritto di modificarlo"), std::string::npos)
+          << *esito;
+      EXPECT_EQ(Leggi(f), "VECCHIO");
+      EXPECT_EQ(Proprietario(f), kDaemon);
     }
     EXPECT_TRUE(Temporanei(d).empty());
   }

@@ -62,11 +62,12 @@ TEST(IncastroParziale, EndMomentsOfEachRestraintPair) {
     for (int caso = 0; caso < 3; ++caso) {
       SCOPED_TRACE(caso);
       ASSERT_TRUE(RisolviCondizione(m, p, StatoOpera::Ante, caso, TipoModello::Travetto).Convergente());
+      const int k = CombinazioneDaSoluzione(m, "caso");
       const double f = caso + 1;  // the case's load is (caso + 1) q
       const double tol = f * M8 * Rel;
-      EXPECT_NEAR(SollecitazioniInX(m, 0, 0).M, f * c.ma, tol);
-      EXPECT_NEAR(SollecitazioniInX(m, 0, static_cast<float>(L)).M, f * c.mb, tol);
-      EXPECT_NEAR(SollecitazioniInX(m, 0, static_cast<float>(L / 2)).M,
+      EXPECT_NEAR(SollecitazioniInX(m, k, 0, 0).M, f * c.ma, tol);
+      EXPECT_NEAR(SollecitazioniInX(m, k, 0, static_cast<float>(L)).M, f * c.mb, tol);
+      EXPECT_NEAR(SollecitazioniInX(m, k, 0, static_cast<float>(L / 2)).M,
                   f * (M8 + (c.ma + c.mb) / 2), tol);
     }
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "analysis/frame/combinazioni.h"
 #include "analysis/frame/costruzione_modello.h"
 #include "analysis/frame/interrogazioni.h"
 #include "analysis/frame/soluzione.h"
@@ -31,12 +32,14 @@ ModelloTelaio TraveCaricata(const std::vector<float>& lunghezze, double angolo =
   return m;
 }
 
-// Solves case 0 with pin at the first node, roller at the last and the extra restraints given.
+// Solves case 0 with pin at the first node, roller at the last and the extra restraints given;
+// the solution is kept as combination 0, which the queries read.
 void Risolvi(ModelloTelaio& m, int codIni = 0, int codFin = 0) {
   VincoliEstremi(m, codIni, codFin);
   Progetto p;
   const RisultatoSoluzione r = RisolviCondizione(m, p, StatoOpera::Ante, 0, TipoModello::Travetto);
   ASSERT_TRUE(r.Convergente()) << r.Messaggio;
+  ASSERT_EQ(CombinazioneDaSoluzione(m, "g1"), 0);
 }
 
 }  // namespace
@@ -52,15 +55,15 @@ TEST(Interrogazioni, SimplySupportedBeamInTwoElements) {
   EXPECT_NEAR(std::fabs(m.Spostamenti[1]), rot, rot * Rel);
   EXPECT_NEAR(m.Spostamenti[7], -m.Spostamenti[1], rot * Rel);
 
-  const Sollecitazioni mezzo = SollecitazioniInX(m, 0, 250);
+  const Sollecitazioni mezzo = SollecitazioniInX(m, 0, 0, 250);
   EXPECT_NEAR(mezzo.M, q * L * L / 8, q * L * L / 8 * Rel);
   EXPECT_NEAR(mezzo.V, 0, q * L * Rel);
   // Shear V = F2 - Q2 x with Q2 = -q: -qL/2 at the start, +qL/2 at the end.
-  EXPECT_NEAR(SollecitazioniInX(m, 0, 0).V, -q * L / 2, q * L * Rel);
-  EXPECT_NEAR(SollecitazioniInX(m, 1, 250).V, q * L / 2, q * L * Rel);
-  EXPECT_NEAR(SollecitazioniInX(m, 0, 0).M, 0, q * L * L * Rel);
+  EXPECT_NEAR(SollecitazioniInX(m, 0, 0, 0).V, -q * L / 2, q * L * Rel);
+  EXPECT_NEAR(SollecitazioniInX(m, 0, 1, 250).V, q * L / 2, q * L * Rel);
+  EXPECT_NEAR(SollecitazioniInX(m, 0, 0, 0).M, 0, q * L * L * Rel);
   // Zero shear where the two elements meet: the end of element 0 is not strictly inside.
-  EXPECT_EQ(AscissaTaglioNullo(m, 0), 0);
+  EXPECT_EQ(AscissaTaglioNullo(m, 0, 0), 0);
 }
 
 TEST(Interrogazioni, SingleElementEnvelopeAndZeroShear) {
@@ -70,8 +73,8 @@ TEST(Interrogazioni, SingleElementEnvelopeAndZeroShear) {
   const double qa = 0.8;
   ModelloTelaio m = TraveCaricata({static_cast<float>(L)}, 0, qa);
   Risolvi(m);
-  EXPECT_NEAR(AscissaTaglioNullo(m, 0), L / 2, L * Rel);
-  const ValoriGoverno g = InviluppoAsta(m, 0);
+  EXPECT_NEAR(AscissaTaglioNullo(m, 0, 0), L / 2, L * Rel);
+  const ValoriGoverno g = InviluppoAsta(m, 0, 0);
   EXPECT_NEAR(g.MMax, q * L * L / 8, q * L * L / 8 * Rel);
   EXPECT_NEAR(g.xMMax, L / 2, L * Rel);
   EXPECT_NEAR(g.NMMax, qa * L / 2, qa * L * Rel);
@@ -80,8 +83,8 @@ TEST(Interrogazioni, SingleElementEnvelopeAndZeroShear) {
   // Equal end shears: the start wins.
   EXPECT_NEAR(g.V, -q * L / 2, q * L * Rel);
   EXPECT_EQ(g.xV, 0);
-  EXPECT_NEAR(SollecitazioniInX(m, 0, 0).N, -qa * L, qa * L * Rel);
-  EXPECT_NEAR(SollecitazioniInX(m, 0, static_cast<float>(L)).N, 0, qa * L * Rel);
+  EXPECT_NEAR(SollecitazioniInX(m, 0, 0, 0).N, -qa * L, qa * L * Rel);
+  EXPECT_NEAR(SollecitazioniInX(m, 0, 0, static_cast<float>(L)).N, 0, qa * L * Rel);
 }
 
 TEST(Interrogazioni, ProppedCantileverEnvelope) {
@@ -89,7 +92,7 @@ TEST(Interrogazioni, ProppedCantileverEnvelope) {
   // with M = 9qL^2/128.
   ModelloTelaio m = TraveCaricata({static_cast<float>(L)});
   Risolvi(m, 4, 0);
-  const ValoriGoverno g = InviluppoAsta(m, 0);
+  const ValoriGoverno g = InviluppoAsta(m, 0, 0);
   EXPECT_NEAR(g.MMin, -q * L * L / 8, q * L * L * Rel);
   EXPECT_EQ(g.xMMin, 0);
   EXPECT_NEAR(g.NMMin, 0, q * L * Rel);
@@ -106,8 +109,8 @@ TEST(Interrogazioni, WithoutTransverseLoadNoInteriorPointAndNoNaN) {
   m.CasiCarico[0].Nodali1[1] = 1000;  // an end moment only: M linear, Q2 = 0
   Risolvi(m);
   EXPECT_EQ(m.Aste[0].Q2, 0);
-  EXPECT_EQ(AscissaTaglioNullo(m, 0), 0);
-  const ValoriGoverno g = InviluppoAsta(m, 0);
+  EXPECT_EQ(AscissaTaglioNullo(m, 0, 0), 0);
+  const ValoriGoverno g = InviluppoAsta(m, 0, 0);
   for (float v : {g.MMax, g.NMMax, g.MMin, g.NMMin, g.xMMax, g.xMMin, g.V, g.xV})
     EXPECT_TRUE(std::isfinite(v));
   EXPECT_NEAR(std::fabs(g.MMax) + std::fabs(g.MMin), 1000, 1000 * Rel);
@@ -126,7 +129,7 @@ TEST(Interrogazioni, InclinedMemberUnderGravity) {
   const double qPar = q * std::tan(30 * Pi / 180);
   ModelloTelaio m = TraveCaricata({250, 250}, 30, qPar);
   Risolvi(m);
-  EXPECT_NEAR(SollecitazioniInX(m, 0, 250).M, q * L * L / 8, q * L * L / 8 * Rel);
+  EXPECT_NEAR(SollecitazioniInX(m, 0, 0, 250).M, q * L * L / 8, q * L * L / 8 * Rel);
   struct Punto {
     int asta;
     float x;
@@ -136,7 +139,7 @@ TEST(Interrogazioni, InclinedMemberUnderGravity) {
       {0, 0, -qPar * L / 2}, {0, 125, -qPar * L / 4}, {1, 0, 0}, {1, 250, qPar * L / 2}};
   for (const Punto& k : punti) {
     SCOPED_TRACE(testing::Message() << "asta " << k.asta << " x " << k.x);
-    EXPECT_NEAR(SollecitazioniInX(m, k.asta, k.x).N, k.n, qPar * L * Rel);
+    EXPECT_NEAR(SollecitazioniInX(m, 0, k.asta, k.x).N, k.n, qPar * L * Rel);
   }
 }
 
@@ -145,22 +148,22 @@ TEST(Interrogazioni, TwoSpanContinuousBeam) {
   ImpostaVincoli(m, 1, 0, 1, 0);
   Risolvi(m);
   // Support moment -qL^2/8; reactions 3/8, 5/4, 3/8 qL, against the load (along -Y).
-  EXPECT_NEAR(SollecitazioniInX(m, 0, static_cast<float>(L)).M, -q * L * L / 8, q * L * L * Rel);
-  EXPECT_NEAR(SollecitazioniInX(m, 1, 0).M, -q * L * L / 8, q * L * L * Rel);
+  EXPECT_NEAR(SollecitazioniInX(m, 0, 0, static_cast<float>(L)).M, -q * L * L / 8, q * L * L * Rel);
+  EXPECT_NEAR(SollecitazioniInX(m, 0, 1, 0).M, -q * L * L / 8, q * L * L * Rel);
   const std::vector<double> r = Reazioni(m);
   EXPECT_NEAR(r[2], -3 * q * L / 8, q * L * Rel);
   EXPECT_NEAR(r[5], -5 * q * L / 4, q * L * Rel);
   EXPECT_NEAR(r[8], -3 * q * L / 8, q * L * Rel);
-  EXPECT_NEAR(AscissaTaglioNullo(m, 0), 3 * L / 8, L * Rel);
+  EXPECT_NEAR(AscissaTaglioNullo(m, 0, 0), 3 * L / 8, L * Rel);
   // The second element's end moments: the support moment at its start (F1 = -M(0)), none at
   // the roller, so the larger is F1 = qL^2/8.
-  EXPECT_NEAR(MaxSollecitazione(m), q * L * L / 8, q * L * L * Rel);
+  EXPECT_NEAR(MaxSollecitazione(m, 0), q * L * L / 8, q * L * L * Rel);
 }
 
 TEST(Interrogazioni, MaxSollecitazioneOfASingleElementIsZero) {
   ModelloTelaio m = TraveCaricata({static_cast<float>(L)});
   Risolvi(m, 4, 4);
-  EXPECT_EQ(MaxSollecitazione(m), 0);
+  EXPECT_EQ(MaxSollecitazione(m, 0), 0);
 }
 
 TEST(Interrogazioni, TaglioCordoloTrasversaleReadsTheJunctionsOfTheGivenState) {
@@ -183,13 +186,13 @@ TEST(Interrogazioni, TaglioCordoloTrasversaleReadsTheJunctionsOfTheGivenState) {
     SCOPED_TRACE(c.nome);
     SolaioLungoY(p, 0, false, false);
     SolaioLungoY(p, 1, c.prima, c.dopo);
-    EXPECT_NEAR(TaglioCordoloTrasversale(m, p, StatoOpera::Post), c.atteso, q * Rel * 450);
+    EXPECT_NEAR(TaglioCordoloTrasversale(m, 0, p, StatoOpera::Post), c.atteso, q * Rel * 450);
   }
   // The state asked about decides, not the post-operam one.
   SolaioLungoY(p, 0, true, true);
   SolaioLungoY(p, 1, false, false);
-  EXPECT_NEAR(TaglioCordoloTrasversale(m, p, StatoOpera::Ante), 125 * q, q * Rel * 450);
-  EXPECT_NEAR(TaglioCordoloTrasversale(m, p, StatoOpera::Post), 25 * q, q * Rel * 450);
+  EXPECT_NEAR(TaglioCordoloTrasversale(m, 0, p, StatoOpera::Ante), 125 * q, q * Rel * 450);
+  EXPECT_NEAR(TaglioCordoloTrasversale(m, 0, p, StatoOpera::Post), 25 * q, q * Rel * 450);
 
   // A model of one element has no junction.
   ModelloTelaio uno = TraveCaricata({450});
@@ -197,7 +200,7 @@ TEST(Interrogazioni, TaglioCordoloTrasversaleReadsTheJunctionsOfTheGivenState) {
   for (bool prima : {false, true}) {
     SolaioLungoY(p, 0, prima, false);
     SolaioLungoY(p, 1, prima, false);
-    EXPECT_EQ(TaglioCordoloTrasversale(uno, p, StatoOpera::Post), 0);
+    EXPECT_EQ(TaglioCordoloTrasversale(uno, 0, p, StatoOpera::Post), 0);
   }
 }
 
@@ -223,13 +226,27 @@ TEST(Interrogazioni, RigidezzaSerie) {
   }
 }
 
-TEST(Interrogazioni, CaricaCombinazioneRefusesWhatDoesNotExist) {
+TEST(Interrogazioni, QueriesOfACombinationThatDoesNotFitGiveNothing) {
   ModelloTelaio m = TraveCaricata({static_cast<float>(L)});
-  const std::vector<double> prima = m.Spostamenti;
-  EXPECT_FALSE(CaricaCombinazione(m, 0));
-  m.Combinazioni.resize(2);  // combinations of another model: sizes do not fit
-  EXPECT_FALSE(CaricaCombinazione(m, 1));
-  EXPECT_FALSE(CaricaCombinazione(m, 2));
-  EXPECT_EQ(m.Spostamenti, prima);
+  Risolvi(m);
+  const ModelloTelaio prima = m;
+  EXPECT_TRUE(CombinazioneDisponibile(m, 0));
+  EXPECT_FALSE(CombinazioneDisponibile(m, 1));
+  m.Combinazioni.resize(2);  // a combination of another model: its sizes do not fit
+  EXPECT_FALSE(CombinazioneDisponibile(m, 1));
+  EXPECT_FALSE(CombinazioneDisponibile(m, -1));
+  for (int cmb : {-1, 1, 2}) {
+    SCOPED_TRACE(cmb);
+    const Sollecitazioni s = SollecitazioniInX(m, cmb, 0, static_cast<float>(L / 2));
+    EXPECT_EQ(s.M, 0);
+    EXPECT_EQ(s.V, 0);
+    EXPECT_EQ(s.N, 0);
+    EXPECT_EQ(InviluppoAsta(m, cmb, 0).MMax, 0);
+  }
+  // The queries leave the model's working vectors as the last solution left them.
+  EXPECT_EQ(m.Spostamenti, prima.Spostamenti);
+  EXPECT_EQ(m.Forze, prima.Forze);
+  // Combination 0 still answers with the solution.
+  EXPECT_NEAR(SollecitazioniInX(m, 0, 0, static_cast<float>(L / 2)).M, q * L * L / 8, q * L * L / 8 * Rel);
   EXPECT_FALSE(CombinazioneConvergente(m, 5));
 }

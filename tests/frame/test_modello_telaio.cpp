@@ -4,13 +4,17 @@
 #include "analysis/frame/modello_telaio.h"
 #include "telaio_prova.h"
 
-TEST(ModelloTelaio, NodiTrovatiConTolleranzaStretta) {
+TEST(ModelloTelaio, NodiTrovatiConLaTolleranzaDellePosizioni) {
   ModelloTelaio m;
   EXPECT_EQ(TrovaNodo(m, 100, 0), 0);
-  EXPECT_EQ(TrovaNodo(m, 100.000005f, 0.000005f), 0);  // within 1e-5 in both: the same node
-  EXPECT_EQ(TrovaNodo(m, 0, 0), 1);
-  EXPECT_EQ(TrovaNodo(m, 1e-5f, 0), 2);  // exactly 1e-5 apart: a different node (strict test)
-  EXPECT_EQ(m.NumNodi(), 3);
+  // A sum of typed tenths in single precision: 860.7 + 1131.7 is 1992.3999, the side 1992.40002.
+  EXPECT_EQ(TrovaNodo(m, 860.7f + 1131.7f, 0), 1);
+  EXPECT_EQ(TrovaNodo(m, 1992.4f, 0), 1);
+  EXPECT_EQ(TrovaNodo(m, 100.004f, 0.004f), 0);  // within 0.005 cm in both: the same node
+  EXPECT_EQ(TrovaNodo(m, 0, 0), 2);
+  EXPECT_EQ(TrovaNodo(m, 0.006f, 0), 3);  // beyond the tolerance in one coordinate: another node
+  EXPECT_EQ(TrovaNodo(m, 0, 0.006f), 4);
+  EXPECT_EQ(m.NumNodi(), 5);
 }
 
 TEST(ModelloTelaio, AsteRiusanoNodiEScartanoLunghezzaNulla) {
@@ -20,7 +24,7 @@ TEST(ModelloTelaio, AsteRiusanoNodiEScartanoLunghezzaNulla) {
   EXPECT_EQ(m.NumNodi(), 2);
   EXPECT_EQ(m.Aste[1].NodoI, 0);
   EXPECT_EQ(m.Aste[1].NodoJ, 1);
-  EXPECT_EQ(AggiungiAsta(m, 0, 0, 1e-5f, 0, 0, 0), -1);  // L = 1e-5: nothing added
+  EXPECT_EQ(AggiungiAsta(m, 0, 0, 0.004f, 0.004f, 0, 0), -1);  // both ends one node: nothing added
   EXPECT_EQ(m.NumNodi(), 2);
   EXPECT_EQ(m.NumAste(), 2);
   EXPECT_FLOAT_EQ(m.LMaxAsta, 200);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <atomic>
 #include <fstream>
@@ -307,7 +308,9 @@ TEST_F(ProgettoConImmagini, OkCancellaSoloImmaginiBmpNellaCartellaDati) {
     const EsitoImmagini e = ConfermaImmagini(p, g, ui, false);
     EXPECT_TRUE(e.Cancellati.empty());
     for (const fs::path& f : c.restano) EXPECT_TRUE(fs::exists(f)) << f;
-    EXPECT_EQ(p.NumImmagini(), 0);
+    // They left the list; the pictures the file listed in its own folder stay.
+    for (const std::string& n : c.immagini)
+      EXPECT_EQ(std::count(p.NomiImmagini.begin(), p.NomiImmagini.end(), n), 0) << n;
   }
 }
 
@@ -613,29 +616,43 @@ TEST(ControlloPrimaDiCancellare, ChiedeCioCheChiedeIlLettore) {
   }
 }
 
-// A folder holding 21 files named *.QFS of about 1 MB each, made of images-folder lines: each
-// removal looks at no more of them than a project holds before its list ends. The bound is
-// generous (a removal takes a few hundredths of a second); reading every line of them took
-// minutes.
+// A folder holding 100 files of about 1 MB beside the project, each of one of the shapes a
+// hostile colleague would craft (accented lines that are images folders, names or headers, a
+// single endless line, a format version before them): a removal reads no more of any of them
+// than a project holds before its list ends, and no longer line than a project has, so it takes
+// a few hundredths of a second; reading them whole took seconds. The bound is generous for a
+// loaded machine. None of them lists the picture: each removal deletes its file.
 TEST(ControlloPrimaDiCancellare, FileGrandiCostruitiApposta) {
   const fs::path d = processo_figlio::CartellaDiProva("grandi", "cartella");
   Progetto p;
   ProgettoInCartella(p, d);
-  for (int k = 0; k < 10; ++k) {
+  for (int k = 0; k < 3; ++k) {
     p.NomiImmagini.push_back("S" + std::to_string(k) + ".BMP");
     std::ofstream(d / "Solaio1_Data" / p.NomiImmagini.back()) << "BM";
   }
   ASSERT_TRUE(SalvaFile(p, p.NomeFile).Ok);
-  std::string grande;
-  while (grande.size() < kMassimoFileProgetto - 16) grande += "\\Q_Data\r\n";
-  for (int k = 0; k < 21; ++k) std::ofstream(d / ("Q" + std::to_string(k) + ".QFS")) << grande;
-  const auto inizio = std::chrono::steady_clock::now();
+  const auto riempi = [](std::string testo, const std::string& riga) {
+    while (testo.size() + riga.size() < kMassimoFileProgetto) testo += riga;
+    return testo;
+  };
+  const std::string accentate(1000, '\xE0'), corte(120, '\xE8');  // à, è in Windows-1252
+  const std::string forme[] = {
+      riempi("", "\\Q" + accentate + "_Data\r\n"),
+      riempi("/Versione file/\r\n 3 \r\n", accentate),
+      riempi("/Versione file/\r\n 3 \r\n\\Solaio1_Data\r\n", accentate + ".bmp\r\n"),
+      riempi("/Versione file/\r\n\\Solaio1_Data\r\n", corte + ".bmp\r\n"),
+      riempi("", accentate) + "\r\n 3 \r\n",
+  };
+  for (int k = 0; k < 100; ++k)
+    std::ofstream(d / ("Q\xC3\xA0" + std::to_string(k) + ".QFS"), std::ios::binary) << forme[k % 5];
   InterfacciaFinta ui;
-  for (int k = 0; k < 10; ++k) {
+  for (int k = 0; k < 3; ++k) {
+    const auto inizio = std::chrono::steady_clock::now();
     GestioneImmagini g = ApriGestioneImmagini(p);
     ASSERT_TRUE(CancellaImmagine(g));
     EXPECT_EQ(ConfermaImmagini(p, g, ui, false).Cancellati.size(), 1u);
+    EXPECT_LT(std::chrono::steady_clock::now() - inizio, std::chrono::seconds(2));
   }
-  EXPECT_LT(std::chrono::steady_clock::now() - inizio, std::chrono::seconds(10));
   EXPECT_TRUE(p.NomiImmagini.empty());
+  EXPECT_TRUE(ui.messaggi.empty());
 }

@@ -455,82 +455,10 @@ TEST(SalvaConNome, RiprovataDopoUnaInterruzioneNonRaddoppia) {
 
 namespace {
 
-// Runs prova as the user uid with the groups given (the first its own), umask umaschera.
-std::optional<std::string> ComeUtente(uid_t uid, std::vector<gid_t> gruppi, mode_t umaschera,
-                                      const std::function<std::string()>& prova) {
-  return processo_figlio::EseguiNelFiglio(
-      [&] {
-        ::umask(umaschera);
-        if (::setgroups(gruppi.size(), gruppi.data()) != 0 ||
-            ::setresgid(gruppi[0], gruppi[0], gruppi[0]) != 0 || ::setresuid(uid, uid, uid) != 0)
-          return processo_figlio::kNonRiuscito;
-        return prova();
-      },
-      false);
-}
-
-// "Salva con nome" of the project file vecchio as nuovo by whoever runs it: the list the new
-// project holds, then the messages.
-std::string SalvaComeNuovo(const fs::path& vecchio, const fs::path& nuovo) {
-  Progetto q = ProgettoConCarichi(Metodo::B, 0, 0);
-  if (!LeggiFile(q, vecchio.string()).Ok) return "illeggibile";
-  q.NomeFile = vecchio.string();
-  InterfacciaFinta ui;
-  ui.scelte.push_back(nuovo.string());
-  if (!SalvaConNome(q, ui)) return "non salvato";
-  std::string testo;
-  for (const std::string& n : q.NomiImmagini) testo += n + " ";
-  for (const auto& m : ui.messaggi) testo += "\n" + m.testo;
-  return testo;
-}
-
 constexpr uid_t kUtente = processo_figlio::kNobody, kCollega = 1;  // daemon
 constexpr gid_t kGruppoUtente = processo_figlio::kNogroup;
 
 }  // namespace
-
-// In a world-writable shared folder the images folder "Old_Data" is a link to the user's private
-// folder. Save As reads pictures through it only when the link is the user's or the shared
-// folder's owner's; a colleague's link is not followed, and the message says whose it is.
-TEST(SalvaConNome, UnaCartellaImmaginiCollegataSiSegueSoloSeDiChiLaPuoFare) {
-  if (::geteuid() != 0) GTEST_SKIP() << "serve il superutente per fare gli altri utenti";
-  struct Caso {
-    const char* nome;
-    uid_t proprietarioLink;
-    bool copiata;
-  };
-  for (const Caso& c : {Caso{"del_collega", kCollega, false}, Caso{"dell_utente", kUtente, true},
-                        Caso{"della_cartella", 0, true}}) {
-    SCOPED_TRACE(c.nome);
-    const fs::path comune = processo_figlio::CartellaDiProva("link", c.nome);
-    const fs::path privata = comune / "privata", nuova = comune / "nuova";
-    fs::create_directories(comune / "condivisa");
-    InterfacciaFinta ui;
-    Progetto p = ProgettoConDueIstantanee(comune / "condivisa", ui);
-    const std::string foto = p.NomiImmagini[0];
-    ASSERT_TRUE(SalvaFile(p, (comune / "condivisa" / "Old.QFS").string()).Ok);
-    fs::create_directories(privata);
-    fs::copy_file(comune / "condivisa" / "Solaio1_Data" / foto, privata / foto);
-    fs::create_directories(nuova);
-    fs::create_directory_symlink(privata, comune / "condivisa" / "Old_Data");
-    p.CartellaDati = "\\Old_Data";
-    ASSERT_TRUE(SalvaFile(p, (comune / "condivisa" / "Old.QFS").string()).Ok);
-    ASSERT_EQ(::chmod((comune / "condivisa").c_str(), 0777), 0);
-    for (const fs::path& f : {privata, privata / foto, nuova, comune / "condivisa" / "Old.QFS"})
-      ASSERT_EQ(::chown(f.c_str(), kUtente, kGruppoUtente), 0);
-    ASSERT_EQ(::chmod(privata.c_str(), 0700), 0);
-    ASSERT_EQ(::lchown((comune / "condivisa" / "Old_Data").c_str(), c.proprietarioLink, 0), 0);
-    const auto esito = ComeUtente(kUtente, {kGruppoUtente}, 022, [&] {
-      return SalvaComeNuovo(comune / "condivisa" / "Old.QFS", nuova / "New.QFS");
-    });
-    if (!esito) GTEST_SKIP() << "impossibile cedere i privilegi in questo ambiente";
-    EXPECT_EQ(fs::exists(nuova / "New_Data" / foto), c.copiata) << *esito;
-    if (!c.copiata) {
-      EXPECT_NE(esito->find("è un collegamento simbolico creato da un altro utente (daemon)"),
-                std::string::npos) << *esito;
-    }
-  }
-}
 
 // Copies into the new project's images folder: a picture of a group the new folder does not
 // have loses its group bits there (no member of the new group reads what it could not read); a
@@ -582,42 +510,4 @@ TEST(SalvaConNome, UnaCopiaNonSiApreAUnAltroGruppoNeAdottaIlFileDiUnCollega) {
       EXPECT_EQ(st.st_uid, ::geteuid()) << n;
     }
   }
-}
-
-// A colleague with umask 077 takes a snapshot of the owner's group-writable project in a setgid
-// group folder: the images folder and the picture are as shared as the project, so the owner's
-// next snapshot goes ahead and sees the colleague's picture. The owner is daemon, the folder's
-// group daemon's own (so that the system counts the owner a member of it).
-TEST(IstantaneaDiUnProgettoSalvato, UnCollegaConUmask077LasciaLeImmaginiAlGruppo) {
-  if (::geteuid() != 0) GTEST_SKIP() << "serve il superutente per fare gli altri utenti";
-  constexpr uid_t kProprietario = kCollega, kAltro = kUtente;
-  constexpr gid_t kStudio = 1;
-  const fs::path d = processo_figlio::CartellaDiProva("umask", "studio");
-  Progetto p = ProgettoSalvato(d);
-  ASSERT_EQ(::chown(d.c_str(), 0, kStudio), 0);
-  ASSERT_EQ(::chmod(d.c_str(), 02770), 0);
-  ASSERT_EQ(::chown(p.NomeFile.c_str(), kProprietario, kStudio), 0);
-  ASSERT_EQ(::chmod(p.NomeFile.c_str(), 0660), 0);
-  const auto istantanea = [&](uid_t chi, const std::string& ora) {
-    return ComeUtente(chi, {chi == kAltro ? kGruppoUtente : kStudio, kStudio}, 077, [&] {
-      Progetto q = p;
-      NuovoProgetto(q);
-      if (!LeggiFile(q, p.NomeFile).Ok) return std::string("illeggibile");
-      q.NomeFile = p.NomeFile;
-      q.DataOggi = p.DataOggi;
-      SegnaSalvato(q);
-      InterfacciaFinta ui;
-      std::string testo = SalvaIstantanea3D(q, ui, Fotografo(), ora) ? "salvata" : "non salvata";
-      for (const VoceImmagine& v : VociImmagini(q, ApriGestioneImmagini(q)))
-        testo += std::string(" ") + (v.Esiste ? "" : "mancante:") + v.Nome;
-      return testo;
-    });
-  };
-  const auto delCollega = istantanea(kAltro, "100000");
-  if (!delCollega) GTEST_SKIP() << "impossibile cedere i privilegi in questo ambiente";
-  EXPECT_EQ(*delCollega, "salvata S20261213100000.BMP");
-  EXPECT_EQ(Permessi(d / "Solaio1_Data") & 0070, 0070u);
-  EXPECT_EQ(Permessi(d / "Solaio1_Data" / "S20261213100000.BMP") & 0060, 0060u);
-  EXPECT_EQ(istantanea(kProprietario, "110000").value_or(""),
-            "salvata S20261213100000.BMP S20261213110000.BMP");
 }

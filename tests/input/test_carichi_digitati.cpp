@@ -5,11 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "../files/interfaccia_finta.h"
 #include "aiuti_dialoghi.h"
 #include "griglia_prova.h"
 #include "input/controlli_ricerca.h"
 #include "input/griglia_modifica.h"
+#include "model/carichi/server.h"
 #include "model/carichi_digitati.h"
+#include "model/comandi_file.h"
+#include "model/file_progetto.h"
+#include "model/formato.h"
+#include "model/ricalcolo_carichi.h"
 
 namespace {
 
@@ -116,6 +122,106 @@ TEST(CarichiDigitati, LaDomandaPrimaDelSalvataggioNominaDigitatiERicalcolati) {
             "carichi. Questi valori digitati non saranno conservati:\n\n"
             "Variabile Q: digitato 350.0, all'apertura 200.0\n"
             "Psi 0: digitato 0.50, all'apertura 0.70\n\nSalvare comunque?");
+}
+
+
+// The load analysis' window as a person leaves it: Ok with the data untouched, or Annulla.
+class AnalisiLasciataCosi : public carichi::DialogoCarichi {
+ public:
+  explicit AnalisiLasciataCosi(bool ok) : ok_(ok) {}
+  bool Mostra(const std::string&, carichi::DatiCarichi&,
+              const std::function<carichi::RisultatoCarichi(const carichi::DatiCarichi&)>&) override {
+    return ok_;
+  }
+
+ private:
+  bool ok_;
+};
+
+// G1 of the default slab, daN/m2: a 4 cm topping and the 24 cm joists (12 cm webs at 62 cm) of
+// normal-weight concrete, 2500 daN/m3, between clay blocks of 500 daN/m3.
+double G1AMano() {
+  const double s = 4, b = 12, i = 62, h = 24;
+  return s / 100 * 2500 + b / i * (h - s) / 100 * 2500 + (1 - b / i) * (h - s) / 100 * 500;
+}
+
+// "Analisi dei carichi" left with Ok takes its own loads over those typed in the grid: it names
+// each, old and new, as every recompute does. Annulla takes nothing and says nothing. On the
+// default site the flat roof's snow is qs = mu1 qsk CE Ct = 0.8 x 100 x 1 x 1 = 80.0 daN/m2.
+TEST(CarichiDigitati, LAnalisiConfermataNominaICarichiSostituiti) {
+  struct Caso {
+    const char* Nome;
+    int Tipologia;
+    std::vector<Digitazione> Digitati;
+    bool Ok;
+    std::string Atteso;
+  };
+  const std::string g1 = FormatoNum(static_cast<float>(G1AMano()), 1);
+  ASSERT_EQ(g1, "277.4");
+  const std::vector<Caso> casi = {
+      {"Q di un solaio, Ok", 0, {{Q, "350"}}, true, "Carichi ricalcolati: Variabile Q 350.0 -> 200.0"},
+      {"G1 e neve di una copertura, Ok", 2, {{G1, "300"}, {QNeve, "150"}}, true,
+       "Carichi ricalcolati: Permanente strutturale G1 300.0 -> " + g1 + "; Neve 150.0 -> 80.0"},
+      {"nulla digitato, Ok", 0, {}, true, ""},
+      {"Q di un solaio, Annulla", 0, {{Q, "350"}}, false, ""},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.Nome);
+    Progetto p = ProgettoGriglia(Metodo::B, c.Tipologia);
+    for (const Digitazione& d : c.Digitati) ASSERT_TRUE(ModificaVoce(p, d.Id, d.Testo).Accettata) << d.Testo;
+    const Progetto prima = p;
+    AnalisiLasciataCosi finestra(c.Ok);
+    EXPECT_EQ(AnalisiCarichiNominata(p, &finestra), c.Atteso);
+    if (!c.Ok) {
+      EXPECT_FLOAT_EQ(p.Q, prima.Q);
+    }
+  }
+}
+
+// Leaving a project (Nuovo, Apri, Esci) with typed loads asks, whether or not the file is up to
+// date: no file keeps them. Nothing typed and nothing changed: no question.
+TEST(CarichiDigitati, LasciareIlProgettoChiedeQuandoICarichiDigitatiSiPerdono) {
+  struct Caso {
+    const char* Nome;
+    bool Digitato, Modificato;
+    Risposta Data;
+    bool Procede;
+    std::string Domanda;  // empty: none asked
+  };
+  const std::string perdita =
+      "Questi carichi digitati andranno persi: il file del progetto non conserva i carichi, che "
+      "all'apertura sono ricalcolati con l'analisi dei carichi.\nVariabile Q: digitato 350.0, calcolato 200.0";
+  const std::vector<Caso> casi = {
+      {"nulla da perdere", false, false, Risposta::No, true, ""},
+      {"Q digitato, Sì", true, false, Risposta::Si, true, perdita + "\n\nProcedere comunque?"},
+      {"Q digitato, No", true, false, Risposta::No, false, perdita + "\n\nProcedere comunque?"},
+      {"Q digitato e un lato cambiato, Annulla", true, true, Risposta::Annulla, false,
+       "Vuoi salvare prima di creare un nuovo progetto?\n\n" + perdita},
+      {"Q digitato e un lato cambiato, No", true, true, Risposta::No, true,
+       "Vuoi salvare prima di creare un nuovo progetto?\n\n" + perdita},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.Nome);
+    Progetto p = ProgettoGriglia();
+    SegnaSalvato(p);
+    if (c.Digitato) {
+      ASSERT_TRUE(ModificaVoce(p, Q, "350").Accettata);
+    }
+    if (c.Modificato) {
+      ASSERT_TRUE(ModificaVoce(p, LatoX, "530").Accettata);
+    }
+    EXPECT_EQ(DaSalvare(p), c.Digitato || c.Modificato);
+    EXPECT_EQ(TitoloFinestra(p).rfind("*CALBRIX", 0) == 0, c.Digitato || c.Modificato) << TitoloFinestra(p);
+    InterfacciaFinta ui;
+    ui.risposte.push_back(c.Data);
+    EXPECT_EQ(ConfermaAbbandono(p, ui, "di creare un nuovo progetto", "Nuovo progetto"), c.Procede);
+    ASSERT_EQ(ui.domande.size(), c.Domanda.empty() ? 0u : 1u);
+    if (!c.Domanda.empty()) {
+      EXPECT_EQ(ui.domande[0].testo, c.Domanda);
+      EXPECT_EQ(ui.domande[0].titolo, "Nuovo progetto");
+    }
+    EXPECT_FLOAT_EQ(p.Q, c.Digitato ? 350.0f : 200.0f);  // the question never changes the project
+  }
 }
 
 }  // namespace

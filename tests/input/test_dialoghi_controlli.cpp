@@ -199,16 +199,23 @@ TEST(ApplicaSezione, AMemberTooWideForTheSlabIsRefusedAndNothingWritten) {
   ASSERT_TRUE(e.Ok) << e.Messaggio;
   EXPECT_TRUE(e.Adattamento.empty());
   EXPECT_FLOAT_EQ(s.CordX.Base, 38);
-  // 100 cm wide ones leave the opening no room: it would span the slab.
+  // 100 cm wide ones leave the opening no room: it would span the slab. The refusal names the
+  // base typed and the bases that fit: up to 40, where the opening, widened to the side, leaves
+  // 100 - 60 = 40 cm after it (beyond, it would reach the far side too); from 9, which holds the
+  // cover 2.5, the Ø8 stirrup and the Ø12 bar on both faces.
   const Progetto prima = p;
   c.Base = 100;
   e = ApplicaSezione(p, 36, c);
   EXPECT_FALSE(e.Ok);
-  EXPECT_EQ(e.Messaggio.rfind("Il cordolo non trova posto accanto al foro in questo solaio.\n", 0), 0u);
-  EXPECT_NE(e.Messaggio.find("Dimensione Y del foro"), std::string::npos) << e.Messaggio;
+  EXPECT_EQ(e.Messaggio,
+            "Il cordolo non trova posto accanto al foro in questo solaio.\nBase: il valore 100 cm non è ammesso. "
+            "Valori ammessi da 9 a 40 cm (limite dato da Stato post-operam, cordolo direzione X - Copriferro; il "
+            "foro e le sue membrature devono restare nel solaio).");
   EXPECT_FLOAT_EQ(s.CordX.Base, 38);
   EXPECT_EQ(s.DimYForo, prima.Stato[1].DimYForo);
   EXPECT_EQ(s.DistYForo, prima.Stato[1].DistYForo);
+  c.Base = 40;
+  EXPECT_TRUE(ApplicaSezione(p, 36, c).Ok);
 }
 
 // ---------- Design criteria ----------
@@ -706,9 +713,10 @@ TEST(ControllaArmatura, CoversAndLengthsMustBeFiniteNumbers) {
   altra.t.LungInf[1] = "inf";
   EXPECT_EQ(altra.Ok(2, 0).Messaggio,
             "Lunghezza degli spezzoni inferiori, tratto finale: \"inf\" non è un numero. Valori ammessi da 0 "
-            "a 2000 cm.");
+            "a 430 cm (lunghezza dei travetti).");
   // A length that is no number, or a negative one, is refused in one message that names its box
-  // among the four: the bars of its row stay.
+  // among the four, and the bounds of a piece with bars, no longer than the joist (side Y, 430
+  // cm): the bars of its row stay.
   struct Caso {
     const char* testo;
     bool superiore;
@@ -717,13 +725,13 @@ TEST(ControllaArmatura, CoversAndLengthsMustBeFiniteNumbers) {
   };
   const Caso casi[] = {
       {"abc", true, 1, "Lunghezza degli spezzoni superiori, tratto iniziale: \"abc\" non è un numero. "
-                       "Valori ammessi da 0 a 2000 cm."},
+                       "Valori ammessi da 0 a 430 cm (lunghezza dei travetti)."},
       {"-5", true, 2, "Lunghezza degli spezzoni superiori, tratto finale: il valore -5 cm non è ammesso. "
-                      "Valori ammessi da 0 a 2000 cm."},
+                      "Valori ammessi da 0 a 430 cm (lunghezza dei travetti)."},
       {"12 cm", false, 1, "Lunghezza degli spezzoni inferiori, tratto iniziale: \"12 cm\" non è un numero. "
-                          "Valori ammessi da 0 a 2000 cm."},
+                          "Valori ammessi da 0 a 430 cm (lunghezza dei travetti)."},
       {"abc", false, 2, "Lunghezza degli spezzoni inferiori, tratto finale: \"abc\" non è un numero. "
-                        "Valori ammessi da 0 a 2000 cm."},
+                        "Valori ammessi da 0 a 430 cm (lunghezza dei travetti)."},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.messaggio);

@@ -295,14 +295,17 @@ TEST(Dominio, JoistBarPiecesNoLongerThanTheirJoist) {
     EXPECT_EQ(letto.LatoX, 777);
   }
 
-  // A side Y shorter than a piece is refused in the grid, naming the piece and its bound.
+  // A side Y shorter than a piece (120 cm) is refused in the grid, naming the side typed, the
+  // sides the piece allows and the piece that limits them; not the sides from 150.1 to 179.9
+  // either, where one of the openings (the ante-operam one at 120, the post-operam one at 130),
+  // cut at the side, would start less than 50 cm before it.
   Progetto g = Predefinito();
   const EsitoGriglia e = ModificaVoce(g, idgriglia::LatoY, "100");
   EXPECT_FALSE(e.Accettata);
-  EXPECT_NE(e.Messaggio.find("Lunghezza degli spezzoni superiori, tratto iniziale: il valore 120 cm non è "
-                             "ammesso. Valori ammessi da 0 a 100 cm (lunghezza dei travetti)."),
-            std::string::npos)
-      << e.Messaggio;
+  EXPECT_EQ(e.Messaggio,
+            "Lato Y: il valore 100 cm non è ammesso. Valori ammessi da 120 a 150 e da 180 a 2000 cm (limite dato "
+            "da Travetti - Lunghezza degli spezzoni superiori, tratto iniziale; il foro e le sue membrature "
+            "devono restare nel solaio).");
   EXPECT_EQ(g.LatoY, 430);
 
   // Method C: the secondary joists of the post-operam state rest on the beams along Y.

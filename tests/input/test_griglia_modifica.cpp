@@ -367,8 +367,11 @@ TEST(ControllaForo, ReducingTheSideCleansBothStatesAndRebuilds) {
       continue;
     }
     EXPECT_FALSE(r.Accettata);
-    EXPECT_NE(r.Messaggio.find("Lato X: il valore 100 non è ammesso"), std::string::npos) << r.Messaggio;
-    EXPECT_NE(r.Messaggio.find("Dimensione X del foro"), std::string::npos) << r.Messaggio;
+    // The sides it takes: from 120 + 50, where the opening, cut at the side, is 50 cm wide and
+    // starts 50 cm before it.
+    EXPECT_EQ(r.Messaggio,
+              "Lato X: il valore 100 cm non è ammesso. Valori ammessi da 170 a 3000 cm (il foro e le sue "
+              "membrature devono restare nel solaio).");
     EXPECT_EQ(p.LatoX, prima.LatoX);
     EXPECT_EQ(s.DimXForo, prima.Stato[1].DimXForo);
     EXPECT_EQ(s.DistXForo, prima.Stato[1].DistXForo);

@@ -119,7 +119,7 @@ TEST(GeometriaForo, MetodoANonTogliePareteLungoX) {
   EXPECT_FLOAT_EQ(r.yf2, 150 + 150);
 }
 
-// Default slab: n = round(510 - 12) \ round(62) = 498 \ 62 = 8; margine = (510 - 8*62)/2 = 7;
+// Default slab: n = (510 - 12) \ 62 = 498 \ 62 = 8; margine = (510 - 8*62)/2 = 7;
 // axes 7 + 62 i. Zone 95..295: right edges 13, 75 <= 95 -> 2 before (last at 75); left edges
 // 497, 435, 373, 311 >= 295 -> 4 after (first at 311); 9 - 2 - 4 = 3 cut.
 TEST(ContaTravetti, PostOperamPredefinito) {
@@ -146,6 +146,55 @@ TEST(ContaTravetti, StatoSenzaForo) {
   EXPECT_EQ(c.Prima, 0);
   EXPECT_EQ(c.Dopo, 0);
   EXPECT_EQ(c.Tagliati, 0);
+}
+
+// The joists that fit at the spacing typed: n = floor((LatoX - b) / i) spacings, margine =
+// (LatoX - n i) / 2 >= b / 2, so the outer joists stand inside the slab.
+//   1609.5 / 40.5 / 10: 1599.5 / 40.5 = 39.49 -> 39 spacings, 40 joists, margine (1609.5 - 1579.5)/2 = 15
+//   300 / 48.5 / 12:     288 / 48.5 = 5.94   -> 5 spacings, 6 joists, margine (300 - 242.5)/2 = 28.75
+//   508 / 62 / 12:       496 / 62 = 8        -> 9 joists flush with the sides, margine 6 = b / 2
+//   510 / 62 / 12 (the default): 498 / 62 = 8.03 -> 9 joists, margine 7, as ever
+// With an opening from 0.1 cm (method A, 1609.5 / 40.5 / 10) the first joist, 10..20, lies past
+// the zone's start: no joist in the strip of 0.1 cm before it.
+TEST(ContaTravetti, OnlyJoistsThatFitInsideTheSlab) {
+  struct Caso {
+    float latoX, base, interasse;  // cm
+    int n;
+    float margine;  // cm
+  };
+  const Caso casi[] = {{1609.5f, 10, 40.5f, 39, 15}, {300, 12, 48.5f, 5, 28.75f}, {508, 12, 62, 8, 6},
+                       {510, 12, 62, 8, 7}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.latoX);
+    Progetto p = Predefinito();
+    p.ClasseForo = Metodo::A;
+    p.LatoX = c.latoX;
+    p.BaseTravetti = c.base;
+    p.InterasseTravetti = c.interasse;
+    const PosizioniTravetti t = ContaTravetti(p, kAnte);
+    EXPECT_EQ(t.n, c.n);
+    EXPECT_FLOAT_EQ(t.margine, c.margine);
+    EXPECT_GE(t.margine - c.base / 2, 0);
+    EXPECT_LE(t.margine + static_cast<float>(t.n) * c.interasse + c.base / 2, c.latoX);
+  }
+
+  Progetto p = Predefinito();
+  p.ClasseForo = Metodo::A;
+  p.LatoX = 1609.5f;
+  p.BaseTravetti = 10;
+  p.InterasseTravetti = 40.5f;
+  StatoSolaio& s = p.Stato[Indice(kPost)];
+  s.DistXForo = 0.1f;
+  s.DimXForo = 150;
+  const GeometriaStato g = GeometriaDelloStato(p, kPost);
+  EXPECT_TRUE(g.SolaioPrimaX);
+  EXPECT_EQ(g.NumTravetti.Totale, 40);
+  EXPECT_EQ(g.NumTravetti.Prima, 0);
+  EXPECT_FLOAT_EQ(g.Travetti.xPrima, 0);
+  // Cut: the axes 15, 55.5, 96 and 136.5 (edges up to 141.5) in the zone 0.1..150.1; after it
+  // the joists from 172..182 on, 36.
+  EXPECT_EQ(g.NumTravetti.Tagliati, 4);
+  EXPECT_EQ(g.NumTravetti.Dopo, 36);
 }
 
 // A joist whose edge lies exactly on the zone limit is whole; an opening across the slab cuts all.
@@ -182,8 +231,8 @@ TEST(ContaTravetti, InterassiEDimensioniDegeneri) {
       {"interasse negativo", 510, 12, -62, -1, 0},
       {"interasse che arrotonda a 0", 510, 12, 0.4f, -1, 0},
       {"interasse 0.5 arrotonda a 0 (pari)", 510, 12, 0.5f, -1, 0},
-      // 0.6 rounds to 1: 498 \ 1 = 498 spacings, positions use the true 0.6
-      {"interasse minimo", 510, 12, 0.6f, 498, 499},
+      // 0.6 cm is laid as typed: 498 / 0.6 = 830 spacings
+      {"interasse minimo", 510, 12, 0.6f, 830, 831},
       // round(10 - 140) = -130, -130 \ 62 = -2 would be a count of -1
       {"solaio piu' stretto di un travetto", 10, 140, 62, -1, 0},
   };

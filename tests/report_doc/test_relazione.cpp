@@ -152,7 +152,7 @@ TEST(Relazione, MetodiSolaiECopertureConStrutturaCompleta) {
     // The same project gives the same bytes.
     Progetto q = ProgettoConCarichi(static_cast<Metodo>(c.metodo), c.tipologia, c.angolo);
     EXPECT_EQ(Relazione(q).Rtf, d.Rtf);
-    // The thirteen chapter headings in order, each once and a paragraph of its own (the load
+    // The fourteen chapter headings in order, each once and a paragraph of its own (the load
     // analysis before chapter 8 and the tables before the state headings end their paragraphs).
     const std::string testo = TestoDiRtf(d.Rtf).Testo;
     size_t da = 0;
@@ -162,7 +162,7 @@ TEST(Relazione, MetodiSolaiECopertureConStrutturaCompleta) {
           "4. LOCALIZZAZIONE DELL'INTERVENTO", "5. NORMATIVA DI RIFERIMENTO", "6. MATERIALI", "7. AZIONI",
           "8. COMBINAZIONI DELLE AZIONI", "9. CARATTERISTICHE DEL SOLAIO", "10. ANTE-OPERAM",
           "11. POST-OPERAM", "12. VARIAZIONE DELLA RIGIDEZZA ASSIALE",
-          "13. VARIAZIONE DELLA RIGIDEZZA TANGENZIALE"}) {
+          "13. VARIAZIONE DELLA RIGIDEZZA TANGENZIALE", "14. ESITO DELLE VERIFICHE"}) {
       SCOPED_TRACE(titolo);
       const std::string riga = std::string("\n") + titolo + "\n";
       EXPECT_EQ(Posizioni(testo, titolo).size(), 1u);

@@ -17,7 +17,8 @@
 #include "model/stato.h"
 #include "progetto_trave.h"
 #include "report/capitolo_trave.h"
-#include "report/risolvi_cmb.h"
+#include "analysis/frame/risolvi_cmb.h"
+#include "analysis/frame/risultati_modello.h"
 #include "report/verifica_membrature.h"
 
 using namespace prova_trave;

@@ -54,7 +54,7 @@ Progetto Caso(int metodo, float distX, float dimX) {
 }
 
 // The row of the bending table with the sagging (or hogging) moment.
-std::vector<std::string> RigaFlessione(const Righe& righe, bool positivo) {
+std::vector<std::string> RigaDiFlessione(const Righe& righe, bool positivo) {
   for (size_t r = 1; r < righe.size(); ++r)
     if (righe[r].size() >= 5 && (Numero(righe[r][1]) > 0) == positivo) return righe[r];
   return {};
@@ -130,7 +130,7 @@ TEST(LuciMembri, TabelleEVerificheSullaLuceCostruita) {
     }
     // The checks take the sagging moment of the least fixity and the hogging of the most.
     const Righe flessione = Tabella(t, "Verifica a flessione:");
-    const std::vector<std::string> pos = RigaFlessione(flessione, true), neg = RigaFlessione(flessione, false);
+    const std::vector<std::string> pos = RigaDiFlessione(flessione, true), neg = RigaDiFlessione(flessione, false);
     ASSERT_FALSE(pos.empty());
     ASSERT_FALSE(neg.empty());
     EXPECT_NEAR(Numero(pos[0]), L / 2, 0.05);
@@ -159,7 +159,7 @@ TEST(LuciMembri, MembroCheNonRegge) {
     Progetto p = Caso(k.metodo, k.distX, k.dimX);
     p.Stato[1].CordX.CaricoG2 = k.caricoG2;
     const std::string t = SecondoModello(p);
-    const std::vector<std::string> pos = RigaFlessione(Tabella(t, "Verifica a flessione:"), true);
+    const std::vector<std::string> pos = RigaDiFlessione(Tabella(t, "Verifica a flessione:"), true);
     ASSERT_EQ(pos.size(), 5u);
     const float q = CaricoMembroX(p), Med = q * k.L * k.L / 8;
     const double Mu = Numero(pos[2]);

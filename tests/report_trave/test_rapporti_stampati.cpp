@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/checks/sezione_verif.h"
 #include "report/tabella_rtf.h"
 #include "model/formato.h"
 #include "model/rtf.h"
@@ -32,9 +33,10 @@ TEST(RapportiStampati, RapportoDalLatoDelVerdetto) {
     SCOPED_TRACE(testing::Message() << k.r << " / " << k.decimali);
     EXPECT_EQ(FormatoRapporto(k.r, k.decimali), k.atteso);
     EXPECT_EQ(FormatoRapporto(static_cast<float>(k.r), k.decimali), k.atteso);
-    // The check table's last cells: red ratio and "N.V." above 1.
+    // The check table's last cells: red ratio and "N.V." for a check not satisfied (above 1).
     if (k.decimali == 3) {
-      const std::string celle = CelleEsito(static_cast<float>(k.r));
+      EXPECT_EQ(RapportoVerificato(k.r), !k.nv);
+      const std::string celle = CelleEsito(static_cast<float>(k.r), RapportoVerificato(k.r));
       const std::string cifra = k.nv ? Rosso(k.atteso) : std::string(k.atteso);
       EXPECT_EQ(celle, "\\cell  " + cifra + "\\cell  " + (k.nv ? Rosso("N.V.") : std::string("Ok")) + FineRiga());
     }

@@ -104,7 +104,7 @@ TEST(StampaTabe, ClampedSpanGivesEndAndZeroShearSections) {
   // Combined load of the clamped span: q = 1.3 x 1 + 1.5 x 0.5 + 1.5 x 0.4 daN/cm, L = 410 cm.
   const float L = 410, q = 1.3f * 1 + 1.5f * 0.5f + 1.5f * 0.4f;
   ModelloTelaio m = Incastrata({L}, {-1, -0.5f, -0.4f});
-  const std::string t = StampaTabe(m, 0, 4, 4);
+  const std::string t = StampaTabe(m, SollecitazioniSLU(m, 0, 4, 4));
   EXPECT_NE(t.find("Sollecitazioni SLU con vincoli:\\par  Incastro -  Incastro\\par "), std::string::npos);
   const auto righe = Tabella(t, "Sollecitazioni SLU con vincoli:");
   ASSERT_EQ(righe.size(), 4u);
@@ -133,7 +133,7 @@ TEST(StampaTabe, ZeroShearAbscissaRoundedHalfToEven) {
   for (const Caso& c : std::vector<Caso>{{24.5f, "12.2"}, {25.5f, "12.8"}, {25.4f, "12.7"}}) {
     SCOPED_TRACE(c.L);
     ModelloTelaio m = Incastrata({c.L}, {-10, 0, 0});
-    const auto righe = Tabella(StampaTabe(m, 0, 4, 4), "Sollecitazioni SLU con vincoli:");
+    const auto righe = Tabella(StampaTabe(m, SollecitazioniSLU(m, 0, 4, 4)), "Sollecitazioni SLU con vincoli:");
     ASSERT_EQ(righe.size(), 4u);
     EXPECT_EQ(righe[2][0], c.x);
   }
@@ -143,7 +143,7 @@ TEST(StampaTabe, ShearBelowOneDaNPrintsZero) {
   // q L / 2 = 1.05 daN at the ends: below the 1.1 daN threshold of solution residues.
   const float L = 100, q = 1.05f * 2 / L;
   ModelloTelaio m = Incastrata({L}, {-q / 1.3f, 0, 0});
-  const auto righe = Tabella(StampaTabe(m, 0, 0, 0), "Sollecitazioni SLU con vincoli:");
+  const auto righe = Tabella(StampaTabe(m, SollecitazioniSLU(m, 0, 0, 0)), "Sollecitazioni SLU con vincoli:");
   ASSERT_EQ(righe.size(), 4u);
   EXPECT_EQ(righe[1][1], "0");
   EXPECT_EQ(righe[3][1], "0");
@@ -154,7 +154,7 @@ TEST(StampaTabe, AxialForceColumnWhenTheMemberCarriesAxialLoad) {
   // the opposite sign under "N (+compr.)".
   const float L = 300, q1 = 1.3f * 0.8f;
   ModelloTelaio m = Incastrata({L}, {-1, 0, 0}, {-0.8f, 0, 0}, 30);
-  const std::string t = StampaTabe(m, 1, 1, 3);
+  const std::string t = StampaTabe(m, SollecitazioniSLU(m, 1, 1, 3));
   EXPECT_NE(t.find(" Incastro parziale (0.25) -  Incastro parziale (0.75)"), std::string::npos);
   const auto righe = Tabella(t, "Sollecitazioni SLU con vincoli:");
   ASSERT_EQ(righe.size(), 4u);
@@ -169,7 +169,7 @@ TEST(StampaTabe, AxialForceColumnWhenTheMemberCarriesAxialLoad) {
 TEST(StampaTabe, ThreeSegmentsRepeatTheSharedNodesAtAccumulatedAbscissae) {
   const float q = 1.3f * 2;
   ModelloTelaio m = Incastrata({120, 200, 80}, {-2, 0, 0});
-  const auto righe = Tabella(StampaTabe(m, 0, 0, 0), "Sollecitazioni SLU con vincoli:");
+  const auto righe = Tabella(StampaTabe(m, SollecitazioniSLU(m, 0, 0, 0)), "Sollecitazioni SLU con vincoli:");
   const std::vector<std::string> ascisse = {"0.0  ( nodo A )", "60.0",  "120.0  ( nodo B )",
                                             "120.0  ( nodo B )", "220.0", "320.0  ( nodo C )",
                                             "320.0  ( nodo C )", "360.0", "400.0  ( nodo D )"};

@@ -90,7 +90,9 @@ TEST(TabellaTaglio, SenzaStaffe) {
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
-    const std::string t = TabTaglioSenzaStaffe({215, c.Ved, 1500, c.rapporto});
+    // The verdict is the check's own, decided with the ratio.
+    const std::string t =
+        TabTaglioSenzaStaffe({215, c.Ved, 1500, c.rapporto, RapportoVerificato(c.rapporto)});
     EXPECT_EQ(t.rfind("\\fs20 Verifica a taglio NTC 2018 - 4.1.2.3.5.1:\\par ", 0), 0u);
     EXPECT_NE(t.find("\\intbl  215\\cell  " + FormatoNumV(c.Ved, 0) + "\\cell  1500\\cell  "), std::string::npos);
     EXPECT_NE(t.find(c.atteso), std::string::npos);

@@ -44,6 +44,15 @@ void AttendiIlSeguito(int millisecondi) {
   Attendi(10);
 }
 
+bool AttendiFinche(const std::function<bool()>& condizione, int millisecondi) {
+  wxStopWatch orologio;
+  while (!condizione()) {
+    if (orologio.Time() >= millisecondi) return condizione();
+    Attendi(20);
+  }
+  return true;
+}
+
 std::string Artefatto(const std::string& nome) {
   // A test run on its own by CTest has a folder of its own, so that tests side by side never
   // share a home or a project; what it leaves there is gathered when it ends.

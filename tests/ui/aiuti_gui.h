@@ -76,6 +76,10 @@ void Attendi(int millisecondi);
 // aside until the screen's next event, where a person's keys leave nothing aside.
 void AttendiIlSeguito(int millisecondi);
 
+// Runs the toolkit's pending events until the condition holds, at most for the given time (a
+// loaded machine may take long to deliver a click); the condition's last answer.
+bool AttendiFinche(const std::function<bool()>& condizione, int millisecondi = 5000);
+
 // Saves what the screen shows inside a window to build/artifacts/<nome>.png; true on success.
 bool FotografaFinestra(wxWindow* finestra, const std::string& nome);
 

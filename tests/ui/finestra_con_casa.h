@@ -5,6 +5,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
 
 #include <wx/uiaction.h>
@@ -13,6 +16,14 @@
 #include "model/stato.h"
 #include "ui/frm_main.h"
 #include "ui/griglia_wx.h"
+
+// The bytes of a file a command wrote.
+inline std::string ContenutoFile(const std::string& percorso) {
+  std::ifstream f(percorso, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
 
 class FinestraConCasa : public testing::Test {
  protected:
@@ -60,6 +71,25 @@ class FinestraMostrataConCasa : public FinestraConCasa {
   bool TabNellaGriglia() const {
     for (int i = 0; i < 8 && !NellaGriglia(); ++i) Premi(WXK_TAB);
     return NellaGriglia();
+  }
+  // Into the grid when the keys are elsewhere; Return opens the row's editor, the value is typed
+  // over and Return enters it; the keys stay in the grid.
+  void ScriviNellaRiga(const std::string& didascalia, const char* testo) {
+    if (!NellaGriglia()) {
+      ASSERT_TRUE(TabNellaGriglia());
+    }
+    ASSERT_TRUE(VaiAllaRiga(didascalia)) << didascalia;
+    Premi(WXK_RETURN);
+    ASSERT_TRUE(f_->Griglia()->IsEditorFocused()) << didascalia;
+    wxUIActionSimulator().Text(testo);
+    Attendi(100);
+    Premi(WXK_RETURN);
+    Attendi(300);
+    EXPECT_TRUE(NellaGriglia()) << "dopo " << didascalia;
+  }
+  // The next window the program shows is shown for real and driven by `passi` in its own loop.
+  void AlProssimoDialogo(std::function<void(wxDialog&)> passi) {
+    d_.SuModale = [passi](wxDialog& w) { return ModaleGuidato(w, [&w, passi] { passi(w); }); };
   }
   // From inside the grid, the arrows to the row with that caption.
   bool VaiAllaRiga(const std::string& didascalia) {

@@ -569,7 +569,7 @@ TEST_F(Eventi, ArmaturaTravetti) {
   ASSERT_EQ(d.Messaggi.size(), 1u);
   EXPECT_EQ(d.Messaggi[0].Testo,
             "Lunghezza degli spezzoni inferiori, tratto finale: \"abc\" non è un numero. Valori ammessi da 0 a "
-            "2000 cm.");
+            "430 cm (lunghezza dei travetti).");
 }
 
 // The colour picker by itself: a click on a cell of each row, on a cell's far edge and in a gap,

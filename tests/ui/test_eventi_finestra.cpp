@@ -872,22 +872,28 @@ TEST_F(EventiFinestra, OpzioniVista3DSchedeESelezione) {
     ASSERT_NE(w, nullptr);
     const int fotogrammi = vista->FotogrammiDisegnati();
     Clic(sim_, w);
+    // Shown at once: with the click delivered, the view has drawn again.
+    AttendiFinche([&] { return c.valore() == c.atteso && vista->FotogrammiDisegnati() > fotogrammi; });
     EXPECT_EQ(c.valore(), c.atteso);
-    EXPECT_GT(vista->FotogrammiDisegnati(), fotogrammi);  // shown at once
+    EXPECT_GT(vista->FotogrammiDisegnati(), fotogrammi);
   }
   // The tabs: the plan drawn when it comes in front, the 3D view again when it does.
   const int disegni = f_->Pianta()->Disegni();
   Scheda(1);
+  AttendiFinche([&] { return p_.SchedaAttiva == 1 && f_->Pianta()->Disegni() > disegni; });
   EXPECT_EQ(p_.SchedaAttiva, 1);
   EXPECT_GT(f_->Pianta()->Disegni(), disegni);
   const int fotogrammi = vista->FotogrammiDisegnati();
   Scheda(0);
+  AttendiFinche([&] { return p_.SchedaAttiva == 0 && vista->FotogrammiDisegnati() > fotogrammi; });
   EXPECT_EQ(p_.SchedaAttiva, 0);
   EXPECT_GT(vista->FotogrammiDisegnati(), fotogrammi);
   // A click on "Lato X" marks the slab's side in 3D; on a material, nothing.
   ClicCella(g_->Riga(1));
+  AttendiFinche([&] { return p_.QuotaEvidenziata == 0; });
   EXPECT_EQ(p_.QuotaEvidenziata, 0);
   ClicCella(g_->Riga(3));
+  AttendiFinche([&] { return p_.QuotaEvidenziata == -1; });
   EXPECT_EQ(p_.QuotaEvidenziata, -1);
 }
 

@@ -241,7 +241,8 @@ TEST_F(FinestraAvviata, NewProjectResetsTheStateAndTheCaption) {
   p_.LatoX = 123;
   p_.NomeFile = "/tmp/Tetto.QFS";
   f_->AggiornaTitolo();
-  EXPECT_EQ(f_->GetTitle().utf8_string(), "CALBRIX Ruruviduri vevide - Verifica solai con fori -  [ Tetto.QFS ]");
+  // The slab changed since: the caption marks it.
+  EXPECT_EQ(f_->GetTitle().utf8_string(), "*CALBRIX Ruruviduri vevide - Verifica solai con fori -  [ Tetto.QFS ]");
   Esegui(CmdNuovo);
   EXPECT_EQ(p_.LatoX, latoX);
   EXPECT_EQ(p_.NomeFile, "");
@@ -297,6 +298,7 @@ TEST_F(FinestraAvviata, SnapshotOfAnUntitledProjectAsksAndRefuses) {
 
 TEST_F(FinestraAvviata, ExitAsksOnceAndAnswerNoWritesNothing) {
   ASSERT_TRUE(Avvia());
+  p_.LatoX = 777;  // as a grid edit leaves it: something to lose
   Esegui(CmdEsci);
   ASSERT_EQ(d_.Domande.size(), 1u);
   EXPECT_EQ(d_.Domande[0].Testo, "Vuoi salvare prima di uscire?");
@@ -328,6 +330,7 @@ TEST_F(FinestraAvviata, NewAfterAnEditAsksAndCancelKeepsTheProject) {
 
 TEST_F(FinestraAvviata, ExitCancelledKeepsTheWindow) {
   ASSERT_TRUE(Avvia());
+  p_.LatoX = 777;
   d_.RisposteAnnulla = {Risposta::Annulla};
   Esegui(CmdEsci);
   ASSERT_EQ(d_.Domande.size(), 1u);
@@ -530,6 +533,7 @@ TEST_F(FinestraAvviata, OpenOfARefusedProjectKeepsThePreviousOneAndItsName) {
 
 TEST_F(FinestraAvviata, ExitAnsweredYesSavesAnUntitledProjectThroughTheDialog) {
   ASSERT_TRUE(Avvia());
+  p_.LatoX = 777;
   d_.Risposte.push_back(true);
   const std::string percorso = casa_ + "/Uscita.QFS";
   d_.File.push_back(percorso);

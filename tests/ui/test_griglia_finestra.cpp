@@ -128,15 +128,18 @@ TEST_F(GrigliaFinestra, TypedValuesAreAcceptedOrRefusedWithTheReason) {
   Digita(1, "49,9");
   EXPECT_EQ(p_.LatoX, 510.0f);
   EXPECT_EQ(Mostrato(1), "510.0");  // the previous value again
-  // and the reason: the field and its bounds
+  // and the reason: the field and the sides it takes with the opening as it is (from 145.1 to
+  // 169.9 the opening at 120, cut at the side, would start less than 50 cm before it)
+  const std::string lati =
+      "Valori ammessi da 50 a 145 e da 170 a 3000 cm (il foro e le sue membrature devono restare nel solaio).";
   ASSERT_EQ(d_.Messaggi.size(), 1u);
-  EXPECT_EQ(d_.Messaggi[0].Testo, "Lato X: il valore 49.9 cm non è ammesso. Valori ammessi da 50 a 3000 cm.");
+  EXPECT_EQ(d_.Messaggi[0].Testo, "Lato X: il valore 49.9 cm non è ammesso. " + lati);
   EXPECT_EQ(d_.Messaggi[0].Icona, IconaMessaggio::Esclamazione);
   d_.Messaggi.clear();
   Digita(1, "abc");
   EXPECT_EQ(Mostrato(1), "510.0");
   ASSERT_EQ(d_.Messaggi.size(), 1u);
-  EXPECT_EQ(d_.Messaggi[0].Testo, "Lato X: \"abc\" non è un numero. Valori ammessi da 50 a 3000 cm.");
+  EXPECT_EQ(d_.Messaggi[0].Testo, "Lato X: \"abc\" non è un numero. " + lati);
   d_.Messaggi.clear();
   Digita(1, "600,5");
   EXPECT_FLOAT_EQ(p_.LatoX, 600.5f);

@@ -37,13 +37,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Contenuto(const std::string& percorso) {
-  std::ifstream f(percorso, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
 // The snapshots written under a folder.
 int Istantanee(const std::string& cartella) {
   int n = 0;
@@ -59,21 +52,6 @@ class ProgrammaDaTastiera : public FinestraMostrataConCasa {
   static bool TabFino(wxWindow* bersaglio) {
     for (int i = 0; i < 40 && wxWindow::FindFocus() != bersaglio; ++i) Premi(WXK_TAB);
     return wxWindow::FindFocus() == bersaglio;
-  }
-  // Return opens the row's editor, the value is typed over and Return enters it.
-  void ScriviNellaRiga(const std::string& didascalia, const char* testo) {
-    ASSERT_TRUE(VaiAllaRiga(didascalia)) << didascalia;
-    Premi(WXK_RETURN);
-    ASSERT_TRUE(f_->Griglia()->IsEditorFocused()) << didascalia;
-    wxUIActionSimulator().Text(testo);
-    Attendi(100);
-    Premi(WXK_RETURN);
-    Attendi(300);
-    EXPECT_TRUE(NellaGriglia()) << "dopo " << didascalia;
-  }
-  // The next window the program shows is shown for real and driven by `passi` in its own loop.
-  void AlProssimoDialogo(std::function<void(wxDialog&)> passi) {
-    d_.SuModale = [passi](wxDialog& w) { return ModaleGuidato(w, [&w, passi] { passi(w); }); };
   }
   // Inside a window: Tab to its button with that caption, and Space presses it.
   static void PremiConTastiera(wxDialog& w, const wxString& didascalia) {
@@ -173,9 +151,9 @@ TEST_F(ProgrammaDaTastiera, DallAvvioAlProgettoSalvatoSenzaMouse) {
   }
   ASSERT_TRUE(fs::exists(relazione));
   ASSERT_TRUE(fs::exists(computo));
-  EXPECT_NE(Contenuto(relazione).find("520"), std::string::npos);
-  EXPECT_NE(Contenuto(relazione).find("350"), std::string::npos);
-  EXPECT_NE(Contenuto(computo).find("COMPUTO DEI MATERIALI"), std::string::npos);
+  EXPECT_NE(ContenutoFile(relazione).find("520"), std::string::npos);
+  EXPECT_NE(ContenutoFile(relazione).find("350"), std::string::npos);
+  EXPECT_NE(ContenutoFile(computo).find("COMPUTO DEI MATERIALI"), std::string::npos);
 
   // The DXF: the saved project moved into the drawing's list, "Salva file DXF", Escape.
   AlProssimoDialogo([](wxDialog& w) {
@@ -193,7 +171,7 @@ TEST_F(ProgrammaDaTastiera, DallAvvioAlProgettoSalvatoSenzaMouse) {
   Premi('g');
   Attendi(300);
   ASSERT_TRUE(fs::exists(dxf));
-  EXPECT_NE(Contenuto(dxf).find("520"), std::string::npos);
+  EXPECT_NE(ContenutoFile(dxf).find("520"), std::string::npos);
   // The DXF file box offered the project's name, ready to be confirmed.
   ASSERT_EQ(d_.DialoghiFile.size(), 4u);
   EXPECT_EQ(d_.DialoghiFile[3].NomeIniziale, "Solaio_tastiera.DXF");
@@ -346,10 +324,14 @@ TEST_F(CarichiDaTastiera, UnQDigitatoSalvatoERiaperto) {
     EXPECT_NE(q.Testo.find("Variabile Q: digitato 350.0, all'apertura 200.0"), std::string::npos) << q.Testo;
   }
 
+  // Opening the file drops the typed Q: asked first, and Yes goes on.
   d_.File = {progetto};
+  d_.Risposte = {true};
   Combinazione('f', wxMOD_ALT);
   Premi('a');
   Attendi(500);
+  ASSERT_EQ(d_.Domande.size(), 3u);
+  EXPECT_EQ(d_.Domande[2].Titolo, "Apertura progetto");
   EXPECT_EQ(p_.NomeFile, progetto);
   EXPECT_FLOAT_EQ(p_.Q, 200);
   EXPECT_TRUE(DettoAllUtente("Carichi ricalcolati: Variabile Q 350.0 -> 200.0"));

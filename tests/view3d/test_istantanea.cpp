@@ -2,16 +2,21 @@
 // render of the default project written to build/artifacts.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
-#include <csignal>
-
+#include <chrono>
 #include <cmath>
-#include <functional>
-#include <iostream>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iostream>
 #include <iterator>
 #include <optional>
+#include <random>
+#include <set>
+#include <thread>
+#include <utility>
 
 #ifdef CALBRIX_HAVE_CAIRO
 #include <cairo.h>
@@ -165,17 +170,58 @@ TEST(Istantanea, CartellaRifattaQuandoManca) {
   EXPECT_EQ(p.NumImmagini(), 2);
 }
 
-TEST(Istantanea, ProgettoNonSalvatoNonAnnunciaIlSuccesso) {
-  const fs::path d = CartellaProva("progetto");
-  Progetto p = ProgettoSalvato(d);
-  fs::remove(d / "Solaio1.QFS");
-  fs::create_directories(d / "Solaio1.QFS");  // the project file cannot be replaced
-  InterfacciaFinta ui;
-  EXPECT_TRUE(SalvaIstantanea3D(p, ui, FotografoFinto(true), "120000"));
-  EXPECT_TRUE(fs::is_regular_file(d / "Solaio1_Data" / "S20261212120000.BMP"));
-  EXPECT_EQ(p.NumImmagini(), 1);  // listed, to go with the project's next save
-  ASSERT_EQ(ui.messaggi.size(), 1u);
-  EXPECT_NE(ui.messaggi[0].titolo, "CALBRIX");
+// A project file the snapshot could not record the picture in (a folder in its place; a file
+// the user may only read) is found out first: nothing is drawn, written or listed, and the
+// message names the file.
+TEST(Istantanea, UnFileDelProgettoNonScrivibileSiControllaPrima) {
+  struct Caso {
+    const char* cosa;
+    bool comeUtente;
+    std::function<void(const fs::path&)> prepara;
+  };
+  const Caso casi[] = {
+      {"una cartella al posto del file", false,
+       [](const fs::path& f) {
+         fs::remove(f);
+         fs::create_directories(f);
+       }},
+      {"un file di sola lettura per l'utente", true,
+       [](const fs::path& f) {
+         fs::permissions(f.parent_path(), fs::perms::all);
+         fs::permissions(f, fs::perms::owner_read | fs::perms::owner_write |
+                                fs::perms::group_read | fs::perms::others_read);
+       }},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.cosa);
+    const fs::path d = CartellaProva("non_scrivibile");
+    Progetto p = ProgettoSalvato(d);
+    c.prepara(d / "Solaio1.QFS");
+    const auto prima = albero_sentinella::Fotografa(d);
+    const std::optional<std::string> esito = processo_figlio::EseguiNelFiglio(
+        [&] {
+          InterfacciaFinta ui;
+          Progetto q = p;
+          bool fotografata = false;
+          const Fotografo3D spia = [&](int w, int h, std::string& m) {
+            fotografata = true;
+            return FotografoFinto(true)(w, h, m);
+          };
+          std::string e = SalvaIstantanea3D(q, ui, spia, "120000") ? "elencata" : "rifiutata";
+          e += fotografata ? " fotografata " : " ";
+          e += std::to_string(q.NumImmagini());
+          for (const auto& m : ui.messaggi) e += "\n" + m.testo;
+          return e;
+        },
+        c.comeUtente);
+    if (!esito) {
+      std::cout << "[ SALTATO  ] " << c.cosa << ": impossibile cedere i privilegi\n";
+      continue;
+    }
+    EXPECT_EQ(esito->rfind("rifiutata 0\n", 0), 0u) << *esito;
+    EXPECT_NE(esito->find((d / "Solaio1.QFS").string()), std::string::npos) << *esito;
+    EXPECT_EQ(albero_sentinella::Fotografa(d), prima);
+  }
 }
 
 // The picture is written as a new file through a temporary file of its own: a link where the
@@ -225,6 +271,106 @@ TEST(Istantanea, UnaFotografiaInterrottaNonLasciaFile) {
   ASSERT_TRUE(SalvaIstantanea3D(p, ui, FotografoFinto(true), "100200"));
   EXPECT_TRUE(Temporanei(d / "Solaio1_Data").empty());
   EXPECT_EQ(p.NumImmagini(), 2);
+}
+
+namespace {
+
+// The pictures in a project's images folder and those its file lists.
+std::pair<std::set<std::string>, std::set<std::string>> SuDiscoEElencate(const Progetto& p) {
+  std::set<std::string> suDisco, elencate;
+  for (const auto& f : fs::directory_iterator(fs::path(p.CartellaProgetto) / "Solaio1_Data"))
+    suDisco.insert(f.path().filename().string());
+  Progetto letto = p;
+  NuovoProgetto(letto);
+  EXPECT_TRUE(LeggiFile(letto, p.NomeFile).Ok);
+  elencate.insert(letto.NomiImmagini.begin(), letto.NomiImmagini.end());
+  return {suDisco, elencate};
+}
+
+}  // namespace
+
+// Snapshots killed at any moment, as a kill -9 would, at times spread over a snapshot's length:
+// after the next snapshot every picture in the images folder is listed, every picture listed
+// is there, and no temporary file is left.
+TEST(Istantanea, UccisaInQualsiasiMomentoNonLasciaImmaginiFuoriElenco) {
+  const fs::path d = CartellaProva("uccise");
+  Progetto p = ProgettoSalvato(d);
+  InterfacciaFinta ui;
+  ASSERT_TRUE(SalvaIstantanea3D(p, ui, FotografoFinto(true), "090000"));
+  // One snapshot in a child process, timed as the killed ones will be.
+  const auto fotografaNelFiglio = [&](int k) {
+    const pid_t figlio = ::fork();
+    if (figlio == 0) {
+      InterfacciaFinta u;
+      SalvaIstantanea3D(p, u, FotografoFinto(true), "1000" + std::to_string(10 + k));
+      ::_exit(0);
+    }
+    return figlio;
+  };
+  const auto inizio = std::chrono::steady_clock::now();
+  ASSERT_GT(::waitpid(fotografaNelFiglio(0), nullptr, 0), 0);
+  const auto durata = std::max<long long>(
+      1, std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
+                                                               inizio)
+             .count());
+  std::mt19937 caso(20261212);
+  // Few enough that the pictures of those that finish stay under the limit.
+  for (int k = 1; k <= 16; ++k) {
+    const pid_t figlio = fotografaNelFiglio(k);
+    ASSERT_GE(figlio, 0);
+    // Mostly in its second half, where the picture and the project file are written.
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(durata / 3 + caso() % (durata - durata / 3 + durata / 4)));
+    ::kill(figlio, SIGKILL);
+    ::waitpid(figlio, nullptr, 0);
+  }
+  Progetto q = p;
+  NuovoProgetto(q);
+  ASSERT_TRUE(LeggiFile(q, p.NomeFile).Ok);
+  q.NomeFile = p.NomeFile;
+  q.DataOggi = p.DataOggi;
+  SegnaSalvato(q);
+  ASSERT_TRUE(SalvaIstantanea3D(q, ui, FotografoFinto(true), "110000"));
+  const auto [suDisco, elencate] = SuDiscoEElencate(q);
+  EXPECT_EQ(suDisco, elencate);
+  EXPECT_TRUE(Temporanei(d / "Solaio1_Data").empty());
+  EXPECT_TRUE(Temporanei(d).empty());
+}
+
+// Two snapshots stopped after writing their pictures: one before the project file listed its
+// picture, one after (just before naming it). The next snapshot removes the first picture and
+// names the second, which the file lists.
+TEST(Istantanea, UnaFotografiaFermataDopoLElencoPrendeIlSuoNome) {
+  const fs::path d = CartellaProva("ferme");
+  Progetto p = ProgettoSalvato(d);
+  InterfacciaFinta ui;
+  ASSERT_TRUE(SalvaIstantanea3D(p, ui, FotografoFinto(true), "090000"));
+  const fs::path dati = d / "Solaio1_Data";
+  const std::string nonElencata = "S20261212090100.BMP", elencata = "S20261212090200.BMP";
+  for (const std::string& nome : {nonElencata, elencata})
+    processo_figlio::EseguiNelFiglio(
+        [&] {
+          FileNuovoInSospeso bmp;
+          SalvaBMP3D((dati / nome).string(), Tinta(8, 6, 1, 2, 3), true, nullptr, 0, &bmp);
+          if (nome == elencata) {
+            Progetto q = p;
+            q.NomiImmagini.push_back(nome);
+            SalvaFile(q, q.NomeFile);
+          }
+          ::_exit(0);  // stopped: the picture is never named
+          return std::string();
+        },
+        false);
+  ASSERT_EQ(Temporanei(dati).size(), 2u);
+  EXPECT_FALSE(fs::exists(dati / elencata));
+  ASSERT_TRUE(SalvaIstantanea3D(p, ui, FotografoFinto(true), "090300"));
+  EXPECT_TRUE(Temporanei(dati).empty());
+  EXPECT_FALSE(fs::exists(dati / nonElencata));
+  EXPECT_EQ(fs::file_size(dati / elencata), DatiBMP(Tinta(8, 6, 1, 2, 3)).size());
+  EXPECT_EQ(p.NomiImmagini, (std::vector<std::string>{"S20261212090000.BMP", elencata,
+                                                      "S20261212090300.BMP"}));
+  const auto [suDisco, elencate] = SuDiscoEElencate(p);
+  EXPECT_EQ(suDisco, elencate);
 }
 
 // The core refuses the 21st picture as the window does: nothing rendered, written or listed.

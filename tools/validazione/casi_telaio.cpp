@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/frame/combinazioni.h"
 #include "analysis/frame/costruzione_modello.h"
 #include "analysis/frame/interrogazioni.h"
 #include "analysis/frame/modello_telaio.h"
+#include "analysis/frame/risolvi_cmb.h"
+#include "analysis/frame/risultati_modello.h"
 #include "analysis/frame/soluzione.h"
 #include "casi_gruppi.h"
 #include "model/cliente_carichi.h"
 #include "model/componenti_carico.h"
 #include "model/geometria.h"
 #include "model/stato.h"
-#include "report/risolvi_cmb.h"
 
 namespace {
 
@@ -29,7 +31,8 @@ struct Vincolo {
   int nodo, rotazione, y, x;
 };
 
-// Spans of length L along X, nodes every L/2, loaded by q downwards on every element, solved.
+// Spans of length L along X, nodes every L/2, loaded by q downwards on every element, solved: the
+// solution is its combination 0.
 ModelloTelaio Trave(int campate, const std::vector<Vincolo>& vincoli) {
   ModelloTelaio m;
   const int mat = TrovaMateriale(m, static_cast<float>(E), 0, 2500, "C25/30");
@@ -41,6 +44,7 @@ ModelloTelaio Trave(int campate, const std::vector<Vincolo>& vincoli) {
   // Element loads hold the opposite of the action: +q across the axis pushes along -y'.
   for (AstaTelaio& a : m.Aste) a.Q2 = static_cast<float>(q);
   RisolviTelaio(m);
+  CombinazioneDaSoluzione(m, "q");
   return m;
 }
 
@@ -49,14 +53,14 @@ ModelloTelaio Trave(int campate, const std::vector<Vincolo>& vincoli) {
 ConfrontoValidazione Momento(const ModelloTelaio& m, const std::string& dove, const std::string& formula,
                              double riferimento, int asta, double x) {
   return Relativa("Momento " + dove, formula, "daN cm", riferimento,
-                  -SollecitazioniInX(m, asta, static_cast<float>(x)).M, kRel, 1);
+                  -SollecitazioniInX(m, 0, asta, static_cast<float>(x)).M, kRel, 1);
 }
 // Support reaction at a node, upwards: the jump of the shear across it.
 ConfrontoValidazione Reazione(const ModelloTelaio& m, const std::string& nome, const std::string& formula,
                               double riferimento, int nodo) {
   double r = 0;
-  if (nodo < m.NumAste()) r += SollecitazioniInX(m, nodo, 0).V;
-  if (nodo > 0) r -= SollecitazioniInX(m, nodo - 1, static_cast<float>(L / 2)).V;
+  if (nodo < m.NumAste()) r += SollecitazioniInX(m, 0, nodo, 0).V;
+  if (nodo > 0) r -= SollecitazioniInX(m, 0, nodo - 1, static_cast<float>(L / 2)).V;
   return Relativa("Reazione in " + nome, formula, "daN", riferimento, r, kRel, 2);
 }
 // Downward deflection at midspan of the first span (node 1), cm.
@@ -87,10 +91,8 @@ ModelloRisolto ModelloDellaRelazione(Progetto& p, StatoOpera stato, TipoModello 
   RisolviCMB(m, p, stato, modello);
   ModelloRisolto r;
   r.L = m.NumAste() > 0 ? m.Aste[0].L : std::nan("");
-  CaricaCombinazione(m, 0);
-  r.g = InviluppoAsta(m, 0);
-  CaricaCombinazione(m, 1);
-  MaxVerif(InviluppoAsta(m, 0), r.g);
+  r.g = InviluppoAsta(m, 0, 0);
+  MaxVerif(InviluppoAsta(m, 1, 0), r.g);
   return r;
 }
 
@@ -293,8 +295,8 @@ CasoValidazione TraveYMetodoC() {
                               : std::nan("");
   };
   double reazioni = std::nan("");
-  if (m.NumAste() == 3 && CaricaCombinazione(m, 0))
-    reazioni = std::fabs(SollecitazioniInX(m, 0, 0).V) + std::fabs(SollecitazioniInX(m, 2, m.Aste[2].L).V);
+  if (m.NumAste() == 3 && CombinazioneDisponibile(m, 0))
+    reazioni = std::fabs(SollecitazioniInX(m, 0, 0, 0).V) + std::fabs(SollecitazioniInX(m, 0, 2, m.Aste[2].L).V);
   return {"Telaio piano",
           "Trave in direzione Y del metodo C: carichi di ogni tratto",
           "Trave " + Cifra(bY, 0) + " x " + Cifra(s.CordY.Altezza, 0) + " cm (S = " + Cifra(S, 2) +

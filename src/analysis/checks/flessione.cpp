@@ -51,9 +51,9 @@ RisultatoNM VerifNM(const MaterialiVerif& m, const sezioni::SezionePoligonale& s
   const float Med = static_cast<float>(std::hypot(MxkNm, MykNm));
   const float Mu = ok ? static_cast<float>(std::hypot(r.MRx, r.MRy)) : 0.0f;
   RisultatoNM e;
-  e.rapporto = Mu > 0 ? Med / Mu : 99999;
+  e.rapporto = Mu > 0 ? Med / Mu : RapportoNonVerificabile;
   e.Mu = ok ? static_cast<float>(r.MRx * 10000) : 0.0f;
-  e.verificato = Mu > 0 && !(e.rapporto > 1);
+  e.verificato = Mu > 0 && RapportoVerificato(e.rapporto);
   return e;
 }
 

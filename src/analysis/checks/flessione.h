@@ -14,7 +14,7 @@ sezioni::SezionePoligonale SuBaricentro(const sezioni::SezionePoligonale& s);
 // The resisting moment of one section under one action.
 struct RisultatoNM {
   float Mu = 0;        // daN cm, resisting moment about x with its sign; 0 when N is out of range
-  float rapporto = 0;  // Med / Mu; 99999 without a resisting moment
+  float rapporto = 0;  // Med / Mu; RapportoNonVerificabile without a resisting moment
   bool verificato = false;
 };
 
@@ -41,6 +41,12 @@ RigaFlessione FlessioneInX(const Progetto& p, Famiglia fam, const sezioni::Sezio
 struct VerificaFlessione {
   bool NM = false;  // a pitched slab: the N-M check at constant axial force
   std::vector<RigaFlessione> righe;
+  // Every section satisfied.
+  bool Verificata() const {
+    for (const RigaFlessione& r : righe)
+      if (!r.esito.verificato) return false;
+    return true;
+  }
 };
 
 // The section of largest positive moment (Mpos, Npos at xpos) and of most negative moment (Mneg,

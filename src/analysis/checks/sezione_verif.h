@@ -16,6 +16,14 @@ struct EsitoVerif {
   std::string messaggio;
 };
 
+// The ratio a check gives a member it cannot check (no resistance to compare with): printed, and
+// never within the limit.
+inline constexpr float RapportoNonVerificabile = 99999;
+
+// The verdict of every demand/resistance ratio and interaction sum, decided where the check is
+// made: satisfied within 1. A ratio that is not a number is not satisfied.
+constexpr bool RapportoVerificato(double rapporto) { return rapporto <= 1; }
+
 // The most bars a section description holds.
 constexpr int MaxBarreSezione = 41;
 

@@ -10,9 +10,6 @@
 
 namespace {
 
-// Ratio printed for a member that has no resistance to compare with.
-constexpr float RapportoNonVerificabile = 99999;
-
 // Steel on one side of the joist section and the effective depth to its centroid (cm).
 struct Tesa {
   float As = 0;  // cm2
@@ -103,6 +100,7 @@ RisultatoTaglio ResTaglioStaffe(const Progetto& p, StatoOpera stato, Direzione d
   r.VRsd = static_cast<float>(0.9 * d * (2.0 * Asw / s) * fyd * cot);
   r.VRcd = static_cast<float>(0.9 * d * T.Base * ac * 0.5 * fcd / (1 / cot + cot));
   r.rapporto = std::abs(Ved / std::min(r.VRsd, r.VRcd));
+  r.verificato = RapportoVerificato(r.rapporto);
   return r;
 }
 
@@ -112,6 +110,7 @@ VerificaTaglioTravetto TaglioTravetto(const Progetto& p, Famiglia fam, float Ved
   r.Ved = Ved;
   r.VRcd = VRdTravetto(p, fam, x, Med);
   r.rapporto = r.VRcd > 0 ? std::abs(Ved / r.VRcd) : RapportoNonVerificabile;
+  r.verificato = RapportoVerificato(r.rapporto);
   return r;
 }
 

@@ -25,7 +25,8 @@ struct VerificaTaglioTravetto {
   float x = 0;         // cm
   float Ved = 0;       // daN
   float VRcd = 0;      // daN
-  float rapporto = 0;  // |Ved| / VRcd; 99999 without a resistance
+  float rapporto = 0;  // |Ved| / VRcd; RapportoNonVerificabile without a resistance
+  bool verificato = false;
 };
 VerificaTaglioTravetto TaglioTravetto(const Progetto& p, Famiglia fam, float Ved, float x, float Med = 0);
 
@@ -41,7 +42,8 @@ struct RisultatoTaglio {
   float cot = 0;       // cot theta used, within 1 .. 2.5
   float VRsd = 0;      // daN, stirrups
   float VRcd = 0;      // daN, concrete struts
-  float rapporto = 0;  // |Ved| / min(VRsd, VRcd); 99999 when the member cannot be checked
+  float rapporto = 0;  // |Ved| / min(VRsd, VRcd); RapportoNonVerificabile when the member cannot be checked
+  bool verificato = false;
 };
 
 // cot theta balances VRsd and VRcd, limited to 1 .. 2.5 (NTC 2018 (4.1.25) to (4.1.27)), for the

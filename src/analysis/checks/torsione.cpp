@@ -10,18 +10,28 @@
 
 namespace {
 
-constexpr double RapportoNonVerificabile = 99999;
-
 // Distance from a face to the centre of the longitudinal bars (cm).
 double DistanzaBarre(const DatiCordolo& T) {
   return T.DiamStaffe * 0.1 + T.Copriferro + T.DiamFerri * 0.05;
+}
+
+RisultatoTorsione Verdetti(RisultatoTorsione r) {
+  r.verificatoVRsd = RapportoVerificato(r.rVRsd);
+  r.verificatoTRsd = RapportoVerificato(r.rTRsd);
+  r.verificatoVRcd = RapportoVerificato(r.rVRcd);
+  r.verificatoTRcd = RapportoVerificato(r.rTRcd);
+  r.verificatoFerri = RapportoVerificato(r.sommaFerri);
+  r.verificatoCls = RapportoVerificato(r.sommaCls);
+  r.verificatoLong = RapportoVerificato(r.rTRld);
+  r.verificato = r.esito.ok && r.verificatoFerri && r.verificatoCls && r.verificatoLong;
+  return r;
 }
 
 RisultatoTorsione NonVerificabile(RisultatoTorsione r, const std::string& messaggio) {
   r.esito = {false, messaggio};
   r.rTRsd = r.rVRsd = r.rTRcd = r.rVRcd = RapportoNonVerificabile;
   r.sommaFerri = r.sommaCls = r.sommaMax = r.rTRld = RapportoNonVerificabile;
-  return r;
+  return Verdetti(r);
 }
 
 }  // namespace
@@ -96,5 +106,5 @@ RisultatoTorsione VerifTaglioTorsione(const Progetto& p, StatoOpera stato, doubl
   r.AreaLong = (T.NFerriSup + T.NFerriInf) * static_cast<double>(AreaFerro(T.DiamFerri));
   r.TRld = r.cot > 0 ? 2 * g.Ak * (r.AreaLong / g.Uk) * fyd / r.cot : 0;
   r.rTRld = r.TRld > 0 ? Tt / r.TRld : (Tt > 0 ? RapportoNonVerificabile : 0);
-  return r;
+  return Verdetti(r);
 }

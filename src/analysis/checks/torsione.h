@@ -38,9 +38,15 @@ struct RisultatoTorsione {
   double AreaLong = 0;     // cm2, sum Al: every longitudinal bar of the trimmer
   double TRld = 0;         // daN cm
   double rTRld = 0;        // Ted / TRld
+  // The verdicts, decided here once: each ratio and each sum within 1.
+  bool verificatoVRsd = false, verificatoTRsd = false, verificatoVRcd = false, verificatoTRcd = false;
+  bool verificatoFerri = false;  // the stirrups' sum
+  bool verificatoCls = false;    // the concrete's sum
+  bool verificatoLong = false;   // the longitudinal bars
+  bool verificato = false;       // both sums and the longitudinal bars
 };
 
 // The check of CordX of Stato(stato), with that state's material set. A member that cannot be
-// checked (no stirrup spacing, no hollow core) returns its message and sums and ratios of 99999,
-// which the table prints "N.V.".
+// checked (no stirrup spacing, no hollow core) returns its message and sums and ratios of
+// RapportoNonVerificabile, not satisfied.
 RisultatoTorsione VerifTaglioTorsione(const Progetto& p, StatoOpera stato, double Ved, double Ted);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -65,10 +66,12 @@ void RigidezzaAsta(const ModelloTelaio& m, int asta, MatriceAsta& k) {
   k[21] = k[12];
 }
 
-void ForzeIncastro(const ModelloTelaio& m, int asta, VettoreAsta& f) {
-  const AstaTelaio& el = Asta(m, asta);
+namespace {
+
+// Fixed-end forces of the element under the distributed loads q1 (along) and q2 (across).
+void ForzeIncastroCarichi(const AstaTelaio& el, float q1, float q2, VettoreAsta& f) {
   const double L = el.L, s = el.Sen, c = el.Cos;
-  const double A = L * el.Q2 / 2.0, B = L * el.Q1 / 2.0;
+  const double A = L * q2 / 2.0, B = L * q1 / 2.0;
   f[0] = 0;
   f[1] = -A * L / 6.0;  // -Q2 L^2 / 12
   f[2] = B * s + A * c;
@@ -78,13 +81,15 @@ void ForzeIncastro(const ModelloTelaio& m, int asta, VettoreAsta& f) {
   f[6] = f[3];
 }
 
-void ForzeEstremitaAsta(const ModelloTelaio& m, int asta, VettoreAsta& f) {
+// End forces in global axes for the displacements u (per DOF) and the loads q1, q2.
+void ForzeEstremita(const ModelloTelaio& m, int asta, const std::vector<double>& spostamenti, float q1,
+                    float q2, VettoreAsta& f) {
   VettoreAsta u{};
-  for (int k = 1; k <= 6; ++k) u[k] = m.Spostamenti.at(static_cast<size_t>(GradoGlobale(m, asta, k)));
+  for (int k = 1; k <= 6; ++k) u[k] = spostamenti.at(static_cast<size_t>(GradoGlobale(m, asta, k)));
   MatriceAsta K;
   RigidezzaAsta(m, asta, K);
   VettoreAsta f0;
-  ForzeIncastro(m, asta, f0);
+  ForzeIncastroCarichi(Asta(m, asta), q1, q2, f0);
   f[0] = 0;
   for (int i = 1; i <= 6; ++i) {
     double somma = 0;
@@ -93,10 +98,8 @@ void ForzeEstremitaAsta(const ModelloTelaio& m, int asta, VettoreAsta& f) {
   }
 }
 
-void ForzeLocaliAsta(const ModelloTelaio& m, int asta, VettoreAsta& fl) {
-  VettoreAsta f;
-  ForzeEstremitaAsta(m, asta, f);
-  const AstaTelaio& el = Asta(m, asta);
+// Global end forces turned into the element's axes.
+void InAssiLocali(const AstaTelaio& el, const VettoreAsta& f, VettoreAsta& fl) {
   const double s = el.Sen, c = el.Cos;
   fl[0] = 0;
   fl[1] = f[1];
@@ -105,6 +108,31 @@ void ForzeLocaliAsta(const ModelloTelaio& m, int asta, VettoreAsta& fl) {
   fl[4] = f[4];
   fl[5] = c * f[5] - s * f[6];
   fl[6] = s * f[5] + c * f[6];
+}
+
+}  // namespace
+
+void ForzeIncastro(const ModelloTelaio& m, int asta, VettoreAsta& f) {
+  const AstaTelaio& el = Asta(m, asta);
+  ForzeIncastroCarichi(el, el.Q1, el.Q2, f);
+}
+
+void ForzeEstremitaAsta(const ModelloTelaio& m, int asta, VettoreAsta& f) {
+  const AstaTelaio& el = Asta(m, asta);
+  ForzeEstremita(m, asta, m.Spostamenti, el.Q1, el.Q2, f);
+}
+
+void ForzeLocaliAsta(const ModelloTelaio& m, int asta, VettoreAsta& fl) {
+  VettoreAsta f;
+  ForzeEstremitaAsta(m, asta, f);
+  InAssiLocali(Asta(m, asta), f, fl);
+}
+
+void ForzeLocaliCombinazione(const ModelloTelaio& m, const CombinazioneCarico& k, int asta, VettoreAsta& fl) {
+  const size_t e = static_cast<size_t>(asta);
+  VettoreAsta f;
+  ForzeEstremita(m, asta, k.SpostComb, k.Q1.at(e), k.Q2.at(e), f);
+  InAssiLocali(Asta(m, asta), f, fl);
 }
 
 double MomentoInizioAsta(const ModelloTelaio& m, int asta) {

@@ -24,6 +24,8 @@ void ForzeIncastro(const ModelloTelaio& m, int asta, VettoreAsta& f);
 void ForzeEstremitaAsta(const ModelloTelaio& m, int asta, VettoreAsta& f);
 // End forces in local axes: (M_I, V_I, N_I, M_J, V_J, N_J).
 void ForzeLocaliAsta(const ModelloTelaio& m, int asta, VettoreAsta& f);
+// The same for combination k: its displacements and its element loads, the model untouched.
+void ForzeLocaliCombinazione(const ModelloTelaio& m, const CombinazioneCarico& k, int asta, VettoreAsta& f);
 // End moment at the element's start (element 1 of the local end forces).
 double MomentoInizioAsta(const ModelloTelaio& m, int asta);
 // End moment at the element's end (element 4 of the local end forces).

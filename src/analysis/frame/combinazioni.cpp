@@ -64,3 +64,17 @@ void CombinaRisultati2(ModelloTelaio& m, int cmb, const std::string& nome) {
   CombinaCarichi(m, cmb, nome);
   CombinaVettori(m, cmb, true);
 }
+
+int CombinazioneDaSoluzione(ModelloTelaio& m, const std::string& nome, bool convergente) {
+  CombinazioneCarico k;
+  k.Nome = nome;
+  for (const AstaTelaio& a : m.Aste) {
+    k.Q1.push_back(a.Q1);
+    k.Q2.push_back(a.Q2);
+  }
+  k.SpostComb = m.Spostamenti;
+  k.ForzeComb = m.Forze;
+  k.Convergente = convergente;
+  m.Combinazioni.push_back(std::move(k));
+  return m.NumCombinazioni() - 1;
+}

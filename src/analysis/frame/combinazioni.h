@@ -17,3 +17,7 @@ void CombinaCarichi(ModelloTelaio& m, int cmb, const std::string& nome);
 void CombinaRisultati1(ModelloTelaio& m, int cmb, const std::string& nome);
 // CombinaCarichi, then the factored sum of the variant-1 displacements and forces.
 void CombinaRisultati2(ModelloTelaio& m, int cmb, const std::string& nome);
+// Keeps the solution the model holds now (its element loads and working vectors, one load case
+// solved on its own) as a further combination named `nome`, so that it is asked as any
+// combination is; returns its index.
+int CombinazioneDaSoluzione(ModelloTelaio& m, const std::string& nome, bool convergente = true);

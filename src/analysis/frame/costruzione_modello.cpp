@@ -107,6 +107,11 @@ bool ModelloValido(TipoModello modello) {
   }
 }
 
+bool ModelloInPiano(const Progetto& p, TipoModello modello) {
+  return std::fabs(AngoloFaldaEffettivo(p)) < 0.01f || modello == TipoModello::TraveX ||
+         modello == TipoModello::TravettoSecondario;
+}
+
 void PreparaModello(ModelloTelaio& m, const Progetto& p, StatoOpera stato) {
   CreaSezioni(m, p, stato);
   CreaMateriali(m, p, stato);
@@ -166,9 +171,7 @@ RisultatoModello CostruisciModello(ModelloTelaio& m, const Progetto& p, const Co
   m.LunghezzaModello = 0;
   m.QuotaMediaModello = 0;
   float c = 1, s = 0;
-  const bool piano =
-      std::fabs(AngoloFaldaEffettivo(p)) < 0.01f || modello == TipoModello::TraveX ||
-      modello == TipoModello::TravettoSecondario;
+  const bool piano = ModelloInPiano(p, modello);
   if (!piano) SenCosFalda(p, c, s);
   for (const Segmento& seg : segmenti) {
     const float x1 = m.LunghezzaModello, x2 = x1 + seg.L;

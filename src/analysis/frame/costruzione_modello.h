@@ -13,6 +13,11 @@ struct Progetto;
 // Whether the builder knows the model type (every named type but Nessuno).
 bool ModelloValido(TipoModello modello);
 
+// Whether model `modello` is laid level: on a floor or a flat roof (a pitch below 0.01 degrees)
+// every model, on a pitched roof the members along X and the secondary joists, which run level
+// across the slope.
+bool ModelloInPiano(const Progetto& p, TipoModello modello);
+
 // Outcome of building a model; when Valido is false the store is left as it was.
 struct RisultatoModello {
   bool Valido = true;

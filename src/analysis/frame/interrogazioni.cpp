@@ -9,13 +9,25 @@
 
 namespace {
 
-// Local end forces rounded to single precision, as they are compared and printed.
-std::array<float, 7> Forze(const ModelloTelaio& m, int asta) {
-  VettoreAsta f;
-  ForzeLocaliAsta(m, asta, f);
+// Local end forces of combination cmb rounded to single precision, as they are compared and
+// printed; zero when the combination is not available.
+std::array<float, 7> Forze(const ModelloTelaio& m, int cmb, int asta) {
   std::array<float, 7> r{};
+  if (!CombinazioneDisponibile(m, cmb)) return r;
+  VettoreAsta f;
+  ForzeLocaliCombinazione(m, m.Combinazioni[static_cast<size_t>(cmb)], asta, f);
   for (int k = 1; k <= 6; ++k) r[static_cast<size_t>(k)] = static_cast<float>(f[static_cast<size_t>(k)]);
   return r;
+}
+
+// Element loads of combination cmb (daN/cm); zero when it is not available.
+float Q1(const ModelloTelaio& m, int cmb, int asta) {
+  return CombinazioneDisponibile(m, cmb) ? m.Combinazioni[static_cast<size_t>(cmb)].Q1.at(static_cast<size_t>(asta))
+                                         : 0.0f;
+}
+float Q2(const ModelloTelaio& m, int cmb, int asta) {
+  return CombinazioneDisponibile(m, cmb) ? m.Combinazioni[static_cast<size_t>(cmb)].Q2.at(static_cast<size_t>(asta))
+                                         : 0.0f;
 }
 
 float Momento(const std::array<float, 7>& F, float q2, float x) {
@@ -32,21 +44,12 @@ float AscissaInterna(const std::array<float, 7>& F, float q2, float L) {
 
 }  // namespace
 
-bool CaricaCombinazione(ModelloTelaio& m, int cmb) {
+bool CombinazioneDisponibile(const ModelloTelaio& m, int cmb) {
   if (cmb < 0 || cmb >= m.NumCombinazioni()) return false;
   const CombinazioneCarico& k = m.Combinazioni[static_cast<size_t>(cmb)];
   const size_t na = static_cast<size_t>(m.NumAste()), ng = static_cast<size_t>(m.NumGradi() + 1);
-  // A combination formed for another model would load loads and displacements that do not fit.
-  if (k.Q1.size() != na || k.Q2.size() != na || k.SpostComb.size() != ng ||
-      k.ForzeComb.size() != ng)
-    return false;
-  for (size_t e = 0; e < na; ++e) {
-    m.Aste[e].Q1 = k.Q1[e];
-    m.Aste[e].Q2 = k.Q2[e];
-  }
-  m.Spostamenti = k.SpostComb;
-  m.Forze = k.ForzeComb;
-  return true;
+  // A combination formed for another model holds loads and displacements that do not fit.
+  return k.Q1.size() == na && k.Q2.size() == na && k.SpostComb.size() == ng && k.ForzeComb.size() == ng;
 }
 
 bool CombinazioneConvergente(const ModelloTelaio& m, int cmb) {
@@ -54,32 +57,32 @@ bool CombinazioneConvergente(const ModelloTelaio& m, int cmb) {
          m.Combinazioni[static_cast<size_t>(cmb)].Convergente;
 }
 
-Sollecitazioni SollecitazioniInX(const ModelloTelaio& m, int asta, float x) {
-  const std::array<float, 7> F = Forze(m, asta);
-  const AstaTelaio& a = m.Aste.at(static_cast<size_t>(asta));
+Sollecitazioni SollecitazioniInX(const ModelloTelaio& m, int cmb, int asta, float x) {
+  const std::array<float, 7> F = Forze(m, cmb, asta);
+  const float q1 = Q1(m, cmb, asta), q2 = Q2(m, cmb, asta);
   Sollecitazioni s;
-  s.M = Momento(F, a.Q2, x);
-  s.N = F[3] - a.Q1 * x;
-  s.V = F[2] - a.Q2 * x;
+  s.M = Momento(F, q2, x);
+  s.N = F[3] - q1 * x;
+  s.V = F[2] - q2 * x;
   return s;
 }
 
-float AscissaTaglioNullo(const ModelloTelaio& m, int asta) {
+float AscissaTaglioNullo(const ModelloTelaio& m, int cmb, int asta) {
   const AstaTelaio& a = m.Aste.at(static_cast<size_t>(asta));
-  return AscissaInterna(Forze(m, asta), a.Q2, a.L);
+  return AscissaInterna(Forze(m, cmb, asta), Q2(m, cmb, asta), a.L);
 }
 
-ValoriGoverno InviluppoAsta(const ModelloTelaio& m, int asta) {
-  const std::array<float, 7> F = Forze(m, asta);
-  const AstaTelaio& a = m.Aste.at(static_cast<size_t>(asta));
-  const float L = a.L;
+ValoriGoverno InviluppoAsta(const ModelloTelaio& m, int cmb, int asta) {
+  const std::array<float, 7> F = Forze(m, cmb, asta);
+  const float L = m.Aste.at(static_cast<size_t>(asta)).L;
+  const float q1 = Q1(m, cmb, asta), q2 = Q2(m, cmb, asta);
   ValoriGoverno g;
-  const float x0 = AscissaInterna(F, a.Q2, L);
+  const float x0 = AscissaInterna(F, q2, L);
   if (x0 > 0) {
     // The companion axial force is -N at the extreme's own abscissa, as at the ends
     // (-F3 = -N(0), F6 = -N(L)).
-    const float m0 = Momento(F, a.Q2, x0);
-    const float n0 = -(F[3] - a.Q1 * x0);
+    const float m0 = Momento(F, q2, x0);
+    const float n0 = -(F[3] - q1 * x0);
     if (m0 > 0) {
       g.MMax = m0;
       g.NMMax = n0;
@@ -124,27 +127,27 @@ ValoriGoverno InviluppoAsta(const ModelloTelaio& m, int asta) {
   return g;
 }
 
-float MaxSollecitazione(const ModelloTelaio& m) {
+float MaxSollecitazione(const ModelloTelaio& m, int cmb) {
   if (m.NumAste() < 2) return 0;  // no second segment: no junction with a transverse trimmer
-  const std::array<float, 7> F = Forze(m, 1);
+  const std::array<float, 7> F = Forze(m, cmb, 1);
   return std::fabs(F[1]) < std::fabs(F[4]) ? -F[4] : F[1];
 }
 
-float TaglioCordoloTrasversale(const ModelloTelaio& m, const Progetto& p, StatoOpera stato) {
+float TaglioCordoloTrasversale(const ModelloTelaio& m, int cmb, const Progetto& p, StatoOpera stato) {
   if (!StatoNoto(stato)) return 0;
   const GeometriaStato g = GeometriaDelloStato(p, stato);
   const bool prima = g.SolaioPrimaY, dopo = g.SolaioDopoY;
   if (prima) {
     if (m.NumAste() < 2) return 0;  // the slab before has no stretch to meet
-    float t = std::fabs(Forze(m, 0)[5]);
+    float t = std::fabs(Forze(m, cmb, 0)[5]);
     if (dopo && m.NumAste() > 2) {
-      const float t2 = std::fabs(Forze(m, 2)[2]);
+      const float t2 = std::fabs(Forze(m, cmb, 2)[2]);
       if (t2 > t) t = t2;
     }
     return t;
   }
   if (m.NumAste() < 2) return 0;
-  return std::fabs(Forze(m, 1)[2]);
+  return std::fabs(Forze(m, cmb, 1)[2]);
 }
 
 float RigidezzaSerie(std::span<const float> K, int n) {
@@ -159,7 +162,7 @@ float RigidezzaSerie(std::span<const float> K, int n) {
   return s != 0 ? static_cast<float>(1.0 / s) : 0.0f;
 }
 
-DatiDiagrammi DatiDiagrammiModello(ModelloTelaio& m, const Progetto& p) {
+DatiDiagrammi DatiDiagrammiModello(const ModelloTelaio& m, const Progetto& p) {
   DatiDiagrammi d;
   d.LunghezzaModello = m.LunghezzaModello;
   d.QuotaMediaModello = m.QuotaMediaModello;
@@ -167,7 +170,7 @@ DatiDiagrammi DatiDiagrammiModello(ModelloTelaio& m, const Progetto& p) {
   d.AngoloFalda = AngoloFaldaEffettivo(p);
   for (int cmb = 0; cmb < m.NumCombinazioni(); ++cmb) {
     std::vector<AstaDiagramma> aste;
-    if (CaricaCombinazione(m, cmb)) {
+    if (CombinazioneDisponibile(m, cmb)) {
       for (int e = 0; e < m.NumAste(); ++e) {
         const AstaTelaio& a = m.Aste[static_cast<size_t>(e)];
         AstaDiagramma ad;
@@ -178,8 +181,8 @@ DatiDiagrammi DatiDiagrammiModello(ModelloTelaio& m, const Progetto& p) {
         ad.XJ = m.Nodi[static_cast<size_t>(a.NodoJ)].X;
         ad.YJ = m.Nodi[static_cast<size_t>(a.NodoJ)].Y;
         ad.L = a.L;
-        ad.Q2 = a.Q2;
-        ad.F = Forze(m, e);
+        ad.Q2 = Q2(m, cmb, e);
+        ad.F = Forze(m, cmb, e);
         aste.push_back(ad);
       }
     }

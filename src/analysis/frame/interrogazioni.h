@@ -30,28 +30,31 @@ struct ValoriGoverno {
   float xV = 0;     // cm
 };
 
-// Loads combination cmb into the element loads and the working vectors; false (and nothing
-// changed) when the combination does not exist. The queries answer for the last one loaded.
-bool CaricaCombinazione(ModelloTelaio& m, int cmb);
+// Whether combination cmb exists and was formed for this model (its loads and vectors fit).
+bool CombinazioneDisponibile(const ModelloTelaio& m, int cmb);
 // Whether combination cmb exists and rests on converged solutions only.
 bool CombinazioneConvergente(const ModelloTelaio& m, int cmb);
+
+// The queries read the solution of combination cmb, as results are asked of a named combination,
+// and leave the model as it is. A combination that is not available gives zero forces.
+
 // M, N, V at abscissa x (cm from the start node, not limited to the element).
-Sollecitazioni SollecitazioniInX(const ModelloTelaio& m, int asta, float x);
+Sollecitazioni SollecitazioniInX(const ModelloTelaio& m, int cmb, int asta, float x);
 // Abscissa where the shear vanishes strictly inside the element, or 0 (also without
 // transverse load).
-float AscissaTaglioNullo(const ModelloTelaio& m, int asta);
+float AscissaTaglioNullo(const ModelloTelaio& m, int cmb, int asta);
 // Extreme moments with their companion axial force and abscissa, and the end shear of largest
 // magnitude; an interior extreme carries the axial force at its own abscissa.
-ValoriGoverno InviluppoAsta(const ModelloTelaio& m, int asta);
+ValoriGoverno InviluppoAsta(const ModelloTelaio& m, int cmb, int asta);
 // End moment of larger magnitude of the model's second element (F1, or -F4), the torsion handed
 // to the transverse trimmer; 0 for a model of a single element.
-float MaxSollecitazione(const ModelloTelaio& m);
+float MaxSollecitazione(const ModelloTelaio& m, int cmb);
 // Transverse force (>= 0) that the slab parts pass to the transverse trimmer at the junctions
 // with the stretch along the opening, for state `stato`; 0 when the model has no such junction.
-float TaglioCordoloTrasversale(const ModelloTelaio& m, const Progetto& p, StatoOpera stato);
+float TaglioCordoloTrasversale(const ModelloTelaio& m, int cmb, const Progetto& p, StatoOpera stato);
 // Series stiffness 1/(1/K0 + ... + 1/K(n-1)) of the first n values; 0 for n < 1 or a part of
 // zero stiffness.
 float RigidezzaSerie(std::span<const float> K, int n);
 // What the diagrams read of the model: geometry and the local end forces of every element in
-// each combination (loads each combination in turn, the last one stays loaded).
-DatiDiagrammi DatiDiagrammiModello(ModelloTelaio& m, const Progetto& p);
+// each combination (no element for a combination that is not available).
+DatiDiagrammi DatiDiagrammiModello(const ModelloTelaio& m, const Progetto& p);

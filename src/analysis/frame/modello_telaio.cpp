@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/codifica.h"
+#include "model/posizioni.h"
 
 namespace {
 
@@ -19,6 +20,12 @@ std::string NomeNormalizzato(const std::string& s) {
 
 // Differences are rounded to single precision before the tolerance test, as the values are stored.
 float Diff(float a, float b) { return std::fabs(static_cast<float>(a - b)); }
+
+// Two points closer than the slab's tolerance on positions in both coordinates are one place of the
+// frame: one node, and no element between them.
+bool StessoPunto(float x1, float y1, float x2, float y2) {
+  return Diff(x1, x2) < TolleranzaPosizioni && Diff(y1, y2) < TolleranzaPosizioni;
+}
 
 void ProprietaSezione(SezioneTelaio& s) {
   const auto& d = s.Dimensioni;
@@ -124,7 +131,7 @@ int TrovaSezione(ModelloTelaio& m, int forma, const std::array<float, 6>& dimens
 int AggiungiAsta(ModelloTelaio& m, float xi, float yi, float xj, float yj, int mat, int sez) {
   const double dx = static_cast<double>(xj) - xi, dy = static_cast<double>(yj) - yi;
   const float l = static_cast<float>(std::sqrt(dy * dy + dx * dx));
-  if (l <= 1e-5f) return -1;
+  if (StessoPunto(xi, yi, xj, yj)) return -1;
   AstaTelaio a;
   a.NodoI = TrovaNodo(m, xi, yi);
   a.NodoJ = TrovaNodo(m, xj, yj);
@@ -144,7 +151,7 @@ int AggiungiAsta(ModelloTelaio& m, float xi, float yi, float xj, float yj, int m
 int TrovaNodo(ModelloTelaio& m, float x, float y) {
   for (int i = 0; i < m.NumNodi(); ++i) {
     const NodoTelaio& n = m.Nodi[static_cast<size_t>(i)];
-    if (Diff(x, n.X) < 1e-5f && Diff(y, n.Y) < 1e-5f) return i;
+    if (StessoPunto(x, y, n.X, n.Y)) return i;
   }
   m.Nodi.push_back({x, y, {}});
   return m.NumNodi() - 1;

@@ -107,8 +107,11 @@ void ImpostaNodo(ModelloTelaio& m, int nodo, double f1, double f2, double f3, do
 void ImpostaVincoli(ModelloTelaio& m, int nodo, int vRot, int vY, int vX);
 int TrovaMateriale(ModelloTelaio& m, float ecm, float g, float peso, const std::string& nome);
 int TrovaSezione(ModelloTelaio& m, int forma, const std::array<float, 6>& dimensioni);
-// Index of the new element, or -1 when the two points are closer than 1e-5 (nothing is added).
+// Index of the new element, or -1 when its two ends are one place (TrovaNodo's rule; nothing is
+// added).
 int AggiungiAsta(ModelloTelaio& m, float xi, float yi, float xj, float yj, int mat, int sez);
+// The node at (x, y): an existing one closer than TolleranzaPosizioni in both coordinates, the
+// tolerance every comparison of slab positions uses, or a new one.
 int TrovaNodo(ModelloTelaio& m, float x, float y);
 // Direction of the segment from point 1 to point 2, in (-pi, pi].
 float AngoloSegmento(float x1, float y1, float x2, float y2);

@@ -1,24 +1,19 @@
-// The beam model solution of the report: merging governing values and solving both variants.
+// The solution of a state's model: merging governing values and solving both variants.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <string>
 #include <vector>
 
 #include "analysis/frame/costruzione_modello.h"
 #include "analysis/frame/interrogazioni.h"
+#include "analysis/frame/risolvi_cmb.h"
+#include "analysis/frame/risultati_modello.h"
 #include "analysis/frame/soluzione.h"
-#include "drawing/canvas_registra.h"
 #include "model/geometria.h"
 #include "model/stato.h"
-#include "report/risolvi_cmb.h"
-#include "../frame/progetto_prova.h"
-#include "../frame/telaio_prova.h"
-#ifdef CALBRIX_HAVE_CAIRO
-#include "drawing/canvas_cairo.h"
-#endif
+#include "progetto_prova.h"
+#include "telaio_prova.h"
 
 using namespace prova;
 
@@ -45,12 +40,12 @@ ModelloTelaio Modello(Progetto& p, StatoOpera stato, TipoModello modello) {
   return m;
 }
 
-// Governing values of one element over both combinations, as the report forms them.
-ValoriGoverno Governo(ModelloTelaio& m, int asta) {
-  EXPECT_TRUE(CaricaCombinazione(m, 0));
-  ValoriGoverno corrente = InviluppoAsta(m, asta);
-  EXPECT_TRUE(CaricaCombinazione(m, 1));
-  MaxVerif(InviluppoAsta(m, asta), corrente);
+// Governing values of one element over both combinations, as the checks take them.
+ValoriGoverno Governo(const ModelloTelaio& m, int asta) {
+  EXPECT_TRUE(CombinazioneDisponibile(m, 0));
+  EXPECT_TRUE(CombinazioneDisponibile(m, 1));
+  ValoriGoverno corrente = InviluppoAsta(m, 0, asta);
+  MaxVerif(InviluppoAsta(m, 1, asta), corrente);
   return corrente;
 }
 
@@ -198,7 +193,7 @@ TEST(RisolviCMB, DefaultPostOperamMethodBMatchesTheStaticsOfTheSpans) {
   };
   for (int cmb = 0; cmb < 2; ++cmb) {
     SCOPED_TRACE(cmb);
-    ASSERT_TRUE(CaricaCombinazione(m, cmb));
+    ASSERT_TRUE(CombinazioneDisponibile(m, cmb));
     struct Punto {
       int asta;
       double x;  // from the element's start
@@ -209,7 +204,7 @@ TEST(RisolviCMB, DefaultPostOperamMethodBMatchesTheStaticsOfTheSpans) {
                                       {2, a[2], Lt}};
     for (const Punto& k : punti) {
       SCOPED_TRACE(k.X);
-      EXPECT_NEAR(SollecitazioniInX(m, k.asta, static_cast<float>(k.x)).M, M(k.X), 1e-5 * M(Lt / 2));
+      EXPECT_NEAR(SollecitazioniInX(m, cmb, k.asta, static_cast<float>(k.x)).M, M(k.X), 1e-5 * M(Lt / 2));
     }
   }
   // The largest moment lies inside the stretch along the opening, where the shear
@@ -221,49 +216,6 @@ TEST(RisolviCMB, DefaultPostOperamMethodBMatchesTheStaticsOfTheSpans) {
   EXPECT_NEAR(g.xMMax, xs - x1, 1e-3);
   EXPECT_NEAR(g.MMax, M(xs), 1e-5 * M(xs));
 }
-
-TEST(RisolviCMB, DrawsBothCombinationsOnlyWhenAsked) {
-  Progetto p = ProgettoDiProva();
-  ModelloTelaio m = Modello(p, StatoOpera::Post, TipoModello::CordoloY);
-  CanvasRegistra tela(LarghezzaDiagrammi, AltezzaDiagrammi);
-  ASSERT_TRUE(RisolviCMB(m, p, StatoOpera::Post, TipoModello::CordoloY, &tela).Convergente);
-  std::vector<std::string> testi;
-  for (const auto& op : tela.DiTipo(TipoOperazione::Testo)) testi.push_back(op.Testo);
-  EXPECT_NE(std::find(testi.begin(), testi.end(), "Momento flettente"), testi.end());
-  EXPECT_NE(std::find(testi.begin(), testi.end(), "Taglio"), testi.end());
-  // Two curves per diagram, each segment hatched down to the axis in light grey.
-  EXPECT_FALSE(tela.DiTipo(TipoOperazione::Linea).empty());
-  ASSERT_FALSE(tela.Operazioni.empty());
-  EXPECT_EQ(tela.Operazioni.front().Tipo, TipoOperazione::Pulisci);
-  for (const auto& op : tela.Operazioni) {
-    EXPECT_TRUE(std::isfinite(op.X1) && std::isfinite(op.Y1));
-    EXPECT_TRUE(std::isfinite(op.X2) && std::isfinite(op.Y2));
-  }
-#ifdef CALBRIX_HAVE_CAIRO
-  CanvasCairo png(LarghezzaDiagrammi, AltezzaDiagrammi);
-  ModelloTelaio m2 = Modello(p, StatoOpera::Post, TipoModello::CordoloY);
-  ASSERT_TRUE(RisolviCMB(m2, p, StatoOpera::Post, TipoModello::CordoloY, &png).Convergente);
-  std::filesystem::create_directories(CALBRIX_ARTIFACTS);
-  std::string errore;
-  EXPECT_TRUE(png.SalvaPng(std::string(CALBRIX_ARTIFACTS) + "/diagrammi_post_metodo_B.png", errore))
-      << errore;
-#endif
-}
-
-#ifdef CALBRIX_HAVE_CAIRO
-// The ante-operam diagrams of the default project for people to look at: one joist over the
-// slab, partial fixity 0.25 and 0.75 at both ends, so the two moment curves differ.
-TEST(RisolviCMB, RendersTheDefaultAnteOperamDiagramsToPng) {
-  Progetto p = ProgettoDiProva();
-  ModelloTelaio m = Modello(p, StatoOpera::Ante, TipoModello::Travetto);
-  CanvasCairo png(LarghezzaDiagrammi, AltezzaDiagrammi, 2);
-  ASSERT_TRUE(RisolviCMB(m, p, StatoOpera::Ante, TipoModello::Travetto, &png).Convergente);
-  std::filesystem::create_directories(CALBRIX_ARTIFACTS);
-  std::string errore;
-  EXPECT_TRUE(png.SalvaPng(std::string(CALBRIX_ARTIFACTS) + "/diagrammi_ante.png", errore))
-      << errore;
-}
-#endif
 
 TEST(RisolviCMB, ReportsWhatCannotBeSolved) {
   Progetto p = ProgettoDiProva();

@@ -1,15 +1,10 @@
-// The beam model solution of the report: both restraint variants, combinations, diagrams, and
-// the merge of governing values.
-#include "report/risolvi_cmb.h"
-
-#include <cmath>
+// The solution of a state's model: both restraint variants, the load cases, the combinations.
+#include "analysis/frame/risolvi_cmb.h"
 
 #include "analysis/frame/combinazioni.h"
 #include "analysis/frame/costruzione_modello.h"
-#include "analysis/frame/diagrammi.h"
 #include "analysis/frame/incastro_parziale.h"
 #include "analysis/frame/soluzione.h"
-#include "drawing/canvas.h"
 
 namespace {
 
@@ -36,8 +31,7 @@ void RisolviVariante(ModelloTelaio& m, const Progetto& p, StatoOpera stato, Tipo
 
 }  // namespace
 
-RisultatoCMB RisolviCMB(ModelloTelaio& m, const Progetto& p, StatoOpera stato, TipoModello modello,
-                        Canvas* diagrammi) {
+RisultatoCMB RisolviCMB(ModelloTelaio& m, const Progetto& p, StatoOpera stato, TipoModello modello) {
   RisultatoCMB ris;
   CodiciVincolo(p, stato, modello, 1, ris.VincIniMax, ris.VincFinMax);
   CodiciVincolo(p, stato, modello, 0, ris.VincIniMin, ris.VincFinMin);
@@ -49,35 +43,5 @@ RisultatoCMB RisolviCMB(ModelloTelaio& m, const Progetto& p, StatoOpera stato, T
   RisolviVariante(m, p, stato, modello, ris.VincIniMax, ris.VincFinMax, true, ris);
   RisolviVariante(m, p, stato, modello, ris.VincIniMin, ris.VincFinMin, false, ris);
   CreaCombinazioniSLU(m, p);
-  if (diagrammi) {
-    const DatiDiagrammi dati = DatiDiagrammiModello(m, p);
-    // The picture starts blank so that a state drawn again shows one pair of curves.
-    diagrammi->Pulisci(QBColor(15));
-    Diagrammi d(*diagrammi, dati);
-    ScalaDiagrammi(d, 0, 1);
-    DisegnaMomento(d, 0, 1);
-    DisegnaTaglio(d, 0, 1);
-  }
   return ris;
-}
-
-void MaxVerif(const ValoriGoverno& c, ValoriGoverno& r) {
-  const bool sostituisciMax = std::fabs(r.MMax - c.MMax) < 1e-5f ? c.NMMax > r.NMMax
-                                                                 : c.MMax > r.MMax;
-  if (sostituisciMax) {
-    r.MMax = c.MMax;
-    r.xMMax = c.xMMax;
-    r.NMMax = c.NMMax;
-  }
-  const bool sostituisciMin = std::fabs(r.MMin - c.MMin) < 1e-5f ? c.NMMin > r.NMMin
-                                                                 : c.MMin < r.MMin;
-  if (sostituisciMin) {
-    r.MMin = c.MMin;
-    r.xMMin = c.xMMin;
-    r.NMMin = c.NMMin;
-  }
-  if (std::fabs(c.V) > std::fabs(r.V)) {
-    r.V = c.V;
-    r.xV = c.xV;
-  }
 }
