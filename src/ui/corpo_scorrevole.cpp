@@ -86,29 +86,39 @@ wxScrolledWindow* NuovoCorpo(wxDialog& dialogo) {
   return corpo;
 }
 
-void MostraNelCorpo(wxScrolledWindow& corpo, const wxWindow& finestra) {
-  if (!corpo.IsDescendant(const_cast<wxWindow*>(&finestra))) return;
-  int passoX = 0, passoY = 0;
-  corpo.GetScrollPixelsPerUnit(&passoX, &passoY);
-  if (passoY <= 0) return;
-  // Where the control lies in the body's whole area, with a little air around it.
-  const int aria = corpo.FromDIP(6);
-  const wxPoint inVista = corpo.ScreenToClient(finestra.GetScreenPosition());
-  const int cima = corpo.CalcUnscrolledPosition(inVista).y - aria;
-  const int fondo = cima + finestra.GetSize().y + 2 * aria;
-  const int vista = corpo.CalcUnscrolledPosition(wxPoint(0, 0)).y;
-  const int alto = corpo.GetClientSize().y;
+namespace {
+
+// The first unit of the view along one axis that shows [cima, fondo] of the whole area, the
+// view's length being alto and its current first pixel vista; the top wins when both ends
+// cannot be seen at once. Up rounds down, down rounds up, so that the whole control is in view.
+int UnitaInVista(int cima, int fondo, int vista, int alto, int passo) {
   int nuova = vista;
   if (cima < vista) {
     nuova = cima;
   } else if (fondo > vista + alto) {
-    // The bottom in view, but never at the expense of the top.
     nuova = std::min(cima, fondo - alto);
   }
-  if (nuova == vista) return;
-  const int x = corpo.GetViewStart().x;
-  // Up rounds down, down rounds up, so that the whole control is in view.
-  corpo.Scroll(x, nuova < vista ? std::max(0, nuova) / passoY : (nuova + passoY - 1) / passoY);
+  if (nuova == vista) return vista / passo;
+  return nuova < vista ? std::max(0, nuova) / passo : (nuova + passo - 1) / passo;
+}
+
+}  // namespace
+
+void MostraNelCorpo(wxScrolledWindow& corpo, const wxWindow& finestra) {
+  if (!corpo.IsDescendant(const_cast<wxWindow*>(&finestra))) return;
+  int passoX = 0, passoY = 0;
+  corpo.GetScrollPixelsPerUnit(&passoX, &passoY);
+  if (passoX <= 0 || passoY <= 0) return;
+  // Where the control lies in the body's whole area, with a little air around it; on a narrow
+  // screen the body scrolls sideways too.
+  const int aria = corpo.FromDIP(6);
+  const wxPoint inizio = corpo.CalcUnscrolledPosition(corpo.ScreenToClient(finestra.GetScreenPosition()));
+  const wxPoint vista = corpo.CalcUnscrolledPosition(wxPoint(0, 0));
+  const wxSize lato = corpo.GetClientSize();
+  const wxSize grande = finestra.GetSize();
+  const int x = UnitaInVista(inizio.x - aria, inizio.x + grande.x + aria, vista.x, lato.x, passoX);
+  const int y = UnitaInVista(inizio.y - aria, inizio.y + grande.y + aria, vista.y, lato.y, passoY);
+  if (wxPoint(x, y) != corpo.GetViewStart()) corpo.Scroll(x, y);
 }
 
 void DimensionaCorpo(wxDialog& dialogo, wxScrolledWindow& corpo, wxSizer* contenuto, wxSizer* tutto,
