@@ -29,6 +29,9 @@ class FrmRelazione : public wxDialog {
   const std::string& DocumentoRTF() const { return documentoRTF_; }
   std::string Testo() const { return TestoSemplice(documento_); }
   wxButton* PulsanteSalva() const { return PushButton1; }
+  // The document's window and the frame around it that shows the focus.
+  wxWindow* Documento() const;
+  wxWindow* Cornice() const { return cornice_; }
 
  private:
   void RilasciaImmagini();
@@ -40,6 +43,7 @@ class FrmRelazione : public wxDialog {
   DocumentoRtf documento_;
   std::vector<std::string> immaginiMemoria_;
   wxHtmlWindow* RichTextBox1 = nullptr;
+  wxWindow* cornice_ = nullptr;  // around RichTextBox1, dotted while it has the focus
   wxButton* PushButton1 = nullptr;
   wxButton* PushButton2 = nullptr;
 };

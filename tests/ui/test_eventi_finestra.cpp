@@ -187,6 +187,13 @@ class EventiFinestra : public FinestraConCasa {
     sim_.MouseClick();
     Attendi(200);
   }
+  // A click on a row's caption, which selects it.
+  void ClicDidascalia(wxPGProperty* riga) {
+    const wxPoint valore = CellaValore(riga);
+    Punta(g_, wxPoint(g_->GetSplitterPosition() / 2, valore.y));
+    sim_.MouseClick();
+    Attendi(200);
+  }
   // The grid of design method `metodo` with its post-operam defaults; the row of that caption.
   wxPGProperty* RigaDelMetodo(int metodo, const char* didascalia) {
     p_.ClasseForo = static_cast<Metodo>(metodo);
@@ -449,8 +456,9 @@ TEST_F(EventiFinestra, CelleAElenco) {
   }
 }
 
-// Every in-place button, clicked with the mouse on the selected row, opens its window with
-// the member or set it names; each button shows its whole caption inside the grid.
+// Every in-place button, clicked with the mouse on the row selected by a click on its caption,
+// opens its window with the member or set it names; each button shows its whole caption inside
+// the grid.
 TEST_F(EventiFinestra, PulsantiInLocoDellaGriglia) {
   struct Caso {
     int metodo;
@@ -471,7 +479,7 @@ TEST_F(EventiFinestra, PulsantiInLocoDellaGriglia) {
     SCOPED_TRACE(c.riga);
     wxPGProperty* riga = RigaDelMetodo(c.metodo, c.riga);
     ASSERT_NE(riga, nullptr);
-    ClicCella(riga);
+    ClicDidascalia(riga);
     ASSERT_EQ(g_->GetSelection(), riga);
     wxButton* pulsante = PulsanteInLoco();
     ASSERT_NE(pulsante, nullptr);
@@ -986,9 +994,18 @@ TEST_F(ConsoleFinestra, RigheTagliateDalBordoDellaGriglia) {
     const int y = (r.y - inizio + alto) / 2;  // inside the visible part
     sim.MouseMove(g->ClientToScreen(wxPoint(g->GetSplitterPosition() + 30, y)));
     Attendi(80);
+    // By its caption: a row that only carries a button opens its window at the click, and the
+    // grid is rebuilt after it.
+    const wxString didascalia = tagliata->GetLabel();
     sim.MouseClick();
     Dopo(400);
-    EXPECT_EQ(g->GetSelection(), tagliata);
+    ASSERT_NE(g->GetSelection(), nullptr);
+    EXPECT_EQ(g->GetSelection()->GetLabel(), didascalia);
+    // A list opens at the click; Escape closes it, as the next click elsewhere would.
+    if (auto* lista = wxDynamicCast(g->GetEditorControl(), wxOwnerDrawnComboBox); lista && lista->IsPopupShown()) {
+      sim.Char(WXK_ESCAPE);
+      Dopo(200);
+    }
   }
   EXPECT_GT(cliccate, 0) << "nessuna riga tagliata dal bordo";
   f_->Destroy();

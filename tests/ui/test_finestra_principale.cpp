@@ -168,7 +168,7 @@ TEST_F(FinestraAvviata, MenuBarAndToolbarHoldEveryCommandInOrder) {
   const std::vector<std::pair<int, std::string>> strumenti = {
       {CmdNuovo, "Nuovo (Ctrl+N)"}, {CmdApri, "Apri (Ctrl+O)"}, {CmdSalva, "Salva (Ctrl+S)"}, {0, ""},
       {CmdZoom, "Zoom"}, {CmdVistaPrecedente, "Vista precedente (Backspace)"}, {CmdVistaTotale, "Vista totale (Home)"},
-      {CmdAvvicina, "Avvicina (+)"}, {CmdAllontana, "Allontana (-)"}, {CmdTrascina, "Trascina"}, {0, ""},
+      {CmdAvvicina, "Avvicina (+)"}, {CmdAllontana, "Allontana (-)"}, {CmdTrascina, "Trascina (Frecce)"}, {0, ""},
       {CmdCriteri, "Criteri di progetto (Ctrl+P)"}, {CmdRelazione, "Relazione di calcolo (Ctrl+R)"},
       {CmdComputo, "Computo materiali (Ctrl+M)"}, {CmdSalvaImmagine, "Salva immagine (Ctrl+I)"},
       {CmdGestioneImmagini, "Gestione immagini (Ctrl+G)"}};

@@ -216,3 +216,26 @@ TEST_F(RelazioneProva, TheRealReportWithItsWarning) {
   Attendi(500);
   EXPECT_TRUE(FotografaFinestra(&r, "finestra_relazione_completa"));
 }
+
+using TastieraRelazione = RelazioneProva;
+
+// The document shows where the keys are: its frame is dotted while Tab has brought the keys into
+// it (its arrows and page keys scroll it), and plain once they have moved on to a button.
+TEST_F(TastieraRelazione, IlDocumentoMostraIlFuoco) {
+  FrmRelazione r(nullptr, p, d);
+  r.MostraDocumento(DocumentoProva());
+  r.Show();
+  Attendi(500);
+  const auto cornice = [&](const std::string& nome) {
+    Attendi(300);
+    FotografaFinestra(&r, nome);
+    return Schermata(r.Cornice()->GetScreenRect());
+  };
+  for (int i = 0; i < 6 && wxWindow::FindFocus() != r.Documento(); ++i) Premi(WXK_TAB);
+  ASSERT_EQ(wxWindow::FindFocus(), r.Documento());
+  EXPECT_GT(RigheTratteggiate(cornice("relazione_fuoco_nel_testo")), 0);
+  for (int i = 0; i < 6 && wxWindow::FindFocus() == r.Documento(); ++i) Premi(WXK_TAB);
+  ASSERT_NE(wxWindow::FindFocus(), r.Documento());
+  EXPECT_EQ(RigheTratteggiate(cornice("relazione_fuoco_fuori")), 0);
+  r.Hide();
+}
