@@ -11,11 +11,22 @@ PACKAGES=(g++ cmake ninja-build pkg-config googletest libgtest-dev
   libbenchmark-dev wx3.2-i18n clang libclang-rt-14-dev
   librecad libreoffice-draw-nogui poppler-utils acl)
 
+# The packages of PACKAGES not installed, one per line; one query for all of them.
+missing_packages() {
+  local -A installed=()
+  local p
+  while read -r p; do
+    [ -n "$p" ] && installed[$p]=1
+  done < <(dpkg-query -W -f='${Package} ${Status}\n' "${PACKAGES[@]}" 2>/dev/null |
+    awk '$2 == "install" && $3 == "ok" && $4 == "installed" { print $1 }' || true)
+  for p in "${PACKAGES[@]}"; do
+    [ -n "${installed[$p]:-}" ] || echo "$p"
+  done
+}
+
 setup() {
   local missing=()
-  for p in "${PACKAGES[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-  done
+  mapfile -t missing < <(missing_packages)
   if [ ${#missing[@]} -gt 0 ]; then
     local sudo=""
     [ "$(id -u)" -ne 0 ] && sudo=sudo
@@ -31,8 +42,12 @@ setup() {
   fi
 }
 
-build() {
+configure() {
   cmake -S . -B "$BUILD" -G Ninja >/dev/null
+}
+
+build() {
+  configure
   cmake --build "$BUILD"
 }
 
@@ -73,12 +88,13 @@ case "${1:-}" in
   setup) setup ;;
   build) setup; build ;;
   run)
-    setup; build
-    if [ -x "$BUILD/calbrix" ]; then
-      exec "$BUILD/calbrix" "${@:2}"
-    else
-      echo "Il programma (finestra principale) non è ancora disponibile: set-up e build completati."
-    fi ;;
+    # Only the program is built, not the tests. The packages are installed and the build folder
+    # configured only when something is missing; once configured, the build itself configures
+    # again when a CMake file has changed.
+    setup
+    [ -f "$BUILD/build.ninja" ] || configure
+    cmake --build "$BUILD" --target calbrix
+    exec "$BUILD/calbrix" "${@:2}" ;;
   test)
     setup; build
     mkdir -p "$BUILD/artifacts"

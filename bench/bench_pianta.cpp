@@ -61,12 +61,12 @@ BENCHMARK(BM_FoglioRegistro)->Unit(benchmark::kMillisecond);
 
 // The extents, computed when a project is opened, its sides edited or the window laid out: they
 // draw the sheet once through the recorder on the project itself, with the comuni archive
-// loaded as the program has it (a copy of the project would copy the archive too).
+// loaded as the program has it.
 void BM_EstensioneDisegno(benchmark::State& stato) {
   Foglio f;
   f.p.CartellaProgramma = CALBRIX_SOURCE_DIR;
   LeggiArchivioLocalita(f.p);
-  stato.counters["comuni"] = static_cast<double>(f.p.Localita.size());
+  stato.counters["comuni"] = static_cast<double>(ArchivioDi(f.p).Righe.size());
   for (auto _ : stato) {
     EstensioneDisegno(f.p, f.v);
     benchmark::DoNotOptimize(f.v.EstYMin);

@@ -63,11 +63,6 @@ void SecondoAngolo(VistaPiano& v, float x, float y, AzioneMouse& a) {
 bool PiantaVisibile(const VistaPiano& v) { return v.LarghezzaPianta > 0 && v.AltezzaPianta > 0; }
 
 void EstensioneDisegno(const Progetto& p, VistaPiano& v) {
-  CalcolaEstensione(p, v);
-  if (p.ResetScala3D) p.ResetScala3D();
-}
-
-void CalcolaEstensione(const Progetto& p, VistaPiano& v) {
   // Room around the two slabs for titles, sections and details.
   v.EstXMin = -80;
   v.EstYMin = -280;

@@ -49,13 +49,9 @@ struct VistaPiano {
 bool PiantaVisibile(const VistaPiano& v);
 
 // Extents of both plans side by side, widened to hold everything the sheet draws (sections
-// tilted by a roof pitch reach below the usual room); then the 3D view's scale is reset
-// through its hook.
+// tilted by a roof pitch reach below the usual room).
 // The sheet is drawn on the project itself: drawing refreshes only its derived geometry.
 void EstensioneDisegno(const Progetto& p, VistaPiano& v);
-// The same extents without the 3D view's reset: "Vista totale" takes them afresh, since a roof
-// pitch, the opening or the design method change how far the sheet reaches.
-void CalcolaEstensione(const Progetto& p, VistaPiano& v);
 // Scale (pixels per unit) that fits the window into the plan picture; 1 for an empty window.
 float CalcolaScala(const VistaPiano& v, float xmin, float ymin, float xmax, float ymax);
 float CalcolaScala(const VistaPiano& v, const FinestraVista& f);

@@ -99,18 +99,18 @@ bool StessaCartella(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-AperturaFrmDXF AperturaDXF(const Progetto& p) {
+AperturaFrmDXF AperturaDXF(const Progetto& p, const UltimoDisegnoDXF& ultimo) {
   AperturaFrmDXF a;
   a.Cartella = CartellaInizialeDialogo(p);
   a.File = FileProgettoCartella(a.Cartella);
   a.ApertoNeiFile = IndiceProgettoAperto(p, a.Cartella, a.File);
-  const std::vector<std::string> ultimo =
-      StessaCartella(p.CartellaElencoDXF, a.Cartella) ? ElencoDXFRipreso(p.ElencoFileDXF, a.File)
-                                                      : std::vector<std::string>{};
+  const std::vector<std::string> ripreso =
+      StessaCartella(ultimo.Cartella, a.Cartella) ? ElencoDXFRipreso(ultimo.Elenco, a.File)
+                                                  : std::vector<std::string>{};
   // The last drawing's list never stands in for the project that is open: a file written from
   // it would be another project's drawing.
-  if (Anonimo(p.NomeFile) || IndiceProgettoAperto(p, a.Cartella, ultimo) >= 0)
-    a.Elenco = ultimo;
+  if (Anonimo(p.NomeFile) || IndiceProgettoAperto(p, a.Cartella, ripreso) >= 0)
+    a.Elenco = ripreso;
   else if (a.ApertoNeiFile >= 0)
     a.Elenco = {a.File[static_cast<size_t>(a.ApertoNeiFile)]};
   a.Aperto = IndiceProgettoAperto(p, a.Cartella, a.Elenco);

@@ -9,6 +9,7 @@
 #include "model/nomi_layer.h"
 
 struct Progetto;
+struct UltimoDisegnoDXF;  // dxf/esportazione_dxf.h
 
 // What the dialog shows and edits; the project's values change only through LeggiFrmDXF.
 struct CampiFrmDXF {
@@ -35,7 +36,7 @@ std::vector<std::string> FileProgettoCartella(const std::string& cartella);
 void AggiungiFileDXF(std::vector<std::string>& lista, const std::vector<std::string>& selezionati);
 
 // The list of the last DXF written, taken back from the files of the folder the dialog opens
-// on: for each name it kept (without extension, as ElencoFileDXF holds them) the folder's file
+// on: for each name it kept (without extension, as UltimoDisegnoDXF holds them) the folder's file
 // of that name, in the same order. Empty unless every one is there: a list written from another
 // folder is not this folder's.
 std::vector<std::string> ElencoDXFRipreso(const std::vector<std::string>& elenco,
@@ -55,7 +56,7 @@ struct AperturaFrmDXF {
 // and selected. The list of the last DXF written comes back only beside it (read from this
 // folder, and holding the open project's file, or with an untitled project open); otherwise the
 // list is the open project's file alone.
-AperturaFrmDXF AperturaDXF(const Progetto& p);
+AperturaFrmDXF AperturaDXF(const Progetto& p, const UltimoDisegnoDXF& ultimo);
 
 // What the dialog says of the open project: when it holds changes its file does not, that the
 // drawing shows it as the screen does (a titled project) or that it must be saved to be drawn

@@ -127,9 +127,6 @@ std::optional<std::string> DocumentoProgettiDxf(const Progetto& aperto, const st
     // The listed name is the file's own spelling: on this system "a.qfs" and "a.QFS" differ.
     const std::string percorso = cartella.empty() ? elenco[i] : cartella + "/" + elenco[i];
     Progetto progetto = aperto;
-    // The copy must not reach back into the windows of the open project.
-    progetto.ResetScala3D = nullptr;
-    progetto.AdattaVistaPiano = nullptr;
     EsitoFile letto;
     if (static_cast<int>(i) != indiceAperto) {
       NuovoProgetto(progetto);
@@ -220,14 +217,15 @@ std::optional<int> ProgettoApertoNelDisegno(Progetto& p, std::vector<std::string
 
 }  // namespace
 
-std::string NomeDXFProposto(const Progetto& p, const std::vector<std::string>& elenco) {
+std::string NomeDXFProposto(const Progetto& p, const UltimoDisegnoDXF& ultimo,
+                            const std::vector<std::string>& elenco) {
   std::vector<std::string> basi;
   for (const std::string& nome : elenco) basi.push_back(BaseFileDXF(nome));
   std::error_code e;
-  const bool stessoElenco = !p.NomeFileDXF.empty() && basi == p.ElencoFileDXF && !p.CartellaDXF.empty() &&
+  const bool stessoElenco = !ultimo.File.empty() && basi == ultimo.Elenco && !p.CartellaDXF.empty() &&
                             std::filesystem::equivalent(PercorsoSistema(p.CartellaDXF),
-                                                        PercorsoSistema(p.CartellaElencoDXF), e) && !e;
-  if (stessoElenco) return p.NomeFileDXF;
+                                                        PercorsoSistema(ultimo.Cartella), e) && !e;
+  if (stessoElenco) return ultimo.File;
   // A drawing is named after the project it draws: the open one when it is listed, else the
   // first listed.
   const int aperto = IndiceProgettoAperto(p, p.CartellaDXF, elenco);
@@ -240,22 +238,21 @@ std::string NomeDXFProposto(const Progetto& p, const std::vector<std::string>& e
   return nome + ".DXF";
 }
 
-bool SalvaDXF(Progetto& p, const std::vector<std::string>& elencoScelto, Interfaccia& ui,
+bool SalvaDXF(Progetto& p, UltimoDisegnoDXF& ultimo, const std::vector<std::string>& elencoScelto, Interfaccia& ui,
               const DisegnoDxf& disegna, const AvanzamentoDxf& avanzamento) {
   std::vector<std::string> elenco = elencoScelto;
   const std::optional<int> aperto = ProgettoApertoNelDisegno(p, elenco, ui);
   if (!aperto) return false;
-  p.NumFileDXF = static_cast<int>(elenco.size());
   if (elenco.empty()) {
     ui.Messaggio("Non sono stati selezionati i file dati.\nGenerazione file DXF impossibile!",
                  kAttenzione, IconaMessaggio::Esclamazione);
     return false;
   }
   // Offered before the list is kept: the last drawing's name only for the same list again.
-  const std::string proposto = NomeDXFProposto(p, elenco);
-  p.ElencoFileDXF.clear();
-  for (const std::string& nome : elenco) p.ElencoFileDXF.push_back(BaseFileDXF(nome));
-  p.CartellaElencoDXF = p.CartellaDXF;
+  const std::string proposto = NomeDXFProposto(p, ultimo, elenco);
+  ultimo.Elenco.clear();
+  for (const std::string& nome : elenco) ultimo.Elenco.push_back(BaseFileDXF(nome));
+  ultimo.Cartella = p.CartellaDXF;
 
   DialogoFile d;
   d.Salva = true;
@@ -269,7 +266,7 @@ bool SalvaDXF(Progetto& p, const std::vector<std::string>& elencoScelto, Interfa
   d.Cartella = p.CartellaDXF;
   const auto scelto = ScegliFileDa(p, d, ui);
   if (!scelto || scelto->empty()) return false;
-  p.NomeFileDXF = *scelto;
+  ultimo.File = *scelto;
 
   const auto documento = DocumentoProgettiDxf(p, p.CartellaDXF, elenco, ui, disegna, avanzamento, *aperto);
   if (avanzamento) avanzamento(0);

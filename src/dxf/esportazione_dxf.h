@@ -24,6 +24,16 @@ using AvanzamentoDxf = std::function<void(int percento)>;
 // The transform and dialect the export dialog stored: ScalaDXF = 4 x FattoreDXF.
 ParametriDxf ParametriEsportazione(const Progetto& p);
 
+// The last DXF file the export wrote while the program runs: the file, the list it drew (names
+// as BaseFileDXF gives them) and the folder that list was read from. The window that opens the
+// export dialog keeps it, so that the next opening offers that list and that file again; it is
+// no part of the project and never written.
+struct UltimoDisegnoDXF {
+  std::string File{};
+  std::vector<std::string> Elenco{};
+  std::string Cartella{};
+};
+
 // The name up to and including the "." of the first ".QFS" in any case ("A.qfs" -> "A."), or
 // empty when the name holds no project extension.
 std::string BaseFileDXF(const std::string& nome);
@@ -49,11 +59,12 @@ int IndiceProgettoAperto(const Progetto& p, const std::string& cartella,
                          const std::vector<std::string>& elenco);
 
 // The name the DXF save dialog offers for drawing elenco (files of CartellaDXF), so that Salva is
-// ready at once: the last DXF written (NomeFileDXF) when elenco is the list it drew, from the
-// same folder; otherwise the name of the project drawn with the extension ".DXF": the open
+// ready at once: the last DXF written (ultimo) when elenco is the list it drew, from the same
+// folder; otherwise the name of the project drawn with the extension ".DXF": the open
 // project when it is listed, else the first file listed ("Solaio001.DXF" for an untitled
 // project and no list).
-std::string NomeDXFProposto(const Progetto& p, const std::vector<std::string>& elenco);
+std::string NomeDXFProposto(const Progetto& p, const UltimoDisegnoDXF& ultimo,
+                            const std::vector<std::string>& elenco);
 
 // The whole run of the button "Salva file DXF". The open project is drawn as the screen shows
 // it wherever it goes in: listed with edits not yet saved, the user is asked to save it first
@@ -61,6 +72,7 @@ std::string NomeDXFProposto(const Progetto& p, const std::vector<std::string>& e
 // and, saved, drawn after the listed files (No leaves it out, Cancel stops). Then the list is
 // checked, the target asked for (offering NomeDXFProposto), the document drawn and the target
 // replaced only with the complete file. Every outcome is told through ui: why nothing was
-// written, or where the file went. True when the file was written. No working folder changes.
-bool SalvaDXF(Progetto& p, const std::vector<std::string>& elenco, Interfaccia& ui,
+// written, or where the file went. True when the file was written. Once a target is chosen,
+// ultimo holds it and the list drawn. No working folder changes.
+bool SalvaDXF(Progetto& p, UltimoDisegnoDXF& ultimo, const std::vector<std::string>& elenco, Interfaccia& ui,
               const DisegnoDxf& disegna, const AvanzamentoDxf& avanzamento = {});

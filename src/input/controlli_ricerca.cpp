@@ -17,13 +17,13 @@ std::string_view SenzaSpazi(std::string_view s) {
 
 }  // namespace
 
-std::vector<int> CercaComune(const Progetto& p, std::string_view testo, bool parteIniziale) {
+std::vector<int> CercaComune(const ArchivioLocalita& a, std::string_view testo, bool parteIniziale) {
   // The archive keeps the names as written ("Agliè"): both sides go to capitals, so that a
   // search typed in small letters finds the same rows as in capitals.
   const std::string cercato = MaiuscoloUtf8(SenzaSpazi(testo));
   std::vector<int> righe;
-  for (size_t i = 0; i < p.Localita.size(); ++i) {
-    const std::string nome = MaiuscoloUtf8(p.Localita[i].Comune);
+  for (size_t i = 0; i < a.Righe.size(); ++i) {
+    const std::string nome = MaiuscoloUtf8(a.Righe[i].Comune);
     const bool trovato = parteIniziale ? nome.compare(0, cercato.size(), cercato) == 0
                                        : nome.find(cercato) != std::string::npos;
     if (trovato) righe.push_back(static_cast<int>(i));
@@ -41,10 +41,12 @@ int RigaConfermata(const std::vector<int>& righe, int selezionata) {
 
 bool ScegliComune(Progetto& p, int riga, std::string* avviso, std::string* avvisoAltitudine,
                   std::string* sostituiti) {
-  if (riga < 0 || riga >= static_cast<int>(p.Localita.size())) return false;
+  const std::vector<RecLocalita>& righe = ArchivioDi(p).Righe;
+  if (riga < 0 || riga >= static_cast<int>(righe.size())) return false;
+  const RecLocalita& scelta = righe[static_cast<size_t>(riga)];
   // What the user typed over the loads of the old site, to name what the new one replaces.
   const std::vector<CaricoDigitato> digitati = sostituiti ? CarichiDigitati(p) : std::vector<CaricoDigitato>{};
-  p.CodComune = p.Localita[riga].CodiceComune;
+  p.CodComune = scelta.CodiceComune;
   SelezionaLocalita(p);
   CalcolaZonaNeve(p);
   // The site's altitude and snow zone enter the loads: a new site with old loads would be
@@ -52,6 +54,6 @@ bool ScegliComune(Progetto& p, int riga, std::string* avviso, std::string* avvis
   const std::string messaggio = RicalcolaCarichi(p);
   if (avviso) *avviso = messaggio;
   if (sostituiti) *sostituiti = AvvisoCarichiSostituiti(digitati, p);
-  if (avvisoAltitudine) *avvisoAltitudine = AvvisoAltitudineIgnota(p, p.Localita[riga].Comune);
+  if (avvisoAltitudine) *avvisoAltitudine = AvvisoAltitudineIgnota(p, scelta.Comune);
   return true;
 }

@@ -5,13 +5,14 @@
 #include <string_view>
 #include <vector>
 
+struct ArchivioLocalita;
 struct Progetto;
 struct RecLocalita;
 
 // The archive rows (0-based, archive order) whose comune name begins with the text
 // (parteIniziale) or holds it anywhere. Blanks around the text do not count; capitals and
 // small letters match alike, accented letters included. An empty text lists every row.
-std::vector<int> CercaComune(const Progetto& p, std::string_view testo, bool parteIniziale);
+std::vector<int> CercaComune(const ArchivioLocalita& a, std::string_view testo, bool parteIniziale);
 
 // A line of the result list: "Comune  (PROVINCIA)".
 std::string RigaRicerca(const RecLocalita& r);

@@ -142,9 +142,10 @@ void CategoriaLocalita(const Progetto& p, CategoriaGriglia& c) {
   v.push_back(Pulsante(AiutoLocalita, "Aiuto per località", "", idpulsante::RicercaComune,
                        kPulsanteComune));
   const bool noto = ComuneSelezionato(p);
-  v.push_back(ElencoSito(Regione, "Regione", p.Regioni, noto ? p.IndRegione : -1, "Sconosciuta"));
-  v.push_back(ElencoSito(Provincia, "Provincia", p.Province, noto ? p.IndProvincia : -1, "Sconosciuta"));
-  v.push_back(ElencoSito(Comune, "Comune", p.Comuni, noto ? p.IndComune : -1,
+  const ElenchiLocalita elenchi = Elenchi(p);
+  v.push_back(ElencoSito(Regione, "Regione", elenchi.Regioni, noto ? p.IndRegione : -1, "Sconosciuta"));
+  v.push_back(ElencoSito(Provincia, "Provincia", elenchi.Province, noto ? p.IndProvincia : -1, "Sconosciuta"));
+  v.push_back(ElencoSito(Comune, "Comune", elenchi.Comuni, noto ? p.IndComune : -1,
                          "Sconosciuto (codice " + CodiceIstat(p.CodComune) + ")"));
   if (Copertura(p)) {
     // An altitude the table could not give is shown as such, never as a 0 m that looks measured.

@@ -95,9 +95,8 @@ void DopoNumero(Progetto& p, int id, bool adattato, EsitoGriglia& e) {
   switch (id) {
     case LatoX:
     case LatoY:
-      // Both states keep their opening inside, the drawing is refitted.
+      // Both states keep their opening inside, the views are refitted.
       e.Ricostruisci = adattato;
-      if (p.AdattaVistaPiano) p.AdattaVistaPiano(p);
       e.Adatta3D = true;
       break;
     case DimXForo:
@@ -154,14 +153,14 @@ bool NellaLista(int indice, size_t dimensione) {
   return indice >= 0 && static_cast<size_t>(indice) < dimensione;
 }
 
-// The comune chosen from the list; altitude, snow zone and loads follow it.
-void NuovoComune(Progetto& p, int indice, EsitoGriglia& e) {
+// The comune chosen from the list of the province selected; altitude, snow zone and loads follow it.
+void NuovoComune(Progetto& p, const std::vector<VoceElenco>& comuni, int indice, EsitoGriglia& e) {
   p.IndComune = indice;
-  const int32_t codice = p.Comuni[static_cast<size_t>(indice)].Codice;
-  LeggiAltitudine(p, codice);
+  const VoceElenco& comune = comuni[static_cast<size_t>(indice)];
+  LeggiAltitudine(p, comune.Codice);
   CalcolaZonaNeve(p);
-  p.CodComune = codice;
-  e.AvvisoAltitudine = AvvisoAltitudineIgnota(p, p.Comuni[static_cast<size_t>(indice)].Nome);
+  p.CodComune = comune.Codice;
+  e.AvvisoAltitudine = AvvisoAltitudineIgnota(p, comune.Nome);
   Ricalcola(p, e);
   e.Accettata = true;
   e.Ricostruisci = true;
@@ -178,30 +177,34 @@ EsitoGriglia LocalitaRifiutata(Progetto& p) {
 
 EsitoGriglia SceltaLocalita(Progetto& p, int id, int v) {
   using namespace idgriglia;
+  const ArchivioLocalita& archivio = ArchivioDi(p);
+  const ElenchiLocalita elenchi = Elenchi(p);
   EsitoGriglia e;
   switch (id) {
-    case Regione:
-      if (!NellaLista(v, p.Regioni.size())) return LocalitaRifiutata(p);
+    case Regione: {
+      if (!NellaLista(v, elenchi.Regioni.size())) return LocalitaRifiutata(p);
       if (v == p.IndRegione) return e;
-      CreaListaProvince(p, p.Regioni[static_cast<size_t>(v)].Codice);
-      if (p.Province.empty()) return LocalitaRifiutata(p);
-      CreaListaComuni(p, p.Province[0].Codice);
-      if (p.Comuni.empty()) return LocalitaRifiutata(p);
+      const auto province = ListaProvince(archivio, elenchi.Regioni[static_cast<size_t>(v)].Codice);
+      if (province.empty()) return LocalitaRifiutata(p);
+      const auto comuni = ListaComuni(archivio, province[0].Codice);
+      if (comuni.empty()) return LocalitaRifiutata(p);
       p.IndRegione = v;
       p.IndProvincia = 0;
-      NuovoComune(p, 0, e);
+      NuovoComune(p, comuni, 0, e);
       return e;
-    case Provincia:
-      if (!NellaLista(v, p.Province.size())) return LocalitaRifiutata(p);
+    }
+    case Provincia: {
+      if (!NellaLista(v, elenchi.Province.size())) return LocalitaRifiutata(p);
       if (v == p.IndProvincia) return e;
-      CreaListaComuni(p, p.Province[static_cast<size_t>(v)].Codice);
-      if (p.Comuni.empty()) return LocalitaRifiutata(p);
+      const auto comuni = ListaComuni(archivio, elenchi.Province[static_cast<size_t>(v)].Codice);
+      if (comuni.empty()) return LocalitaRifiutata(p);
       p.IndProvincia = v;
-      NuovoComune(p, 0, e);
+      NuovoComune(p, comuni, 0, e);
       return e;
+    }
     default:  // Comune: the same comune again still reads its altitude and recomputes
-      if (!NellaLista(v, p.Comuni.size())) return LocalitaRifiutata(p);
-      NuovoComune(p, v, e);
+      if (!NellaLista(v, elenchi.Comuni.size())) return LocalitaRifiutata(p);
+      NuovoComune(p, elenchi.Comuni, v, e);
       return e;
   }
 }
@@ -344,10 +347,10 @@ EsitoGriglia SceltaVoce(Progetto& p, int id, int v) {
   return e;
 }
 
-EsitoPulsante PremiPulsante(Progetto& p, int idPulsante, const std::string& didascalia) {
+EsitoPulsante PremiPulsante(int idPulsante, const std::string& didascalia) {
   EsitoPulsante e;
   if (didascalia == kPulsanteCambia) {
-    p.CordSel = idPulsante;
+    e.CordSel = idPulsante;
     e.Finestra = FinestraPulsante::SezioneCordolo;
     e.Ricostruisci = true;
     e.Ridisegna = true;
@@ -359,7 +362,7 @@ EsitoPulsante PremiPulsante(Progetto& p, int idPulsante, const std::string& dida
     e.Ricostruisci = true;
   } else if (didascalia == kPulsanteArmatura) {
     if (const std::optional<Famiglia> fam = FamigliaDelPulsante(idPulsante)) {
-      p.ArmSel = *fam;
+      e.ArmSel = *fam;
       e.Finestra = FinestraPulsante::ArmaturaTravetti;
     }
     e.Ridisegna = true;

@@ -21,7 +21,7 @@ struct EsitoGriglia {
   std::string AvvisoAltitudine;   // the comune chosen has no altitude from the table
   bool Ricostruisci = false;      // rebuild the grid, after the current event
   bool Ridisegna = false;         // redraw the active view
-  bool Adatta3D = false;          // the drawing extents changed: refit the 3D viewport
+  bool Adatta3D = false;          // the drawing extents changed: refit the plan and 3D views
 };
 
 // A text committed in the item `id`. The text must be a number (decimal comma or point) within
@@ -39,14 +39,16 @@ enum class FinestraPulsante { Nessuna, SezioneCordolo, RicercaComune, AnalisiCar
 
 struct EsitoPulsante {
   FinestraPulsante Finestra = FinestraPulsante::Nessuna;
+  int CordSel = 0;            // the trimmer or beam window's member: 36 along X, 37 along Y
+  Famiglia ArmSel = Famiglia::Ante;  // the reinforcement window's joists
   bool Ricostruisci = false;  // after the window closes, confirmed or not
   bool Ridisegna = false;
 };
 
-// A press on an in-place button, recognised by its caption (blanks included); sets CordSel to the
-// button's identifier for the trimmer window, ArmSel to the family of joists its reinforcement
-// button names (FamigliaDelPulsante) for the reinforcement window.
-EsitoPulsante PremiPulsante(Progetto& p, int idPulsante, const std::string& didascalia);
+// A press on an in-place button, recognised by its caption (blanks included); the button's
+// identifier becomes CordSel for the trimmer window, the family of joists its reinforcement button
+// names (FamigliaDelPulsante) ArmSel for the reinforcement window.
+EsitoPulsante PremiPulsante(int idPulsante, const std::string& didascalia);
 
 // The family of joists a reinforcement button edits: the main joists, or the secondary joists of
 // the post-operam state the grid shows; none for any other identifier.

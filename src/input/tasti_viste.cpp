@@ -27,6 +27,8 @@ const VoceTastoVista* CercaTastoVista(TastoVista t) {
 }
 
 const char* TastoStrumentoPianta(int comando) {
+  // The pan tool drags the drawing with the mouse; the arrows move it a tenth at a press.
+  if (comando == CmdTrascina) return "Frecce";
   for (const VoceTastoVista& v : TabellaTastiViste())
     if (comando != 0 && v.Pianta.Comando == comando) return v.Nome;
   return nullptr;

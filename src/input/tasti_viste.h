@@ -36,7 +36,8 @@ struct VoceTastoVista {
 // The whole table, one row a key.
 const std::vector<VoceTastoVista>& TabellaTastiViste();
 const VoceTastoVista* CercaTastoVista(TastoVista t);
-// The name of the key that runs a plan tool; nullptr when none does.
+// The name of the key that runs a plan tool, or of the keys that do its work ("Frecce" for the
+// pan); nullptr when none does.
 const char* TastoStrumentoPianta(int comando);
 
 // Drag steps one key press turns the 3D view by: a single press must show a turn.

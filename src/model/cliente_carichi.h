@@ -1,7 +1,9 @@
 // The program's side of the load analysis: packs the project into the engine's exchange arrays,
-// calls its members and takes the loads and the combination coefficients back.
+// calls its members and takes the loads and the combination coefficients back. The arrays belong
+// to one call: each call fills its own from the project.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "model/carichi/server.h"
@@ -31,16 +33,19 @@ struct CombinazioneVariabili {
 };
 CombinazioneVariabili CombinaVariabili(float q, float qNeve, float psi0Q, float psi0Neve);
 
-// Start-up defaults of the loads and coefficients, and the first filling of the arrays.
+// Start-up defaults of the loads and coefficients.
 void PreparaAnalisiCarichi(Progetto& p);
 // Silent computation of G1, G2, Q, QNeve, the secondary-slab loads and the coefficients.
 // False when the engine refuses the data, `messaggio` then says why: refused main data leave
 // every load unchanged; refused secondary joists leave the secondary-slab loads unchanged. The
 // project keeps the outcome: CarichiRifiutati and MotivoCarichi.
 bool CalcolaCarichi(Progetto& p, std::string* messaggio = nullptr);
+// The data the engine receives for the project's main slab, as the exchange arrays carry them.
+carichi::DatiCarichi DatiInviati(Progetto& p);
 // Interactive analysis through `dialogo`; the results replace the project's values only when
-// the user confirms them (EsitoAnalisi 0).
-void AnalisiCarichiDialogo(Progetto& p, carichi::DialogoCarichi* dialogo);
+// the user confirms them. The outcome: carichi::EsitoConfermato, EsitoAnnullato or
+// EsitoNonValido.
+int32_t AnalisiCarichiDialogo(Progetto& p, carichi::DialogoCarichi* dialogo);
 // The analysis as an RTF document of the slab of a family of joists: the main slab, or the
 // secondary joists of a state.
 std::string RTFCarichi(Progetto& p, Famiglia fam);

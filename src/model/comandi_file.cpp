@@ -100,7 +100,6 @@ bool ApriFile(Progetto& p, Interfaccia& ui) {
   if (!letto.Ok) return false;
   nuovo.NomeFile = *scelto;
   p = std::move(nuovo);
-  if (p.AdattaVistaPiano) p.AdattaVistaPiano(p);
   PreparaProgettoSostituito(p, ui, letto.Avviso.empty() ? OrigineProgetto::File : OrigineProgetto::FileAdattato);
   return true;
 }
@@ -108,7 +107,7 @@ bool ApriFile(Progetto& p, Interfaccia& ui) {
 void AvvisaLocalitaSconosciuta(const Progetto& p, Interfaccia& ui) {
   // A project written with another locality archive: its site is shown as unknown, and the
   // user learns why before relying on the loads or the report.
-  if (!p.Localita.empty() && !ComuneSelezionato(p))
+  if (!ArchivioDi(p).Righe.empty() && !ComuneSelezionato(p))
     ui.Messaggio("Il comune del progetto (codice ISTAT " + CodiceIstat(p.CodComune) +
                      ") non è presente nell'archivio delle località: nella griglia e nella "
                      "relazione la località risulta sconosciuta.\nScegliere il comune nella "

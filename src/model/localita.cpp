@@ -77,14 +77,26 @@ bool Numero(const std::string& s, float& out) {
 }
 
 const RecLocalita* RigaSelezionata(const Progetto& p) {
-  if (p.IndLocalita < 0 || p.IndLocalita >= static_cast<int>(p.Localita.size())) return nullptr;
-  return &p.Localita[p.IndLocalita];
+  const std::vector<RecLocalita>& righe = ArchivioDi(p).Righe;
+  if (p.IndLocalita < 0 || p.IndLocalita >= static_cast<int>(righe.size())) return nullptr;
+  return &righe[static_cast<size_t>(p.IndLocalita)];
 }
 
-template <class Pred>
-void Trova(const std::vector<VoceElenco>& elenco, int& indice, Pred uguale) {
-  const auto it = std::find_if(elenco.begin(), elenco.end(), uguale);
-  if (it != elenco.end()) indice = static_cast<int>(it - elenco.begin());
+// The place of the first item with that code; -1 when none has it.
+int Posizione(const std::vector<VoceElenco>& elenco, int32_t codice) {
+  const auto it = std::find_if(elenco.begin(), elenco.end(),
+                               [&](const VoceElenco& v) { return v.Codice == codice; });
+  return it == elenco.end() ? -1 : static_cast<int>(it - elenco.begin());
+}
+
+// The item an index selects in a list; nothing for an index outside it.
+const VoceElenco* Scelta(const std::vector<VoceElenco>& elenco, int indice) {
+  if (indice < 0 || static_cast<size_t>(indice) >= elenco.size()) return nullptr;
+  return &elenco[static_cast<size_t>(indice)];
+}
+
+bool Presente(const std::vector<VoceElenco>& elenco, int32_t codice) {
+  return Posizione(elenco, codice) >= 0;
 }
 
 }  // namespace
@@ -99,6 +111,7 @@ bool LeggiArchivioLocalita(Progetto& p, Interfaccia* ui) {
   const std::string percorso = FileArchivioLocalita(p);
   std::string testo;
   if (!EsisteFile(percorso, ui) || !LeggiTesto(percorso, testo)) {
+    if (!p.Archivio) p.Archivio = std::make_shared<const ArchivioLocalita>(ArchivioDaRighe({}));
     if (ui)
       ui->Messaggio("Archivio località non trovato!\nImpossibile continuare.", "Attenzione!",
                     IconaMessaggio::Esclamazione);
@@ -124,57 +137,64 @@ bool LeggiArchivioLocalita(Progetto& p, Interfaccia* ui) {
     l.Regione = v[10];
     righe.push_back(std::move(l));
   }
-  p.Localita = std::move(righe);
+  const size_t lette = righe.size();
+  p.Archivio = std::make_shared<const ArchivioLocalita>(ArchivioDaRighe(std::move(righe)));
   if (!integro) {
     if (ui)
-      ui->Messaggio("Archivio località danneggiato: sono state lette " +
-                        std::to_string(p.Localita.size()) + " località.",
+      ui->Messaggio("Archivio località danneggiato: sono state lette " + std::to_string(lette) +
+                        " località.",
                     "Attenzione!", IconaMessaggio::Esclamazione);
     return false;
   }
   return true;
 }
 
-void CreaListaRegioni(Progetto& p) {
-  p.Regioni.assign(1, VoceElenco{"PIEMONTE", 1});
-  for (const RecLocalita& l : p.Localita) {
-    const bool presente = std::any_of(p.Regioni.begin(), p.Regioni.end(), [&](const VoceElenco& v) {
-      return v.Codice == l.CodiceRegione;
-    });
-    if (!presente) p.Regioni.push_back({l.Regione, l.CodiceRegione});
-  }
+ArchivioLocalita ArchivioDaRighe(std::vector<RecLocalita> righe) {
+  ArchivioLocalita a;
+  a.Regioni = ListaRegioni(righe);
+  a.Righe = std::move(righe);
+  return a;
+}
+
+const ArchivioLocalita& ArchivioDi(const Progetto& p) {
+  static const ArchivioLocalita kNessuno;
+  return p.Archivio ? *p.Archivio : kNessuno;
+}
+
+std::vector<VoceElenco> ListaRegioni(const std::vector<RecLocalita>& righe) {
+  std::vector<VoceElenco> regioni(1, VoceElenco{"PIEMONTE", 1});
+  for (const RecLocalita& l : righe)
+    if (!Presente(regioni, l.CodiceRegione)) regioni.push_back({l.Regione, l.CodiceRegione});
   // Codes are unique here, so any sort by code gives the same list.
-  std::stable_sort(p.Regioni.begin(), p.Regioni.end(),
+  std::stable_sort(regioni.begin(), regioni.end(),
                    [](const VoceElenco& a, const VoceElenco& b) { return a.Codice < b.Codice; });
+  return regioni;
 }
 
-void CreaListaProvince(Progetto& p, int32_t codRegione) {
-  p.Province.clear();
-  for (const RecLocalita& l : p.Localita) {
-    if (l.CodiceRegione != codRegione) continue;
-    const bool presente = std::any_of(p.Province.begin(), p.Province.end(), [&](const VoceElenco& v) {
-      return v.Codice == l.CodiceProvincia;
-    });
-    if (!presente) p.Province.push_back({l.Provincia, l.CodiceProvincia});
-  }
+std::vector<VoceElenco> ListaProvince(const ArchivioLocalita& a, int32_t codRegione) {
+  std::vector<VoceElenco> province;
+  for (const RecLocalita& l : a.Righe)
+    if (l.CodiceRegione == codRegione && !Presente(province, l.CodiceProvincia))
+      province.push_back({l.Provincia, l.CodiceProvincia});
+  return province;
 }
 
-void CreaListaComuni(Progetto& p, int32_t codProvincia) {
-  p.Comuni.clear();
-  for (const RecLocalita& l : p.Localita)
-    if (l.CodiceProvincia == codProvincia) p.Comuni.push_back({l.Comune, l.CodiceComune});
+std::vector<VoceElenco> ListaComuni(const ArchivioLocalita& a, int32_t codProvincia) {
+  std::vector<VoceElenco> comuni;
+  for (const RecLocalita& l : a.Righe)
+    if (l.CodiceProvincia == codProvincia) comuni.push_back({l.Comune, l.CodiceComune});
+  return comuni;
 }
 
-void TrovaRegione(Progetto& p, int32_t codice) {
-  Trova(p.Regioni, p.IndRegione, [&](const VoceElenco& v) { return v.Codice == codice; });
-}
-
-void TrovaProvincia(Progetto& p, int32_t codice) {
-  Trova(p.Province, p.IndProvincia, [&](const VoceElenco& v) { return v.Codice == codice; });
-}
-
-void TrovaComune(Progetto& p, int32_t codice) {
-  Trova(p.Comuni, p.IndComune, [&](const VoceElenco& v) { return v.Codice == codice; });
+ElenchiLocalita Elenchi(const Progetto& p) {
+  const ArchivioLocalita& a = ArchivioDi(p);
+  ElenchiLocalita e;
+  e.Regioni = a.Regioni;
+  if (const VoceElenco* regione = Scelta(e.Regioni, p.IndRegione))
+    e.Province = ListaProvince(a, regione->Codice);
+  if (const VoceElenco* provincia = Scelta(e.Province, p.IndProvincia))
+    e.Comuni = ListaComuni(a, provincia->Codice);
+  return e;
 }
 
 AltitudineArchivio CercaAltitudine(const Progetto& p, int32_t codice) {
@@ -210,9 +230,10 @@ AltitudineArchivio CercaAltitudine(const Progetto& p, int32_t codice) {
 }
 
 bool LeggiAltitudine(Progetto& p, int32_t codice) {
-  const auto riga = std::find_if(p.Localita.begin(), p.Localita.end(),
+  const std::vector<RecLocalita>& righe = ArchivioDi(p).Righe;
+  const auto riga = std::find_if(righe.begin(), righe.end(),
                                  [&](const RecLocalita& l) { return l.CodiceComune == codice; });
-  if (riga != p.Localita.end()) p.IndLocalita = static_cast<int>(riga - p.Localita.begin());
+  if (riga != righe.end()) p.IndLocalita = static_cast<int>(riga - righe.begin());
   const AltitudineArchivio a = CercaAltitudine(p, codice);
   p.Altitudine = a.Valore.value_or(0.0);
   p.AltitudineIgnota = a.Motivo;
@@ -251,21 +272,18 @@ void SelezionaLocalita(Progetto& p) {
     // region, province and comune must not stand beside this project's code and altitude.
     p.IndLocalita = -1;
     p.IndRegione = p.IndProvincia = p.IndComune = -1;
-    p.Province.clear();
-    p.Comuni.clear();
     return;
   }
-  const RecLocalita riga = *r;
-  TrovaRegione(p, riga.CodiceRegione);
-  CreaListaProvince(p, riga.CodiceRegione);
-  TrovaProvincia(p, riga.CodiceProvincia);
-  CreaListaComuni(p, riga.CodiceProvincia);
-  TrovaComune(p, riga.CodiceComune);
+  const ArchivioLocalita& a = ArchivioDi(p);
+  p.IndRegione = Posizione(a.Regioni, r->CodiceRegione);
+  p.IndProvincia = Posizione(ListaProvince(a, r->CodiceRegione), r->CodiceProvincia);
+  p.IndComune = Posizione(ListaComuni(a, r->CodiceProvincia), r->CodiceComune);
 }
 
 bool ComuneSelezionato(const Progetto& p) {
-  return p.IndComune >= 0 && static_cast<size_t>(p.IndComune) < p.Comuni.size() &&
-         p.Comuni[static_cast<size_t>(p.IndComune)].Codice == p.CodComune;
+  const ElenchiLocalita elenchi = Elenchi(p);
+  const VoceElenco* comune = Scelta(elenchi.Comuni, p.IndComune);
+  return comune && comune->Codice == p.CodComune;
 }
 
 std::string CodiceIstat(int32_t codice) {

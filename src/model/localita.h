@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "model/localita_tipi.h"
 
 struct Progetto;
 struct Interfaccia;
@@ -21,24 +24,36 @@ enum ZonaNeve : int {
 std::string FileArchivioLocalita(const Progetto& p);  // <program>/data/CLL5.csv
 std::string FileAltitudini(const Progetto& p);        // <program>/data/CA2008.dat
 
-// Loads the archive into p.Localita. A missing archive is reported through ui and leaves the
-// rows untouched; a damaged one keeps its complete rows and is reported. False on either.
+// Reads the archive of the program folder and gives it to p (p.Archivio): every copy made of p
+// afterwards shares it. A missing archive is reported through ui and leaves p the rows it had (an
+// archive of no rows when it had none); a damaged one keeps its complete rows and is reported.
+// False on either.
 bool LeggiArchivioLocalita(Progetto& p, Interfaccia* ui = nullptr);
 
-// The region list: ("PIEMONTE", 1) always first in place, then every region of the archive,
-// sorted by code. IndRegione is left alone.
-void CreaListaRegioni(Progetto& p);
+// The archive of these rows, with their region list.
+ArchivioLocalita ArchivioDaRighe(std::vector<RecLocalita> righe);
+
+// The archive the project reads: the one it was given, or one of no rows and no lists before
+// any has been read.
+const ArchivioLocalita& ArchivioDi(const Progetto& p);
+
+// The region list: ("PIEMONTE", 1) always first in place, then every region of the rows,
+// sorted by code.
+std::vector<VoceElenco> ListaRegioni(const std::vector<RecLocalita>& righe);
 
 // The provinces of one region, in the order of their first row in the archive.
-void CreaListaProvince(Progetto& p, int32_t codRegione);
+std::vector<VoceElenco> ListaProvince(const ArchivioLocalita& a, int32_t codRegione);
 
 // The comuni of one province, in archive order.
-void CreaListaComuni(Progetto& p, int32_t codProvincia);
+std::vector<VoceElenco> ListaComuni(const ArchivioLocalita& a, int32_t codProvincia);
 
-// Set IndRegione, IndProvincia or IndComune to the first item with that code (unchanged if none).
-void TrovaRegione(Progetto& p, int32_t codice);
-void TrovaProvincia(Progetto& p, int32_t codice);
-void TrovaComune(Progetto& p, int32_t codice);
+// The three choice lists as the project's selection shows them, made from the archive when
+// asked: every region, the provinces of the region IndRegione selects, the comuni of the
+// province IndProvincia selects; a list under an index that selects nothing is empty.
+struct ElenchiLocalita {
+  std::vector<VoceElenco> Regioni, Province, Comuni;
+};
+ElenchiLocalita Elenchi(const Progetto& p);
 
 // The altitude table's value for a comune (read afresh), or, without one, why in Italian: the
 // table cannot be read, is damaged before the comune's pair, lacks the code, or holds a value
@@ -61,10 +76,11 @@ std::string AvvisoAltitudineIgnota(const Progetto& p, const std::string& comune)
 // altitude saved in the project stands. Empty when the table gives one.
 std::string AvvisoAltitudineDelProgetto(const Progetto& p);
 
-// Makes the lists, the indices and Altitudine agree with CodComune. A code the archive lacks
-// (a project written with another archive, or read before the archive was loaded) selects
-// nothing: IndLocalita and the three list indices are -1 and the province and comune lists are
-// empty, so that no list names a comune the project did not name.
+// Makes the indices (IndLocalita and the comune's place in the three lists) and Altitudine agree
+// with CodComune. A code the archive lacks (a project written with another archive, or read
+// before the archive was loaded) selects nothing: IndLocalita and the three list indices are -1,
+// so that the province and comune lists are empty and no list names a comune the project did
+// not name.
 void SelezionaLocalita(Progetto& p);
 
 // True when the lists select the comune of CodComune: only then are its name, province and

@@ -1,8 +1,9 @@
-// Records of the locality archive: a comune row and an item of the region/province/comune lists.
+// Records of the locality archive: a comune row, an item of the region/province/comune lists, the archive itself.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // One row of the locality archive.
 struct RecLocalita {
@@ -21,4 +22,12 @@ struct RecLocalita {
 struct VoceElenco {
   std::string Nome;
   int32_t Codice = 0;
+};
+
+// The locality archive: its rows in file order and the region list they give. It is read once
+// when the program starts and never changes afterwards, so every copy of a project shares the
+// one catalogue instead of carrying its rows.
+struct ArchivioLocalita {
+  std::vector<RecLocalita> Righe;
+  std::vector<VoceElenco> Regioni;  // ListaRegioni(Righe)
 };

@@ -21,7 +21,6 @@ void CalcolaCarichiAvviso(Progetto& p, Interfaccia& ui) {
 
 std::string AnalisiCarichiNominata(Progetto& p, carichi::DialogoCarichi* dialogo) {
   const std::vector<CaricoDigitato> digitati = CarichiDigitati(p);
-  AnalisiCarichiDialogo(p, dialogo);
-  if (p.EsitoAnalisi != 0) return {};
+  if (AnalisiCarichiDialogo(p, dialogo) != carichi::EsitoConfermato) return {};
   return AvvisoCarichiSostituiti(digitati, p);
 }

@@ -140,8 +140,6 @@ void NuovoProgetto(Progetto& p) {
 
   CaricaMateriali(p);
 
-  if (p.AdattaVistaPiano) p.AdattaVistaPiano(p);
-
   p.MmStampa = 1;
   p.UnitaStampa = 10;
   p.FattoreDXF = 1;

@@ -3,16 +3,16 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "model/carichi/dati.h"
 #include "model/carico_digitato.h"
 #include "model/codici.h"
-#include "model/localita_tipi.h"
 #include "model/materiali.h"
+
+struct ArchivioLocalita;  // model/localita_tipi.h
 
 // Section and reinforcement of one trimmer or beam.
 struct DatiCordolo {
@@ -130,14 +130,7 @@ struct Progetto {
   float CarF1 = 0, CarF2 = 0, CarF3 = 0, CarF4 = 0, CarF5 = 0, CarF6 = 0, CarF7 = 0, CarF8 = 0;
   double CarD1 = 0, CarD2 = 0, CarD3 = 0, CarD4 = 0, CarD5 = 0;
   int32_t CarL1 = 0, CarL2 = 0, CarL3 = 0;
-  // Exchange arrays of the load-analysis engine; never stored in a file, they keep what the
-  // last call left in them.
-  carichi::ArrayCarichi CarIn1{};
-  carichi::ArraySolaio CarIn2{};
-  carichi::ArraySito CarLoc{};
-  carichi::ArrayCodici CarCodici{};
   std::string TitoloCarichi;
-  int32_t EsitoAnalisi = 0;  // 0 when the interactive analysis is to be taken over
   int CodClsCarichi = 0;     // weight class of the slab's concrete sent to the engine
 
   // --- Locality (lists and lookup belong to the locality archive) ---
@@ -147,13 +140,14 @@ struct Progetto {
   // known (from the table, typed, or saved in the project). Not saved.
   std::string AltitudineIgnota;
   int32_t TrNeve = 0;     // years
-  int IndLocalita = 0;
+  int IndLocalita = 0;   // the comune's row in the archive
   int CodZonaNeve = 0;  // ZonaNeve of the selected comune (model/localita.h)
-  // The archive rows and the three choice lists; their sizes are NumLocalita, NumRegioni,
-  // NumProvince and NumComuni. The archive is loaded once and never changes afterwards.
-  std::vector<RecLocalita> Localita;
-  std::vector<VoceElenco> Regioni, Province, Comuni;
-  int IndRegione = 0, IndProvincia = 0, IndComune = 0;
+  // The comune's place in the region, province and comune lists (Elenchi); -1 selects nothing.
+  int IndRegione = -1, IndProvincia = -1, IndComune = -1;
+  // The locality archive, read once at start-up and never changed afterwards: one catalogue
+  // shared read-only by every copy of the project, so that a copy does not carry its rows.
+  // Null until it has been read.
+  std::shared_ptr<const ArchivioLocalita> Archivio;
 
   // --- Design criteria ---
   Metodo ClasseForo = Metodo::A;
@@ -205,11 +199,8 @@ struct Progetto {
 
   // --- DXF export ---
   float MmStampa = 0, UnitaStampa = 0, FattoreDXF = 0;
-  std::string CartellaDXF, NomeFileDXF;
+  std::string CartellaDXF;
   int FormatoR12 = 0;  // 0 R2000, 1 R12: the export dialog's check box, kept while the program runs
-  int NumFileDXF = 0;
-  std::vector<std::string> ElencoFileDXF;
-  std::string CartellaElencoDXF;  // the folder ElencoFileDXF's files were read from
 
   // --- 3D view ---
   StatoOpera Stato3D = StatoOpera::Ante;  // the state the 3D view shows
@@ -220,18 +211,6 @@ struct Progetto {
   float SpessoreFerri3D = 0;  // pixels
   int PassoRot3D = 0;         // degrees of azimuth per drag step, set at start-up
   int Elevazione3D = 0;       // eye height parameter (eye at z = 2 x Elevazione3D), set at start-up
-
-  // --- Selection and view state of the windows ---
-  int CordSel = 0;
-  Famiglia ArmSel = Famiglia::Ante;
-  int SchedaAttiva = 0;
-  int ModoRelazione = 0;
-
-  // Set by the GUI so that a new project also resets the 3D view's scale; a no-op otherwise.
-  std::function<void()> ResetScala3D;
-  // Set by the program so that a new or opened project refits the plan view to its extents;
-  // the plan view's state lives with the drawing, not here.
-  std::function<void(Progetto&)> AdattaVistaPiano;
 };
 
 // The reinforcement of a family of joists: the secondary joists of a state, or the main joists.

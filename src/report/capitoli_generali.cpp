@@ -68,9 +68,10 @@ std::string ScriviCODICIdiCALCOLO(const Progetto& p) {
 
   t += Titoli("4. LOCALIZZAZIONE DELL'INTERVENTO", 22) + "\\par ";
   if (ComuneSelezionato(p)) {
-    t += "Comune:\\tab " + NomeVoce(p.Comuni, p.IndComune) + "\\par ";
-    t += "Provincia:\\tab " + NomeVoce(p.Province, p.IndProvincia) + "\\par ";
-    t += "Regione:\\tab " + NomeVoce(p.Regioni, p.IndRegione) + "\\par\\par ";
+    const ElenchiLocalita elenchi = Elenchi(p);
+    t += "Comune:\\tab " + NomeVoce(elenchi.Comuni, p.IndComune) + "\\par ";
+    t += "Provincia:\\tab " + NomeVoce(elenchi.Province, p.IndProvincia) + "\\par ";
+    t += "Regione:\\tab " + NomeVoce(elenchi.Regioni, p.IndRegione) + "\\par\\par ";
   } else {
     // A comune the locality archive lacks is printed by its code: a signed report never names
     // a site the project does not hold.

@@ -4,6 +4,8 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <wx/button.h>
 #include <wx/dialog.h>
@@ -15,12 +17,17 @@
 #include <wx/generic/msgdlgg.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
+#include <wx/app.h>
 #include <wx/arrstr.h>
 #include <wx/dcscreen.h>
 #include <wx/settings.h>
+#include <wx/timer.h>
+#include <wx/toplevel.h>
 #include <wx/treectrl.h>
+#include <wx/weakref.h>
 
 #include "model/cartelle.h"
+#include "ui/gtk_nativo.h"
 
 namespace {
 
@@ -104,13 +111,101 @@ void TastiRisposta(wxGenericMessageDialog& d) {
   });
 }
 
-// While it lives a dialog is up; once it is closed the window below is painted again whole,
-// so that no stripe of the dialog's edge stays on it until the next full repaint.
-struct RidisegnaSotto {
-  wxWindow* padre;
-  ~RidisegnaSotto() {
-    if (wxWindow* finestra = padre ? wxGetTopLevelParent(padre) : nullptr) finestra->Refresh();
+// Where the keys were: the control that had them, then the windows around it out to its
+// top-level window.
+using CatenaFuoco = std::vector<wxWeakRef<wxWindow>>;
+
+CatenaFuoco Catena(wxWindow* controllo) {
+  CatenaFuoco catena;
+  for (wxWindow* w = controllo; w; w = w->GetParent()) {
+    catena.emplace_back(w);
+    if (w->IsTopLevel()) break;
   }
+  return catena;
+}
+
+// The window of the program that has the keys (the window manager has made it the active one);
+// nullptr when none has.
+wxTopLevelWindow* FinestraAttiva() {
+  for (wxWindow* w : wxTopLevelWindows)
+    if (auto* finestra = dynamic_cast<wxTopLevelWindow*>(w); finestra && finestra->IsActive()) return finestra;
+  return nullptr;
+}
+
+// True while a modal window other than `finestra` is up: the keys are its own.
+bool AltroModale(const wxWindow* finestra) {
+  for (wxWindow* w : wxTopLevelWindows)
+    if (auto* d = dynamic_cast<wxDialog*>(w); d && d != finestra && d->IsModal()) return true;
+  return false;
+}
+
+// The keys back to the control of the chain, or to the nearest window around it that is still
+// shown; nothing when its window has closed in the meantime, or while another modal window is up.
+void RestituisciTasti(const CatenaFuoco& catena) {
+  for (const wxWeakRef<wxWindow>& anello : catena) {
+    wxWindow* w = anello.get();
+    if (!w || w->IsBeingDeleted()) continue;
+    auto* finestra = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(w));
+    if (!finestra || !finestra->IsShown() || AltroModale(finestra)) return;
+    if (!w->IsShownOnScreen() || !w->IsEnabled()) continue;
+    if (!finestra->IsActive()) finestra->Raise();
+    w->SetFocus();
+    return;
+  }
+}
+
+// The window manager takes its time: as a message closes over a window that closes with it, it
+// may give the keys to that window, which is no more, that is to no window at all, after they
+// were given back. For a moment the keys are looked after: while no window of the program has
+// them, they are given back again.
+class VegliaTasti : public wxTimer {
+ public:
+  explicit VegliaTasti(CatenaFuoco catena) : catena_(std::move(catena)) { Start(kPassoMs); }
+  void Notify() override {
+    if (!FinestraAttiva()) RestituisciTasti(catena_);
+    if (++volte_ < kVolte) return;
+    Stop();
+    wxTheApp->CallAfter([this] { delete this; });
+  }
+
+ private:
+  static constexpr int kPassoMs = 100;
+  static constexpr int kVolte = 10;
+  CatenaFuoco catena_;
+  int volte_ = 0;
+};
+
+// While it lives a message, a question or a modal window (`nuova`, already built) is up. Once it
+// is closed the window below is painted again whole, so that no stripe of the dialog's edge stays
+// on it until the next full repaint, and the keys go back to the control that had them.
+class ModaleSopra {
+ public:
+  explicit ModaleSopra(wxWindow* padre, const wxWindow* nuova = nullptr) : padre_(padre) {
+    wxWindow* fuoco = wxWindow::FindFocus();
+    wxWindow* finestra = fuoco ? wxGetTopLevelParent(fuoco) : FinestraAttiva();
+    // A window built for showing may have taken the keys already, on paper: the keys to give
+    // back are those of the window it opens over.
+    if (nuova && finestra == nuova) finestra = nuova->GetParent() ? wxGetTopLevelParent(nuova->GetParent()) : padre;
+    // Where wx has lost track of them (a list has them, or they are another window's), the
+    // window's own record says where they are.
+    if (auto* f = dynamic_cast<wxTopLevelWindow*>(finestra); f && (!fuoco || wxGetTopLevelParent(fuoco) != f)) {
+      fuoco = ControlloColFuoco(*f);
+      if (!fuoco) fuoco = f;
+    }
+    fuoco_ = Catena(fuoco);
+  }
+  ~ModaleSopra() {
+    if (wxWindow* finestra = padre_ ? wxGetTopLevelParent(padre_) : nullptr) finestra->Refresh();
+    if (fuoco_.empty()) return;
+    RestituisciTasti(fuoco_);
+    new VegliaTasti(fuoco_);
+  }
+  ModaleSopra(const ModaleSopra&) = delete;
+  ModaleSopra& operator=(const ModaleSopra&) = delete;
+
+ private:
+  wxWindow* padre_;
+  CatenaFuoco fuoco_;
 };
 
 }  // namespace
@@ -122,7 +217,7 @@ void AdattaAlloSchermo(wxDialog& d, wxWindow* padre, wxSize voluta) {
 // wx's own message box: the toolkit's native one has shown no icon since GTK 3.12, and the
 // user should see at a glance whether a box reports an error, warns, asks or informs.
 void DialoghiWx::Messaggio(const std::string& testo, const std::string& titolo, IconaMessaggio icona) {
-  const RidisegnaSotto ridisegna{padre_};
+  const ModaleSopra sopra(padre_);
   long stile = wxOK;
   switch (icona) {
     case IconaMessaggio::Informazione: stile |= wxICON_INFORMATION; break;
@@ -135,7 +230,7 @@ void DialoghiWx::Messaggio(const std::string& testo, const std::string& titolo, 
 }
 
 bool DialoghiWx::Domanda(const std::string& testo, const std::string& titolo) {
-  const RidisegnaSotto ridisegna{padre_};
+  const ModaleSopra sopra(padre_);
   wxGenericMessageDialog d(padre_, Ripiegato(testo), Wx(titolo), wxYES_NO | wxICON_QUESTION);
   // From UTF-8 whatever the C locale: under "C" or POSIX a plain conversion gives an empty label.
   d.SetYesNoLabels(wxString::FromUTF8("&Sì"), "&No");
@@ -144,7 +239,7 @@ bool DialoghiWx::Domanda(const std::string& testo, const std::string& titolo) {
 }
 
 Risposta DialoghiWx::DomandaAnnulla(const std::string& testo, const std::string& titolo) {
-  const RidisegnaSotto ridisegna{padre_};
+  const ModaleSopra sopra(padre_);
   wxGenericMessageDialog d(padre_, Ripiegato(testo), Wx(titolo), wxYES_NO | wxCANCEL | wxICON_QUESTION);
   d.SetYesNoCancelLabels(wxString::FromUTF8("&Sì"), "&No", "&Annulla");
   TastiRisposta(d);
@@ -156,7 +251,7 @@ Risposta DialoghiWx::DomandaAnnulla(const std::string& testo, const std::string&
 }
 
 std::optional<std::string> DialoghiWx::ScegliFile(const DialogoFile& dialogo) {
-  const RidisegnaSotto ridisegna{padre_};
+  const ModaleSopra sopra(padre_);
   long stile = dialogo.Salva ? wxFD_SAVE : wxFD_OPEN;
   if (dialogo.Salva && dialogo.ConfermaSovrascrittura) stile |= wxFD_OVERWRITE_PROMPT;
   if (!dialogo.Salva && dialogo.DeveEsistere) stile |= wxFD_FILE_MUST_EXIST;
@@ -182,7 +277,7 @@ std::optional<std::string> DialoghiWx::ScegliFile(const DialogoFile& dialogo) {
 
 std::optional<std::string> DialoghiWx::ScegliCartella(const std::string& titolo,
                                                       const std::string& iniziale) {
-  const RidisegnaSotto ridisegna{padre_};
+  const ModaleSopra sopra(padre_);
   SceltaCartella d(padre_, titolo, iniziale, [this](const std::string& testo) {
     Messaggio(testo, "Attenzione!", IconaMessaggio::Esclamazione);
   });
@@ -191,7 +286,7 @@ std::optional<std::string> DialoghiWx::ScegliCartella(const std::string& titolo,
 }
 
 int DialoghiWx::Modale(wxDialog& finestra) {
-  const RidisegnaSotto ridisegna{padre_};
+  const ModaleSopra sopra(padre_, &finestra);
   return finestra.ShowModal();
 }
 

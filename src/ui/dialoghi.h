@@ -32,7 +32,8 @@ struct Dialoghi {
   virtual int Modale(wxDialog& finestra) = 0;
 };
 
-// The real dialogs, parented to the main window.
+// The real dialogs, parented to the main window. After each the keys go back to the control that
+// had them (or the nearest window around it that is still shown).
 class DialoghiWx : public Dialoghi {
  public:
   explicit DialoghiWx(wxWindow* padre = nullptr) : padre_(padre) {}

@@ -59,7 +59,6 @@ wxSizer* RigaOkAnnulla(wxDialog& finestra, const wxString& ok, const wxString& a
 }
 
 bool MostraFormSez(wxWindow* padre, Progetto& p, Dialoghi& d, int cordolo) {
-  p.CordSel = cordolo;
   DatiCordolo* record = CordoloSelezionato(p, cordolo);
   if (!record) return false;
   FormSez finestra(padre, d, *record, cordolo);
@@ -87,7 +86,6 @@ bool MostraCriteri(wxWindow* padre, Progetto& p, Dialoghi& d) {
 }
 
 bool MostraArmaturaTravetti(wxWindow* padre, Progetto& p, Dialoghi& d, Famiglia fam) {
-  p.ArmSel = fam;
   FrmTravetti finestra(padre, p, d, fam);
   d.Modale(finestra);
   if (!finestra.Confermato()) return false;

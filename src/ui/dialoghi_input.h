@@ -14,7 +14,7 @@ struct Dialoghi;
 struct Progetto;
 
 // Trimmer or beam section of the post-operam opening; cordolo 36 the members along X, 37 along
-// Y (kept in CordSel). True when the record was written; the opening is then kept inside the
+// Y (CordSel). True when the record was written; the opening is then kept inside the
 // slab with its members, as after an edit in the grid.
 bool MostraFormSez(wxWindow* padre, Progetto& p, Dialoghi& d, int cordolo);
 
@@ -25,8 +25,8 @@ bool MostraRicercaComune(wxWindow* padre, Progetto& p, Dialoghi& d);
 // or "&Ok   ").
 bool MostraCriteri(wxWindow* padre, Progetto& p, Dialoghi& d);
 
-// Joist reinforcement of a family of joists, the main joists or the secondary joists of a state
-// (kept in ArmSel). True when the set was written.
+// Joist reinforcement of a family of joists, the main joists or the secondary joists of a state.
+// True when the set was written.
 bool MostraArmaturaTravetti(wxWindow* padre, Progetto& p, Dialoghi& d, Famiglia fam);
 
 // Ends a dialog with a result code, whether it runs modally or was only shown (as the tests do).

@@ -135,6 +135,14 @@ void DlgCarichi::Costruisci() {
   // "Annulla", Escape and the title bar's close all come here as the cancel command.
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Annulla(); }, wxID_CANCEL);
   pulsanti_ = {ok, annulla};
+  // The loads the window gives are shown as the keys come to its buttons: the results box holds
+  // no field that Tab would stop at, and on a small screen it lies below the fields.
+  esiti_ = esiti.Box->GetStaticBox();
+  for (wxWindow* pulsante : pulsanti_)
+    pulsante->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) {
+      MostraNelCorpo(*corpo_, *esiti_);
+      e.Skip();
+    });
   auto* pulsanti = new wxBoxSizer(wxHORIZONTAL);
   pulsanti->Add(stato_, 1, wxALIGN_CENTER_VERTICAL);
   pulsanti->Add(ok, 0, wxLEFT | wxALIGN_CENTER_VERTICAL, 8);

@@ -57,6 +57,7 @@ class DlgCarichi : public wxDialog {
   std::string testoStato_;            // stato_'s text before it was wrapped
   std::vector<wxWindow*> pulsanti_;   // "Ok" and "Annulla", beside stato_
   wxScrolledWindow* corpo_ = nullptr;  // the boxes of data and results, scrolled on a small screen
+  wxWindow* esiti_ = nullptr;          // the box of the loads computed ("Carichi risultanti")
   std::vector<Digitato> iniziali_;    // Digitati() as the window opened
 };
 

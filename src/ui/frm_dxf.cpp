@@ -72,10 +72,11 @@ wxButton* Pulsante(wxWindow* padre, const char* testo, const char* suggerimento,
 
 }  // namespace
 
-FrmDXF::FrmDXF(wxWindow* padre, Progetto& p, Interfaccia& ui, Dialoghi& d, DisegnoDxf disegno)
+FrmDXF::FrmDXF(wxWindow* padre, Progetto& p, UltimoDisegnoDXF& ultimo, Interfaccia& ui, Dialoghi& d,
+               DisegnoDxf disegno)
     : wxDialog(padre, wxID_ANY, "File DXF", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      p_(p), ui_(ui), d_(d), disegno_(std::move(disegno)) {
+      p_(p), ultimo_(ultimo), ui_(ui), d_(d), disegno_(std::move(disegno)) {
   // Every control stands on a panel that scrolls when the screen is smaller than the dialog.
   pannello_ = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                    wxVSCROLL | wxHSCROLL);
@@ -192,7 +193,7 @@ FrmDXF::FrmDXF(wxWindow* padre, Progetto& p, Interfaccia& ui, Dialoghi& d, Diseg
   pannello_->SetSizer(tutto);
   // What the dialog says of the open project, as wide as the layers' box, before the dialog is
   // sized to its contents.
-  const AperturaFrmDXF apertura = AperturaDXF(p_);
+  const AperturaFrmDXF apertura = AperturaDXF(p_, ultimo_);
   larghezzaAvviso_ = std::max(FromDIP(200), frame1->GetMinSize().x);
   MostraAvviso(apertura.Avviso);
   auto* esterno = new wxBoxSizer(wxVERTICAL);
@@ -260,7 +261,7 @@ void FrmDXF::SalvaImpostazioni() {
 void FrmDXF::SalvaFileDXF() {
   if (!LeggiFrmDXF()) return;
   wxBusyCursor attesa;
-  SalvaDXF(p_, Voci(List1), ui_, disegno_, [this](int percento) {
+  SalvaDXF(p_, ultimo_, Voci(List1), ui_, disegno_, [this](int percento) {
     ProgressBar1->SetValue(percento);
     ProgressBar1->Update();
   });
@@ -340,7 +341,8 @@ void FrmDXF::RimuoviFile() {
 
 void FrmDXF::RimuoviTutti() { List1->Clear(); }
 
-void MostraFrmDXF(wxWindow* padre, Progetto& p, Interfaccia& ui, Dialoghi& d, DisegnoDxf disegno) {
-  FrmDXF dialogo(padre, p, ui, d, std::move(disegno));
+void MostraFrmDXF(wxWindow* padre, Progetto& p, UltimoDisegnoDXF& ultimo, Interfaccia& ui, Dialoghi& d,
+                  DisegnoDxf disegno) {
+  FrmDXF dialogo(padre, p, ultimo, ui, d, std::move(disegno));
   d.Modale(dialogo);
 }

@@ -24,7 +24,8 @@ struct Progetto;
 
 class FrmDXF : public wxDialog {
  public:
-  FrmDXF(wxWindow* padre, Progetto& p, Interfaccia& ui, Dialoghi& d, DisegnoDxf disegno);
+  FrmDXF(wxWindow* padre, Progetto& p, UltimoDisegnoDXF& ultimo, Interfaccia& ui, Dialoghi& d,
+         DisegnoDxf disegno);
 
   // Stored values to the fields.
   void AggiornaFrm();
@@ -66,6 +67,7 @@ class FrmDXF : public wxDialog {
 
   wxScrolledWindow* pannello_ = nullptr;
   Progetto& p_;
+  UltimoDisegnoDXF& ultimo_;  // kept by the window that opens the dialog
   Interfaccia& ui_;
   Dialoghi& d_;
   DisegnoDxf disegno_;
@@ -84,4 +86,5 @@ class FrmDXF : public wxDialog {
 };
 
 // Opens the dialog modally over the main window.
-void MostraFrmDXF(wxWindow* padre, Progetto& p, Interfaccia& ui, Dialoghi& d, DisegnoDxf disegno);
+void MostraFrmDXF(wxWindow* padre, Progetto& p, UltimoDisegnoDXF& ultimo, Interfaccia& ui, Dialoghi& d,
+                  DisegnoDxf disegno);

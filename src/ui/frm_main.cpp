@@ -107,6 +107,7 @@ void FrmMain::CostruisciControlli() {
   SSTab2 = new wxNotebook(radice, wxID_ANY);
   Picture2 = new Vista3DCanvas(SSTab2, p_);
   Picture1 = new PiantaCanvas(SSTab2, p_);
+  Picture1->DopoEstensione = Picture2->RiadattaScala();
   Picture1->SetBackgroundColour(*wxBLACK);
   SSTab2->AddPage(Picture2, "Vista 3D", true);
   SSTab2->AddPage(Picture1, "Anteprima disegno CAD");
@@ -199,7 +200,7 @@ bool FrmMain::Avvio(const std::string& argomento) {
   ImpostaCartelle(p_);
   p_.DataOggi = DataOdierna();
   SSTab2->ChangeSelection(0);
-  p_.SchedaAttiva = 0;
+  schedaAttiva_ = 0;
   p_.PassoRot3D = 2;
   p_.Elevazione3D = 22;
 
@@ -223,7 +224,6 @@ bool FrmMain::Avvio(const std::string& argomento) {
   ImpostaFinestra();
   const bool adattato = ComandoLineaProgetto();
   LeggiArchivioLocalita(p_, &servizi_);
-  CreaListaRegioni(p_);
   // A project named on the command line was read before the archive: its lists, and the loads
   // that follow its site, are made now.
   const OrigineProgetto origine = p_.NomeFile.empty() ? OrigineProgetto::Nuovo
@@ -298,7 +298,7 @@ void FrmMain::AggiornaOpzioni3D() {
 }
 
 void FrmMain::DisSCR() {
-  if (p_.SchedaAttiva == 0) {
+  if (schedaAttiva_ == 0) {
     Picture2->Render3D();
   } else {
     Picture1->Ridisegna();
@@ -306,7 +306,7 @@ void FrmMain::DisSCR() {
 }
 
 void FrmMain::OnScheda(wxBookCtrlEvent& e) {
-  p_.SchedaAttiva = e.GetSelection() == 0 ? 0 : 1;
+  schedaAttiva_ = e.GetSelection() == 0 ? 0 : 1;
   if (avviato_) DisSCR();
 }
 

@@ -8,6 +8,7 @@
 
 #include <wx/frame.h>
 
+#include "dxf/esportazione_dxf.h"
 #include "model/interfaccia.h"
 
 class wxCheckBox;
@@ -66,6 +67,10 @@ class FrmMain : public wxFrame {
 
   // The last command number that reached the dispatcher (0 before any).
   int UltimoComando() const { return ultimoComando_; }
+  // The tab in front: 0 the 3D view, 1 the plan.
+  int SchedaAttiva() const { return schedaAttiva_; }
+  // The last DXF file the export wrote in this session, offered again by the next export.
+  const UltimoDisegnoDXF& UltimoDXF() const { return ultimoDXF_; }
   wxNotebook* Schede() const { return SSTab2; }
   Vista3DCanvas* Vista3D() const { return Picture2; }
   wxPanel* PannelloDestro() const { return Frame1; }
@@ -114,6 +119,8 @@ class FrmMain : public wxFrame {
   Dialoghi& d_;
   ServiziFinestra servizi_;
   int ultimoComando_ = 0;
+  int schedaAttiva_ = 0;
+  UltimoDisegnoDXF ultimoDXF_;
   bool avviato_ = false;
 
   wxNotebook* SSTab2 = nullptr;

@@ -135,7 +135,7 @@ void FrmMain::OnComando(wxCommandEvent& e) {
 }
 
 // The six plan tools work only while the plan tab is shown.
-void FrmMain::OnAggiornaComando(wxUpdateUIEvent& e) { e.Enable(p_.SchedaAttiva != 0); }
+void FrmMain::OnAggiornaComando(wxUpdateUIEvent& e) { e.Enable(schedaAttiva_ != 0); }
 
 void FrmMain::Esegui(int comando) {
   ultimoComando_ = comando;
@@ -144,12 +144,13 @@ void FrmMain::Esegui(int comando) {
       case CmdNuovo:
         if (!ConfermaAbbandono(p_, servizi_, "di creare un nuovo progetto", "Nuovo progetto")) break;
         ProgettoNuovo(p_, servizi_);
+        Picture1->AdattaVista();
         MostraProgetto();
         DisSCR();
         break;
       case CmdApri:
         if (!ConfermaAbbandono(p_, servizi_, "di aprire un altro progetto", "Apertura progetto")) break;
-        ApriFile(p_, servizi_);
+        if (ApriFile(p_, servizi_)) Picture1->AdattaVista();
         MostraProgetto();
         ZoomTutto(Picture1->Vista());
         DisSCR();
@@ -228,7 +229,7 @@ void FrmMain::FinestraModale(int comando) {
       break;
     }
     case CmdGeneraDXF:
-      MostraFrmDXF(this, p_, servizi_, d_, DisegnaPiantaDxf);
+      MostraFrmDXF(this, p_, ultimoDXF_, servizi_, d_, DisegnaPiantaDxf);
       break;
     default:
       break;
@@ -236,8 +237,7 @@ void FrmMain::FinestraModale(int comando) {
 }
 
 void FrmMain::MostraRelazione(int modo) {
-  p_.ModoRelazione = modo;
-  FrmRelazione relazione(this, p_, d_);
+  FrmRelazione relazione(this, p_, d_, modo);
   relazione.Carica();
   d_.Modale(relazione);
 }

@@ -16,6 +16,7 @@
 #include "input/griglia_modello.h"
 #include "input/griglia_modifica.h"
 #include "ui/griglia_wx.h"
+#include "ui/pianta_canvas.h"
 #include "ui/vista3d_canvas.h"
 
 namespace {
@@ -60,7 +61,10 @@ void FrmMain::SeguitoGriglia(const EsitoGriglia& e) {
   // The opening moved or resized by the program: the user learns what changed.
   if (!e.Adattamento.empty())
     d_.Messaggio(e.Adattamento, "Attenzione!", IconaMessaggio::Informazione);
-  if (e.Adatta3D) Picture2->Resize3D();
+  if (e.Adatta3D) {
+    Picture1->AdattaVista();
+    Picture2->Resize3D();
+  }
   // The grid is rebuilt once the event that is changing it has run its course.
   if (e.Ricostruisci) CallAfter([this] { SetPropertyGrid1(); });
   if (e.Ridisegna) DisSCR();
@@ -89,17 +93,17 @@ void FrmMain::GrigliaScelta(int id, int indice) {
 void FrmMain::GrigliaPulsante(int idPulsante, const std::string& didascalia) {
   EsitoPulsante e;
   Protetto(d_, [&] {
-    e = PremiPulsante(p_, idPulsante, didascalia);
+    e = PremiPulsante(idPulsante, didascalia);
     if (e.Finestra == FinestraPulsante::AnalisiCarichi) {
       DialogoCarichiWx dialogo(this, d_);
       // Confirmed, its loads replace those typed in the grid: they are named, never dropped in silence.
       if (const std::string sostituiti = AnalisiCarichiNominata(p_, &dialogo); !sostituiti.empty())
         d_.Messaggio(sostituiti, "Attenzione!", IconaMessaggio::Esclamazione);
     }
-    if (e.Finestra == FinestraPulsante::SezioneCordolo) MostraFormSez(this, p_, d_, p_.CordSel);
+    if (e.Finestra == FinestraPulsante::SezioneCordolo) MostraFormSez(this, p_, d_, e.CordSel);
     if (e.Finestra == FinestraPulsante::RicercaComune) MostraRicercaComune(this, p_, d_);
     if (e.Finestra == FinestraPulsante::ArmaturaTravetti)
-      MostraArmaturaTravetti(this, p_, d_, p_.ArmSel);
+      MostraArmaturaTravetti(this, p_, d_, e.ArmSel);
   });
   // Confirmed, cancelled or failed, the grid and the view show the project as it now stands.
   if (e.Ricostruisci) CallAfter([this] { SetPropertyGrid1(); });

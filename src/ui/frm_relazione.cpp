@@ -7,6 +7,8 @@
 #include <wx/filesys.h>
 #include <wx/fs_mem.h>
 #include <wx/html/htmlwin.h>
+#include <wx/dcclient.h>
+#include <wx/panel.h>
 #include <wx/sizer.h>
 
 #include "model/cartelle.h"
@@ -19,6 +21,7 @@
 namespace {
 
 constexpr int kTwipPerPixel = 15;
+constexpr int kMargineCornice = 3;  // px between the document and its focus frame
 
 // Pictures of open report windows are kept apart by a running number.
 int prossimoDocumento = 0;
@@ -33,20 +36,38 @@ void RegistraFileSystemMemoria() {
 
 }  // namespace
 
-FrmRelazione::FrmRelazione(wxWindow* padre, Progetto& p, Dialoghi& d)
+FrmRelazione::FrmRelazione(wxWindow* padre, Progetto& p, Dialoghi& d, int modo)
     : wxDialog(padre, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       p_(p),
-      d_(d) {
+      d_(d),
+      computo_(modo != 0) {
   RegistraFileSystemMemoria();
-  const bool computo = p_.ModoRelazione != 0;
-  SetTitle(computo ? "Computo materiali" : "Relazione di calcolo");
+  SetTitle(computo_ ? "Computo materiali" : "Relazione di calcolo");
 
-  RichTextBox1 = new wxHtmlWindow(this, wxID_ANY, wxDefaultPosition,
+  // The document in a thin frame of its own, dotted while the keys are in the document (its
+  // arrows and page keys scroll it): the document's window draws no mark of the focus itself.
+  cornice_ = new wxPanel(this);
+  RichTextBox1 = new wxHtmlWindow(cornice_, wxID_ANY, wxDefaultPosition,
                                   wxSize(11475 / kTwipPerPixel, 8955 / kTwipPerPixel));
   RichTextBox1->SetStandardFonts(10, "Liberation Sans", "Liberation Mono");
+  auto* dentro = new wxBoxSizer(wxVERTICAL);
+  dentro->Add(RichTextBox1, 1, wxEXPAND | wxALL, kMargineCornice);
+  cornice_->SetSizer(dentro);
+  cornice_->Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
+    wxPaintDC dc(cornice_);
+    if (!RichTextBox1->HasFocus()) return;
+    dc.SetPen(wxPen(cornice_->GetForegroundColour(), 1, wxPENSTYLE_DOT));
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.DrawRectangle(wxRect(cornice_->GetClientSize()).Deflate(1));
+  });
+  for (const auto tipo : {wxEVT_SET_FOCUS, wxEVT_KILL_FOCUS})
+    RichTextBox1->Bind(tipo, [this](wxFocusEvent& e) {
+      e.Skip();
+      cornice_->Refresh();
+    });
   const wxSize pulsante(2415 / kTwipPerPixel, 495 / kTwipPerPixel);
-  PushButton1 = new wxButton(this, wxID_ANY, computo ? "Salva computo " : "Salva relazione ",
+  PushButton1 = new wxButton(this, wxID_ANY, computo_ ? "Salva computo " : "Salva relazione ",
                              wxDefaultPosition, pulsante);
   // The cancel id gives Escape the meaning of "Chiudi ".
   PushButton2 = new wxButton(this, wxID_CANCEL, "Chiudi ", wxDefaultPosition, pulsante);
@@ -59,7 +80,7 @@ FrmRelazione::FrmRelazione(wxWindow* padre, Progetto& p, Dialoghi& d)
   pulsanti->Add(PushButton1, 0, wxRIGHT, 12);
   pulsanti->Add(PushButton2);
   auto* colonna = new wxBoxSizer(wxVERTICAL);
-  colonna->Add(RichTextBox1, 1, wxEXPAND | wxALL, 8);
+  colonna->Add(cornice_, 1, wxEXPAND | wxALL, 8 - kMargineCornice);
   colonna->Add(pulsanti, 0, wxALIGN_CENTER | wxBOTTOM, 8);
   SetSizer(colonna);
   // The design size where the screen has room for it; on a smaller screen the window stands
@@ -72,8 +93,10 @@ FrmRelazione::FrmRelazione(wxWindow* padre, Progetto& p, Dialoghi& d)
 
 FrmRelazione::~FrmRelazione() { RilasciaImmagini(); }
 
+wxWindow* FrmRelazione::Documento() const { return RichTextBox1; }
+
 void FrmRelazione::Carica() {
-  const DocumentoRelazione documento = DocumentoRelazioneOComputo(p_, p_.ModoRelazione != 0 ? 1 : 0);
+  const DocumentoRelazione documento = DocumentoRelazioneOComputo(p_, computo_ ? 1 : 0);
   for (const std::string& avviso : documento.Avvisi)
     d_.Messaggio(avviso, "Attenzione!", IconaMessaggio::Esclamazione);
   MostraDocumento(documento.Rtf);
@@ -104,7 +127,7 @@ bool FrmRelazione::Salva() {
   // Every save proposes the same name: the report its own, the bill of materials the bill's, so
   // that the bill is never offered the report's name.
   if (p_.NomeRelazione.empty()) p_.NomeRelazione = "RelazioneSolaio.rtf";
-  const std::string proposto = p_.ModoRelazione != 0 ? "ComputoSolaio.rtf" : p_.NomeRelazione;
+  const std::string proposto = computo_ ? "ComputoSolaio.rtf" : p_.NomeRelazione;
   const std::optional<std::string> percorso = ScegliFileDa(
       p_,
       {.Salva = true,

@@ -15,10 +15,11 @@ struct Dialoghi;
 
 class FrmRelazione : public wxDialog {
  public:
-  FrmRelazione(wxWindow* padre, Progetto& p, Dialoghi& d);
+  // modo (ModoRelazione): 0 the calculation report, any other value the bill of materials.
+  FrmRelazione(wxWindow* padre, Progetto& p, Dialoghi& d, int modo);
   ~FrmRelazione() override;
 
-  // Builds the document the project asks for (ModoRelazione) and shows it.
+  // Builds the window's document and shows it.
   void Carica();
   // Shows a ready document (also used by tests).
   void MostraDocumento(const std::string& rtf);
@@ -28,16 +29,21 @@ class FrmRelazione : public wxDialog {
   const std::string& DocumentoRTF() const { return documentoRTF_; }
   std::string Testo() const { return TestoSemplice(documento_); }
   wxButton* PulsanteSalva() const { return PushButton1; }
+  // The document's window and the frame around it that shows the focus.
+  wxWindow* Documento() const;
+  wxWindow* Cornice() const { return cornice_; }
 
  private:
   void RilasciaImmagini();
 
   Progetto& p_;
   Dialoghi& d_;
+  const bool computo_;  // the bill of materials, not the report
   std::string documentoRTF_;
   DocumentoRtf documento_;
   std::vector<std::string> immaginiMemoria_;
   wxHtmlWindow* RichTextBox1 = nullptr;
+  wxWindow* cornice_ = nullptr;  // around RichTextBox1, dotted while it has the focus
   wxButton* PushButton1 = nullptr;
   wxButton* PushButton2 = nullptr;
 };

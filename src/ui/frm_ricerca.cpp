@@ -9,6 +9,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "model/localita.h"
 #include "model/stato.h"
 #include "model/ricalcolo_carichi.h"
 #include "input/controlli_ricerca.h"
@@ -82,10 +83,11 @@ FrmFind::FrmFind(wxWindow* padre, Progetto& p, Dialoghi& d)
 }
 
 void FrmFind::Cerca() {
-  righe_ = CercaComune(p_, Text1->GetValue().utf8_string(), Option1[0]->GetValue());
+  const ArchivioLocalita& archivio = ArchivioDi(p_);
+  righe_ = CercaComune(archivio, Text1->GetValue().utf8_string(), Option1[0]->GetValue());
   wxArrayString linee;
   linee.reserve(righe_.size());
-  for (int riga : righe_) linee.push_back(wxString::FromUTF8(RigaRicerca(p_.Localita[riga])));
+  for (int riga : righe_) linee.push_back(wxString::FromUTF8(RigaRicerca(archivio.Righe[static_cast<size_t>(riga)])));
   List1->Set(linee);
   mossa_ = false;
   wxString esito;

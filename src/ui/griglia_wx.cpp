@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <vector>
 
+#include <wx/app.h>
 #include <wx/button.h>
+#include <wx/odcombo.h>
 #include <wx/propgrid/editors.h>
 #include <wx/propgrid/props.h>
 #include <wx/settings.h>
 #include <wx/textctrl.h>
+#include <wx/weakref.h>
 
 #include "input/griglia_tasti.h"
 
@@ -38,6 +41,32 @@ class PulsantiInCella : public wxPGMultiButton {
   }
 };
 
+// A value cell's text: the first click into it, as into a spreadsheet's cell, selects the value
+// to be typed over; the next ones place the caret.
+void SelezionaAlPrimoClic(wxTextCtrl& testo) {
+  testo.Bind(wxEVT_LEFT_DOWN, [&testo](wxMouseEvent& e) {
+    if (testo.HasFocus()) {
+      e.Skip();
+      return;
+    }
+    testo.SetFocus();
+    testo.SelectAll();
+  });
+}
+
+// The editor of a value row.
+class EditorTesto : public wxPGTextCtrlEditor {
+ public:
+  wxString GetName() const override { return "CALBRIX_EditorTesto"; }
+
+  wxPGWindowList CreateControls(wxPropertyGrid* griglia, wxPGProperty* riga, const wxPoint& pos,
+                                const wxSize& dim) const override {
+    wxPGWindowList finestre = wxPGTextCtrlEditor::CreateControls(griglia, riga, pos, dim);
+    if (auto* testo = wxDynamicCast(finestre.GetPrimary(), wxTextCtrl)) SelezionaAlPrimoClic(*testo);
+    return finestre;
+  }
+};
+
 // A text editor with one button carrying the row's own caption.
 class EditorPulsante : public wxPGTextCtrlEditor {
  public:
@@ -52,6 +81,11 @@ class EditorPulsante : public wxPGTextCtrlEditor {
         wxPGTextCtrlEditor::CreateControls(griglia, riga, pos, pulsanti->GetPrimarySize());
     pulsanti->Finalize(griglia, pos);
     finestre.SetSecondary(pulsanti);
+    // The row takes no typed value, only what its button opens: a click on it opens that.
+    if (auto* testo = wxDynamicCast(finestre.GetPrimary(), wxTextCtrl))
+      testo->Bind(wxEVT_LEFT_DOWN, [griglia, riga](wxMouseEvent&) {
+        if (auto* g = dynamic_cast<GrigliaWx*>(griglia)) g->PremiPulsanteDopo(riga);
+      });
     return finestre;
   }
 
@@ -94,6 +128,21 @@ wxPGEditor* EditorConPulsante() {
   return editor;
 }
 
+wxPGEditor* EditorDiTesto() {
+  static wxPGEditor* editor = wxPropertyGrid::RegisterEditorClass(new EditorTesto());
+  return editor;
+}
+
+// The keys that walk a list.
+bool TastoDiLista(const wxKeyEvent& e) {
+  switch (e.GetKeyCode()) {
+    case WXK_UP: case WXK_DOWN: case WXK_PAGEUP: case WXK_PAGEDOWN: case WXK_HOME: case WXK_END:
+      return !e.HasAnyModifiers();
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 GrigliaWx::GrigliaWx(wxWindow* padre, long stile)
@@ -112,14 +161,28 @@ GrigliaWx::GrigliaWx(wxWindow* padre, long stile)
   // it into view first, while that editor is still shown, and then goes on to select it.
   Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) {
     e.Skip();
+    // A click on a caption gives the grid the keys, as a click on a value does (its editor takes
+    // them).
+    if (!TieneITasti()) SetFocus();
     const int cima = CalcUnscrolledPosition(wxPoint(0, 0)).y;
     wxPGProperty* riga = GetItemAtY(static_cast<unsigned>(std::max(0, cima + e.GetY())));
     if (!riga) return;
+    // One click on a value opens what a row that only carries a button opens, or a list: the
+    // list once the button is released (the grid closes any list as a click ends).
+    if (const DatiRiga* r = Dati(riga); r && e.GetX() > GetSplitterPosition()) {
+      if (r->Voce.IdPulsante != 0) PremiPulsanteDopo(riga);
+      listaAlRilascio_ = r->Voce.Tipo == TipoVoce::Elenco;
+    }
     const wxRect r = GetPropertyRect(riga, riga);
     if (r.y >= cima && r.GetBottom() < cima + GetClientSize().y) return;
     EnsureVisible(riga);
     const int spostamento = CalcUnscrolledPosition(wxPoint(0, 0)).y - cima;
     e.SetPosition(wxPoint(e.GetX(), e.GetY() - spostamento));
+  });
+  Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& e) {
+    e.Skip();
+    if (listaAlRilascio_) ApriListaDopo();
+    listaAlRilascio_ = false;
   });
   // The grid's keys, seen whether the grid or its editor has the focus.
   Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
@@ -129,12 +192,26 @@ GrigliaWx::GrigliaWx(wxWindow* padre, long stile)
       PremiPulsante(r->Proprieta);
       return;
     }
-    // Return on a row the keyboard reached opens its editor, its text selected for typing over.
+    // An open list has the keys: its arrows walk it, Return chooses, Escape closes it.
+    if (auto* lista = wxDynamicCast(GetEditorControl(), wxOwnerDrawnComboBox); lista && lista->IsPopupShown()) {
+      e.Skip();
+      return;
+    }
+    // Return on a row the keyboard reached opens its editor, its text selected for typing over,
+    // or its list.
     const bool invio = e.GetKeyCode() == WXK_RETURN || e.GetKeyCode() == WXK_NUMPAD_ENTER;
     if (wxPGProperty* riga = GetSelection(); invio && !e.HasAnyModifiers() && riga && !riga->IsCategory() &&
                                              !IsEditorFocused() && GetEditorControl()) {
       SelectProperty(riga, true);
       if (auto* testo = wxDynamicCast(GetEditorControl(), wxTextCtrl)) testo->SelectAll();
+      ApriListaDopo();
+      return;
+    }
+    // A list's choice is made with Return or a click, never by walking it: an arrow on a closed
+    // list opens it (the toolkit's would choose, and recompute, at each press).
+    if (auto* lista = wxDynamicCast(GetEditorControl(), wxOwnerDrawnComboBox);
+        lista && IsEditorFocused() && TastoDiLista(e)) {
+      ApriListaDopo();
       return;
     }
     // Home, End, Page Up and Page Down move the selection as the arrows do (the grid's own only
@@ -233,6 +310,8 @@ void GrigliaWx::Mostra(const ModelloGriglia& m) {
   const wxString didascaliaScelta = scelta ? scelta->GetLabel() : wxString();
   const DatiRiga* datiScelta = Dati(scelta);
   const int idScelto = datiScelta ? datiScelta->Voce.Id : 0;
+  // The keys stay in the grid when the editor that had them goes with the old rows.
+  const bool tasti = TieneITasti();
   Clear();
   // The editor of the row that was selected is only hidden by Clear, to be deleted when idle;
   // scrolling with it still there makes the toolkit size a hidden widget, which it reports as
@@ -262,6 +341,7 @@ void GrigliaWx::Mostra(const ModelloGriglia& m) {
         prop = elenco;
       } else {
         prop = new wxStringProperty(Wx(v.Didascalia), nome, Wx(v.Valore));
+        prop->SetEditor(EditorDiTesto());
       }
       AppendIn(cat, prop);
       if (v.IdPulsante != 0) {
@@ -284,6 +364,7 @@ void GrigliaWx::Mostra(const ModelloGriglia& m) {
     if (!riga && HasFocus()) riga = static_cast<wxPropertyGridInterface*>(this)->GetFirst();
     if (riga) SelectProperty(riga, false);
   }
+  if (tasti && !HasFocus()) SetFocus();
   Refresh();
 }
 
@@ -368,6 +449,31 @@ void GrigliaWx::PremiPulsante(wxPGProperty* riga) {
   const int id = r->Voce.IdPulsante;
   const std::string testo = r->Voce.TestoPulsante;
   gestori_.Pulsante(id, testo);
+}
+
+void GrigliaWx::PremiPulsanteDopo(wxPGProperty* riga) {
+  const DatiRiga* r = Dati(riga);
+  if (!r || r->Voce.IdPulsante == 0) return;
+  // By its identifier: the rows may be rebuilt before the press.
+  wxTheApp->CallAfter([griglia = wxWeakRef<GrigliaWx>(this), id = r->Voce.Id] {
+    if (!griglia) return;
+    if (wxPGProperty* attuale = griglia->Riga(id)) griglia->PremiPulsante(attuale);
+  });
+}
+
+// Once the event under way has run its course: a list opened in the middle of it is closed again
+// as the focus settles.
+void GrigliaWx::ApriListaDopo() {
+  wxTheApp->CallAfter([griglia = wxWeakRef<GrigliaWx>(this)] {
+    auto* lista = griglia ? wxDynamicCast(griglia->GetEditorControl(), wxOwnerDrawnComboBox) : nullptr;
+    if (lista && !lista->IsPopupShown()) lista->Popup();
+  });
+}
+
+bool GrigliaWx::TieneITasti() const {
+  for (const wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent())
+    if (w == this) return true;
+  return false;
 }
 
 void GrigliaWx::OnCambiato(wxPropertyGridEvent& e) {

@@ -38,6 +38,10 @@ class GrigliaWx : public wxPropertyGrid {
   std::string TestoPulsante(wxPGProperty* riga) const;
   // What a press on the in-place button of the row does.
   void PremiPulsante(wxPGProperty* riga);
+  // The same once the event under way (a click) has run its course.
+  void PremiPulsanteDopo(wxPGProperty* riga);
+  // True while the grid or its editor has the keys.
+  bool TieneITasti() const;
 
  private:
   int LarghezzaDidascalie() const;
@@ -54,10 +58,13 @@ class GrigliaWx : public wxPropertyGrid {
   };
   const DatiRiga* Dati(wxPGProperty* p) const;
   DatiRiga* Dati(wxPGProperty* p);
+  // Opens the list of the selected row's editor once the event under way has run its course.
+  void ApriListaDopo();
   void OnCambiato(wxPropertyGridEvent& e);
   void OnSelezionato(wxPropertyGridEvent& e);
 
   Gestori gestori_;
   std::vector<DatiRiga> righe_;
   int didascalie_ = 0;  // px the widest caption needs
+  bool listaAlRilascio_ = false;  // a click pressed on a list's value: the list opens as it ends
 };

@@ -20,12 +20,6 @@ PiantaCanvas::PiantaCanvas(wxWindow* padre, Progetto& p)
       p_(p) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   SetCursor(wxCursor(wxCURSOR_CROSS));
-  // A new or opened project refits this view to its own extents (measuring the sheet writes
-  // only the project's derived geometry).
-  p_.AdattaVistaPiano = [vista = vistaCondivisa_](Progetto& q) {
-    EstensioneDisegno(q, *vista);
-    ZoomEstensione(*vista);
-  };
   Bind(wxEVT_PAINT, &PiantaCanvas::OnPaint, this);
   Bind(wxEVT_SIZE, &PiantaCanvas::OnSize, this);
   for (auto tipo : {wxEVT_LEFT_DOWN, wxEVT_MIDDLE_DOWN, wxEVT_RIGHT_DOWN, wxEVT_LEFT_UP,
@@ -45,8 +39,14 @@ void PiantaCanvas::AdattaDimensioni() {
   const wxSize c = GetClientSize();
   vista_.LarghezzaPianta = c.x;
   vista_.AltezzaPianta = c.y;
+  AdattaVista();
+}
+
+void PiantaCanvas::AdattaVista() {
+  // Measuring the sheet writes only the project's derived geometry.
   EstensioneDisegno(p_, vista_);
   ZoomEstensione(vista_);
+  if (DopoEstensione) DopoEstensione();
 }
 
 bool PiantaCanvas::DimensioniCambiate() const {
@@ -79,7 +79,7 @@ void PiantaCanvas::Strumento(int comando) {
     case CmdTrascina: Panoramica(vista_); Refresh(false); return;
     case CmdVistaPrecedente: ZoomPrecedente(vista_); break;
     case CmdVistaTotale:
-      CalcolaEstensione(p_, vista_);
+      EstensioneDisegno(p_, vista_);
       ZoomTutto(vista_);
       break;
     case CmdAvvicina: ZoomPiu(vista_); break;

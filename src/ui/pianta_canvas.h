@@ -1,7 +1,7 @@
 // The plan tab's picture: the sheet drawn by Cairo into a cached bitmap, zoom window, pan and wheel.
 #pragma once
 
-#include <memory>
+#include <functional>
 #include <vector>
 
 #include <wx/bitmap.h>
@@ -20,6 +20,10 @@ class PiantaCanvas : public wxPanel {
   void Ridisegna();
   // Takes the picture's size and fits the window to the drawing's extents.
   void AdattaDimensioni();
+  // Fits the window to the drawing's extents, as a new or opened project or new slab sides ask.
+  void AdattaVista();
+  // Called after every fit to the extents; the main window resets the 3D view's scale with it.
+  std::function<void()> DopoEstensione;
   // True when the picture's size is not the one its view was last fitted to.
   bool DimensioniCambiate() const;
   // The six plan tools of the toolbar (command numbers).
@@ -47,9 +51,7 @@ class PiantaCanvas : public wxPanel {
   void OnTasto(wxKeyEvent& e);
 
   Progetto& p_;
-  // Shared with the project's refit hook, which may outlive this window.
-  std::shared_ptr<VistaPiano> vistaCondivisa_ = std::make_shared<VistaPiano>();
-  VistaPiano& vista_ = *vistaCondivisa_;
+  VistaPiano vista_;
   wxBitmap bitmap_;
   std::vector<unsigned char> rgb_;
   int disegni_ = 0;

@@ -46,9 +46,10 @@ Vista3DCanvas::Vista3DCanvas(wxWindow* padre, Progetto& p)
     });
   // The canvas paints every pixel itself.
   Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
-  // A new or opened project and every change of the slab's sides refit the view, keeping the
-  // user's zoom.
-  p_.ResetScala3D = [this, vivo = std::weak_ptr<bool>(vivo_)] {
+}
+
+std::function<void()> Vista3DCanvas::RiadattaScala() {
+  return [this, vivo = std::weak_ptr<bool>(vivo_)] {
     if (vivo.expired()) return;
     ScalaVista3D();
     Refresh(false);

@@ -2,6 +2,7 @@
 // and wheel.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <wx/glcanvas.h>
@@ -25,6 +26,10 @@ class Vista3DCanvas : public wxGLCanvas {
   void Render3D();
   // Fits the scale to the slab and the canvas, the wheel's zoom kept as a share of the fit.
   void ScalaVista3D();
+  // The same fit, then a frame, as a call that may outlive the canvas (it then does nothing):
+  // a new or opened project and every change of the slab's sides refit the view, keeping the
+  // user's zoom.
+  std::function<void()> RiadattaScala();
   bool ContestoPronto() const { return contesto_ != nullptr; }
   int FotogrammiDisegnati() const { return fotogrammi_; }
   // Leaves no screen context current on this thread, so that another API's context (the
@@ -51,7 +56,7 @@ class Vista3DCanvas : public wxGLCanvas {
   Parametri3D vista_;
   Trascinamento3D trascina_;
   AccumuloRotella rotella_;
-  // Lives as long as the canvas: the project's refit hook checks it before calling in, since
-  // the project may outlive the window or die before it.
+  // Lives as long as the canvas: the refit call (RiadattaScala) checks it before calling in,
+  // since its holder may outlive the canvas.
   std::shared_ptr<bool> vivo_ = std::make_shared<bool>(true);
 };

@@ -78,20 +78,18 @@ TEST(PreparaAnalisiCarichi, DefaultDelPrimoAvvio) {
   EXPECT_EQ(solaio.CatNeve, 19);
   EXPECT_FLOAT_EQ(solaio.Psi0Q, 0.7f);
   EXPECT_FLOAT_EQ(solaio.Psi0Neve, 0.5f);
-  EXPECT_DOUBLE_EQ(solaio.CarIn2[0], 12);
-  EXPECT_DOUBLE_EQ(solaio.CarIn1[3], 0);  // a floor carries no snow
+  EXPECT_EQ(DatiInviati(solaio).Uso, carichi::UsoSolaio::Solaio);
   EXPECT_EQ(solaio.TitoloCarichi, "Analisi dei carichi");
 
   Progetto piana = Avviato(UsoSolaio::CoperturaPiana);
   EXPECT_FLOAT_EQ(piana.Q, 50);
   EXPECT_EQ(piana.CatQ, 18);
-  EXPECT_DOUBLE_EQ(piana.CarIn2[0], 13);
+  EXPECT_EQ(DatiInviati(piana).Uso, carichi::UsoSolaio::CoperturaPiana);
 }
 
 TEST(CalcolaCarichi, SolaioPredefinitoSenzaNeve) {
   Progetto p = Avviato(UsoSolaio::Solaio);
   ASSERT_TRUE(CalcolaCarichi(p));
-  EXPECT_DOUBLE_EQ(p.CarIn1[2], 0.02);  // Q = 200 daN/m2 as daN/cm2
   EXPECT_FLOAT_EQ(p.Q, 200);
   EXPECT_FLOAT_EQ(p.QNeve, 0);
   EXPECT_GT(p.G1, 200);  // a 20+4 slab
@@ -100,24 +98,28 @@ TEST(CalcolaCarichi, SolaioPredefinitoSenzaNeve) {
   EXPECT_EQ(p.CarL1, 0);
 }
 
+// What the engine receives travels in the slots of the slab's use.
 TEST(CalcolaCarichi, SlotSecondoLUso) {
   Progetto piana = Avviato(UsoSolaio::CoperturaPiana);
-  piana.CarIn2[19] = -7;
   piana.CatNeve = 20;
-  ASSERT_TRUE(CalcolaCarichi(piana));
-  EXPECT_DOUBLE_EQ(piana.CarIn2[0], 13);
+  const carichi::DatiCarichi dPiana = DatiInviati(piana);
+  EXPECT_EQ(dPiana.Uso, carichi::UsoSolaio::CoperturaPiana);
   EXPECT_EQ(piana.CarL1, 1);
-  EXPECT_GE(piana.CarIn2[19], 19);  // CatNeve travels in slot 19 of a flat roof
+  EXPECT_EQ(dPiana.CatNeve, 20);  // a flat roof sends its snow category
+  EXPECT_DOUBLE_EQ(dPiana.SpessoreMassetto, piana.CarF4);
+  ASSERT_TRUE(CalcolaCarichi(piana));
 
   Progetto falda = Avviato(UsoSolaio::CoperturaFalda);
   falda.AngoloFalda = 30;
-  falda.CarIn2[19] = -7;
+  falda.CarI4 = 2;
+  falda.CarI6 = 1;
+  const carichi::DatiCarichi dFalda = DatiInviati(falda);
+  EXPECT_EQ(dFalda.Uso, carichi::UsoSolaio::CoperturaFalda);
+  EXPECT_DOUBLE_EQ(dFalda.AngoloFalda, 30);
+  EXPECT_EQ(dFalda.Impermeabilizzazione, 2);
+  EXPECT_EQ(dFalda.Manto, 1);
+  EXPECT_DOUBLE_EQ(dFalda.SpessoreIsolante, falda.CarF6);
   ASSERT_TRUE(CalcolaCarichi(falda));
-  EXPECT_DOUBLE_EQ(falda.CarIn2[0], 12);
-  EXPECT_DOUBLE_EQ(falda.CarIn2[19], -7);  // not a slot of a pitched roof
-  EXPECT_DOUBLE_EQ(falda.CarIn2[20], 30);  // the pitch
-  EXPECT_DOUBLE_EQ(falda.CarIn2[6], falda.CarI4);
-  EXPECT_DOUBLE_EQ(falda.CarIn2[12], falda.CarI4);
   EXPECT_GT(falda.QNeve, 0);
 }
 
@@ -135,7 +137,6 @@ TEST(CalcolaCarichi, SolaioSecondarioUgualeODiverso) {
   const carichi::RisultatoCarichi atteso = AnalisiDiretta(p, p.Stato[StatoOpera::Post].BaseTravSec, 50);
   EXPECT_FLOAT_EQ(p.G1Sec, static_cast<float>(atteso.G1));
   EXPECT_NE(p.G1Sec, p.G1);  // closer joists weigh more
-  EXPECT_DOUBLE_EQ(p.CarIn2[3], 50);
 }
 
 TEST(CalcolaCarichi, ParametriDelSitoInviatiAOgniCalcolo) {
@@ -146,7 +147,7 @@ TEST(CalcolaCarichi, ParametriDelSitoInviatiAOgniCalcolo) {
   p.CarD1 = 2 * p.CarD1;
   ASSERT_TRUE(CalcolaCarichi(p));
   EXPECT_GT(p.G2, g2);
-  EXPECT_DOUBLE_EQ(p.CarLoc[0], p.CarD1);
+  EXPECT_DOUBLE_EQ(DatiInviati(p).PesoIntonaco, p.CarD1);
 }
 
 TEST(CalcolaCarichi, DatiRifiutatiLascianoICarichi) {
@@ -162,7 +163,7 @@ TEST(CalcolaCarichi, DatiRifiutatiLascianoICarichi) {
 
 TEST(CalcolaCarichi, TravettiSecondariRifiutatiNonPrendonoICarichiPrincipali) {
   // Secondary joists wider than their spacing: the engine refuses them, and the secondary
-  // slab must not silently take the main slab's loads left in CarIn1.
+  // slab must not silently take the main slab's loads the call computed first.
   Progetto p = Avviato(UsoSolaio::Solaio);
   p.Stato[StatoOpera::Post].IntTravSec = 50;
   ASSERT_TRUE(CalcolaCarichi(p));
@@ -181,14 +182,12 @@ TEST(AnalisiCarichiDialogo, ConfermaRileggeIDatiAnnullaNonCambiaNulla) {
   ASSERT_TRUE(CalcolaCarichi(p));
   dialogo.conferma = false;
   const float cappa = p.SpessoreCappa, q = p.Q;
-  AnalisiCarichiDialogo(p, &dialogo);
-  EXPECT_NE(p.EsitoAnalisi, 0);
+  EXPECT_EQ(AnalisiCarichiDialogo(p, &dialogo), carichi::EsitoAnnullato);
   EXPECT_FLOAT_EQ(p.SpessoreCappa, cappa);
   EXPECT_FLOAT_EQ(p.Q, q);
 
   dialogo.conferma = true;
-  AnalisiCarichiDialogo(p, &dialogo);
-  EXPECT_EQ(p.EsitoAnalisi, 0);
+  EXPECT_EQ(AnalisiCarichiDialogo(p, &dialogo), carichi::EsitoConfermato);
   EXPECT_FLOAT_EQ(p.SpessoreCappa, 5);
   EXPECT_EQ(p.CatQ, 5);
   EXPECT_DOUBLE_EQ(p.Altitudine, 321);
@@ -197,14 +196,18 @@ TEST(AnalisiCarichiDialogo, ConfermaRileggeIDatiAnnullaNonCambiaNulla) {
 }
 
 TEST(RTFCarichi, DocumentoDalSoloProgetto) {
-  // Two projects with the same data but different histories give the same text.
+  // Two projects with the same data but different histories give the same text: one of them
+  // has been through a refused computation of other data and the text of the secondary slab.
   Progetto a = Avviato(UsoSolaio::CoperturaFalda);
   a.AngoloFalda = 25;
   ASSERT_TRUE(CalcolaCarichi(a));
   Progetto b = a;
-  b.CarIn2.fill(0);
-  b.CarLoc.fill(0);
-  b.CarCodici.fill(0);
+  b.AltezzaTravetti = -5;
+  EXPECT_FALSE(CalcolaCarichi(b));
+  b.AltezzaTravetti = a.AltezzaTravetti;
+  b.CarichiRifiutati = false;
+  b.MotivoCarichi.clear();
+  RTFCarichi(b, Famiglia::Post);
   const std::string ta = RTFCarichi(a, Famiglia::Solaio), tb = RTFCarichi(b, Famiglia::Solaio);
   EXPECT_EQ(ta, tb);
   EXPECT_EQ(ta.rfind("{\\rtf1", 0), 0u);

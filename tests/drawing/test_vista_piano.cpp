@@ -26,10 +26,7 @@ VistaPiano VistaDefault(Progetto& p) {
 
 TEST(VistaPiano, ExtentsOfTheDefaultSlabFitA640x400Picture) {
   Progetto p;
-  int resetScala3D = 0;
-  p.ResetScala3D = [&] { ++resetScala3D; };
   const VistaPiano v = VistaDefault(p);
-  EXPECT_EQ(resetScala3D, 1);
 
   // Extents -80..2*510+280 by -280..430+320.
   EXPECT_FLOAT_EQ(v.EstXMin, -80);
@@ -341,26 +338,6 @@ TEST(VistaPiano, WholeViewHoldsEveryElementOfTheSheet) {
       EXPECT_EQ(fuori, 0);
     }
   }
-}
-
-// The project constructor refits the view through the hook the program sets, so the model
-// needs no drawing header; without a hook it touches no view.
-TEST(VistaPiano, NewProjectRefitsTheViewThroughItsHook) {
-  Progetto p;
-  VistaPiano v;
-  v.LarghezzaPianta = 640;
-  v.AltezzaPianta = 400;
-  p.AdattaVistaPiano = [&](Progetto& q) {
-    EstensioneDisegno(q, v);
-    ZoomEstensione(v);
-  };
-  NuovoProgetto(p);
-  EXPECT_FLOAT_EQ(v.EstXMax, 2 * p.LatoX + 280);
-  // The extents are taller than the picture's 640:400: its height sets the scale.
-  EXPECT_NEAR(v.ScalaVista, 400 / ((p.LatoY + 320) - (-280)), 1e-5);  // 400 / 1030
-  Progetto senza;
-  NuovoProgetto(senza);  // no hook: nothing to refit, no failure
-  EXPECT_FLOAT_EQ(senza.LatoX, p.LatoX);
 }
 
 // A key's pan moves the window a tenth of its width or height towards the arrow, keeps its size

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "dxf/dialogo_dxf.h"
+#include "dxf/esportazione_dxf.h"
 #include "model/comandi_file.h"
 #include "model/file_progetto.h"
 #include "model/stato.h"
@@ -218,10 +219,9 @@ TEST(DialogoDxf, LaperturaParteDalProgettoAperto) {
     Progetto p = Nuovo();
     p.NomeFile = k.NomeFile;
     p.CartellaRecente = d.string();  // where an untitled project's dialogs open
-    p.ElencoFileDXF = k.UltimoElenco;
-    p.CartellaElencoDXF = k.CartellaUltimo.string();
+    const UltimoDisegnoDXF ultimo{.Elenco = k.UltimoElenco, .Cartella = k.CartellaUltimo.string()};
     SegnaSalvato(p);
-    const AperturaFrmDXF a = AperturaDXF(p);
+    const AperturaFrmDXF a = AperturaDXF(p, ultimo);
     EXPECT_EQ(a.Cartella, d.string());
     EXPECT_EQ(a.File, (std::vector<std::string>{"B.QFS", "C.QFS"}));
     EXPECT_EQ(a.Elenco, k.Elenco);
@@ -235,11 +235,11 @@ TEST(DialogoDxf, LaperturaParteDalProgettoAperto) {
   p.NomeFile = c;
   SegnaSalvato(p);
   p.LatoX = 530;
-  EXPECT_EQ(AperturaDXF(p).Avviso,
+  EXPECT_EQ(AperturaDXF(p, {}).Avviso,
             "Il progetto aperto ha modifiche che il file C.QFS non contiene ancora: il file DXF lo "
             "disegna come è ora sullo schermo.");
   p.NomeFile.clear();
-  EXPECT_NE(AperturaDXF(p).Avviso.find("non è salvato in un file"), std::string::npos);
+  EXPECT_NE(AperturaDXF(p, {}).Avviso.find("non è salvato in un file"), std::string::npos);
 }
 
 }  // namespace

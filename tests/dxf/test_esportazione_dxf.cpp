@@ -78,20 +78,21 @@ void ScriviProgetto(const fs::path& f, float latoX) {
 
 TEST(EsportazioneDxf, ElencoVuotoOSalvataggioAnnullato) {
   Progetto p = Aperto();
-  p.NomeFileDXF = "prima.dxf";
+  UltimoDisegnoDXF ultimo;
+  ultimo.File = "prima.dxf";
   InterfacciaEsportazione ui;
   std::vector<Disegnato> visti;
-  EXPECT_FALSE(SalvaDXF(p, {}, ui, DisegnoProva(visti)));
+  EXPECT_FALSE(SalvaDXF(p, ultimo, {}, ui, DisegnoProva(visti)));
   ASSERT_EQ(ui.messaggi.size(), 1u);
   EXPECT_EQ(ui.messaggi[0].testo, "Non sono stati selezionati i file dati.\nGenerazione file DXF impossibile!");
   EXPECT_TRUE(ui.dialoghi.empty());
   // A cancelled save dialog: nothing drawn, nothing written, the last name kept.
-  EXPECT_FALSE(SalvaDXF(p, {"A.QFS"}, ui, DisegnoProva(visti)));
+  EXPECT_FALSE(SalvaDXF(p, ultimo, {"A.QFS"}, ui, DisegnoProva(visti)));
   ASSERT_EQ(ui.dialoghi.size(), 1u);
   EXPECT_EQ(ui.dialoghi[0].NomeIniziale, "A.DXF");  // the last drawing's name only for its own list
   EXPECT_TRUE(ui.dialoghi[0].ConfermaSovrascrittura);
   EXPECT_TRUE(visti.empty());
-  EXPECT_EQ(p.NomeFileDXF, "prima.dxf");
+  EXPECT_EQ(ultimo.File, "prima.dxf");
   EXPECT_EQ(ui.messaggi.size(), 1u);
 }
 
@@ -114,7 +115,8 @@ TEST(EsportazioneDxf, IlSalvataggioApreNellaCartellaDXF) {
     p.CartellaDXF = c.cartellaDXF;
     InterfacciaEsportazione ui;
     std::vector<Disegnato> visti;
-    EXPECT_FALSE(SalvaDXF(p, {"A.QFS"}, ui, DisegnoProva(visti)));  // cancelled
+    UltimoDisegnoDXF ultimo;
+    EXPECT_FALSE(SalvaDXF(p, ultimo, {"A.QFS"}, ui, DisegnoProva(visti)));  // cancelled
     ASSERT_EQ(ui.dialoghi.size(), 1u);
     EXPECT_EQ(ui.dialoghi[0].Cartella, c.attesa);
   }
@@ -132,8 +134,9 @@ TEST(EsportazioneDxf, ProgettiAffiancatiInProgettiNuovi) {
   fs::create_directories(dxf.parent_path());
   ui.scelte.push_back(dxf.string());
   std::vector<Disegnato> visti;
+  UltimoDisegnoDXF ultimo;
   std::vector<int> avanzamento;
-  ASSERT_TRUE(SalvaDXF(p, {"A.QFS", "b.qfs"}, ui, DisegnoProva(visti),
+  ASSERT_TRUE(SalvaDXF(p, ultimo, {"A.QFS", "b.qfs"}, ui, DisegnoProva(visti),
                        [&](int v) { avanzamento.push_back(v); }));
   ASSERT_EQ(visti.size(), 2u);
   // Each project is drawn with its own slab, the open project's layers and, for the second,
@@ -146,8 +149,8 @@ TEST(EsportazioneDxf, ProgettiAffiancatiInProgettiNuovi) {
   EXPECT_EQ(avanzamento, (std::vector<int>{50, 100, 0}));
   // The open project stays the current one.
   EXPECT_EQ(p.LatoX, 333);
-  EXPECT_EQ(p.NomeFileDXF, dxf.string());
-  EXPECT_EQ(p.ElencoFileDXF, (std::vector<std::string>{"A.", "b."}));
+  EXPECT_EQ(ultimo.File, dxf.string());
+  EXPECT_EQ(ultimo.Elenco, (std::vector<std::string>{"A.", "b."}));
   // The finished run says where the file went; no temporary file anywhere, no folder change.
   ASSERT_EQ(ui.messaggi.size(), 1u);
   EXPECT_NE(ui.messaggi[0].testo.find(dxf.string()), std::string::npos);
@@ -178,7 +181,8 @@ TEST(EsportazioneDxf, ProgettoIlleggibileSaltatoOFermato) {
     ui.risposte.push_back(prosegui);
     ui.scelte.push_back(dxf.string());
     std::vector<Disegnato> visti;
-    const bool scritto = SalvaDXF(p, {"A.QFS", "Rotto.QFS", "C.QFS"}, ui, DisegnoProva(visti));
+    UltimoDisegnoDXF ultimo;
+    const bool scritto = SalvaDXF(p, ultimo, {"A.QFS", "Rotto.QFS", "C.QFS"}, ui, DisegnoProva(visti));
     ASSERT_EQ(ui.domande.size(), 1u);
     // The question is about the export: the file, why it cannot be read, what skipping means;
     // the open project has nothing to do with it.
@@ -242,7 +246,8 @@ TEST(EsportazioneDxf, CartellaNonScrivibileLasciaIlVecchioFile) {
     InterfacciaEsportazione ui;
     ui.scelte.push_back((d / "manca" / "x.dxf").string());
     std::vector<Disegnato> visti;
-    EXPECT_FALSE(SalvaDXF(p, {"A.QFS"}, ui, DisegnoProva(visti)));
+    UltimoDisegnoDXF ultimo;
+    EXPECT_FALSE(SalvaDXF(p, ultimo, {"A.QFS"}, ui, DisegnoProva(visti)));
     ASSERT_EQ(ui.messaggi.size(), 1u);
     EXPECT_NE(ui.messaggi[0].testo.find("Il file DXF non è stato scritto."), std::string::npos);
     EXPECT_NE(ui.messaggi[0].testo.find("Una delle cartelle del percorso non esiste"),
@@ -266,7 +271,8 @@ TEST(EsportazioneDxf, CartellaNonScrivibileLasciaIlVecchioFile) {
     InterfacciaEsportazione ui;
     ui.scelte.push_back((chiusa / "vecchio.dxf").string());
     std::vector<Disegnato> visti;
-    EXPECT_FALSE(SalvaDXF(p, {"A.QFS"}, ui, DisegnoProva(visti)));
+    UltimoDisegnoDXF ultimo;
+    EXPECT_FALSE(SalvaDXF(p, ultimo, {"A.QFS"}, ui, DisegnoProva(visti)));
     ASSERT_EQ(ui.messaggi.size(), 1u);
     EXPECT_NE(ui.messaggi[0].testo.find(MessaggioAccesso((chiusa / "vecchio.dxf").string())), std::string::npos) << ui.messaggi[0].testo;
     std::string contenuto;
@@ -313,7 +319,8 @@ TEST(EsportazioneDxf, BersagliCheNonPossonoRicevereIlFile) {
           InterfacciaEsportazione ui;
           ui.scelte.push_back(f.string());
           std::vector<Disegnato> visti;
-          const bool scritto = SalvaDXF(p, {"A.QFS"}, ui, DisegnoProva(visti));
+          UltimoDisegnoDXF ultimo;
+          const bool scritto = SalvaDXF(p, ultimo, {"A.QFS"}, ui, DisegnoProva(visti));
           if (scritto || ui.messaggi.size() != 1) return std::string("salvato o messaggi inattesi");
           return ui.messaggi[0].testo;
         },
@@ -411,7 +418,8 @@ TEST(EsportazioneDxf, IlProgettoApertoComeSulloSchermo) {
     const fs::path dxf = d / "uscita.dxf";
     ui.scelte.push_back(dxf.string());
     std::vector<Disegnato> visti;
-    const bool scritto = SalvaDXF(p, {"A.QFS", "C.QFS"}, ui, DisegnoProva(visti));
+    UltimoDisegnoDXF ultimo;
+    const bool scritto = SalvaDXF(p, ultimo, {"A.QFS", "C.QFS"}, ui, DisegnoProva(visti));
     ASSERT_EQ(ui.domande.size(), static_cast<size_t>(c.domande));
     if (c.domande) {
       const std::string& q = ui.domande[0].testo;
@@ -480,7 +488,7 @@ TEST(EsportazioneDxf, IlNomeOffertoDalDialogo) {
     const char* Nome;
     std::string NomeFile;
     std::vector<std::string> Elenco;
-    std::string NomeFileDXF;            // the last DXF written ...
+    std::string FileUltimo;             // the last DXF written ...
     std::vector<std::string> UltimoElenco;  // ... the list it drew ...
     fs::path CartellaUltimo;            // ... from this folder
     std::string Atteso;
@@ -504,10 +512,8 @@ TEST(EsportazioneDxf, IlNomeOffertoDalDialogo) {
     Progetto p;
     p.NomeFile = k.NomeFile;
     p.CartellaDXF = d.string();
-    p.NomeFileDXF = k.NomeFileDXF;
-    p.ElencoFileDXF = k.UltimoElenco;
-    p.CartellaElencoDXF = k.CartellaUltimo.string();
-    EXPECT_EQ(NomeDXFProposto(p, k.Elenco), k.Atteso);
+    const UltimoDisegnoDXF ultimo{k.FileUltimo, k.UltimoElenco, k.CartellaUltimo.string()};
+    EXPECT_EQ(NomeDXFProposto(p, ultimo, k.Elenco), k.Atteso);
   }
 }
 

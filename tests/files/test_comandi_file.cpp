@@ -6,7 +6,6 @@
 
 #include "interfaccia_finta.h"
 #include "temporanei.h"
-#include "drawing/vista_piano.h"
 #include "model/cliente_carichi.h"
 #include "model/comandi_file.h"
 #include "model/file_progetto.h"
@@ -75,8 +74,6 @@ TEST(ComandiFile, ApreUnProgettoNuovoDalFile) {
     p.ArmTrav.CoprSup = 3;  // not stored: the constructor's value returns
     InterfacciaFinta ui;
     ui.scelte.push_back(f);
-    VistaPiano vista;
-    p.AdattaVistaPiano = [&](Progetto& q) { EstensioneDisegno(q, vista); };
     p.G1 = -1;  // the previous project's loads must not stand beside the slab read
     ASSERT_TRUE(ApriFile(p, ui));
     ASSERT_EQ(ui.dialoghi.size(), 1u);
@@ -94,8 +91,6 @@ TEST(ComandiFile, ApreUnProgettoNuovoDalFile) {
     // The loads follow the project just read: its 5 cm topping (see G1AMano).
     EXPECT_NEAR(p.G1, G1AMano(5), 0.05);
     EXPECT_FALSE(ProgettoModificato(p));
-    // The plan's extents follow the new slab: 2 LatoX + 280.
-    EXPECT_FLOAT_EQ(vista.EstXMax, 2 * 600.0f + 280);
     EXPECT_EQ(ui.titoli, std::vector<std::string>{kCaption + nome + " ]"});
     EXPECT_TRUE(ui.messaggi.empty());
   }
@@ -399,7 +394,6 @@ TEST(ComandiFile, AvvisoDelNomeDallaRigaDiComando) {
 TEST(ComandiFile, UnProgettoNuovoHaSitoZonaNeveECarichi) {
   Progetto p = Nuovo();
   ASSERT_TRUE(LeggiArchivioLocalita(p));
-  CreaListaRegioni(p);
   p.CodComune = 23091;  // Verona
   SelezionaLocalita(p);
   CalcolaZonaNeve(p);
@@ -418,8 +412,9 @@ TEST(ComandiFile, UnProgettoNuovoHaSitoZonaNeveECarichi) {
   // Ferrara (province 38, snow zone II), 9 m above sea level.
   EXPECT_EQ(p.CodComune, 38008);
   ASSERT_TRUE(ComuneSelezionato(p));
-  EXPECT_EQ(p.Comuni[static_cast<size_t>(p.IndComune)].Nome, "Ferrara");
-  EXPECT_EQ(p.Province[static_cast<size_t>(p.IndProvincia)].Nome, "FERRARA");
+  const ElenchiLocalita elenchi = Elenchi(p);
+  EXPECT_EQ(elenchi.Comuni[static_cast<size_t>(p.IndComune)].Nome, "Ferrara");
+  EXPECT_EQ(elenchi.Province[static_cast<size_t>(p.IndProvincia)].Nome, "FERRARA");
   EXPECT_DOUBLE_EQ(p.Altitudine, 9);
   EXPECT_EQ(p.CodZonaNeve, ZonaNeveII);
   // The constructor's 4 cm topping; Q of category H, 0.50 kN/m2; snow on a flat roof
@@ -445,7 +440,6 @@ TEST(ComandiFile, UnProgettoSostituitoSecondoLaSuaOrigine) {
     SCOPED_TRACE(static_cast<int>(c.Origine));
     Progetto p = Nuovo();
     ASSERT_TRUE(LeggiArchivioLocalita(p));
-    CreaListaRegioni(p);
     // A comune the archive lacks, as a project written with another archive holds; the default
     // project's own comune for a new one.
     if (c.Origine != OrigineProgetto::Nuovo) p.CodComune = 999999;

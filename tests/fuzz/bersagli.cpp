@@ -71,7 +71,6 @@ Progetto Avviato(const std::string& programma) {
   p.CartellaProgramma = programma;
   p.CartellaUtente = programma;
   LeggiArchivioLocalita(p);
-  CreaListaRegioni(p);
   SelezionaLocalita(p);
   CalcolaZonaNeve(p);
   PreparaAnalisiCarichi(p);
@@ -88,12 +87,13 @@ const Progetto& Base() {
 // or (a code the archive lacks) nothing at all.
 std::string LocalitaCoerente(const Progetto& p) {
   auto fuori = [](int i, size_t n) { return n > 0 && (i < 0 || static_cast<size_t>(i) >= n); };
+  const ElenchiLocalita elenchi = Elenchi(p);
   if (!ComuneSelezionato(p)) {
     if (p.IndRegione != -1 || p.IndProvincia != -1 || p.IndComune != -1 || p.IndLocalita != -1 ||
-        !p.Province.empty() || !p.Comuni.empty())
+        !elenchi.Province.empty() || !elenchi.Comuni.empty())
       return "località sconosciuta ma con un elenco selezionato";
-  } else if (fuori(p.IndRegione, p.Regioni.size()) || fuori(p.IndProvincia, p.Province.size()) ||
-             fuori(p.IndLocalita, p.Localita.size())) {
+  } else if (fuori(p.IndRegione, elenchi.Regioni.size()) || fuori(p.IndProvincia, elenchi.Province.size()) ||
+             fuori(p.IndLocalita, ArchivioDi(p).Righe.size())) {
     return "indice di località fuori dal suo elenco";
   }
   if (!std::isfinite(p.Altitudine)) return "altitudine non finita";
@@ -246,15 +246,13 @@ EsitoBersaglio BersaglioArchivio(std::string_view dati) {
   InizializzaMateriali(p);
   p.CartellaProgramma = cartella;
   LeggiArchivioLocalita(p);
-  CreaListaRegioni(p);
   SelezionaLocalita(p);
   CalcolaZonaNeve(p);
   if (auto e = LocalitaCoerente(p); !e.empty()) return e;
   // Every region and province the user can choose.
-  for (const VoceElenco& r : std::vector<VoceElenco>(p.Regioni)) {
-    CreaListaProvince(p, r.Codice);
-    for (const VoceElenco& pr : std::vector<VoceElenco>(p.Province)) CreaListaComuni(p, pr.Codice);
-  }
+  const ArchivioLocalita& archivio = ArchivioDi(p);
+  for (const VoceElenco& r : archivio.Regioni)
+    for (const VoceElenco& pr : ListaProvince(archivio, r.Codice)) ListaComuni(archivio, pr.Codice);
   SelezionaLocalita(p);
   if (auto e = LocalitaCoerente(p); !e.empty()) return e;
   PreparaAnalisiCarichi(p);

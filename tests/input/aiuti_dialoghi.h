@@ -14,7 +14,6 @@ class ProgettoConArchivio : public testing::Test {
     NuovoProgetto(p);
     p.CartellaProgramma = CALBRIX_SOURCE_DIR;
     ASSERT_TRUE(LeggiArchivioLocalita(p));
-    CreaListaRegioni(p);
     SelezionaLocalita(p);
     PreparaAnalisiCarichi(p);
     CalcolaCarichi(p);

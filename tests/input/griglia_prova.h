@@ -19,7 +19,6 @@ inline Progetto ProgettoGriglia(Metodo metodo = Metodo::B, UsoSolaio tipologia =
     InizializzaMateriali(p);
     p.CartellaProgramma = CALBRIX_SOURCE_DIR;
     LeggiArchivioLocalita(p);
-    CreaListaRegioni(p);
     SelezionaLocalita(p);
     CalcolaZonaNeve(p);
     return p;

@@ -58,10 +58,12 @@ std::string Esito(const std::vector<RigaCarichi>& righe, const LetturaCarichi& l
 class CampiCarichi : public ProgettoConArchivio {
  protected:
   // Opens the analysis on the project and runs `passi` inside it.
-  void Analisi(const FinestraDiProva::Passi& passi) {
+  // The outcome of the analysis.
+  int32_t Analisi(const FinestraDiProva::Passi& passi) {
     FinestraDiProva finestra(passi);
-    AnalisiCarichiDialogo(p, &finestra);
-    ASSERT_EQ(finestra.aperture, 1);
+    const int32_t esito = AnalisiCarichiDialogo(p, &finestra);
+    EXPECT_EQ(finestra.aperture, 1);
+    return esito;
   }
 };
 
@@ -76,7 +78,7 @@ TEST_F(CampiCarichi, IValoriDigitatiDannoICarichiCalcolatiAMano) {
   ASSERT_NEAR(p.G1, g1(4), 0.05);
   const float g2 = p.G2;
   double g1Visto = 0;
-  Analisi([&](DatiCarichi& dati, const RicalcoloCarichi& ricalcola) {
+  const int32_t esito = Analisi([&](DatiCarichi& dati, const RicalcoloCarichi& ricalcola) {
     const std::vector<RigaCarichi> righe = RigheCarichi(dati);
     std::vector<Digitato> digitati = Iniziali(righe);
     // As the window opens, its loads are the project's.
@@ -98,7 +100,7 @@ TEST_F(CampiCarichi, IValoriDigitatiDannoICarichiCalcolatiAMano) {
     dati = l.Dati;
     return true;
   });
-  EXPECT_EQ(p.EsitoAnalisi, 0);
+  EXPECT_EQ(esito, carichi::EsitoConfermato);
   EXPECT_FLOAT_EQ(p.CarF4, 10);
   EXPECT_FLOAT_EQ(p.SpessoreCappa, 5);
   EXPECT_NEAR(p.G1, g1Visto, 0.01);

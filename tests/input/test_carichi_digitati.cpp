@@ -102,8 +102,9 @@ class ComuneDopoUnCaricoDigitato : public ProgettoConArchivio {};
 TEST_F(ComuneDopoUnCaricoDigitato, IlComuneSceltoNominaIlCaricoSostituito) {
   p.Q = 350;  // daN/m2, typed over the 200 of category A
   int bologna = -1;
-  for (size_t i = 0; i < p.Localita.size(); ++i)
-    if (p.Localita[i].Comune == "Bologna") bologna = static_cast<int>(i);
+  const std::vector<RecLocalita>& righe = ArchivioDi(p).Righe;
+  for (size_t i = 0; i < righe.size(); ++i)
+    if (righe[i].Comune == "Bologna") bologna = static_cast<int>(i);
   ASSERT_GE(bologna, 0);
   std::string avviso, altitudine, sostituiti;
   ASSERT_TRUE(ScegliComune(p, bologna, &avviso, &altitudine, &sostituiti));

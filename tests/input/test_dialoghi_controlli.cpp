@@ -469,8 +469,7 @@ TEST(CitazioneDigitato, ALongTextIsCutOnACharacter) {
 
 namespace {
 
-Progetto ArchivioPiccolo() {
-  Progetto p;
+ArchivioLocalita ArchivioPiccolo() {
   auto riga = [](const char* comune, const char* provincia, int32_t codice) {
     RecLocalita r;
     r.Comune = comune;
@@ -478,16 +477,15 @@ Progetto ArchivioPiccolo() {
     r.CodiceComune = codice;
     return r;
   };
-  p.Localita = {riga("Roma", "ROMA", 58091),           riga("Romano Canavese", "TORINO", 1227),
-                riga("Castel Romano", "ROMA", 99001),   riga("Samone", "TORINO", 1235),
-                riga("Samone", "TRENTO", 22165),        riga("Agliè", "TORINO", 1001)};
-  return p;
+  return ArchivioDaRighe({riga("Roma", "ROMA", 58091),           riga("Romano Canavese", "TORINO", 1227),
+                          riga("Castel Romano", "ROMA", 99001),   riga("Samone", "TORINO", 1235),
+                          riga("Samone", "TRENTO", 22165),        riga("Agliè", "TORINO", 1001)});
 }
 
 }  // namespace
 
 TEST(CercaComune, StartOrPartOfTheNameAnyCase) {
-  const Progetto p = ArchivioPiccolo();
+  const ArchivioLocalita a = ArchivioPiccolo();
   struct Caso {
     const char* testo;
     bool inizio;
@@ -500,9 +498,9 @@ TEST(CercaComune, StartOrPartOfTheNameAnyCase) {
       {"AGLIÈ", false, {5}},        {"Romano Canavese e oltre", true, {}}};
   for (const Caso& c : casi) {
     SCOPED_TRACE(std::string(c.testo) + (c.inizio ? " inizio" : " contenuto"));
-    EXPECT_EQ(CercaComune(p, c.testo, c.inizio), c.righe);
+    EXPECT_EQ(CercaComune(a, c.testo, c.inizio), c.righe);
   }
-  EXPECT_EQ(RigaRicerca(p.Localita[4]), "Samone  (TRENTO)");
+  EXPECT_EQ(RigaRicerca(a.Righe[4]), "Samone  (TRENTO)");
 }
 
 TEST(CercaComune, ConfirmTakesTheOnlyLineOrTheSelectedOne) {
@@ -522,22 +520,24 @@ TEST(CercaComune, ConfirmTakesTheOnlyLineOrTheSelectedOne) {
 class ArchivioComuni : public ProgettoConArchivio {
  protected:
   int Riga(const char* comune, const char* provincia) {
-    for (size_t i = 0; i < p.Localita.size(); ++i)
-      if (p.Localita[i].Comune == comune && p.Localita[i].Provincia == provincia) return static_cast<int>(i);
+    const std::vector<RecLocalita>& righe = ArchivioDi(p).Righe;
+    for (size_t i = 0; i < righe.size(); ++i)
+      if (righe[i].Comune == comune && righe[i].Provincia == provincia) return static_cast<int>(i);
     return -1;
   }
 };
 
 TEST_F(ArchivioComuni, TheChosenRowBecomesTheSiteEvenWithATwinName) {
-  const auto righe = CercaComune(p, "samone", true);
+  const auto righe = CercaComune(ArchivioDi(p), "samone", true);
   ASSERT_EQ(righe.size(), 2u);
   const int trento = Riga("Samone", "TRENTO");
   ASSERT_EQ(righe[1], trento);
   ASSERT_TRUE(ScegliComune(p, righe[1]));
   EXPECT_EQ(p.CodComune, 22165);
-  EXPECT_EQ(p.Province[p.IndProvincia].Nome, "TRENTO");
-  EXPECT_EQ(p.Comuni[p.IndComune].Nome, "Samone");
-  EXPECT_EQ(p.Comuni[p.IndComune].Codice, 22165);
+  const ElenchiLocalita e = Elenchi(p);
+  EXPECT_EQ(e.Province[p.IndProvincia].Nome, "TRENTO");
+  EXPECT_EQ(e.Comuni[p.IndComune].Nome, "Samone");
+  EXPECT_EQ(e.Comuni[p.IndComune].Codice, 22165);
 }
 
 TEST_F(ArchivioComuni, AHigherSiteOnARoofGivesMoreSnow) {
@@ -560,7 +560,7 @@ TEST_F(ArchivioComuni, RefusedLoadsAreSaidAndKeptWhileTheSiteChanges) {
   p.QNeve = 123;  // daN/m2, what the project held before
   std::string avviso;
   ASSERT_TRUE(ScegliComune(p, Riga("Sestriere", "TORINO"), &avviso));
-  EXPECT_EQ(p.Comuni[p.IndComune].Nome, "Sestriere");
+  EXPECT_EQ(Elenchi(p).Comuni[p.IndComune].Nome, "Sestriere");
   EXPECT_EQ(avviso, "Il periodo di ritorno del carico neve deve essere di almeno 2 anni.");
   EXPECT_FLOAT_EQ(p.QNeve, 123);
 
@@ -572,7 +572,7 @@ TEST_F(ArchivioComuni, RefusedLoadsAreSaidAndKeptWhileTheSiteChanges) {
 TEST_F(ArchivioComuni, ARowOutsideTheArchiveChangesNothing) {
   const int32_t prima = p.CodComune;
   EXPECT_FALSE(ScegliComune(p, -1));
-  EXPECT_FALSE(ScegliComune(p, static_cast<int>(p.Localita.size())));
+  EXPECT_FALSE(ScegliComune(p, static_cast<int>(ArchivioDi(p).Righe.size())));
   EXPECT_EQ(p.CodComune, prima);
 }
 

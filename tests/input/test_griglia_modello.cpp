@@ -141,14 +141,15 @@ TEST(ModelloGriglia, ValuesAreFormattedNumbersAndListPositions) {
   EXPECT_EQ(m.Trova(70)->Indice, 2);
   EXPECT_EQ(m.Trova(50)->Scelte, (std::vector<std::string>{"Solaio in c.a.", "Copertura a falda in c.a.",
                                                            "Copertura piana in c.a."}));
-  EXPECT_EQ(m.Trova(61)->Scelte.size(), p.Regioni.size());
-  EXPECT_EQ(m.Trova(62)->Scelte.size(), p.Province.size());
-  EXPECT_EQ(m.Trova(63)->Scelte.size(), p.Comuni.size());
-  EXPECT_EQ(m.Trova(63)->Scelte[static_cast<size_t>(p.IndComune)], p.Comuni[static_cast<size_t>(p.IndComune)].Nome);
+  const ElenchiLocalita elenchi = Elenchi(p);
+  EXPECT_EQ(m.Trova(61)->Scelte.size(), elenchi.Regioni.size());
+  EXPECT_EQ(m.Trova(62)->Scelte.size(), elenchi.Province.size());
+  EXPECT_EQ(m.Trova(63)->Scelte.size(), elenchi.Comuni.size());
+  EXPECT_EQ(m.Trova(63)->Scelte[static_cast<size_t>(p.IndComune)], elenchi.Comuni[static_cast<size_t>(p.IndComune)].Nome);
 
   // A list that selects nothing (no comune of that code) shows the site as unknown, its only
   // choice, rather than its first name.
-  p.Comuni.clear();
+  p.IndProvincia = -1;
   EXPECT_EQ(CostruisciGriglia(p).Trova(63)->Scelte,
             std::vector<std::string>{"Sconosciuto (codice " + CodiceIstat(p.CodComune) + ")"});
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -485,17 +486,17 @@ TEST(SceltaGriglia, RegionProvinceComune) {
   EXPECT_EQ(p.IndRegione, altra);
   EXPECT_EQ(p.IndProvincia, 0);
   EXPECT_EQ(p.IndComune, 0);
-  ASSERT_FALSE(p.Comuni.empty());
-  EXPECT_EQ(p.CodComune, p.Comuni[0].Codice);
+  ASSERT_FALSE(Elenchi(p).Comuni.empty());
+  EXPECT_EQ(p.CodComune, Elenchi(p).Comuni[0].Codice);
   EXPECT_NE(p.CodComune, 0);
 
   // Another province keeps the region.
-  if (p.Province.size() > 1) {
+  if (Elenchi(p).Province.size() > 1) {
     e = SceltaVoce(p, 62, 1);
     EXPECT_TRUE(e.Accettata);
     EXPECT_EQ(p.IndRegione, altra);
     EXPECT_EQ(p.IndProvincia, 1);
-    EXPECT_EQ(p.CodComune, p.Comuni[0].Codice);
+    EXPECT_EQ(p.CodComune, Elenchi(p).Comuni[0].Codice);
   }
   // The comune already chosen still reads its altitude, recomputes and rebuilds.
   p.Altitudine = -999;
@@ -507,30 +508,33 @@ TEST(SceltaGriglia, RegionProvinceComune) {
 
 TEST(SceltaGriglia, EmptyListsNeverGiveComuneZero) {
   Progetto p = ProgettoGriglia(Metodo::B, UsoSolaio::CoperturaFalda);
+  // An archive without the rows of PIEMONTE, the region the list always offers first: choosing
+  // it gives no province, so no comune.
+  std::vector<RecLocalita> righe;
+  for (const RecLocalita& r : ArchivioDi(p).Righe)
+    if (r.CodiceRegione != 1) righe.push_back(r);
+  p.Archivio = std::make_shared<const ArchivioLocalita>(ArchivioDaRighe(std::move(righe)));
+  SelezionaLocalita(p);
   const int32_t comune = p.CodComune;
   const int regione = p.IndRegione;
-  // A region of the list that has no rows in the archive: no province, so no comune.
-  p.Regioni.push_back({"REGIONE SENZA COMUNI", 999});
-  EsitoGriglia e = SceltaVoce(p, 61, static_cast<int>(p.Regioni.size()) - 1);
+  ASSERT_EQ(Elenchi(p).Regioni[0].Nome, "PIEMONTE");
+  ASSERT_NE(regione, 0);
+  EsitoGriglia e = SceltaVoce(p, 61, 0);
   EXPECT_FALSE(e.Accettata);
   EXPECT_TRUE(e.Ricostruisci);  // the grid shows the previous choice again
   EXPECT_EQ(p.CodComune, comune);
   EXPECT_EQ(p.IndRegione, regione);
-  ASSERT_FALSE(p.Comuni.empty());
-  EXPECT_EQ(p.Comuni[static_cast<size_t>(p.IndComune)].Codice, comune);
+  ASSERT_FALSE(Elenchi(p).Comuni.empty());
+  EXPECT_EQ(Elenchi(p).Comuni[static_cast<size_t>(p.IndComune)].Codice, comune);
 
-  // A province without comuni.
-  p.Province.push_back({"PROVINCIA SENZA COMUNI", 999});
-  e = SceltaVoce(p, 62, static_cast<int>(p.Province.size()) - 1);
+  // A choice past the province list or the comune list.
+  e = SceltaVoce(p, 62, static_cast<int>(Elenchi(p).Province.size()));
   EXPECT_FALSE(e.Accettata);
   EXPECT_EQ(p.CodComune, comune);
-
-  // An empty comune list (or a choice past it).
-  p.Comuni.clear();
-  e = SceltaVoce(p, 63, 0);
+  e = SceltaVoce(p, 63, static_cast<int>(Elenchi(p).Comuni.size()));
   EXPECT_FALSE(e.Accettata);
   EXPECT_EQ(p.CodComune, comune);
-  EXPECT_FALSE(p.Comuni.empty());  // the lists describe the comune again
+  EXPECT_TRUE(ComuneSelezionato(p));  // the lists describe the comune again
 }
 
 TEST(PulsantiGriglia, RecognisedByTheirCaption) {
@@ -540,7 +544,7 @@ TEST(PulsantiGriglia, RecognisedByTheirCaption) {
     FinestraPulsante Finestra;
     bool Ricostruisci, Ridisegna;
     int CordSel;
-    Famiglia ArmSel;  // Ante: left as it was
+    Famiglia ArmSel;  // Ante: none named
   };
   const std::vector<Caso> casi = {
       {37, "Cambia", FinestraPulsante::SezioneCordolo, true, true, 37, Famiglia::Ante},
@@ -557,15 +561,12 @@ TEST(PulsantiGriglia, RecognisedByTheirCaption) {
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.Testo);
-    Progetto p = ProgettoGriglia(Metodo::B, UsoSolaio::Solaio);
-    p.CordSel = 0;
-    p.ArmSel = Famiglia::Ante;
-    const EsitoPulsante e = PremiPulsante(p, c.Id, c.Testo);
+    const EsitoPulsante e = PremiPulsante(c.Id, c.Testo);
     EXPECT_EQ(e.Finestra, c.Finestra);
     EXPECT_EQ(e.Ricostruisci, c.Ricostruisci);
     EXPECT_EQ(e.Ridisegna, c.Ridisegna);
-    EXPECT_EQ(p.CordSel, c.CordSel);
-    EXPECT_EQ(p.ArmSel, c.ArmSel);
+    EXPECT_EQ(e.CordSel, c.CordSel);
+    EXPECT_EQ(e.ArmSel, c.ArmSel);
   }
 }
 

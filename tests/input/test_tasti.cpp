@@ -67,10 +67,11 @@ TEST(TastiViste, ITastiDellaPiantaSonoGliStrumentiEIlTrascinamento) {
     EXPECT_EQ(v->Pianta.VersoY, c.versoY);
   }
   EXPECT_EQ(CercaTastoVista(TastoVista::Nessuno), nullptr);
-  // The tools named by a key in the toolbar's tips; the zoom window and the pan mode need the
-  // mouse.
+  // The tools named by a key in the toolbar's tips; the pan by the arrows that do its work; the
+  // zoom window needs the mouse.
   EXPECT_STREQ(TastoStrumentoPianta(CmdVistaPrecedente), "Backspace");
   EXPECT_STREQ(TastoStrumentoPianta(CmdVistaTotale), "Home");
+  EXPECT_STREQ(TastoStrumentoPianta(CmdTrascina), "Frecce");
   EXPECT_EQ(TastoStrumentoPianta(CmdZoom), nullptr);
   EXPECT_EQ(TastoStrumentoPianta(0), nullptr);
 }

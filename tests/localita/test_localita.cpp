@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -61,33 +62,44 @@ const char* const kArchivio =
 
 TEST_F(ArchivioDiProva, ListeDelleRegioniProvinceComuni) {
   Prepara(kArchivio, "");
-  ASSERT_EQ(p.Localita.size(), 7u);
-  EXPECT_EQ(p.Localita[1].Comune, "Albenga, Marina");
-  EXPECT_EQ(p.Localita[1].Regione, "LIGURIA");
-  EXPECT_EQ(p.Localita[0].CodiceComune, 23091);  // leading zeros of the ISTAT code dropped
-  EXPECT_FLOAT_EQ(p.Localita[0].NumCol4, 45.4f);
-  EXPECT_FLOAT_EQ(p.Localita[0].NumCol6, 250000.0f);
+  const ArchivioLocalita& a = ArchivioDi(p);
+  ASSERT_EQ(a.Righe.size(), 7u);
+  EXPECT_EQ(a.Righe[1].Comune, "Albenga, Marina");
+  EXPECT_EQ(a.Righe[1].Regione, "LIGURIA");
+  EXPECT_EQ(a.Righe[0].CodiceComune, 23091);  // leading zeros of the ISTAT code dropped
+  EXPECT_FLOAT_EQ(a.Righe[0].NumCol4, 45.4f);
+  EXPECT_FLOAT_EQ(a.Righe[0].NumCol6, 250000.0f);
 
   // Sorted by code, whatever the file order; PIEMONTE (code 1) once, the fixed first item.
-  CreaListaRegioni(p);
-  EXPECT_EQ(Nomi(p.Regioni),
+  EXPECT_EQ(Nomi(a.Regioni),
             (std::vector<std::string>{"PIEMONTE", "VENETO", "LIGURIA", "EMILIA-ROMAGNA"}));
-  EXPECT_EQ(p.Regioni[1].Codice, 5);
+  EXPECT_EQ(a.Regioni[1].Codice, 5);
 
   // Provinces in the order of their first row, once each, in capitals.
-  CreaListaProvince(p, 5);
-  EXPECT_EQ(Nomi(p.Province), (std::vector<std::string>{"VERONA", "ROVIGO"}));
-  CreaListaProvince(p, 8);
-  EXPECT_EQ(Nomi(p.Province), (std::vector<std::string>{"FORLÌ-CESENA"}));
+  EXPECT_EQ(Nomi(ListaProvince(a, 5)), (std::vector<std::string>{"VERONA", "ROVIGO"}));
+  EXPECT_EQ(Nomi(ListaProvince(a, 8)), (std::vector<std::string>{"FORLÌ-CESENA"}));
 
-  // Comuni in archive order; a repeated code gives two items and the first is found.
-  CreaListaComuni(p, 29);
-  EXPECT_EQ(Nomi(p.Comuni), (std::vector<std::string>{"Rovigo", "Doppione"}));
-  p.IndComune = 5;
-  TrovaComune(p, 29041);
+  // Comuni in archive order; a repeated code gives two items and the first is selected.
+  EXPECT_EQ(Nomi(ListaComuni(a, 29)), (std::vector<std::string>{"Rovigo", "Doppione"}));
+  p.CodComune = 29041;
+  SelezionaLocalita(p);
   EXPECT_EQ(p.IndComune, 0);
-  TrovaComune(p, 99999);  // no such code: the index keeps its value
-  EXPECT_EQ(p.IndComune, 0);
+  EXPECT_EQ(p.IndLocalita, 3);
+  const ElenchiLocalita e = Elenchi(p);
+  EXPECT_EQ(e.Regioni[static_cast<size_t>(p.IndRegione)].Nome, "VENETO");
+  EXPECT_EQ(Nomi(e.Province), (std::vector<std::string>{"VERONA", "ROVIGO"}));
+  EXPECT_EQ(Nomi(e.Comuni), (std::vector<std::string>{"Rovigo", "Doppione"}));
+}
+
+// Every copy of a project reads the one archive it was given, never a copy of its rows.
+TEST_F(ArchivioDiProva, CopieDelProgettoCondividonoLArchivio) {
+  Prepara(kArchivio, "");
+  const Progetto copia = p;
+  EXPECT_EQ(&ArchivioDi(copia), &ArchivioDi(p));
+  // A project that has read none has an archive of no rows and no lists.
+  const Progetto senza;
+  EXPECT_TRUE(ArchivioDi(senza).Righe.empty());
+  EXPECT_TRUE(Elenchi(senza).Regioni.empty());
 }
 
 TEST_F(ArchivioDiProva, AltitudineDallaTabella) {
@@ -147,11 +159,10 @@ class AltitudiniDiProva : public ArchivioDiProva {
   void SetUp() override {
     Prepara(kArchivio, "23091,5000\r\n4003,-50\r\n23044,16\r\n");
     const std::string programma = p.CartellaProgramma;
-    std::vector<RecLocalita> localita = p.Localita;
+    const std::shared_ptr<const ArchivioLocalita> archivio = p.Archivio;
     p = ProgettoGriglia(Metodo::B, UsoSolaio::CoperturaFalda);
     p.CartellaProgramma = programma;
-    p.Localita = std::move(localita);
-    CreaListaRegioni(p);
+    p.Archivio = archivio;
     p.CodComune = 23044;
     SelezionaLocalita(p);
   }
@@ -178,10 +189,11 @@ TEST_F(AltitudiniDiProva, RigaFuoriDaiLimitiDaComuneScelto) {
                        {"Alba", idgriglia::Regione, "PIEMONTE", "004003", "-50 m"}};
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.comune);
-    const auto& elenco = c.id == idgriglia::Comune ? p.Comuni : p.Regioni;
+    const ElenchiLocalita prima = Elenchi(p);
+    const auto& elenco = c.id == idgriglia::Comune ? prima.Comuni : prima.Regioni;
     const EsitoGriglia e = SceltaVoce(p, c.id, IndiceDi(elenco, c.lista));
     ASSERT_TRUE(e.Accettata);
-    ASSERT_EQ(p.Comuni[static_cast<size_t>(p.IndComune)].Nome, c.comune);
+    ASSERT_EQ(Elenchi(p).Comuni[static_cast<size_t>(p.IndComune)].Nome, c.comune);
     EXPECT_EQ(AltitudineInGriglia(p), "Non nota");
     EXPECT_EQ(e.AvvisoAltitudine.find(std::string("Altitudine del comune ") + c.comune +
                                       " (codice ISTAT " + c.codice + ") non nota"),
@@ -203,11 +215,11 @@ TEST_F(AltitudiniDiProva, RigaFuoriDaiLimitiDaComuneScelto) {
 
   // Back in VENETO its first comune, Verona, is unknown again; Legnago's good line gives its
   // altitude, silently, and the report adds nothing.
-  const EsitoGriglia veneto = SceltaVoce(p, idgriglia::Regione, IndiceDi(p.Regioni, "VENETO"));
+  const EsitoGriglia veneto = SceltaVoce(p, idgriglia::Regione, IndiceDi(Elenchi(p).Regioni, "VENETO"));
   ASSERT_TRUE(veneto.Accettata);
   ASSERT_EQ(p.CodComune, 23091);
   EXPECT_FALSE(veneto.AvvisoAltitudine.empty());
-  const EsitoGriglia legnago = SceltaVoce(p, idgriglia::Comune, IndiceDi(p.Comuni, "Legnago"));
+  const EsitoGriglia legnago = SceltaVoce(p, idgriglia::Comune, IndiceDi(Elenchi(p).Comuni, "Legnago"));
   EXPECT_TRUE(legnago.AvvisoAltitudine.empty()) << legnago.AvvisoAltitudine;
   EXPECT_EQ(AltitudineInGriglia(p), "16.0");
   EXPECT_EQ(CapitoloLocalita(p).find("Altitudine"), std::string::npos);
@@ -269,12 +281,12 @@ TEST_F(AltitudiniDiProva, ProgettoDiComuneConRigaFuoriDaiLimiti) {
 
 TEST_F(ArchivioDiProva, SelezioneDaCodiceComune) {
   Prepara(kArchivio, "23044,16\n");
-  CreaListaRegioni(p);
   p.CodComune = 23044;
   SelezionaLocalita(p);
-  EXPECT_EQ(p.Regioni[p.IndRegione].Nome, "VENETO");
-  EXPECT_EQ(p.Province[p.IndProvincia].Nome, "VERONA");
-  EXPECT_EQ(p.Comuni[p.IndComune].Nome, "Legnago");
+  const ElenchiLocalita e = Elenchi(p);
+  EXPECT_EQ(e.Regioni[p.IndRegione].Nome, "VENETO");
+  EXPECT_EQ(e.Province[p.IndProvincia].Nome, "VERONA");
+  EXPECT_EQ(e.Comuni[p.IndComune].Nome, "Legnago");
   EXPECT_DOUBLE_EQ(p.Altitudine, 16.0);
 
   EXPECT_TRUE(ComuneSelezionato(p));
@@ -287,9 +299,10 @@ TEST_F(ArchivioDiProva, SelezioneDaCodiceComune) {
   EXPECT_EQ(p.IndRegione, -1);
   EXPECT_EQ(p.IndProvincia, -1);
   EXPECT_EQ(p.IndComune, -1);
-  EXPECT_TRUE(p.Province.empty());
-  EXPECT_TRUE(p.Comuni.empty());
-  EXPECT_EQ(p.Regioni.size(), 4u);  // the regions stay, to choose from
+  const ElenchiLocalita nessuno = Elenchi(p);
+  EXPECT_TRUE(nessuno.Province.empty());
+  EXPECT_TRUE(nessuno.Comuni.empty());
+  EXPECT_EQ(nessuno.Regioni.size(), 4u);  // the regions stay, to choose from
   EXPECT_EQ(p.CodComune, 77777);
   EXPECT_DOUBLE_EQ(p.Altitudine, 0.0);
 }
@@ -298,19 +311,22 @@ TEST(Archivio, MancanteSegnalatoERigheIntatte) {
   Progetto p;
   InterfacciaFinta ui;
   p.CartellaProgramma = (fs::path(CALBRIX_ARTIFACTS) / "localita" / "nessuna").string();
-  p.Localita.push_back({"Resto", "X", "Y", 0, 0, 0, 1, 2, 3});
+  p.Archivio = std::make_shared<const ArchivioLocalita>(
+      ArchivioDaRighe({{"Resto", "X", "Y", 0, 0, 0, 1, 2, 3}}));
   EXPECT_FALSE(LeggiArchivioLocalita(p, &ui));
   ASSERT_EQ(ui.messaggi.size(), 1u);
   EXPECT_EQ(ui.messaggi[0].testo, "Archivio località non trovato!\nImpossibile continuare.");
-  EXPECT_EQ(p.Localita.size(), 1u);
+  EXPECT_EQ(ArchivioDi(p).Righe.size(), 1u);
 
   // With no archive the region list holds only the fixed item and the lists come out empty.
-  p.Localita.clear();
-  CreaListaRegioni(p);
-  SelezionaLocalita(p);
-  EXPECT_EQ(p.Regioni.size(), 1u);
-  EXPECT_TRUE(p.Province.empty());
-  EXPECT_TRUE(p.Comuni.empty());
+  Progetto senza;
+  senza.CartellaProgramma = p.CartellaProgramma;
+  EXPECT_FALSE(LeggiArchivioLocalita(senza));
+  SelezionaLocalita(senza);
+  const ElenchiLocalita e = Elenchi(senza);
+  EXPECT_EQ(e.Regioni.size(), 1u);
+  EXPECT_TRUE(e.Province.empty());
+  EXPECT_TRUE(e.Comuni.empty());
 }
 
 TEST_F(ArchivioDiProva, RigaTroncataSegnalata) {
@@ -320,7 +336,7 @@ TEST_F(ArchivioDiProva, RigaTroncataSegnalata) {
   std::ofstream(cartella / "data" / "CLL5.csv", std::ios::binary) << archivio;
   p.CartellaProgramma = cartella.string();
   EXPECT_FALSE(LeggiArchivioLocalita(p, &ui));
-  EXPECT_EQ(p.Localita.size(), 7u);  // the complete rows stay usable
+  EXPECT_EQ(ArchivioDi(p).Righe.size(), 7u);  // the complete rows stay usable
   ASSERT_EQ(ui.messaggi.size(), 1u);
   EXPECT_NE(ui.messaggi[0].testo.find("danneggiato"), std::string::npos);
 }
@@ -332,7 +348,6 @@ class ArchivioReale : public ::testing::Test {
     base = new Progetto;
     base->CartellaProgramma = CALBRIX_SOURCE_DIR;
     ASSERT_TRUE(LeggiArchivioLocalita(*base));
-    CreaListaRegioni(*base);
   }
   static void TearDownTestSuite() { delete base; }
   static Progetto* base;
@@ -340,11 +355,12 @@ class ArchivioReale : public ::testing::Test {
 Progetto* ArchivioReale::base = nullptr;
 
 TEST_F(ArchivioReale, TutteLeRegioniDaPiemonte) {
-  EXPECT_EQ(base->Localita.size(), 7904u);
-  ASSERT_EQ(base->Regioni.size(), 20u);
-  EXPECT_EQ(base->Regioni.front().Nome, "PIEMONTE");
-  EXPECT_EQ(base->Regioni.front().Codice, 1);
-  EXPECT_EQ(base->Regioni.back().Nome, "SARDEGNA");
+  const ArchivioLocalita& a = ArchivioDi(*base);
+  EXPECT_EQ(a.Righe.size(), 7904u);
+  ASSERT_EQ(a.Regioni.size(), 20u);
+  EXPECT_EQ(a.Regioni.front().Nome, "PIEMONTE");
+  EXPECT_EQ(a.Regioni.front().Codice, 1);
+  EXPECT_EQ(a.Regioni.back().Nome, "SARDEGNA");
 }
 
 TEST_F(ArchivioReale, ComuneDiPredefinitoEFerraraA9Metri) {
@@ -352,9 +368,10 @@ TEST_F(ArchivioReale, ComuneDiPredefinitoEFerraraA9Metri) {
   Progetto p = *base;
   p.CodComune = 38008;
   SelezionaLocalita(p);
-  EXPECT_EQ(p.Comuni[p.IndComune].Nome, "Ferrara");
-  EXPECT_EQ(p.Province[p.IndProvincia].Nome, "FERRARA");
-  EXPECT_EQ(p.Regioni[p.IndRegione].Nome, "EMILIA-ROMAGNA");
+  const ElenchiLocalita e = Elenchi(p);
+  EXPECT_EQ(e.Comuni[p.IndComune].Nome, "Ferrara");
+  EXPECT_EQ(e.Province[p.IndProvincia].Nome, "FERRARA");
+  EXPECT_EQ(e.Regioni[p.IndRegione].Nome, "EMILIA-ROMAGNA");
   EXPECT_DOUBLE_EQ(p.Altitudine, 9.0);
 }
 
@@ -413,12 +430,13 @@ TEST_F(ArchivioReale, ComuneAssenteDallArchivioMaiSostituitoDaUnAltro) {
     EXPECT_EQ(localita.find(estraneo), std::string::npos) << estraneo;
 
   // Choosing a region in the grid selects its first province and comune again.
-  const auto lazio = std::find_if(p.Regioni.begin(), p.Regioni.end(),
+  const std::vector<VoceElenco>& regioni = ArchivioDi(p).Regioni;
+  const auto lazio = std::find_if(regioni.begin(), regioni.end(),
                                   [](const VoceElenco& v) { return v.Nome == "LAZIO"; });
-  ASSERT_NE(lazio, p.Regioni.end());
-  EXPECT_TRUE(SceltaVoce(p, idgriglia::Regione, static_cast<int>(lazio - p.Regioni.begin())).Accettata);
+  ASSERT_NE(lazio, regioni.end());
+  EXPECT_TRUE(SceltaVoce(p, idgriglia::Regione, static_cast<int>(lazio - regioni.begin())).Accettata);
   EXPECT_TRUE(ComuneSelezionato(p));
-  EXPECT_EQ(p.Regioni[static_cast<size_t>(p.IndRegione)].Nome, "LAZIO");
+  EXPECT_EQ(regioni[static_cast<size_t>(p.IndRegione)].Nome, "LAZIO");
   // The unknown choice itself, picked again, changes nothing and keeps the grid honest.
   p.CodComune = 99999;
   SelezionaLocalita(p);
@@ -444,9 +462,10 @@ TEST_F(ArchivioReale, ComuniDiTreRegioni) {
     Progetto p = *base;
     p.CodComune = c.codice;
     SelezionaLocalita(p);
-    EXPECT_EQ(p.Comuni[p.IndComune].Nome, c.comune);
-    EXPECT_EQ(p.Province[p.IndProvincia].Nome, c.provincia);
-    EXPECT_EQ(p.Regioni[p.IndRegione].Nome, c.regione);
+    const ElenchiLocalita e = Elenchi(p);
+    EXPECT_EQ(e.Comuni[p.IndComune].Nome, c.comune);
+    EXPECT_EQ(e.Province[p.IndProvincia].Nome, c.provincia);
+    EXPECT_EQ(e.Regioni[p.IndRegione].Nome, c.regione);
     EXPECT_GT(p.Altitudine, 0.0);
   }
 }
@@ -456,7 +475,7 @@ TEST_F(ArchivioReale, OgniComuneHaAltitudineEOgniProvinciaUnaZonaNeve) {
   std::set<int32_t> conAltitudine;
   std::string riga;
   while (std::getline(f, riga)) conAltitudine.insert(std::stoi(riga.substr(0, riga.find(','))));
-  for (const RecLocalita& l : base->Localita) {
+  for (const RecLocalita& l : ArchivioDi(*base).Righe) {
     SCOPED_TRACE(l.Comune);
     EXPECT_TRUE(conAltitudine.count(l.CodiceComune));
     EXPECT_NE(ZonaNevePerProvincia(l.CodiceProvincia), ZonaNeveIgnota);
@@ -482,7 +501,7 @@ TEST_F(ArchivioReale, ZonaNeveDiOgniProvinciaPerNome) {
       "MASSA-CARRARA", "PADOVA", "PERUGIA", "PESCARA", "PISTOIA", "PRATO", "RIETI", "ROVIGO",
       "SAVONA", "TERAMO", "TRIESTE", "VENEZIA", "VERONA"};
   std::set<std::string> trovate;
-  for (const RecLocalita& l : base->Localita) {
+  for (const RecLocalita& l : ArchivioDi(*base).Righe) {
     SCOPED_TRACE(l.Provincia);
     trovate.insert(l.Provincia);
     const ZonaNeve attesa = alpina.count(l.Provincia)         ? ZonaNeveIAlpina
@@ -512,7 +531,7 @@ TEST_F(ArchivioReale, ZonaNeveDiComuniNoti) {
     Progetto p = *base;
     p.CodComune = c.codice;
     SelezionaLocalita(p);
-    ASSERT_EQ(p.Localita[p.IndLocalita].CodiceComune, c.codice);
+    ASSERT_EQ(ArchivioDi(p).Righe[p.IndLocalita].CodiceComune, c.codice);
     CalcolaZonaNeve(p);
     EXPECT_EQ(p.CodZonaNeve, c.zona);
   }
@@ -535,7 +554,7 @@ TEST_F(ArchivioReale, AvvisoDelComuneSconosciuto) {
     SCOPED_TRACE(c.nome);
     Progetto p = *base;
     NuovoProgetto(p);
-    if (!c.archivio) p.Localita.clear();
+    if (!c.archivio) p.Archivio = nullptr;
     p.CodComune = c.codice;
     SelezionaLocalita(p);
     InterfacciaFinta ui;

@@ -11,6 +11,7 @@
 #include "model/rtf.h"
 #include "report/capitoli_generali.h"
 #include "report/documento_rtf.h"
+#include "../comune/archivio_prova.h"
 #include "rtf_prova.h"
 
 TEST(Capitoli, TitoliEStrIntero) {
@@ -24,11 +25,11 @@ TEST(Capitoli, TitoliEStrIntero) {
 
 TEST(Capitoli, CodiceProgettoLocalita) {
   Progetto p = ProgettoMetodo(Metodo::B);
-  p.Comuni = {{"Roma", 58091}, {"Forlì", 40012}};
-  p.Province = {{"FORLI'-CESENA", 40}};
-  p.Regioni = {{"EMILIA-ROMAGNA", 8}};
-  p.IndComune = 1;
-  p.CodComune = 40012;
+  SuArchivio(p,
+             {RigaArchivio("Cesena", 40007, "FORLI'-CESENA", 40, "EMILIA-ROMAGNA", 8),
+              RigaArchivio("Forlì", 40012, "FORLI'-CESENA", 40, "EMILIA-ROMAGNA", 8)},
+             40012);
+  ASSERT_EQ(p.IndComune, 1);
   const std::string t = ScriviCODICIdiCALCOLO(p);
   ControllaStrutturaRtf(t);
   const std::string s = TestoSemplice(t);
@@ -78,16 +79,13 @@ TEST(Capitoli, LocalitaNonSelezionataStampataColCodice) {
       "Provincia:\\tab non nota\\par Regione:\\tab non nota\\par\\par ";
   Progetto p = ProgettoMetodo(Metodo::B);
   p.CodComune = 38008;
-  p.Comuni.clear();
-  p.Province.clear();
-  p.Regioni.clear();
+  p.Archivio = nullptr;
   p.IndComune = 5;
   p.IndRegione = -1;
   EXPECT_NE(ScriviCODICIdiCALCOLO(p).find(attesa), std::string::npos);
-  p.Comuni = {{"Torino", 1272}};
-  p.Province = {{"TORINO", 1}};
-  p.Regioni = {{"PIEMONTE", 1}};
-  p.IndComune = p.IndProvincia = p.IndRegione = 0;
+  SuArchivio(p, {RigaArchivio("Torino", 1272, "TORINO", 1, "PIEMONTE", 1)}, 1272);
+  ASSERT_EQ(p.IndComune, 0);
+  p.CodComune = 38008;
   const std::string t = ScriviCODICIdiCALCOLO(p);
   EXPECT_NE(t.find(attesa), std::string::npos);
   EXPECT_EQ(t.find("Torino"), std::string::npos);
@@ -108,9 +106,8 @@ TEST(Capitoli, Norme) {
 // placeholder: that must be the heading of chapter 7, whatever the locality and materials.
 TEST(Capitoli, MarcatoreAzioniSoloNelCapitolo7) {
   Progetto p = ProgettoMetodo(Metodo::B);
-  p.Comuni = {{"Castel San Pietro Terme", 37020}};
-  p.Province = {{"BOLOGNA", 37}};
-  p.Regioni = {{"EMILIA-ROMAGNA", 8}};
+  SuArchivio(p, {RigaArchivio("Castel San Pietro Terme", 37020, "BOLOGNA", 37, "EMILIA-ROMAGNA", 8)},
+             37020);
   p.Stato[StatoOpera::Ante].Foro = 1;
   p.Stato[StatoOpera::Ante].IndClsCordoli = 2;
   const std::string doc = ScriviCODICIdiCALCOLO(p) + ScriviNorme(p) + ScriviMate(p) + ScriviCarichi(p, 1);

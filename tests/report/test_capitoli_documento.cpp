@@ -4,6 +4,7 @@
 #include "model/rtf.h"
 #include "report/capitoli_generali.h"
 #include "report/caratteristiche_solaio.h"
+#include "../comune/archivio_prova.h"
 #include "rtf_prova.h"
 
 namespace {
@@ -17,9 +18,7 @@ std::string Capitoli(Progetto& p) {
 
 TEST(CapitoliDocumento, DaUnoAUndici) {
   Progetto p = ProgettoMetodo(Metodo::B);
-  p.Comuni = {{"Forlì", 40012}};
-  p.Province = {{"FORLI'-CESENA", 40}};
-  p.Regioni = {{"EMILIA-ROMAGNA", 8}};
+  SuArchivio(p, {RigaArchivio("Forlì", 40012, "FORLI'-CESENA", 40, "EMILIA-ROMAGNA", 8)}, 40012);
   p.Tipologia = UsoSolaio::CoperturaFalda;
   p.AngoloFalda = 30;
   p.G1 = 280;

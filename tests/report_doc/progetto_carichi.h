@@ -21,7 +21,6 @@ inline Progetto ProgettoConCarichi(Metodo metodo, UsoSolaio tipologia, float ang
   p.CartellaProgramma = CALBRIX_SOURCE_DIR;
   // The locality archive, as at start-up, so that chapter 4 and the load analysis name the comune.
   EXPECT_TRUE(LeggiArchivioLocalita(p));
-  CreaListaRegioni(p);
   SelezionaLocalita(p);
   CalcolaZonaNeve(p);
   PreparaAnalisiCarichi(p);

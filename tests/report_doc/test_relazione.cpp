@@ -145,9 +145,10 @@ TEST(Relazione, MetodiSolaiECopertureConStrutturaCompleta) {
     EXPECT_TRUE(d.Avvisi.empty());
     ControllaStruttura(d.Rtf, 0);
     // Chapter 4 names the project's comune.
+    const std::vector<VoceElenco> comuni = Elenchi(p).Comuni;
     ASSERT_GE(p.IndComune, 0);
-    ASSERT_LT(static_cast<size_t>(p.IndComune), p.Comuni.size());
-    EXPECT_NE(InRtf(d.Rtf, "Comune:\t" + p.Comuni[static_cast<size_t>(p.IndComune)].Nome + "\n"),
+    ASSERT_LT(static_cast<size_t>(p.IndComune), comuni.size());
+    EXPECT_NE(InRtf(d.Rtf, "Comune:\t" + comuni[static_cast<size_t>(p.IndComune)].Nome + "\n"),
               std::string::npos);
     ScriviArtefatto(std::string("relazione-") + c.nome + ".rtf", d.Rtf);
     // The same project gives the same bytes.

@@ -38,6 +38,12 @@ void Attendi(int millisecondi) {
   } while (orologio.Time() < millisecondi);
 }
 
+void AttendiIlSeguito(int millisecondi) {
+  Attendi(millisecondi);
+  wxTheApp->ProcessPendingEvents();
+  Attendi(10);
+}
+
 bool AttendiFinche(const std::function<bool()>& condizione, int millisecondi) {
   wxStopWatch orologio;
   while (!condizione()) {
@@ -78,6 +84,25 @@ wxImage Schermata(wxRect r) {
   }
   XCloseDisplay(display);
   return immagine;
+}
+
+int RigheTratteggiate(const wxImage& img, int lunghezza) {
+  auto diversi = [&](int x1, int x2, int y) {
+    return std::abs(img.GetRed(x1, y) - img.GetRed(x2, y)) + std::abs(img.GetGreen(x1, y) - img.GetGreen(x2, y)) +
+               std::abs(img.GetBlue(x1, y) - img.GetBlue(x2, y)) > 30;
+  };
+  int righe = 0;
+  for (int y = 0; y < img.GetHeight(); ++y) {
+    int corsa = 0, massima = 0;
+    for (int x = 0; x + 4 < img.GetWidth(); ++x) {
+      const bool periodo2 = diversi(x, x + 1, y) && !diversi(x, x + 2, y);
+      const bool periodo4 = diversi(x, x + 2, y) && !diversi(x, x + 4, y);
+      corsa = periodo2 || periodo4 ? corsa + 1 : 0;
+      massima = std::max(massima, corsa);
+    }
+    if (massima >= lunghezza) ++righe;
+  }
+  return righe;
 }
 
 namespace {
@@ -255,17 +280,46 @@ void GiraRotella(int tacche) {
   Attendi(100);
 }
 
-void TieniPremuto(int tasto, int volte, int millisecondi) {
-  using Finto = int (*)(Display*, unsigned, int, unsigned long);
-  static const auto finto = reinterpret_cast<Finto>(dlsym(RTLD_DEFAULT, "XTestFakeKeyEvent"));
-  KeySym simbolo = NoSymbol;
+namespace {
+
+using FintoTasto = int (*)(Display*, unsigned, int, unsigned long);
+
+FintoTasto TastoFinto() {
+  static const auto finto = reinterpret_cast<FintoTasto>(dlsym(RTLD_DEFAULT, "XTestFakeKeyEvent"));
+  return finto;
+}
+
+KeySym SimboloX(int tasto) {
   switch (tasto) {
-    case WXK_DOWN: simbolo = XK_Down; break;
-    case WXK_UP: simbolo = XK_Up; break;
-    case WXK_LEFT: simbolo = XK_Left; break;
-    case WXK_RIGHT: simbolo = XK_Right; break;
-    default: break;
+    case WXK_DOWN: return XK_Down;
+    case WXK_UP: return XK_Up;
+    case WXK_LEFT: return XK_Left;
+    case WXK_RIGHT: return XK_Right;
+    case WXK_RETURN: return XK_Return;
+    case WXK_ESCAPE: return XK_Escape;
+    default: return NoSymbol;
   }
+}
+
+}  // namespace
+
+void PremiDaFuori(int tasto) {
+  const KeySym simbolo = SimboloX(tasto);
+  Display* display = TastoFinto() && simbolo != NoSymbol ? XOpenDisplay(nullptr) : nullptr;
+  if (!display) {
+    ADD_FAILURE() << "tastiera del server X non disponibile per il tasto " << tasto;
+    return;
+  }
+  const unsigned codice = XKeysymToKeycode(display, simbolo);
+  TastoFinto()(display, codice, True, 0);
+  TastoFinto()(display, codice, False, 0);
+  XFlush(display);
+  XCloseDisplay(display);
+}
+
+void TieniPremuto(int tasto, int volte, int millisecondi) {
+  const FintoTasto finto = TastoFinto();
+  const KeySym simbolo = tasto == WXK_RETURN || tasto == WXK_ESCAPE ? NoSymbol : SimboloX(tasto);
   Display* display = finto && simbolo != NoSymbol ? XOpenDisplay(nullptr) : nullptr;
   if (!display) {
     ADD_FAILURE() << "tastiera del server X non disponibile per il tasto " << tasto;

@@ -71,6 +71,10 @@ struct DialoghiFinti : Dialoghi {
 
 // Runs the toolkit's pending events for about the given time.
 void Attendi(int millisecondi);
+// The same, and then what the program queued for after the events (a list's choice, a rebuild):
+// the simulator's keys and clicks are handled inside a yield for user input, which puts that
+// aside until the screen's next event, where a person's keys leave nothing aside.
+void AttendiIlSeguito(int millisecondi);
 
 // Runs the toolkit's pending events until the condition holds, at most for the given time (a
 // loaded machine may take long to deliver a click); the condition's last answer.
@@ -82,6 +86,10 @@ bool FotografaFinestra(wxWindow* finestra, const std::string& nome);
 // The pixels of a screen area as the X server holds them, where the toolkit and OpenGL have
 // both drawn (the whole screen for an empty one); an empty image when they cannot be read.
 wxImage Schermata(wxRect r);
+
+// Rows of a picture crossed by a dotted line: at least `lunghezza` pixels in a row that repeat
+// with a period of 2 or 4 pixels and no less, as a focus frame is dashed (text never is).
+int RigheTratteggiate(const wxImage& img, int lunghezza = 24);
 
 // Saves the whole screen to build/artifacts/<nome>.png, without raising any window.
 bool FotografaSchermo(const std::string& nome);
@@ -137,7 +145,11 @@ class ManoSuModale : public wxModalDialogHook {
     }
     return wxID_NONE;
   }
-  void Exit(wxDialog*) override {}
+  // Once closed, the next dialog is another even where it takes the same place in memory (a
+  // message box made on the stack of the same call).
+  void Exit(wxDialog* dialogo) override {
+    if (dialogo == ultimo_) ultimo_ = nullptr;
+  }
 
  private:
   std::function<void(T&)> mano_;
@@ -161,6 +173,10 @@ void Muovi(wxWindow* w, wxPoint punto);
 void Digita(wxWindow* campo, const std::string& testo);
 // One key (a wxKeyCode or a character) to the window that has the focus.
 void Premi(int tasto);
+// One key (Return, Escape or an arrow) pressed from outside the program's loop, which handles it
+// once it next runs: the key comes as a person's does, with nothing of the test's between the
+// program's steps that follow it.
+void PremiDaFuori(int tasto);
 // An arrow key held down: pressed `volte` times every `millisecondi`, as the keyboard repeats
 // it, from outside the program's loop, which runs meanwhile.
 void TieniPremuto(int tasto, int volte, int millisecondi);

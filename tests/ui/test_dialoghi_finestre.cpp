@@ -80,7 +80,6 @@ TEST_F(Dialogo, SectionRefusesABadBaseThenWritesTheRecordOnOk) {
   EXPECT_EQ(Testi(d.Messaggi), std::vector<std::string>{"Dimensione della base non valida!\nBase: il valore 4.9 cm non è ammesso. Valori ammessi da 5 a 100 cm."});
   EXPECT_EQ(d.Messaggi[0].Titolo, "Attenzione!");
   EXPECT_EQ(d.Messaggi[0].Icona, IconaMessaggio::Esclamazione);
-  EXPECT_EQ(p.CordSel, 36);
   EXPECT_FLOAT_EQ(p.Stato[StatoOpera::Post].CordX.Base, 40);
   EXPECT_FLOAT_EQ(p.Stato[StatoOpera::Post].CordX.Altezza, 30);
   EXPECT_EQ(p.Stato[StatoOpera::Post].CordX.DiamFerri, 14);
@@ -98,7 +97,6 @@ TEST_F(Dialogo, SectionCancelledAfterARefusalLeavesTheRecord) {
   });
   EXPECT_FALSE(MostraFormSez(nullptr, p, d, 37));
   EXPECT_EQ(Testi(d.Messaggi), std::vector<std::string>{"Minimo 2 ferri per posizione!\nNum. ferri superiori: il valore 1 non è ammesso. Valori ammessi da 2 a 20."});
-  EXPECT_EQ(p.CordSel, 37);
   EXPECT_EQ(p.Stato[StatoOpera::Post].CordY.NFerriSup, prima.NFerriSup);
   EXPECT_FLOAT_EQ(p.Stato[StatoOpera::Post].CordY.Base, prima.Base);
 }
@@ -146,7 +144,7 @@ TEST_F(Dialogo, SearchAsksForAChoiceThenTakesTheDoubleClickedLine) {
   EXPECT_EQ(Testi(d.Messaggi), std::vector<std::string>{"Selezionare una località."});
   // The Trentino twin, not the first Samone of the archive.
   EXPECT_EQ(p.CodComune, 22165);
-  EXPECT_EQ(p.Province[p.IndProvincia].Nome, "TRENTO");
+  EXPECT_EQ(Elenchi(p).Province[p.IndProvincia].Nome, "TRENTO");
   EXPECT_GT(p.Altitudine, 400);
   // Samone (TN) stands higher and in another snow zone than Ferrara: the roof's snow follows.
   EXPECT_NE(p.QNeve, neveFerrara);
@@ -167,7 +165,7 @@ TEST_F(Dialogo, SearchWithOneResultNeedsNoSelectionAndAnEmptyListDoesNothing) {
   });
   ASSERT_TRUE(MostraRicercaComune(nullptr, p, d));
   EXPECT_TRUE(d.Messaggi.empty());
-  EXPECT_EQ(p.Comuni[p.IndComune].Nome, "Sestriere");
+  EXPECT_EQ(Elenchi(p).Comuni[p.IndComune].Nome, "Sestriere");
 }
 
 TEST_F(Dialogo, JoistReinforcementRefusesRestraintsOutOfOrderThenStores) {
@@ -195,7 +193,6 @@ TEST_F(Dialogo, JoistReinforcementRefusesRestraintsOutOfOrderThenStores) {
             std::vector<std::string>{"L'impostazione dei vincoli del tratto iniziale non è corretta."});
   EXPECT_EQ(Testi(d.Domande), std::vector<std::string>{"La dimensione della base dei travetti non è compatibile "
                                                        "con il traliccio. Vuoi comunque continuare?"});
-  EXPECT_EQ(p.ArmSel, Famiglia::Solaio);
   EXPECT_EQ(p.ArmTrav.VincMaxIni, 0);
   EXPECT_EQ(p.ArmTrav.VincMinIni, 0);
   EXPECT_EQ(p.ArmTrav.NSup[1], 3);
@@ -284,7 +281,6 @@ TEST_F(Dialogo, SecondaryJoistsApplyThe10cmRuleToTheHiddenBottomPieces) {
   a.VincMinIni = a.VincMinFin = 1;
   d.SuModale = Utente<FrmTravetti>("", [](FrmTravetti& f) { CliccaPulsante(&f, "Ok  "); });
   ASSERT_TRUE(MostraArmaturaTravetti(nullptr, p, d, Famiglia::Post));
-  EXPECT_EQ(p.ArmSel, Famiglia::Post);
   EXPECT_FLOAT_EQ(a.LungInf[1], 10);
   EXPECT_EQ(a.NInf[1], 2);
   EXPECT_FLOAT_EQ(a.LungInf[2], 40);
@@ -313,10 +309,10 @@ TEST_F(Dialogo, EachGridButtonLeadsToItsDialogOnItsRecord) {
     SCOPED_TRACE(c.pulsante);
     d.Modali.clear();
     // What the grid records of the press is all the dialog needs to find its record.
-    const EsitoPulsante e = PremiPulsante(p, c.pulsante, c.didascalia);
-    if (e.Finestra == FinestraPulsante::SezioneCordolo) MostraFormSez(nullptr, p, d, p.CordSel);
+    const EsitoPulsante e = PremiPulsante(c.pulsante, c.didascalia);
+    if (e.Finestra == FinestraPulsante::SezioneCordolo) MostraFormSez(nullptr, p, d, e.CordSel);
     if (e.Finestra == FinestraPulsante::RicercaComune) MostraRicercaComune(nullptr, p, d);
-    if (e.Finestra == FinestraPulsante::ArmaturaTravetti) MostraArmaturaTravetti(nullptr, p, d, p.ArmSel);
+    if (e.Finestra == FinestraPulsante::ArmaturaTravetti) MostraArmaturaTravetti(nullptr, p, d, e.ArmSel);
     EXPECT_EQ(d.Modali, std::vector<std::string>{c.titolo});
   }
 }

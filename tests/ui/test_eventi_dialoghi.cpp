@@ -219,7 +219,7 @@ TEST_F(Eventi, SezioneDelCordoloInvioConferma) {
 // on a line, "&Ok   " with and without a choice, "Annulla".
 TEST_F(Eventi, RicercaComune) {
   auto codice = [&](const std::string& comune, const std::string& provincia) {
-    for (const auto& l : p.Localita)
+    for (const auto& l : ArchivioDi(p).Righe)
       if (l.Comune == comune && l.Provincia == provincia) return l.CodiceComune;
     return int32_t{-1};
   };
@@ -652,8 +652,7 @@ TEST_F(Eventi, AnalisiDeiCarichi) {
       CliccaPulsante(&dlg, "Ok");
     });
   };
-  AnalisiCarichiDialogo(p, &finestra);
-  EXPECT_EQ(p.EsitoAnalisi, 0);
+  EXPECT_EQ(AnalisiCarichiDialogo(p, &finestra), carichi::EsitoConfermato);
   EXPECT_FLOAT_EQ(p.CarF4, 10);
   EXPECT_FLOAT_EQ(p.SpessoreCappa, 5);
   EXPECT_NE(p.Q, q);
@@ -682,18 +681,16 @@ TEST_F(Eventi, AnalisiDeiCarichiInvioEdEsc) {
         annulla();
       });
     };
-    AnalisiCarichiDialogo(p, &finestra);
+    EXPECT_EQ(AnalisiCarichiDialogo(p, &finestra), carichi::EsitoAnnullato);
     ASSERT_EQ(d.Domande.size(), 2u);
     EXPECT_EQ(d.Domande[0].Testo, "I valori modificati non sono stati confermati: scartarli?");
-    EXPECT_NE(p.EsitoAnalisi, 0);
     EXPECT_FLOAT_EQ(p.CarF4, massetto);
     EXPECT_EQ(p.G2, g2Ok);
   }
   d = DialoghiFinti();
   d.SuModale = [&](wxDialog& w) { return ModaleGuidato(w, [&] { Premi(WXK_ESCAPE); }); };
-  AnalisiCarichiDialogo(p, &finestra);
+  EXPECT_EQ(AnalisiCarichiDialogo(p, &finestra), carichi::EsitoAnnullato);
   EXPECT_TRUE(d.Domande.empty());
-  EXPECT_NE(p.EsitoAnalisi, 0);
 
   // Return in a field presses "Ok": the window closes with the value typed.
   d = DialoghiFinti();
@@ -704,8 +701,7 @@ TEST_F(Eventi, AnalisiDeiCarichiInvioEdEsc) {
       Premi(WXK_RETURN);
     });
   };
-  AnalisiCarichiDialogo(p, &finestra);
-  EXPECT_EQ(p.EsitoAnalisi, 0);
+  EXPECT_EQ(AnalisiCarichiDialogo(p, &finestra), carichi::EsitoConfermato);
   EXPECT_FLOAT_EQ(p.SpessoreCappa, 4.5f);
   EXPECT_TRUE(d.Messaggi.empty());
 }
@@ -750,7 +746,7 @@ TEST_F(Eventi, AnalisiDeiCarichiOgniCampo) {
                        {"copertura a falda", carichi::UsoSolaio::CoperturaFalda, falda}};
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
-    DatiCarichi dati = carichi::Decodifica(p.CarL1, p.CarIn2, p.CarLoc, p.CarCodici);
+    DatiCarichi dati = DatiInviati(p);
     dati.Uso = c.uso;
     std::vector<int> scelte(c.campi.size(), -1);
     d = DialoghiFinti();
@@ -925,7 +921,7 @@ TEST_F(Eventi, FinestraRelazione) {
   const std::string file = Artefatto("eventi_relazione.rtf");
   fs::remove(file);
   d.File.push_back(file);
-  FrmRelazione r(nullptr, p, d);
+  FrmRelazione r(nullptr, p, d, 0);
   r.MostraDocumento("{\\rtf1\\ansi Relazione\\par }");
   const int esito = ModaleGuidato(r, [&] {
     Clicca(r.PulsanteSalva());
@@ -938,8 +934,7 @@ TEST_F(Eventi, FinestraRelazione) {
 
   // Escape closes the report and the bill of materials as it closes the other dialogs.
   for (int modo : {0, 1}) {
-    p.ModoRelazione = modo;
-    FrmRelazione w(nullptr, p, d);
+    FrmRelazione w(nullptr, p, d, modo);
     SCOPED_TRACE(w.GetTitle().utf8_string());
     w.MostraDocumento("{\\rtf1\\ansi Documento\\par }");
     EXPECT_EQ(ModaleGuidato(w, [] { Premi(WXK_ESCAPE); }), wxID_CANCEL);
@@ -1096,7 +1091,7 @@ TEST_F(EventiDxf, CartellaFileEdEsportazione) {
   EXPECT_EQ(d_.CartelleIniziali, std::vector<std::string>{casa_});
   ASSERT_EQ(d_.DialoghiFile.size(), 1u);
   EXPECT_EQ(d_.DialoghiFile[0].Cartella, progetti_);  // the last folder used
-  EXPECT_EQ(p_.NomeFileDXF, dxf);
+  EXPECT_EQ(f_->UltimoDXF().File, dxf);
   ASSERT_FALSE(d_.Messaggi.empty());
   EXPECT_NE(d_.Messaggi.back().Testo.find(dxf), std::string::npos);
 }
@@ -1196,7 +1191,7 @@ TEST(EventiFileDialogo, LaRelazioneSiSalvaDallaCartellaGiusta) {
       }
       AnnullaDialogo(&fd);
     });
-    FrmRelazione r(nullptr, p, veri);
+    FrmRelazione r(nullptr, p, veri, 0);
     r.MostraDocumento("{\\rtf1\\ansi Relazione\\par }");
     ModaleGuidato(r, [&] {
       Clicca(r.PulsanteSalva());

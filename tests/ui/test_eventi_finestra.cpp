@@ -187,6 +187,13 @@ class EventiFinestra : public FinestraConCasa {
     sim_.MouseClick();
     Attendi(200);
   }
+  // A click on a row's caption, which selects it.
+  void ClicDidascalia(wxPGProperty* riga) {
+    const wxPoint valore = CellaValore(riga);
+    Punta(g_, wxPoint(g_->GetSplitterPosition() / 2, valore.y));
+    sim_.MouseClick();
+    Attendi(200);
+  }
   // The grid of design method `metodo` with its post-operam defaults; the row of that caption.
   wxPGProperty* RigaDelMetodo(int metodo, const char* didascalia) {
     p_.ClasseForo = static_cast<Metodo>(metodo);
@@ -258,15 +265,15 @@ TEST_F(EventiFinestra, MenuEBarraEseguonoOgniComando) {
        [&] { EXPECT_NEAR(larghezza(), 1.1f * (prima.XMax - prima.XMin), 0.01f); }},
       {CmdTrascina, true, nullptr, [&] { EXPECT_EQ(v.ModoMouse, MousePan); }},
       {CmdCriteri, false, nullptr, modale("Criteri di progetto")},
-      {CmdRelazione, false, [&] { p_.ModoRelazione = 1; },
+      {CmdRelazione, false, nullptr,
        [&] {
-         EXPECT_EQ(d_.Modali.size(), modali + 1);
-         EXPECT_EQ(p_.ModoRelazione, 0);
+         ASSERT_EQ(d_.Modali.size(), modali + 1);
+         EXPECT_EQ(d_.Modali.back(), "Relazione di calcolo");
        }},
       {CmdComputo, false, nullptr,
        [&] {
-         EXPECT_EQ(d_.Modali.size(), modali + 1);
-         EXPECT_EQ(p_.ModoRelazione, 1);
+         ASSERT_EQ(d_.Modali.size(), modali + 1);
+         EXPECT_EQ(d_.Modali.back(), "Computo materiali");
        }},
       {CmdSalvaImmagine, false, nullptr,
        [&] {
@@ -386,6 +393,11 @@ TEST_F(EventiFinestra, CellaDigitataDallaTastiera) {
     EXPECT_FLOAT_EQ(p_.LatoX, c.lato);
     EXPECT_EQ(g_->Riga(1)->GetValueAsString().utf8_string(), c.mostrato);
     EXPECT_EQ(d_.Messaggi.size(), c.messaggi);
+    // The plan fits the slab's sheet (2 LatoX + 280 cm wide) and the 3D view centres the slab:
+    // refitted for a side accepted, left as they were for one refused.
+    EXPECT_FLOAT_EQ(f_->Pianta()->Vista().EstXMax, 2 * c.lato + 280);
+    const Parametri3D& vista3d = f_->Vista3D()->Vista();
+    EXPECT_NEAR(vista3d.Offset3D[0], -c.lato * vista3d.Zoom3D * 0.5f, 1e-3f);
   }
 }
 
@@ -444,30 +456,30 @@ TEST_F(EventiFinestra, CelleAElenco) {
   }
 }
 
-// Every in-place button, clicked with the mouse on the selected row, opens its window with
-// the member or set it names; each button shows its whole caption inside the grid.
+// Every in-place button, clicked with the mouse on the row selected by a click on its caption,
+// opens its window with the member or set it names; each button shows its whole caption inside
+// the grid.
 TEST_F(EventiFinestra, PulsantiInLocoDellaGriglia) {
   struct Caso {
     int metodo;
     const char* riga;
-    std::string finestra;  // the title of the modal window, or its start
-    std::function<void()> verifica;
+    std::string finestra;  // the title of the modal window, or its start: it names the member or set
   };
   const Caso casi[] = {
-      {1, "Armatura travetti", TitoloArmatura(Famiglia::Solaio), [&] { EXPECT_EQ(p_.ArmSel, Famiglia::Solaio); }},
-      {1, "Cordoli cerchiatura dir. X", TitoloSezione(36), [&] { EXPECT_EQ(p_.CordSel, 36); }},
-      {1, "Cordoli cerchiatura dir. Y", TitoloSezione(37), [&] { EXPECT_EQ(p_.CordSel, 37); }},
-      {0, "Travi dir. X", TitoloSezione(36), [&] { EXPECT_EQ(p_.CordSel, 36); }},
-      {2, "Travi dir. Y", TitoloSezione(37), [&] { EXPECT_EQ(p_.CordSel, 37); }},
-      {2, "Armatura travetti secondari", TitoloArmatura(Famiglia::Post), [&] { EXPECT_EQ(p_.ArmSel, Famiglia::Post); }},
-      {1, "Calcolo carichi", "", nullptr},
-      {1, "Aiuto per località", "Ricerca comune", nullptr},
+      {1, "Armatura travetti", TitoloArmatura(Famiglia::Solaio)},
+      {1, "Cordoli cerchiatura dir. X", TitoloSezione(36)},
+      {1, "Cordoli cerchiatura dir. Y", TitoloSezione(37)},
+      {0, "Travi dir. X", TitoloSezione(36)},
+      {2, "Travi dir. Y", TitoloSezione(37)},
+      {2, "Armatura travetti secondari", TitoloArmatura(Famiglia::Post)},
+      {1, "Calcolo carichi", ""},
+      {1, "Aiuto per località", "Ricerca comune"},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.riga);
     wxPGProperty* riga = RigaDelMetodo(c.metodo, c.riga);
     ASSERT_NE(riga, nullptr);
-    ClicCella(riga);
+    ClicDidascalia(riga);
     ASSERT_EQ(g_->GetSelection(), riga);
     wxButton* pulsante = PulsanteInLoco();
     ASSERT_NE(pulsante, nullptr);
@@ -482,7 +494,6 @@ TEST_F(EventiFinestra, PulsantiInLocoDellaGriglia) {
     Dopo(300);
     ASSERT_EQ(d_.Modali.size(), modali + 1);
     EXPECT_EQ(d_.Modali.back().rfind(c.finestra, 0), 0u) << d_.Modali.back();
-    if (c.verifica) c.verifica();
   }
   // The list of the slab use shows its longest choice whole, in the load category.
   ClicCella(g_->Riga(50));
@@ -872,13 +883,13 @@ TEST_F(EventiFinestra, OpzioniVista3DSchedeESelezione) {
   // The tabs: the plan drawn when it comes in front, the 3D view again when it does.
   const int disegni = f_->Pianta()->Disegni();
   Scheda(1);
-  AttendiFinche([&] { return p_.SchedaAttiva == 1 && f_->Pianta()->Disegni() > disegni; });
-  EXPECT_EQ(p_.SchedaAttiva, 1);
+  AttendiFinche([&] { return f_->SchedaAttiva() == 1 && f_->Pianta()->Disegni() > disegni; });
+  EXPECT_EQ(f_->SchedaAttiva(), 1);
   EXPECT_GT(f_->Pianta()->Disegni(), disegni);
   const int fotogrammi = vista->FotogrammiDisegnati();
   Scheda(0);
-  AttendiFinche([&] { return p_.SchedaAttiva == 0 && vista->FotogrammiDisegnati() > fotogrammi; });
-  EXPECT_EQ(p_.SchedaAttiva, 0);
+  AttendiFinche([&] { return f_->SchedaAttiva() == 0 && vista->FotogrammiDisegnati() > fotogrammi; });
+  EXPECT_EQ(f_->SchedaAttiva(), 0);
   EXPECT_GT(vista->FotogrammiDisegnati(), fotogrammi);
   // A click on "Lato X" marks the slab's side in 3D; on a material, nothing.
   ClicCella(g_->Riga(1));
@@ -983,9 +994,18 @@ TEST_F(ConsoleFinestra, RigheTagliateDalBordoDellaGriglia) {
     const int y = (r.y - inizio + alto) / 2;  // inside the visible part
     sim.MouseMove(g->ClientToScreen(wxPoint(g->GetSplitterPosition() + 30, y)));
     Attendi(80);
+    // By its caption: a row that only carries a button opens its window at the click, and the
+    // grid is rebuilt after it.
+    const wxString didascalia = tagliata->GetLabel();
     sim.MouseClick();
     Dopo(400);
-    EXPECT_EQ(g->GetSelection(), tagliata);
+    ASSERT_NE(g->GetSelection(), nullptr);
+    EXPECT_EQ(g->GetSelection()->GetLabel(), didascalia);
+    // A list opens at the click; Escape closes it, as the next click elsewhere would.
+    if (auto* lista = wxDynamicCast(g->GetEditorControl(), wxOwnerDrawnComboBox); lista && lista->IsPopupShown()) {
+      sim.Char(WXK_ESCAPE);
+      Dopo(200);
+    }
   }
   EXPECT_GT(cliccate, 0) << "nessuna riga tagliata dal bordo";
   f_->Destroy();

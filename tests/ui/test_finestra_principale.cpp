@@ -16,6 +16,7 @@
 #include "aiuti_gui.h"
 #include "model/comandi_file.h"
 #include "model/file_progetto.h"
+#include "model/localita.h"
 #include "model/file_testo.h"
 #include "model/impostazioni.h"
 #include "model/stato.h"
@@ -23,6 +24,7 @@
 #include "ui/frm_main.h"
 #include "input/griglia_modello.h"
 #include "input/griglia_modifica.h"
+#include "ui/pianta_canvas.h"
 #include "ui/vista3d_canvas.h"
 
 namespace {
@@ -100,7 +102,7 @@ TEST_F(FinestraAvviata, StartsOnTheDefaultProjectUntitled) {
   EXPECT_EQ(f_->GetTitle().utf8_string(), kTitoloAnonimo);
   EXPECT_EQ(p_.NomeFile, "");
   EXPECT_EQ(p_.DataOggi, Oggi());
-  EXPECT_EQ(p_.SchedaAttiva, 0);
+  EXPECT_EQ(f_->SchedaAttiva(), 0);
   EXPECT_EQ(f_->Schede()->GetSelection(), 0);
   EXPECT_EQ(p_.PassoRot3D, 2);
   EXPECT_EQ(p_.Elevazione3D, 22);
@@ -166,7 +168,7 @@ TEST_F(FinestraAvviata, MenuBarAndToolbarHoldEveryCommandInOrder) {
   const std::vector<std::pair<int, std::string>> strumenti = {
       {CmdNuovo, "Nuovo (Ctrl+N)"}, {CmdApri, "Apri (Ctrl+O)"}, {CmdSalva, "Salva (Ctrl+S)"}, {0, ""},
       {CmdZoom, "Zoom"}, {CmdVistaPrecedente, "Vista precedente (Backspace)"}, {CmdVistaTotale, "Vista totale (Home)"},
-      {CmdAvvicina, "Avvicina (+)"}, {CmdAllontana, "Allontana (-)"}, {CmdTrascina, "Trascina"}, {0, ""},
+      {CmdAvvicina, "Avvicina (+)"}, {CmdAllontana, "Allontana (-)"}, {CmdTrascina, "Trascina (Frecce)"}, {0, ""},
       {CmdCriteri, "Criteri di progetto (Ctrl+P)"}, {CmdRelazione, "Relazione di calcolo (Ctrl+R)"},
       {CmdComputo, "Computo materiali (Ctrl+M)"}, {CmdSalvaImmagine, "Salva immagine (Ctrl+I)"},
       {CmdGestioneImmagini, "Gestione immagini (Ctrl+G)"}};
@@ -207,7 +209,6 @@ TEST_F(FinestraAvviata, EveryCommandReachesTheDispatcher) {
                                         "Criteri di progetto", "Relazione di calcolo",
                                         "Computo materiali",   "Gestione immagini della relazione"};
   EXPECT_EQ(d_.Modali, modali);
-  EXPECT_EQ(p_.ModoRelazione, 1);
   // Open, Save and Save As asked for files with their titles.
   std::vector<std::string> titoli;
   for (const DialogoFile& df : d_.DialoghiFile) titoli.push_back(df.Titolo);
@@ -230,7 +231,7 @@ TEST_F(FinestraAvviata, PlanToolsAreEnabledOnlyOnThePlanTab) {
   for (int id : strumenti) EXPECT_FALSE(tb->GetToolEnabled(IdWx(id))) << id;
   EXPECT_TRUE(tb->GetToolEnabled(IdWx(CmdRelazione)));
   f_->Schede()->SetSelection(1);
-  EXPECT_EQ(p_.SchedaAttiva, 1);
+  EXPECT_EQ(f_->SchedaAttiva(), 1);
   f_->UpdateWindowUI(wxUPDATE_UI_RECURSE);
   for (int id : strumenti) EXPECT_TRUE(tb->GetToolEnabled(IdWx(id))) << id;
 }
@@ -251,9 +252,9 @@ TEST_F(FinestraAvviata, NewProjectResetsTheStateAndTheCaption) {
 
 TEST_F(FinestraAvviata, NewProjectShowsTheLoadsAndSiteOfTheDefaults) {
   ASSERT_TRUE(Avvia());
-  ASSERT_GT(p_.Regioni.size(), 1u);
+  ASSERT_GT(ArchivioDi(p_).Regioni.size(), 1u);
   const int32_t comune = p_.CodComune;
-  const std::string nomeComune = p_.Comuni[static_cast<size_t>(p_.IndComune)].Nome;
+  const std::string nomeComune = Elenchi(p_).Comuni[static_cast<size_t>(p_.IndComune)].Nome;
   // The previous project: narrower joist spacing, another region.
   ASSERT_TRUE(ModificaVoce(p_, idgriglia::InterasseTravetti, "50").Accettata);
   ASSERT_TRUE(SceltaVoce(p_, idgriglia::Regione, p_.IndRegione == 0 ? 1 : 0).Accettata);
@@ -271,7 +272,7 @@ TEST_F(FinestraAvviata, NewProjectShowsTheLoadsAndSiteOfTheDefaults) {
   ASSERT_NE(voce, nullptr);
   ASSERT_LT(static_cast<size_t>(voce->Indice), voce->Scelte.size());
   EXPECT_EQ(voce->Scelte[static_cast<size_t>(voce->Indice)], nomeComune);
-  EXPECT_EQ(p_.Comuni[static_cast<size_t>(p_.IndComune)].Codice, comune);
+  EXPECT_EQ(Elenchi(p_).Comuni[static_cast<size_t>(p_.IndComune)].Codice, comune);
 }
 
 TEST_F(FinestraAvviata, SnapshotOfAnUntitledProjectAsksAndRefuses) {
@@ -371,6 +372,38 @@ void ScriviProgetto(const std::string& percorso, float latoX, int immagini) {
 }
 
 }  // namespace
+
+// An opened project and a new one fit the plan to their own extents (a flat slab's sheet is
+// 2 LatoX + 280 cm wide, from -80 cm) and centre the 3D view on their slab; a refused file
+// leaves both views as they were.
+TEST_F(FinestraAvviata, OpenedAndNewProjectsRefitBothViews) {
+  ASSERT_TRUE(Avvia());
+  const VistaPiano& pianta = f_->Pianta()->Vista();
+  const Parametri3D& vista3d = f_->Vista3D()->Vista();
+  auto adattate = [&](float latoX) {
+    SCOPED_TRACE(latoX);
+    EXPECT_FLOAT_EQ(pianta.EstXMax, 2 * latoX + 280);
+    EXPECT_NEAR(vista3d.Offset3D[0], -latoX * vista3d.Zoom3D * 0.5f, 1e-3f);
+  };
+  adattate(510);
+  const std::string seicento = casa_ + "/Seicento.QFS";
+  ScriviProgetto(seicento, 600, 0);
+  d_.File = {seicento};
+  Esegui(CmdApri);
+  ASSERT_FLOAT_EQ(p_.LatoX, 600);
+  adattate(600);
+
+  const std::string rifiutato = casa_ + "/Rifiutato.QFS";
+  std::ofstream(rifiutato) << "non un progetto\n";
+  d_.File = {rifiutato};
+  Esegui(CmdApri);
+  ASSERT_FLOAT_EQ(p_.LatoX, 600);
+  adattate(600);
+
+  Esegui(CmdNuovo);
+  ASSERT_FLOAT_EQ(p_.LatoX, 510);
+  adattate(510);
+}
 
 TEST_F(FinestraAvviata, StartsOnAProjectGivenOnTheCommandLine) {
   // Quotes come off, the lower-case extension is a project, the path keeps its case.

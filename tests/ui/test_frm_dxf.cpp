@@ -95,7 +95,7 @@ TEST_F(DxfDaComando, ScalaColoreFileEdEsportazione) {
   EXPECT_FLOAT_EQ(p_.UnitaStampa, 2.5f);
   EXPECT_FLOAT_EQ(p_.FattoreDXF, 0.25f);
   EXPECT_EQ(p_.ColoriLayer[1], 21);
-  EXPECT_EQ(p_.NomeFileDXF, dxf);
+  EXPECT_EQ(f_->UltimoDXF().File, dxf);
   Progetto letto;
   NuovoProgetto(letto);
   letto.CartellaUtente = p_.CartellaUtente;
@@ -211,7 +211,8 @@ TEST_F(DxfDaComando, ModificaNonSalvataDisegnataComeSulloSchermo) {
 TEST_F(DxfDaComando, ScalaRifiutataComeLaVedeLUtente) {
   DialoghiWx veri(f_);
   ServiziFinestra servizi(*f_, veri);
-  FrmDXF dialogo(f_, p_, servizi, d_, DisegnaPiantaDxf);
+  UltimoDisegnoDXF ultimo;
+  FrmDXF dialogo(f_, p_, ultimo, servizi, d_, DisegnaPiantaDxf);
   bool vista = false;
   ModaleGuidato(dialogo, [&] {
     Digita(dialogo.Scala(1), "1e38");

@@ -184,7 +184,7 @@ TEST_F(GrigliaFinestra, ListChoiceAndSelection) {
 
   // An empty list (no comune selected) shows the site as unknown, its only choice, and the grid
   // still works.
-  p_.Comuni.clear();
+  p_.IndProvincia = -1;
   f_->SetPropertyGrid1();
   ASSERT_NE(g_->Riga(63), nullptr);
   EXPECT_EQ(g_->Riga(63)->GetChoices().GetCount(), 1u);
@@ -217,7 +217,6 @@ TEST_F(GrigliaFinestra, LoadAnalysisFromItsButton) {
   Premi("Calcolo carichi");
   ASSERT_EQ(d_.Modali.size(), 1u);
   EXPECT_EQ(d_.Modali[0], "Analisi dei carichi");
-  EXPECT_EQ(p_.EsitoAnalisi, 0);
   EXPECT_NEAR(p_.G2, g2 + (10.0 - 7.0) / 100 * 500, 0.05);
   EXPECT_EQ(vivo, FormatoNum(p_.G2, 1));
   EXPECT_FLOAT_EQ(p_.CarF4, 10);
@@ -235,7 +234,6 @@ TEST_F(GrigliaFinestra, LoadAnalysisFromItsButton) {
     return static_cast<int>(wxID_CANCEL);
   };
   Premi("Calcolo carichi");
-  EXPECT_NE(p_.EsitoAnalisi, 0);
   EXPECT_EQ(p_.G2, g2Ok);
   EXPECT_FLOAT_EQ(p_.CarF4, 10);
 }
@@ -255,7 +253,6 @@ TEST_F(GrigliaFinestra, LoadAnalysisOfARoofTakesTheSiteBack) {
     return FotografaEConferma(dlg, "analisi_carichi_copertura");
   };
   Premi("Calcolo carichi");
-  ASSERT_EQ(p_.EsitoAnalisi, 0);
   EXPECT_DOUBLE_EQ(p_.Altitudine, 600);
   EXPECT_EQ(Mostrato(64), "600.0");
   // Ferrara, snow zone II: qsk = 0.85 [1 + (600/481)^2] kN/m2, mu1 = 0.8 on a flat roof,
@@ -343,8 +340,9 @@ TEST_F(GrigliaFinestra, ComuneConAltitudineFuoriDaiLimiti) {
   const std::filesystem::path programma = Artefatto("programma_altitudini");
   std::filesystem::remove_all(programma);
   std::filesystem::create_directories(programma / "data");
-  ASSERT_GE(p_.Comuni.size(), 2u);
-  const VoceElenco scelto = p_.Comuni[p_.IndComune == 0 ? 1 : 0];
+  const std::vector<VoceElenco> comuni = Elenchi(p_).Comuni;
+  ASSERT_GE(comuni.size(), 2u);
+  const VoceElenco scelto = comuni[p_.IndComune == 0 ? 1 : 0];
   std::ofstream(programma / "data" / "CA2008.dat")
       << scelto.Codice << ",5000\n" << p_.CodComune << ",9\n";
   p_.CartellaProgramma = programma.string();

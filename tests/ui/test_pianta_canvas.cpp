@@ -51,7 +51,7 @@ class SchedaPianta : public testing::Test {
 }  // namespace
 
 TEST_F(SchedaPianta, TheSheetIsDrawnAndTheToolsWorkOnlyOnThisTab) {
-  EXPECT_EQ(p_.SchedaAttiva, 1);
+  EXPECT_EQ(f_->SchedaAttiva(), 1);
   ASSERT_TRUE(pianta_->Immagine().IsOk());
   EXPECT_EQ(pianta_->Immagine().GetWidth(), pianta_->GetClientSize().x);
   EXPECT_GT(Disegnati(), 1000);

@@ -26,6 +26,7 @@
 #include "finestra_con_casa.h"
 #include "input/comandi.h"
 #include "model/file_progetto.h"
+#include "model/localita.h"
 #include "model/stato.h"
 #include "ui/frm_dxf.h"
 #include "ui/frm_img.h"
@@ -89,10 +90,11 @@ TEST_F(ProgrammaDaTastiera, DallAvvioAlProgettoSalvatoSenzaMouse) {
     Attendi(300);
   }
   ASSERT_TRUE(VaiAllaRiga("Calcolo carichi"));
-  AlProssimoDialogo([](wxDialog&) { Premi(WXK_RETURN); });
+  int chiusura = wxID_NONE;  // how the analysis window closed: Return presses its "Ok"
+  d_.SuModale = [&chiusura](wxDialog& w) { return chiusura = ModaleGuidato(w, [] { Premi(WXK_RETURN); }); };
   Premi(WXK_F4);
   Attendi(300);
-  EXPECT_EQ(p_.EsitoAnalisi, 0);
+  EXPECT_EQ(chiusura, wxID_OK);
   ScriviNellaRiga("Variabile Q", "350");
   EXPECT_FLOAT_EQ(p_.Q, 350);
 
@@ -230,27 +232,6 @@ TEST_F(ProgrammaDaTastiera, CancellaImmagineSoloConUnaImmagineInElenco) {
 
 namespace {
 
-// Rows of a picture crossed by a dotted line: at least `lunghezza` pixels in a row that repeat
-// with a period of 2 or 4 pixels and no less, as a focus frame is dashed (text never is).
-int RigheTratteggiate(const wxImage& img, int lunghezza = 24) {
-  auto diversi = [&](int x1, int x2, int y) {
-    return std::abs(img.GetRed(x1, y) - img.GetRed(x2, y)) + std::abs(img.GetGreen(x1, y) - img.GetGreen(x2, y)) +
-               std::abs(img.GetBlue(x1, y) - img.GetBlue(x2, y)) > 30;
-  };
-  int righe = 0;
-  for (int y = 0; y < img.GetHeight(); ++y) {
-    int corsa = 0, massima = 0;
-    for (int x = 0; x + 4 < img.GetWidth(); ++x) {
-      const bool periodo2 = diversi(x, x + 1, y) && !diversi(x, x + 2, y);
-      const bool periodo4 = diversi(x, x + 2, y) && !diversi(x, x + 4, y);
-      corsa = periodo2 || periodo4 ? corsa + 1 : 0;
-      massima = std::max(massima, corsa);
-    }
-    if (massima >= lunghezza) ++righe;
-  }
-  return righe;
-}
-
 // The grid draws its dotted focus frame while it has the focus only: not at start-up with the
 // focus elsewhere, around the selected row once Tab has brought the focus in, and no longer
 // once Shift+Tab has taken it out.
@@ -383,7 +364,7 @@ TEST_F(CarichiDaTastiera, UnComuneSceltoDopoUnQDigitato) {
   });
   Premi(WXK_F4);
   Attendi(300);
-  EXPECT_EQ(p_.Comuni[static_cast<size_t>(p_.IndComune)].Nome, "Bologna");
+  EXPECT_EQ(Elenchi(p_).Comuni[static_cast<size_t>(p_.IndComune)].Nome, "Bologna");
   EXPECT_FLOAT_EQ(p_.Q, 200);
   EXPECT_TRUE(DettoAllUtente("Carichi ricalcolati: Variabile Q 350.0 -> 200.0"));
 }

@@ -112,6 +112,8 @@ void RaggiuntoDallaTastiera(wxDialog& d) {
   std::set<wxWindow*> visti;
   for (size_t passo = 0; passo < fuochi + 3; ++passo) {
     Premi(WXK_TAB);
+    // A scrolled body follows the keys once they have moved, as the event loop comes back to it.
+    AttendiIlSeguito(20);
     wxWindow* fuoco = wxWindow::FindFocus();
     if (!fuoco || wxGetTopLevelParent(fuoco) != &d) continue;
     // A list's text or a spin's entry: the control the user sees is its parent.

@@ -101,8 +101,7 @@ TEST_F(RelazioneProva, CaptionsFollowTheDocumentKind) {
       {7, "Computo materiali", "Salva computo ", "COMPUTO DEI MATERIALI"}};  // any nonzero
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.modo);
-    p.ModoRelazione = c.modo;
-    FrmRelazione r(nullptr, p, d);
+    FrmRelazione r(nullptr, p, d, c.modo);
     r.Carica();
     EXPECT_EQ(r.GetTitle(), c.titolo);
     EXPECT_EQ(r.PulsanteSalva()->GetLabel(), c.pulsante);
@@ -121,8 +120,7 @@ TEST_F(RelazioneProva, SavingWritesTheDocumentsBytesAndProposesTheSameName) {
   int n = 0;
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.proposto);
-    p.ModoRelazione = c.modo;
-    FrmRelazione r(nullptr, p, d);
+    FrmRelazione r(nullptr, p, d, c.modo);
     r.MostraDocumento(DocumentoProva());
     const std::string primo = cartella + "/Prima" + std::to_string(++n) + ".rtf";
     const std::string secondo = cartella + "/Seconda" + std::to_string(n) + ".rtf";
@@ -149,7 +147,7 @@ TEST_F(RelazioneProva, SavingWritesTheDocumentsBytesAndProposesTheSameName) {
 }
 
 TEST_F(RelazioneProva, CancelWritesNothingAndAWriteErrorKeepsTheDocument) {
-  FrmRelazione r(nullptr, p, d);
+  FrmRelazione r(nullptr, p, d, 0);
   r.MostraDocumento(DocumentoProva());
   const std::string documento = r.DocumentoRTF();
   r.Show();
@@ -168,7 +166,7 @@ TEST_F(RelazioneProva, CancelWritesNothingAndAWriteErrorKeepsTheDocument) {
 }
 
 TEST_F(RelazioneProva, TheViewHoldsTheTablesAndThePicture) {
-  FrmRelazione r(nullptr, p, d);
+  FrmRelazione r(nullptr, p, d, 0);
   r.MostraDocumento(DocumentoProva());
   const std::string testo = r.Testo();
   EXPECT_NE(testo.find("6. MATERIALI\n"), std::string::npos);
@@ -189,7 +187,7 @@ TEST_F(RelazioneProva, GroupHeadersSpanTheirColumns) {
   corpo += "\\intbl\\nowidctlpar \\cell  g1\\cell  g2\\cell  q\\cell  g1\\cell  g2\\cell  q" + FineRiga();
   corpo += "\\intbl  A-B\\cell  -1.22\\cell  -0.40\\cell  -0.28\\cell  -1.22\\cell  -0.40\\cell  -0.28" +
            FineRiga() + "\\pard\\par ";
-  FrmRelazione r(nullptr, p, d);
+  FrmRelazione r(nullptr, p, d, 0);
   r.MostraDocumento(IntestazioneRTF() + corpo + ChiusuraRTF());
   EXPECT_NE(r.Testo().find(" Tratto\t Carichi ortogonali [daN/cm]\t Carichi assiali [daN/cm]\n"), std::string::npos);
   r.Show();
@@ -198,14 +196,13 @@ TEST_F(RelazioneProva, GroupHeadersSpanTheirColumns) {
 }
 
 TEST_F(RelazioneProva, TheRealReportWithItsWarning) {
-  p.ModoRelazione = 0;
   p.CartellaProgramma = CALBRIX_SOURCE_DIR;
   p.G1 = 277.4f;
   p.G2 = 263.5f;
   p.Q = 200;
   p.Psi0Q = 0.7f;
   p.SpessoreCappa = 3.9f;  // too thin for the stiffness chapters: the window says so
-  FrmRelazione r(nullptr, p, d);
+  FrmRelazione r(nullptr, p, d, 0);
   r.Carica();
   ASSERT_EQ(d.Messaggi.size(), 1u);
   EXPECT_EQ(d.Messaggi[0].Titolo, "Attenzione!");
@@ -218,4 +215,27 @@ TEST_F(RelazioneProva, TheRealReportWithItsWarning) {
   r.Show();
   Attendi(500);
   EXPECT_TRUE(FotografaFinestra(&r, "finestra_relazione_completa"));
+}
+
+using TastieraRelazione = RelazioneProva;
+
+// The document shows where the keys are: its frame is dotted while Tab has brought the keys into
+// it (its arrows and page keys scroll it), and plain once they have moved on to a button.
+TEST_F(TastieraRelazione, IlDocumentoMostraIlFuoco) {
+  FrmRelazione r(nullptr, p, d);
+  r.MostraDocumento(DocumentoProva());
+  r.Show();
+  Attendi(500);
+  const auto cornice = [&](const std::string& nome) {
+    Attendi(300);
+    FotografaFinestra(&r, nome);
+    return Schermata(r.Cornice()->GetScreenRect());
+  };
+  for (int i = 0; i < 6 && wxWindow::FindFocus() != r.Documento(); ++i) Premi(WXK_TAB);
+  ASSERT_EQ(wxWindow::FindFocus(), r.Documento());
+  EXPECT_GT(RigheTratteggiate(cornice("relazione_fuoco_nel_testo")), 0);
+  for (int i = 0; i < 6 && wxWindow::FindFocus() == r.Documento(); ++i) Premi(WXK_TAB);
+  ASSERT_NE(wxWindow::FindFocus(), r.Documento());
+  EXPECT_EQ(RigheTratteggiate(cornice("relazione_fuoco_fuori")), 0);
+  r.Hide();
 }

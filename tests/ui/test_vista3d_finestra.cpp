@@ -173,12 +173,12 @@ TEST_F(Vista3DFinestra, LaSelezioneDellaGrigliaSegnaLaQuota) {
 TEST_F(Vista3DFinestra, SchedeEIstantanea) {
   // The plan tab and back: the 3D view draws again when it is shown.
   f_->Schede()->SetSelection(1);
-  EXPECT_EQ(p_.SchedaAttiva, 1);
+  EXPECT_EQ(f_->SchedaAttiva(), 1);
   Attendi(200);
   EXPECT_TRUE(FotografaFinestra(f_, "vista3d_scheda_pianta"));
   const int prima = f_->Vista3D()->FotogrammiDisegnati();
   f_->Schede()->SetSelection(0);
-  EXPECT_EQ(p_.SchedaAttiva, 0);
+  EXPECT_EQ(f_->SchedaAttiva(), 0);
   Attendi(300);
   EXPECT_GT(f_->Vista3D()->FotogrammiDisegnati(), prima);
 
