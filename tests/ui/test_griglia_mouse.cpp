@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include <wx/odcombo.h>
 #include <wx/propgrid/editors.h>
@@ -13,6 +14,7 @@
 
 #include "aiuti_gui.h"
 #include "finestra_con_casa.h"
+#include "model/localita.h"
 #include "model/stato.h"
 #include "ui/griglia_wx.h"
 #include "ui/vista3d_canvas.h"
@@ -125,7 +127,8 @@ TEST_F(MouseGriglia, LaListaDelComuneSceglieSoloConInvioOUnClic) {
     SCOPED_TRACE(c.nome);
     const int32_t prima = p_.CodComune;
     const size_t indice = static_cast<size_t>(p_.IndComune);
-    ASSERT_GT(p_.Comuni.size(), indice + 2);
+    const std::vector<VoceElenco> comuni = Elenchi(p_).Comuni;
+    ASSERT_GT(comuni.size(), indice + 2);
     if (c.apreConClic) {
       ClicSu("Comune", Cella::Valore);
     } else {
@@ -150,7 +153,7 @@ TEST_F(MouseGriglia, LaListaDelComuneSceglieSoloConInvioOUnClic) {
     } else {
       Tasto(WXK_RETURN);
     }
-    EXPECT_EQ(p_.CodComune, p_.Comuni[indice + 2].Codice);
+    EXPECT_EQ(p_.CodComune, comuni[indice + 2].Codice);
     EXPECT_TRUE(NellaGriglia());
     EXPECT_EQ(Selezionata(), "Comune");
     Tasto(WXK_UP);

@@ -222,7 +222,7 @@ using TastieraRelazione = RelazioneProva;
 // The document shows where the keys are: its frame is dotted while Tab has brought the keys into
 // it (its arrows and page keys scroll it), and plain once they have moved on to a button.
 TEST_F(TastieraRelazione, IlDocumentoMostraIlFuoco) {
-  FrmRelazione r(nullptr, p, d);
+  FrmRelazione r(nullptr, p, d, 0);
   r.MostraDocumento(DocumentoProva());
   r.Show();
   Attendi(500);
