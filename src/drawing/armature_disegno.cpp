@@ -21,7 +21,7 @@ const char* const kDiametro = "\xC3\x98";  // the diameter sign of the bar label
 std::string S(int v) { return (v >= 0 ? " " : "") + std::to_string(v); }
 
 const DatiCordolo& Blocco(const Progetto& p, StatoOpera stato, Direzione dir) {
-  return CordoloDi(p.Stato[stato == StatoOpera::Post ? 1 : 0], dir);
+  return CordoloDi(p.Stato[stato], dir);
 }
 
 // The untilted frame of the plan's second section.
@@ -267,7 +267,7 @@ void DisegnaArmTravetti(const Progetto& p, StatoOpera stato, float x, float y1, 
 
 void DisegnaArmTravSec(const Progetto& p, StatoOpera stato, float x0, float y, float x1, float x2,
                        const Destinazione& dest) {
-  const ArmaturaTravetti& a = p.Stato[stato == StatoOpera::Post ? 1 : 0].ArmTravSec;
+  const ArmaturaTravetti& a = p.Stato[stato].ArmTravSec;
   // An opening over the whole span leaves no strip for a secondary joist, and no bar to show.
   const TravettiSecondari t = PosizioniTravSec(p, stato);
   if (t.NumSotto() + t.NumSopra() == 0) return;

@@ -312,7 +312,7 @@ void DisegnaStato(const Progetto& p, float x0, float y0, StatoOpera stato, const
   Titolo(R, yc + 30, L, 2, dest);
   Titolo(x0, y0 - 55, "Sezione " + L + "-" + L, 2, dest);
 
-  if (HaSecondoTaglio(p.ClasseForo) && p.Stato[Indice(stato)].Foro > 0) SecondoTaglio(ps, dest);
+  if (HaSecondoTaglio(p.ClasseForo) && p.Stato[stato].Foro > 0) SecondoTaglio(ps, dest);
 
   const float yS1 = ps.yS1, h = ps.h, s = ps.s;
   Linea(x0, yS1, x0, yS1 - h, LayerTravetti, TipoLinea::Tratteggiata, dest);

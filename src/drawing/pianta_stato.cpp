@@ -33,7 +33,7 @@ PiantaStato PreparaPiantaStato(const Progetto& p, StatoOpera stato, float x0, fl
   ps.n = t.n;
   ps.m = t.margine;
   ps.kR = ps.n;
-  const StatoSolaio& d = p.Stato[Indice(stato)];
+  const StatoSolaio& d = p.Stato[stato];
   if (d.Foro == 0 || ps.n < 0) return ps;
 
   ps.Foro = true;

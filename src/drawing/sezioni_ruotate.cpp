@@ -101,7 +101,7 @@ void SezioneTraviY(const Progetto& p, StatoOpera stato, float x0, float y0, floa
   if (!m.Presente) return;
   const Riferimento r = RiferimentoSezione(p, x0, y0);
   const float PI = p.ProfInnesto, Ly = p.LatoY, H = p.AltezzaTravetti;
-  const float hY = p.Stato[stato == StatoOpera::Post ? 1 : 0].CordY.Altezza;
+  const float hY = p.Stato[stato].CordY.Altezza;
   L(r, PI, 0, PI + Ly, 0, dest);
   L(r, PI, hY, PI + Ly, hY, dest);
   L(r, PI, 0, PI, hY, dest, LayerTravetti, TipoLinea::Tratteggiata);
@@ -120,10 +120,9 @@ void SezioneCordoliY(const Progetto& p, StatoOpera stato, float x0, float y0, fl
   const TrattiMembro m = TrattiDelMembro(p, stato, Direzione::Y);
   if (!m.Presente) return;
   const Riferimento r = RiferimentoSezione(p, x0, y0);
-  const size_t s = stato == StatoOpera::Post ? 1 : 0;
   const GeometriaStato g = GeometriaDelloStato(p, stato);
   const float PI = p.ProfInnesto, Ly = p.LatoY, H = p.AltezzaTravetti;
-  const float hY = p.Stato[s].CordY.Altezza, hs = H - p.SpessoreCappa;
+  const float hY = p.Stato[stato].CordY.Altezza, hs = H - p.SpessoreCappa;
   const float Yi = g.ZonaForoYIni, Yf = g.ZonaForoYFin;
   const bool primaY = g.SolaioPrimaY, dopoY = g.SolaioDopoY;
   // The trimmer spans the zone, or runs PI into the support where the zone reaches it.
@@ -153,9 +152,8 @@ void SezioneCordoliY(const Progetto& p, StatoOpera stato, float x0, float y0, fl
 
 void SezioneTraviX(const Progetto& p, StatoOpera stato, float x0, float y0, const Destinazione& dest) {
   const Riferimento r = RiferimentoSezione(p, x0, y0);
-  const size_t s = stato == StatoOpera::Post ? 1 : 0;
   const GeometriaStato g = GeometriaDelloStato(p, stato);
-  const StatoSolaio& st = p.Stato[s];
+  const StatoSolaio& st = p.Stato[stato];
   const float Ly = p.LatoY, H = p.AltezzaTravetti, hs = H - p.SpessoreCappa;
   const float bX = st.CordX.Base, hX = st.CordX.Altezza;
   const float Yi = g.ZonaForoYIni, Yf = g.ZonaForoYFin;

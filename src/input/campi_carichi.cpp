@@ -5,6 +5,7 @@
 
 #include "input/testo_breve.h"
 #include "model/carichi/cataloghi.h"
+#include "model/carichi/neve.h"
 #include "model/formato.h"
 #include "model/valori_carico.h"
 
@@ -27,22 +28,9 @@ std::vector<std::string> NomiCategorie() {
   return v;
 }
 
-std::string NomeUso(UsoSolaio u) {
-  switch (u) {
-    case UsoSolaio::CoperturaFalda: return "Copertura a falda in c.a.";
-    case UsoSolaio::CoperturaPiana: return "Copertura piana in c.a.";
-    default: return "Solaio in c.a.";
-  }
-}
-
 std::string NomeZona(int32_t z) {
-  switch (z) {
-    case 1: return "I - Alpina";
-    case 2: return "I - Mediterranea";
-    case 3: return "II";
-    case 4: return "III";
-    default: return "dalla provincia del comune";
-  }
+  if (z >= ZonaNeveIAlpina && z <= ZonaNeveIII) return carichi::NomeZona(static_cast<ZonaNeve>(z));
+  return "dalla provincia del comune";
 }
 
 // The rows of one box, added in the order they are shown.

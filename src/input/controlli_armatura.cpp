@@ -12,21 +12,13 @@ constexpr float kLunghezzaMinimaSpezzone = 10;  // cm
 
 }  // namespace
 
-bool ArmaturaSelezionabile(int armSel) { return armSel >= 0 && armSel <= 2; }
-
-std::string TitoloArmatura(int armSel) {
-  return armSel == 2 ? "Armature travetti" : "Armature travetti secondari";
+std::string TitoloArmatura(Famiglia fam) {
+  return StatoDellaFamiglia(fam) ? "Armature travetti secondari" : "Armature travetti";
 }
 
-ArmaturaTravetti ArmaturaDaProgetto(const Progetto& p, int armSel) {
-  if (armSel == 0 || armSel == 1) return p.Stato[armSel].ArmTravSec;
-  return p.ArmTrav;
-}
+ArmaturaTravetti ArmaturaDaProgetto(const Progetto& p, Famiglia fam) { return ArmaturaDi(p, fam); }
 
-void ScriviArmatura(Progetto& p, int armSel, const ArmaturaTravetti& a) {
-  if (armSel == 0 || armSel == 1) p.Stato[armSel].ArmTravSec = a;
-  else if (armSel == 2) p.ArmTrav = a;
-}
+void ScriviArmatura(Progetto& p, Famiglia fam, const ArmaturaTravetti& a) { ArmaturaDi(p, fam) = a; }
 
 TestiArmatura TestiDaArmatura(const ArmaturaTravetti& a) {
   TestiArmatura t;
@@ -43,11 +35,12 @@ std::string VoceNumeroFerri(int n) { return "  " + std::to_string(n); }
 
 std::string VoceDiametro(int indice) { return " Ø " + std::to_string(DiametroDaIndice(indice)); }
 
-EsitoArmatura ControllaArmatura(const Progetto& p, int armSel, int traliccio, const TestiArmatura& t,
+EsitoArmatura ControllaArmatura(const Progetto& p, Famiglia fam, int traliccio, const TestiArmatura& t,
                                 ArmaturaTravetti& a, const DomandaSiNo& domanda) {
   EsitoArmatura e;
   a.Traliccio = (traliccio == 1 || traliccio == 2) ? traliccio : 0;
-  const float b = armSel < 2 ? p.Stato[armSel].BaseTravSec : p.BaseTravetti;  // cm, joist web
+  const std::optional<StatoOpera> stato = StatoDellaFamiglia(fam);
+  const float b = stato ? p.Stato[*stato].BaseTravSec : p.BaseTravetti;  // cm, joist web
 
   // Start and end pieces: an empty box means no piece (length 0, no bars, as the dialog shows
   // it); any other text must be a length within its domain, or nothing enters the copy. A piece
@@ -55,7 +48,7 @@ EsitoArmatura ControllaArmatura(const Progetto& p, int armSel, int traliccio, co
   // Four boxes hold a length: the refusal names the one at fault by its row and column.
   const DefinizioneCampo& campo = Definizione(Campo::LungSpezzone);
   const Intervallo tabella{campo.Minimo, campo.Massimo, {}, {}};
-  const Intervallo travetto = Limiti(Campo::LungSpezzone, p, armSel);
+  const Intervallo travetto = Limiti(Campo::LungSpezzone, p, fam);
   auto leggiLunghezze = [&](const std::array<std::string, 2>& testi, std::array<float, 3>& lung,
                             std::array<int, 3>& n, bool superiori) {
     for (int k = 1; k <= 2; ++k) {

@@ -8,17 +8,14 @@
 
 #include "model/stato.h"
 
-// The set the selector names: 0 or 1 the secondary joists of that state, 2 the main joists.
-bool ArmaturaSelezionabile(int armSel);
+// The dialog's caption for the family of joists it edits.
+std::string TitoloArmatura(Famiglia fam);
 
-// The dialog's caption for that selector.
-std::string TitoloArmatura(int armSel);
+// The set as the dialog loads it: a copy of the family's reinforcement.
+ArmaturaTravetti ArmaturaDaProgetto(const Progetto& p, Famiglia fam);
 
-// The set as the dialog loads it (the main joists' separate variables gathered in one record).
-ArmaturaTravetti ArmaturaDaProgetto(const Progetto& p, int armSel);
-
-// Writes the set back where the selector says.
-void ScriviArmatura(Progetto& p, int armSel, const ArmaturaTravetti& a);
+// Writes the set back as the family's reinforcement.
+void ScriviArmatura(Progetto& p, Famiglia fam, const ArmaturaTravetti& a);
 
 // The texts of the dialog: lengths of the start and end pieces (rows 1 and 2) and the covers.
 struct TestiArmatura {
@@ -46,5 +43,5 @@ struct EsitoArmatura {
 // with the rule that pieces shorter than 10 cm carry no bars, the order of the restraints, the
 // lattice questions for the web width of that family, and the covers. What was read before a
 // refusal stays in the copy, as the dialog keeps it open.
-EsitoArmatura ControllaArmatura(const Progetto& p, int armSel, int traliccio, const TestiArmatura& t,
+EsitoArmatura ControllaArmatura(const Progetto& p, Famiglia fam, int traliccio, const TestiArmatura& t,
                                 ArmaturaTravetti& a, const DomandaSiNo& domanda);

@@ -15,28 +15,32 @@
 
 namespace {
 
-// The option chosen in the dialog is the method's code: one out of range is refused with the rest
-// of the project (the input domain) before anything is kept.
-Metodo MetodoScelto(const ValoriCriteri& v) { return static_cast<Metodo>(v.MetodoScelto); }
+// What a method does, as its option says it after the letter.
+const char* DescrizioneMetodo(Metodo m) {
+  switch (m) {
+    case Metodo::A:
+      return "Foro con dimensione prevalente nella direzione parallela ai travetti e modifiche limitate dello "
+             "stato ante-operam. Normalmente interessa un solo travetto. I tratti tagliati scaricano su due travi "
+             "trasversali che vengono ancorate ai travetti sul bordo del foro.";
+    case Metodo::B:
+      return "Foro di medie dimensioni con mantenimento dell'orditura originaria nella zona del foro. Lo schema "
+             "statico rimane inalterato. La continuità dei travetti viene ripristinata mediante una cerchiatura "
+             "in c.a.";
+    case Metodo::C:
+      return "Foro con dimensione prevalente nella direzione ortogonale all'orditura con rifacimento della zona "
+             "del foro. Richiede la possibilità di ancorare in modo adeguato due travi parallele ai travetti. "
+             "Difficilmente l'intervento può ricadere in quelli considerati locali.";
+  }
+  return "";
+}
 
 }  // namespace
 
-const std::array<std::string, kNumeroMetodi>& DidascalieMetodi() {
-  static const std::array<std::string, kNumeroMetodi> testi = {
-      "A - Foro con dimensione prevalente nella direzione parallela ai travetti e modifiche limitate dello "
-      "stato ante-operam. Normalmente interessa un solo travetto. I tratti tagliati scaricano su due travi "
-      "trasversali che vengono ancorate ai travetti sul bordo del foro.",
-      "B - Foro di medie dimensioni con mantenimento dell'orditura originaria nella zona del foro. Lo schema "
-      "statico rimane inalterato. La continuità dei travetti viene ripristinata mediante una cerchiatura in c.a.",
-      "C - Foro con dimensione prevalente nella direzione ortogonale all'orditura con rifacimento della zona "
-      "del foro. Richiede la possibilità di ancorare in modo adeguato due travi parallele ai travetti. "
-      "Difficilmente l'intervento può ricadere in quelli considerati locali."};
-  return testi;
-}
+std::string DidascaliaMetodo(Metodo m) { return std::string(1, LetteraMetodo(m)) + " - " + DescrizioneMetodo(m); }
 
 ValoriCriteri CriteriDaProgetto(const Progetto& p) {
   ValoriCriteri v;
-  v.MetodoScelto = static_cast<int>(p.ClasseForo);
+  v.MetodoScelto = p.ClasseForo;
   v.LimiteVarRigidezza = FormatoNum(p.LimiteVarRigidezza, 1);
   v.LungMaxPiega = FormatoNum(p.LungMaxPiega, 1);
   v.Gamma = {FormatoNumInt(p.GammaG1, 2), FormatoNumInt(p.GammaG2, 2), FormatoNumInt(p.GammaQ, 2)};
@@ -47,12 +51,12 @@ ValoriCriteri CriteriDaProgetto(const Progetto& p) {
   return v;
 }
 
-int MetodoDaPunto(double x, double larghezza) {
+Metodo MetodoDaPunto(double x, double larghezza) {
   for (int k = 0; k + 1 < kNumeroMetodi; ++k) {
     const double fine = (k + 1) * larghezza / kNumeroMetodi;
-    if (x < fine || (k > 0 && x <= fine)) return k;
+    if (x < fine || (k > 0 && x <= fine)) return TuttiIMetodi()[static_cast<size_t>(k)];
   }
-  return kNumeroMetodi - 1;
+  return TuttiIMetodi().back();
 }
 
 EsitoCriteri LeggiFrm(Progetto& p, const ValoriCriteri& v, const std::vector<std::string>& togliImmagini) {
@@ -72,7 +76,9 @@ EsitoCriteri LeggiFrm(Progetto& p, const ValoriCriteri& v, const std::vector<std
   }
 
   const Progetto prima = p;
-  const Metodo scelto = MetodoScelto(v);
+  // A method no option offers is refused with the rest of the project (the input domain) before
+  // anything is kept.
+  const Metodo scelto = v.MetodoScelto;
   e.MetodoCambiato = p.ClasseForo != scelto;
   p.ClasseForo = scelto;
   p.LimiteVarRigidezza = valori[0];
@@ -88,7 +94,7 @@ EsitoCriteri LeggiFrm(Progetto& p, const ValoriCriteri& v, const std::vector<std
     DefaultPostOperam(p);
     // The new method's default opening is sized for the default slab: on a smaller one it is
     // brought inside, with its members, as after any edit of the opening, and the user is told.
-    const std::array<StatoSolaio, 2> predefinito = p.Stato;
+    const StatiSolaio predefinito = p.Stato;
     AdattaForoX(p, StatoOpera::Post);
     AdattaForoY(p, StatoOpera::Post);
     e.Adattamento = DescriviAdattamento(predefinito, p.Stato);
@@ -121,7 +127,7 @@ StatoSolaio PredefinitoDelMetodo(const Progetto& p) {
   DefaultPostOperam(q);
   AdattaForoX(q, StatoOpera::Post);
   AdattaForoY(q, StatoOpera::Post);
-  return q.Stato[1];
+  return q.Stato[StatoOpera::Post];
 }
 
 }  // namespace
@@ -131,7 +137,7 @@ namespace {
 // The project as the dialog would leave it; nothing when the copy would be refused (its message
 // follows the question's place) or the method stays.
 std::optional<Progetto> DopoCambioMetodo(const Progetto& p, const ValoriCriteri& v) {
-  const Metodo scelto = MetodoScelto(v);
+  const Metodo scelto = v.MetodoScelto;
   if (scelto == p.ClasseForo || !MetodoNoto(scelto)) return std::nullopt;
   Progetto dopo = p;
   if (!LeggiFrm(dopo, v).Valido) return std::nullopt;
@@ -141,10 +147,10 @@ std::optional<Progetto> DopoCambioMetodo(const Progetto& p, const ValoriCriteri&
 // "Il cambio di metodo sostituisce il foro ... e i suoi cordoli" when it replaces what was typed.
 std::string ForoSostituito(const Progetto& p, const Progetto& dopo) {
   // Nothing typed: the state still holds the old method's defaults, or the new ones equal it.
-  if (p.Stato[1] == PredefinitoDelMetodo(p) || dopo.Stato[1] == p.Stato[1]) return {};
-  return "Il cambio di metodo sostituisce il foro " + DescriviForo(p.Stato[1]) +
+  if (p.Stato[StatoOpera::Post] == PredefinitoDelMetodo(p) || dopo.Stato[StatoOpera::Post] == p.Stato[StatoOpera::Post]) return {};
+  return "Il cambio di metodo sostituisce il foro " + DescriviForo(p.Stato[StatoOpera::Post]) +
          ", con i cordoli e i carichi inseriti, con il foro predefinito del metodo " +
-         std::string(1, LetteraMetodo(dopo.ClasseForo)) + ", " + DescriviForo(dopo.Stato[1]) +
+         std::string(1, LetteraMetodo(dopo.ClasseForo)) + ", " + DescriviForo(dopo.Stato[StatoOpera::Post]) +
          ", e i suoi cordoli";
 }
 

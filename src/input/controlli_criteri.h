@@ -11,7 +11,7 @@ struct Progetto;
 
 // What the dialog shows: the chosen method, the texts of the boxes and the four check boxes.
 struct ValoriCriteri {
-  int MetodoScelto = 0;                       // 0 A, 1 B, 2 C
+  Metodo MetodoScelto = Metodo::A;
   std::string LimiteVarRigidezza;             // %, text as typed
   std::string LungMaxPiega;                   // cm, text as typed
   std::array<std::string, 3> Gamma;           // GammaG1, GammaG2, GammaQ as typed
@@ -21,15 +21,15 @@ struct ValoriCriteri {
   int ApplicaFCModuli = 0;
 };
 
-// The captions of the method options, A, B, C.
-const std::array<std::string, kNumeroMetodi>& DidascalieMetodi();
+// The caption of a method's option: its letter, then what it does ("A - Foro con ...").
+std::string DidascaliaMetodo(Metodo m);
 
 // The dialog as it opens on the project.
 ValoriCriteri CriteriDaProgetto(const Progetto& p);
 
-// The method a click on the picture stands for: its equal parts, left to right, are A, B, C; a
-// point between two parts goes to B, the middle one.
-int MetodoDaPunto(double x, double larghezza);
+// The method a click on the picture stands for: its equal parts, one a method, left to right in
+// the order of the methods (A, B, C); a point on a border between two parts goes to B, the middle one.
+Metodo MetodoDaPunto(double x, double larghezza);
 
 // The outcome of copying the dialog into the project.
 struct EsitoCriteri {

@@ -26,8 +26,8 @@ const std::array<std::string, 9>& EtichetteSezione() {
 }
 
 DatiCordolo* CordoloSelezionato(Progetto& p, int cordSel) {
-  if (cordSel == idpulsante::CordoliX) return &p.Stato[1].CordX;
-  if (cordSel == idpulsante::CordoliY) return &p.Stato[1].CordY;
+  if (cordSel == idpulsante::CordoliX) return &p.Stato[StatoOpera::Post].CordX;
+  if (cordSel == idpulsante::CordoliY) return &p.Stato[StatoOpera::Post].CordY;
   return nullptr;
 }
 
@@ -52,7 +52,7 @@ EsitoSezione ControllaSezione(const TestiSezione& t) {
     // A diameter is read up to the first comma, which ends it ("12,5" is 12 mm).
     std::string_view testo = t[campo];
     if (campo == 2 || campo == 3) testo = testo.substr(0, testo.find(','));
-    const Lettura l = LeggiCampo(dominio, testo, Limiti(dominio, p, 1, &c));
+    const Lettura l = LeggiCampo(dominio, testo, Limiti(dominio, p, Famiglia::Post, &c));
     if (!l.Valore) {
       e.Campo = campo;
       e.Messaggio = std::string(messaggio) + "\n" + l.Messaggio;
@@ -69,7 +69,7 @@ EsitoSezione ControllaSezione(const TestiSezione& t) {
   for (int campo : {6, 7}) {
     const Campo dominio = campo == 6 ? Campo::NFerriSup : Campo::NFerriInf;
     // A bar count is whole: "4,7" is refused, never kept as 5.
-    if (auto frazione = FrazioneInIntero(dominio, t[campo], Limiti(dominio, p, 1, &c))) {
+    if (auto frazione = FrazioneInIntero(dominio, t[campo], Limiti(dominio, p, Famiglia::Post, &c))) {
       e.Campo = campo;
       e.Messaggio = "Numero di ferri non valido!\n" + *frazione;
       return e;

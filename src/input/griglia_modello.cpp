@@ -93,7 +93,7 @@ void CategoriaSolaio(const Progetto& p, CategoriaGriglia& c) {
 void CategoriaPostOperam(const Progetto& p, CategoriaGriglia& c) {
   using namespace idgriglia;
   c.Didascalia = "Stato post-operam";
-  const StatoSolaio& s = p.Stato[1];
+  const StatoSolaio& s = p.Stato[StatoOpera::Post];
   if (s.Foro <= 0) return;
   auto& v = c.Voci;
   v.push_back(Testo(DimXForo, "Dimensione X del foro", FormatoNum(s.DimXForo, 1)));
@@ -121,9 +121,9 @@ void CategoriaCarichi(const Progetto& p, CategoriaGriglia& c) {
   using namespace idgriglia;
   c.Didascalia = "Carichi   [ daN/mq ]";
   auto& v = c.Voci;
-  v.push_back(Elenco(Tipologia, "Tipologia",
-                     {"Solaio in c.a.", "Copertura a falda in c.a.", "Copertura piana in c.a."},
-                     p.Tipologia));
+  std::vector<std::string> usi;
+  for (int k = 0; k < kNumeroUsi; ++k) usi.push_back(NomeUso(static_cast<UsoSolaio>(k)));
+  v.push_back(Elenco(Tipologia, "Tipologia", usi, static_cast<int>(p.Tipologia)));
   if (CoperturaAFalda(p))
     v.push_back(Testo(AngoloFalda, "Angolo inclinazione falda", FormatoNum(p.AngoloFalda, 1)));
   // Loads the analysis refused to compute are those of an earlier computation: the row says so.

@@ -55,7 +55,7 @@ std::optional<Campo> CampoDiVoce(int id) {
 // adapted. Nothing else follows, so that a value can be tried on a copy of the project.
 bool ImpostaNumero(Progetto& p, int id, float v) {
   using namespace idgriglia;
-  StatoSolaio& s = p.Stato[1];
+  StatoSolaio& s = p.Stato[StatoOpera::Post];
   const auto lati = [&p](bool (*adatta)(Progetto&, StatoOpera)) {
     const bool ante = adatta(p, StatoOpera::Ante);
     const bool post = adatta(p, StatoOpera::Post);
@@ -132,7 +132,7 @@ void DopoNumero(Progetto& p, int id, bool adattato, EsitoGriglia& e) {
 // so that the bounds a refusal names are values the item takes, and the runs they take between
 // them where the value typed falls in a gap.
 Intervallo LimitiVoce(const Progetto& p, int id, Campo campo, const std::string& testo) {
-  const Intervallo lim = Limiti(campo, p, 1);
+  const Intervallo lim = Limiti(campo, p, Famiglia::Post);
   const ModelloGriglia griglia = CostruisciGriglia(p);
   const VoceGriglia* voce = griglia.Trova(id);
   const std::optional<float> attuale = voce ? NumeroDigitato(voce->Valore) : std::nullopt;
@@ -235,7 +235,7 @@ EsitoGriglia ModificaVoce(Progetto& p, int id, const std::string& testo) {
     if (auto frazione = FrazioneInIntero(*campo, testo, limiti)) return *frazione;
     return LeggiCampo(*campo, testo, limiti).Messaggio;
   };
-  const Intervallo limiti = Limiti(*campo, p, 1);
+  const Intervallo limiti = Limiti(*campo, p, Famiglia::Post);
   const Lettura letto = LeggiCampo(*campo, testo, limiti);
   if (FrazioneInIntero(*campo, testo, limiti) || !letto.Valore) {
     e.Messaggio = rifiuto();
@@ -264,12 +264,13 @@ EsitoGriglia ModificaVoce(Progetto& p, int id, const std::string& testo) {
   const ModelloGriglia griglia = CostruisciGriglia(p);
   if (const VoceGriglia* voce = griglia.Trova(id)) e.Valore = voce->Valore;
   // What the user typed is no news; what the clean-up changed beyond it is.
-  std::array<StatoSolaio, 2> atteso = prima.Stato;
+  StatiSolaio atteso = prima.Stato;
+  StatoSolaio& digitato = atteso[StatoOpera::Post];
   using namespace idgriglia;
-  if (id == DimXForo) atteso[1].DimXForo = *letto.Valore;
-  if (id == DimYForo) atteso[1].DimYForo = *letto.Valore;
-  if (id == DistXForo) atteso[1].DistXForo = *letto.Valore;
-  if (id == DistYForo) atteso[1].DistYForo = *letto.Valore;
+  if (id == DimXForo) digitato.DimXForo = *letto.Valore;
+  if (id == DimYForo) digitato.DimYForo = *letto.Valore;
+  if (id == DistXForo) digitato.DistXForo = *letto.Valore;
+  if (id == DistYForo) digitato.DistYForo = *letto.Valore;
   e.Adattamento = DescriviAdattamento(atteso, p.Stato);
   if (!e.Adattamento.empty()) e.Ricostruisci = true;
   return e;
@@ -300,25 +301,28 @@ EsitoGriglia ApplicaScelta(Progetto& p, int id, int v) {
       break;
     case ClsCordoli:
       if (!NellaLista(v, p.NomiCls.size())) return e;
-      p.Stato[1].IndClsCordoli = v;
+      p.Stato[StatoOpera::Post].IndClsCordoli = v;
       p.ClsPost = CalcestruzzoCatalogo(v);
       break;
     case AcciaioCordoli:
       if (!NellaLista(v, 5)) return e;
-      p.Stato[1].IndAcciaioCordoli = v;
+      p.Stato[StatoOpera::Post].IndAcciaioCordoli = v;
       p.AccPost = AcciaioCatalogo(v);
       break;
-    case Tipologia:
-      if (!NellaLista(v, 3)) return e;
-      if (v != p.Tipologia) {
-        p.CatQ = v == 0 ? 0 : 18;
+    case Tipologia: {
+      if (!NellaLista(v, kNumeroUsi)) return e;
+      // The list's positions are the codes of the uses.
+      const UsoSolaio uso = static_cast<UsoSolaio>(v);
+      if (uso != p.Tipologia) {
+        p.CatQ = Copertura(uso) ? 18 : 0;
         p.CatNeve = 19;
         PsiDaCategorie(p);
       }
-      p.Tipologia = v;
+      p.Tipologia = uso;
       Ricalcola(p, e);
       e.Ricostruisci = true;
       break;
+    }
     case Regione:
     case Provincia:
     case Comune:
@@ -357,11 +361,21 @@ EsitoPulsante PremiPulsante(int idPulsante, const std::string& didascalia) {
     e.Finestra = FinestraPulsante::AnalisiCarichi;
     e.Ricostruisci = true;
   } else if (didascalia == kPulsanteArmatura) {
-    e.ArmSel = idPulsante;
-    e.Finestra = FinestraPulsante::ArmaturaTravetti;
+    if (const std::optional<Famiglia> fam = FamigliaDelPulsante(idPulsante)) {
+      e.ArmSel = *fam;
+      e.Finestra = FinestraPulsante::ArmaturaTravetti;
+    }
     e.Ridisegna = true;
   }
   return e;
+}
+
+std::optional<Famiglia> FamigliaDelPulsante(int idPulsante) {
+  switch (idPulsante) {
+    case idpulsante::ArmaturaTravetti: return Famiglia::Solaio;
+    case idpulsante::ArmaturaSecondari: return Famiglia::Post;
+    default: return std::nullopt;
+  }
 }
 
 bool SelezionaVoce(Progetto& p, int id) {

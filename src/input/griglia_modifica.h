@@ -2,7 +2,10 @@
 // without a window: the project is changed here, the window only carries out the follow-ups.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "model/codici.h"
 
 struct Progetto;
 
@@ -37,14 +40,19 @@ enum class FinestraPulsante { Nessuna, SezioneCordolo, RicercaComune, AnalisiCar
 struct EsitoPulsante {
   FinestraPulsante Finestra = FinestraPulsante::Nessuna;
   int CordSel = 0;            // the trimmer or beam window's member: 36 along X, 37 along Y
-  int ArmSel = 0;             // the reinforcement window's joists: 2 main, 0 or 1 secondary
+  Famiglia ArmSel = Famiglia::Ante;  // the reinforcement window's joists
   bool Ricostruisci = false;  // after the window closes, confirmed or not
   bool Ridisegna = false;
 };
 
 // A press on an in-place button, recognised by its caption (blanks included); the button's
-// identifier becomes CordSel or ArmSel for the trimmer and reinforcement windows.
+// identifier becomes CordSel for the trimmer window, the family of joists its reinforcement button
+// names (FamigliaDelPulsante) ArmSel for the reinforcement window.
 EsitoPulsante PremiPulsante(int idPulsante, const std::string& didascalia);
+
+// The family of joists a reinforcement button edits: the main joists, or the secondary joists of
+// the post-operam state the grid shows; none for any other identifier.
+std::optional<Famiglia> FamigliaDelPulsante(int idPulsante);
 
 // The selection of the item `id`: sets QuotaEvidenziata; true when the 3D view is to be
 // repainted to show the highlight.

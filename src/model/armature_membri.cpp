@@ -40,9 +40,9 @@ TraviMetodoA EstremiTraviA(const Progetto& p, StatoOpera stato) {
 
 std::vector<Membro> MembriForo(const Progetto& p, StatoOpera stato) {
   std::vector<Membro> membri;
-  if (!StatoNoto(stato) || p.Stato[Indice(stato)].Foro == 0) return membri;
+  if (!StatoNoto(stato) || p.Stato[stato].Foro == 0) return membri;
   const GeometriaStato g = GeometriaDelloStato(p, stato);
-  const StatoSolaio& s = p.Stato[Indice(stato)];
+  const StatoSolaio& s = p.Stato[stato];
   const bool primaX = g.SolaioPrimaX, dopoX = g.SolaioDopoX;
   const bool primaY = g.SolaioPrimaY, dopoY = g.SolaioDopoY;
   const float P = p.ProfInnesto;
@@ -133,7 +133,7 @@ int ContaMembri(const std::vector<Membro>& membri, Direzione dir) {
 }
 
 const DatiCordolo& SezioneMembro(const Progetto& p, StatoOpera stato, const Membro& m) {
-  const StatoSolaio& s = p.Stato[stato == StatoOpera::Post ? 1 : 0];
+  const StatoSolaio& s = p.Stato[stato];
   return CordoloDi(s, m.Dir);
 }
 
@@ -192,7 +192,7 @@ PezziFerro FerroPiegatoA(const Progetto& p, StatoOpera stato, float x1, float x2
 TravettiSecondari PosizioniTravSec(const Progetto& p, StatoOpera stato) {
   if (!StatoNoto(stato)) return {};
   const GeometriaStato g = GeometriaDelloStato(p, stato);
-  const StatoSolaio& s = p.Stato[Indice(stato)];
+  const StatoSolaio& s = p.Stato[stato];
   return PosaTravSec(p.LatoY, g.ZonaForoYIni, g.ZonaForoYFin, s.BaseTravSec, s.IntTravSec);
 }
 
@@ -233,7 +233,7 @@ FerriSecondari FerriTravettiSecondari(const Progetto& p, StatoOpera stato) {
   FerriSecondari f;
   if (!StatoNoto(stato)) return f;
   const GeometriaStato g = GeometriaDelloStato(p, stato);
-  const StatoSolaio& s = p.Stato[Indice(stato)];
+  const StatoSolaio& s = p.Stato[stato];
   const DatiCordolo& y = s.CordY;
   f.Da = (g.SolaioPrimaX ? g.ZonaForoXIni : -p.ProfInnesto) + y.Copriferro;
   f.A = (g.SolaioDopoX ? g.ZonaForoXFin : p.LatoX + p.ProfInnesto) - y.Copriferro;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "model/carichi/dati.h"
 #include "model/localita.h"
@@ -23,22 +24,23 @@ VoceSlot I(int& v) { return {&v, nullptr}; }
 VoceSlot F(float& v) { return {nullptr, &v}; }
 constexpr VoceSlot Z{};
 
-// Slots 6 to 19 by Tipologia (0 floor, 1 pitched roof, 2 flat roof).
+// Slots 6 to 19 by the slab's use (Tipologia).
 std::array<VoceSlot, 14> TabellaSlot(Progetto& p) {
   switch (p.Tipologia) {
-    case 1:
+    case UsoSolaio::CoperturaFalda:
       return {I(p.CarI4), I(p.CatQ), Z, I(p.CarI6), I(p.CarI7), I(p.CatNeve), I(p.CarI4),
               F(p.CarF6), F(p.CarF5), F(p.CarF7), F(p.SpessoreCappa), I(p.CodClsCarichi),
               F(p.CarF8), Z};
-    case 2:
+    case UsoSolaio::CoperturaPiana:
       return {I(p.CarI2), I(p.CarI5), F(p.CarF4), I(p.CarI4), I(p.CatQ), Z, F(p.CarF6),
               I(p.CarI7), F(p.CarF2), F(p.CarF7), F(p.SpessoreCappa), I(p.CodClsCarichi),
               F(p.CarF8), I(p.CatNeve)};
-    default:
-      return {I(p.CarI2), I(p.CarI5), F(p.CarF4), I(p.CarI3), I(p.CarI4), F(p.CarF1), I(p.CatQ),
-              Z, F(p.CarF2), F(p.CarF8), F(p.CarF7), F(p.SpessoreCappa), I(p.CodClsCarichi),
-              Z};
+    case UsoSolaio::Solaio: break;
   }
+  // A floor, and any code the input domain would have refused.
+  return {I(p.CarI2), I(p.CarI5), F(p.CarF4), I(p.CarI3), I(p.CarI4), F(p.CarF1), I(p.CatQ),
+          Z, F(p.CarF2), F(p.CarF8), F(p.CarF7), F(p.SpessoreCappa), I(p.CodClsCarichi),
+          Z};
 }
 
 // The engine's four exchange arrays. Each call makes its own from the project and drops them
@@ -61,7 +63,7 @@ Scambio RiempiDati(Progetto& p, float base, float interasse, float g1, float g2,
   a.In2[5] = p.CarF3;
   p.CodClsCarichi = ClasseCarichiDaCls(p.IndCls);
   p.CarL1 = Copertura(p) ? 1 : 0;
-  a.In2[0] = p.Tipologia == 2 ? carichi::CodiceCoperturaPiana : carichi::CodiceSolaio;
+  a.In2[0] = carichi::CodiceUso(p.Tipologia);
   const auto tabella = TabellaSlot(p);
   for (size_t k = 0; k < tabella.size(); ++k) {
     const VoceSlot& v = tabella[k];
@@ -119,7 +121,7 @@ void LeggiCoefficienti(Progetto& p, const carichi::ArrayCarichi& in1) {
 }
 
 bool SecondariUgualiAiPrincipali(const Progetto& p) {
-  return p.BaseTravetti == p.Stato[1].BaseTravSec && p.InterasseTravetti == p.Stato[1].IntTravSec;
+  return p.BaseTravetti == p.Stato[StatoOpera::Post].BaseTravSec && p.InterasseTravetti == p.Stato[StatoOpera::Post].IntTravSec;
 }
 
 // The engine reads the province of a comune from the locality archive.
@@ -145,8 +147,8 @@ bool CaricoSecondario(Progetto& p, carichi::ServerCarichi& server, Scambio& a, b
     if (conNeve) p.QNeveSec = p.QNeve;
     return true;
   }
-  a.In2[1] = p.Stato[1].BaseTravSec;
-  a.In2[3] = p.Stato[1].IntTravSec;
+  a.In2[1] = p.Stato[StatoOpera::Post].BaseTravSec;
+  a.In2[3] = p.Stato[StatoOpera::Post].IntTravSec;
   server.CalcCarichi(p.CarL1, a.In1, a.In2, a.Loc, a.Codici);
   if (!server.UltimoRisultato().Ok) return false;
   p.G1Sec = Carico(a.In1[0]);
@@ -283,13 +285,13 @@ int32_t AnalisiCarichiDialogo(Progetto& p, carichi::DialogoCarichi* dialogo) {
   return esito;
 }
 
-std::string RTFCarichi(Progetto& p, int solaio) {
+std::string RTFCarichi(Progetto& p, Famiglia fam) {
   Scambio a;
-  if (solaio > 1) {
-    a = RiempiPrincipale(p);
-  } else {
-    const StatoSolaio& s = p.Stato[solaio < 0 ? 0 : solaio];
+  if (const std::optional<StatoOpera> stato = StatoDellaFamiglia(fam)) {
+    const StatoSolaio& s = p.Stato[*stato];
     a = RiempiDati(p, s.BaseTravSec, s.IntTravSec, p.G1Sec, p.G2Sec, p.QSec, p.QNeveSec);
+  } else {
+    a = RiempiPrincipale(p);
   }
   // The text reports the project's own site: the engine's text member takes it from In2.
   carichi::RegistraSito(carichi::Decodifica(p.CarL1, a.In2, a.Loc, a.Codici), a.In2);

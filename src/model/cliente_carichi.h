@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/carichi/server.h"
+#include "model/codici.h"
 
 struct Progetto;
 
@@ -45,6 +46,6 @@ carichi::DatiCarichi DatiInviati(Progetto& p);
 // the user confirms them. The outcome: carichi::EsitoConfermato, EsitoAnnullato or
 // EsitoNonValido.
 int32_t AnalisiCarichiDialogo(Progetto& p, carichi::DialogoCarichi* dialogo);
-// The analysis as an RTF document: `solaio` above 1 the main slab, 0 or 1 the secondary joists
-// of that state.
-std::string RTFCarichi(Progetto& p, int solaio);
+// The analysis as an RTF document of the slab of a family of joists: the main slab, or the
+// secondary joists of a state.
+std::string RTFCarichi(Progetto& p, Famiglia fam);

@@ -12,6 +12,61 @@ constexpr std::array<char32_t, 32> kAlti = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
+// The byte a character is kept as in the program's files: the code page's own or, for the
+// control characters of the five undefined bytes, that byte, so that they survive a round trip;
+// false when the file cannot hold it.
+bool ByteNelFile(char32_t c, char& byte) {
+  if (const auto b = ByteCp1252(c)) {
+    byte = static_cast<char>(*b);
+    return true;
+  }
+  if (c >= 0x80 && c <= 0x9F && !CarattereCp1252(static_cast<unsigned char>(c))) {
+    byte = static_cast<char>(c);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<char32_t> CarattereCp1252(unsigned char byte) {
+  if (byte < 0x80 || byte > 0x9F) return byte;
+  if (const char32_t c = kAlti[byte - 0x80]) return c;
+  return std::nullopt;
+}
+
+std::optional<unsigned char> ByteCp1252(char32_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
+  for (size_t k = 0; k < kAlti.size(); ++k)
+    if (kAlti[k] == c && c != 0) return static_cast<unsigned char>(0x80 + k);
+  return std::nullopt;
+}
+
+size_t DecodificaUtf8(std::string_view s, size_t i, char32_t& c) {
+  const auto b = static_cast<unsigned char>(s[i]);
+  if (b < 0x80) {
+    c = b;
+    return 1;
+  }
+  size_t n = 0;  // continuation bytes a valid lead byte announces
+  if (b >= 0xC2 && b <= 0xDF) n = 1;
+  else if (b >= 0xE0 && b <= 0xEF) n = 2;
+  else if (b >= 0xF0 && b <= 0xF4) n = 3;
+  else return 0;
+  if (i + n >= s.size()) return 0;
+  char32_t v = b & (0x3F >> n);
+  for (size_t k = 1; k <= n; ++k) {
+    const auto seg = static_cast<unsigned char>(s[i + k]);
+    if ((seg & 0xC0) != 0x80) return 0;
+    v = (v << 6) | (seg & 0x3F);
+  }
+  // Overlong forms, surrogates and values beyond Unicode are not characters.
+  constexpr char32_t kMinimo[] = {0, 0x80, 0x800, 0x10000};
+  if (v < kMinimo[n] || (v >= 0xD800 && v <= 0xDFFF) || v > 0x10FFFF) return 0;
+  c = v;
+  return n + 1;
+}
+
 void AggiungiUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out.push_back(static_cast<char>(c));
@@ -30,56 +85,13 @@ void AggiungiUtf8(std::string& out, char32_t c) {
   }
 }
 
-// Decodes one UTF-8 character at s[i]; returns its length, 0 when the bytes are not valid UTF-8.
-size_t Decodifica(std::string_view s, size_t i, char32_t& c) {
-  const auto b = static_cast<unsigned char>(s[i]);
-  size_t n = 0;
-  if (b >= 0xC2 && b <= 0xDF) n = 1;
-  else if (b >= 0xE0 && b <= 0xEF) n = 2;
-  else if (b >= 0xF0 && b <= 0xF4) n = 3;
-  else return 0;
-  if (i + n >= s.size()) return 0;
-  c = b & (0x3F >> n);
-  for (size_t k = 1; k <= n; ++k) {
-    const auto seg = static_cast<unsigned char>(s[i + k]);
-    if ((seg & 0xC0) != 0x80) return 0;
-    c = (c << 6) | (seg & 0x3F);
-  }
-  constexpr char32_t kMinimo[] = {0, 0x80, 0x800, 0x10000};
-  if (c < kMinimo[n] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return 0;
-  return n + 1;
-}
-
-// The Windows-1252 byte of a character beyond ASCII; false when the code page lacks it.
-bool ByteCp1252(char32_t c, char& byte) {
-  if (c <= 0xFF && !(c >= 0x80 && c <= 0x9F && kAlti[c - 0x80] != 0)) {
-    byte = static_cast<char>(c);
-    return true;
-  }
-  for (size_t k = 0; k < kAlti.size(); ++k)
-    if (kAlti[k] == c) {
-      byte = static_cast<char>(0x80 + k);
-      return true;
-    }
-  return false;
-}
-
-int ValoreEsadecimale(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
-}  // namespace
-
 std::string Cp1252DaUtf8(std::string_view testo) {
   std::string out;
   out.reserve(testo.size());
   for (size_t i = 0; i < testo.size();) {
     const auto b = static_cast<unsigned char>(testo[i]);
     char32_t c = 0;
-    const size_t n = b < 0x80 ? 0 : Decodifica(testo, i, c);
+    const size_t n = b < 0x80 ? 0 : DecodificaUtf8(testo, i, c);
     if (b < 0x80 || n == 0) {
       out.push_back(testo[i]);
       ++i;
@@ -87,21 +99,18 @@ std::string Cp1252DaUtf8(std::string_view testo) {
     }
     i += n;
     char byte = '?';
-    ByteCp1252(c, byte);
+    ByteNelFile(c, byte);
     out.push_back(byte);
   }
   return out;
 }
 
 std::string NomeInRiga(std::string_view nome) {
-  static constexpr char kCifre[] = "0123456789ABCDEF";
   std::string out;
   const auto escape = [&](std::string_view byte) {
     for (const char ch : byte) {
-      const auto b = static_cast<unsigned char>(ch);
       out += "\\x";
-      out += kCifre[b >> 4];
-      out += kCifre[b & 0xF];
+      AggiungiEsadecimale(out, static_cast<unsigned char>(ch), true);
     }
   };
   for (size_t i = 0; i < nome.size();) {
@@ -115,14 +124,14 @@ std::string NomeInRiga(std::string_view nome) {
     }
     char32_t c = 0;
     char byte = 0;
-    const size_t n = Decodifica(nome, i, c);
+    const size_t n = DecodificaUtf8(nome, i, c);
     if (n == 0) {
       escape(nome.substr(i, 1));
       ++i;
       continue;
     }
     // Kept in UTF-8 in memory, turned into its code-page byte by the file's writer.
-    if (ByteCp1252(c, byte)) out.append(nome.substr(i, n));
+    if (ByteNelFile(c, byte)) out.append(nome.substr(i, n));
     else escape(nome.substr(i, n));
     i += n;
   }
@@ -151,9 +160,7 @@ std::string Utf8DaCp1252(std::string_view testo) {
   out.reserve(testo.size() + testo.size() / 8);
   for (char ch : testo) {
     const auto b = static_cast<unsigned char>(ch);
-    char32_t c = b;
-    if (b >= 0x80 && b <= 0x9F && kAlti[b - 0x80] != 0) c = kAlti[b - 0x80];
-    AggiungiUtf8(out, c);
+    AggiungiUtf8(out, CarattereCp1252(b).value_or(b));
   }
   return out;
 }
@@ -169,7 +176,7 @@ std::string MaiuscoloUtf8(std::string_view testo) {
       continue;
     }
     char32_t c = 0;
-    const size_t n = Decodifica(testo, i, c);
+    const size_t n = DecodificaUtf8(testo, i, c);
     if (n == 0) {
       out.push_back(testo[i]);
       ++i;

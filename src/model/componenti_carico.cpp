@@ -56,11 +56,11 @@ AnalisiCarichiRelazione AnalisiCarichiDellaRelazione(const Progetto& p) {
   if (p.CarichiRifiutati) return a;
   // The engine is filled with each slab's data in turn: that working copy is not the project.
   Progetto lavoro = p;
-  a.Principale = RTFCarichi(lavoro, 2);
+  a.Principale = RTFCarichi(lavoro, Famiglia::Solaio);
   if (Opere(p.ClasseForo).TravettiSecondari) {
-    const StatoSolaio& st = p.Stato[1];
+    const StatoSolaio& st = p.Stato[StatoOpera::Post];
     if (st.Foro > 0 && (st.BaseTravSec != p.BaseTravetti || st.IntTravSec != p.InterasseTravetti))
-      a.Secondaria = RTFCarichi(lavoro, 1);
+      a.Secondaria = RTFCarichi(lavoro, Famiglia::Post);
   }
   return a;
 }

@@ -68,12 +68,11 @@ void Differenza(std::string& t, const char* nome, const char* stato, float prima
 
 }  // namespace
 
-std::string DescriviAdattamento(const std::array<StatoSolaio, 2>& prima,
-                                const std::array<StatoSolaio, 2>& dopo) {
+std::string DescriviAdattamento(const StatiSolaio& prima, const StatiSolaio& dopo) {
   std::string t;
-  for (int i = 0; i < 2; ++i) {
+  for (const StatoOpera i : kStatiOpera) {
     if (dopo[i].Foro == 0) continue;
-    const char* stato = i == 0 ? "ante-operam" : "post-operam";
+    const char* stato = i == StatoOpera::Ante ? "ante-operam" : "post-operam";
     Differenza(t, "Dimensione X del foro", stato, prima[i].DimXForo, dopo[i].DimXForo);
     Differenza(t, "Distanza X del foro", stato, prima[i].DistXForo, dopo[i].DistXForo);
     Differenza(t, "Dimensione Y del foro", stato, prima[i].DimYForo, dopo[i].DimYForo);
@@ -85,22 +84,22 @@ std::string DescriviAdattamento(const std::array<StatoSolaio, 2>& prima,
 
 bool AdattaForoX(Progetto& p, StatoOpera stato) {
   if (!StatoNoto(stato)) return false;
-  StatoSolaio& s = p.Stato[Indice(stato)];
+  StatoSolaio& s = p.Stato[stato];
   return AdattaAsse(p.LatoX, Opere(p.ClasseForo).MembriY, s.CordY.Base, s.DistXForo, s.DimXForo);
 }
 
 bool AdattaForoY(Progetto& p, StatoOpera stato) {
   if (!StatoNoto(stato)) return false;
-  StatoSolaio& s = p.Stato[Indice(stato)];
+  StatoSolaio& s = p.Stato[stato];
   return AdattaAsse(p.LatoY, Opere(p.ClasseForo).MembriX, s.CordX.Base, s.DistYForo, s.DimYForo);
 }
 
 std::string AdattaForiProgetto(Progetto& p) {
-  const std::array<StatoSolaio, 2> prima = p.Stato;
-  for (const StatoOpera s : {StatoOpera::Ante, StatoOpera::Post}) {
+  const StatiSolaio prima = p.Stato;
+  for (const StatoOpera s : kStatiOpera) {
     // A state without an opening keeps its values: nothing of it is built or drawn, and nothing
     // may change that the list below would not name.
-    if (p.Stato[Indice(s)].Foro == 0) continue;
+    if (p.Stato[s].Foro == 0) continue;
     AdattaForoX(p, s);
     AdattaForoY(p, s);
   }

@@ -20,8 +20,7 @@ bool AdattaForoY(Progetto& p, StatoOpera stato);
 
 // What the clean-up changed in the openings of the states that have one, in Italian, one line
 // a value ("Dimensione X del foro (post-operam): da 100 a 80 cm"); empty when nothing changed.
-std::string DescriviAdattamento(const std::array<StatoSolaio, 2>& prima,
-                                const std::array<StatoSolaio, 2>& dopo);
+std::string DescriviAdattamento(const StatiSolaio& prima, const StatiSolaio& dopo);
 
 // The same rules applied to a project that comes from elsewhere (a file): each state with an
 // opening is kept inside the slab as after a change of both sides, with the members of the

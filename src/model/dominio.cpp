@@ -162,9 +162,9 @@ struct Verifica {
     if (errore) return;
     if (auto m = ControllaValore(c, v, lim)) Rifiuta(c, chi, Definizione(c).Nome, *m);
   }
-  void Controlla(Campo c, double v, const Progetto& p, const std::string& chi = {}, int stato = 1,
-              const DatiCordolo* cordolo = nullptr) {
-    Controlla(c, v, Limiti(c, p, stato, cordolo), chi);
+  void Controlla(Campo c, double v, const Progetto& p, const std::string& chi = {},
+                 Famiglia fam = Famiglia::Post, const DatiCordolo* cordolo = nullptr) {
+    Controlla(c, v, Limiti(c, p, fam, cordolo), chi);
   }
   // A list choice or code: a whole number from minimo to massimo.
   void Codice(const std::string& nome, double v, double minimo, double massimo) {
@@ -175,11 +175,11 @@ struct Verifica {
   }
 };
 
-// `sel` is the set's selector (0, 1 secondary joists of that state, 2 main joists).
-void VerificaArmatura(Verifica& v, const Progetto& p, int sel, const std::string& chi, const ArmaturaTravetti& a) {
+// `fam` is the family of joists the set reinforces.
+void VerificaArmatura(Verifica& v, const Progetto& p, Famiglia fam, const std::string& chi, const ArmaturaTravetti& a) {
   // The joist's length is found once: for the secondary joists it takes the opening's members.
   const Intervallo tabella{Definizione(Campo::LungSpezzone).Minimo, Definizione(Campo::LungSpezzone).Massimo, {}, {}};
-  const Intervallo travetto = Limiti(Campo::LungSpezzone, p, sel);
+  const Intervallo travetto = Limiti(Campo::LungSpezzone, p, fam);
   // The continuous row's length is the span's own and not used; a piece without bars is no bar.
   auto lunghezza = [&](bool superiori, int k, int n, float l) {
     if (v.errore) return;
@@ -212,23 +212,24 @@ void VerificaCordolo(Verifica& v, const Progetto& p, const std::string& chi, con
   v.Controlla(Campo::DiamFerriCordolo, d.DiamFerri, p, chi);
   v.Controlla(Campo::DiamStaffeCordolo, d.DiamStaffe, p, chi);
   v.Controlla(Campo::PassoStaffe, d.PassoStaffe, p, chi);
-  v.Controlla(Campo::CopriferroCordolo, d.Copriferro, p, chi, 1, &d);
+  v.Controlla(Campo::CopriferroCordolo, d.Copriferro, p, chi, Famiglia::Post, &d);
   v.Controlla(Campo::NFerriSup, d.NFerriSup, p, chi);
   v.Controlla(Campo::NFerriInf, d.NFerriInf, p, chi);
   v.Controlla(Campo::CaricoG2Cordolo, d.CaricoG2, p, chi);
 }
 
-void VerificaStato(Verifica& v, const Progetto& p, int i) {
-  const StatoSolaio& s = p.Stato[i];
-  const std::string chi = i == 0 ? "Stato ante-operam" : "Stato post-operam";
+void VerificaStato(Verifica& v, const Progetto& p, StatoOpera stato) {
+  const StatoSolaio& s = p.Stato[stato];
+  const Famiglia fam = FamigliaDelloStato(stato);
+  const std::string chi = stato == StatoOpera::Ante ? "Stato ante-operam" : "Stato post-operam";
   // The flag has one meaning everywhere only as 0 or 1: any other value is no opening to the
   // bill and an opening to the checks and the drawings.
   v.Codice(chi + ": foro", s.Foro, 0, 1);
   if (!v.errore && s.Foro != 0) {
-    v.Controlla(Campo::DimXForo, s.DimXForo, p, chi, i);
-    v.Controlla(Campo::DimYForo, s.DimYForo, p, chi, i);
-    v.Controlla(Campo::DistXForo, s.DistXForo, p, chi, i);
-    v.Controlla(Campo::DistYForo, s.DistYForo, p, chi, i);
+    v.Controlla(Campo::DimXForo, s.DimXForo, p, chi, fam);
+    v.Controlla(Campo::DimYForo, s.DimYForo, p, chi, fam);
+    v.Controlla(Campo::DistXForo, s.DistXForo, p, chi, fam);
+    v.Controlla(Campo::DistYForo, s.DistYForo, p, chi, fam);
     // The opening lies inside the slab, as the clean-up of the opening leaves it: an opening
     // typed to a side ends on it, whatever single precision makes of the sum.
     const double fineX = double{s.DistXForo} + s.DimXForo, fineY = double{s.DistYForo} + s.DimYForo;
@@ -253,9 +254,9 @@ void VerificaStato(Verifica& v, const Progetto& p, int i) {
   v.Codice(chi + ": livello di conoscenza", s.LivConoscenzaCordoli, 0, 2);
   VerificaCordolo(v, p, chi + ", cordolo direzione X", s.CordX);
   VerificaCordolo(v, p, chi + ", cordolo direzione Y", s.CordY);
-  v.Controlla(Campo::BaseTravSec, s.BaseTravSec, p, chi, i);
-  v.Controlla(Campo::IntTravSec, s.IntTravSec, p, chi, i);
-  VerificaArmatura(v, p, i, chi + ", travetti secondari", s.ArmTravSec);
+  v.Controlla(Campo::BaseTravSec, s.BaseTravSec, p, chi, fam);
+  v.Controlla(Campo::IntTravSec, s.IntTravSec, p, chi, fam);
+  VerificaArmatura(v, p, fam, chi + ", travetti secondari", s.ArmTravSec);
 }
 
 // The load-analysis data the project stores, by the fields of the load dialog.
@@ -311,10 +312,12 @@ const std::vector<int>& CatalogoDiametri() {
   return c;
 }
 
-Intervallo Limiti(Campo c, const Progetto& p, int stato, const DatiCordolo* cordolo) {
+Intervallo Limiti(Campo c, const Progetto& p, Famiglia fam, const DatiCordolo* cordolo) {
   const DefinizioneCampo& d = Definizione(c);
   Intervallo l{d.Minimo, d.Massimo, {}, {}};
-  const StatoSolaio& s = p.Stato[stato == 0 ? 0 : 1];
+  // The state whose opening and secondary joists the field is about; none for the main joists.
+  const std::optional<StatoOpera> stato = StatoDellaFamiglia(fam);
+  const StatoSolaio* s = stato ? &p.Stato[*stato] : nullptr;
   // Narrows the upper (or lower) bound with a value computed in single precision, taken to the
   // field's own decimals (down for an upper bound, up for a lower one) so that the bound a
   // message names is a value the field keeps and accepts, and says what narrowed it.
@@ -345,8 +348,12 @@ Intervallo Limiti(Campo c, const Progetto& p, int stato, const DatiCordolo* cord
     case C::DimYForo: massimo(scostato(p.LatoY, -20), "lato Y - 20 cm"); break;
     case C::DistXForo: massimo(scostato(p.LatoX, -50), "lato X - 50 cm"); break;
     case C::DistYForo: massimo(scostato(p.LatoY, -50), "lato Y - 50 cm"); break;
-    case C::BaseTravSec: massimo(scostato(s.IntTravSec, -1), "interasse travetti secondari - 1 cm"); break;
-    case C::IntTravSec: minimo(scostato(s.BaseTravSec, 1), "base travetti secondari + 1 cm"); break;
+    case C::BaseTravSec:
+      if (s) massimo(scostato(s->IntTravSec, -1), "interasse travetti secondari - 1 cm");
+      break;
+    case C::IntTravSec:
+      if (s) minimo(scostato(s->BaseTravSec, 1), "base travetti secondari + 1 cm");
+      break;
     case C::CopriferroCordolo:
       // Stirrup and bar inside the cover on both faces: the effective depth stays positive.
       if (cordolo)
@@ -355,8 +362,8 @@ Intervallo Limiti(Campo c, const Progetto& p, int stato, const DatiCordolo* cord
                 "metà del lato minore meno staffa e ferro");
       break;
     case C::LungSpezzone:
-      if (const auto lunghezza = LunghezzaTravetti(p, stato))
-        massimo(*lunghezza, stato == 2 ? "lunghezza dei travetti" : "lunghezza dei travetti secondari");
+      if (const auto lunghezza = LunghezzaTravetti(p, fam))
+        massimo(*lunghezza, stato ? "lunghezza dei travetti secondari" : "lunghezza dei travetti");
       break;
     case C::CoprSupTravetti:
     case C::CoprInfTravetti:
@@ -487,14 +494,14 @@ std::optional<RifiutoProgetto> RifiutoDelProgetto(const Progetto& p) {
   v.Codice("Calcestruzzo", p.IndCls, 0, 22);
   v.Codice("Acciaio", p.IndAcciaio, 0, 4);
   v.Codice("Livello di conoscenza", p.LivConoscenza, 0, 2);
-  v.Codice("Tipologia", p.Tipologia, 0, 2);
+  v.Codice("Tipologia", static_cast<int>(p.Tipologia), 0, kNumeroUsi - 1);
   v.Controlla(Campo::Altitudine, p.Altitudine, p);
   v.Controlla(Campo::TrNeve, p.TrNeve, p);
   VerificaCriteri(v, p);
   VerificaCarichi(v, p);
-  VerificaArmatura(v, p, 2, "Travetti", p.ArmTrav);
-  VerificaStato(v, p, 0);
-  VerificaStato(v, p, 1);
+  VerificaArmatura(v, p, Famiglia::Solaio, "Travetti", p.ArmTrav);
+  VerificaStato(v, p, StatoOpera::Ante);
+  VerificaStato(v, p, StatoOpera::Post);
   if (!v.errore) return std::nullopt;
   return RifiutoProgetto{*v.errore, v.campo, v.nome};
 }

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "model/codici.h"
+
 struct Progetto;
 struct DatiCordolo;
 struct StatoSolaio;
@@ -66,12 +68,12 @@ struct Intervallo {
   std::vector<std::pair<double, double>> Tratti;
 };
 
-// Bounds in the project `p`; `stato` names the state of the opening and secondary-joist fields,
-// `cordolo` the member being confirmed (its own base, height and diameters bound its cover).
-// For the pieces of joist bar `stato` is the reinforcement set's selector (0 or 1 the secondary
-// joists of that state, 2 the main joists): a piece that carries bars is no longer than its
-// joist. (The table's bounds alone hold a piece without bars.)
-Intervallo Limiti(Campo c, const Progetto& p, int stato = 1, const DatiCordolo* cordolo = nullptr);
+// Bounds in the project `p`; `fam` names the members the field is about: those of a state for
+// the opening and secondary-joist fields, and for the pieces of joist bar the family of joists
+// (the secondary joists of a state or the main joists), since a piece that carries bars is no
+// longer than its joist (the table's bounds alone hold a piece without bars). `cordolo` is the
+// member being confirmed: its own base, height and diameters bound its cover.
+Intervallo Limiti(Campo c, const Progetto& p, Famiglia fam = Famiglia::Post, const DatiCordolo* cordolo = nullptr);
 
 // The name of the length of a row of joist bars in messages: row 1 the start pieces, 2 the end
 // pieces, 0 the continuous bars ("Lunghezza degli spezzoni superiori, tratto iniziale").

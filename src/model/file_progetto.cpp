@@ -128,8 +128,8 @@ void CampiProgetto(P& p, V& v) {
   v.I(p.ArmTrav.VincMinIni);
   v.I(p.ArmTrav.VincMinFin);
   v.I(p.ArmTrav.IndRete);
-  CampiStato(p.Stato[0], v);
-  CampiStato(p.Stato[1], v);
+  CampiStato(p.Stato[StatoOpera::Ante], v);
+  CampiStato(p.Stato[StatoOpera::Post], v);
   if (v.versione > 1) {
     v.I(p.VerifRigAssiale);
     v.I(p.VerifRigTangenziale);

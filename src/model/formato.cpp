@@ -7,6 +7,8 @@
 #include <limits>
 #include <system_error>
 
+#include "model/codifica.h"
+
 namespace {
 
 // A finite number as decimal digits: value = 0.cifre x 10^punto, so `punto` digits stand
@@ -248,13 +250,8 @@ std::optional<float> InCampoFloat(double v) {
 std::optional<float> LeggiBase(std::string_view t, size_t i, int base) {
   double v = 0;
   for (; i < t.size(); ++i) {
-    char c = t[i];
-    int cifra;
-    if (c >= '0' && c <= '9') cifra = c - '0';
-    else if (c >= 'a' && c <= 'f') cifra = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F') cifra = c - 'A' + 10;
-    else break;
-    if (cifra >= base) break;
+    const int cifra = ValoreEsadecimale(t[i]);
+    if (cifra < 0 || cifra >= base) break;
     v = v * base + cifra;
   }
   return InCampoFloat(v);

@@ -51,7 +51,7 @@ ZonaAsse ZonaLungoAsse(float lato, float dist, float dim, bool membri, float w) 
 // The opening zone of state s and the slab beyond each of its sides: the members along Y widen
 // it along X, those along X widen it along Y.
 void LimitiForo(const Progetto& p, StatoOpera s, GeometriaStato& g) {
-  const StatoSolaio& d = p.Stato[Indice(s)];
+  const StatoSolaio& d = p.Stato[s];
   const OpereMetodo opere = Opere(p.ClasseForo);
   const auto metti = [](const ZonaAsse& z, float& ini, float& fin, bool& prima, bool& dopo, float& dopoForo) {
     ini = z.Ini;
@@ -86,7 +86,7 @@ void Travetti(const Progetto& p, StatoOpera s, GeometriaStato& g) {
   t.margine = (p.LatoX - static_cast<float>(t.n) * p.InterasseTravetti) / 2.0f;
   c.Totale = t.n + 1;
 
-  if (p.Stato[Indice(s)].Foro == 0) return;
+  if (p.Stato[s].Foro == 0) return;
 
   const double semiBase = p.BaseTravetti * 0.5;
   auto asse = [&](int i) { return t.margine + static_cast<float>(i) * p.InterasseTravetti; };
@@ -128,7 +128,7 @@ RettangoliForo GeometriaForo(const Progetto& p, StatoOpera s, float x0, float y0
   RettangoliForo r;
   if (!StatoNoto(s)) return r;
   const GeometriaStato g = GeometriaDelloStato(p, s);
-  const StatoSolaio& d = p.Stato[Indice(s)];
+  const StatoSolaio& d = p.Stato[s];
   r.x1 = g.ZonaForoXIni + x0;
   r.x2 = g.ZonaForoXFin + x0;
   r.y1 = g.ZonaForoYIni + y0;
@@ -174,7 +174,7 @@ void SenCosFalda(const Progetto& p, float& c, float& s) {
 
 float LunghezzaPiega(const Progetto& p, StatoOpera s, Direzione dir) {
   if (!StatoNoto(s)) return 0;
-  const DatiCordolo& t = CordoloDi(p.Stato[Indice(s)], dir);
+  const DatiCordolo& t = CordoloDi(p.Stato[s], dir);
   const float utile = t.Altezza - 2 * t.Copriferro;
   return utile <= p.LungMaxPiega ? utile : p.LungMaxPiega;
 }
@@ -182,7 +182,7 @@ float LunghezzaPiega(const Progetto& p, StatoOpera s, Direzione dir) {
 FerroPiegato CoordTrAinf(const Progetto& p, StatoOpera s, float x1, float x2) {
   FerroPiegato f;
   if (!StatoNoto(s)) return f;
-  const DatiCordolo& t = p.Stato[Indice(s)].CordX;
+  const DatiCordolo& t = p.Stato[s].CordX;
   const float c = t.Copriferro;
   const float piega = LunghezzaPiega(p, s, Direzione::X);
   const float xa = x1 + c, xb = x2 - c;

@@ -62,7 +62,7 @@ std::string DescrizioneImmagine(const std::string& nome) {
 }
 
 std::vector<std::string> ImmaginiSuperateDalMetodo(const Progetto& p) {
-  const bool anteIntatto = p.Stato[Indice(StatoOpera::Ante)].Foro == 0;
+  const bool anteIntatto = p.Stato[StatoOpera::Ante].Foro == 0;
   std::vector<std::string> superate;
   for (const std::string& nome : p.NomiImmagini) {
     const OrigineImmagine o = OrigineDaNome(nome);

@@ -10,7 +10,7 @@
 
 LuceTrasversale LuceMembriX(const Progetto& p, StatoOpera stato) {
   LuceTrasversale l;
-  if ((!StatoNoto(stato)) || p.Stato[Indice(stato)].Foro == 0) return l;
+  if ((!StatoNoto(stato)) || p.Stato[stato].Foro == 0) return l;
   const std::vector<Membro> membri = MembriForo(p, stato);
   // Without a bearing on a side the member runs into the slab's support there.
   l.Inizio = 0;
@@ -70,10 +70,11 @@ float LunghezzaSulTravetto(const Progetto& p, StatoOpera stato) {
   return lunghezza;
 }
 
-std::optional<float> LunghezzaTravetti(const Progetto& p, int sel) {
-  if (sel == 2) return p.LatoY;
-  if ((sel != 0 && sel != 1) || !Opere(p.ClasseForo).TravettiSecondari || p.Stato[sel].Foro == 0) return std::nullopt;
-  const LuceTrasversale l = LuceMembriX(p, static_cast<StatoOpera>(sel));
+std::optional<float> LunghezzaTravetti(const Progetto& p, Famiglia fam) {
+  const std::optional<StatoOpera> stato = StatoDellaFamiglia(fam);
+  if (!stato) return p.LatoY;
+  if (!Opere(p.ClasseForo).TravettiSecondari || p.Stato[*stato].Foro == 0) return std::nullopt;
+  const LuceTrasversale l = LuceMembriX(p, *stato);
   if (!l.Presente) return std::nullopt;
   return l.Luce();
 }

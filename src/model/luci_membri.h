@@ -31,7 +31,7 @@ LuceTrasversale LuceMembriX(const Progetto& p, StatoOpera stato);
 float LunghezzaSulTravetto(const Progetto& p, StatoOpera stato);
 
 // The length of a family of joists, cm, which bounds the pieces of bar laid in it: the main
-// joists (sel 2) run the whole side Y; the secondary joists of a state (sel 0 or 1) span between
+// joists (Famiglia::Solaio) run the whole side Y; the secondary joists of a state span between
 // the beams along Y that method C builds, the span their model is solved on. Nothing where the
 // state builds no secondary joists.
-std::optional<float> LunghezzaTravetti(const Progetto& p, int sel);
+std::optional<float> LunghezzaTravetti(const Progetto& p, Famiglia fam);

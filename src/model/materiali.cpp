@@ -209,9 +209,9 @@ float CoeffVincolo(int i) {
 
 void CaricaMateriali(Progetto& p) {
   p.ClsSolaio = CalcestruzzoCatalogo(p.IndCls);
-  p.ClsAnte = CalcestruzzoCatalogo(p.Stato[0].IndClsCordoli);
-  p.ClsPost = CalcestruzzoCatalogo(p.Stato[1].IndClsCordoli);
+  p.ClsAnte = CalcestruzzoCatalogo(p.Stato[StatoOpera::Ante].IndClsCordoli);
+  p.ClsPost = CalcestruzzoCatalogo(p.Stato[StatoOpera::Post].IndClsCordoli);
   p.AccSolaio = AcciaioCatalogo(p.IndAcciaio);
-  p.AccAnte = AcciaioCatalogo(p.Stato[0].IndAcciaioCordoli);
-  p.AccPost = AcciaioCatalogo(p.Stato[1].IndAcciaioCordoli);
+  p.AccAnte = AcciaioCatalogo(p.Stato[StatoOpera::Ante].IndAcciaioCordoli);
+  p.AccPost = AcciaioCatalogo(p.Stato[StatoOpera::Post].IndAcciaioCordoli);
 }

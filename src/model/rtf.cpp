@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "model/codifica.h"
 #include "model/formato.h"
 
 namespace {
@@ -19,56 +20,17 @@ struct Carattere {
 };
 
 Carattere Prossimo(std::string_view s, size_t& i) {
-  auto b = static_cast<unsigned char>(s[i]);
-  int seguenti = 0;  // continuation bytes a valid lead byte announces
-  if (b >= 0xC2 && b <= 0xDF) seguenti = 1;
-  else if (b >= 0xE0 && b <= 0xEF) seguenti = 2;
-  else if (b >= 0xF0 && b <= 0xF4) seguenti = 3;
-  if (b < 0x80) {
-    ++i;
-    return {b, false};
+  char32_t c = 0;
+  if (const size_t n = DecodificaUtf8(s, i, c)) {
+    i += n;
+    return {c, false};
   }
-  if (seguenti == 0 || i + seguenti >= s.size()) {
-    ++i;
-    return {b, true};
-  }
-  char32_t c = b & (0x3F >> seguenti);
-  for (int k = 1; k <= seguenti; ++k) {
-    auto cont = static_cast<unsigned char>(s[i + k]);
-    if ((cont & 0xC0) != 0x80) {
-      ++i;
-      return {b, true};
-    }
-    c = (c << 6) | (cont & 0x3F);
-  }
-  // Overlong forms, surrogates and values beyond Unicode are not characters.
-  const char32_t minimo[] = {0, 0x80, 0x800, 0x10000};
-  if (c < minimo[seguenti] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
-    ++i;
-    return {b, true};
-  }
-  i += seguenti + 1;
-  return {c, false};
-}
-
-// Windows-1252 byte of a Unicode character, 0 when the code page has none.
-unsigned char Cp1252(char32_t c) {
-  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
-  static const std::array<char32_t, 32> alti = {
-      0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-  for (size_t k = 0; k < alti.size(); ++k)
-    if (alti[k] == c && c != 0) return static_cast<unsigned char>(0x80 + k);
-  return 0;
+  return {static_cast<unsigned char>(s[i++]), true};
 }
 
 void ScriviByte(std::string& out, unsigned char b) {
-  static const char esa[] = "0123456789abcdef";
   out += "\\'";
-  out.push_back(esa[b >> 4]);
-  out.push_back(esa[b & 15]);
+  AggiungiEsadecimale(out, b);
 }
 
 // \uN takes a signed 16-bit value; characters beyond the BMP go as a surrogate pair.
@@ -93,8 +55,8 @@ void ScriviNonAscii(std::string& out, Carattere c) {
     ScriviByte(out, static_cast<unsigned char>(c.codice));
     return;
   }
-  if (unsigned char b = Cp1252(c.codice)) {
-    ScriviByte(out, b);
+  if (const auto b = ByteCp1252(c.codice)) {
+    ScriviByte(out, *b);
     return;
   }
   ScriviUnicode(out, c.codice, "?");

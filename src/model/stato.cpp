@@ -109,7 +109,7 @@ void NuovoProgetto(Progetto& p) {
 
   p.ClasseForo = Metodo::B;
 
-  StatoSolaio& ante = p.Stato[0];
+  StatoSolaio& ante = p.Stato[StatoOpera::Ante];
   ante = StatoConForo(100, 130, 120, 120, 30, 20, 2, ArmaturaSecondaria(1, 3));
   ante.Foro = 0;
 
@@ -162,13 +162,13 @@ void DefaultPostOperam(Progetto& p) {
   const ArmaturaTravetti arm = ArmaturaSecondaria(2, 2);
   switch (p.ClasseForo) {
     case Metodo::A:  // beams along X
-      p.Stato[1] = StatoConForo(90, 150, 150, 150, 20, 20, 0, arm);
+      p.Stato[StatoOpera::Post] = StatoConForo(90, 150, 150, 150, 20, 20, 0, arm);
       break;
     case Metodo::B:  // trimmers on all four sides
-      p.Stato[1] = StatoConForo(150, 150, 120, 130, 35, 25, 0, arm);
+      p.Stato[StatoOpera::Post] = StatoConForo(150, 150, 120, 130, 35, 25, 0, arm);
       break;
     case Metodo::C:  // beams along Y with secondary joists
-      p.Stato[1] = StatoConForo(150, 150, 120, 130, 20, 20, 0, arm);
+      p.Stato[StatoOpera::Post] = StatoConForo(150, 150, 120, 130, 20, 20, 0, arm);
       break;
   }
   // An unknown method keeps the state as it is.

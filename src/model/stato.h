@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,22 @@ struct StatoSolaio {
   bool operator==(const StatoSolaio&) const = default;
 };
 
+// The project's two states, each reached by its StatoOpera: a state's record is never picked by a
+// bare number.
+struct StatiSolaio {
+  std::array<StatoSolaio, 2> Record;
+  StatoSolaio& operator[](StatoOpera s) { return Record[Indice(s)]; }
+  const StatoSolaio& operator[](StatoOpera s) const { return Record[Indice(s)]; }
+  // As operator[], refusing a code no state has with std::out_of_range.
+  StatoSolaio& at(StatoOpera s) { return Record.at(Indice(s)); }
+  const StatoSolaio& at(StatoOpera s) const { return Record.at(Indice(s)); }
+  auto begin() { return Record.begin(); }
+  auto end() { return Record.end(); }
+  auto begin() const { return Record.begin(); }
+  auto end() const { return Record.end(); }
+  bool operator==(const StatiSolaio&) const = default;
+};
+
 // The trimmer or beam of a state that runs in direction d.
 inline const DatiCordolo& CordoloDi(const StatoSolaio& s, Direzione d) {
   return d == Direzione::X ? s.CordX : s.CordY;
@@ -79,7 +96,7 @@ struct Progetto {
   float InterasseTravetti = 0;  // cm
   float SpessoreCappa = 0;      // cm
   float ProfInnesto = 0;        // cm, embedment of the new beams
-  float AngoloFalda = 0;        // degrees, roof pitch when Tipologia = 1
+  float AngoloFalda = 0;        // degrees, roof pitch of a pitched roof
   int IndCls = 0;               // 0..22
   int IndAcciaio = 0;           // 0..4
   int LivConoscenza = 0;        // 0 LC3, 1 LC2, 2 LC1
@@ -95,10 +112,10 @@ struct Progetto {
   ArmaturaTravetti ArmTrav;
 
   // --- The two states of the slab ---
-  std::array<StatoSolaio, 2> Stato;
+  StatiSolaio Stato;
 
   // --- Loads and combination coefficients ---
-  int Tipologia = 0;  // 0 slab, 1 pitched roof, 2 flat roof
+  UsoSolaio Tipologia = UsoSolaio::Solaio;
   float G1 = 0, G2 = 0, Q = 0, QNeve = 0;  // daN/m2
   // True once a load computation has been refused: the loads here are then those of an earlier
   // computation, which no check may use. MotivoCarichi says why, in Italian.
@@ -196,11 +213,20 @@ struct Progetto {
   int Elevazione3D = 0;       // eye height parameter (eye at z = 2 x Elevazione3D), set at start-up
 };
 
-// Whether the slab is a roof, pitched or flat (Tipologia 1 or 2): its variable load is a roof's
-// and snow loads it.
-inline bool Copertura(const Progetto& p) { return p.Tipologia == 1 || p.Tipologia == 2; }
+// The reinforcement of a family of joists: the secondary joists of a state, or the main joists.
+inline const ArmaturaTravetti& ArmaturaDi(const Progetto& p, Famiglia fam) {
+  const std::optional<StatoOpera> stato = StatoDellaFamiglia(fam);
+  return stato ? p.Stato[*stato].ArmTravSec : p.ArmTrav;
+}
+inline ArmaturaTravetti& ArmaturaDi(Progetto& p, Famiglia fam) {
+  const std::optional<StatoOpera> stato = StatoDellaFamiglia(fam);
+  return stato ? p.Stato[*stato].ArmTravSec : p.ArmTrav;
+}
+
+// Whether the slab is a roof, pitched or flat: its variable load is a roof's and snow loads it.
+inline bool Copertura(const Progetto& p) { return Copertura(p.Tipologia); }
 // Whether it is a pitched roof: only then does its pitch count.
-inline bool CoperturaAFalda(const Progetto& p) { return p.Tipologia == 1; }
+inline bool CoperturaAFalda(const Progetto& p) { return CoperturaAFalda(p.Tipologia); }
 
 void NuovoProgetto(Progetto& p);
 void DefaultPostOperam(Progetto& p);

@@ -59,7 +59,7 @@ std::string ScriviCarichi(const Progetto& p, int flag) {
          ",   " + Psi() + Pedice("1") + " = " + FormatoNum(p.Psi1Q, 2) + ",   " + Psi() +
          Pedice("2") + " = " + FormatoNum(p.Psi2Q, 2) + "\\par ";
   }
-  const StatoSolaio& post = p.Stato[1];
+  const StatoSolaio& post = p.Stato[StatoOpera::Post];
   // The line loads of the members the opening builds; a member a slab side leaves out carries none.
   const LatiMembri lati = LatiDeiMembri(p, StatoOpera::Post);
   const bool x = lati.NumX() > 0, y = lati.NumY() > 0;

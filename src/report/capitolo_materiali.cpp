@@ -76,8 +76,8 @@ std::string TabeBAR(const std::string& nome, float fyk, float ftk, float peso) {
 }
 
 std::string ScriviMate(const Progetto& p) {
-  const StatoSolaio& s0 = p.Stato[0];
-  const StatoSolaio& s1 = p.Stato[1];
+  const StatoSolaio& s0 = p.Stato[StatoOpera::Ante];
+  const StatoSolaio& s1 = p.Stato[StatoOpera::Post];
   // The records follow their indices as they stand now, whatever was loaded before.
   const RecCalcestruzzo clsSolaio = CalcestruzzoCatalogo(p.IndCls), clsAnte = CalcestruzzoCatalogo(s0.IndClsCordoli),
                         clsPost = CalcestruzzoCatalogo(s1.IndClsCordoli);

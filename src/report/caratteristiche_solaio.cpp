@@ -21,11 +21,8 @@ struct VincoliFamiglia {
 };
 
 VincoliFamiglia VincoliDi(const Progetto& p, Famiglia fam) {
-  if (fam == Famiglia::Ante || fam == Famiglia::Post) {
-    const ArmaturaTravetti& a = p.Stato[static_cast<size_t>(fam)].ArmTravSec;
-    return {a.VincMinIni, a.VincMinFin, a.VincMaxIni, a.VincMaxFin};
-  }
-  return {p.ArmTrav.VincMinIni, p.ArmTrav.VincMinFin, p.ArmTrav.VincMaxIni, p.ArmTrav.VincMaxFin};
+  const ArmaturaTravetti& a = ArmaturaDi(p, fam);
+  return {a.VincMinIni, a.VincMinFin, a.VincMaxIni, a.VincMaxFin};
 }
 
 // The bars of one row of a joist family: "  - - - -" when there are none; the length is given
@@ -114,7 +111,7 @@ std::string ScriviGeo(const Progetto& p, StatoOpera stato) {
   t += TestoNero("\\f0 ", 22, false, false) +
        Titoli(stato == StatoOpera::Ante ? "10. ANTE-OPERAM" : "11. POST-OPERAM", 20) + "\\par\\par ";
 
-  const StatoSolaio& d = p.Stato[Indice(stato)];
+  const StatoSolaio& d = p.Stato[stato];
   if (d.Foro != 0) {
     if (Opere(p.ClasseForo).TravettiSecondari) {
       t += "Travetti secondari ( b x h = " + FormatoNumInt(d.BaseTravSec, 1) + " x " +

@@ -28,7 +28,7 @@ FerriMembro FerriDelMembro(const Progetto& p, Direzione dir) {
   const TrattiMembro& m = f.Tratti;
   // No member in this direction: nothing to price, and no spacing to complain of.
   if (!m.Presente) return f;
-  const DatiCordolo& t = CordoloDi(p.Stato[1], dir);
+  const DatiCordolo& t = CordoloDi(p.Stato[StatoOpera::Post], dir);
   f.LSup = FerroDritto(t, LunghezzaPiega(p, StatoOpera::Post, dir), m.Ferri1, m.Ferri2).Lunghezza;
   // Beams resting on the joists bend their bottom bar up over them; the other members have it
   // straight.
@@ -46,7 +46,7 @@ RigaComputo Riga(std::string voce, std::string posizione, int membri, int n, int
 // trimmers, method C beams along Y, each only where slab remains beside the opening. Each row
 // counts the members of its direction; a direction without members or bars has no rows.
 void ComputaMembri(const Progetto& p, DatiComputo& d) {
-  const StatoSolaio& s = p.Stato[1];
+  const StatoSolaio& s = p.Stato[StatoOpera::Post];
   const std::vector<Membro> membri = MembriForo(p, StatoOpera::Post);
   const int nX = ContaMembri(membri, Direzione::X), nY = ContaMembri(membri, Direzione::Y);
   const FerriMembro fx = FerriDelMembro(p, Direzione::X);
@@ -79,7 +79,7 @@ void ComputaTravSec(const Progetto& p, DatiComputo& d) {
   const TravettiSecondari t = PosizioniTravSec(p, StatoOpera::Post);
   const int n = t.NumSotto() + t.NumSopra();
   if (n == 0) return;
-  const StatoSolaio& s = p.Stato[1];
+  const StatoSolaio& s = p.Stato[StatoOpera::Post];
   const FerriSecondari f = FerriTravettiSecondari(p, StatoOpera::Post);
   const char* righe[] = {"continue", "di inizio", "di fine"};
   for (int k = 0; k < 3; ++k)
@@ -115,8 +115,8 @@ DatiComputo DatiDelComputo(const Progetto& p) {
   DatiComputo d;
   // Only an opening cut into a slab that had none is priced.
   if (!(p.InterasseTravetti > 0)) d.Esito = EsitoComputo::SenzaInterasse;
-  else if (p.Stato[0].Foro != 0) d.Esito = EsitoComputo::ForoAnte;
-  else if (p.Stato[1].Foro != 1) d.Esito = EsitoComputo::SenzaForo;
+  else if (p.Stato[StatoOpera::Ante].Foro != 0) d.Esito = EsitoComputo::ForoAnte;
+  else if (p.Stato[StatoOpera::Post].Foro != 1) d.Esito = EsitoComputo::SenzaForo;
   else if (!MetodoNoto(p.ClasseForo)) d.Esito = EsitoComputo::MetodoIgnoto;
   if (d.Esito != EsitoComputo::Computato) return d;
   ComputaMembri(p, d);
@@ -139,7 +139,7 @@ float CompuTrAinf(const Progetto& p, StatoOpera stato, float x1, float x2) {
 }
 
 StaffeComputo CompuSt(const Progetto& p, float x1, float x2, Direzione dir) {
-  const DatiCordolo& t = CordoloDi(p.Stato[1], dir);
+  const DatiCordolo& t = CordoloDi(p.Stato[StatoOpera::Post], dir);
   const FilaStaffe f = StaffeMembro(t, x1, x2);
   StaffeComputo s;
   s.Copriferro = t.Copriferro;

@@ -48,8 +48,10 @@ std::string Motivo(EsitoComputo e) {
       return "Lo stato post-operam non prevede alcun foro: non vi sono materiali da computare.\\par\\par ";
     case EsitoComputo::MetodoIgnoto:
       return "Metodo di progetto del foro non riconosciuto: non vi sono materiali da computare.\\par\\par ";
-    default: return {};
+    case EsitoComputo::Computato:
+    case EsitoComputo::SenzaInterasse: break;
   }
+  return {};
 }
 
 }  // namespace

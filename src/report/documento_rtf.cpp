@@ -338,8 +338,11 @@ std::string TieniConSeguenteMarcato(const std::string& rtf) {
           if (t.ConParametro) p.Formati += std::to_string(t.Parametro);
         }
         break;
-      default:
-        break;
+      // The groups are taken above; what is skipped and the end show nothing.
+      case TipoToken::Apri:
+      case TipoToken::Chiudi:
+      case TipoToken::Ignora:
+      case TipoToken::Fine: break;
     }
   }
 

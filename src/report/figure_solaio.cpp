@@ -127,7 +127,7 @@ float DisSolRela(const Progetto& p, StatoOpera stato, Canvas& tela) {
   FiguraRelazione f{tela, CalcScPic3(p, tela.Larghezza(), tela.Altezza()), kNero};
   tela.Pulisci(QBColor(15));
   if (!StatoNoto(stato)) return f.ScalaRelazione;
-  const StatoSolaio& st = p.Stato[Indice(stato)];
+  const StatoSolaio& st = p.Stato[stato];
   const float x0 = kX0, y0 = kY0;
   const float LX = p.LatoX, LY = p.LatoY;
 

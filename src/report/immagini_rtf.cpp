@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "model/codifica.h"
+
 #ifdef CALBRIX_HAVE_CAIRO
 #include <cairo.h>
 #endif
@@ -135,11 +137,9 @@ std::string GruppoPng(const std::vector<unsigned char>& png, int larghezzaTwip, 
   std::string s = "{\\pict\\pngblip\\picw" + std::to_string(l) + "\\pich" + std::to_string(h) +
                   "\\picwgoal" + std::to_string(larghezzaTwip) + "\\pichgoal" +
                   std::to_string(altezzaTwip) + "\n";
-  static const char esa[] = "0123456789abcdef";
   s.reserve(s.size() + png.size() * 2 + png.size() / 64 + 2);
   for (size_t i = 0; i < png.size(); ++i) {
-    s.push_back(esa[png[i] >> 4]);
-    s.push_back(esa[png[i] & 15]);
+    AggiungiEsadecimale(s, png[i]);
     if (i % 64 == 63) s.push_back('\n');  // readable lines; readers skip them in hex data
   }
   return s + "}";

@@ -5,16 +5,12 @@
 #include <algorithm>
 #include <array>
 
+#include "model/codifica.h"
+
 namespace {
 
 bool Lettera(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool Cifra(char c) { return c >= '0' && c <= '9'; }
-int ValoreEsa(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 }  // namespace
 
@@ -78,10 +74,10 @@ Token Lessico::Prossimo() {
     t.Fine = i_;
     return t;
   }
-  if (d == '\'' && i_ + 2 < s_.size() && ValoreEsa(s_[i_ + 1]) >= 0 &&
-      ValoreEsa(s_[i_ + 2]) >= 0) {
+  if (d == '\'' && i_ + 2 < s_.size() && ValoreEsadecimale(s_[i_ + 1]) >= 0 &&
+      ValoreEsadecimale(s_[i_ + 2]) >= 0) {
     t.Tipo = TipoToken::Esadecimale;
-    t.Byte = static_cast<unsigned char>(ValoreEsa(s_[i_ + 1]) * 16 + ValoreEsa(s_[i_ + 2]));
+    t.Byte = static_cast<unsigned char>(ValoreEsadecimale(s_[i_ + 1]) * 16 + ValoreEsadecimale(s_[i_ + 2]));
     i_ += 3;
     t.Fine = i_;
     return t;

@@ -4,23 +4,18 @@
 #include "report/lettore_rtf.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <set>
 
+#include "model/codifica.h"
 #include "report/lessico_rtf.h"
 
 namespace {
 
-// Windows-1252 bytes 0x80..0x9F; the rest of the code page is Latin-1.
-constexpr char32_t kCp1252[32] = {
-    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
-
-char32_t DaCp1252(unsigned char c) { return c >= 0x80 && c < 0xA0 ? kCp1252[c - 0x80] : c; }
+// A byte of the document's code page; the five bytes it leaves undefined read as the
+// replacement character.
+char32_t DaCp1252(unsigned char c) { return CarattereCp1252(c).value_or(0xFFFD); }
 
 // Letters and signs of the Symbol font as Unicode.
 char32_t DaSymbol(unsigned char c) {
@@ -37,24 +32,6 @@ char32_t DaSymbol(unsigned char c) {
       {0xA5, U'∞'}, {0xB8, U'÷'}, {0xB9, U'≠'}, {0xBB, U'≈'}, {0xD7, U'·'}};
   const auto it = tabella.find(c);
   return it != tabella.end() ? it->second : c;
-}
-
-void AggiungiUtf8(std::string& s, char32_t c) {
-  if (c < 0x80) {
-    s += static_cast<char>(c);
-  } else if (c < 0x800) {
-    s += static_cast<char>(0xC0 | (c >> 6));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    s += static_cast<char>(0xE0 | (c >> 12));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    s += static_cast<char>(0xF0 | (c >> 18));
-    s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  }
 }
 
 enum class Destinazione { Testo, Salta, Font, Colori, Immagine };
@@ -111,7 +88,11 @@ class Lettore {
         case TipoToken::Parola:
           Parola(t.Parola, t.ConParametro, static_cast<int>(t.Parametro), t.Fine);
           break;
-        default: break;
+        // The groups are taken above; what is skipped and the end bring no character.
+        case TipoToken::Apri:
+        case TipoToken::Chiudi:
+        case TipoToken::Ignora:
+        case TipoToken::Fine: break;
       }
     }
     doc_.Valido = doc_.Valido && pila_.empty() && !squilibrato_;
@@ -244,7 +225,7 @@ class Lettore {
 
   void Carattere(unsigned char c) {
     if (st_.Dest == Destinazione::Immagine) {
-      if (!soloTesto_ && std::isxdigit(c)) esadecimale_ += static_cast<char>(c);
+      if (!soloTesto_ && ValoreEsadecimale(static_cast<char>(c)) >= 0) esadecimale_ += static_cast<char>(c);
       return;
     }
     if (st_.Dest == Destinazione::Font || st_.Dest == Destinazione::Colori) {
@@ -307,7 +288,8 @@ class Lettore {
     if (soloTesto_) return;
     immagine_.Dati.reserve(esadecimale_.size() / 2);
     for (std::size_t k = 0; k + 1 < esadecimale_.size(); k += 2)
-      immagine_.Dati.push_back(static_cast<unsigned char>(std::strtol(esadecimale_.substr(k, 2).c_str(), nullptr, 16)));
+      immagine_.Dati.push_back(
+          static_cast<unsigned char>(ValoreEsadecimale(esadecimale_[k]) * 16 + ValoreEsadecimale(esadecimale_[k + 1])));
     immagine_.Larghezza = goalw_ > 0 ? goalw_ / 15 : picw_;
     immagine_.Altezza = goalh_ > 0 ? goalh_ / 15 : pich_;
     doc_.Immagini.push_back(std::move(immagine_));

@@ -128,7 +128,7 @@ namespace {
 
 RigidezzeSolaio Rigidezze(const Progetto& p, bool tangenziale) {
   const GeometriaRigidezze g = LeggiGeometria(p);
-  const StatoSolaio& st = p.Stato[1];
+  const StatoSolaio& st = p.Stato[StatoOpera::Post];
   RigidezzeSolaio r;
   r.Tangenziale = tangenziale;
   const Parti c{tangenziale ? 1.2 : 1.0};

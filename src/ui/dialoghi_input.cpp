@@ -85,11 +85,10 @@ bool MostraCriteri(wxWindow* padre, Progetto& p, Dialoghi& d) {
   return finestra.Copiato();
 }
 
-bool MostraArmaturaTravetti(wxWindow* padre, Progetto& p, Dialoghi& d, int armSel) {
-  if (!ArmaturaSelezionabile(armSel)) return false;
-  FrmTravetti finestra(padre, p, d, armSel);
+bool MostraArmaturaTravetti(wxWindow* padre, Progetto& p, Dialoghi& d, Famiglia fam) {
+  FrmTravetti finestra(padre, p, d, fam);
   d.Modale(finestra);
   if (!finestra.Confermato()) return false;
-  ScriviArmatura(p, armSel, finestra.Armatura());
+  ScriviArmatura(p, fam, finestra.Armatura());
   return true;
 }

@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include "model/codici.h"
+
 class wxButton;
 class wxDialog;
 class wxSizer;
@@ -23,9 +25,9 @@ bool MostraRicercaComune(wxWindow* padre, Progetto& p, Dialoghi& d);
 // or "&Ok   ").
 bool MostraCriteri(wxWindow* padre, Progetto& p, Dialoghi& d);
 
-// Joist reinforcement: armSel 2 the main joists, 0 or 1 the secondary joists of that state
-// (ArmSel). True when the set was written.
-bool MostraArmaturaTravetti(wxWindow* padre, Progetto& p, Dialoghi& d, int armSel);
+// Joist reinforcement of a family of joists, the main joists or the secondary joists of a state.
+// True when the set was written.
+bool MostraArmaturaTravetti(wxWindow* padre, Progetto& p, Dialoghi& d, Famiglia fam);
 
 // Ends a dialog with a result code, whether it runs modally or was only shown (as the tests do).
 void ChiudiDialogo(wxDialog& finestra, int codice);

@@ -52,20 +52,30 @@ class ImmagineMetodi : public wxPanel {
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
     const wxSize s = GetClientSize();
-    const int w = s.x / 3;
-    for (int m = 0; m < 3; ++m) Schizzo(dc, wxRect(m * w + 12, 10, w - 24, s.y - 38), m);
+    // One part a method, as MetodoDaPunto reads a click.
+    const int w = s.x / kNumeroMetodi;
+    for (const Metodo m : TuttiIMetodi()) Schizzo(dc, wxRect(static_cast<int>(m) * w + 12, 10, w - 24, s.y - 38), m);
     dc.SetTextForeground(*wxBLACK);
     dc.SetFont(wxFontInfo(11).Bold());
-    const char* lettere[3] = {"A", "B", "C"};
-    for (int m = 0; m < 3; ++m) dc.DrawLabel(lettere[m], wxRect(m * w, s.y - 26, w, 22), wxALIGN_CENTER);
+    for (const Metodo m : TuttiIMetodi())
+      dc.DrawLabel(wxString(LetteraMetodo(m)), wxRect(static_cast<int>(m) * w, s.y - 26, w, 22), wxALIGN_CENTER);
   }
 
-  static void Schizzo(wxDC& dc, const wxRect& r, int metodo) {
-    // The opening: long along the joists (A), middling (B), long across them (C).
-    wxRect foro;
-    if (metodo == 0) foro = wxRect(r.x + r.width * 45 / 100, r.y + r.height * 15 / 100, r.width * 14 / 100, r.height * 70 / 100);
-    if (metodo == 1) foro = wxRect(r.x + r.width * 33 / 100, r.y + r.height * 30 / 100, r.width * 34 / 100, r.height * 40 / 100);
-    if (metodo == 2) foro = wxRect(r.x + r.width * 20 / 100, r.y + r.height * 38 / 100, r.width * 60 / 100, r.height * 24 / 100);
+  // The opening's share of the sketch, in percent of its width and height (left, top, width,
+  // height): long along the joists (A), middling (B), long across them (C).
+  static wxRect ForoDelMetodo(Metodo m) {
+    switch (m) {
+      case Metodo::A: return {45, 15, 14, 70};
+      case Metodo::B: return {33, 30, 34, 40};
+      case Metodo::C: return {20, 38, 60, 24};
+    }
+    return {};
+  }
+
+  static void Schizzo(wxDC& dc, const wxRect& r, Metodo metodo) {
+    const wxRect q = ForoDelMetodo(metodo);
+    const wxRect foro(r.x + r.width * q.x / 100, r.y + r.height * q.y / 100, r.width * q.width / 100,
+                      r.height * q.height / 100);
 
     dc.SetPen(wxPen(wxColour(150, 150, 150), 1));
     dc.SetBrush(wxBrush(wxColour(235, 235, 235)));
@@ -77,19 +87,28 @@ class ImmagineMetodi : public wxPanel {
     dc.SetBrush(*wxWHITE_BRUSH);
     dc.DrawRectangle(foro);
 
+    // The new members, drawn thick, as the method table says what each method builds.
     dc.SetPen(wxPen(wxColour(200, 30, 30), 5));
     const int l = foro.GetLeft(), t = foro.GetTop(), d = foro.GetRight(), b = foro.GetBottom();
-    if (metodo == 0) {
-      // Two transverse beams along X, anchored to the joists beside the opening.
-      dc.DrawLine(l - 20, t - 3, d + 20, t - 3);
-      dc.DrawLine(l - 20, b + 3, d + 20, b + 3);
-    } else if (metodo == 1) {
+    const OpereMetodo opere = Opere(metodo);
+    if (opere.Cerchiatura) {
       // A ring of trimmers round the opening.
       dc.DrawRectangle(wxRect(l - 3, t - 3, foro.width + 6, foro.height + 6));
-    } else {
-      // Two beams along Y, the zone between them rebuilt with secondary joists.
+      return;
+    }
+    if (opere.MembriX) {
+      // Two transverse beams along X; resting on the joists beside the opening, they reach them.
+      const int oltre = opere.TraviSuiTravetti ? 20 : 0;
+      dc.DrawLine(l - oltre, t - 3, d + oltre, t - 3);
+      dc.DrawLine(l - oltre, b + 3, d + oltre, b + 3);
+    }
+    if (opere.MembriY) {
+      // Two beams along Y from support to support.
       dc.DrawLine(l - 3, r.y, l - 3, r.GetBottom());
       dc.DrawLine(d + 3, r.y, d + 3, r.GetBottom());
+    }
+    if (opere.TravettiSecondari) {
+      // The zone between the beams rebuilt with secondary joists.
       dc.SetPen(wxPen(wxColour(30, 90, 200), 2));
       for (int y = r.y + 6; y < t - 3; y += 9) dc.DrawLine(l, y, d, y);
       for (int y = b + 6; y < r.GetBottom(); y += 9) dc.DrawLine(l, y, d, y);
@@ -106,24 +125,25 @@ FrmCrit::FrmCrit(wxWindow* padre, Progetto& p, Dialoghi& d)
 
   auto* metodo = new wxStaticBoxSizer(wxVERTICAL, this, "Metodo di intervento");
   wxWindow* boxMetodo = metodo->GetStaticBox();
-  for (int i = 0; i < kNumeroMetodi; ++i) {
+  for (const ::Metodo m : TuttiIMetodi()) {
+    const size_t i = static_cast<size_t>(m);
     Option3[i] = new wxRadioButton(boxMetodo, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                                    i == 0 ? wxRB_GROUP : 0);
-    auto* testo = new wxStaticText(boxMetodo, wxID_ANY, wxString::FromUTF8(DidascalieMetodi()[i]));
+    auto* testo = new wxStaticText(boxMetodo, wxID_ANY, wxString::FromUTF8(DidascaliaMetodo(m)));
     // Narrow enough that the dialog fits a screen 800 pixels wide.
     testo->Wrap(FromDIP(370));
     // A click on the caption chooses the method as a click on its button does.
-    testo->Bind(wxEVT_LEFT_DOWN, [this, i](wxMouseEvent&) { ScegliMetodo(i); });
+    testo->Bind(wxEVT_LEFT_DOWN, [this, m](wxMouseEvent&) { ScegliMetodo(m); });
     auto* riga = new wxBoxSizer(wxHORIZONTAL);
     riga->Add(Option3[i], 0, wxALIGN_TOP | wxRIGHT, 4);
     riga->Add(testo, 1);
     metodo->Add(riga, 0, wxEXPAND | wxALL, 4);
-    Option3[i]->Bind(wxEVT_RADIOBUTTON, [this, i](wxCommandEvent&) { metodoScelto_ = i; });
+    Option3[i]->Bind(wxEVT_RADIOBUTTON, [this, m](wxCommandEvent&) { metodoScelto_ = m; });
   }
   Image1 = new ImmagineMetodi(boxMetodo);
   Image1->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) { ClicImmagine(e.GetX()); });
   metodo->Add(Image1, 0, wxALIGN_CENTER | wxALL, 6);
-  if (metodoScelto_ >= 0 && metodoScelto_ < kNumeroMetodi) Option3[metodoScelto_]->SetValue(true);
+  if (MetodoNoto(metodoScelto_)) Metodo(metodoScelto_)->SetValue(true);
 
   auto* coeff = new wxStaticBoxSizer(wxVERTICAL, this, "Coefficienti parziali carichi ");
   auto* grigliaCoeff = new wxFlexGridSizer(2, wxSize(10, 6));
@@ -191,9 +211,9 @@ FrmCrit::FrmCrit(wxWindow* padre, Progetto& p, Dialoghi& d)
   annulla->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Annulla(); });
 }
 
-void FrmCrit::ScegliMetodo(int metodo) {
-  if (metodo < 0 || metodo >= kNumeroMetodi) return;
-  Option3[metodo]->SetValue(true);
+void FrmCrit::ScegliMetodo(::Metodo metodo) {
+  if (!MetodoNoto(metodo)) return;
+  Metodo(metodo)->SetValue(true);
   metodoScelto_ = metodo;
 }
 

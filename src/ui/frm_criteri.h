@@ -18,8 +18,8 @@ class FrmCrit : public wxDialog {
  public:
   FrmCrit(wxWindow* padre, Progetto& p, Dialoghi& d);
 
-  // Chooses a method as its option or a click on its third of the picture does.
-  void ScegliMetodo(int metodo);
+  // Chooses a method as its option or a click on its part of the picture does.
+  void ScegliMetodo(::Metodo metodo);
   // A click on the picture at x pixels from its left edge.
   void ClicImmagine(int x);
   // "Salva criteri  ": copies the dialog into the project and writes the settings file.
@@ -28,9 +28,9 @@ class FrmCrit : public wxDialog {
   void Annulla();
   // True once the dialog has copied its values into the project.
   bool Copiato() const { return copiato_; }
-  int MetodoScelto() const { return metodoScelto_; }
+  ::Metodo MetodoScelto() const { return metodoScelto_; }
 
-  wxRadioButton* Metodo(int i) const { return Option3[i]; }
+  wxRadioButton* Metodo(::Metodo m) const { return Option3[static_cast<size_t>(m)]; }
   wxTextCtrl* Gamma(int i) const { return Text3[i]; }
   wxTextCtrl* Limite() const { return Text1; }
   wxTextCtrl* Piega() const { return Text2; }
@@ -43,7 +43,7 @@ class FrmCrit : public wxDialog {
 
   Progetto& p_;
   Dialoghi& d_;
-  int metodoScelto_ = 0;
+  ::Metodo metodoScelto_ = ::Metodo::A;
   bool copiato_ = false;
   std::array<wxRadioButton*, kNumeroMetodi> Option3{};
   std::array<wxTextCtrl*, 3> Text3{};

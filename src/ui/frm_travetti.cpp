@@ -51,13 +51,13 @@ class ImmagineTralicci : public wxPanel {
 
 }  // namespace
 
-FrmTravetti::FrmTravetti(wxWindow* padre, const Progetto& p, Dialoghi& d, int armSel)
-    : wxDialog(padre, wxID_ANY, Wx(TitoloArmatura(armSel))),
+FrmTravetti::FrmTravetti(wxWindow* padre, const Progetto& p, Dialoghi& d, Famiglia fam)
+    : wxDialog(padre, wxID_ANY, Wx(TitoloArmatura(fam))),
       p_(p),
       d_(d),
-      armSel_(armSel),
-      armatura_(ArmaturaDaProgetto(p, armSel)) {
-  const bool secondari = armSel == 0 || armSel == 1;
+      fam_(fam),
+      armatura_(ArmaturaDaProgetto(p, fam)) {
+  const bool secondari = StatoDellaFamiglia(fam).has_value();
   const TestiArmatura testi = TestiDaArmatura(armatura_);
 
   wxArrayString numeri, diametri, vincoli, reti;
@@ -199,7 +199,7 @@ void FrmTravetti::Conferma() {
   }
   t.CoprSup = Text3[0]->GetValue().utf8_string();
   t.CoprInf = Text3[1]->GetValue().utf8_string();
-  const EsitoArmatura esito = ControllaArmatura(p_, armSel_, traliccio, t, armatura_, [this](const std::string& testo) {
+  const EsitoArmatura esito = ControllaArmatura(p_, fam_, traliccio, t, armatura_, [this](const std::string& testo) {
     return d_.Domanda(testo, "Attenzione!");
   });
   if (!esito.Valido) {

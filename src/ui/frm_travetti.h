@@ -15,7 +15,7 @@ struct Dialoghi;
 
 class FrmTravetti : public wxDialog {
  public:
-  FrmTravetti(wxWindow* padre, const Progetto& p, Dialoghi& d, int armSel);
+  FrmTravetti(wxWindow* padre, const Progetto& p, Dialoghi& d, Famiglia fam);
 
   // "Ok  ": runs the checks on the copy; a refusal is shown and the dialog stays open.
   void Conferma();
@@ -42,7 +42,7 @@ class FrmTravetti : public wxDialog {
 
   const Progetto& p_;
   Dialoghi& d_;
-  int armSel_;
+  Famiglia fam_;  // the family of joists whose reinforcement the dialog edits
   ArmaturaTravetti armatura_;  // the dialog's copy
   bool confermato_ = false;
   std::array<wxChoice*, 3> ComboBox1{}, ComboBox2{}, ComboBox3{}, ComboBox4{};

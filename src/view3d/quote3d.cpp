@@ -27,7 +27,7 @@ void QuotaTravetto3D(const Scena3D& sc, float xa, float xb) {
 void Quote3D(const Scena3D& sc) {
   const Progetto& p = sc.p;
   const float H = sc.H, s = sc.Sc, B = sc.B;
-  const StatoSolaio& st = p.Stato[Indice(sc.s)];
+  const StatoSolaio& st = p.Stato[sc.s];
   // The opening's own rectangle, without its trimmers; markers float 0.5 cm above the topping.
   const float dx = st.DistXForo, dy = st.DistYForo, DX = st.DimXForo, DY = st.DimYForo;
   const float ym = dy + DY * 0.5f, xm = dx + DX * 0.5f, zf = H + 0.5f;

@@ -119,7 +119,7 @@ void DisegnaScena3D(const Progetto& p, Renderer3D& r) {
   sc.margine = t.margine;
   sc.alpha = p.Mostra3DStruttura ? 0.4f : 1.0f;
 
-  if (p.Stato[Indice(s)].Foro == 0) {
+  if (p.Stato[s].Foro == 0) {
     SolaioIntero(sc);
   } else {
     sc.nPrima = g.NumTravetti.Prima;

@@ -12,7 +12,7 @@ namespace {
 // flush with the zone where a gap wider than a joist is left.
 void SecondariInVista(const Scena3D& sc, float xa, float xb) {
   const Progetto& p = sc.p;
-  const StatoSolaio& st = p.Stato[Indice(sc.s)];
+  const StatoSolaio& st = p.Stato[sc.s];
   const float bs = st.BaseTravSec;
   const float e = sc.H - sc.Sc;
   const TravettiSecondari t = PosaTravSec(p.LatoY, sc.zyI, sc.zyF, bs, st.IntTravSec);
@@ -47,8 +47,8 @@ void Travetti(const Scena3D& sc) {
     if (opere.TraviSuiTravetti && SpazioTra(double{zxF} + sc.B, sc.xDopo)) sc.BoxSolaio(zxF, zyI, 0, zxF + sc.B, zyF, e, 2);
   }
   if (opere.TravettiSecondari) {
-    const float xa = sc.primaX ? zxI + p.Stato[Indice(s)].CordY.Base : 0;
-    const float xb = sc.dopoX ? zxF - p.Stato[Indice(s)].CordY.Base : p.LatoX;
+    const float xa = sc.primaX ? zxI + p.Stato[s].CordY.Base : 0;
+    const float xb = sc.dopoX ? zxF - p.Stato[s].CordY.Base : p.LatoX;
     SecondariInVista(sc, xa, xb);
   } else {
     // The joists stop at the zone, which holds the members along X too.
@@ -69,8 +69,8 @@ void Cappa(const Scena3D& sc) {
 
   if (sc.primaX) piastra(0, 0, sc.xPrima, p.LatoY);
   if (sc.dopoX) piastra(sc.xDopo, 0, p.LatoX, p.LatoY);
-  const DatiCordolo& cx = p.Stato[Indice(s)].CordX;
-  const DatiCordolo& cy = p.Stato[Indice(s)].CordY;
+  const DatiCordolo& cx = p.Stato[s].CordX;
+  const DatiCordolo& cy = p.Stato[s].CordY;
   // The topping of the cut bays beside the zone, from support to support (trimmers and beams
   // along Y; beams resting on the joists leave those bays their own pieces).
   auto fianchi = [&] {

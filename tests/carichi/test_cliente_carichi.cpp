@@ -9,7 +9,7 @@
 
 namespace {
 
-Progetto Avviato(int tipologia) {
+Progetto Avviato(UsoSolaio tipologia) {
   Progetto p;
   NuovoProgetto(p);
   p.Tipologia = tipologia;
@@ -21,8 +21,8 @@ Progetto Avviato(int tipologia) {
 carichi::RisultatoCarichi AnalisiDiretta(Progetto p, float base, float interasse) {
   p.BaseTravetti = base;
   p.InterasseTravetti = interasse;
-  p.Stato[1].BaseTravSec = base;
-  p.Stato[1].IntTravSec = interasse;
+  p.Stato[StatoOpera::Post].BaseTravSec = base;
+  p.Stato[StatoOpera::Post].IntTravSec = interasse;
   std::string msg;
   EXPECT_TRUE(CalcolaCarichi(p, &msg)) << msg;
   carichi::RisultatoCarichi r;
@@ -71,7 +71,7 @@ TEST(ClasseCarichi, LeggeriPerIndiceDiClasse) {
 }
 
 TEST(PreparaAnalisiCarichi, DefaultDelPrimoAvvio) {
-  Progetto solaio = Avviato(0);
+  Progetto solaio = Avviato(UsoSolaio::Solaio);
   EXPECT_FLOAT_EQ(solaio.Q, 200);
   EXPECT_FLOAT_EQ(solaio.QNeve, 120);
   EXPECT_EQ(solaio.CatQ, 0);
@@ -81,14 +81,14 @@ TEST(PreparaAnalisiCarichi, DefaultDelPrimoAvvio) {
   EXPECT_EQ(DatiInviati(solaio).Uso, carichi::UsoSolaio::Solaio);
   EXPECT_EQ(solaio.TitoloCarichi, "Analisi dei carichi");
 
-  Progetto piana = Avviato(2);
+  Progetto piana = Avviato(UsoSolaio::CoperturaPiana);
   EXPECT_FLOAT_EQ(piana.Q, 50);
   EXPECT_EQ(piana.CatQ, 18);
   EXPECT_EQ(DatiInviati(piana).Uso, carichi::UsoSolaio::CoperturaPiana);
 }
 
 TEST(CalcolaCarichi, SolaioPredefinitoSenzaNeve) {
-  Progetto p = Avviato(0);
+  Progetto p = Avviato(UsoSolaio::Solaio);
   ASSERT_TRUE(CalcolaCarichi(p));
   EXPECT_FLOAT_EQ(p.Q, 200);
   EXPECT_FLOAT_EQ(p.QNeve, 0);
@@ -100,7 +100,7 @@ TEST(CalcolaCarichi, SolaioPredefinitoSenzaNeve) {
 
 // What the engine receives travels in the slots of the slab's use.
 TEST(CalcolaCarichi, SlotSecondoLUso) {
-  Progetto piana = Avviato(2);
+  Progetto piana = Avviato(UsoSolaio::CoperturaPiana);
   piana.CatNeve = 20;
   const carichi::DatiCarichi dPiana = DatiInviati(piana);
   EXPECT_EQ(dPiana.Uso, carichi::UsoSolaio::CoperturaPiana);
@@ -109,7 +109,7 @@ TEST(CalcolaCarichi, SlotSecondoLUso) {
   EXPECT_DOUBLE_EQ(dPiana.SpessoreMassetto, piana.CarF4);
   ASSERT_TRUE(CalcolaCarichi(piana));
 
-  Progetto falda = Avviato(1);
+  Progetto falda = Avviato(UsoSolaio::CoperturaFalda);
   falda.AngoloFalda = 30;
   falda.CarI4 = 2;
   falda.CarI6 = 1;
@@ -124,24 +124,24 @@ TEST(CalcolaCarichi, SlotSecondoLUso) {
 }
 
 TEST(CalcolaCarichi, SolaioSecondarioUgualeODiverso) {
-  Progetto p = Avviato(0);
-  p.Stato[1].BaseTravSec = p.BaseTravetti;
-  p.Stato[1].IntTravSec = p.InterasseTravetti;
+  Progetto p = Avviato(UsoSolaio::Solaio);
+  p.Stato[StatoOpera::Post].BaseTravSec = p.BaseTravetti;
+  p.Stato[StatoOpera::Post].IntTravSec = p.InterasseTravetti;
   ASSERT_TRUE(CalcolaCarichi(p));
   EXPECT_FLOAT_EQ(p.G1Sec, p.G1);
   EXPECT_FLOAT_EQ(p.G2Sec, p.G2);
   EXPECT_FLOAT_EQ(p.QSec, p.Q);
 
-  p.Stato[1].IntTravSec = 50;
+  p.Stato[StatoOpera::Post].IntTravSec = 50;
   ASSERT_TRUE(CalcolaCarichi(p));
-  const carichi::RisultatoCarichi atteso = AnalisiDiretta(p, p.Stato[1].BaseTravSec, 50);
+  const carichi::RisultatoCarichi atteso = AnalisiDiretta(p, p.Stato[StatoOpera::Post].BaseTravSec, 50);
   EXPECT_FLOAT_EQ(p.G1Sec, static_cast<float>(atteso.G1));
   EXPECT_NE(p.G1Sec, p.G1);  // closer joists weigh more
 }
 
 TEST(CalcolaCarichi, ParametriDelSitoInviatiAOgniCalcolo) {
   // A project read after start-up brings its own plaster weight: the loads must follow it.
-  Progetto p = Avviato(0);
+  Progetto p = Avviato(UsoSolaio::Solaio);
   ASSERT_TRUE(CalcolaCarichi(p));
   const float g2 = p.G2;
   p.CarD1 = 2 * p.CarD1;
@@ -151,7 +151,7 @@ TEST(CalcolaCarichi, ParametriDelSitoInviatiAOgniCalcolo) {
 }
 
 TEST(CalcolaCarichi, DatiRifiutatiLascianoICarichi) {
-  Progetto p = Avviato(0);
+  Progetto p = Avviato(UsoSolaio::Solaio);
   ASSERT_TRUE(CalcolaCarichi(p));
   const float g1 = p.G1;
   p.AltezzaTravetti = -5;
@@ -164,11 +164,11 @@ TEST(CalcolaCarichi, DatiRifiutatiLascianoICarichi) {
 TEST(CalcolaCarichi, TravettiSecondariRifiutatiNonPrendonoICarichiPrincipali) {
   // Secondary joists wider than their spacing: the engine refuses them, and the secondary
   // slab must not silently take the main slab's loads the call computed first.
-  Progetto p = Avviato(0);
-  p.Stato[1].IntTravSec = 50;
+  Progetto p = Avviato(UsoSolaio::Solaio);
+  p.Stato[StatoOpera::Post].IntTravSec = 50;
   ASSERT_TRUE(CalcolaCarichi(p));
   const float g1Sec = p.G1Sec;
-  p.Stato[1].BaseTravSec = 60;
+  p.Stato[StatoOpera::Post].BaseTravSec = 60;
   std::string msg;
   EXPECT_FALSE(CalcolaCarichi(p, &msg));
   EXPECT_NE(msg.find("secondari"), std::string::npos) << msg;
@@ -178,7 +178,7 @@ TEST(CalcolaCarichi, TravettiSecondariRifiutatiNonPrendonoICarichiPrincipali) {
 
 TEST(AnalisiCarichiDialogo, ConfermaRileggeIDatiAnnullaNonCambiaNulla) {
   DialogoFinto dialogo;
-  Progetto p = Avviato(0);
+  Progetto p = Avviato(UsoSolaio::Solaio);
   ASSERT_TRUE(CalcolaCarichi(p));
   dialogo.conferma = false;
   const float cappa = p.SpessoreCappa, q = p.Q;
@@ -198,7 +198,7 @@ TEST(AnalisiCarichiDialogo, ConfermaRileggeIDatiAnnullaNonCambiaNulla) {
 TEST(RTFCarichi, DocumentoDalSoloProgetto) {
   // Two projects with the same data but different histories give the same text: one of them
   // has been through a refused computation of other data and the text of the secondary slab.
-  Progetto a = Avviato(1);
+  Progetto a = Avviato(UsoSolaio::CoperturaFalda);
   a.AngoloFalda = 25;
   ASSERT_TRUE(CalcolaCarichi(a));
   Progetto b = a;
@@ -207,8 +207,8 @@ TEST(RTFCarichi, DocumentoDalSoloProgetto) {
   b.AltezzaTravetti = a.AltezzaTravetti;
   b.CarichiRifiutati = false;
   b.MotivoCarichi.clear();
-  RTFCarichi(b, 1);
-  const std::string ta = RTFCarichi(a, 2), tb = RTFCarichi(b, 2);
+  RTFCarichi(b, Famiglia::Post);
+  const std::string ta = RTFCarichi(a, Famiglia::Solaio), tb = RTFCarichi(b, Famiglia::Solaio);
   EXPECT_EQ(ta, tb);
   EXPECT_EQ(ta.rfind("{\\rtf1", 0), 0u);
   EXPECT_NE(ta.find("neve"), std::string::npos);

@@ -9,8 +9,8 @@ inline Progetto ProgettoProva() {
   Progetto p;
   NuovoProgetto(p);
   p.LivConoscenza = 0;
-  p.Stato[0].LivConoscenzaCordoli = 0;
-  p.Stato[1].LivConoscenzaCordoli = 0;
+  p.Stato[StatoOpera::Ante].LivConoscenzaCordoli = 0;
+  p.Stato[StatoOpera::Post].LivConoscenzaCordoli = 0;
   return p;
 }
 
@@ -31,7 +31,7 @@ inline DatiCordolo Cordolo30x40() {
 // Post-operam trimmer along X, 35 x 24 (B x H), cover 2.5, stirrups 8 mm at 15, bars 14 mm.
 inline Progetto ProgettoTorsione() {
   Progetto p = ProgettoProva();
-  DatiCordolo& c = p.Stato[1].CordX;
+  DatiCordolo& c = p.Stato[StatoOpera::Post].CordX;
   c.Base = 35;
   c.Altezza = 24;
   c.Copriferro = 2.5;

@@ -67,7 +67,7 @@ TEST(Flessione, SforzoNormaleFuoriDominio) {
   EXPECT_TRUE(VerifNM(m, s.sezione, static_cast<float>(0.99 * NMax), 0, 1000).verificato);
 
   // On a pitched slab the member's check is the N-M one, its row with Mu 0 and not verified.
-  p.Tipologia = 1;
+  p.Tipologia = UsoSolaio::CoperturaFalda;
   p.AngoloFalda = 20;
   const VerificaFlessione v =
       Flessione(p, Famiglia::Ante, &s.sezione, 100000, static_cast<float>(1.01 * NMax), 0, 0, 200, 0);
@@ -138,7 +138,7 @@ TEST(Flessione, OrdineDelleRigheEFalda) {
     }
   }
   // Slope 0.01 degrees is still flat; 0.02 and -5 make it the N-M check.
-  p.Tipologia = 1;
+  p.Tipologia = UsoSolaio::CoperturaFalda;
   for (float falda : {0.01f, 0.02f, -5.0f}) {
     SCOPED_TRACE(falda);
     p.AngoloFalda = falda;

@@ -42,7 +42,7 @@ TEST(MaterialiVerifica, FamigliaOLivelloFuoriTabellaAzzeraLeResistenze) {
   MaterialiVerif m = MaterialiVerifica(p, static_cast<Famiglia>(7));
   EXPECT_FALSE(m.Valido);
   EXPECT_EQ(m.FckVerif, 0);
-  p.Stato[1].LivConoscenzaCordoli = 5;
+  p.Stato[StatoOpera::Post].LivConoscenzaCordoli = 5;
   m = MaterialiVerifica(p, Famiglia::Post);
   EXPECT_FALSE(m.Valido);
   EXPECT_EQ(m.FykVerif, 0);
@@ -126,7 +126,7 @@ TEST(SezioneTravetto, SecondariSullaLuceTraLeTravi) {
   Progetto p = ProgettoProva();
   p.ClasseForo = Metodo::C;
   DefaultPostOperam(p);
-  ArmaturaTravetti& a = p.Stato[1].ArmTravSec;
+  ArmaturaTravetti& a = p.Stato[StatoOpera::Post].ArmTravSec;
   a.NSup = {0, 0, 0};
   a.NInf = {0, 0, 1};
   a.DiamInf = {2, 2, 2};
@@ -143,7 +143,7 @@ TEST(SezioneTravetto, SecondariSullaLuceTraLeTravi) {
 
   p.ClasseForo = Metodo::B;
   ASSERT_TRUE(DatiFamiglia(p, Famiglia::Post, f));
-  EXPECT_FLOAT_EQ(f.L, p.Stato[1].DimXForo);
+  EXPECT_FLOAT_EQ(f.L, p.Stato[StatoOpera::Post].DimXForo);
 }
 
 TEST(SezioneTravetto, CappaReteETralicci) {
@@ -162,7 +162,7 @@ TEST(SezioneTravetto, CappaReteETralicci) {
   EXPECT_NEAR(s.barre[0].y, 12 - 2, 1e-6);
   EXPECT_NEAR(s.barre[0].area, AreaRete(2) * 62 / 100, 1e-6);  // 0.81158
   // The secondary joists carry the mesh of their own spacing.
-  p.Stato[1].IntTravSec = 50;
+  p.Stato[StatoOpera::Post].IntTravSec = 50;
   s = SezioneTravettoIn(p, Famiglia::Post, 10);
   EXPECT_NEAR(s.barre[0].area, AreaRete(2) * 50 / 100, 1e-6);
   EXPECT_NEAR(s.vertici[1].x - s.vertici[0].x, 50, 1e-6);

@@ -48,10 +48,10 @@ TEST(TaglioSenzaStaffe, AcciaioTesoELarghezzaDellaFamiglia) {
   EXPECT_NEAR(VRdTravetto(p, Famiglia::Solaio, 0, 50000.0f), vInf, 0.05);
   EXPECT_NEAR(VRdTravetto(p, Famiglia::Solaio, 0, -50000.0f), vSup, 0.05);
   EXPECT_NEAR(VRdTravetto(p, Famiglia::Solaio, 0), std::min(vInf, vSup), 0.05);
-  p.Stato[1].BaseTravSec = 10;
-  p.Stato[1].ArmTravSec.NInf = {2, 0, 0};
-  p.Stato[1].ArmTravSec.DiamInf = {2, 2, 2};
-  p.Stato[1].ArmTravSec.CoprInf = 2.5;
+  p.Stato[StatoOpera::Post].BaseTravSec = 10;
+  p.Stato[StatoOpera::Post].ArmTravSec.NInf = {2, 0, 0};
+  p.Stato[StatoOpera::Post].ArmTravSec.DiamInf = {2, 2, 2};
+  p.Stato[StatoOpera::Post].ArmTravSec.CoprInf = 2.5;
   EXPECT_NEAR(VRdTravetto(p, Famiglia::Post, 10, 1.0f), VRdNTC(100, 209, 2 * A * 100, 24.9) / 10, 0.05);
 }
 
@@ -167,7 +167,7 @@ TEST(TaglioConStaffe, CotThetaDalBilancio) {
     DatiCordolo k = Cordolo30x40();
     k.DiamStaffe = c.Ds;
     k.PassoStaffe = c.s;
-    p.Stato[0].CordX = k;
+    p.Stato[StatoOpera::Ante].CordX = k;
     const double Asw = AreaFerro(c.Ds);
     const double VRsd = 0.9 * c.d * 2 * Asw / c.s * fyd * c.cot;
     const double VRcd = 0.9 * c.d * B * 0.5 * fcd * c.cot / (1 + c.cot * c.cot);
@@ -187,14 +187,14 @@ TEST(TaglioConStaffe, CotThetaDalBilancio) {
     EXPECT_NEAR(r.rapporto, 20000 / std::min(VRsd, VRcd), 1e-5);
   }
   // At 15 cm the stirrups govern at cot 2.5: 0.9 35.4 (2 0.5027 / 15) 3913.04 2.5 = 20888.6 daN.
-  p.Stato[0].CordX = Cordolo30x40();
+  p.Stato[StatoOpera::Ante].CordX = Cordolo30x40();
   EXPECT_NEAR(ResTaglioStaffe(p, StatoOpera::Ante, Direzione::X, 0, 0).VRsd, 20888.59, 0.1);
 }
 
 TEST(TaglioConStaffe, SezioneEPassoNonValido) {
   Progetto p = ProgettoProva();
-  p.Stato[0].CordY = Cordolo30x40();
-  p.Stato[0].CordY.PassoStaffe = 5;
+  p.Stato[StatoOpera::Ante].CordY = Cordolo30x40();
+  p.Stato[StatoOpera::Ante].CordY.PassoStaffe = 5;
   RisultatoTaglio r = TaglioConStaffe(p, StatoOpera::Ante, Direzione::Y, 10000, 120);
   ASSERT_TRUE(r.esito.ok);
   EXPECT_FLOAT_EQ(r.x, 120);
@@ -205,7 +205,7 @@ TEST(TaglioConStaffe, SezioneEPassoNonValido) {
   EXPECT_GT(r.VRcd, 0);
   EXPECT_GT(r.VRsd, 0);
 
-  p.Stato[0].CordY.PassoStaffe = 0;
+  p.Stato[StatoOpera::Ante].CordY.PassoStaffe = 0;
   r = TaglioConStaffe(p, StatoOpera::Ante, Direzione::Y, 10000, 120);
   EXPECT_FALSE(r.esito.ok);
   EXPECT_EQ(r.esito.messaggio, "Passo delle staffe non valido!");
@@ -232,13 +232,13 @@ TEST(Verdetti, UnaRegolaPerOgniRapporto) {
   // The records carry it: a trimmer whose stirrups have no section resists nothing in shear, and
   // a zero shear over that zero resistance is not a satisfied check.
   Progetto p = ProgettoProva();
-  p.Stato[0].CordY = Cordolo30x40();
+  p.Stato[StatoOpera::Ante].CordY = Cordolo30x40();
   RisultatoTaglio r = TaglioConStaffe(p, StatoOpera::Ante, Direzione::Y, 10000, 120);
   EXPECT_EQ(r.verificato, RapportoVerificato(r.rapporto));
-  p.Stato[0].CordY.DiamStaffe = 0;
+  p.Stato[StatoOpera::Ante].CordY.DiamStaffe = 0;
   r = TaglioConStaffe(p, StatoOpera::Ante, Direzione::Y, 0, 120);
   EXPECT_FALSE(r.verificato);
-  p.Stato[0].CordY.PassoStaffe = 0;
+  p.Stato[StatoOpera::Ante].CordY.PassoStaffe = 0;
   EXPECT_FALSE(TaglioConStaffe(p, StatoOpera::Ante, Direzione::Y, 0, 120).verificato);
   // A joist without a web has no resistance: the ratio of a check that cannot be made.
   p.BaseTravetti = 0;

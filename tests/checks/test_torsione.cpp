@@ -17,8 +17,8 @@ TEST(Torsione, GeometriaDellaSezioneCava) {
   // The check carries the geometry it used.
   EXPECT_DOUBLE_EQ(VerifTaglioTorsione(p, StatoOpera::Post, 1000, 1000).geo.Ak, 432);
   // 50 x 60: A/u = 3000 / 220 = 13.64 governs.
-  p.Stato[1].CordX.Base = 50;
-  p.Stato[1].CordX.Altezza = 60;
+  p.Stato[StatoOpera::Post].CordX.Base = 50;
+  p.Stato[StatoOpera::Post].CordX.Altezza = 60;
   g = GeoTorsione(p, StatoOpera::Post);
   EXPECT_NEAR(g.T, 13.64, 1e-12);
   EXPECT_NEAR(SpessoreTorsione(p, 840, 118, StatoOpera::Post), 8, 1e-12);
@@ -94,7 +94,7 @@ TEST(Torsione, ArmaturaLongitudinale) {
     // 0.6) = 7.8 = t; Ak = (24 - 7.8) (35 - 7.8) = 440.64 cm2, uk = 2 (16.2 + 27.2) = 86.8 cm,
     // sum Al = 6 1.1310 = 6.7858 cm2: TRld = 2 440.64 (6.7858 / 86.8) 3913.04 = 269595 daN cm.
     Progetto p = ProgettoProva();
-    const DatiCordolo& c = p.Stato[1].CordX;
+    const DatiCordolo& c = p.Stato[StatoOpera::Post].CordX;
     ASSERT_EQ(c.Base, 35);
     ASSERT_EQ(c.Altezza, 24);
     ASSERT_EQ(c.DiamFerri, 12);
@@ -120,7 +120,7 @@ TEST(Torsione, ArmaturaLongitudinale) {
     // 458.16 cm2, uk = 88.4 cm, sum Al = 4 0.5027 = 2.0106 cm2: TRld = 81553 daN cm. Under Ted 85000
     // daN cm and Ved 500 daN the stirrups (0.812) and the concrete (0.378) pass; the bars do not.
     Progetto p = ProgettoTorsione();
-    DatiCordolo& c = p.Stato[1].CordX;
+    DatiCordolo& c = p.Stato[StatoOpera::Post].CordX;
     c.DiamFerri = 8;
     c.NFerriSup = c.NFerriInf = 2;
     const double sp = 2 * (0.8 + 2.5 + 0.8 / 2);  // t from stirrup, cover and half bar: 7.4 cm
@@ -138,13 +138,13 @@ TEST(Torsione, ArmaturaLongitudinale) {
 
 TEST(Torsione, MembraturaNonVerificabile) {
   Progetto p = ProgettoTorsione();
-  p.Stato[1].CordX.PassoStaffe = 0;
+  p.Stato[StatoOpera::Post].CordX.PassoStaffe = 0;
   RisultatoTorsione r = VerifTaglioTorsione(p, StatoOpera::Post, 1000, 1000);
   EXPECT_FALSE(r.esito.ok);
   EXPECT_GT(r.sommaMax, 1);
   // A section thinner than twice the bar distance leaves no hollow core.
   p = ProgettoTorsione();
-  p.Stato[1].CordX.Altezza = 7;
+  p.Stato[StatoOpera::Post].CordX.Altezza = 7;
   r = VerifTaglioTorsione(p, StatoOpera::Post, 1000, 1000);
   EXPECT_FALSE(r.esito.ok);
   EXPECT_FALSE(r.esito.messaggio.empty());

@@ -7,7 +7,7 @@
 
 // The post-operam opening of size dimX x dimY, its corner at (distX, distY) from the slab's.
 inline void PosizionaForo(Progetto& p, float distX, float distY, float dimX, float dimY) {
-  StatoSolaio& s = p.Stato[1];
+  StatoSolaio& s = p.Stato[StatoOpera::Post];
   s.DistXForo = distX;
   s.DistYForo = distY;
   s.DimXForo = dimX;
@@ -52,16 +52,16 @@ inline std::vector<PosizioneForo> PosizioniDiProva() {
 // Places the post-operam opening of a project of design method p.ClasseForo at position k.
 inline void PosizionaForo(Progetto& p, const PosizioneForo& k) {
   // The last joist of the default slab spans 497..509: a zone ending at 503.
-  const float finoAlTravetto = 503 - k.dimX - (p.ClasseForo == Metodo::A ? 0 : p.Stato[1].CordY.Base);
+  const float finoAlTravetto = 503 - k.dimX - (p.ClasseForo == Metodo::A ? 0 : p.Stato[StatoOpera::Post].CordY.Base);
   PosizionaForo(p, k.distX == -2 ? finoAlTravetto : k.distX >= 0 ? k.distX : p.LatoX - k.dimX,
                 k.distY >= 0 ? k.distY : p.LatoY - k.dimY, k.dimX, k.dimY);
 }
 
 // A slab 300 cm long in Y whose opening in state s leaves slab before it along Y (prima) and
 // after it (dopo) as asked; no member widens the zone.
-inline void SolaioLungoY(Progetto& p, int s, bool prima, bool dopo) {
+inline void SolaioLungoY(Progetto& p, StatoOpera s, bool prima, bool dopo) {
   p.LatoY = 300;
-  StatoSolaio& d = p.Stato[static_cast<size_t>(s)];
+  StatoSolaio& d = p.Stato[s];
   d.CordX.Base = 0;
   d.DistYForo = prima ? 100 : 0;
   d.DimYForo = dopo ? 100 : 300 - d.DistYForo;

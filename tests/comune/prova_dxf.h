@@ -55,7 +55,7 @@ inline void ScriviMetodo(const std::filesystem::path& f, Metodo metodo, float fa
   p.ClasseForo = metodo;
   DefaultPostOperam(p);
   if (falda > 0) {
-    p.Tipologia = 1;
+    p.Tipologia = UsoSolaio::CoperturaFalda;
     p.AngoloFalda = falda;
   }
   ASSERT_TRUE(SalvaFile(p, f.string()).Ok);

@@ -256,16 +256,16 @@ struct Variante {
 const Variante kVarianti[] = {
     {"predefinito", [](Progetto&) {}},
     {"angolo", [](Progetto& p) { PosizionaForo(p, 0, 0, 100, 120); }},
-    {"foro40", [](Progetto& p) { PosizionaForo(p, p.Stato[1].DistXForo, p.Stato[1].DistYForo, 40, 40); }},
+    {"foro40", [](Progetto& p) { PosizionaForo(p, p.Stato[StatoOpera::Post].DistXForo, p.Stato[StatoOpera::Post].DistYForo, 40, 40); }},
     {"falda30",
      [](Progetto& p) {
-       p.Tipologia = 1;
+       p.Tipologia = UsoSolaio::CoperturaFalda;
        p.AngoloFalda = 30;
      }},
     {"profondo",
      [](Progetto& p) {
-       p.Stato[1].CordX.Altezza = 30;
-       p.Stato[1].CordY.Altezza = 30;
+       p.Stato[StatoOpera::Post].CordX.Altezza = 30;
+       p.Stato[StatoOpera::Post].CordY.Altezza = 30;
      }},
 };
 
@@ -408,7 +408,7 @@ TEST(CifreQuote, MethodCSecondSectionDepthAtItsOwnEnd) {
     SCOPED_TRACE(k.cosa);
     Progetto p = Predefinito(Metodo::C);
     p.LatoY = k.latoY;
-    p.Stato[1].CordY.Altezza = k.altezzaY;
+    p.Stato[StatoOpera::Post].CordY.Altezza = k.altezzaY;
     RegistroDisegno r;
     UscitaDxfRegistra uscita;
     Destinazione d = DestinazioneDxf(p, uscita, ParametriDxf{});
@@ -460,9 +460,9 @@ TEST(CifreQuote, DepthsWhereTheSectionsHaveThem) {
   for (const Caso& k : casi) {
     SCOPED_TRACE(k.cosa);
     Progetto p = Predefinito(Metodo::A);
-    p.Stato[1].CordX.Altezza = k.altezzaX;
-    p.Stato[1].CordY.Altezza = k.altezzaY;
-    p.Stato[1].DistXForo = k.distX;
+    p.Stato[StatoOpera::Post].CordX.Altezza = k.altezzaX;
+    p.Stato[StatoOpera::Post].CordY.Altezza = k.altezzaY;
+    p.Stato[StatoOpera::Post].DistXForo = k.distX;
     RegistroDisegno r;
     DisegnaSolaio(p, DestinazioneRegistro(p, r));
     const float altezza = k.altezzaY == 30 ? 24 : k.altezzaX;
@@ -498,7 +498,7 @@ TEST(CifreQuote, DepthsWhereTheSectionsHaveThem) {
 // written once in R12, their ends equal to the last bit.
 TEST(CifreQuote, TiltedViewsReadUprightAndShareTheirTicks) {
   Progetto p = Predefinito(Metodo::A);
-  p.Tipologia = 1;
+  p.Tipologia = UsoSolaio::CoperturaFalda;
   p.AngoloFalda = 30;
   RegistroDisegno r;
   DisegnaSolaio(p, DestinazioneRegistro(p, r));

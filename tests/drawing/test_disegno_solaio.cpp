@@ -85,7 +85,7 @@ TEST(DisegnaSolaio, DataLinesDropTheToppingAndMeshWhenAbsent) {
 
 TEST(DisegnaSolaio, AnteOperamPlanJoistsAndDimensions) {
   Progetto p = Predefinito();
-  ASSERT_EQ(p.Stato[0].Foro, 0);
+  ASSERT_EQ(p.Stato[StatoOpera::Ante].Foro, 0);
   const RegistroDisegno r = Foglio(p);
   const float x0 = 30, y0 = 180, Lx = 510, Ly = 430, h = 24, s = 4;
 
@@ -150,7 +150,7 @@ TEST(DisegnaSolaio, AnteOperamPlanJoistsAndDimensions) {
 
 TEST(DisegnaSolaio, OpeningZoneOfMethodB) {
   Progetto p = Predefinito(Metodo::B);
-  const StatoSolaio& d = p.Stato[1];
+  const StatoSolaio& d = p.Stato[StatoOpera::Post];
   ASSERT_NE(d.Foro, 0);
   const float x0 = p.LatoX + 160, y0 = 180;
   const RettangoliForo g = GeometriaForo(p, StatoOpera::Post, x0, y0);
@@ -235,7 +235,7 @@ TEST(DisegnaSolaio, SecondCutOfMethodsAAndC) {
 // last whole one on the left is a cut one, as the joist count of the checks says.
 TEST(DisegnaSolaio, CutJoistsReachTheSlabSideWhenNoWholeJoistStandsRight) {
   Progetto p = Predefinito(Metodo::A);
-  StatoSolaio& d = p.Stato[1];
+  StatoSolaio& d = p.Stato[StatoOpera::Post];
   d.DistXForo = 300;
   d.DimXForo = p.LatoX - 300;  // the opening reaches the right side
   const PiantaStato ps = PreparaPiantaStato(p, StatoOpera::Post, 0, 0);
@@ -287,7 +287,7 @@ TEST(DisegnaSolaio, JoistCountBeyondSixteenBits) {
 TEST(PendenzaSezioni, OnlyAPitchedRoofTiltsTheSections) {
   Progetto p = Predefinito();
   p.AngoloFalda = 30;
-  for (int tipologia : {0, 2}) {
+  for (const UsoSolaio tipologia : {UsoSolaio::Solaio, UsoSolaio::CoperturaPiana}) {
     p.Tipologia = tipologia;
     float c = 0, s = 0;
     PendenzaSezioni(p, c, s);
@@ -295,7 +295,7 @@ TEST(PendenzaSezioni, OnlyAPitchedRoofTiltsTheSections) {
     EXPECT_FLOAT_EQ(s, 0);
   }
   EXPECT_FLOAT_EQ(p.AngoloFalda, 30);
-  p.Tipologia = 1;
+  p.Tipologia = UsoSolaio::CoperturaFalda;
   float c = 0, s = 0;
   PendenzaSezioni(p, c, s);
   EXPECT_NEAR(c, std::cos(30 * 3.14159265358979 / 180), 1e-6);

@@ -112,7 +112,7 @@ TEST(MembratureMetodoA, BeamBarsAndStirrupsWorkedByHand) {
 // legs of 15 and the top pieces of 10 the bar is 15 + 10 + 47 + 56 + 47 + 10 + 15 = 200 long.
 TEST(MembratureMetodoA, DeepBeamBentBarFollowsItsOwnDepth) {
   Progetto p = Predefinito(Metodo::A);
-  p.Stato[1].CordX.Altezza = 40;
+  p.Stato[StatoOpera::Post].CordX.Altezza = 40;
   const RegistroDisegno r = Foglio(p);
   const float ys2 = -16;
   EXPECT_EQ(ContaTesti(r, "3 " + kD + "12  L=200"), 1);
@@ -132,7 +132,7 @@ TEST(MembratureMetodoA, DeepBeamBentBarFollowsItsOwnDepth) {
 // (left edges 435 and 497): joist 8 is drawn, where it was left out before.
 TEST(MembratureMetodoA, OuterJoistDrawnWhenTwoStandBesideTheOpening) {
   Progetto p = Predefinito(Metodo::A);
-  p.Stato[1].DistXForo = 310;
+  p.Stato[StatoOpera::Post].DistXForo = 310;
   const RegistroDisegno r = Foglio(p);
   for (float x : {497.0f, 509.0f})
     EXPECT_EQ(ContaLinee(r, LayerBordo, X0 + x, YS2 - 4, X0 + x, YS2 - 24), 1) << x;
@@ -169,14 +169,14 @@ TEST(MembratureMetodoB, RingBarsAndStirrupsWorkedByHand) {
 // On a pitched roof the third view turns by the pitch about its origin, (LatoY - 30) sin below
 // the view row; on a floor the same stored pitch leaves it level.
 TEST(MembratureMetodoB, ThirdViewTiltedByTheRoofPitchOnly) {
-  for (int tipologia : {0, 1}) {
-    SCOPED_TRACE(tipologia);
+  for (const UsoSolaio tipologia : {UsoSolaio::Solaio, UsoSolaio::CoperturaFalda}) {
+    SCOPED_TRACE(NomeUso(tipologia));
     Progetto p = Predefinito(Metodo::B);
     p.Tipologia = tipologia;
     p.AngoloFalda = 30;
     const RegistroDisegno r = Foglio(p);
     float c = 1, s = 0;
-    if (tipologia == 1) SenCosFalda(p, c, s);
+    if (CoperturaAFalda(tipologia)) SenCosFalda(p, c, s);
     const float ox = X0, oy = YS3 - (430 - 30) * s;
     // The first stirrup along Y at u = 130, from v = 2.5 to v = 21.5.
     auto X = [&](float u, float v) { return ox + c * u - s * v; };
@@ -187,7 +187,7 @@ TEST(MembratureMetodoB, ThirdViewTiltedByTheRoofPitchOnly) {
     // The Y bar label reads along the member.
     bool lungo = false;
     for (const Elemento& e : r.DiTipo(TipoElemento::Testo))
-      lungo |= e.Testo == "3 " + kD + "12  L=245" && e.X1 > X0 && std::fabs(e.Angolo - (tipologia ? 30 : 0)) < 0.01f;
+      lungo |= e.Testo == "3 " + kD + "12  L=245" && e.X1 > X0 && std::fabs(e.Angolo - (CoperturaAFalda(tipologia) ? 30 : 0)) < 0.01f;
     EXPECT_TRUE(lungo);
   }
 }
@@ -221,7 +221,7 @@ TEST(MembratureMetodoC, SectionJoistsAndLabelsWorkedByHand) {
 // xo + 4, 15 and 26; one bar stands in the middle; none draws no symbol and no label.
 TEST(DettaglioSezione, BarsSpreadBetweenTheStirrupCorners) {
   Progetto p = Predefinito(Metodo::B);
-  DatiCordolo& y = p.Stato[1].CordY;
+  DatiCordolo& y = p.Stato[StatoOpera::Post].CordY;
   y.Base = 30;
   y.Altezza = 40;
   y.Copriferro = 3;
@@ -274,7 +274,7 @@ TEST(Membrature, PicturesOnlyWrittenForPeopleToLookAt) {
   std::filesystem::create_directories(CALBRIX_ARTIFACTS);
   struct Caso {
     int metodo;
-    int tipologia;
+    UsoSolaio tipologia;
     const char* nome;
     float falda;                   // degrees
     float xmin, ymin, xmax, ymax;  // the window shown, drawing units; none: the whole sheet
@@ -284,22 +284,22 @@ TEST(Membrature, PicturesOnlyWrittenForPeopleToLookAt) {
   const Caso casi[] = {
       // The tilted view reaches (LatoY - 30) sin 30 = 200 below its row, and its bar shapes
       // lower: the whole view takes it in.
-      {1, 1, "pianta-B-falda30", 30, 0, 0, 0, 0},
-      {2, 1, "pianta-C-falda60", 60, 0, 0, 0, 0},
-      {0, 0, "pianta-A-sezione", 30, X0 - 40, YS2 - 130, X0 + 560, YS2 + 30},
-      {1, 0, "pianta-B-sezione", 30, X0 - 40, YS3 - 130, X0 + 560, YS3 + 50},
-      {2, 0, "pianta-C-sezione", 30, X0 - 40, YS3 - 130, X0 + 660, YS2 + 40},
+      {1, UsoSolaio::CoperturaFalda, "pianta-B-falda30", 30, 0, 0, 0, 0},
+      {2, UsoSolaio::CoperturaFalda, "pianta-C-falda60", 60, 0, 0, 0, 0},
+      {0, UsoSolaio::Solaio, "pianta-A-sezione", 30, X0 - 40, YS2 - 130, X0 + 560, YS2 + 30},
+      {1, UsoSolaio::Solaio, "pianta-B-sezione", 30, X0 - 40, YS3 - 130, X0 + 560, YS3 + 50},
+      {2, UsoSolaio::Solaio, "pianta-C-sezione", 30, X0 - 40, YS3 - 130, X0 + 660, YS2 + 40},
       // Sections lowered by the excess depth 16: the second at -16, the third view at -236.
-      {0, 0, "pianta-A-trave-40", 0, X0 - 40, -16 - 150, X0 + 560, -16 + 40, 40},
-      {1, 0, "pianta-B-intera-luce-X", 0, 0, 0, 0, 0, 24, true},
-      {2, 0, "pianta-C-intera-luce-X", 0, 0, 0, 0, 0, 24, true},
+      {0, UsoSolaio::Solaio, "pianta-A-trave-40", 0, X0 - 40, -16 - 150, X0 + 560, -16 + 40, 40},
+      {1, UsoSolaio::Solaio, "pianta-B-intera-luce-X", 0, 0, 0, 0, 0, 24, true},
+      {2, UsoSolaio::Solaio, "pianta-C-intera-luce-X", 0, 0, 0, 0, 0, 24, true},
   };
   for (const Caso& k : casi) {
     Progetto p = Predefinito(static_cast<Metodo>(k.metodo));
-    for (DatiCordolo* t : {&p.Stato[1].CordX, &p.Stato[1].CordY}) t->Altezza = k.altezza;
+    for (DatiCordolo* t : {&p.Stato[StatoOpera::Post].CordX, &p.Stato[StatoOpera::Post].CordY}) t->Altezza = k.altezza;
     if (k.interaLuceX) {
-      p.Stato[1].DistXForo = 0;
-      p.Stato[1].DimXForo = p.LatoX;
+      p.Stato[StatoOpera::Post].DistXForo = 0;
+      p.Stato[StatoOpera::Post].DimXForo = p.LatoX;
     }
     p.Tipologia = k.tipologia;
     p.AngoloFalda = k.falda;
@@ -336,7 +336,7 @@ TEST(Membrature, OpeningsAtTheSlabSidesDrawWhatTheBillCounts) {
     SCOPED_TRACE(testing::Message() << "metodo " << k.metodo << " " << k.distX << " " << k.distY
                                     << (k.finoAlBordo ? " fino al bordo" : ""));
     Progetto p = Predefinito(static_cast<Metodo>(k.metodo));
-    StatoSolaio& s = p.Stato[1];
+    StatoSolaio& s = p.Stato[StatoOpera::Post];
     if (k.distX >= 0) s.DistXForo = k.distX;
     if (k.distY >= 0) s.DistYForo = k.distY;
     if (k.finoAlBordo) {
@@ -350,7 +350,7 @@ TEST(Membrature, OpeningsAtTheSlabSidesDrawWhatTheBillCounts) {
   // support, so its bars run from -20 to 175, 195 - 5 + 2 x 15 long, and its stirrups start at
   // the slab side.
   Progetto p = Predefinito(Metodo::B);
-  p.Stato[1].DistXForo = 0;
+  p.Stato[StatoOpera::Post].DistXForo = 0;
   const RegistroDisegno r = Foglio(p);
   EXPECT_EQ(ContaTesti(r, "3 " + kD + "12  L=" + std::to_string(20 + 150 + 25 - 5 + 30)), 2);
   const std::vector<float> st = Staffe(r, X0, X0 + 150, YS2 - 21.5f, YS2 - 2.5f);
@@ -373,12 +373,12 @@ TEST(Membrature, MethodABeamsAtTheSlabSidesAreDimensionedAsBuilt) {
   // 125, so the beam runs from -20 in the support to 125 + 12 + 5 = 142, 162 long; the slab
   // beyond it to 510.
   Progetto p = Predefinito(Metodo::A);
-  p.Stato[1].DistXForo = 0;
+  p.Stato[StatoOpera::Post].DistXForo = 0;
   EXPECT_EQ(quote(Foglio(p), YS2 - 24 - 20), (Q{{-20, 142}, {142, 510}}));
 
   // Against the lower side (opening 0..150, the upper beam 150..170): one beam in the section
   // and a chain 150 + 20 + 260 = 430 with no zero-length piece.
   p = Predefinito(Metodo::A);
-  p.Stato[1].DistYForo = 0;
+  p.Stato[StatoOpera::Post].DistYForo = 0;
   EXPECT_EQ(quote(Foglio(p), YS3 - 20), (Q{{0, 150}, {150, 170}, {170, 430}}));
 }

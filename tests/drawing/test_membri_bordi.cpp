@@ -243,7 +243,7 @@ Pianta LeggiPianta(Progetto& p, float altezza) {
   // The stirrups: in the second section (along X) the member stands on the joists' soffit
   // yS2 - H; in the third view (along Y) on its soffit yS3.
   for (char d : {'X', 'Y'}) {
-    const DatiCordolo& t = d == 'X' ? p.Stato[1].CordX : p.Stato[1].CordY;
+    const DatiCordolo& t = d == 'X' ? p.Stato[StatoOpera::Post].CordX : p.Stato[StatoOpera::Post].CordY;
     const float base = d == 'X' ? rg.YS2 - kH : rg.YS3;
     const float y1 = base + t.Copriferro, y2 = base + t.Altezza - t.Copriferro;
     for (const Elemento& e : r.DiTipo(TipoElemento::Linea, LayerFerri))
@@ -408,7 +408,7 @@ std::multiset<float> FerriAttesi(int metodo, char dir, const Lato& l, float h) {
 // The members of state 1 of p, with trimmers h deep, against what was worked by hand: bill, 3D
 // view, plan and report picture alike.
 void ControllaMembri(Progetto& p, int metodo, const Atteso& a, float h) {
-  StatoSolaio& s = p.Stato[1];
+  StatoSolaio& s = p.Stato[StatoOpera::Post];
   for (DatiCordolo* t : {&s.CordX, &s.CordY}) t->Altezza = h;
 
   const Bill bill = LeggiComputo(p);
@@ -468,8 +468,8 @@ void ControllaMembri(Progetto& p, int metodo, const Atteso& a, float h) {
   if (metodo == 2) {
     const std::string doc = Computo(p);
     const GeometriaStato g = GeometriaDelloStato(p, StatoOpera::Post);
-    const float x1 = g.SolaioPrimaX ? g.ZonaForoXIni + p.Stato[1].CordY.Base : 0;
-    const float x2 = g.SolaioDopoX ? g.ZonaForoXFin - p.Stato[1].CordY.Base : p.LatoX;
+    const float x1 = g.SolaioPrimaX ? g.ZonaForoXIni + p.Stato[StatoOpera::Post].CordY.Base : 0;
+    const float x2 = g.SolaioDopoX ? g.ZonaForoXFin - p.Stato[StatoOpera::Post].CordY.Base : p.LatoX;
     const Secondari sb = SecondariNelComputo(doc);
     const Secondari sg = SecondariIn3D(v.Solaio, x1, x2, p.AltezzaTravetti, p.SpessoreCappa);
     const Secondari sp = SecondariInPianta(Foglio(p), p);

@@ -297,7 +297,7 @@ TEST(VistaPiano, WholeViewHoldsEveryElementOfTheSheet) {
     for (const float falda : {0.0f, 30.0f, 60.0f}) {
       SCOPED_TRACE(testing::Message() << "metodo " << metodo << ", falda " << falda);
       Progetto p = Predefinito(static_cast<Metodo>(metodo));
-      p.Tipologia = falda > 0 ? 1 : 0;
+      p.Tipologia = falda > 0 ? UsoSolaio::CoperturaFalda : UsoSolaio::Solaio;
       p.AngoloFalda = falda;
       VistaPiano v = VistaFoglio(p);
       ZoomTutto(v);

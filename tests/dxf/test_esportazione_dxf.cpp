@@ -217,15 +217,15 @@ TEST(EsportazioneDxf, ForoAdattatoDisegnatoEDetto) {
   NuovoProgetto(scritto);
   scritto.ClasseForo = Metodo::C;
   DefaultPostOperam(scritto);
-  scritto.Stato[1].DistXForo = 10;
-  scritto.Stato[1].DimXForo = 400;
+  scritto.Stato[StatoOpera::Post].DistXForo = 10;
+  scritto.Stato[StatoOpera::Post].DimXForo = 400;
   ASSERT_TRUE(SalvaFile(scritto, (d / "C.QFS").string()).Ok);
   Progetto p = Aperto();
   InterfacciaEsportazione ui;
   float distX = -1, dimX = -1;
   const DisegnoDxf disegna = [&](const Progetto& q, UscitaDxf&, const ParametriDxf&) {
-    distX = q.Stato[1].DistXForo;
-    dimX = q.Stato[1].DimXForo;
+    distX = q.Stato[StatoOpera::Post].DistXForo;
+    dimX = q.Stato[StatoOpera::Post].DimXForo;
   };
   ASSERT_TRUE(DocumentoProgettiDxf(p, d.string(), {"C.QFS"}, ui, disegna));
   EXPECT_FLOAT_EQ(distX, 0);

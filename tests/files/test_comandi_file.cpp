@@ -111,7 +111,7 @@ TEST(ComandiFile, AnnullareORifiutareNonCambiaNulla) {
     SCOPED_TRACE(scelta ? "rifiutato" : "annullato");
     Progetto p = Nuovo();
     p.NomeFile = "/progetti/Mio.QFS";
-    p.Stato[1].DimXForo = 99;
+    p.Stato[StatoOpera::Post].DimXForo = 99;
     const std::string prima = TestoFileProgetto(p);
     InterfacciaFinta ui;
     ui.scelte.push_back(scelta);
@@ -224,7 +224,7 @@ TEST(ComandiFile, ModificatoSoloSeIlTestoDelFileCambia) {
   p.G1 += 100;
   p.CartellaUtente = "/altrove";
   EXPECT_FALSE(ProgettoModificato(p));
-  p.Stato[1].CordX.Copriferro += 0.5f;
+  p.Stato[StatoOpera::Post].CordX.Copriferro += 0.5f;
   EXPECT_TRUE(ProgettoModificato(p));
   ui.risposte.push_back(Risposta::Si);  // the typed G1 is named before the file is written
   ASSERT_TRUE(SalvaProgetto(p, ui));
@@ -239,16 +239,16 @@ TEST(ComandiFile, UnForoAdattatoInApertura) {
   Progetto scritto = Nuovo();
   scritto.ClasseForo = Metodo::C;
   DefaultPostOperam(scritto);
-  scritto.Stato[1].DistXForo = 10;  // under the 20 cm beam: the strip goes to the opening
-  scritto.Stato[1].DimXForo = 400;
+  scritto.Stato[StatoOpera::Post].DistXForo = 10;  // under the 20 cm beam: the strip goes to the opening
+  scritto.Stato[StatoOpera::Post].DimXForo = 400;
   const std::string f = (d / "Adattato.QFS").string();
   ASSERT_TRUE(SalvaFile(scritto, f).Ok);
   Progetto p = Nuovo();
   InterfacciaFinta ui;
   ui.scelte.push_back(f);
   ASSERT_TRUE(ApriFile(p, ui));
-  EXPECT_FLOAT_EQ(p.Stato[1].DistXForo, 0);
-  EXPECT_FLOAT_EQ(p.Stato[1].DimXForo, 410);
+  EXPECT_FLOAT_EQ(p.Stato[StatoOpera::Post].DistXForo, 0);
+  EXPECT_FLOAT_EQ(p.Stato[StatoOpera::Post].DimXForo, 410);
   ASSERT_EQ(ui.messaggi.size(), 1u);
   EXPECT_NE(ui.messaggi[0].testo.find("Distanza X del foro (post-operam): da 10 a 0 cm"), std::string::npos);
   EXPECT_TRUE(ProgettoModificato(p));
@@ -398,7 +398,7 @@ TEST(ComandiFile, UnProgettoNuovoHaSitoZonaNeveECarichi) {
   SelezionaLocalita(p);
   CalcolaZonaNeve(p);
   p.NomeFile = "/progetti/Tetto.QFS";
-  p.Tipologia = 2;  // "Copertura piana in c.a."
+  p.Tipologia = UsoSolaio::CoperturaPiana;  // "Copertura piana in c.a."
   p.CatQ = 18;      // roof accessible for maintenance only
   p.SpessoreCappa = 6;
   p.G1 = p.G2 = p.Q = p.QNeve = -1;
@@ -408,7 +408,7 @@ TEST(ComandiFile, UnProgettoNuovoHaSitoZonaNeveECarichi) {
   EXPECT_TRUE(p.NomeFile.empty());
   EXPECT_EQ(ui.titoli, std::vector<std::string>{kCaption + "Anonimo ]"});
   EXPECT_FALSE(ProgettoModificato(p));
-  EXPECT_EQ(p.Tipologia, 2);
+  EXPECT_EQ(p.Tipologia, UsoSolaio::CoperturaPiana);
   // Ferrara (province 38, snow zone II), 9 m above sea level.
   EXPECT_EQ(p.CodComune, 38008);
   ASSERT_TRUE(ComuneSelezionato(p));

@@ -96,7 +96,7 @@ Progetto Distinto() {
   p.LatoX = 600.5, p.LatoY = 450.5, p.BaseTravetti = 10.5, p.AltezzaTravetti = 26.5;
   p.InterasseTravetti = 55.5, p.SpessoreCappa = 5.5;
   p.IndCls = 7, p.IndAcciaio = 3, p.LivConoscenza = 1, p.ProfInnesto = 18.5;
-  p.ClasseForo = Metodo::C, p.Tipologia = 1;
+  p.ClasseForo = Metodo::C, p.Tipologia = UsoSolaio::CoperturaFalda;
   p.CodComune = 1272, p.TrNeve = 100, p.CarL1 = 1, p.CarL3 = 2, p.CarL2 = 3;
   p.Altitudine = 239;  // Torino's altitude in the table, so that reading keeps it
   p.CarF3 = 1.5, p.CarF4 = 6.5, p.CarF1 = 110.5, p.CarF6 = 14.5, p.CarF8 = 1800.5;
@@ -108,8 +108,8 @@ Progetto Distinto() {
   p.ArmTrav.NInf = {4, 0, 2}, p.ArmTrav.DiamInf = {3, 4, 0}, p.ArmTrav.LungInf = {440.5, 100.5, 105.5};
   p.ArmTrav.Traliccio = 2, p.ArmTrav.VincMaxIni = 4, p.ArmTrav.VincMaxFin = 3;
   p.ArmTrav.VincMinIni = 1, p.ArmTrav.VincMinFin = 0, p.ArmTrav.IndRete = 6;
-  RiempiStato(p.Stato[0], 0, 0);
-  RiempiStato(p.Stato[1], 1, 10);
+  RiempiStato(p.Stato[StatoOpera::Ante], 0, 0);
+  RiempiStato(p.Stato[StatoOpera::Post], 1, 10);
   p.VerifRigAssiale = 0, p.VerifRigTangenziale = 1;
   p.GammaG1 = 1.25, p.GammaG2 = 1.75, p.GammaQ = 1.5;
   p.AngoloFalda = 22.5;
@@ -129,7 +129,7 @@ std::vector<std::string> RigheAttese(const Progetto& p) {
     s1(x);                                                      // 3-8
   for (int n : {p.IndCls, p.IndAcciaio, p.LivConoscenza}) i(n);  // 9-11
   s1(p.ProfInnesto);                                            // 12
-  i(static_cast<int>(p.ClasseForo)), i(p.Tipologia);            // 13-14
+  i(static_cast<int>(p.ClasseForo)), i(static_cast<int>(p.Tipologia));  // 13-14
   for (int n : {p.CodComune, p.TrNeve, p.CarL1, p.CarL3, p.CarL2}) i(n);  // 15-19
   s1(p.Altitudine);                                                       // 20
   for (double x : {p.CarF3, p.CarF4, p.CarF1, p.CarF6, p.CarF8}) s1(x);    // 21-25
@@ -207,25 +207,25 @@ TEST(FileProgetto, OgniCampoMemorizzatoAlSuoPostoEDiNuovoLetto) {
   EXPECT_EQ(TestoFileProgetto(q), TestoFileProgetto(p));
   EXPECT_EQ(q.CartellaProgetto, f.parent_path().string());
   EXPECT_EQ(q.VersioneFile, 3);
-  EXPECT_EQ(q.Stato[1].CordY.NFerriInf, 16);
+  EXPECT_EQ(q.Stato[StatoOpera::Post].CordY.NFerriInf, 16);
   EXPECT_FLOAT_EQ(q.AngoloFalda, 22.5f);
   // The material records follow the indices read, not those the project held before.
   ASSERT_NE(CalcestruzzoCatalogo(7).Nome, Nuovo().ClsSolaio.Nome);
   EXPECT_EQ(q.ClsSolaio.Nome, CalcestruzzoCatalogo(7).Nome);
   EXPECT_EQ(q.AccSolaio.Nome, AcciaioCatalogo(3).Nome);
-  EXPECT_EQ(q.ClsAnte.Nome, CalcestruzzoCatalogo(q.Stato[0].IndClsCordoli).Nome);
-  EXPECT_EQ(q.ClsPost.Nome, CalcestruzzoCatalogo(q.Stato[1].IndClsCordoli).Nome);
-  EXPECT_EQ(q.AccPost.Nome, AcciaioCatalogo(q.Stato[1].IndAcciaioCordoli).Nome);
+  EXPECT_EQ(q.ClsAnte.Nome, CalcestruzzoCatalogo(q.Stato[StatoOpera::Ante].IndClsCordoli).Nome);
+  EXPECT_EQ(q.ClsPost.Nome, CalcestruzzoCatalogo(q.Stato[StatoOpera::Post].IndClsCordoli).Nome);
+  EXPECT_EQ(q.AccPost.Nome, AcciaioCatalogo(q.Stato[StatoOpera::Post].IndAcciaioCordoli).Nome);
   // The locality is selected again: the altitude comes from the table, not from the file.
   EXPECT_DOUBLE_EQ(q.Altitudine, 239.0);
   // Not stored: the joist covers keep the constructor's values.
   EXPECT_FLOAT_EQ(q.ArmTrav.CoprSup, 2.0f);
-  EXPECT_FLOAT_EQ(q.Stato[1].ArmTravSec.CoprInf, 2.5f);
+  EXPECT_FLOAT_EQ(q.Stato[StatoOpera::Post].ArmTravSec.CoprInf, 2.5f);
 }
 
 TEST(FileProgetto, ValoriArrotondatiAiDecimaliScritti) {
   Progetto p = Nuovo();
-  p.Stato[1].DimXForo = 100.04f;
+  p.Stato[StatoOpera::Post].DimXForo = 100.04f;
   p.GammaG1 = 1.333f;
   p.AngoloFalda = 22.5f;
   p.Altitudine = 500;  // a site above the comune's seat (Ferrara, 9 m in the table) stays so
@@ -234,7 +234,7 @@ TEST(FileProgetto, ValoriArrotondatiAiDecimaliScritti) {
   EXPECT_EQ(Righe(Leggi(f))[171], "22.50");
   Progetto q = Nuovo();
   ASSERT_TRUE(LeggiFile(q, f.string()).Ok);
-  EXPECT_FLOAT_EQ(q.Stato[1].DimXForo, 100.0f);
+  EXPECT_FLOAT_EQ(q.Stato[StatoOpera::Post].DimXForo, 100.0f);
   EXPECT_FLOAT_EQ(q.GammaG1, 1.33f);
   EXPECT_DOUBLE_EQ(q.Altitudine, 500.0);
   // No images: the list is empty.
@@ -276,7 +276,7 @@ TEST(FileProgetto, Versioni1e2ConIValoriPredefiniti) {
   // The image count is the line right after the second state block.
   EXPECT_EQ(q1.NumImmagini(), 2);
   EXPECT_EQ(q1.NomiImmagini[1], "S20260305111111.BMP");
-  EXPECT_EQ(q1.Stato[1].ArmTravSec.IndRete, 5);
+  EXPECT_EQ(q1.Stato[StatoOpera::Post].ArmTravSec.IndRete, 5);
 }
 
 TEST(FileProgetto, ImmaginiBmpInMinuscoloAccettate) {
@@ -552,7 +552,7 @@ TEST(FileProgetto, ForoAdattatoComeNellaGriglia) {
     Progetto scritto = Nuovo();
     scritto.ClasseForo = static_cast<Metodo>(k.metodo);
     DefaultPostOperam(scritto);
-    StatoSolaio& w = scritto.Stato[1];
+    StatoSolaio& w = scritto.Stato[StatoOpera::Post];
     w.DistXForo = k.distX, w.DimXForo = k.dimX, w.DistYForo = k.distY, w.DimYForo = k.dimY;
     const std::string f = (d / "Adattato.QFS").string();
     ASSERT_TRUE(SalvaFile(scritto, f).Ok);
@@ -561,7 +561,7 @@ TEST(FileProgetto, ForoAdattatoComeNellaGriglia) {
     InterfacciaFinta ui;
     const EsitoFile e = LeggiFile(p, f, &ui);
     ASSERT_TRUE(e.Ok) << e.Messaggio;
-    const StatoSolaio& s = p.Stato[1];
+    const StatoSolaio& s = p.Stato[StatoOpera::Post];
     EXPECT_FLOAT_EQ(s.DistXForo, k.attDistX);
     EXPECT_FLOAT_EQ(s.DimXForo, k.attDimX);
     EXPECT_FLOAT_EQ(s.DistYForo, k.attDistY);
@@ -599,8 +599,8 @@ TEST(FileProgetto, ForoCheLAdattamentoPorterebbeFuoriDaiLimiti) {
   Progetto scritto = Nuovo();
   scritto.ClasseForo = Metodo::C;
   DefaultPostOperam(scritto);
-  scritto.Stato[1].DistXForo = 10;
-  scritto.Stato[1].DimXForo = 490;
+  scritto.Stato[StatoOpera::Post].DistXForo = 10;
+  scritto.Stato[StatoOpera::Post].DimXForo = 490;
   const std::string f = (Cartella("adattati") / "Largo.QFS").string();
   ASSERT_TRUE(SalvaFile(scritto, f).Ok);
   Progetto p = Nuovo();
@@ -622,7 +622,7 @@ TEST(FileProgetto, AdattamentoEImmagineTolta) {
   Progetto scritto = Nuovo();
   scritto.ClasseForo = Metodo::C;
   DefaultPostOperam(scritto);
-  scritto.Stato[1].DistXForo = 10, scritto.Stato[1].DimXForo = 400;
+  scritto.Stato[StatoOpera::Post].DistXForo = 10, scritto.Stato[StatoOpera::Post].DimXForo = 400;
   scritto.CartellaDati = "\\Adattato_Data";
   scritto.NomiImmagini = {"S1.BMP", "../S2.BMP"};
   const std::string f = (Cartella("adattato_e_immagine") / "Adattato.QFS").string();

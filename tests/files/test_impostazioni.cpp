@@ -179,9 +179,9 @@ TEST(Impostazioni, ApplicateDopoIlCostruttore) {
   NuovoProgetto(metodoC);
   metodoC.ClasseForo = Metodo::C;
   DefaultPostOperam(metodoC);
-  EXPECT_FLOAT_EQ(p.Stato[1].CordY.Base, metodoC.Stato[1].CordY.Base);
-  EXPECT_FLOAT_EQ(p.Stato[1].CordX.Base, metodoC.Stato[1].CordX.Base);
-  EXPECT_FLOAT_EQ(p.Stato[1].DistYForo, metodoC.Stato[1].DistYForo);
+  EXPECT_FLOAT_EQ(p.Stato[StatoOpera::Post].CordY.Base, metodoC.Stato[StatoOpera::Post].CordY.Base);
+  EXPECT_FLOAT_EQ(p.Stato[StatoOpera::Post].CordX.Base, metodoC.Stato[StatoOpera::Post].CordX.Base);
+  EXPECT_FLOAT_EQ(p.Stato[StatoOpera::Post].DistYForo, metodoC.Stato[StatoOpera::Post].DistYForo);
   // The base colours come from the colour set of the light background, not from the file.
   EXPECT_EQ(p.ColoreFerri, RGBColore(0, 128, 0));
   EXPECT_EQ(p.ColoreQuote, RGBColore(0, 0, 128));

@@ -126,6 +126,19 @@ TEST(NomiNeiFile, OgniNomeTornaUgualeEIFileDiPrimaSiLegganoComeErano) {
   EXPECT_EQ(RigaCartellaDati("\\Solaio Ω_Data"), "\\Solaio \\xCE\\xA9_Data");
 }
 
+// Every byte of a file read in and written out again is the byte it was: the five the code page
+// leaves undefined too, kept in memory as the control characters of the same number.
+TEST(NomiNeiFile, OgniByteDelFileRiscrittoTornaUguale) {
+  std::string byte;
+  for (int b = 0; b <= 0xFF; ++b) byte.push_back(static_cast<char>(b));
+  const std::string testo = Utf8DaCp1252(byte);
+  EXPECT_EQ(Cp1252DaUtf8(testo), byte);
+  EXPECT_NE(testo.find("\xC2\x81"), std::string::npos);      // 0x81: U+0081
+  EXPECT_NE(testo.find("\xE2\x82\xAC"), std::string::npos);  // 0x80: the euro sign
+  // A character the code page lacks becomes "?".
+  EXPECT_EQ(Cp1252DaUtf8("Ω\xC2\x80"), "??");
+}
+
 // The life of a project's pictures under names people give: the first snapshot names the
 // folder, the project reopens with every picture, the manager keeps them, the next snapshot
 // goes to the same folder and removing one deletes only its file.

@@ -30,8 +30,8 @@ RisultatoModello ModelloForoLungoY(ModelloTelaio& m, Progetto& p, Metodo metodo,
                                    float dimY) {
   p.ClasseForo = metodo;
   DefaultPostOperam(p);
-  p.Stato[1].DistYForo = distY;
-  p.Stato[1].DimYForo = dimY;
+  p.Stato[StatoOpera::Post].DistYForo = distY;
+  p.Stato[StatoOpera::Post].DimYForo = dimY;
   PreparaModello(m, p, StatoOpera::Post);
   return CostruisciModello(m, p, ComponentiCarico(p), StatoOpera::Post, modello);
 }
@@ -42,8 +42,8 @@ Progetto ForoLungoX(Metodo metodo, float distX, float dimX) {
   Progetto p = ProgettoDiProva();
   p.ClasseForo = metodo;
   DefaultPostOperam(p);
-  p.Stato[1].DistXForo = distX;
-  p.Stato[1].DimXForo = dimX;
+  p.Stato[StatoOpera::Post].DistXForo = distX;
+  p.Stato[StatoOpera::Post].DimXForo = dimX;
   return p;
 }
 
@@ -85,7 +85,7 @@ TEST(CostruisciModello, DefaultAnteOperamIsOneJoistOverTheSpan) {
 TEST(CostruisciModello, DefaultPostOperamMethodBHasThreeSegmentsAndTheBeamsReactions) {
   Progetto p = ProgettoDiProva();
   ASSERT_EQ(p.ClasseForo, Metodo::B);
-  const StatoSolaio& d = p.Stato[1];
+  const StatoSolaio& d = p.Stato[StatoOpera::Post];
   // By hand from the default post-operam state of method B: opening 150 x 150 at (120, 130),
   // CordX 35 wide, CordY 25 wide, LatoY 430, LatoX 510.
   //   zone along Y starts at 130 - 35 = 95 (slab before), the opening ends at 280 < 430 (after);
@@ -138,7 +138,7 @@ TEST(CostruisciModello, MethodAWithoutSlabBeforeLoadsTheFarBeamOnNodeOne) {
   Progetto p = ProgettoDiProva();
   p.ClasseForo = Metodo::A;
   DefaultPostOperam(p);
-  StatoSolaio& d = p.Stato[1];
+  StatoSolaio& d = p.Stato[StatoOpera::Post];
   d.DistYForo = 10;  // the zone starts at 10 - 20 < 0: no slab before
   ASSERT_FALSE(GeometriaDelloStato(p, StatoOpera::Post).SolaioPrimaY);
   ASSERT_TRUE(GeometriaDelloStato(p, StatoOpera::Post).SolaioDopoY);
@@ -176,7 +176,7 @@ TEST(CostruisciModello, TransverseBeamAndSecondaryJoistCarryTheirStrips) {
   // The default method B has no secondary slab of its own: its governing load is given here.
   ComponentiCarichi carichi = ComponentiCarico(p);
   carichi.QCombSec = 180;
-  const StatoSolaio& d = p.Stato[1];
+  const StatoSolaio& d = p.Stato[StatoOpera::Post];
   {
     ModelloTelaio m;
     PreparaModello(m, p, StatoOpera::Post);
@@ -215,11 +215,11 @@ TEST(CostruisciModello, MethodCBeamAlongYCarriesWhatStandsOnEachStretch) {
   Progetto p = ProgettoDiProva();
   p.ClasseForo = Metodo::C;
   DefaultPostOperam(p);
-  p.Stato[1].CordY.CaricoG2 = 300;  // daN/m
+  p.Stato[StatoOpera::Post].CordY.CaricoG2 = 300;  // daN/m
   p.G1Sec = 250;
   p.G2Sec = 150;
   p.QSec = 180;  // a floor: QCombSec = QSec
-  const StatoSolaio& d = p.Stato[1];
+  const StatoSolaio& d = p.Stato[StatoOpera::Post];
   ASSERT_FLOAT_EQ(d.CordY.Base, 20);
   ASSERT_FLOAT_EQ(d.DimXForo, 150);
   ModelloTelaio m;
@@ -261,7 +261,7 @@ TEST(CostruisciModello, MethodCBeamAlongYCarriesWhatStandsOnEachStretch) {
 TEST(CostruisciModello, PitchedRoofIsLaidAlongTheSlope) {
   Progetto p = ProgettoDiProva();
   p.LatoY = 500;
-  p.Tipologia = 1;
+  p.Tipologia = UsoSolaio::CoperturaFalda;
   p.AngoloFalda = 30;
   float c = 0, s = 0;
   SenCosFalda(p, c, s);
@@ -293,7 +293,7 @@ TEST(CostruisciModello, PitchedRoofIsLaidAlongTheSlope) {
   EXPECT_EQ(f.QuotaMediaModello, 0);
   // Any other slab is laid level whatever pitch it keeps from before its type was changed.
   p.AngoloFalda = 30;
-  p.Tipologia = 2;
+  p.Tipologia = UsoSolaio::CoperturaPiana;
   ModelloTelaio g;
   PreparaModello(g, p, StatoOpera::Ante);
   ASSERT_TRUE(CostruisciModello(g, p, carichi, StatoOpera::Ante, TipoModello::Travetto).Valido);
@@ -304,7 +304,7 @@ TEST(CostruisciModello, SegmentsOfNoLengthRefuseTheModelAndLeaveTheStoreAsItWas)
   Progetto p = ProgettoDiProva();
   // The opening ends 10 cm before the slab edge while CordX is 35 wide: the slab after the
   // trimmer would be 10 - 17.5 cm long.
-  p.Stato[1].DistYForo = p.LatoY - p.Stato[1].DimYForo - 10;
+  p.Stato[StatoOpera::Post].DistYForo = p.LatoY - p.Stato[StatoOpera::Post].DimYForo - 10;
   ModelloTelaio m;
   PreparaModello(m, p, StatoOpera::Post);
   const int sezioni = m.NumSezioni();
@@ -327,7 +327,7 @@ TEST(CostruisciModello, SegmentsOfNoLengthRefuseTheModelAndLeaveTheStoreAsItWas)
 TEST(CostruisciModello, SectionsWithoutToppingAreRectangles) {
   Progetto p = ProgettoDiProva();
   p.SpessoreCappa = 0;
-  p.Stato[1].Foro = 0;  // no joist cut: the half of the cut joists is taken as one joist
+  p.Stato[StatoOpera::Post].Foro = 0;  // no joist cut: the half of the cut joists is taken as one joist
   ModelloTelaio m;
   CreaSezioni(m, p, StatoOpera::Post);
   const SezioneTelaio& trav = m.Sezioni[static_cast<size_t>(m.IndSezTelaio[2])];
@@ -342,7 +342,7 @@ TEST(CostruisciModello, SectionsWithoutToppingAreRectangles) {
 
 TEST(CostruisciModello, MaterialsComeFromTheCatalogue) {
   Progetto p = ProgettoDiProva();
-  p.Stato[1].IndClsCordoli = 8;
+  p.Stato[StatoOpera::Post].IndClsCordoli = 8;
   ModelloTelaio m;
   CreaMateriali(m, p, StatoOpera::Post);
   ASSERT_EQ(m.NumMateriali(), 2);
@@ -353,10 +353,10 @@ TEST(CostruisciModello, MaterialsComeFromTheCatalogue) {
 TEST(CostruisciModello, HelperValues) {
   Progetto p;
   p.LatoY = 600;
-  p.Stato[0].DistYForo = 300;
-  p.Stato[0].DimYForo = 100;
+  p.Stato[StatoOpera::Ante].DistYForo = 300;
+  p.Stato[StatoOpera::Ante].DimYForo = 100;
   EXPECT_FLOAT_EQ(LuceTravettiTagliati(p, StatoOpera::Ante), 300);
-  p.Stato[0].DistYForo = 150;
+  p.Stato[StatoOpera::Ante].DistYForo = 150;
   EXPECT_FLOAT_EQ(LuceTravettiTagliati(p, StatoOpera::Ante), 350);
 
   struct Caso {
@@ -395,14 +395,14 @@ TEST(SenCosFalda, SnapsSmallPitchesAndKeepsTheSign) {
   for (const Caso& k : casi) {
     SCOPED_TRACE(k.angolo);
     Progetto p;
-    p.Tipologia = 1;
+    p.Tipologia = UsoSolaio::CoperturaFalda;
     p.AngoloFalda = k.angolo;
     float c = -9, s = -9;
     SenCosFalda(p, c, s);
     EXPECT_NEAR(c, k.c, 1e-6);
     EXPECT_NEAR(s, k.s, 1e-6);
     // A floor or a flat roof keeps the pitch typed before its type changed, and lies level.
-    for (int tipologia : {0, 2}) {
+    for (const UsoSolaio tipologia : {UsoSolaio::Solaio, UsoSolaio::CoperturaPiana}) {
       p.Tipologia = tipologia;
       SenCosFalda(p, c, s);
       EXPECT_EQ(c, 1);
@@ -417,10 +417,10 @@ TEST(CodiciVincolo, VariantsOfEachModel) {
   p.ArmTrav.VincMaxFin = 2;
   p.ArmTrav.VincMinIni = 1;
   p.ArmTrav.VincMinFin = 0;
-  p.Stato[1].ArmTravSec.VincMaxIni = 4;
-  p.Stato[1].ArmTravSec.VincMaxFin = 4;
-  p.Stato[1].ArmTravSec.VincMinIni = 2;
-  p.Stato[1].ArmTravSec.VincMinFin = 1;
+  p.Stato[StatoOpera::Post].ArmTravSec.VincMaxIni = 4;
+  p.Stato[StatoOpera::Post].ArmTravSec.VincMaxFin = 4;
+  p.Stato[StatoOpera::Post].ArmTravSec.VincMinIni = 2;
+  p.Stato[StatoOpera::Post].ArmTravSec.VincMinFin = 1;
   struct Caso {
     TipoModello modello;
     int variante, ini, fin;
@@ -489,9 +489,9 @@ TEST(CostruisciModello, TrimmerAxisOnTheSupportTypedWithDecimalsIsRefusedNotCras
     SCOPED_TRACE(testing::Message() << c.latoY << " " << c.dimY << " " << c.bX);
     Progetto p = ProgettoDiProva();
     p.LatoY = c.latoY;
-    p.Stato[1].DimYForo = c.dimY;
-    p.Stato[1].CordX.Base = c.bX;
-    p.Stato[1].DistYForo = std::nearbyint((c.latoY - c.dimY - c.bX / 2) * 10) / 10;
+    p.Stato[StatoOpera::Post].DimYForo = c.dimY;
+    p.Stato[StatoOpera::Post].CordX.Base = c.bX;
+    p.Stato[StatoOpera::Post].DistYForo = std::nearbyint((c.latoY - c.dimY - c.bX / 2) * 10) / 10;
     ASSERT_TRUE(GeometriaDelloStato(p, StatoOpera::Post).SolaioDopoY);
     ModelloTelaio m;
     PreparaModello(m, p, StatoOpera::Post);
@@ -554,7 +554,7 @@ TEST(CostruisciModello, AMillimetreOfSlabAfterTheTrimmerIsKeptAFiftiethIsNot) {
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.distY);
     Progetto p = ProgettoDiProva();
-    p.Stato[1].DistYForo = c.distY;
+    p.Stato[StatoOpera::Post].DistYForo = c.distY;
     ModelloTelaio m;
     PreparaModello(m, p, StatoOpera::Post);
     const RisultatoModello r = CostruisciModello(m, p, ComponentiCarico(p), StatoOpera::Post, TipoModello::CordoloY);
@@ -597,7 +597,7 @@ TEST(CostruisciModello, PointLoadsOnlyWhereAMemberAlongXIsBuilt) {
     Progetto p = ProgettoDiProva();
     ModelloTelaio m;
     ASSERT_TRUE(ModelloForoLungoY(m, p, static_cast<Metodo>(c.metodo), c.modello, c.distY, c.dimY).Valido);
-    const StatoSolaio& s = p.Stato[1];
+    const StatoSolaio& s = p.Stato[StatoOpera::Post];
     const float peso = s.CordX.Base * s.CordX.Altezza * 2500 / 1e6f;
     for (int nodo = 0; nodo < m.NumNodi(); ++nodo) {
       SCOPED_TRACE(nodo);
@@ -679,8 +679,8 @@ TEST(CostruisciModello, MembersAlongXSpanBetweenTheirBearingsAsBuilt) {
   EXPECT_FALSE(LuceMembriX(p, StatoOpera::Ante).Presente);
   p.ClasseForo = Metodo::C;
   DefaultPostOperam(p);
-  p.Stato[1].DistYForo = 0;
-  p.Stato[1].DimYForo = p.LatoY;
+  p.Stato[StatoOpera::Post].DistYForo = 0;
+  p.Stato[StatoOpera::Post].DimYForo = p.LatoY;
   EXPECT_FALSE(LuceMembriX(p, StatoOpera::Post).Presente);
 }
 
@@ -715,7 +715,7 @@ TEST(CostruisciModello, TheCarrierTakesTheEndReactionOfTheMemberAlongX) {
   for (const Caso& k : casi) {
     SCOPED_TRACE(k.nome);
     Progetto p = ForoLungoX(static_cast<Metodo>(k.metodo), k.distX, k.dimX);
-    p.Stato[1].CordX.CaricoG2 = k.caricoG2;
+    p.Stato[StatoOpera::Post].CordX.CaricoG2 = k.caricoG2;
     p.G1 = p.G2 = p.Q = 0;
 
     // The member along X, simply supported on its span: each end takes w L / 2.
@@ -757,7 +757,7 @@ TEST(CostruisciModello, MethodBWithNoJoistCutIsTheTrimmerAlone) {
   // An opening 20 wide at distX between trimmers along Y 15 wide, and its model 3.
   auto modello = [](Progetto& p, ModelloTelaio& m, float distX) {
     p = ForoLungoX(Metodo::B, distX, 20);
-    p.Stato[1].CordY.Base = 15;
+    p.Stato[StatoOpera::Post].CordY.Base = 15;
     PreparaModello(m, p, StatoOpera::Post);
     return CostruisciModello(m, p, ComponentiCarico(p), StatoOpera::Post, TipoModello::CordoloY).Valido;
   };

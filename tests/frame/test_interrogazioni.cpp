@@ -184,13 +184,13 @@ TEST(Interrogazioni, TaglioCordoloTrasversaleReadsTheJunctionsOfTheGivenState) {
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
-    SolaioLungoY(p, 0, false, false);
-    SolaioLungoY(p, 1, c.prima, c.dopo);
+    SolaioLungoY(p, StatoOpera::Ante, false, false);
+    SolaioLungoY(p, StatoOpera::Post, c.prima, c.dopo);
     EXPECT_NEAR(TaglioCordoloTrasversale(m, 0, p, StatoOpera::Post), c.atteso, q * Rel * 450);
   }
   // The state asked about decides, not the post-operam one.
-  SolaioLungoY(p, 0, true, true);
-  SolaioLungoY(p, 1, false, false);
+  SolaioLungoY(p, StatoOpera::Ante, true, true);
+  SolaioLungoY(p, StatoOpera::Post, false, false);
   EXPECT_NEAR(TaglioCordoloTrasversale(m, 0, p, StatoOpera::Ante), 125 * q, q * Rel * 450);
   EXPECT_NEAR(TaglioCordoloTrasversale(m, 0, p, StatoOpera::Post), 25 * q, q * Rel * 450);
 
@@ -198,8 +198,8 @@ TEST(Interrogazioni, TaglioCordoloTrasversaleReadsTheJunctionsOfTheGivenState) {
   ModelloTelaio uno = TraveCaricata({450});
   Risolvi(uno);
   for (bool prima : {false, true}) {
-    SolaioLungoY(p, 0, prima, false);
-    SolaioLungoY(p, 1, prima, false);
+    SolaioLungoY(p, StatoOpera::Ante, prima, false);
+    SolaioLungoY(p, StatoOpera::Post, prima, false);
     EXPECT_EQ(TaglioCordoloTrasversale(uno, 0, p, StatoOpera::Post), 0);
   }
 }

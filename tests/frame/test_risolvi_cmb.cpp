@@ -243,10 +243,10 @@ TEST(RisolviCMB, PitchedRoofWithHalfCentimetreSegmentsMatchesADirectSolution) {
   p.ClasseForo = Metodo::C;
   DefaultPostOperam(p);
   p.LatoY = 401;
-  p.Tipologia = 1;
+  p.Tipologia = UsoSolaio::CoperturaFalda;
   p.AngoloFalda = 30;
-  p.Stato[1].DimYForo = 400;
-  p.Stato[1].DistYForo = 0.5f;
+  p.Stato[StatoOpera::Post].DimYForo = 400;
+  p.Stato[StatoOpera::Post].DistYForo = 0.5f;
   p.G1Sec = 250;
   p.G2Sec = 150;
   p.QSec = 180;

@@ -192,7 +192,7 @@ TEST(Soluzione, CasiRisoltiInSequenzaComeDaZero) {
   m.CasiCarico[0].Nodali3[1] = 400;  // a point load on node 1 in case 0 only
   m.CasiCarico[0].Nodali1[0] = 3000;
   m.CasiCarico[1].Q2[1] = 1.0f;
-  SolaioLungoY(p, 0, true, false);  // the junction nodes are 1 and 2
+  SolaioLungoY(p, StatoOpera::Ante, true, false);  // the junction nodes are 1 and 2
   ASSERT_TRUE(RisolviCondizione(m, p, StatoOpera::Ante, 0, TipoModello::TravettoBordo).Convergente());
   ASSERT_TRUE(RisolviCondizione(m, p, StatoOpera::Ante, 1, TipoModello::TravettoBordo).Convergente());
   const std::vector<double> dopo = m.Spostamenti;

@@ -112,7 +112,7 @@ std::string DopoApertura(Progetto& p) {
 }
 
 // The opening of a state lies inside the slab.
-std::string ForoNellaLastra(const Progetto& p, int stato) {
+std::string ForoNellaLastra(const Progetto& p, StatoOpera stato) {
   const StatoSolaio& s = p.Stato[stato];
   if (!s.Foro) return {};
   const float tolleranza = 1e-4f * std::max(p.LatoX, p.LatoY);
@@ -201,7 +201,7 @@ EsitoBersaglio BersaglioProgetto(std::string_view dati) {
       if (!NomeImmagineAmmesso(nome)) return "file accettato con un'immagine che non è un BMP della cartella dati";
   }
   if (auto e = LocalitaCoerente(p); !e.empty()) return e;
-  for (int s = 0; s < 2; ++s)
+  for (const StatoOpera s : kStatiOpera)
     if (auto e = ForoNellaLastra(p, s); !e.empty()) return e;
   // A file holds only what the grid accepts.
   if (auto fuori = ControllaProgetto(p)) return "file accettato con un valore fuori dominio: " + *fuori;
@@ -332,7 +332,7 @@ EsitoBersaglio BersaglioGriglia(std::string_view dati) {
       return "modifica rifiutata senza un messaggio (" + voce.Didascalia + " = " + testo + ")";
     if (auto fuori = ControllaProgetto(p))
       return "la griglia ha lasciato un valore fuori dominio (" + voce.Didascalia + " = " + testo + "): " + *fuori;
-    for (int s = 0; s < 2; ++s)
+    for (const StatoOpera s : kStatiOpera)
       if (auto f = ForoNellaLastra(p, s); !f.empty()) return f + " dopo " + voce.Didascalia + " = " + testo;
     if (auto f = LocalitaCoerente(p); !f.empty()) return f;
     if (auto f = CarichiValidi(p); !f.empty()) return f + " dopo " + voce.Didascalia + " = " + testo;

@@ -26,7 +26,7 @@ inline void ProgettoInCartella(Progetto& p, const std::filesystem::path& cartell
 
 // A project with loads, saved as <cartella>/Solaio1.QFS without pictures and marked as saved.
 inline Progetto ProgettoSalvato(const std::filesystem::path& cartella) {
-  Progetto p = ProgettoConCarichi(Metodo::B, 0, 0);
+  Progetto p = ProgettoConCarichi(Metodo::B, UsoSolaio::Solaio, 0);
   p.NomeFile = (cartella / "Solaio1.QFS").string();
   p.CartellaProgetto = cartella.string();
   p.DataOggi = "20261213";

@@ -37,7 +37,7 @@ Fotografo3D Fotografo() { return FotografoUnColore(); }
 
 // A copy of the program that opens the project file.
 Progetto Apri(const fs::path& file) {
-  Progetto q = ProgettoConCarichi(Metodo::B, 0, 0);
+  Progetto q = ProgettoConCarichi(Metodo::B, UsoSolaio::Solaio, 0);
   EXPECT_TRUE(LeggiFile(q, file.string()).Ok);
   q.NomeFile = file.string();
   q.DataOggi = "20261214";

@@ -48,7 +48,7 @@ std::vector<std::string> ProgettoConImmagini(const fs::path& cartella) {
 // "Salva con nome" of the project file vecchio as nuovo by whoever runs it: the names the new
 // project lists, then the messages.
 std::string SalvaComeNuovo(const fs::path& vecchio, const fs::path& nuovo) {
-  Progetto q = ProgettoConCarichi(Metodo::B, 0, 0);
+  Progetto q = ProgettoConCarichi(Metodo::B, UsoSolaio::Solaio, 0);
   if (!LeggiFile(q, vecchio.string()).Ok) return "illeggibile";
   q.NomeFile = vecchio.string();
   InterfacciaFinta ui;
@@ -253,7 +253,7 @@ TEST(SalvaConNome, UnCollegamentoCambiatoDopoLAperturaNonCopiaNulla) {
   for (const char* cartella : {"privata", "condivisa", "nuova"}) fs::create_directories(d / cartella);
   const std::vector<std::string> nomi = ProgettoConImmagini(d / "privata");
   fs::create_symlink("../privata/Old.QFS", d / "condivisa/Old.QFS");
-  Progetto p = ProgettoConCarichi(Metodo::B, 0, 0);
+  Progetto p = ProgettoConCarichi(Metodo::B, UsoSolaio::Solaio, 0);
   ASSERT_TRUE(LeggiFile(p, (d / "condivisa/Old.QFS").string()).Ok);
   p.NomeFile = (d / "condivisa/Old.QFS").string();
   fs::remove(d / "condivisa/Old.QFS");

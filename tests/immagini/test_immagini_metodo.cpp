@@ -55,10 +55,10 @@ TEST(ImmaginiMetodo, SuperateTutteTranneLoStatoAnteSenzaForo) {
   Progetto p;
   NuovoProgetto(p);
   p.NomiImmagini = {"S20260305143012_B_POST.BMP", "S20260305143013_B_ANTE.BMP", "S20260305143014.BMP", "C.BMP"};
-  p.Stato[Indice(StatoOpera::Ante)].Foro = 0;
+  p.Stato[StatoOpera::Ante].Foro = 0;
   EXPECT_EQ(ImmaginiSuperateDalMetodo(p),
             (std::vector<std::string>{"S20260305143012_B_POST.BMP", "S20260305143014.BMP", "C.BMP"}));
-  p.Stato[Indice(StatoOpera::Ante)].Foro = 1;  // an opening already there: its members are drawn
+  p.Stato[StatoOpera::Ante].Foro = 1;  // an opening already there: its members are drawn
   EXPECT_EQ(ImmaginiSuperateDalMetodo(p), p.NomiImmagini);
 }
 
@@ -88,7 +88,7 @@ class CambioDiMetodoConImmagini : public testing::Test {
   // The dialog left as it opened but for the method C.
   ValoriCriteri MetodoC() const {
     ValoriCriteri v = CriteriDaProgetto(p_);
-    v.MetodoScelto = static_cast<int>(Metodo::C);
+    v.MetodoScelto = Metodo::C;
     return v;
   }
 

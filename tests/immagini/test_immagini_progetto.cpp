@@ -93,7 +93,7 @@ TEST(SalvaConNome, LeImmaginiVannoConIlNuovoProgetto) {
     EXPECT_EQ(Contenuto(b / "Copia_Data" / n), Contenuto(a / "Solaio1_Data" / n)) << n;
 
   // The new file, read as a fresh project: both pictures listed, reachable, and in its report.
-  Progetto letto = ProgettoConCarichi(Metodo::B, 0, 0);
+  Progetto letto = ProgettoConCarichi(Metodo::B, UsoSolaio::Solaio, 0);
   ASSERT_TRUE(LeggiFile(letto, (b / "Copia.QFS").string()).Ok);
   EXPECT_EQ(letto.CartellaDati, "\\Copia_Data");
   ASSERT_EQ(letto.NumImmagini(), 2);
@@ -229,7 +229,7 @@ TEST(SalvaConNome, NomiNonLatiniOConPuntiPortanoLeImmagini) {
     const std::string dati = nome.substr(0, nome.size() - 4) + "_Data";
     EXPECT_EQ(p.CartellaDati, "\\" + dati) << nome;
 
-    Progetto letto = ProgettoConCarichi(Metodo::B, 0, 0);
+    Progetto letto = ProgettoConCarichi(Metodo::B, UsoSolaio::Solaio, 0);
     ASSERT_TRUE(LeggiFile(letto, (b / nome).string()).Ok) << nome;
     EXPECT_EQ(letto.CartellaDati, "\\" + dati) << nome;
     ASSERT_EQ(letto.NumImmagini(), 2) << nome;
@@ -279,7 +279,7 @@ std::vector<std::string> ElencoNelFile(const fs::path& file) {
 
 // The image manager of the project file, opened afresh, removing its first picture.
 void TogliPrima(const fs::path& file, InterfacciaFinta& ui) {
-  Progetto q = ProgettoConCarichi(Metodo::B, 0, 0);
+  Progetto q = ProgettoConCarichi(Metodo::B, UsoSolaio::Solaio, 0);
   ASSERT_TRUE(LeggiFile(q, file.string()).Ok);
   q.NomeFile = file.string();
   SegnaSalvato(q);
@@ -362,7 +362,7 @@ TEST(SalvaConNome, UnaCopiaDiAltraEstensioneTieneLeSueImmagini) {
   // A link that leads nowhere is said to.
   ui.messaggi.clear();
   fs::create_symlink("Sparita_Data", a / "Sparito_Data");
-  Progetto bak = ProgettoConCarichi(Metodo::B, 0, 0);
+  Progetto bak = ProgettoConCarichi(Metodo::B, UsoSolaio::Solaio, 0);
   ASSERT_TRUE(LeggiFile(bak, (a / "Solaio1.bak").string()).Ok);
   bak.NomeFile = (a / "Solaio1.bak").string();
   ui.scelte.push_back((a / "Sparito.QFS").string());
@@ -381,7 +381,7 @@ TEST(SalvaConNome, UnaCopiaDiAltraEstensioneTieneLeSueImmagini) {
   ASSERT_EQ(ui.messaggi.size(), 1u);
   EXPECT_NE(ui.messaggi[0].testo.find("elencata anche in Vecchio.bak"), std::string::npos)
       << ui.messaggi[0].testo;
-  Progetto letto = ProgettoConCarichi(Metodo::B, 0, 0);
+  Progetto letto = ProgettoConCarichi(Metodo::B, UsoSolaio::Solaio, 0);
   ASSERT_TRUE(LeggiFile(letto, (a / "Vecchio.bak").string()).Ok);
   EXPECT_EQ(letto.CartellaDati, "\\Solaio1_Data");
   for (const VoceImmagine& v : VociImmagini(letto, ApriGestioneImmagini(letto)))

@@ -12,7 +12,7 @@
 
 // Design method `metodo` (0 A, 1 B, 2 C) with its post-operam defaults, slab use `tipologia`,
 // the loads computed as at start-up.
-inline Progetto ProgettoGriglia(Metodo metodo = Metodo::B, int tipologia = 0) {
+inline Progetto ProgettoGriglia(Metodo metodo = Metodo::B, UsoSolaio tipologia = UsoSolaio::Solaio) {
   static const Progetto base = [] {
     Progetto p;
     NuovoProgetto(p);

@@ -160,13 +160,16 @@ TEST(CampiCarichiSenzaProgetto, RifiutiDelCalcoloEDelPeriodoDiRitorno) {
 // period is rounded to whole years.
 TEST_F(CampiCarichi, LeRigheNonOfferteNonSiLeggono) {
   struct Caso {
-    int Tipologia;
+    UsoSolaio Tipologia;
     const char* Riga;  // not offered for this use
     bool Lista;
   };
-  const Caso casi[] = {{0, "Spessore dell'isolante", false}, {0, "Periodo di ritorno neve Tr", false},
-                       {0, "Manto di copertura", true},      {1, "Tipo di pavimento", true},
-                       {1, "Spessore del massetto", false},  {2, "Peso di pavimento e allettamento", false}};
+  const Caso casi[] = {{UsoSolaio::Solaio, "Spessore dell'isolante", false},
+                       {UsoSolaio::Solaio, "Periodo di ritorno neve Tr", false},
+                       {UsoSolaio::Solaio, "Manto di copertura", true},
+                       {UsoSolaio::CoperturaFalda, "Tipo di pavimento", true},
+                       {UsoSolaio::CoperturaFalda, "Spessore del massetto", false},
+                       {UsoSolaio::CoperturaPiana, "Peso di pavimento e allettamento", false}};
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.Riga);
     p.Tipologia = c.Tipologia;
@@ -190,7 +193,7 @@ TEST_F(CampiCarichi, LeRigheNonOfferteNonSiLeggono) {
       return false;
     });
   }
-  p.Tipologia = 2;
+  p.Tipologia = UsoSolaio::CoperturaPiana;
   Analisi([&](DatiCarichi& dati, const RicalcoloCarichi& ricalcola) {
     const std::vector<RigaCarichi> righe = RigheCarichi(dati);
     std::vector<Digitato> digitati = Iniziali(righe);
@@ -258,6 +261,27 @@ TEST(CampiCarichiSenzaProgetto, RigheDellUso) {
       EXPECT_EQ(r.Tipo == TipoRigaCarichi::Scelta, r.Indice != nullptr);
       EXPECT_EQ(r.Tipo == TipoRigaCarichi::Risultato, static_cast<bool>(r.Esito));
     }
+  }
+}
+
+// A roof's snow zone set by hand reads by its name, the same the load analysis prints; no zone
+// set, or a code no zone has, says the zone follows the comune's province.
+TEST(CampiCarichiSenzaProgetto, LaZonaNeveImpostaSiLeggePerNome) {
+  const std::pair<int32_t, const char*> casi[] = {{0, "dalla provincia del comune"},
+                                                  {1, "I - Alpina"},
+                                                  {2, "I - Mediterranea"},
+                                                  {3, "II"},
+                                                  {4, "III"},
+                                                  {5, "dalla provincia del comune"}};
+  for (const auto& [zona, nome] : casi) {
+    SCOPED_TRACE(zona);
+    DatiCarichi d;
+    d.Uso = carichi::UsoSolaio::CoperturaPiana;
+    d.ZonaImposta = zona;
+    const std::vector<RigaCarichi> righe = RigheCarichi(d);
+    const int riga = RigaDaEtichetta(righe, "Zona di carico neve");
+    ASSERT_GE(riga, 0);
+    EXPECT_EQ(righe[static_cast<size_t>(riga)].Testo, nome);
   }
 }
 

@@ -32,18 +32,18 @@ struct Digitazione {
 TEST(CarichiDigitati, SoloIValoriDiversiDallAnalisiAlleCifreDellaGriglia) {
   struct Caso {
     const char* Nome;
-    int Tipologia;
+    UsoSolaio Tipologia;
     std::vector<Digitazione> Digitati;
     std::vector<CaricoDigitato> Attesi;
   };
   const std::vector<Caso> casi = {
-      {"nessuno", 0, {}, {}},
-      {"lo stesso valore riscritto", 0, {{Q, "200"}}, {}},
-      {"Q e psi 0 di un solaio", 0, {{Q, "350"}, {Psi0Q, "0,5"}},
+      {"nessuno", UsoSolaio::Solaio, {}, {}},
+      {"lo stesso valore riscritto", UsoSolaio::Solaio, {{Q, "200"}}, {}},
+      {"Q e psi 0 di un solaio", UsoSolaio::Solaio, {{Q, "350"}, {Psi0Q, "0,5"}},
        {{"Variabile Q", "350.0", "200.0"}, {"Psi 0", "0.50", "0.70"}}},
-      {"neve e psi 2 neve di una copertura", 2, {{QNeve, "150"}, {Psi2Neve, "0.1"}},
+      {"neve e psi 2 neve di una copertura", UsoSolaio::CoperturaPiana, {{QNeve, "150"}, {Psi2Neve, "0.1"}},
        {{"Neve", "150.0", "80.0"}, {"Psi 2 neve", "0.10", "0.00"}}},
-      {"Q di una copertura", 2, {{Q, "75"}}, {{"Variabile Q", "75.0", "50.0"}}},
+      {"Q di una copertura", UsoSolaio::CoperturaPiana, {{Q, "75"}}, {{"Variabile Q", "75.0", "50.0"}}},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.Nome);
@@ -62,7 +62,7 @@ TEST(CarichiDigitati, UnaDifferenzaSottoLeCifreMostrateNonEDigitata) {
 }
 
 TEST(CarichiDigitati, DatiRifiutatiDallAnalisiNonDannoConfronto) {
-  Progetto p = ProgettoGriglia(Metodo::B, 2);
+  Progetto p = ProgettoGriglia(Metodo::B, UsoSolaio::CoperturaPiana);
   p.TrNeve = 1;  // years: the snow analysis refuses it
   p.Q = 350;
   EXPECT_TRUE(CarichiDigitati(p).empty());
@@ -152,7 +152,7 @@ double G1AMano() {
 TEST(CarichiDigitati, LAnalisiConfermataNominaICarichiSostituiti) {
   struct Caso {
     const char* Nome;
-    int Tipologia;
+    UsoSolaio Tipologia;
     std::vector<Digitazione> Digitati;
     bool Ok;
     std::string Atteso;
@@ -160,11 +160,11 @@ TEST(CarichiDigitati, LAnalisiConfermataNominaICarichiSostituiti) {
   const std::string g1 = FormatoNum(static_cast<float>(G1AMano()), 1);
   ASSERT_EQ(g1, "277.4");
   const std::vector<Caso> casi = {
-      {"Q di un solaio, Ok", 0, {{Q, "350"}}, true, "Carichi ricalcolati: Variabile Q 350.0 -> 200.0"},
-      {"G1 e neve di una copertura, Ok", 2, {{G1, "300"}, {QNeve, "150"}}, true,
+      {"Q di un solaio, Ok", UsoSolaio::Solaio, {{Q, "350"}}, true, "Carichi ricalcolati: Variabile Q 350.0 -> 200.0"},
+      {"G1 e neve di una copertura, Ok", UsoSolaio::CoperturaPiana, {{G1, "300"}, {QNeve, "150"}}, true,
        "Carichi ricalcolati: Permanente strutturale G1 300.0 -> " + g1 + "; Neve 150.0 -> 80.0"},
-      {"nulla digitato, Ok", 0, {}, true, ""},
-      {"Q di un solaio, Annulla", 0, {{Q, "350"}}, false, ""},
+      {"nulla digitato, Ok", UsoSolaio::Solaio, {}, true, ""},
+      {"Q di un solaio, Annulla", UsoSolaio::Solaio, {{Q, "350"}}, false, ""},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.Nome);

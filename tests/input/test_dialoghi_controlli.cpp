@@ -15,6 +15,8 @@
 #include "input/controlli_criteri.h"
 #include "input/controlli_ricerca.h"
 #include "input/controlli_sezione.h"
+#include "input/griglia_modello.h"
+#include "input/griglia_modifica.h"
 #include "input/testo_breve.h"
 
 namespace {
@@ -178,8 +180,8 @@ TEST(ControllaSezione, TextsShowTheRecordAndReadBackToIt) {
   EXPECT_EQ(e.Dati.NFerriInf, 5);
 
   Progetto p;
-  EXPECT_EQ(CordoloSelezionato(p, 36), &p.Stato[1].CordX);
-  EXPECT_EQ(CordoloSelezionato(p, 37), &p.Stato[1].CordY);
+  EXPECT_EQ(CordoloSelezionato(p, 36), &p.Stato[StatoOpera::Post].CordX);
+  EXPECT_EQ(CordoloSelezionato(p, 37), &p.Stato[StatoOpera::Post].CordY);
   EXPECT_EQ(CordoloSelezionato(p, 1), nullptr);
   EXPECT_EQ(TitoloSezione(36), "Dati cerchiatura. Cordolo post-operam direzione X");
   EXPECT_EQ(TitoloSezione(37), "Dati cerchiatura. Cordolo post-operam direzione Y");
@@ -190,7 +192,7 @@ TEST(ApplicaSezione, AMemberTooWideForTheSlabIsRefusedAndNothingWritten) {
   NuovoProgetto(p);  // method B
   p.LatoY = 100;     // cm
   p.ArmTrav.LungSup[1] = p.ArmTrav.LungSup[2] = 40;  // the joists' pieces within their length
-  StatoSolaio& s = p.Stato[1];
+  StatoSolaio& s = p.Stato[StatoOpera::Post];
   s.DistYForo = 40, s.DimYForo = 20;  // cm, 40 cm left beyond it for the 35 cm X members
   // 38 cm wide members still fit (40 > 38 before, 100 - 60 = 40 >= 38 after): nothing moves.
   DatiCordolo c = s.CordX;
@@ -212,8 +214,8 @@ TEST(ApplicaSezione, AMemberTooWideForTheSlabIsRefusedAndNothingWritten) {
             "Valori ammessi da 9 a 40 cm (limite dato da Stato post-operam, cordolo direzione X - Copriferro; il "
             "foro e le sue membrature devono restare nel solaio).");
   EXPECT_FLOAT_EQ(s.CordX.Base, 38);
-  EXPECT_EQ(s.DimYForo, prima.Stato[1].DimYForo);
-  EXPECT_EQ(s.DistYForo, prima.Stato[1].DistYForo);
+  EXPECT_EQ(s.DimYForo, prima.Stato[StatoOpera::Post].DimYForo);
+  EXPECT_EQ(s.DistYForo, prima.Stato[StatoOpera::Post].DistYForo);
   c.Base = 40;
   EXPECT_TRUE(ApplicaSezione(p, 36, c).Ok);
 }
@@ -230,7 +232,7 @@ TEST(Criteri, DialogShowsFactorsWholeOrWithTwoDecimals) {
   p.LungMaxPiega = 60;
   p.ContributoTravetti = 1;
   const ValoriCriteri v = CriteriDaProgetto(p);
-  EXPECT_EQ(v.MetodoScelto, static_cast<int>(p.ClasseForo));
+  EXPECT_EQ(v.MetodoScelto, p.ClasseForo);
   EXPECT_EQ(v.Gamma, (std::array<std::string, 3>{"1", "1.50", "1.35"}));
   EXPECT_EQ(v.LimiteVarRigidezza, "15.0");
   EXPECT_EQ(v.LungMaxPiega, "60.0");
@@ -239,8 +241,9 @@ TEST(Criteri, DialogShowsFactorsWholeOrWithTwoDecimals) {
 
 TEST(Criteri, PictureThirdsStandForAThenBThenC) {
   const double w = 300;  // pixels
-  const std::vector<std::pair<double, int>> casi = {
-      {0, 0}, {99.9, 0}, {100, 1}, {150, 1}, {200, 1}, {200.1, 2}, {299, 2}};
+  const std::vector<std::pair<double, Metodo>> casi = {
+      {0, Metodo::A},   {99.9, Metodo::A},  {100, Metodo::B}, {150, Metodo::B},
+      {200, Metodo::B}, {200.1, Metodo::C}, {299, Metodo::C}};
   for (auto [x, metodo] : casi) {
     SCOPED_TRACE(x);
     EXPECT_EQ(MetodoDaPunto(x, w), metodo);
@@ -259,9 +262,9 @@ class CriteriProgetto : public testing::Test {
 
 TEST_F(CriteriProgetto, AChangeOfMethodGivesThePostOperamStateTheNewDefaults) {
   ASSERT_EQ(p.ClasseForo, Metodo::B);
-  p.Stato[1].CordX.Base = 77;  // an edit the new method must replace
+  p.Stato[StatoOpera::Post].CordX.Base = 77;  // an edit the new method must replace
   ValoriCriteri v = CriteriDaProgetto(p);
-  v.MetodoScelto = 2;
+  v.MetodoScelto = Metodo::C;
   v.Gamma = {"1,4", "1.6", "1.5"};
   v.VerifRigAssiale = 1;
   v.ApplicaFCModuli = 1;
@@ -274,9 +277,9 @@ TEST_F(CriteriProgetto, AChangeOfMethodGivesThePostOperamStateTheNewDefaults) {
   c.ClasseForo = Metodo::C;
   DefaultPostOperam(c);
   EXPECT_EQ(p.ClasseForo, Metodo::C);
-  EXPECT_FLOAT_EQ(p.Stato[1].CordX.Base, c.Stato[1].CordX.Base);
-  EXPECT_FLOAT_EQ(p.Stato[1].CordY.Base, c.Stato[1].CordY.Base);
-  EXPECT_FLOAT_EQ(p.Stato[1].BaseTravSec, c.Stato[1].BaseTravSec);
+  EXPECT_FLOAT_EQ(p.Stato[StatoOpera::Post].CordX.Base, c.Stato[StatoOpera::Post].CordX.Base);
+  EXPECT_FLOAT_EQ(p.Stato[StatoOpera::Post].CordY.Base, c.Stato[StatoOpera::Post].CordY.Base);
+  EXPECT_FLOAT_EQ(p.Stato[StatoOpera::Post].BaseTravSec, c.Stato[StatoOpera::Post].BaseTravSec);
   EXPECT_FLOAT_EQ(p.GammaG1, 1.4f);
   EXPECT_FLOAT_EQ(p.GammaG2, 1.6f);
   EXPECT_EQ(p.VerifRigAssiale, 1);
@@ -284,16 +287,16 @@ TEST_F(CriteriProgetto, AChangeOfMethodGivesThePostOperamStateTheNewDefaults) {
 }
 
 TEST_F(CriteriProgetto, TheSameMethodKeepsThePostOperamEdits) {
-  p.Stato[1].CordX.Base = 77;
-  p.Stato[1].DimXForo = 95;
+  p.Stato[StatoOpera::Post].CordX.Base = 77;
+  p.Stato[StatoOpera::Post].DimXForo = 95;
   ValoriCriteri v = CriteriDaProgetto(p);
   v.LimiteVarRigidezza = "12,5";
   const EsitoCriteri e = LeggiFrm(p, v);
   ASSERT_TRUE(e.Valido) << e.Messaggio;
   EXPECT_FALSE(e.MetodoCambiato);
   EXPECT_TRUE(e.Adattamento.empty());
-  EXPECT_FLOAT_EQ(p.Stato[1].CordX.Base, 77);
-  EXPECT_FLOAT_EQ(p.Stato[1].DimXForo, 95);
+  EXPECT_FLOAT_EQ(p.Stato[StatoOpera::Post].CordX.Base, 77);
+  EXPECT_FLOAT_EQ(p.Stato[StatoOpera::Post].DimXForo, 95);
   EXPECT_FLOAT_EQ(p.LimiteVarRigidezza, 12.5f);
 }
 
@@ -304,10 +307,10 @@ TEST_F(CriteriProgetto, TheNewMethodsOpeningStaysInsideASmallerSlab) {
   p.LatoX = 260;  // cm
   p.LatoY = 300;  // cm
   ValoriCriteri v = CriteriDaProgetto(p);
-  v.MetodoScelto = 1;
+  v.MetodoScelto = Metodo::B;
   const EsitoCriteri e = LeggiFrm(p, v);
   ASSERT_TRUE(e.Valido) << e.Messaggio;
-  const StatoSolaio& s = p.Stato[1];
+  const StatoSolaio& s = p.Stato[StatoOpera::Post];
   // Along X 260 - 120 - 150 < 25 (the Y trimmers) and 260 - 120 - 25 > 0: the opening reaches
   // the side, 260 - 120 = 140 cm; along Y likewise with the 35 cm X trimmers, 300 - 130 = 170 cm.
   EXPECT_FLOAT_EQ(s.DimXForo, 260 - 120);
@@ -335,13 +338,13 @@ TEST_F(CriteriProgetto, AMethodWhoseOpeningCannotFitIsRefused) {
   p.ArmTrav.LungSup[1] = p.ArmTrav.LungSup[2] = 20;  // the joists' pieces within their length
   const Progetto prima = p;
   ValoriCriteri v = CriteriDaProgetto(p);
-  v.MetodoScelto = 1;
+  v.MetodoScelto = Metodo::B;
   const EsitoCriteri e = LeggiFrm(p, v);
   EXPECT_FALSE(e.Valido);
   EXPECT_EQ(e.Messaggio.rfind("Il metodo scelto non si adatta a questo solaio.\n", 0), 0u) << e.Messaggio;
   EXPECT_NE(e.Messaggio.find("Dimensione Y del foro: il valore 15 cm"), std::string::npos) << e.Messaggio;
   EXPECT_EQ(p.ClasseForo, Metodo::A);
-  EXPECT_EQ(p.Stato[1].DimYForo, prima.Stato[1].DimYForo);
+  EXPECT_EQ(p.Stato[StatoOpera::Post].DimYForo, prima.Stato[StatoOpera::Post].DimYForo);
 }
 
 TEST_F(CriteriProgetto, PartialFactorsOutsideOneToTwoAreRefused) {
@@ -368,14 +371,14 @@ TEST_F(CriteriProgetto, PartialFactorsOutsideOneToTwoAreRefused) {
 TEST_F(CriteriProgetto, ANumberBeyondTheFloatRangeChangesNothing) {
   const Progetto prima = p;
   ValoriCriteri v = CriteriDaProgetto(p);
-  v.MetodoScelto = 0;
+  v.MetodoScelto = Metodo::A;
   v.Gamma[2] = "1e39";
   const EsitoCriteri e = LeggiFrm(p, v);
   EXPECT_FALSE(e.Valido);
   EXPECT_EQ(e.Messaggio, "Gamma Q: il valore 1e39 non è ammesso. Valori ammessi da 1 a 2.");
   EXPECT_EQ(p.ClasseForo, prima.ClasseForo);
   EXPECT_FLOAT_EQ(p.GammaQ, prima.GammaQ);
-  EXPECT_FLOAT_EQ(p.Stato[1].CordX.Base, prima.Stato[1].CordX.Base);
+  EXPECT_FLOAT_EQ(p.Stato[StatoOpera::Post].CordX.Base, prima.Stato[StatoOpera::Post].CordX.Base);
 }
 
 TEST_F(CriteriProgetto, TheLoadsFollowTheSecondaryJoistsThatANewMethodBrings) {
@@ -384,15 +387,15 @@ TEST_F(CriteriProgetto, TheLoadsFollowTheSecondaryJoistsThatANewMethodBrings) {
   DefaultPostOperam(p);
   CalcolaCarichi(p);
   const float g1Predefinito = p.G1Sec;  // daN/m2
-  p.Stato[1].IntTravSec = 40;           // cm
+  p.Stato[StatoOpera::Post].IntTravSec = 40;           // cm
   CalcolaCarichi(p);
   ASSERT_NE(p.G1Sec, g1Predefinito);
 
   // Method B brings the default spacing back: the loads must not stay those of the edited one.
   ValoriCriteri v = CriteriDaProgetto(p);
-  v.MetodoScelto = 1;
+  v.MetodoScelto = Metodo::B;
   ASSERT_TRUE(LeggiFrm(p, v).Valido);
-  EXPECT_FLOAT_EQ(p.Stato[1].IntTravSec, 62);
+  EXPECT_FLOAT_EQ(p.Stato[StatoOpera::Post].IntTravSec, 62);
   EXPECT_FLOAT_EQ(p.G1Sec, g1Predefinito);
 }
 
@@ -401,33 +404,33 @@ TEST_F(CriteriProgetto, TheLoadsFollowTheSecondaryJoistsThatANewMethodBrings) {
 TEST_F(CriteriProgetto, AChangeOfMethodAsksBeforeReplacingWhatWasTyped) {
   ASSERT_EQ(p.ClasseForo, Metodo::B);
   auto digitato = [](Progetto& q) {
-    StatoSolaio& s = q.Stato[1];
+    StatoSolaio& s = q.Stato[StatoOpera::Post];
     s.DimXForo = 120;  // cm
     s.DimYForo = 100;
     s.DistXForo = 200;
     s.DistYForo = 150;
     s.CordX.CaricoG2 = 150;  // daN/m on "Cordolo X"
   };
-  auto soloCarico = [](Progetto& q) { q.Stato[1].CordX.CaricoG2 = 150; };
+  auto soloCarico = [](Progetto& q) { q.Stato[StatoOpera::Post].CordX.CaricoG2 = 150; };
   auto nulla = [](Progetto&) {};
   const std::string coiCordoli = ", con i cordoli e i carichi inseriti, con il foro predefinito del metodo ";
   struct Caso {
     const char* nome;
     std::function<void(Progetto&)> modifica;
-    int metodo;
+    Metodo metodo;
     std::string domanda;
   } casi[] = {
-      {"foro digitato, verso C", digitato, 2,
+      {"foro digitato, verso C", digitato, Metodo::C,
        "Il cambio di metodo sostituisce il foro 120 x 100 cm in X = 200, Y = 150 cm" + coiCordoli +
            "C, 150 x 150 cm in X = 120, Y = 130 cm, e i suoi cordoli: continuare?"},
-      {"foro digitato, verso A", digitato, 0,
+      {"foro digitato, verso A", digitato, Metodo::A,
        "Il cambio di metodo sostituisce il foro 120 x 100 cm in X = 200, Y = 150 cm" + coiCordoli +
            "A, 90 x 150 cm in X = 150, Y = 150 cm, e i suoi cordoli: continuare?"},
-      {"solo il carico del cordolo", soloCarico, 2,
+      {"solo il carico del cordolo", soloCarico, Metodo::C,
        "Il cambio di metodo sostituisce il foro 150 x 150 cm in X = 120, Y = 130 cm" + coiCordoli +
            "C, 150 x 150 cm in X = 120, Y = 130 cm, e i suoi cordoli: continuare?"},
-      {"predefiniti del metodo", nulla, 2, ""},
-      {"stesso metodo", digitato, 1, ""},
+      {"predefiniti del metodo", nulla, Metodo::C, ""},
+      {"stesso metodo", digitato, Metodo::B, ""},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
@@ -441,7 +444,7 @@ TEST_F(CriteriProgetto, AChangeOfMethodAsksBeforeReplacingWhatWasTyped) {
   Progetto q = p;
   digitato(q);
   ValoriCriteri v = CriteriDaProgetto(q);
-  v.MetodoScelto = 2;
+  v.MetodoScelto = Metodo::C;
   v.Gamma[0] = "abc";
   EXPECT_EQ(DomandaCambioMetodo(q, v), "");
 }
@@ -538,7 +541,7 @@ TEST_F(ArchivioComuni, TheChosenRowBecomesTheSiteEvenWithATwinName) {
 }
 
 TEST_F(ArchivioComuni, AHigherSiteOnARoofGivesMoreSnow) {
-  p.Tipologia = 2;
+  p.Tipologia = UsoSolaio::CoperturaPiana;
   p.CatQ = 18;
   ASSERT_TRUE(ScegliComune(p, Riga("Ferrara", "FERRARA")));
   const double altitudineBassa = p.Altitudine;  // m
@@ -552,7 +555,7 @@ TEST_F(ArchivioComuni, AHigherSiteOnARoofGivesMoreSnow) {
 }
 
 TEST_F(ArchivioComuni, RefusedLoadsAreSaidAndKeptWhileTheSiteChanges) {
-  p.Tipologia = 2;
+  p.Tipologia = UsoSolaio::CoperturaPiana;
   p.TrNeve = 1;  // years: the snow analysis refuses it
   p.QNeve = 123;  // daN/m2, what the project held before
   std::string avviso;
@@ -584,9 +587,9 @@ struct ArmaturaInProva {
   std::vector<std::string> domande;
   std::deque<bool> risposte;
 
-  explicit ArmaturaInProva(int armSel = 2) {
+  explicit ArmaturaInProva(Famiglia fam = Famiglia::Solaio) {
     NuovoProgetto(p);
-    a = ArmaturaDaProgetto(p, armSel);
+    a = ArmaturaDaProgetto(p, fam);
     a.NSup = {2, 2, 2};
     a.NInf = {2, 2, 2};
     a.VincMaxIni = a.VincMaxFin = 2;
@@ -595,8 +598,8 @@ struct ArmaturaInProva {
     t.LungSup = {"50", "50"};
     t.LungInf = {"50", "50"};
   }
-  EsitoArmatura Ok(int armSel, int traliccio) {
-    return ControllaArmatura(p, armSel, traliccio, t, a, [this](const std::string& testo) {
+  EsitoArmatura Ok(Famiglia fam, int traliccio) {
+    return ControllaArmatura(p, fam, traliccio, t, a, [this](const std::string& testo) {
       domande.push_back(testo);
       if (risposte.empty()) return false;
       const bool r = risposte.front();
@@ -629,7 +632,7 @@ TEST(ControllaArmatura, PiecesShorterThan10cmLoseTheirBars) {
       for (int k = 1; k <= 2; ++k) {
         ArmaturaInProva prova;
         (lato == 0 ? prova.t.LungSup : prova.t.LungInf)[k - 1] = c.lunghezza;
-        ASSERT_TRUE(prova.Ok(2, 0).Valido);
+        ASSERT_TRUE(prova.Ok(Famiglia::Solaio, 0).Valido);
         const auto& lung = lato == 0 ? prova.a.LungSup : prova.a.LungInf;
         const auto& n = lato == 0 ? prova.a.NSup : prova.a.NInf;
         EXPECT_FLOAT_EQ(lung[k], c.letta);
@@ -659,7 +662,7 @@ TEST(ControllaArmatura, RestraintsMayNotBeStifferInTheMinimumCase) {
     prova.a.VincMaxFin = c.maxFin;
     prova.a.VincMinFin = c.minFin;
     prova.t.CoprSup = "2.5";
-    const EsitoArmatura e = prova.Ok(2, 0);
+    const EsitoArmatura e = prova.Ok(Famiglia::Solaio, 0);
     EXPECT_EQ(e.Valido, std::string(c.messaggio).empty());
     EXPECT_EQ(e.Messaggio, c.messaggio);
     // A refusal comes before the covers are taken.
@@ -669,7 +672,7 @@ TEST(ControllaArmatura, RestraintsMayNotBeStifferInTheMinimumCase) {
 
 TEST(ControllaArmatura, LatticeGirdersAskWhenTheWebIsTooNarrow) {
   struct Caso {
-    int armSel;
+    Famiglia fam;
     float base;  // cm, web of that family
     int traliccio;
     std::vector<bool> risposte;
@@ -677,23 +680,29 @@ TEST(ControllaArmatura, LatticeGirdersAskWhenTheWebIsTooNarrow) {
     bool valido;
   };
   const std::vector<Caso> casi = {
-      {2, 12, 1, {}, nullptr, true},          {2, 11.9f, 1, {true}, kDomandaUno, true},
-      {2, 11.9f, 1, {false}, kDomandaUno, false}, {2, 20, 2, {false}, kDomandaDue, false},
-      {2, 20, 2, {true}, kDomandaDue, true},   {2, 20, 1, {}, nullptr, true},
-      {2, 24, 2, {}, nullptr, true},          {2, 5, 0, {}, nullptr, true},
-      {1, 11, 1, {false}, kDomandaUno, false}, {0, 23, 2, {true}, kDomandaDue, true}};
+      {Famiglia::Solaio, 12, 1, {}, nullptr, true},
+      {Famiglia::Solaio, 11.9f, 1, {true}, kDomandaUno, true},
+      {Famiglia::Solaio, 11.9f, 1, {false}, kDomandaUno, false},
+      {Famiglia::Solaio, 20, 2, {false}, kDomandaDue, false},
+      {Famiglia::Solaio, 20, 2, {true}, kDomandaDue, true},
+      {Famiglia::Solaio, 20, 1, {}, nullptr, true},
+      {Famiglia::Solaio, 24, 2, {}, nullptr, true},
+      {Famiglia::Solaio, 5, 0, {}, nullptr, true},
+      {Famiglia::Post, 11, 1, {false}, kDomandaUno, false},
+      {Famiglia::Ante, 23, 2, {true}, kDomandaDue, true}};
   for (const Caso& c : casi) {
-    SCOPED_TRACE(std::to_string(c.armSel) + " b=" + std::to_string(c.base) + " n=" + std::to_string(c.traliccio));
-    ArmaturaInProva prova(c.armSel);
-    if (c.armSel == 2) {
-      prova.p.BaseTravetti = c.base;
-      prova.p.Stato[0].BaseTravSec = prova.p.Stato[1].BaseTravSec = 40;  // not the family asked about
-    } else {
+    SCOPED_TRACE("famiglia " + std::to_string(static_cast<int>(c.fam)) + " b=" + std::to_string(c.base) +
+                 " n=" + std::to_string(c.traliccio));
+    ArmaturaInProva prova(c.fam);
+    if (const std::optional<StatoOpera> stato = StatoDellaFamiglia(c.fam)) {
       prova.p.BaseTravetti = 40;
-      prova.p.Stato[c.armSel].BaseTravSec = c.base;
+      prova.p.Stato[*stato].BaseTravSec = c.base;
+    } else {
+      prova.p.BaseTravetti = c.base;
+      prova.p.Stato[StatoOpera::Ante].BaseTravSec = prova.p.Stato[StatoOpera::Post].BaseTravSec = 40;  // not the family asked about
     }
     prova.risposte.assign(c.risposte.begin(), c.risposte.end());
-    const EsitoArmatura e = prova.Ok(c.armSel, c.traliccio);
+    const EsitoArmatura e = prova.Ok(c.fam, c.traliccio);
     EXPECT_EQ(e.Valido, c.valido);
     EXPECT_TRUE(e.Messaggio.empty());  // a No is the user's choice, not an error to show
     if (c.domanda) {
@@ -708,10 +717,10 @@ TEST(ControllaArmatura, LatticeGirdersAskWhenTheWebIsTooNarrow) {
 TEST(ControllaArmatura, CoversAndLengthsMustBeFiniteNumbers) {
   ArmaturaInProva prova;
   prova.t.CoprInf = "1e39";
-  EXPECT_EQ(PrimaRiga(prova.Ok(2, 0).Messaggio), "Valore del copriferro non valido!");
+  EXPECT_EQ(PrimaRiga(prova.Ok(Famiglia::Solaio, 0).Messaggio), "Valore del copriferro non valido!");
   ArmaturaInProva altra;
   altra.t.LungInf[1] = "inf";
-  EXPECT_EQ(altra.Ok(2, 0).Messaggio,
+  EXPECT_EQ(altra.Ok(Famiglia::Solaio, 0).Messaggio,
             "Lunghezza degli spezzoni inferiori, tratto finale: \"inf\" non è un numero. Valori ammessi da 0 "
             "a 430 cm (lunghezza dei travetti).");
   // A length that is no number, or a negative one, is refused in one message that names its box
@@ -737,7 +746,7 @@ TEST(ControllaArmatura, CoversAndLengthsMustBeFiniteNumbers) {
     SCOPED_TRACE(c.messaggio);
     ArmaturaInProva lung;
     (c.superiore ? lung.t.LungSup : lung.t.LungInf)[c.tratto - 1] = c.testo;
-    const EsitoArmatura e = lung.Ok(2, 0);
+    const EsitoArmatura e = lung.Ok(Famiglia::Solaio, 0);
     EXPECT_FALSE(e.Valido);
     EXPECT_EQ(e.Messaggio, c.messaggio);
     EXPECT_EQ((c.superiore ? lung.a.NSup : lung.a.NInf)[c.tratto], 2);
@@ -745,13 +754,13 @@ TEST(ControllaArmatura, CoversAndLengthsMustBeFiniteNumbers) {
   // Default joists 24 cm deep: a cover leaves room for a Ø16 bar on each face, 24/2 - 1.6 = 10.4 cm.
   ArmaturaInProva spessa;
   spessa.t.CoprInf = "10.5";
-  EXPECT_EQ(spessa.Ok(2, 0).Messaggio,
+  EXPECT_EQ(spessa.Ok(Famiglia::Solaio, 0).Messaggio,
             "Valore del copriferro non valido!\nCopriferro inferiore: il valore 10.5 cm non è ammesso. Valori "
             "ammessi da 0 a 10.4 cm (metà dell'altezza travetti meno il ferro Ø 16).");
   ArmaturaInProva buona;
   buona.t.CoprSup = "2,5";
   buona.t.CoprInf = "3";
-  ASSERT_TRUE(buona.Ok(2, 0).Valido);
+  ASSERT_TRUE(buona.Ok(Famiglia::Solaio, 0).Valido);
   EXPECT_FLOAT_EQ(buona.a.CoprSup, 2.5f);
   EXPECT_FLOAT_EQ(buona.a.CoprInf, 3);
 }
@@ -759,7 +768,7 @@ TEST(ControllaArmatura, CoversAndLengthsMustBeFiniteNumbers) {
 TEST(ControllaArmatura, TheSetGoesBackWhereTheSelectorSays) {
   Progetto p;
   NuovoProgetto(p);
-  ArmaturaTravetti a = ArmaturaDaProgetto(p, 2);
+  ArmaturaTravetti a = ArmaturaDaProgetto(p, Famiglia::Solaio);
   EXPECT_EQ(a.NSup, p.ArmTrav.NSup);
   EXPECT_FLOAT_EQ(a.CoprInf, p.ArmTrav.CoprInf);
   a.NInf = {3, 1, 4};
@@ -769,8 +778,8 @@ TEST(ControllaArmatura, TheSetGoesBackWhereTheSelectorSays) {
   a.VincMaxFin = 4;
   a.IndRete = 6;
   a.CoprSup = 2.5f;
-  const StatoSolaio secondarioPrima = p.Stato[1];
-  ScriviArmatura(p, 2, a);
+  const StatoSolaio secondarioPrima = p.Stato[StatoOpera::Post];
+  ScriviArmatura(p, Famiglia::Solaio, a);
   EXPECT_EQ(p.ArmTrav.NInf, a.NInf);
   EXPECT_EQ(p.ArmTrav.DiamInf, a.DiamInf);
   EXPECT_EQ(p.ArmTrav.LungSup, a.LungSup);
@@ -778,17 +787,23 @@ TEST(ControllaArmatura, TheSetGoesBackWhereTheSelectorSays) {
   EXPECT_EQ(p.ArmTrav.VincMaxFin, 4);
   EXPECT_EQ(p.ArmTrav.IndRete, 6);
   EXPECT_FLOAT_EQ(p.ArmTrav.CoprSup, 2.5f);
-  EXPECT_EQ(p.Stato[1].ArmTravSec.NInf, secondarioPrima.ArmTravSec.NInf);
+  EXPECT_EQ(p.Stato[StatoOpera::Post].ArmTravSec.NInf, secondarioPrima.ArmTravSec.NInf);
 
-  ScriviArmatura(p, 1, a);
-  EXPECT_EQ(p.Stato[1].ArmTravSec.NInf, a.NInf);
-  EXPECT_EQ(ArmaturaDaProgetto(p, 1).IndRete, 6);
-  EXPECT_NE(p.Stato[0].ArmTravSec.IndRete, 6);
+  ScriviArmatura(p, Famiglia::Post, a);
+  EXPECT_EQ(p.Stato[StatoOpera::Post].ArmTravSec.NInf, a.NInf);
+  EXPECT_EQ(ArmaturaDaProgetto(p, Famiglia::Post).IndRete, 6);
+  EXPECT_NE(p.Stato[StatoOpera::Ante].ArmTravSec.IndRete, 6);
 
-  EXPECT_EQ(TitoloArmatura(2), "Armature travetti");
-  EXPECT_EQ(TitoloArmatura(1), "Armature travetti secondari");
+  EXPECT_EQ(TitoloArmatura(Famiglia::Solaio), "Armature travetti");
+  EXPECT_EQ(TitoloArmatura(Famiglia::Post), "Armature travetti secondari");
   EXPECT_EQ(VoceNumeroFerri(3), "  3");
   EXPECT_EQ(VoceDiametro(2), " Ø 12");
-  EXPECT_FALSE(ArmaturaSelezionabile(3));
-  EXPECT_TRUE(ArmaturaSelezionabile(0));
+}
+
+// The grid's two reinforcement buttons name the main joists and the post-operam secondary joists
+// it shows; no other identifier names a family.
+TEST(ControllaArmatura, TheGridButtonsNameTheirFamily) {
+  EXPECT_EQ(FamigliaDelPulsante(idpulsante::ArmaturaTravetti), Famiglia::Solaio);
+  EXPECT_EQ(FamigliaDelPulsante(idpulsante::ArmaturaSecondari), Famiglia::Post);
+  for (int id : {0, 3, idpulsante::AnalisiCarichi, idpulsante::CordoliX}) EXPECT_EQ(FamigliaDelPulsante(id), std::nullopt) << id;
 }

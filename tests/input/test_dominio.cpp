@@ -21,14 +21,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-Progetto Predefinito(Metodo metodo = Metodo::B, int tipologia = 0) {
+Progetto Predefinito(Metodo metodo = Metodo::B, UsoSolaio tipologia = UsoSolaio::Solaio) {
   Progetto p;
   NuovoProgetto(p);
   p.CartellaProgramma = CALBRIX_SOURCE_DIR;
   p.ClasseForo = metodo;
   p.Tipologia = tipologia;
   DefaultPostOperam(p);
-  p.Stato[0].Foro = 1;  // both openings are checked
+  p.Stato[StatoOpera::Ante].Foro = 1;  // both openings are checked
   return p;
 }
 
@@ -97,9 +97,9 @@ TEST(Dominio, MessagesNameTheFieldItsValueAndItsBounds) {
 
 TEST(Dominio, EveryDefaultProjectLiesInsideIt) {
   for (int metodo = 0; metodo < 3; ++metodo)
-    for (int tipologia = 0; tipologia < 3; ++tipologia) {
-      SCOPED_TRACE(std::to_string(metodo) + "/" + std::to_string(tipologia));
-      const Progetto p = Predefinito(static_cast<Metodo>(metodo), tipologia);
+    for (int uso = 0; uso < kNumeroUsi; ++uso) {
+      SCOPED_TRACE(std::to_string(metodo) + "/" + std::to_string(uso));
+      const Progetto p = Predefinito(static_cast<Metodo>(metodo), static_cast<UsoSolaio>(uso));
       EXPECT_EQ(ControllaProgetto(p), std::nullopt);
       EXPECT_EQ(ControllaImpostazioni(p), std::nullopt);
     }
@@ -111,7 +111,7 @@ TEST(Dominio, ACoverLeavesRoomForStirrupAndBar) {
   // in a 24 cm member, once printed as stirrups of -266 cm, is refused.
   DatiCordolo c{24, 30, 16, 0, 8, 15, 2, 2, 0};
   const Progetto p = Predefinito();
-  const Intervallo lim = Limiti(Campo::CopriferroCordolo, p, 1, &c);
+  const Intervallo lim = Limiti(Campo::CopriferroCordolo, p, Famiglia::Post, &c);
   EXPECT_FLOAT_EQ(static_cast<float>(lim.Massimo), 24.0f / 2 - (8.0f + 16.0f) / 10);
   EXPECT_EQ(ControllaValore(Campo::CopriferroCordolo, 9.6f, lim), std::nullopt);
   EXPECT_NE(ControllaValore(Campo::CopriferroCordolo, 9.7f, lim), std::nullopt);
@@ -141,7 +141,7 @@ TEST(Dominio, EveryStoredValueAtItsBoundsSurvivesSaveAndOpen) {
     foroPiccolo(p);
     p.LatoX = 3000, p.LatoY = 2000;
   };
-  auto cordoloPiccolo = [](Progetto& p) { p.Stato[1].CordX.Copriferro = 0.5f; };
+  auto cordoloPiccolo = [](Progetto& p) { p.Stato[StatoOpera::Post].CordX.Copriferro = 0.5f; };
   const std::vector<Voce> voci = {
       {Campo::LatoX, [](Progetto& p) -> float& { return p.LatoX; }, foroPiccolo},
       // The shortest side still holds the pieces of bar of the joists that span it.
@@ -154,20 +154,20 @@ TEST(Dominio, EveryStoredValueAtItsBoundsSurvivesSaveAndOpen) {
       {Campo::SpessoreCappa, [](Progetto& p) -> float& { return p.SpessoreCappa; }, niente},
       {Campo::ProfInnesto, [](Progetto& p) -> float& { return p.ProfInnesto; }, niente},
       {Campo::AngoloFalda, [](Progetto& p) -> float& { return p.AngoloFalda; }, niente},
-      {Campo::DimXForo, [](Progetto& p) -> float& { return p.Stato[1].DimXForo; }, grande},
-      {Campo::DimYForo, [](Progetto& p) -> float& { return p.Stato[1].DimYForo; }, grande},
-      {Campo::DistXForo, [](Progetto& p) -> float& { return p.Stato[0].DistXForo; }, grande},
-      {Campo::DistYForo, [](Progetto& p) -> float& { return p.Stato[0].DistYForo; }, grande},
-      {Campo::BaseTravSec, [](Progetto& p) -> float& { return p.Stato[1].BaseTravSec; },
-       [](Progetto& p) { p.Stato[1].IntTravSec = 200; }},
-      {Campo::IntTravSec, [](Progetto& p) -> float& { return p.Stato[1].IntTravSec; }, niente},
-      {Campo::BaseCordolo, [](Progetto& p) -> float& { return p.Stato[1].CordX.Base; }, cordoloPiccolo},
-      {Campo::AltezzaCordolo, [](Progetto& p) -> float& { return p.Stato[0].CordY.Altezza; },
-       [](Progetto& p) { p.Stato[0].CordY.Copriferro = 0; }},
-      {Campo::PassoStaffe, [](Progetto& p) -> float& { return p.Stato[1].CordY.PassoStaffe; }, niente},
-      {Campo::CaricoG2Cordolo, [](Progetto& p) -> float& { return p.Stato[1].CordY.CaricoG2; }, niente},
+      {Campo::DimXForo, [](Progetto& p) -> float& { return p.Stato[StatoOpera::Post].DimXForo; }, grande},
+      {Campo::DimYForo, [](Progetto& p) -> float& { return p.Stato[StatoOpera::Post].DimYForo; }, grande},
+      {Campo::DistXForo, [](Progetto& p) -> float& { return p.Stato[StatoOpera::Ante].DistXForo; }, grande},
+      {Campo::DistYForo, [](Progetto& p) -> float& { return p.Stato[StatoOpera::Ante].DistYForo; }, grande},
+      {Campo::BaseTravSec, [](Progetto& p) -> float& { return p.Stato[StatoOpera::Post].BaseTravSec; },
+       [](Progetto& p) { p.Stato[StatoOpera::Post].IntTravSec = 200; }},
+      {Campo::IntTravSec, [](Progetto& p) -> float& { return p.Stato[StatoOpera::Post].IntTravSec; }, niente},
+      {Campo::BaseCordolo, [](Progetto& p) -> float& { return p.Stato[StatoOpera::Post].CordX.Base; }, cordoloPiccolo},
+      {Campo::AltezzaCordolo, [](Progetto& p) -> float& { return p.Stato[StatoOpera::Ante].CordY.Altezza; },
+       [](Progetto& p) { p.Stato[StatoOpera::Ante].CordY.Copriferro = 0; }},
+      {Campo::PassoStaffe, [](Progetto& p) -> float& { return p.Stato[StatoOpera::Post].CordY.PassoStaffe; }, niente},
+      {Campo::CaricoG2Cordolo, [](Progetto& p) -> float& { return p.Stato[StatoOpera::Post].CordY.CaricoG2; }, niente},
       {Campo::LungSpezzone, [](Progetto& p) -> float& { return p.ArmTrav.LungInf[2]; }, niente},
-      {Campo::LungSpezzone, [](Progetto& p) -> float& { return p.Stato[1].ArmTravSec.LungSup[1]; }, niente},
+      {Campo::LungSpezzone, [](Progetto& p) -> float& { return p.Stato[StatoOpera::Post].ArmTravSec.LungSup[1]; }, niente},
       {Campo::GammaG1, [](Progetto& p) -> float& { return p.GammaG1; }, niente},
       {Campo::GammaG2, [](Progetto& p) -> float& { return p.GammaG2; }, niente},
       {Campo::GammaQ, [](Progetto& p) -> float& { return p.GammaQ; }, niente},
@@ -206,14 +206,14 @@ TEST(Dominio, EveryStoredValueAtItsBoundsSurvivesSaveAndOpen) {
   const std::vector<Intero> interi = {
       {Campo::TrNeve, [](Progetto& p, double x) { p.TrNeve = static_cast<int32_t>(x); },
        [](const Progetto& p) { return double(p.TrNeve); }},
-      {Campo::NFerriSup, [](Progetto& p, double x) { p.Stato[1].CordX.NFerriSup = static_cast<int>(x); },
-       [](const Progetto& p) { return double(p.Stato[1].CordX.NFerriSup); }},
-      {Campo::NFerriInf, [](Progetto& p, double x) { p.Stato[0].CordY.NFerriInf = static_cast<int>(x); },
-       [](const Progetto& p) { return double(p.Stato[0].CordY.NFerriInf); }},
-      {Campo::DiamFerriCordolo, [](Progetto& p, double x) { p.Stato[1].CordY.DiamFerri = static_cast<int>(x); p.Stato[1].CordY.Copriferro = 0; },
-       [](const Progetto& p) { return double(p.Stato[1].CordY.DiamFerri); }},
-      {Campo::DiamStaffeCordolo, [](Progetto& p, double x) { p.Stato[1].CordX.DiamStaffe = static_cast<int>(x); p.Stato[1].CordX.Copriferro = 0; },
-       [](const Progetto& p) { return double(p.Stato[1].CordX.DiamStaffe); }},
+      {Campo::NFerriSup, [](Progetto& p, double x) { p.Stato[StatoOpera::Post].CordX.NFerriSup = static_cast<int>(x); },
+       [](const Progetto& p) { return double(p.Stato[StatoOpera::Post].CordX.NFerriSup); }},
+      {Campo::NFerriInf, [](Progetto& p, double x) { p.Stato[StatoOpera::Ante].CordY.NFerriInf = static_cast<int>(x); },
+       [](const Progetto& p) { return double(p.Stato[StatoOpera::Ante].CordY.NFerriInf); }},
+      {Campo::DiamFerriCordolo, [](Progetto& p, double x) { p.Stato[StatoOpera::Post].CordY.DiamFerri = static_cast<int>(x); p.Stato[StatoOpera::Post].CordY.Copriferro = 0; },
+       [](const Progetto& p) { return double(p.Stato[StatoOpera::Post].CordY.DiamFerri); }},
+      {Campo::DiamStaffeCordolo, [](Progetto& p, double x) { p.Stato[StatoOpera::Post].CordX.DiamStaffe = static_cast<int>(x); p.Stato[StatoOpera::Post].CordX.Copriferro = 0; },
+       [](const Progetto& p) { return double(p.Stato[StatoOpera::Post].CordX.DiamStaffe); }},
       {Campo::PesoIntonaco, [](Progetto& p, double x) { p.CarD1 = Quantizza(Campo::PesoIntonaco, x); },
        [](const Progetto& p) { return p.CarD1; }},
       {Campo::AltriPermanenti, [](Progetto& p, double x) { p.CarD2 = Quantizza(Campo::AltriPermanenti, x); },
@@ -248,7 +248,7 @@ TEST(Dominio, EveryStoredValueAtItsBoundsSurvivesSaveAndOpen) {
 TEST(Dominio, JoistBarPiecesNoLongerThanTheirJoist) {
   Progetto p = Predefinito();
   ASSERT_FLOAT_EQ(p.LatoY, 430);
-  const Intervallo principali = Limiti(Campo::LungSpezzone, p, 2);
+  const Intervallo principali = Limiti(Campo::LungSpezzone, p, Famiglia::Solaio);
   EXPECT_EQ(principali.Massimo, 430);
   EXPECT_EQ(principali.Nota, "lunghezza dei travetti");
   ASSERT_EQ(p.ArmTrav.NSup[1], 1);  // the default start piece on top carries a bar
@@ -310,12 +310,12 @@ TEST(Dominio, JoistBarPiecesNoLongerThanTheirJoist) {
 
   // Method C: the secondary joists of the post-operam state rest on the beams along Y.
   Progetto c = Predefinito(Metodo::C);
-  const StatoSolaio& s = c.Stato[1];
-  const Intervallo secondari = Limiti(Campo::LungSpezzone, c, 1);
+  const StatoSolaio& s = c.Stato[StatoOpera::Post];
+  const Intervallo secondari = Limiti(Campo::LungSpezzone, c, Famiglia::Post);
   EXPECT_FLOAT_EQ(secondari.Massimo, s.DimXForo + s.CordY.Base);
   EXPECT_EQ(secondari.Nota, "lunghezza dei travetti secondari");
-  c.Stato[1].ArmTravSec.NSup[2] = 1;
-  c.Stato[1].ArmTravSec.LungSup[2] = static_cast<float>(secondari.Massimo) + 1;
+  c.Stato[StatoOpera::Post].ArmTravSec.NSup[2] = 1;
+  c.Stato[StatoOpera::Post].ArmTravSec.LungSup[2] = static_cast<float>(secondari.Massimo) + 1;
   const auto fuori = ControllaProgetto(c);
   ASSERT_TRUE(fuori);
   EXPECT_NE(fuori->find("Stato post-operam, travetti secondari - Lunghezza degli spezzoni superiori, tratto "
@@ -323,7 +323,7 @@ TEST(Dominio, JoistBarPiecesNoLongerThanTheirJoist) {
             std::string::npos)
       << *fuori;
   // A state without secondary joists bounds nothing beyond the table.
-  EXPECT_EQ(Limiti(Campo::LungSpezzone, Predefinito(Metodo::B), 1).Massimo, 2000);
+  EXPECT_EQ(Limiti(Campo::LungSpezzone, Predefinito(Metodo::B), Famiglia::Post).Massimo, 2000);
 }
 
 // What the grid accepts at a bound, the file gives back: typed, saved, opened, the same.
@@ -344,9 +344,9 @@ TEST(Dominio, GridValuesAtTheirBoundsReadBack) {
                                   {65, "1000", 1}};
   for (const Caso& c : casi) {
     SCOPED_TRACE(std::to_string(c.id) + " " + c.testo);
-    Progetto p = Predefinito(static_cast<Metodo>(c.metodo), 1);
-    p.Stato[1].DistXForo = p.Stato[1].DistYForo = 0;
-    p.Stato[1].DimXForo = p.Stato[1].DimYForo = 20;
+    Progetto p = Predefinito(static_cast<Metodo>(c.metodo), UsoSolaio::CoperturaFalda);
+    p.Stato[StatoOpera::Post].DistXForo = p.Stato[StatoOpera::Post].DistYForo = 0;
+    p.Stato[StatoOpera::Post].DimXForo = p.Stato[StatoOpera::Post].DimYForo = 20;
     const EsitoGriglia e = ModificaVoce(p, c.id, c.testo);
     ASSERT_TRUE(e.Accettata) << e.Messaggio;
     ASSERT_TRUE(SalvaFile(p, nome).Ok);

@@ -91,7 +91,7 @@ TEST(ForoAlLato, DigitatoFinoAlLatoOpposto) {
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.Nome);
-    Progetto p = ProgettoGriglia(Metodo::B, 0);
+    Progetto p = ProgettoGriglia(Metodo::B, UsoSolaio::Solaio);
     ASSERT_EQ(p.ContributoTravetti, 0);
     ASSERT_EQ(p.ClsSolaio.Ecm, p.ClsPost.Ecm);
     for (const Digitato& r : c.Righe) {

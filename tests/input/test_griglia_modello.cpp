@@ -62,12 +62,12 @@ TEST(ModelloGriglia, ItemsByMethodUseAndOpening) {
              Unisci(std::vector<std::string>(kCarichiSolaio.begin() + 1, kCarichiSolaio.end()), kNeve)),
       Unisci(kCarichiSolaio, kNeve)};
   for (int metodo = 0; metodo < 3; ++metodo)
-    for (int uso = 0; uso < 3; ++uso)
+    for (int uso = 0; uso < kNumeroUsi; ++uso)
       for (int foro : {0, 1}) {
         SCOPED_TRACE("metodo " + std::to_string(metodo) + " uso " + std::to_string(uso) +
                      " foro " + std::to_string(foro));
-        Progetto p = ProgettoGriglia(static_cast<Metodo>(metodo), uso);
-        p.Stato[1].Foro = foro;
+        Progetto p = ProgettoGriglia(static_cast<Metodo>(metodo), static_cast<UsoSolaio>(uso));
+        p.Stato[StatoOpera::Post].Foro = foro;
         const ModelloGriglia m = CostruisciGriglia(p);
         EXPECT_EQ(m.Categorie[0].Didascalia, "Dati solaio    [ dimensioni in cm ]");
         EXPECT_EQ(m.Categorie[1].Didascalia, "Stato post-operam");
@@ -83,7 +83,7 @@ TEST(ModelloGriglia, ItemsByMethodUseAndOpening) {
 }
 
 TEST(ModelloGriglia, IdentifiersAndButtons) {
-  const Progetto p = ProgettoGriglia(Metodo::C, 1);
+  const Progetto p = ProgettoGriglia(Metodo::C, UsoSolaio::CoperturaFalda);
   const ModelloGriglia m = CostruisciGriglia(p);
   EXPECT_EQ(Id(m.Categorie[0]), (std::vector<int>{1, 2, 4, 5, 6, 10, 7, 8, 3, 9, 70}));
   EXPECT_EQ(Id(m.Categorie[1]), (std::vector<int>{31, 33, 32, 34, 37, 39, 40, 41, 38, 42}));
@@ -111,19 +111,19 @@ TEST(ModelloGriglia, IdentifiersAndButtons) {
     EXPECT_EQ(v->TestoPulsante, c.Testo);
   }
   // Method B: both trimmer rows carry a "Cambia" button of their own.
-  const ModelloGriglia b = CostruisciGriglia(ProgettoGriglia(Metodo::B, 0));
+  const ModelloGriglia b = CostruisciGriglia(ProgettoGriglia(Metodo::B, UsoSolaio::Solaio));
   EXPECT_EQ(b.TrovaDidascalia("Cordoli cerchiatura dir. X")->IdPulsante, 36);
   EXPECT_EQ(b.TrovaDidascalia("Cordoli cerchiatura dir. Y")->IdPulsante, 37);
 }
 
 TEST(ModelloGriglia, ValuesAreFormattedNumbersAndListPositions) {
-  Progetto p = ProgettoGriglia(Metodo::B, 1);
+  Progetto p = ProgettoGriglia(Metodo::B, UsoSolaio::CoperturaFalda);
   p.LatoX = 512.25f;
   p.Psi0Q = 0.7f;
   p.Altitudine = 123.45;
   p.TrNeve = 50;
-  p.Stato[1].CordX.Base = 35;
-  p.Stato[1].CordX.Altezza = 24.5f;
+  p.Stato[StatoOpera::Post].CordX.Base = 35;
+  p.Stato[StatoOpera::Post].CordX.Altezza = 24.5f;
   p.IndCls = 7;
   p.LivConoscenza = 2;
   const ModelloGriglia m = CostruisciGriglia(p);

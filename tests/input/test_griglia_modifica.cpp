@@ -40,8 +40,8 @@ TEST(ModificaGriglia, BoundsAtTheirEnds) {
     double Atteso;  // the stored value when accepted
   };
   const Campo latoX = [](const Progetto& p) { return p.LatoX; };
-  const Campo dimX = [](const Progetto& p) { return p.Stato[1].DimXForo; };
-  const Campo distX = [](const Progetto& p) { return p.Stato[1].DistXForo; };
+  const Campo dimX = [](const Progetto& p) { return p.Stato[StatoOpera::Post].DimXForo; };
+  const Campo distX = [](const Progetto& p) { return p.Stato[StatoOpera::Post].DistXForo; };
   const Campo altezza = [](const Progetto& p) { return p.AltezzaTravetti; };
   const Campo cappa = [](const Progetto& p) { return p.SpessoreCappa; };
   const Campo base = [](const Progetto& p) { return p.BaseTravetti; };
@@ -94,9 +94,9 @@ TEST(ModificaGriglia, BoundsAtTheirEnds) {
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(std::to_string(c.Id) + " \"" + c.Testo + "\"");
-    Progetto p = ProgettoGriglia(Metodo::A, 0);
-    p.Stato[1].DistXForo = 0;
-    p.Stato[1].DimXForo = 20;  // small enough for the smallest slab
+    Progetto p = ProgettoGriglia(Metodo::A, UsoSolaio::Solaio);
+    p.Stato[StatoOpera::Post].DistXForo = 0;
+    p.Stato[StatoOpera::Post].DimXForo = 20;  // small enough for the smallest slab
     const double prima = c.Valore(p);
     const std::string filePrima = TestoFileProgetto(p);
     const float g1Prima = p.G1;
@@ -136,12 +136,12 @@ TEST(ModificaGriglia, AcceptedValueIsShownAsStored) {
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.Testo);
-    Progetto p = ProgettoGriglia(Metodo::A, 1);
+    Progetto p = ProgettoGriglia(Metodo::A, UsoSolaio::CoperturaFalda);
     const EsitoGriglia e = ModificaVoce(p, c.Id, c.Testo);
     ASSERT_TRUE(e.Accettata) << e.Messaggio;
     EXPECT_EQ(e.Valore, c.Mostrato);
   }
-  Progetto p = ProgettoGriglia(Metodo::A, 1);
+  Progetto p = ProgettoGriglia(Metodo::A, UsoSolaio::CoperturaFalda);
   EXPECT_EQ(ModificaVoce(p, 1, "abc").Valore, "");  // nothing to show for a refusal
   // A fraction in a whole-number row names the field, what was typed and the bounds.
   const std::string m = ModificaVoce(p, 65, "502,6").Messaggio;
@@ -169,7 +169,7 @@ TEST(ModificaGriglia, SiteRowsOfARoof) {
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(std::to_string(c.Id) + " \"" + c.Testo + "\"");
-    Progetto p = ProgettoGriglia(Metodo::B, 1);
+    Progetto p = ProgettoGriglia(Metodo::B, UsoSolaio::CoperturaFalda);
     const Progetto prima = p;
     const EsitoGriglia e = ModificaVoce(p, c.Id, c.Testo);
     EXPECT_EQ(e.Accettata, c.Accettata);
@@ -189,7 +189,7 @@ TEST(ModificaGriglia, SiteRowsOfARoof) {
 }
 
 TEST(ModificaGriglia, LoadsFollowSpacingToppingAndEmbedment) {
-  Progetto p = ProgettoGriglia(Metodo::B, 0);
+  Progetto p = ProgettoGriglia(Metodo::B, UsoSolaio::Solaio);
   ASSERT_EQ(p.CarI1, 0);   // clay blocks
   ASSERT_LT(p.IndCls, 11); // normal-weight concrete
   // Tolerance: the loads are kept as floats.
@@ -222,7 +222,7 @@ TEST(ModificaGriglia, LoadsFollowSpacingToppingAndEmbedment) {
 }
 
 TEST(ModificaGriglia, SecondaryJoistsGetTheirOwnLoads) {
-  Progetto p = ProgettoGriglia(Metodo::C, 0);
+  Progetto p = ProgettoGriglia(Metodo::C, UsoSolaio::Solaio);
   EXPECT_FLOAT_EQ(p.G1Sec, p.G1);
   EXPECT_TRUE(ModificaVoce(p, 40, "50").Accettata);
   EXPECT_NEAR(p.G1Sec, G1Atteso(12, 24, 50, 4), 0.05);
@@ -235,7 +235,7 @@ TEST(ModificaGriglia, SecondaryJoistsGetTheirOwnLoads) {
 TEST(ModificaGriglia, RowsWithoutEditDoNothing) {
   for (int id : {0, 51, 60, 3, 61}) {
     SCOPED_TRACE(id);
-    Progetto p = ProgettoGriglia(Metodo::B, 0);
+    Progetto p = ProgettoGriglia(Metodo::B, UsoSolaio::Solaio);
     const EsitoGriglia e = ModificaVoce(p, id, "123");
     EXPECT_FALSE(e.Accettata);
     EXPECT_FALSE(e.Ricostruisci);
@@ -249,16 +249,16 @@ TEST(ModificaGriglia, RowsWithoutEditDoNothing) {
 TEST(ModificaGriglia, ButtonRowsNameThemselvesAndTheirButton) {
   for (const RigaAPulsante& c : kRigheAPulsante) {
     SCOPED_TRACE(c.riga);
-    Progetto p = ProgettoGriglia(static_cast<Metodo>(c.metodo), 0);
+    Progetto p = ProgettoGriglia(static_cast<Metodo>(c.metodo), UsoSolaio::Solaio);
     const Progetto prima = p;
     const EsitoGriglia e = ModificaVoce(p, c.id, "30 x 40");
     EXPECT_FALSE(e.Accettata);
     EXPECT_EQ(e.Messaggio, c.Rifiuto());
-    EXPECT_EQ(p.Stato[1].CordX.Base, prima.Stato[1].CordX.Base);
-    EXPECT_EQ(p.Stato[1].CordY.Altezza, prima.Stato[1].CordY.Altezza);
+    EXPECT_EQ(p.Stato[StatoOpera::Post].CordX.Base, prima.Stato[StatoOpera::Post].CordX.Base);
+    EXPECT_EQ(p.Stato[StatoOpera::Post].CordY.Altezza, prima.Stato[StatoOpera::Post].CordY.Altezza);
   }
   // A row the method does not show takes nothing and says nothing.
-  Progetto a = ProgettoGriglia(Metodo::A, 0);
+  Progetto a = ProgettoGriglia(Metodo::A, UsoSolaio::Solaio);
   EXPECT_EQ(ModificaVoce(a, 37, "30").Messaggio, "");
 }
 
@@ -318,8 +318,8 @@ TEST(ControllaForo, KeepsTheOpeningAndItsMembersInsideTheSlab) {
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.Nome);
-    Progetto p = ProgettoGriglia(static_cast<Metodo>(c.Metodo), 0);
-    StatoSolaio& s = p.Stato[1];
+    Progetto p = ProgettoGriglia(static_cast<Metodo>(c.Metodo), UsoSolaio::Solaio);
+    StatoSolaio& s = p.Stato[StatoOpera::Post];
     // Along X the members are the elements along Y (none for method A), and the other way round.
     (c.AsseX ? p.LatoX : p.LatoY) = c.Lato;
     (c.AsseX ? s.CordY : s.CordX).Base = c.W;
@@ -338,9 +338,9 @@ TEST(ControllaForo, KeepsTheOpeningAndItsMembersInsideTheSlab) {
 TEST(ControllaForo, ReducingTheSideCleansBothStatesAndRebuilds) {
   for (int metodo = 0; metodo < 3; ++metodo) {
     SCOPED_TRACE(metodo);
-    Progetto p = ProgettoGriglia(static_cast<Metodo>(metodo), 0);
-    p.Stato[0].Foro = 1;
-    StatoSolaio& s = p.Stato[1];
+    Progetto p = ProgettoGriglia(static_cast<Metodo>(metodo), UsoSolaio::Solaio);
+    p.Stato[StatoOpera::Ante].Foro = 1;
+    StatoSolaio& s = p.Stato[StatoOpera::Post];
     s.DistXForo = 120, s.DimXForo = 200, s.CordY.Base = 25;
     // 300 - 120 - 200 < 25 and 300 - 120 - 25 > 0: with or without members the opening is made
     // to reach the new side, 300 - 120 = 180 cm wide, and the user is told.
@@ -351,10 +351,10 @@ TEST(ControllaForo, ReducingTheSideCleansBothStatesAndRebuilds) {
     EXPECT_FLOAT_EQ(s.DimXForo, 300 - 120);
     EXPECT_NE(e.Adattamento.find("Dimensione X del foro (post-operam): da 200 a 180 cm"), std::string::npos)
         << e.Adattamento;
-    for (int k = 0; k < 2; ++k) {
-      SCOPED_TRACE(k);
-      const float w = metodo != 0 ? p.Stato[k].CordY.Base : 0;
-      VerificaDentro({p.Stato[k].DistXForo, p.Stato[k].DimXForo}, 300, w);
+    for (const StatoSolaio& k : p.Stato) {
+      SCOPED_TRACE(&k == &p.Stato[StatoOpera::Ante] ? "ante" : "post");
+      const float w = metodo != 0 ? k.CordY.Base : 0;
+      VerificaDentro({k.DistXForo, k.DimXForo}, 300, w);
     }
     // A side of 100 cm: with members the opening starts at the side and keeps one member after
     // it, 100 - 25 = 75 cm; without (method A) it would span the slab, more than the side less
@@ -374,28 +374,28 @@ TEST(ControllaForo, ReducingTheSideCleansBothStatesAndRebuilds) {
               "Lato X: il valore 100 cm non è ammesso. Valori ammessi da 170 a 3000 cm (il foro e le sue "
               "membrature devono restare nel solaio).");
     EXPECT_EQ(p.LatoX, prima.LatoX);
-    EXPECT_EQ(s.DimXForo, prima.Stato[1].DimXForo);
-    EXPECT_EQ(s.DistXForo, prima.Stato[1].DistXForo);
+    EXPECT_EQ(s.DimXForo, prima.Stato[StatoOpera::Post].DimXForo);
+    EXPECT_EQ(s.DistXForo, prima.Stato[StatoOpera::Post].DistXForo);
   }
   // Y as well, through "Lato Y": 200 - 100 - 150 < 20 and 200 - 100 - 20 > 0, so the opening
   // reaches the side, 200 - 100 = 100 cm.
-  Progetto p = ProgettoGriglia(Metodo::B, 0);
-  p.Stato[1].DistYForo = 100, p.Stato[1].DimYForo = 150, p.Stato[1].CordX.Base = 20;
+  Progetto p = ProgettoGriglia(Metodo::B, UsoSolaio::Solaio);
+  p.Stato[StatoOpera::Post].DistYForo = 100, p.Stato[StatoOpera::Post].DimYForo = 150, p.Stato[StatoOpera::Post].CordX.Base = 20;
   const EsitoGriglia e = ModificaVoce(p, 2, "200");
   ASSERT_TRUE(e.Accettata) << e.Messaggio;
-  EXPECT_FLOAT_EQ(p.Stato[1].DimYForo, 200 - 100);
-  VerificaDentro({p.Stato[1].DistYForo, p.Stato[1].DimYForo}, 200, p.Stato[1].CordX.Base);
+  EXPECT_FLOAT_EQ(p.Stato[StatoOpera::Post].DimYForo, 200 - 100);
+  VerificaDentro({p.Stato[StatoOpera::Post].DistYForo, p.Stato[StatoOpera::Post].DimYForo}, 200, p.Stato[StatoOpera::Post].CordX.Base);
 }
 
 TEST(ModificaGriglia, OpeningEditsRunTheCleanUp) {
   // Method B, LatoX 510, Y trimmers 25: a distance of 400 with the opening 150 wide leaves no
   // room for a trimmer after it: the opening is made to reach the side and the grid rebuilt.
-  Progetto p = ProgettoGriglia(Metodo::B, 0);
+  Progetto p = ProgettoGriglia(Metodo::B, UsoSolaio::Solaio);
   const EsitoGriglia e = ModificaVoce(p, 33, "400");
   ASSERT_TRUE(e.Accettata);
   EXPECT_TRUE(e.Ricostruisci);
-  EXPECT_FLOAT_EQ(p.Stato[1].DistXForo, 400);
-  EXPECT_FLOAT_EQ(p.Stato[1].DimXForo, 510 - 400);
+  EXPECT_FLOAT_EQ(p.Stato[StatoOpera::Post].DistXForo, 400);
+  EXPECT_FLOAT_EQ(p.Stato[StatoOpera::Post].DimXForo, 510 - 400);
   // What the user typed is not news; what the program changed on its own is.
   EXPECT_EQ(e.Adattamento, "Il foro è stato adattato per restare nel solaio:\nDimensione X del foro (post-operam): da 150 a 110 cm");
   // One that fits changes nothing else and needs no rebuild.
@@ -406,10 +406,10 @@ TEST(ModificaGriglia, OpeningEditsRunTheCleanUp) {
 }
 
 TEST(SceltaGriglia, SlabUseSetsCategoriesAndPsi) {
-  Progetto p = ProgettoGriglia(Metodo::B, 0);
+  Progetto p = ProgettoGriglia(Metodo::B, UsoSolaio::Solaio);
   EsitoGriglia e = SceltaVoce(p, 50, 2);
   EXPECT_TRUE(e.Accettata);
-  EXPECT_EQ(p.Tipologia, 2);
+  EXPECT_EQ(p.Tipologia, UsoSolaio::CoperturaPiana);
   EXPECT_EQ(p.CatQ, 18);
   EXPECT_EQ(p.CatNeve, 19);
   EXPECT_FLOAT_EQ(p.Psi0Q, 0.0f);
@@ -435,7 +435,7 @@ TEST(SceltaGriglia, SlabUseSetsCategoriesAndPsi) {
 }
 
 TEST(SceltaGriglia, MaterialsAndKnowledgeLevel) {
-  Progetto p = ProgettoGriglia(Metodo::B, 0);
+  Progetto p = ProgettoGriglia(Metodo::B, UsoSolaio::Solaio);
   const float g1 = p.G1;
   EsitoGriglia e = SceltaVoce(p, 3, 6);
   EXPECT_TRUE(e.Accettata);
@@ -455,7 +455,7 @@ TEST(SceltaGriglia, MaterialsAndKnowledgeLevel) {
   EXPECT_TRUE(SceltaVoce(p, 9, 2).Accettata);
   EXPECT_EQ(p.AccSolaio.Nome, p.NomiAcciai[2]);
   EXPECT_TRUE(SceltaVoce(p, 38, 5).Accettata);
-  EXPECT_EQ(p.Stato[1].IndClsCordoli, 5);
+  EXPECT_EQ(p.Stato[StatoOpera::Post].IndClsCordoli, 5);
   EXPECT_EQ(p.ClsPost.Nome, p.NomiCls[5]);
   EXPECT_TRUE(SceltaVoce(p, 42, 1).Accettata);
   EXPECT_EQ(p.AccPost.Nome, p.NomiAcciai[1]);
@@ -470,7 +470,7 @@ TEST(SceltaGriglia, MaterialsAndKnowledgeLevel) {
 }
 
 TEST(SceltaGriglia, RegionProvinceComune) {
-  Progetto p = ProgettoGriglia(Metodo::B, 1);
+  Progetto p = ProgettoGriglia(Metodo::B, UsoSolaio::CoperturaFalda);
   const int32_t comune = p.CodComune;
   // The region already chosen: nothing, no rebuild.
   EsitoGriglia e = SceltaVoce(p, 61, p.IndRegione);
@@ -507,7 +507,7 @@ TEST(SceltaGriglia, RegionProvinceComune) {
 }
 
 TEST(SceltaGriglia, EmptyListsNeverGiveComuneZero) {
-  Progetto p = ProgettoGriglia(Metodo::B, 1);
+  Progetto p = ProgettoGriglia(Metodo::B, UsoSolaio::CoperturaFalda);
   // An archive without the rows of PIEMONTE, the region the list always offers first: choosing
   // it gives no province, so no comune.
   std::vector<RecLocalita> righe;
@@ -543,18 +543,21 @@ TEST(PulsantiGriglia, RecognisedByTheirCaption) {
     std::string Testo;
     FinestraPulsante Finestra;
     bool Ricostruisci, Ridisegna;
-    int CordSel, ArmSel;
+    int CordSel;
+    Famiglia ArmSel;  // Ante: none named
   };
   const std::vector<Caso> casi = {
-      {37, "Cambia", FinestraPulsante::SezioneCordolo, true, true, 37, 0},
-      {36, "Cambia", FinestraPulsante::SezioneCordolo, true, true, 36, 0},
-      {6, " Ricerca comune ", FinestraPulsante::RicercaComune, true, false, 0, 0},
-      {5, " Analisi dei carichi ", FinestraPulsante::AnalisiCarichi, true, false, 0, 0},
-      {1, " Imposta armatura ", FinestraPulsante::ArmaturaTravetti, false, true, 0, 1},
-      {2, " Imposta armatura ", FinestraPulsante::ArmaturaTravetti, false, true, 0, 2},
+      {37, "Cambia", FinestraPulsante::SezioneCordolo, true, true, 37, Famiglia::Ante},
+      {36, "Cambia", FinestraPulsante::SezioneCordolo, true, true, 36, Famiglia::Ante},
+      {6, " Ricerca comune ", FinestraPulsante::RicercaComune, true, false, 0, Famiglia::Ante},
+      {5, " Analisi dei carichi ", FinestraPulsante::AnalisiCarichi, true, false, 0, Famiglia::Ante},
+      {1, " Imposta armatura ", FinestraPulsante::ArmaturaTravetti, false, true, 0, Famiglia::Post},
+      {2, " Imposta armatura ", FinestraPulsante::ArmaturaTravetti, false, true, 0, Famiglia::Solaio},
+      // A reinforcement button that names no family of joists opens nothing.
+      {5, " Imposta armatura ", FinestraPulsante::Nessuna, false, true, 0, Famiglia::Ante},
       // Compared exactly, blanks included.
-      {5, "Analisi dei carichi", FinestraPulsante::Nessuna, false, false, 0, 0},
-      {2, "Imposta armatura", FinestraPulsante::Nessuna, false, false, 0, 0},
+      {5, "Analisi dei carichi", FinestraPulsante::Nessuna, false, false, 0, Famiglia::Ante},
+      {2, "Imposta armatura", FinestraPulsante::Nessuna, false, false, 0, Famiglia::Ante},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.Testo);
@@ -568,7 +571,7 @@ TEST(PulsantiGriglia, RecognisedByTheirCaption) {
 }
 
 TEST(SelezioneGriglia, SetsTheHighlight) {
-  Progetto p = ProgettoGriglia(Metodo::B, 0);
+  Progetto p = ProgettoGriglia(Metodo::B, UsoSolaio::Solaio);
   p.Stato3D = StatoOpera::Ante;
   EXPECT_TRUE(SelezionaVoce(p, 1));
   EXPECT_EQ(p.QuotaEvidenziata, 0);
@@ -587,15 +590,16 @@ TEST(SelezioneGriglia, SetsTheHighlight) {
 TEST(ModificaGriglia, SnowFollowsAltitudeAndPitch) {
   struct Caso {
     std::string Nome;
-    int Tipologia, Id;
+    UsoSolaio Tipologia;
+    int Id;
     std::string Testo;
     double Atteso;  // daN/m2
   };
   const auto qsk600 = 0.85 * (1 + (600.0 / 481) * (600.0 / 481));
   const std::vector<Caso> casi = {
-      {"copertura piana, 600 m", 2, 64, "600", 0.8 * qsk600 * 100},
-      {"falda a 45 gradi", 1, 160, "45", 0.8 * (60.0 - 45) / 30 * 1.00 * 100},
-      {"falda a 20 gradi", 1, 160, "20", 0.8 * 1.00 * 100},
+      {"copertura piana, 600 m", UsoSolaio::CoperturaPiana, 64, "600", 0.8 * qsk600 * 100},
+      {"falda a 45 gradi", UsoSolaio::CoperturaFalda, 160, "45", 0.8 * (60.0 - 45) / 30 * 1.00 * 100},
+      {"falda a 20 gradi", UsoSolaio::CoperturaFalda, 160, "20", 0.8 * 1.00 * 100},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.Nome);

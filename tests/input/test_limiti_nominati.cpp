@@ -78,13 +78,13 @@ TEST(LimitiNominati, GridBoundsDependingOnOtherValuesAreAccepted) {
   const std::vector<Caso> casi = {
       // From the side, the opening leaves a trimmer's width after it: 510 - 25 and 430 - 35, not
       // the side less 20 (a narrower strip would be given to the opening, then wider than allowed).
-      {"dimensione X dal lato", Metodo::B, [](Progetto& p) { p.Stato[1].DistXForo = 0; }, DimXForo, "20 485"},
-      {"dimensione Y dal lato", Metodo::B, [](Progetto& p) { p.Stato[1].DistYForo = 0; }, DimYForo, "20 395"},
+      {"dimensione X dal lato", Metodo::B, [](Progetto& p) { p.Stato[StatoOpera::Post].DistXForo = 0; }, DimXForo, "20 485"},
+      {"dimensione Y dal lato", Metodo::B, [](Progetto& p) { p.Stato[StatoOpera::Post].DistYForo = 0; }, DimYForo, "20 395"},
       {"dimensione X in un solaio di 50.1", Metodo::B,
        [](Progetto& p) {
          p.LatoX = 50.1f;
-         p.Stato[1].DistXForo = 0;
-         p.Stato[1].DimXForo = 20;
+         p.Stato[StatoOpera::Post].DistXForo = 0;
+         p.Stato[StatoOpera::Post].DimXForo = 20;
        },
        DimXForo, "20 25.1"},
       {"distanza X", Metodo::B, nullptr, DistXForo, "0 460"},
@@ -94,15 +94,15 @@ TEST(LimitiNominati, GridBoundsDependingOnOtherValuesAreAccepted) {
       // Pieces of 100 cm with bars in the secondary joists, which span the opening and one beam.
       {"dimensione X sotto gli spezzoni, metodo C", Metodo::C,
        [](Progetto& p) {
-         p.Stato[1].ArmTravSec.NSup[1] = 1;
-         p.Stato[1].ArmTravSec.LungSup[1] = 100;
+         p.Stato[StatoOpera::Post].ArmTravSec.NSup[1] = 1;
+         p.Stato[StatoOpera::Post].ArmTravSec.LungSup[1] = 100;
        },
        DimXForo, "80 490"},
       // Method A cuts an opening at the new side: it stays 20 wide and 50 from the side at 170.
       {"lato X sotto il foro, metodo A", Metodo::A,
        [](Progetto& p) {
-         p.Stato[1].DistXForo = 120;
-         p.Stato[1].DimXForo = 180;
+         p.Stato[StatoOpera::Post].DistXForo = 120;
+         p.Stato[StatoOpera::Post].DimXForo = 180;
        },
        LatoX, "170 3000"},
       // The main joists' top start piece is 120 cm long. Between 165 and 180 the opening at 130,
@@ -117,7 +117,7 @@ TEST(LimitiNominati, GridBoundsDependingOnOtherValuesAreAccepted) {
       {"spessore cappa", Metodo::B, nullptr, SpessoreCappa, "0 23"},
       {"spessore cappa di travetti alti 16.3", Metodo::B, [](Progetto& p) { p.AltezzaTravetti = 16.3f; },
        SpessoreCappa, "0 15.3"},
-      {"base travetti secondari", Metodo::C, [](Progetto& p) { p.Stato[1].IntTravSec = 30; }, BaseTravSec, "4 29"},
+      {"base travetti secondari", Metodo::C, [](Progetto& p) { p.Stato[StatoOpera::Post].IntTravSec = 30; }, BaseTravSec, "4 29"},
       {"interasse travetti secondari", Metodo::C, nullptr, IntTravSec, "13 200"},
   };
   for (const Caso& c : casi) {
@@ -145,7 +145,7 @@ TEST(LimitiNominati, OpeningBoundsAreAcceptedOverManyGeometries) {
           p.ClasseForo = metodo;
           DefaultPostOperam(p);
           p.LatoX = lato;
-          StatoSolaio& s = p.Stato[1];
+          StatoSolaio& s = p.Stato[StatoOpera::Post];
           s.CordY.Base = w;
           s.DistXForo = dist;
           s.DimXForo = 20;
@@ -184,31 +184,32 @@ TEST(LimitiNominati, DialogBoundsAreAccepted) {
   struct Caso {
     const char* nome;
     std::function<void(Progetto&)> prepara;
-    int armSel;
+    Famiglia fam;
     bool pezzo;  // the end piece with bars, else the bottom cover
     const char* a;
   };
   const Caso casi[] = {
-      {"copriferro di travetti alti 24.5", [](Progetto& p) { p.AltezzaTravetti = 24.5f; }, 2, false, "10.6"},
-      {"spezzone di un foro di 150.3", [](Progetto& p) { p.Stato[1].DimXForo = 150.3f; }, 1, true, "170.3"},
+      {"copriferro di travetti alti 24.5", [](Progetto& p) { p.AltezzaTravetti = 24.5f; }, Famiglia::Solaio, false, "10.6"},
+      {"spezzone di un foro di 150.3", [](Progetto& p) { p.Stato[StatoOpera::Post].DimXForo = 150.3f; }, Famiglia::Post, true,
+       "170.3"},
       {"spezzone di un foro di 20 con travi di 10",
        [](Progetto& p) {
-         p.Stato[1].DimXForo = 20;
-         p.Stato[1].CordY.Base = 10;
+         p.Stato[StatoOpera::Post].DimXForo = 20;
+         p.Stato[StatoOpera::Post].CordY.Base = 10;
        },
-       1, true, "30"},
+       Famiglia::Post, true, "30"},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     Progetto p = ProgettoGriglia(Metodo::C);
     c.prepara(p);
-    ::ArmaturaTravetti a = ArmaturaDaProgetto(p, c.armSel);
+    ::ArmaturaTravetti a = ArmaturaDaProgetto(p, c.fam);
     a.NSup[2] = 1;
     TestiArmatura testi = TestiDaArmatura(a);
     std::string& campo = c.pezzo ? testi.LungSup[1] : testi.CoprInf;
     const auto conferma = [&]() {
       ::ArmaturaTravetti copia = a;
-      return ControllaArmatura(p, c.armSel, a.Traliccio, testi, copia, [](const std::string&) { return true; });
+      return ControllaArmatura(p, c.fam, a.Traliccio, testi, copia, [](const std::string&) { return true; });
     };
     campo = "9999";
     const EsitoArmatura rifiuto = conferma();
@@ -224,9 +225,9 @@ TEST(LimitiNominati, DialogBoundsAreAccepted) {
   Progetto p = ProgettoGriglia(Metodo::B);
   p.LatoY = 100;
   p.ArmTrav.LungSup[1] = p.ArmTrav.LungSup[2] = 40;
-  p.Stato[1].DistYForo = 40, p.Stato[1].DimYForo = 20;
+  p.Stato[StatoOpera::Post].DistYForo = 40, p.Stato[StatoOpera::Post].DimYForo = 20;
   ASSERT_EQ(ControllaProgetto(p), std::nullopt);
-  DatiCordolo x = p.Stato[1].CordX;
+  DatiCordolo x = p.Stato[StatoOpera::Post].CordX;
   x.Base = 100;
   const EsitoApplicaSezione largo = ApplicaSezione(p, idpulsante::CordoliX, x);
   ASSERT_FALSE(largo.Ok);

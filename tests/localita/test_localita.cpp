@@ -160,7 +160,7 @@ class AltitudiniDiProva : public ArchivioDiProva {
     Prepara(kArchivio, "23091,5000\r\n4003,-50\r\n23044,16\r\n");
     const std::string programma = p.CartellaProgramma;
     const std::shared_ptr<const ArchivioLocalita> archivio = p.Archivio;
-    p = ProgettoGriglia(Metodo::B, 1);
+    p = ProgettoGriglia(Metodo::B, UsoSolaio::CoperturaFalda);
     p.CartellaProgramma = programma;
     p.Archivio = archivio;
     p.CodComune = 23044;

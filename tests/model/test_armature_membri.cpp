@@ -108,15 +108,15 @@ TEST(TrattiDelMembro, MethodBRingWorkedByHand) {
   EXPECT_FLOAT_EQ(y.Staffe1, 95 + 35);
   EXPECT_FLOAT_EQ(y.Staffe2, 315 - 35);
   // Bars: main piece between the covers plus two legs of 15.
-  EXPECT_FLOAT_EQ(FerroDritto(p.Stato[1].CordX, 15, x.Ferri1, x.Ferri2).Lunghezza, (200 - 5) + 2 * 15);
-  EXPECT_FLOAT_EQ(FerroDritto(p.Stato[1].CordY, 15, y.Ferri1, y.Ferri2).Lunghezza, (220 - 5) + 2 * 15);
+  EXPECT_FLOAT_EQ(FerroDritto(p.Stato[StatoOpera::Post].CordX, 15, x.Ferri1, x.Ferri2).Lunghezza, (200 - 5) + 2 * 15);
+  EXPECT_FLOAT_EQ(FerroDritto(p.Stato[StatoOpera::Post].CordY, 15, y.Ferri1, y.Ferri2).Lunghezza, (220 - 5) + 2 * 15);
   // Both directions: 150 cm clear between the crossing trimmers, 150 / 15 + 1 stirrups.
-  EXPECT_EQ(StaffeMembro(p.Stato[1].CordX, x.Staffe1, x.Staffe2).Numero, 11);
-  EXPECT_EQ(StaffeMembro(p.Stato[1].CordY, y.Staffe1, y.Staffe2).Numero, 11);
+  EXPECT_EQ(StaffeMembro(p.Stato[StatoOpera::Post].CordX, x.Staffe1, x.Staffe2).Numero, 11);
+  EXPECT_EQ(StaffeMembro(p.Stato[StatoOpera::Post].CordY, y.Staffe1, y.Staffe2).Numero, 11);
 
   // Against the left slab side (zone from X 0) the trimmer along X runs 20 cm into the support
   // and its stirrups start at the support's face.
-  p.Stato[1].DistXForo = 20;
+  p.Stato[StatoOpera::Post].DistXForo = 20;
   const TrattiMembro b = TrattiDelMembro(p, StatoOpera::Post, Direzione::X);
   EXPECT_FLOAT_EQ(b.Ferri1, -20);
   EXPECT_FLOAT_EQ(b.Staffe1, 0);
@@ -138,7 +138,7 @@ TEST(TrattiDelMembro, MethodABeamsAndTheirBentBarWorkedByHand) {
   EXPECT_FLOAT_EQ(m.Ferri2, 266);
   EXPECT_FLOAT_EQ(m.Staffe1, 120 + 12 + 24 - 8);
   EXPECT_FLOAT_EQ(m.Staffe2, 266 - 12 - 24 + 8);
-  EXPECT_EQ(StaffeMembro(p.Stato[1].CordX, m.Staffe1, m.Staffe2).Numero, 90 / 15 + 1);
+  EXPECT_EQ(StaffeMembro(p.Stato[StatoOpera::Post].CordX, m.Staffe1, m.Staffe2).Numero, 90 / 15 + 1);
 
   // Bent bottom bar: legs 15; top pieces 12 - 2.5 = 9.5 -> 10 (halves to even); 45-degree
   // bends of (24 - 2 x 3.5) x sqrt 2 = 24.04 -> 24; bottom run 146 - 2 x (12 + 17) = 88.
@@ -148,7 +148,7 @@ TEST(TrattiDelMembro, MethodABeamsAndTheirBentBarWorkedByHand) {
   for (int i = 0; i < 7; ++i) EXPECT_FLOAT_EQ(f.Pezzo[i], attesi[i]) << i;
   EXPECT_FLOAT_EQ(f.Lunghezza, 186);
   // Top bar: 146 - 5 + 2 x 15.
-  EXPECT_FLOAT_EQ(FerroDritto(p.Stato[1].CordX, 15, m.Ferri1, m.Ferri2).Lunghezza, 171);
+  EXPECT_FLOAT_EQ(FerroDritto(p.Stato[StatoOpera::Post].CordX, 15, m.Ferri1, m.Ferri2).Lunghezza, 171);
 }
 
 TEST(TrattiDelMembro, MethodCBeamsSpanTheSlabEmbeddedAtBothEnds) {
@@ -158,8 +158,8 @@ TEST(TrattiDelMembro, MethodCBeamsSpanTheSlabEmbeddedAtBothEnds) {
   EXPECT_FALSE(TrattiDelMembro(p, StatoOpera::Post, Direzione::X).Presente);
   EXPECT_FLOAT_EQ(m.Ferri1, -20);
   EXPECT_FLOAT_EQ(m.Ferri2, 430 + 20);
-  EXPECT_FLOAT_EQ(FerroDritto(p.Stato[1].CordY, 15, m.Ferri1, m.Ferri2).Lunghezza, 470 - 5 + 30);
-  const FilaStaffe f = StaffeMembro(p.Stato[1].CordY, m.Staffe1, m.Staffe2);
+  EXPECT_FLOAT_EQ(FerroDritto(p.Stato[StatoOpera::Post].CordY, 15, m.Ferri1, m.Ferri2).Lunghezza, 470 - 5 + 30);
+  const FilaStaffe f = StaffeMembro(p.Stato[StatoOpera::Post].CordY, m.Staffe1, m.Staffe2);
   EXPECT_EQ(f.Numero, 430 / 15 + 1);
   EXPECT_FLOAT_EQ(f.Primo, (430 - 28 * 15) / 2.0f);
 }
@@ -180,14 +180,14 @@ TEST(PosizioniTravSec, StripsBelowAndAboveTheOpeningWorkedByHand) {
   EXPECT_FLOAT_EQ(*t.ExtraSopra, 280 + 12);
 
   // A strip narrower than one joist holds none, and no extra one.
-  p.Stato[1].DistYForo = 10;
+  p.Stato[StatoOpera::Post].DistYForo = 10;
   t = PosizioniTravSec(p, StatoOpera::Post);
   EXPECT_TRUE(t.Sotto.empty());
   EXPECT_FALSE(t.ExtraSotto);
 
   // Without a positive spacing each strip keeps its first joist instead of a stack of them.
-  p.Stato[1].DistYForo = 130;
-  p.Stato[1].IntTravSec = 0;
+  p.Stato[StatoOpera::Post].DistYForo = 130;
+  p.Stato[StatoOpera::Post].IntTravSec = 0;
   t = PosizioniTravSec(p, StatoOpera::Post);
   EXPECT_EQ(t.Sotto, (std::vector<float>{0}));
   EXPECT_EQ(t.Sopra, (std::vector<float>{430}));
@@ -261,7 +261,7 @@ TEST(MembriForo, MembersAtTheSlabSidesWorkedByHand) {
 // At the ring's corners the deeper member runs through and the other stops at its face.
 TEST(MembriForo, DeeperTrimmerOwnsTheCorners) {
   Progetto p = ProgettoMetodo(Metodo::B);
-  p.Stato[1].CordX.Altezza = 30;  // zone 95..295 by 95..315
+  p.Stato[StatoOpera::Post].CordX.Altezza = 30;  // zone 95..295 by 95..315
   const std::vector<Membro> m = MembriForo(p, StatoOpera::Post);
   ASSERT_EQ(m.size(), 4u);
   EXPECT_FLOAT_EQ(m[0].Cls1, 95);

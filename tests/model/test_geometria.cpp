@@ -19,7 +19,7 @@ Progetto Predefinito() {
 
 TEST(GeometriaDelloStato, PostOperamPredefinito) {
   const Progetto p = Predefinito();
-  const GeometriaStato g = GeometriaDelloStato(p, static_cast<StatoOpera>(kPost));
+  const GeometriaStato g = GeometriaDelloStato(p, kPost);
   EXPECT_FLOAT_EQ(g.ZonaForoXIni, 120 - 25);         // DistX - CordY.Base
   EXPECT_FLOAT_EQ(g.ZonaForoXFin, 120 + 150 + 25);   // DistX + DimX + CordY.Base
   EXPECT_FLOAT_EQ(g.ZonaForoYIni, 130 - 35);         // DistY - CordX.Base
@@ -32,7 +32,7 @@ TEST(GeometriaDelloStato, PostOperamPredefinito) {
 
 TEST(GeometriaDelloStato, AnteOperamCalcolatoAncheSenzaForo) {
   const Progetto p = Predefinito();
-  const GeometriaStato g = GeometriaDelloStato(p, static_cast<StatoOpera>(kAnte));  // 100 x 130 at (120, 120), CordX 30, CordY 20
+  const GeometriaStato g = GeometriaDelloStato(p, kAnte);  // 100 x 130 at (120, 120), CordX 30, CordY 20
   EXPECT_FLOAT_EQ(g.ZonaForoXIni, 120 - 20);
   EXPECT_FLOAT_EQ(g.ZonaForoXFin, 120 + 100 + 20);
   EXPECT_FLOAT_EQ(g.ZonaForoYIni, 120 - 30);
@@ -56,7 +56,7 @@ TEST(GeometriaDelloStato, PerMetodo) {
     Progetto p = Predefinito();
     p.ClasseForo = static_cast<Metodo>(c.metodo);
     DefaultPostOperam(p);
-    const GeometriaStato g = GeometriaDelloStato(p, static_cast<StatoOpera>(kPost));
+    const GeometriaStato g = GeometriaDelloStato(p, kPost);
     EXPECT_FLOAT_EQ(g.ZonaForoXIni, c.xIni);
     EXPECT_FLOAT_EQ(g.ZonaForoXFin, c.xFin);
     EXPECT_FLOAT_EQ(g.ZonaForoYIni, c.yIni);
@@ -66,11 +66,11 @@ TEST(GeometriaDelloStato, PerMetodo) {
 
 TEST(GeometriaDelloStato, ZonaTagliataAiBordiDelSolaio) {
   Progetto p = Predefinito();
-  StatoSolaio& d = p.Stato[Indice(kPost)];
+  StatoSolaio& d = p.Stato[kPost];
   d.CordY.Base = 20;
   d.DistXForo = 10;                       // the trimmer would start at -10
   d.DimXForo = p.LatoX - 10 - 10;         // the opening ends 10 cm before LatoX
-  GeometriaStato g = GeometriaDelloStato(p, static_cast<StatoOpera>(kPost));
+  GeometriaStato g = GeometriaDelloStato(p, kPost);
   EXPECT_FLOAT_EQ(g.ZonaForoXIni, 0);
   EXPECT_FALSE(g.SolaioPrimaX);
   EXPECT_FLOAT_EQ(g.ZonaForoXFin, p.LatoX);
@@ -78,7 +78,7 @@ TEST(GeometriaDelloStato, ZonaTagliataAiBordiDelSolaio) {
 
   d.DistYForo = 0;
   d.DimYForo = p.LatoY;
-  g = GeometriaDelloStato(p, static_cast<StatoOpera>(kPost));
+  g = GeometriaDelloStato(p, kPost);
   EXPECT_FALSE(g.SolaioPrimaY);
   EXPECT_FALSE(g.SolaioDopoY);
 }
@@ -86,7 +86,7 @@ TEST(GeometriaDelloStato, ZonaTagliataAiBordiDelSolaio) {
 TEST(GeometriaForo, RettangoliNelPianoDelChiamante) {
   Progetto p = Predefinito();
   const float x0 = 600, y0 = 40;  // cm, slab origin in the caller's plan
-  const RettangoliForo r = GeometriaForo(p, static_cast<StatoOpera>(kPost), x0, y0);
+  const RettangoliForo r = GeometriaForo(p, kPost, x0, y0);
   EXPECT_FLOAT_EQ(r.x1, 95 + x0);
   EXPECT_FLOAT_EQ(r.x2, 295 + x0);
   EXPECT_FLOAT_EQ(r.y1, 95 + y0);
@@ -100,9 +100,9 @@ TEST(GeometriaForo, RettangoliNelPianoDelChiamante) {
 
 TEST(GeometriaForo, ForoDalBordoDelSolaio) {
   Progetto p = Predefinito();
-  p.Stato[Indice(kPost)].DistXForo = 10;
-  p.Stato[Indice(kPost)].CordY.Base = 20;
-  const RettangoliForo r = GeometriaForo(p, static_cast<StatoOpera>(kPost), 0, 0);
+  p.Stato[kPost].DistXForo = 10;
+  p.Stato[kPost].CordY.Base = 20;
+  const RettangoliForo r = GeometriaForo(p, kPost, 0, 0);
   EXPECT_FLOAT_EQ(r.x1, 0);
   EXPECT_FLOAT_EQ(r.xf1, r.x1);  // no trimmer where no slab remains
   EXPECT_FLOAT_EQ(r.xf2, 10 + 150);
@@ -112,7 +112,7 @@ TEST(GeometriaForo, MetodoANonTogliePareteLungoX) {
   Progetto p = Predefinito();
   p.ClasseForo = Metodo::A;
   DefaultPostOperam(p);  // 90 x 150 at (150, 150), beams 20
-  const RettangoliForo r = GeometriaForo(p, static_cast<StatoOpera>(kPost), 0, 0);
+  const RettangoliForo r = GeometriaForo(p, kPost, 0, 0);
   EXPECT_FLOAT_EQ(r.xf1, 150);
   EXPECT_FLOAT_EQ(r.xf2, 150 + 90);
   EXPECT_FLOAT_EQ(r.yf1, 150);
@@ -124,7 +124,7 @@ TEST(GeometriaForo, MetodoANonTogliePareteLungoX) {
 // 497, 435, 373, 311 >= 295 -> 4 after (first at 311); 9 - 2 - 4 = 3 cut.
 TEST(ContaTravetti, PostOperamPredefinito) {
   Progetto p = Predefinito();
-  const GeometriaStato g = GeometriaDelloStato(p, static_cast<StatoOpera>(kPost));
+  const GeometriaStato g = GeometriaDelloStato(p, kPost);
   const PosizioniTravetti& t = g.Travetti;
   EXPECT_EQ(t.n, 8);
   EXPECT_FLOAT_EQ(t.margine, 7);
@@ -139,7 +139,7 @@ TEST(ContaTravetti, PostOperamPredefinito) {
 
 TEST(ContaTravetti, StatoSenzaForo) {
   const Progetto p = Predefinito();
-  const GeometriaStato g = GeometriaDelloStato(p, static_cast<StatoOpera>(kAnte));
+  const GeometriaStato g = GeometriaDelloStato(p, kAnte);
   EXPECT_EQ(g.Travetti.n, 8);
   const ConteggioTravetti& c = g.NumTravetti;
   EXPECT_EQ(c.Totale, 9);
@@ -183,7 +183,7 @@ TEST(ContaTravetti, OnlyJoistsThatFitInsideTheSlab) {
   p.LatoX = 1609.5f;
   p.BaseTravetti = 10;
   p.InterasseTravetti = 40.5f;
-  StatoSolaio& s = p.Stato[Indice(kPost)];
+  StatoSolaio& s = p.Stato[kPost];
   s.DistXForo = 0.1f;
   s.DimXForo = 150;
   const GeometriaStato g = GeometriaDelloStato(p, kPost);
@@ -202,8 +202,8 @@ TEST(ContaTravetti, BordoSulLimiteEForoPassante) {
   Progetto p = Predefinito();
   // Zone from 162 - 25 = 137, exactly the right edge of joist 2 (131 + 6): it still counts as
   // before, 3 in all; up to 162 + 150 + 25 = 337: left edges 497, 435, 373 after, 3 cut.
-  p.Stato[Indice(kPost)].DistXForo = 162;
-  const GeometriaStato g = GeometriaDelloStato(p, static_cast<StatoOpera>(kPost));
+  p.Stato[kPost].DistXForo = 162;
+  const GeometriaStato g = GeometriaDelloStato(p, kPost);
   EXPECT_FLOAT_EQ(g.ZonaForoXIni, 137);
   EXPECT_EQ(g.NumTravetti.Prima, 3);
   EXPECT_FLOAT_EQ(g.Travetti.xPrima, 137);
@@ -211,9 +211,9 @@ TEST(ContaTravetti, BordoSulLimiteEForoPassante) {
   EXPECT_FLOAT_EQ(g.Travetti.xDopo, 373);
   EXPECT_EQ(g.NumTravetti.Tagliati, 3);
 
-  p.Stato[Indice(kPost)].DistXForo = 0;
-  p.Stato[Indice(kPost)].DimXForo = p.LatoX;  // opening across the slab: every joist cut
-  const GeometriaStato tutto = GeometriaDelloStato(p, static_cast<StatoOpera>(kPost));
+  p.Stato[kPost].DistXForo = 0;
+  p.Stato[kPost].DimXForo = p.LatoX;  // opening across the slab: every joist cut
+  const GeometriaStato tutto = GeometriaDelloStato(p, kPost);
   EXPECT_EQ(tutto.NumTravetti.Tagliati, 9);
   EXPECT_FLOAT_EQ(tutto.Travetti.xPrima, 0);
   EXPECT_FLOAT_EQ(tutto.Travetti.xDopo, p.LatoX);
@@ -242,7 +242,7 @@ TEST(ContaTravetti, InterassiEDimensioniDegeneri) {
     p.LatoX = c.latoX;
     p.BaseTravetti = c.baseTravetti;
     p.InterasseTravetti = c.interasse;
-    const GeometriaStato g = GeometriaDelloStato(p, static_cast<StatoOpera>(kPost));
+    const GeometriaStato g = GeometriaDelloStato(p, kPost);
     EXPECT_EQ(g.Travetti.n, c.n);
     const ConteggioTravetti& k = g.NumTravetti;
     EXPECT_EQ(k.Totale, c.totale);
@@ -271,13 +271,13 @@ TEST(Geometria, StatoFuoriIntervalloVuoto) {
 TEST(LunghezzaPiega, MinoreTraAltezzaUtileELimite) {
   Progetto p = Predefinito();  // Altezza 24, Copriferro 2.5: 24 - 2*2.5 = 19
   p.LungMaxPiega = 15;
-  EXPECT_FLOAT_EQ(LunghezzaPiega(p, static_cast<StatoOpera>(kPost), Direzione::X), 15);
+  EXPECT_FLOAT_EQ(LunghezzaPiega(p, kPost, Direzione::X), 15);
   p.LungMaxPiega = 30;
-  EXPECT_FLOAT_EQ(LunghezzaPiega(p, static_cast<StatoOpera>(kPost), Direzione::X), 19);
-  p.Stato[Indice(kPost)].CordY.Altezza = 30;  // along Y reads CordY: 30 - 5 = 25
-  EXPECT_FLOAT_EQ(LunghezzaPiega(p, static_cast<StatoOpera>(kPost), Direzione::Y), 25);
-  EXPECT_FLOAT_EQ(LunghezzaPiega(p, static_cast<StatoOpera>(kPost), static_cast<Direzione>(7)), 25);
-  EXPECT_FLOAT_EQ(LunghezzaPiega(p, static_cast<StatoOpera>(kPost), Direzione::X), 19);
+  EXPECT_FLOAT_EQ(LunghezzaPiega(p, kPost, Direzione::X), 19);
+  p.Stato[kPost].CordY.Altezza = 30;  // along Y reads CordY: 30 - 5 = 25
+  EXPECT_FLOAT_EQ(LunghezzaPiega(p, kPost, Direzione::Y), 25);
+  EXPECT_FLOAT_EQ(LunghezzaPiega(p, kPost, static_cast<Direzione>(7)), 25);
+  EXPECT_FLOAT_EQ(LunghezzaPiega(p, kPost, Direzione::X), 19);
 }
 
 // Default post-operam CordX from x1 = 95 to x2 = 295: c = 2.5, A = 24, P = min(19, 15) = 15,
@@ -285,7 +285,7 @@ TEST(LunghezzaPiega, MinoreTraAltezzaUtileELimite) {
 // d = yt - yb + 12 = 29.
 TEST(CoordTrAinf, PiegatoAiDueLati) {
   Progetto p = Predefinito();
-  const FerroPiegato f = CoordTrAinf(p, static_cast<StatoOpera>(kPost), 95, 295);
+  const FerroPiegato f = CoordTrAinf(p, kPost, 95, 295);
   ASSERT_EQ(f.n, 7);
   const float xs[8] = {97.5f, 97.5f, 95 + 12, 95 + 29, 295 - 29, 295 - 12, 292.5f, 292.5f};
   const float ys[8] = {-3.5f - 15, -3.5f, -3.5f, -20.5f, -20.5f, -3.5f, -3.5f, -3.5f - 15};
@@ -315,9 +315,9 @@ TEST(CoordTrAinf, LatiSenzaSolaio) {
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     Progetto p = Predefinito();
-    p.Stato[Indice(kPost)].DistXForo = c.distX;
-    p.Stato[Indice(kPost)].DimXForo = c.dimX;
-    const FerroPiegato f = CoordTrAinf(p, static_cast<StatoOpera>(kPost), 0, 510);
+    p.Stato[kPost].DistXForo = c.distX;
+    p.Stato[kPost].DimXForo = c.dimX;
+    const FerroPiegato f = CoordTrAinf(p, kPost, 0, 510);
     ASSERT_EQ(f.n, c.n);
     const float yb = -24 + 2.5f + 1, yt = -2.5f - 1;
     if (c.distX == 0) {  // the bar starts with an upward leg of 15 from the bottom run

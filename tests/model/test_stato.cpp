@@ -31,8 +31,8 @@ TEST(NuovoProgetto, DefaultsAreAValidProject) {
       EXPECT_LT(s.DistYForo + s.DimYForo, p.LatoY);
     }
     // Only the post-operam state has an opening: the bill prices a new opening in a whole slab.
-    EXPECT_EQ(p.Stato[0].Foro, 0);
-    EXPECT_NE(p.Stato[1].Foro, 0);
+    EXPECT_EQ(p.Stato[StatoOpera::Ante].Foro, 0);
+    EXPECT_NE(p.Stato[StatoOpera::Post].Foro, 0);
   }
 }
 
@@ -45,7 +45,7 @@ TEST(NuovoProgetto, TheWorkedExamplesSlab) {
   EXPECT_FLOAT_EQ(p.BaseTravetti, 12);
   EXPECT_FLOAT_EQ(p.InterasseTravetti, 62);
   EXPECT_EQ(p.ClasseForo, Metodo::B);
-  const StatoSolaio& post = p.Stato[1];
+  const StatoSolaio& post = p.Stato[StatoOpera::Post];
   EXPECT_FLOAT_EQ(post.DimXForo, 150);
   EXPECT_FLOAT_EQ(post.DimYForo, 150);
   EXPECT_FLOAT_EQ(post.DistXForo, 120);
@@ -66,12 +66,12 @@ TEST(NuovoProgetto, MaterialSlotsAreLoaded) {
 // so no check uses the class the state had before.
 TEST(DefaultPostOperam, MaterialRecordsFollowTheStatesIndices) {
   Progetto p = NuovoDefault();
-  p.Stato[1].IndClsCordoli = 13;
-  p.Stato[1].IndAcciaioCordoli = 1;
+  p.Stato[StatoOpera::Post].IndClsCordoli = 13;
+  p.Stato[StatoOpera::Post].IndAcciaioCordoli = 1;
   CaricaMateriali(p);
   ASSERT_EQ(p.ClsPost.Nome, "LC30/33 D1,4");
   DefaultPostOperam(p);
-  EXPECT_EQ(p.Stato[1].IndClsCordoli, 4);
+  EXPECT_EQ(p.Stato[StatoOpera::Post].IndClsCordoli, 4);
   EXPECT_EQ(p.ClsPost.Nome, "C25/30");
   EXPECT_EQ(p.AccPost.Nome, "B450C");
 }
@@ -80,7 +80,7 @@ TEST(NuovoProgetto, ResetsWhatItOwnsAndKeepsTheRest) {
   Progetto p;
   p.LatoY = 999;
   p.ClasseForo = Metodo::C;
-  p.Tipologia = 1;
+  p.Tipologia = UsoSolaio::CoperturaFalda;
   p.AngoloFalda = 30;
   p.SfondoChiaro = 1;
   p.ContributoTravetti = 1;
@@ -94,9 +94,9 @@ TEST(NuovoProgetto, ResetsWhatItOwnsAndKeepsTheRest) {
   EXPECT_FLOAT_EQ(p.ArmTrav.LungInf[0], 430);
   // Method B defaults even though C was active.
   EXPECT_EQ(p.ClasseForo, Metodo::B);
-  EXPECT_FLOAT_EQ(p.Stato[1].CordX.Base, 35);
+  EXPECT_FLOAT_EQ(p.Stato[StatoOpera::Post].CordX.Base, 35);
   // A pitched roof stays a pitched roof.
-  EXPECT_EQ(p.Tipologia, 1);
+  EXPECT_EQ(p.Tipologia, UsoSolaio::CoperturaFalda);
   EXPECT_FLOAT_EQ(p.AngoloFalda, 30);
   EXPECT_EQ(p.SfondoChiaro, 1);
   EXPECT_EQ(p.ContributoTravetti, 1);
@@ -121,7 +121,7 @@ TEST(DefaultPostOperam, ByDesignMethod) {
     Progetto p = NuovoDefault();
     p.ClasseForo = static_cast<Metodo>(c.classe);
     DefaultPostOperam(p);
-    const StatoSolaio& s = p.Stato[1];
+    const StatoSolaio& s = p.Stato[StatoOpera::Post];
     EXPECT_NE(s.Foro, 0);
     EXPECT_FLOAT_EQ(s.DimXForo, c.dimX);
     EXPECT_FLOAT_EQ(s.DimYForo, c.dimY);
@@ -136,10 +136,10 @@ TEST(DefaultPostOperam, ByDesignMethod) {
 
 TEST(DefaultPostOperam, UnknownMethodLeavesTheStateAlone) {
   Progetto p = NuovoDefault();
-  p.Stato[1].DimXForo = 77;
+  p.Stato[StatoOpera::Post].DimXForo = 77;
   p.ClasseForo = static_cast<Metodo>(5);
   DefaultPostOperam(p);
-  EXPECT_FLOAT_EQ(p.Stato[1].DimXForo, 77);
+  EXPECT_FLOAT_EQ(p.Stato[StatoOpera::Post].DimXForo, 77);
 }
 
 TEST(ImpostaColori, DarkAndLightSets) {

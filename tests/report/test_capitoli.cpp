@@ -108,8 +108,8 @@ TEST(Capitoli, MarcatoreAzioniSoloNelCapitolo7) {
   Progetto p = ProgettoMetodo(Metodo::B);
   SuArchivio(p, {RigaArchivio("Castel San Pietro Terme", 37020, "BOLOGNA", 37, "EMILIA-ROMAGNA", 8)},
              37020);
-  p.Stato[0].Foro = 1;
-  p.Stato[0].IndClsCordoli = 2;
+  p.Stato[StatoOpera::Ante].Foro = 1;
+  p.Stato[StatoOpera::Ante].IndClsCordoli = 2;
   const std::string doc = ScriviCODICIdiCALCOLO(p) + ScriviNorme(p) + ScriviMate(p) + ScriviCarichi(p, 1);
   const std::string s = TestoSemplice(doc);
   const std::string segnaposto = "schemi e fotografie **";
@@ -154,14 +154,14 @@ TEST(Capitoli, MaterialiRaggruppati) {
   for (const auto& c : casi) {
     SCOPED_TRACE(c.nome);
     Progetto p = ProgettoMetodo(Metodo::B);
-    p.Stato[0].Foro = c.foroAnte;
-    p.Stato[1].Foro = c.foroPost;
-    p.Stato[0].IndClsCordoli = c.clsAnte;
-    p.Stato[1].IndClsCordoli = c.clsPost;
+    p.Stato[StatoOpera::Ante].Foro = c.foroAnte;
+    p.Stato[StatoOpera::Post].Foro = c.foroPost;
+    p.Stato[StatoOpera::Ante].IndClsCordoli = c.clsAnte;
+    p.Stato[StatoOpera::Post].IndClsCordoli = c.clsPost;
     p.IndCls = c.clsSolaio;
     // The steels follow the same grouping with their own captions.
-    p.Stato[0].IndAcciaioCordoli = c.clsAnte == c.clsSolaio ? 4 : 3;
-    p.Stato[1].IndAcciaioCordoli = c.clsPost == c.clsSolaio ? 4 : (c.clsPost == c.clsAnte ? 3 : 2);
+    p.Stato[StatoOpera::Ante].IndAcciaioCordoli = c.clsAnte == c.clsSolaio ? 4 : 3;
+    p.Stato[StatoOpera::Post].IndAcciaioCordoli = c.clsPost == c.clsSolaio ? 4 : (c.clsPost == c.clsAnte ? 3 : 2);
     p.IndAcciaio = 4;
     const std::string t = ScriviMate(p);
     ControllaStrutturaRtf(t);
@@ -181,8 +181,8 @@ TEST(Capitoli, MaterialiRaggruppati) {
 
 TEST(Capitoli, MaterialiValoriEFattoriDiConfidenza) {
   Progetto p = ProgettoMetodo(Metodo::B);
-  p.Stato[0].Foro = 1;
-  p.Stato[0].LivConoscenzaCordoli = 1;
+  p.Stato[StatoOpera::Ante].Foro = 1;
+  p.Stato[StatoOpera::Ante].LivConoscenzaCordoli = 1;
   // The chapter prints the records of the indices, whatever records the project holds; the
   // report's preparation loads the same records into the project for the checks.
   p.ClsSolaio = RecCalcestruzzo{};
@@ -215,7 +215,7 @@ TEST(Capitoli, MaterialiValoriEFattoriDiConfidenza) {
   EXPECT_EQ(t.substr(t.size() - 21), "\\fs20\\pard \\par \\par ");
 
   // Without the ante-operam opening its row goes; a level outside the table prints empty and 0.00.
-  p.Stato[0].Foro = 0;
+  p.Stato[StatoOpera::Ante].Foro = 0;
   p.LivConoscenza = 7;
   const std::string u = ScriviMate(p);
   EXPECT_EQ(Conta(u, "Cordoli ante-operam"), 0);
@@ -236,7 +236,7 @@ TEST(Capitoli, AzioniTabellaDeiCarichi) {
   p.Psi0Q = 0.7f;
   p.Psi1Q = 0.5f;
   p.Psi2Q = 0.3f;
-  p.Tipologia = 0;
+  p.Tipologia = UsoSolaio::Solaio;
   std::string t = ScriviCarichi(p, 1);
   ControllaStrutturaRtf(t);
   EXPECT_NE(t.find("Valori in daN/mq\\par "), std::string::npos);
@@ -249,13 +249,13 @@ TEST(Capitoli, AzioniTabellaDeiCarichi) {
                    " = 0.50,   " + psi + Pedice("2") + " = 0.30\\par "),
             std::string::npos);
 
-  p.Tipologia = 2;
+  p.Tipologia = UsoSolaio::CoperturaPiana;
   t = ScriviCarichi(p, 1);
   ControllaStrutturaRtf(t);
   EXPECT_NE(t.find("\\cell  Variabile Q\\cell  Neve\\cell\\row "), std::string::npos);
   EXPECT_NE(t.find("\\intbl  250.0\\cell  150.5\\cell  200.0\\cell  120.0\\cell\\row "), std::string::npos);
   // A beam-load caption starts its own paragraph after the coefficients.
-  p.Stato[1].CordX.CaricoG2 = 100;
+  p.Stato[StatoOpera::Post].CordX.CaricoG2 = 100;
   t = ScriviCarichi(p, 1);
   EXPECT_NE(t.find(" = 0.30\\par \\fs22\\b Carico permanente G2 applicato al cordolo dir. X"), std::string::npos);
 }
@@ -278,15 +278,15 @@ TEST(Capitoli, AzioniCarichiG2DelleTravi) {
   for (const auto& c : casi) {
     SCOPED_TRACE(c.metodo);
     Progetto p = ProgettoMetodo(static_cast<Metodo>(c.metodo));
-    p.Stato[1].CordX.CaricoG2 = c.g2x;
-    p.Stato[1].CordY.CaricoG2 = c.g2y;
+    p.Stato[StatoOpera::Post].CordX.CaricoG2 = c.g2x;
+    p.Stato[StatoOpera::Post].CordY.CaricoG2 = c.g2y;
     const std::string t = ScriviCarichi(p, 0);
     ControllaStrutturaRtf(t);
     EXPECT_EQ(Conta(t, "Carico permanente G2"), static_cast<int>(c.blocchi.size()));
     for (const auto& b : c.blocchi) EXPECT_NE(t.find("\\fs22\\b " + b + "\\fs20\\b0    [daN/m]\\par "), std::string::npos);
   }
   Progetto p = ProgettoMetodo(Metodo::A);
-  p.Stato[1].CordX.CaricoG2 = 312.25f;
+  p.Stato[StatoOpera::Post].CordX.CaricoG2 = 312.25f;
   EXPECT_NE(ScriviCarichi(p, 0).find("\\intbl   - strutture secondarie\\cell  \\b 312.3\\b0\\cell\\row \\pard\\par "),
             std::string::npos);
 }
@@ -296,19 +296,19 @@ TEST(Capitoli, Combinazioni) {
   const std::string base = "Cmb SLU = " + g + Pedice("G1") + " G1 + " + g + Pedice("G2") + " G2 + " + g + Pedice("Q");
   struct Caso {
     const char* nome;
-    int tipologia;
+    UsoSolaio tipologia;
     float Q, QNeve, psi0Q, psi0Neve;
     std::string coda;
   };
   const std::vector<Caso> casi = {
-      {"solaio", 0, 200, 120, 0.7f, 0.5f, " Q\\par "},
+      {"solaio", UsoSolaio::Solaio, 200, 120, 0.7f, 0.5f, " Q\\par "},
       // A = 120 x 0.5 + 50 = 110, B = 0 x 50 + 120 = 120: snow leads.
-      {"neve dominante", 2, 50, 120, 0, 0.5f, " Qneve + " + g + Pedice("Q") + " " + y + Pedice("0") + " Q\\par "},
+      {"neve dominante", UsoSolaio::CoperturaPiana, 50, 120, 0, 0.5f, " Qneve + " + g + Pedice("Q") + " " + y + Pedice("0") + " Q\\par "},
       // A = 50 x 0.5 + 200 = 225, B = 0.7 x 200 + 50 = 190: the variable load leads.
-      {"variabile dominante", 1, 200, 50, 0.7f, 0.5f,
+      {"variabile dominante", UsoSolaio::CoperturaFalda, 200, 50, 0.7f, 0.5f,
        " Q + " + g + Pedice("Q") + " " + y + Pedice("0,neve") + " Qneve\\par "},
       // A = 100 x 0.5 + 100 = 150 = B = 0.5 x 100 + 100: a tie goes to snow.
-      {"parita", 1, 100, 100, 0.5f, 0.5f, " Qneve + " + g + Pedice("Q") + " " + y + Pedice("0") + " Q\\par "},
+      {"parita", UsoSolaio::CoperturaFalda, 100, 100, 0.5f, 0.5f, " Qneve + " + g + Pedice("Q") + " " + y + Pedice("0") + " Q\\par "},
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.nome);

@@ -19,7 +19,7 @@ std::string Capitoli(Progetto& p) {
 TEST(CapitoliDocumento, DaUnoAUndici) {
   Progetto p = ProgettoMetodo(Metodo::B);
   SuArchivio(p, {RigaArchivio("Forlì", 40012, "FORLI'-CESENA", 40, "EMILIA-ROMAGNA", 8)}, 40012);
-  p.Tipologia = 1;
+  p.Tipologia = UsoSolaio::CoperturaFalda;
   p.AngoloFalda = 30;
   p.G1 = 280;
   p.G2 = 150;
@@ -29,7 +29,7 @@ TEST(CapitoliDocumento, DaUnoAUndici) {
   p.Psi1Q = 0;
   p.Psi2Q = 0;
   p.Psi0Neve = 0.5f;
-  p.Stato[1].CordX.CaricoG2 = 250;
+  p.Stato[StatoOpera::Post].CordX.CaricoG2 = 250;
   const std::string doc = Capitoli(p);
   ControllaStrutturaRtf(doc);
   EXPECT_EQ(Capitoli(p), doc);  // byte for byte

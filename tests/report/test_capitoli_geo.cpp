@@ -47,7 +47,7 @@ TEST(CapitoloSolaio, Falda) {
   for (const Caso& c : std::vector<Caso>{{0, false}, {0.01f, false}, {-0.005f, false}, {30, true}, {12.5f, true}}) {
     SCOPED_TRACE(c.angolo);
     Progetto p = ProgettoMetodo(Metodo::B);
-    p.Tipologia = 1;
+    p.Tipologia = UsoSolaio::CoperturaFalda;
     p.AngoloFalda = c.angolo;
     const std::string t = ScriviGeo(p, StatoOpera::Ante);
     ControllaStrutturaRtf(t);
@@ -62,12 +62,12 @@ TEST(CapitoloSolaio, Falda) {
     EXPECT_NE(t.find(riga), std::string::npos) << riga;
   }
   Progetto p = ProgettoMetodo(Metodo::B);
-  p.Tipologia = 1;
+  p.Tipologia = UsoSolaio::CoperturaFalda;
   p.AngoloFalda = 30;
   EXPECT_NE(ScriviGeo(p, StatoOpera::Ante).find("30\\'b0. [ sen({\\uc2\\u945\\f1 a}) = 0.500000;  cos({\\uc2\\u945\\f1 a}) = 0.866025 ]"),
             std::string::npos);
   // A floor or a flat roof has no pitch line, whatever pitch it keeps from before.
-  for (int tipologia : {0, 2}) {
+  for (const UsoSolaio tipologia : {UsoSolaio::Solaio, UsoSolaio::CoperturaPiana}) {
     p.Tipologia = tipologia;
     EXPECT_EQ(Conta(ScriviGeo(p, StatoOpera::Ante), "Solaio di copertura a falda"), 0);
   }
@@ -90,7 +90,7 @@ TEST(CapitoloSolaio, SenzaCappaNienteRete) {
 TEST(CapitoloSolaio, FamiglieDiTravetti) {
   Progetto p = ProgettoMetodo(Metodo::C);
   // Only the continuous row; lattice 2+2 and full fixity at both ends.
-  ArmaturaTravetti& a = p.Stato[1].ArmTravSec;
+  ArmaturaTravetti& a = p.Stato[StatoOpera::Post].ArmTravSec;
   a.NSup = {2, 0, 0};
   a.NInf = {3, 0, 0};
   a.DiamSup = {0, 0, 0};
@@ -123,7 +123,7 @@ TEST(CapitoloSolaio, TabellaCordoliPerMetodo) {
     Progetto p = ProgettoMetodo(static_cast<Metodo>(c.metodo));
     const std::string t = ScriviGeo(p, StatoOpera::Post);
     ControllaStrutturaRtf(t);
-    const StatoSolaio& s = p.Stato[1];
+    const StatoSolaio& s = p.Stato[StatoOpera::Post];
     EXPECT_EQ(t.rfind(TestoNero("\\f0 ", 22, false, false) + Titoli("11. POST-OPERAM", 20) + "\\par\\par ", 0), 0u);
     EXPECT_NE(t.find("Cerchiatura in c.a. del foro ( Lx = " + FormatoNumInt(s.DimXForo, 1) + ", Ly = " +
                      FormatoNumInt(s.DimYForo, 1) + " cm )\\par "),
@@ -138,7 +138,7 @@ TEST(CapitoloSolaio, TabellaCordoliPerMetodo) {
   }
   // A trimmer 30 x 24, 2 + 2 bars of 12 mm, stirrups of 8 mm every 20 cm, cover 3 cm.
   Progetto p = ProgettoMetodo(Metodo::A);
-  DatiCordolo& x = p.Stato[1].CordX;
+  DatiCordolo& x = p.Stato[StatoOpera::Post].CordX;
   x.Base = 30;
   x.Altezza = 24;
   x.NFerriSup = x.NFerriInf = 2;
@@ -153,9 +153,9 @@ TEST(CapitoloSolaio, TabellaCordoliPerMetodo) {
 
 TEST(CapitoloSolaio, MetodoCAnteOperamConForo) {
   Progetto p = ProgettoMetodo(Metodo::C);
-  p.Stato[0].Foro = 1;
-  p.Stato[0].BaseTravSec = 10;
-  p.Stato[0].IntTravSec = 50;
+  p.Stato[StatoOpera::Ante].Foro = 1;
+  p.Stato[StatoOpera::Ante].BaseTravSec = 10;
+  p.Stato[StatoOpera::Ante].IntTravSec = 50;
   const std::string t = ScriviGeo(p, StatoOpera::Ante);
   ControllaStrutturaRtf(t);
   const size_t titolo = t.find("10. ANTE-OPERAM");

@@ -62,7 +62,7 @@ std::string Riepilogo(float peso, double volume) {
 TEST(Computo, FormuleElementari) {
   EXPECT_FLOAT_EQ(CompuTr(95, 295, 3, 15), 224);  // 200 - 2 x 3 + 2 x 15
   Progetto p = ProgettoMetodo(Metodo::B);
-  DatiCordolo& y = p.Stato[1].CordY;
+  DatiCordolo& y = p.Stato[StatoOpera::Post].CordY;
   y.Base = 30;
   y.Altezza = 40;
   y.Copriferro = 3;
@@ -172,10 +172,10 @@ TEST(Computo, DatiTravettiSecondari) {
 // Nothing priced, and why: the reason is data, the document only words it.
 TEST(Computo, DatiSenzaCorpo) {
   Progetto p = ProgettoMetodo(Metodo::B);
-  p.Stato[0].Foro = 1;
+  p.Stato[StatoOpera::Ante].Foro = 1;
   EXPECT_EQ(DatiDelComputo(p).Esito, EsitoComputo::ForoAnte);
   p = ProgettoMetodo(Metodo::B);
-  p.Stato[1].Foro = 0;
+  p.Stato[StatoOpera::Post].Foro = 0;
   EXPECT_EQ(DatiDelComputo(p).Esito, EsitoComputo::SenzaForo);
   p = ProgettoMetodo(Metodo::B);
   p.ClasseForo = static_cast<Metodo>(3);
@@ -272,7 +272,7 @@ TEST(Computo, MetodoC) {
 // other member's bars do there, whatever the width of the beam on the other side.
 TEST(Computo, MetodoCTravettiSecondariRigaPerRiga) {
   Progetto p = ProgettoMetodo(Metodo::C);
-  ArmaturaTravetti& a = p.Stato[1].ArmTravSec;
+  ArmaturaTravetti& a = p.Stato[StatoOpera::Post].ArmTravSec;
   a.NSup = {1, 2, 2};
   a.DiamSup = {1, 2, 2};  // 10, 12, 12 mm
   a.LungSup = {120, 70, 80};
@@ -290,8 +290,8 @@ TEST(Computo, MetodoCTravettiSecondariRigaPerRiga) {
   // The opening against the side X = 0 with beams 30 wide: the joists span 0..150, their bars
   // -20 + 2.5 .. 180 - 2.5 = 195 + 2 x 10.
   p = ProgettoMetodo(Metodo::C);
-  p.Stato[1].DistXForo = 0;
-  p.Stato[1].CordY.Base = 30;
+  p.Stato[StatoOpera::Post].DistXForo = 0;
+  p.Stato[StatoOpera::Post].CordY.Base = 30;
   doc = Computo(p);
   EXPECT_NE(doc.find(RigaSec("continue", "sup.", 7, 1, 10, 215)), std::string::npos) << doc;
   EXPECT_NE(doc.find(CodificaRTF("7 travetti secondari (3 prima e 4 dopo il foro) lunghi 150.0 cm")),
@@ -324,8 +324,8 @@ TEST(Computo, UnSoloMembroAlBordo) {
   for (const Caso& k : std::vector<Caso>{{"C al bordo X = 0", 2, 0, 130}, {"A al bordo Y = 0", 0, 150, 0}}) {
     SCOPED_TRACE(k.nome);
     Progetto p = ProgettoMetodo(static_cast<Metodo>(k.metodo));
-    p.Stato[1].DistXForo = k.distX;
-    p.Stato[1].DistYForo = k.distY;
+    p.Stato[StatoOpera::Post].DistXForo = k.distX;
+    p.Stato[StatoOpera::Post].DistYForo = k.distY;
     const std::string doc = ComputoControllato(p);
     EXPECT_EQ(Conta(doc, "2 x"), 0);
     if (k.metodo == 2) {
@@ -346,7 +346,7 @@ TEST(Computo, UnSoloMembroAlBordo) {
   // Method A whose opening (90 wide) starts at X = 0: the bars start in the support, at
   // -ProfInnesto, and end 5 cm past the first whole joist after X 90 (axis 131, left edge 125).
   Progetto p = ProgettoMetodo(Metodo::A);
-  p.Stato[1].DistXForo = 0;
+  p.Stato[StatoOpera::Post].DistXForo = 0;
   const std::string doc = Computo(p);
   const float x2 = 125 + 12 + 5;
   const float LS = (x2 - (-20)) - 5 + 30;
@@ -400,8 +400,8 @@ TEST(Computo, SenzaCorpo) {
            {"metodo ignoto", 0, 1, 5, "Metodo di progetto del foro non riconosciuto"}}) {
     SCOPED_TRACE(k.nome);
     Progetto p = ProgettoMetodo(Metodo::B);
-    p.Stato[0].Foro = k.foroAnte;
-    p.Stato[1].Foro = k.foroPost;
+    p.Stato[StatoOpera::Ante].Foro = k.foroAnte;
+    p.Stato[StatoOpera::Post].Foro = k.foroPost;
     p.ClasseForo = static_cast<Metodo>(k.metodo);
     const std::string doc = ComputoControllato(p);
     EXPECT_EQ(Conta(doc, "Armature longitudinali"), 0);
@@ -420,7 +420,7 @@ TEST(Computo, SenzaCorpo) {
 
 TEST(Computo, PassoStaffeNonValido) {
   Progetto p = ProgettoMetodo(Metodo::B);
-  p.Stato[1].CordY.PassoStaffe = 0.3f;
+  p.Stato[StatoOpera::Post].CordY.PassoStaffe = 0.3f;
   const std::string doc = ComputoControllato(p);
   EXPECT_EQ(Conta(doc, "\\intbl  dir. Y\\cell  "), 2);  // its bars, no stirrups
   EXPECT_EQ(Conta(doc, "\\intbl  dir. X\\cell  2 x 11"), 1);

@@ -11,7 +11,7 @@
 #include "model/stato.h"
 
 // The project with the loads the silent load computation gives for its data.
-inline Progetto ProgettoConCarichi(Metodo metodo, int tipologia, float angolo) {
+inline Progetto ProgettoConCarichi(Metodo metodo, UsoSolaio tipologia, float angolo) {
   Progetto p;
   NuovoProgetto(p);
   p.ClasseForo = metodo;

@@ -11,7 +11,7 @@
 TEST(ComponentiCarico, CasiDiSolaioECopertura) {
   struct Caso {
     const char* nome;
-    int tipologia;
+    UsoSolaio tipologia;
     float angolo;       // degrees
     float q, qNeve;     // daN/m2
     float psi0Q, psi0Neve;
@@ -21,18 +21,18 @@ TEST(ComponentiCarico, CasiDiSolaioECopertura) {
   const double c30 = std::cos(M_PI / 6), s30 = 0.5;
   const std::vector<Caso> casi = {
       // A floor ignores a stored pitch: Q / 10000 across, nothing along.
-      {"solaio", 0, 25, 200, 120, 0.7f, 0.5f, 200.0f / 10000, 0, 1, 0},
+      {"solaio", UsoSolaio::Solaio, 25, 200, 120, 0.7f, 0.5f, 200.0f / 10000, 0, 1, 0},
       // So does a flat roof: snow leads as below, laid level.
-      {"copertura piana con angolo memorizzato", 2, 25, 50, 120, 0, 0.5f, 120.0f / 10000, 0, 1, 0},
+      {"copertura piana con angolo memorizzato", UsoSolaio::CoperturaPiana, 25, 50, 120, 0, 0.5f, 120.0f / 10000, 0, 1, 0},
       // Flat roof: A = 120 x 0.5 + 50 = 110 < B = 0 x 50 + 120: snow leads.
-      {"copertura piana, neve dominante", 2, 0, 50, 120, 0, 0.5f, 120.0f / 10000, 0, 1, 0},
+      {"copertura piana, neve dominante", UsoSolaio::CoperturaPiana, 0, 50, 120, 0, 0.5f, 120.0f / 10000, 0, 1, 0},
       // Flat roof with Q leading: A = 40 x 0.5 + 200 = 220 > B = 0.7 x 200 + 40 = 180.
-      {"copertura piana, variabile dominante", 2, 0, 200, 40, 0.7f, 0.5f, 220.0f / 10000, 0, 1, 0},
+      {"copertura piana, variabile dominante", UsoSolaio::CoperturaPiana, 0, 200, 40, 0.7f, 0.5f, 220.0f / 10000, 0, 1, 0},
       // Pitched at 30 degrees, snow leading: QNeve c across per unit of slab, times c and s.
-      {"falda 30 gradi", 1, 30, 50, 120, 0, 0.5f, static_cast<float>(120 * c30 * c30 / 10000),
+      {"falda 30 gradi", UsoSolaio::CoperturaFalda, 30, 50, 120, 0, 0.5f, static_cast<float>(120 * c30 * c30 / 10000),
        static_cast<float>(120 * s30 * c30 / 10000), static_cast<float>(c30), 0.5f},
       // A = B (50 x 1 + 100 = 150 = 1 x 100 + 50): the tie goes to the snow formulas.
-      {"parita", 2, 0, 100, 50, 1, 1, (1 * 100 + 50) / 10000.0f, 0, 1, 0},
+      {"parita", UsoSolaio::CoperturaPiana, 0, 100, 50, 1, 1, (1 * 100 + 50) / 10000.0f, 0, 1, 0},
   };
   for (const Caso& k : casi) {
     SCOPED_TRACE(k.nome);
@@ -62,16 +62,17 @@ TEST(ComponentiCarico, CasiDiSolaioECopertura) {
 TEST(CaricoCombinatoSecondario, SoloMetodoC) {
   struct Caso {
     const char* nome;
-    int metodo, tipologia;
+    int metodo;
+    UsoSolaio tipologia;
     float qSec, qNeveSec, atteso;
   };
   // psi0Q = 0.7, psi0Neve = 0.5; the other methods have no secondary slab.
   const std::vector<Caso> casi = {
-      {"metodo C, solaio", 2, 0, 200, 0, 200},
-      {"metodo C, neve dominante", 2, 2, 50, 120, 0.7f * 50 + 120},    // B' = 155 > A' = 110
-      {"metodo C, variabile dominante", 2, 2, 200, 40, 40 * 0.5f + 200},  // A' = 220 > B' = 180
-      {"metodo B, nessun solaio secondario", 1, 0, 200, 0, 0},
-      {"metodo A, nessun solaio secondario", 0, 2, 50, 120, 0},
+      {"metodo C, solaio", 2, UsoSolaio::Solaio, 200, 0, 200},
+      {"metodo C, neve dominante", 2, UsoSolaio::CoperturaPiana, 50, 120, 0.7f * 50 + 120},    // B' = 155 > A' = 110
+      {"metodo C, variabile dominante", 2, UsoSolaio::CoperturaPiana, 200, 40, 40 * 0.5f + 200},  // A' = 220 > B' = 180
+      {"metodo B, nessun solaio secondario", 1, UsoSolaio::Solaio, 200, 0, 0},
+      {"metodo A, nessun solaio secondario", 0, UsoSolaio::CoperturaPiana, 50, 120, 0},
   };
   for (const Caso& k : casi) {
     SCOPED_TRACE(k.nome);

@@ -102,7 +102,7 @@ TEST(CorpoRtf, AnalisiDeiCarichiSiInnestaNelDocumento) {
   p.G2 = 310;
   p.Q = 200;
   p.Psi0Q = 0.7f;
-  const std::string analisi = RTFCarichi(p, 2);
+  const std::string analisi = RTFCarichi(p, Famiglia::Solaio);
   ASSERT_EQ(analisi.rfind("{\\rtf1", 0), 0u);
   const std::string corpo = CorpoRtf(analisi);
   ASSERT_FALSE(corpo.empty());

@@ -47,7 +47,7 @@ TEST(Esito, ProgettoCheNonVerificaElencaOgniVerificaNonSoddisfatta) {
     Progetto p = ConCarichi(metodo, 600, 900, 600);
     p.VerifRigAssiale = 1;
     p.VerifRigTangenziale = 0;
-    for (DatiCordolo* c : {&p.Stato[1].CordX, &p.Stato[1].CordY}) {
+    for (DatiCordolo* c : {&p.Stato[StatoOpera::Post].CordX, &p.Stato[StatoOpera::Post].CordY}) {
       c->NFerriSup = c->NFerriInf = 2;
       c->DiamFerri = 10;
     }

@@ -1,6 +1,9 @@
 // The RTF reader on documents written with the program's own RTF fragments.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "model/codifica.h"
 #include "model/rtf.h"
 #include "report/lettore_rtf.h"
 
@@ -69,6 +72,21 @@ TEST(LettoreRtf, EscapesSymbolFontAndGroupsGiveTheRightCharacters) {
     EXPECT_TRUE(d.Valido);
     EXPECT_EQ(TestoSemplice(d), c.testo + "\n");
   }
+}
+
+// The writer and the reader share one code page: every character of it goes as \'xx and reads
+// back as itself, and one beyond it goes as \uN, whatever its plane.
+TEST(LettoreRtf, EveryCharacterTheWriterEncodesReadsBackAsItself) {
+  std::string testo;
+  for (int b = 0x20; b <= 0xFF; ++b)
+    if (b != 0x7F) testo += Utf8DaCp1252(std::string(1, static_cast<char>(b)));
+  testo += "αΩ≤∅€🏠";
+  const std::string rtf = TestoRTF(testo);
+  EXPECT_TRUE(std::none_of(rtf.begin(), rtf.end(), [](char c) { return c & 0x80; }));  // 7-bit text
+  EXPECT_NE(rtf.find("\\'80"), std::string::npos);  // the euro sign's own byte
+  const DocumentoRtf d = LeggiRtf(Documento(rtf));
+  EXPECT_TRUE(d.Valido);
+  EXPECT_EQ(TestoSemplice(d), testo + "\n");
 }
 
 TEST(LettoreRtf, GroupsRestoreTheFormatOfTheirParent) {

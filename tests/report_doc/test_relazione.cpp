@@ -116,7 +116,7 @@ TEST(Relazione, ForiAiBordiPerChiLegge) {
                               {"membri-C-intera-luce-X", 2, 0, 130, 510, 150}};
   for (const ForoDiProva& c : casi) {
     SCOPED_TRACE(c.nome);
-    Progetto p = ProgettoConCarichi(static_cast<Metodo>(c.metodo), 0, 0);
+    Progetto p = ProgettoConCarichi(static_cast<Metodo>(c.metodo), UsoSolaio::Solaio, 0);
     PosizionaForo(p, c);
     const DocumentoRelazione d = Relazione(p);
     EXPECT_TRUE(d.Avvisi.empty());
@@ -128,14 +128,15 @@ TEST(Relazione, ForiAiBordiPerChiLegge) {
 TEST(Relazione, MetodiSolaiECopertureConStrutturaCompleta) {
   struct Caso {
     const char* nome;
-    int metodo, tipologia;
+    int metodo;
+    UsoSolaio tipologia;
     float angolo;
   };
   const std::vector<Caso> casi = {
-      {"A", 0, 2, 0},   // flat roof
-      {"B", 1, 0, 0},   // floor: the default project
-      {"C", 2, 1, 30},  // pitched roof at 30 degrees
-      {"falda-45", 1, 1, 45},  // pitched roof at 45 degrees: its diagrams climb steeply
+      {"A", 0, UsoSolaio::CoperturaPiana, 0},   // flat roof
+      {"B", 1, UsoSolaio::Solaio, 0},   // floor: the default project
+      {"C", 2, UsoSolaio::CoperturaFalda, 30},  // pitched roof at 30 degrees
+      {"falda-45", 1, UsoSolaio::CoperturaFalda, 45},  // pitched roof at 45 degrees: its diagrams climb steeply
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
@@ -177,7 +178,7 @@ TEST(Relazione, MetodiSolaiECopertureConStrutturaCompleta) {
 TEST(Relazione, UnSolaioConFaldaMemorizzataEPianoENonPerdeLAngolo) {
   // A floor ignores a stored pitch: its report is the level floor's, and the pitch the user
   // typed before changing the type is still there afterwards.
-  Progetto piano = ProgettoConCarichi(Metodo::B, 0, 0);
+  Progetto piano = ProgettoConCarichi(Metodo::B, UsoSolaio::Solaio, 0);
   Progetto p = piano;
   p.AngoloFalda = 25;
   const std::string atteso = Relazione(piano).Rtf;
@@ -186,7 +187,7 @@ TEST(Relazione, UnSolaioConFaldaMemorizzataEPianoENonPerdeLAngolo) {
 }
 
 TEST(Relazione, CappaSottileAvvisaESaltaLeRigidezze) {
-  Progetto p = ProgettoConCarichi(Metodo::B, 0, 0);
+  Progetto p = ProgettoConCarichi(Metodo::B, UsoSolaio::Solaio, 0);
   p.SpessoreCappa = 3.9f;
   p.VerifRigTangenziale = 0;
   const DocumentoRelazione d = Relazione(p);
@@ -209,14 +210,14 @@ TEST(Relazione, CappaSottileAvvisaESaltaLeRigidezze) {
 }
 
 TEST(Relazione, AnalisiDelSolaioSecondarioSoloSeDiverso) {
-  Progetto p = ProgettoConCarichi(Metodo::C, 0, 0);
+  Progetto p = ProgettoConCarichi(Metodo::C, UsoSolaio::Solaio, 0);
   // Secondary joists like the main ones: one analysis.
-  p.Stato[1].BaseTravSec = p.BaseTravetti;
-  p.Stato[1].IntTravSec = p.InterasseTravetti;
+  p.Stato[StatoOpera::Post].BaseTravSec = p.BaseTravetti;
+  p.Stato[StatoOpera::Post].IntTravSec = p.InterasseTravetti;
   std::string rtf = Relazione(p).Rtf;
   EXPECT_EQ(Posizioni(TestoDiRtf(rtf).Testo, "Dati del solaio").size(), 1u);
   // Closer secondary joists: their own analysis follows the main one, still in chapter 7.
-  p.Stato[1].IntTravSec = 50;
+  p.Stato[StatoOpera::Post].IntTravSec = 50;
   rtf = Relazione(p).Rtf;
   const std::string testo = TestoDiRtf(rtf).Testo;
   const std::vector<size_t> analisi = Posizioni(testo, "Dati del solaio");
@@ -249,7 +250,7 @@ TEST(Relazione, ImmaginiDellUtenteInOrdineSaltandoQuelleIlleggibili) {
   bmp("S1.BMP", 40, 30);
   bmp("S2.BMP", 20, 50);
   std::ofstream(cartella / "Prova_Data" / "rotto.BMP") << "non una bitmap";
-  Progetto p = ProgettoConCarichi(Metodo::B, 0, 0);
+  Progetto p = ProgettoConCarichi(Metodo::B, UsoSolaio::Solaio, 0);
   p.CartellaProgetto = cartella.string();
   p.CartellaDati = "\\Prova_Data";
   p.NomiImmagini = {"S1.BMP", "manca.BMP", "rotto.BMP", "S2.BMP"};
@@ -273,7 +274,7 @@ TEST(Relazione, ConIstantanea3DPerChiLegge) {
   const fs::path cartella = fs::path(CALBRIX_ARTIFACTS) / "relazione_istantanea";
   fs::remove_all(cartella);
   fs::create_directories(cartella / "Prova_Data");
-  Progetto p = ProgettoConCarichi(Metodo::A, 0, 0);
+  Progetto p = ProgettoConCarichi(Metodo::A, UsoSolaio::Solaio, 0);
   p.Elevazione3D = 22;
   Parametri3D schermo;
   ScalaVista3D(p, schermo, 1300, 800);
@@ -291,7 +292,7 @@ TEST(Relazione, ConIstantanea3DPerChiLegge) {
 #endif
 
 TEST(Relazione, ComputoPerOgniModoDiverso) {
-  Progetto p = ProgettoConCarichi(Metodo::B, 0, 0);
+  Progetto p = ProgettoConCarichi(Metodo::B, UsoSolaio::Solaio, 0);
   for (int modo : {1, 5, -1}) {
     SCOPED_TRACE(modo);
     const DocumentoRelazione d = DocumentoRelazioneOComputo(p, modo);
@@ -303,7 +304,7 @@ TEST(Relazione, ComputoPerOgniModoDiverso) {
 }
 
 TEST(Relazione, SenzaLogoLeAltreImmaginiRestanoAlLoroPosto) {
-  Progetto p = ProgettoConCarichi(Metodo::B, 0, 0);
+  Progetto p = ProgettoConCarichi(Metodo::B, UsoSolaio::Solaio, 0);
   p.CartellaProgramma.clear();  // no program folder: no logo file to read
   const std::string rtf = Relazione(p).Rtf;
   const std::vector<size_t> pict = Posizioni(rtf, "{\\pict");
@@ -316,8 +317,8 @@ TEST(Relazione, SenzaLogoLeAltreImmaginiRestanoAlLoroPosto) {
 TEST(Relazione, SegueLeModificheDelProgettista) {
   // What a designer does first: method A, an opening of his own, a deeper beam along X; the
   // report must describe that project, not the defaults.
-  Progetto p = ProgettoConCarichi(Metodo::A, 0, 0);
-  StatoSolaio& s = p.Stato[1];
+  Progetto p = ProgettoConCarichi(Metodo::A, UsoSolaio::Solaio, 0);
+  StatoSolaio& s = p.Stato[StatoOpera::Post];
   s.DimXForo = 50;
   s.DimYForo = 200;
   s.DistXForo = 160;
@@ -365,9 +366,9 @@ TEST(Relazione, TraveYMetodoCConIlCaricoDellaPropriaLarghezza) {
   };
   for (const Caso& c : {Caso{120, 150, 0.509, "Ok"}, Caso{40, 430, 1.018, "N.V."}}) {
     SCOPED_TRACE(c.dimX);
-    Progetto p = ProgettoConCarichi(Metodo::C, 0, 0);
-    p.Stato[1].DistXForo = c.distX;
-    p.Stato[1].DimXForo = c.dimX;
+    Progetto p = ProgettoConCarichi(Metodo::C, UsoSolaio::Solaio, 0);
+    p.Stato[StatoOpera::Post].DistXForo = c.distX;
+    p.Stato[StatoOpera::Post].DimXForo = c.dimX;
     const DocumentoRelazione d = Relazione(p);
     const auto [rapporto, esito] = FlessioneTraveY(TestoDiRtf(d.Rtf).Testo);
     EXPECT_NEAR(rapporto, c.rapporto, 0.0005);

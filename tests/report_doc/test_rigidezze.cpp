@@ -60,7 +60,7 @@ void RigheChiuse(const std::string& rtf) {
 // -DimX / LatoX.
 TEST(Rigidezze, MetodoASoloCappaDirezioneY) {
   Progetto p = ProgettoSoloCappa(Metodo::A);
-  const StatoSolaio& s = p.Stato[1];
+  const StatoSolaio& s = p.Stato[StatoOpera::Post];
   const double E = p.ClsSolaio.Ecm, t = p.SpessoreCappa;  // daN/cmq, cm
   const std::string c = ScriviRigidezzeAs(p);
   const double Ka = p.LatoX * t * E / p.LatoY;
@@ -79,7 +79,7 @@ TEST(Rigidezze, MetodoASoloCappaDirezioneY) {
 // strips are the zone's width across and what lies outside it beside.
 TEST(Rigidezze, MetodoBZonaForataInSerie) {
   Progetto p = ProgettoSoloCappa(Metodo::B);
-  const StatoSolaio& s = p.Stato[1];
+  const StatoSolaio& s = p.Stato[StatoOpera::Post];
   const double Es = p.ClsSolaio.Ecm, En = p.ClsPost.Ecm, t = p.SpessoreCappa;
   const std::string c = ScriviRigidezzeAs(p);
   const double xIni = s.DistXForo - s.CordY.Base, xFin = s.DistXForo + s.DimXForo + s.CordY.Base;  // 95, 295
@@ -149,7 +149,7 @@ TEST(Rigidezze, TangenzialeConLunghezzeMaggiorate) {
 TEST(Rigidezze, MetodoCAliDeiTravettiNonOltreLaFascia) {
   Progetto p = ProgettoSoloCappa(Metodo::C);
   p.ContributoTravetti = 1;
-  p.Stato[1].DimYForo = 130;
+  p.Stato[StatoOpera::Post].DimYForo = 130;
   ASSERT_EQ(p.ClsSolaio.Ecm, 314470);
   ASSERT_EQ(p.ClsPost.Ecm, 314470);
   const std::string c = ScriviRigidezzeAs(p);
@@ -179,7 +179,7 @@ TEST(Rigidezze, MetodoCAliDeiTravettiNonOltreLaFascia) {
 TEST(Rigidezze, MetodoCFasciaRiempitaDaiTravetti) {
   Progetto p = ProgettoSoloCappa(Metodo::C);
   p.ContributoTravetti = 1;
-  StatoSolaio& s = p.Stato[1];
+  StatoSolaio& s = p.Stato[StatoOpera::Post];
   s.IntTravSec = 20;
   s.DistYForo = 100;  // 430 - 100 - 150 = 180 above
   const std::string c = ScriviRigidezzeAs(p);
@@ -228,8 +228,8 @@ TEST(Rigidezze, MetodoCTraviQuanteNeEsistono) {
   for (const Caso& k : casi) {
     SCOPED_TRACE(k.nome);
     Progetto p = ProgettoSoloCappa(Metodo::C);
-    p.Stato[1].DistXForo = k.distX;
-    const StatoSolaio& s = p.Stato[1];
+    p.Stato[StatoOpera::Post].DistXForo = k.distX;
+    const StatoSolaio& s = p.Stato[StatoOpera::Post];
     const std::string c = ScriviRigidezzeAs(p);
     const double Es = p.ClsSolaio.Ecm, En = p.ClsPost.Ecm, t = p.SpessoreCappa;
     EXPECT_TRUE(Contiene(c, "\\intbl  Travi dir. Y\\cell   " + std::to_string(k.travi) + "\\cell  ret. 20.0 x 24.0"))
@@ -250,7 +250,7 @@ TEST(Rigidezze, MetodoCTraviQuanteNeEsistono) {
 TEST(Rigidezze, MetodoCContaITravettiPosati) {
   Progetto p = ProgettoSoloCappa(Metodo::C);
   p.ContributoTravetti = 1;
-  StatoSolaio& s = p.Stato[1];
+  StatoSolaio& s = p.Stato[StatoOpera::Post];
   s.DistYForo = 140;  // 140 below, 430 - 140 - 150 = 140 above
   const std::string c = ScriviRigidezzeAs(p);
   const double Es = p.ClsSolaio.Ecm, En = p.ClsPost.Ecm, t = p.SpessoreCappa;
@@ -290,7 +290,7 @@ TEST(Rigidezze, TravettiSecondariComeLiPosaLaPianta) {
     SCOPED_TRACE(k.w);
     Progetto p = ProgettoSoloCappa(Metodo::C);
     p.ContributoTravetti = 1;
-    p.Stato[1].DistYForo = k.w;
+    p.Stato[StatoOpera::Post].DistYForo = k.w;
     const std::string c = ScriviRigidezzeAs(p);
     const size_t prima = c.find("Rigidezza della fascia prima del foro");
     ASSERT_NE(prima, std::string::npos);
@@ -310,7 +310,7 @@ TEST(Rigidezze, TravettiSecondariComeLiPosaLaPianta) {
 TEST(Rigidezze, CalcestruzzoLeggeroTangenzialeComeAssiale) {
   Progetto p = ProgettoSoloCappa(Metodo::C);
   p.ContributoTravetti = 1;
-  p.Stato[1].IndClsCordoli = 13;
+  p.Stato[StatoOpera::Post].IndClsCordoli = 13;
   p.ClsPost = CalcestruzzoCatalogo(13);
   ASSERT_EQ(p.ClsPost.Nome, "LC30/33 D1,4");
   ASSERT_NEAR(p.ClsPost.Ecm, 130178, 1);

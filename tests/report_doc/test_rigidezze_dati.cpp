@@ -162,7 +162,7 @@ TEST(RigidezzeDati, DirezioneXZonaTraICordoli) {
     for (bool tangenziale : {false, true}) {
       SCOPED_TRACE(std::string(k.nome) + (tangenziale ? ", tangenziale" : ", assiale"));
       Progetto p = ProgettoSoloCappa(static_cast<Metodo>(k.metodo));
-      StatoSolaio& s = p.Stato[1];
+      StatoSolaio& s = p.Stato[StatoOpera::Post];
       s.DistXForo = 120;
       s.DimXForo = 150;
       s.DistYForo = 130;
@@ -231,7 +231,7 @@ TEST(RigidezzeDati, MetodoBSenzaTravettiDirezioneY) {
 //      beside: 210 x 4 E / 510 and nothing after it (+8.33 %)
 TEST(RigidezzeDati, StrisciaLargaQuantoUnMembro) {
   Progetto p = ProgettoSoloCappa(Metodo::B);
-  StatoSolaio& s = p.Stato[1];
+  StatoSolaio& s = p.Stato[StatoOpera::Post];
   s.DistXForo = 510 - 25 - 150;  // 335: zone 310..510
   s.DistYForo = 430 - 35 - 150;  // 245: zone 210..430
   const double E = p.ClsSolaio.Ecm;
@@ -259,7 +259,7 @@ TEST(RigidezzeDati, StrisciaLargaQuantoUnMembro) {
 TEST(RigidezzeDati, MetodoCFasciaSenzaTravettiSecondari) {
   Progetto p = ProgettoSoloCappa(Metodo::C);
   p.ContributoTravetti = 1;
-  p.Stato[1].DistYForo = 8;
+  p.Stato[StatoOpera::Post].DistYForo = 8;
   const double E = p.ClsSolaio.Ecm;
   const RigidezzeSolaio r = CalcolaRigidezze(p, false);
   ASSERT_EQ(r.X.Serie.size(), 2u);
@@ -314,8 +314,8 @@ TEST(RigidezzeDati, AlLimiteUnSoloVerdettoNeiDueCapitoli) {
   for (const Caso& c : {Caso{133.5f, 25, "15%  Ok"}, Caso{123.5f, 24, "15%  Ok"}, Caso{276.5f, 24, "-15%  Ok"}}) {
     SCOPED_TRACE(c.DimX);
     Progetto p = ProgettoSoloCappa(Metodo::C);
-    p.Stato[1].DimXForo = c.DimX;
-    p.Stato[1].CordY.Altezza = c.H;
+    p.Stato[StatoOpera::Post].DimXForo = c.DimX;
+    p.Stato[StatoOpera::Post].CordY.Altezza = c.H;
     ASSERT_EQ(p.ClsSolaio.Ecm, p.ClsPost.Ecm);
     for (const bool tangenziale : {false, true}) {
       SCOPED_TRACE(tangenziale ? "tangenziale" : "assiale");
@@ -339,8 +339,8 @@ TEST(RigidezzeDati, AlLimiteUnSoloVerdettoNeiDueCapitoli) {
 TEST(RigidezzeDati, CappaRicostruitaColModuloDeiNuoviMembri) {
   Progetto p = ProgettoSoloCappa(Metodo::C);
   p.ContributoTravetti = 1;
-  p.Stato[1].DistYForo = 8;
-  p.Stato[1].IndClsCordoli = 6;
+  p.Stato[StatoOpera::Post].DistYForo = 8;
+  p.Stato[StatoOpera::Post].IndClsCordoli = 6;
   p.ClsPost = CalcestruzzoCatalogo(6);
   const double E = p.ClsSolaio.Ecm, En = p.ClsPost.Ecm;
   ASSERT_NE(E, En);

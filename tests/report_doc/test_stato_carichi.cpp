@@ -17,7 +17,7 @@
 namespace {
 
 // A flat roof of method B, its loads computed as at start-up.
-Progetto Copertura() { return ProgettoConCarichi(Metodo::B, 2, 0); }
+Progetto Copertura() { return ProgettoConCarichi(Metodo::B, UsoSolaio::CoperturaPiana, 0); }
 
 // The plain text of chapter 7, from its heading to the heading of chapter 8.
 std::string Capitolo7(const std::string& rtf) {

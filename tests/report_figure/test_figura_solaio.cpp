@@ -203,7 +203,7 @@ TEST(FiguraSolaio, MethodCDrawsBeamsAlongYAndSecondaryJoists) {
 
 TEST(FiguraSolaio, MethodCWithoutSlabBeforeTheOpeningDrawsNoSecondaryJoistThere) {
   Progetto p = ProgettoDefault(Metodo::C);
-  p.Stato[1].DistYForo = 0;
+  p.Stato[StatoOpera::Post].DistYForo = 0;
   CanvasRegistra r(577, 253);
   DisSolRela(p, StatoOpera::Post, r);
   // Only the joists after Y 150: at 418, 356, 294, 232, 170 and none extra (170 - 150 = 20 > 12
@@ -219,7 +219,7 @@ TEST(FiguraSolaio, MethodCWithoutSlabBeforeTheOpeningDrawsNoSecondaryJoistThere)
 // and is skipped; the opening runs to the slab edge.
 TEST(FiguraSolaio, OpeningAtTheSlabSideSkipsTheZeroDimension) {
   Progetto p = ProgettoDefault(Metodo::B);
-  p.Stato[1].DistXForo = 0;
+  p.Stato[StatoOpera::Post].DistXForo = 0;
   CanvasRegistra r(577, 253);
   DisSolRela(p, StatoOpera::Post, r);
   EXPECT_EQ(ContaRettangoli(r, kBianco, 50, 30 + 130, 50 + 150, 30 + 280), 1);

@@ -15,7 +15,7 @@ namespace prova_trave {
 
 // Loads of a floor (daN/m2) as the load analysis would give them.
 inline void CarichiSolaio(Progetto& p, float g1, float g2, float q) {
-  p.Tipologia = 0;
+  p.Tipologia = UsoSolaio::Solaio;
   p.AngoloFalda = 0;
   p.G1 = g1;
   p.G2 = g2;

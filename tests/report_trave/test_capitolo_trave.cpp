@@ -90,7 +90,7 @@ void StrutturaCapitolo(const std::string& t, int stato) {
 constexpr float kCos30 = 0.8660254f;
 Progetto ProgettoFalda30() {
   Progetto p = ProgettoDefault();
-  p.Tipologia = 1;
+  p.Tipologia = UsoSolaio::CoperturaFalda;
   p.AngoloFalda = 30;
   return p;
 }
@@ -207,7 +207,7 @@ TEST(ScriviTrave, MethodBHalfCutJoistsAndTrimmer) {
   EXPECT_NE(t.find("Verifica della struttura composta da met\\'e0 dei travetti tagliati e dal cordolo in "
                    "direzione Y\\par\\par "),
             std::string::npos);
-  const StatoSolaio& s = p.Stato[1];
+  const StatoSolaio& s = p.Stato[StatoOpera::Post];
   const float bX = s.CordX.Base, bY = s.CordY.Base, i = p.InterasseTravetti;
   const float Ln = s.DistYForo - bX, Lf = p.LatoY - s.DistYForo - s.DimYForo;
   const float lunghezze[3] = {bX / 2 + Ln, bX + s.DimYForo, Lf - bX / 2};
@@ -322,8 +322,8 @@ TEST(ScriviTrave, MethodBHalfCutJoistsAndTrimmer) {
 TEST(ScriviTrave, MethodBTorsionFromTheJunctionOnly) {
   Progetto p = ProgettoDefault();
   p.ArmTrav.VincMaxIni = p.ArmTrav.VincMaxFin = p.ArmTrav.VincMinIni = p.ArmTrav.VincMinFin = 4;
-  p.Stato[1].DimYForo = 60;
-  p.Stato[1].DistYForo = p.LatoY - 60;
+  p.Stato[StatoOpera::Post].DimYForo = 60;
+  p.Stato[StatoOpera::Post].DistYForo = p.LatoY - 60;
   const Capitolo c = Scrivi(p, 1);
   StrutturaCapitolo(c.rtf, 1);
   ASSERT_FALSE(GeometriaDelloStato(p, StatoOpera::Post).SolaioDopoY);
@@ -345,7 +345,7 @@ TEST(ScriviTrave, MethodBTorsionFromTheJunctionOnly) {
 // equivalent section itself, since no joist paragraph precedes it.
 TEST(ScriviTrave, MethodBWithoutSlabBeforeTheOpening) {
   Progetto p = ProgettoDefault();
-  p.Stato[1].DistYForo = 0;
+  p.Stato[StatoOpera::Post].DistYForo = 0;
   const Capitolo c = Scrivi(p, 1);
   StrutturaCapitolo(c.rtf, 1);
   ASSERT_FALSE(GeometriaDelloStato(p, StatoOpera::Post).SolaioPrimaY);
@@ -377,7 +377,7 @@ TEST(ScriviTrave, MethodAEdgeJoistAndTransverseBeam) {
   EXPECT_EQ(nodali.size(), 3u);  // rows B and C: slab on both sides
 
   const std::string seconda = t.substr(trave);
-  const StatoSolaio& s = p.Stato[1];
+  const StatoSolaio& s = p.Stato[StatoOpera::Post];
   ASSERT_EQ(s.DistXForo, 150);
   ASSERT_EQ(s.DimXForo, 90);
   const float L = 255 - 131;
@@ -441,7 +441,7 @@ TEST(ScriviTrave, MethodCBeamAlongYAndSecondaryJoist) {
   const size_t i = t.find("\\fs20\\b Verifica dei travetti secondari in direzione X\\b0\\par\\par ");
   ASSERT_NE(i, std::string::npos);
   const std::string seconda = t.substr(i);
-  const float L = p.Stato[1].DimXForo + p.Stato[1].CordY.Base, q = CaricoStriscia(p, p.Stato[1].IntTravSec);
+  const float L = p.Stato[StatoOpera::Post].DimXForo + p.Stato[StatoOpera::Post].CordY.Base, q = CaricoStriscia(p, p.Stato[StatoOpera::Post].IntTravSec);
   ASSERT_EQ(L, 170);
   EXPECT_NEAR(Numero(Tabella(seconda, "Modello di calcolo e carichi distribuiti:")[1][1]), L, 0.05);
   struct Variante {
@@ -543,7 +543,7 @@ TEST(ScriviTrave, PitchedJoistChecksEachMomentWithItsOwnAxialForce) {
 TEST(ScriviTrave, RefusedModelIsSaidInTheText) {
   Progetto p = ProgettoMetodoCaricato(Metodo::A);
   // The opening ends 5 cm from the far edge: less than half the transverse beam's width.
-  p.Stato[1].DistYForo = p.LatoY - p.Stato[1].DimYForo - 5;
+  p.Stato[StatoOpera::Post].DistYForo = p.LatoY - p.Stato[StatoOpera::Post].DimYForo - 5;
   const Capitolo c = Scrivi(p, 1);
   EXPECT_TRUE(GraffeBilanciate(c.rtf));
   EXPECT_NE(c.rtf.find("Impossibile costruire il modello di calcolo"), std::string::npos);
@@ -582,8 +582,8 @@ TEST(ScriviTrave, NonConvergenceIsSaidInTheText) {
 TEST(ScriviTrave, MethodBTrimmerEdgeToEdgeAndNoCutJoist) {
   {
     Progetto p = ProgettoDefault();
-    p.Stato[1].DistYForo = p.Stato[1].CordX.Base;
-    p.Stato[1].DimYForo = p.LatoY - p.Stato[1].CordX.Base;  // up to the far edge
+    p.Stato[StatoOpera::Post].DistYForo = p.Stato[StatoOpera::Post].CordX.Base;
+    p.Stato[StatoOpera::Post].DimYForo = p.LatoY - p.Stato[StatoOpera::Post].CordX.Base;  // up to the far edge
     const Capitolo c = Scrivi(p, 1);
     StrutturaCapitolo(c.rtf, 1);
     ASSERT_FALSE(GeometriaDelloStato(p, StatoOpera::Post).SolaioPrimaY);
@@ -603,9 +603,9 @@ TEST(ScriviTrave, MethodBTrimmerEdgeToEdgeAndNoCutJoist) {
     // factors, and each end's shear qd L / 2 (equal restraints at both ends). No joist section is
     // checked and no demand divided.
     Progetto p = ProgettoDefault();
-    p.Stato[1].DimXForo = 20;
-    p.Stato[1].DistXForo = 90;
-    p.Stato[1].CordY.Base = 15;
+    p.Stato[StatoOpera::Post].DimXForo = 20;
+    p.Stato[StatoOpera::Post].DistXForo = 90;
+    p.Stato[StatoOpera::Post].CordY.Base = 15;
     ASSERT_EQ(GeometriaDelloStato(p, StatoOpera::Post).NumTravetti.Tagliati, 0);
     const Capitolo c = Scrivi(p, 1);
     StrutturaCapitolo(c.rtf, 1);

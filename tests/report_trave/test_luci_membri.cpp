@@ -33,7 +33,7 @@ std::string SecondoModello(Progetto& p) {
 // longer cut span plus the member's width, its own weight b h 2500 kg/m3 and its line load
 // (daN/m). Of a secondary joist: the secondary slab's loads on its spacing (a floor: Q = QSec).
 float CaricoMembroX(const Progetto& p) {
-  const StatoSolaio& s = p.Stato[1];
+  const StatoSolaio& s = p.Stato[StatoOpera::Post];
   if (p.ClasseForo == Metodo::C)
     return (p.GammaG1 * p.G1Sec + p.GammaG2 * p.G2Sec + p.GammaQ * p.QSec) / 10000 * s.IntTravSec;
   const float luce = std::max(p.LatoY - s.DistYForo - s.DimYForo, s.DistYForo);
@@ -48,8 +48,8 @@ Progetto Caso(int metodo, float distX, float dimX) {
   p.G1Sec = 260;
   p.G2Sec = 320;
   p.QSec = 200;
-  p.Stato[1].DistXForo = distX;
-  p.Stato[1].DimXForo = dimX;
+  p.Stato[StatoOpera::Post].DistXForo = distX;
+  p.Stato[StatoOpera::Post].DimXForo = dimX;
   return p;
 }
 
@@ -157,7 +157,7 @@ TEST(LuciMembri, MembroCheNonRegge) {
   for (const Atteso& k : casi) {
     SCOPED_TRACE(k.nome);
     Progetto p = Caso(k.metodo, k.distX, k.dimX);
-    p.Stato[1].CordX.CaricoG2 = k.caricoG2;
+    p.Stato[StatoOpera::Post].CordX.CaricoG2 = k.caricoG2;
     const std::string t = SecondoModello(p);
     const std::vector<std::string> pos = RigaDiFlessione(Tabella(t, "Verifica a flessione:"), true);
     ASSERT_EQ(pos.size(), 5u);
@@ -202,7 +202,7 @@ TEST(LuciMembri, ChiSostieneIMembriXNePrendeLeReazioni) {
     for (int muro = 0; muro < 2; ++muro) {
       Progetto p = ProgettoMetodoCaricato(static_cast<Metodo>(k.metodo));
       p.ArmTrav.VincMaxIni = p.ArmTrav.VincMaxFin = p.ArmTrav.VincMinIni = p.ArmTrav.VincMinFin = 0;
-      p.Stato[1].CordX.CaricoG2 = muro * 1000.0f;
+      p.Stato[StatoOpera::Post].CordX.CaricoG2 = muro * 1000.0f;
       const std::string t = PrimoModello(p);
       const Righe nodali = Tabella(t, "Carichi nodali trasmessi da elementi trasversali (Fz):");
       ASSERT_EQ(nodali.size(), 3u);
@@ -239,7 +239,7 @@ TEST(LuciMembri, IlMuroSulMembroXArrivaAChiLoSostiene) {
     SCOPED_TRACE(k.nome);
     for (float carico : {0.0f, k.caricoG2}) {
       Progetto p = ProgettoMetodoCaricato(static_cast<Metodo>(k.metodo));
-      p.Stato[1].CordX.CaricoG2 = carico;
+      p.Stato[StatoOpera::Post].CordX.CaricoG2 = carico;
       const std::string t = PrimoModello(p);
       // Every bending row of the carrier's segments: its verdict, and the resistance at x = a.
       int nv = 0, righe = 0;
@@ -264,7 +264,7 @@ TEST(LuciMembri, IlMuroSulMembroXArrivaAChiLoSostiene) {
       }
     }
     Progetto p = ProgettoMetodoCaricato(static_cast<Metodo>(k.metodo));
-    p.Stato[1].CordX.CaricoG2 = k.caricoG2;
+    p.Stato[StatoOpera::Post].CordX.CaricoG2 = k.caricoG2;
     ScriviArtefatto(std::string("relazione-muro-su-membro-x-") + k.nome + ".rtf", Relazione(p).Rtf);
   }
 }

@@ -70,7 +70,7 @@ TEST(MembriVerificati, LaRelazioneVerificaIMembriCostruiti) {
       Progetto p = ProgettoMetodoCaricato(static_cast<Metodo>(metodo));
       PosizionaForo(p, k);
       // A line load on every member, so that the actions chapter names each one built.
-      p.Stato[1].CordX.CaricoG2 = p.Stato[1].CordY.CaricoG2 = 50;
+      p.Stato[StatoOpera::Post].CordX.CaricoG2 = p.Stato[StatoOpera::Post].CordY.CaricoG2 = 50;
 
       const Letti l = LeggiRelazione(p);
       const std::vector<Membro> membri = MembriForo(p, StatoOpera::Post);
@@ -111,7 +111,7 @@ TEST(MembriVerificati, CordoloYSullIntreraLuceCalcolatoAMano) {
   const std::string t = ScriviTrave(p, StatoOpera::Post, png);
   ASSERT_TRUE(GraffeBilanciate(t));
 
-  const DatiCordolo& y = p.Stato[1].CordY;
+  const DatiCordolo& y = p.Stato[StatoOpera::Post].CordY;
   const float L = p.LatoY;
   const float peso = y.Base * y.Altezza * 2500 / 1e6f;  // daN/cm
   const float q = p.GammaG1 * peso + p.GammaG2 * (p.G2 / 10000 * y.Base + y.CaricoG2 / 100) +

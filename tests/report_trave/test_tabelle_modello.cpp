@@ -76,7 +76,7 @@ TEST(TabeModelloTrave, SegmentsSectionsAndLoadsOfEveryCase) {
 TEST(TabeModelloFalda, ProjectionsAndLoadComponentsAtThirtyDegrees) {
   Progetto p;
   NuovoProgetto(p);
-  p.Tipologia = 1;
+  p.Tipologia = UsoSolaio::CoperturaFalda;
   p.AngoloFalda = 30;
   const float L = 400;
   const ModelloTelaio m = Incastrata({L}, {-1.3f, -0.5f, -0.9f}, {-0.75f, -0.29f, -0.52f}, 30);

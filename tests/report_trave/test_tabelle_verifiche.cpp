@@ -20,7 +20,7 @@ void ControllaStruttura(const std::string& rtf) { EXPECT_GT(ControllaStrutturaRt
 
 TEST(TabelleSezione, CordoloRettangolare) {
   Progetto p = ProgettoProva();
-  p.Stato[0].CordY = Cordolo30x40();
+  p.Stato[StatoOpera::Ante].CordY = Cordolo30x40();
   // Each area 6.0318582 (not whole: one decimal); two legs of 0.5026548.
   const std::string t = TabSezRett(SezioneRett(p, StatoOpera::Ante, Direzione::Y));
   EXPECT_NE(t.find("\\intbl  30\\cell  40\\cell  6.0\\cell  6.0\\cell  1.0 / 15\\cell\\row "), std::string::npos);
@@ -102,8 +102,8 @@ TEST(TabellaTaglio, SenzaStaffe) {
 
 TEST(TabellaTaglio, ConStaffeEPassoNonValido) {
   Progetto p = ProgettoProva();
-  p.Stato[0].CordY = Cordolo30x40();
-  p.Stato[0].CordY.PassoStaffe = 5;
+  p.Stato[StatoOpera::Ante].CordY = Cordolo30x40();
+  p.Stato[StatoOpera::Ante].CordY.PassoStaffe = 5;
   std::string t = TabTaglioConStaffe(TaglioConStaffe(p, StatoOpera::Ante, Direzione::Y, 10000, 120));
   EXPECT_EQ(t.rfind("\\fs20 Verifica a taglio NTC 2018 - 4.1.2.3.5.2:\\par ", 0), 0u);
   // The printed cot theta is the one used, 1.471; both resistances are printed.
@@ -111,7 +111,7 @@ TEST(TabellaTaglio, ConStaffeEPassoNonValido) {
   EXPECT_EQ(Conta(t, "- - -"), 0);
   EXPECT_EQ(Conta(t, "\\cellx"), 7);
 
-  p.Stato[0].CordY.PassoStaffe = 0;
+  p.Stato[StatoOpera::Ante].CordY.PassoStaffe = 0;
   t = TabTaglioConStaffe(TaglioConStaffe(p, StatoOpera::Ante, Direzione::Y, 10000, 120));
   EXPECT_NE(t.find("\\cf1 N.V.\\cf0 "), std::string::npos);
   EXPECT_EQ(Conta(t, "- - -"), 2);
@@ -141,7 +141,7 @@ TEST(TabellaTorsione, TabelleEVerdetti) {
   EXPECT_NE(t.find("N.V. (cls)"), std::string::npos);
 
   // A section without a hollow core: every sum N.V. and the reason in red.
-  p.Stato[1].CordX.Altezza = 7;
+  p.Stato[StatoOpera::Post].CordX.Altezza = 7;
   const RisultatoTorsione r = VerifTaglioTorsione(p, StatoOpera::Post, 1000, 1000);
   t = TbTorsione(r);
   EXPECT_NE(t.find("N.V. (cls)"), std::string::npos);
@@ -164,7 +164,7 @@ TEST(TabellaTorsione, ArmaturaLongitudinale) {
     SCOPED_TRACE("poca armatura longitudinale");
     // 2 + 2 bars of 8 mm: t 7.4, Ak 458.16 cm2, uk 88.4 cm, sum Al 2.0106 cm2, TRld 81553 daN cm.
     Progetto p = ProgettoTorsione();
-    DatiCordolo& c = p.Stato[1].CordX;
+    DatiCordolo& c = p.Stato[StatoOpera::Post].CordX;
     c.DiamFerri = 8;
     c.NFerriSup = c.NFerriInf = 2;
     const std::string t = TbTorsione(VerifTaglioTorsione(p, StatoOpera::Post, 500, 85000));
@@ -179,12 +179,12 @@ TEST(TabellaTorsione, ArmaturaLongitudinale) {
 // One table of each kind in one document, for LibreOffice to open.
 TEST(TabelleRTF, DocumentoDiProva) {
   Progetto p = ProgettoProva();
-  p.Stato[1].CordX = Cordolo30x40();
-  p.Stato[1].CordX.Altezza = 24;
-  p.Stato[1].CordX.Base = 35;
-  p.Stato[1].CordY = Cordolo30x40();
+  p.Stato[StatoOpera::Post].CordX = Cordolo30x40();
+  p.Stato[StatoOpera::Post].CordX.Altezza = 24;
+  p.Stato[StatoOpera::Post].CordX.Base = 35;
+  p.Stato[StatoOpera::Post].CordY = Cordolo30x40();
   std::string corpo = TabSezRett(SezioneRett(p, StatoOpera::Post, Direzione::Y));
-  const SezioneArmata s = SezioneCordolo(p.Stato[1].CordY);
+  const SezioneArmata s = SezioneCordolo(p.Stato[StatoOpera::Post].CordY);
   ASSERT_TRUE(s.esito.ok);
   corpo += TabFlessione(Flessione(p, Famiglia::Post, &s.sezione, 600000, 0, -900000, 0, 200, 0));
   corpo += TabTaglioConStaffe(TaglioConStaffe(p, StatoOpera::Post, Direzione::Y, 25000, 0));
@@ -195,9 +195,9 @@ TEST(TabelleRTF, DocumentoDiProva) {
   corpo += TabFlessione(Flessione(p, Famiglia::Solaio, nullptr, 150000, 500, -90000, 300, 215, 0));
   corpo += TbTorsione(VerifTaglioTorsione(p, StatoOpera::Post, 3000, 90000));
   // A trimmer whose stirrups and concrete pass but whose longitudinal bars do not.
-  p.Stato[1].CordX.Copriferro = 2.5;
-  p.Stato[1].CordX.DiamFerri = 8;
-  p.Stato[1].CordX.NFerriSup = p.Stato[1].CordX.NFerriInf = 2;
+  p.Stato[StatoOpera::Post].CordX.Copriferro = 2.5;
+  p.Stato[StatoOpera::Post].CordX.DiamFerri = 8;
+  p.Stato[StatoOpera::Post].CordX.NFerriSup = p.Stato[StatoOpera::Post].CordX.NFerriInf = 2;
   corpo += TbTorsione(VerifTaglioTorsione(p, StatoOpera::Post, 500, 85000));
   const std::string doc = IntestazioneRTF() + corpo + ChiusuraRTF();
   ControllaStruttura(doc);

@@ -61,7 +61,7 @@ class Dialogo : public ProgettoConArchivio {
 }  // namespace
 
 TEST_F(Dialogo, SectionRefusesABadBaseThenWritesTheRecordOnOk) {
-  const DatiCordolo cordYPrima = p.Stato[1].CordY;
+  const DatiCordolo cordYPrima = p.Stato[StatoOpera::Post].CordY;
   d.SuModale = Utente<FormSez>("dialogo_sezione", [&](FormSez& f) {
     EXPECT_EQ(f.GetTitle(), "Dati cerchiatura. Cordolo post-operam direzione X");
     EXPECT_EQ(f.Testo(0)->GetValue().utf8_string(), "35.0");
@@ -80,15 +80,15 @@ TEST_F(Dialogo, SectionRefusesABadBaseThenWritesTheRecordOnOk) {
   EXPECT_EQ(Testi(d.Messaggi), std::vector<std::string>{"Dimensione della base non valida!\nBase: il valore 4.9 cm non è ammesso. Valori ammessi da 5 a 100 cm."});
   EXPECT_EQ(d.Messaggi[0].Titolo, "Attenzione!");
   EXPECT_EQ(d.Messaggi[0].Icona, IconaMessaggio::Esclamazione);
-  EXPECT_FLOAT_EQ(p.Stato[1].CordX.Base, 40);
-  EXPECT_FLOAT_EQ(p.Stato[1].CordX.Altezza, 30);
-  EXPECT_EQ(p.Stato[1].CordX.DiamFerri, 14);
-  EXPECT_EQ(p.Stato[1].CordX.NFerriInf, 3);
-  EXPECT_FLOAT_EQ(p.Stato[1].CordY.Base, cordYPrima.Base);
+  EXPECT_FLOAT_EQ(p.Stato[StatoOpera::Post].CordX.Base, 40);
+  EXPECT_FLOAT_EQ(p.Stato[StatoOpera::Post].CordX.Altezza, 30);
+  EXPECT_EQ(p.Stato[StatoOpera::Post].CordX.DiamFerri, 14);
+  EXPECT_EQ(p.Stato[StatoOpera::Post].CordX.NFerriInf, 3);
+  EXPECT_FLOAT_EQ(p.Stato[StatoOpera::Post].CordY.Base, cordYPrima.Base);
 }
 
 TEST_F(Dialogo, SectionCancelledAfterARefusalLeavesTheRecord) {
-  const DatiCordolo prima = p.Stato[1].CordY;
+  const DatiCordolo prima = p.Stato[StatoOpera::Post].CordY;
   d.SuModale = Utente<FormSez>("", [](FormSez& f) {
     EXPECT_EQ(f.GetTitle(), "Dati cerchiatura. Cordolo post-operam direzione Y");
     f.Testo(6)->SetValue("1");
@@ -97,8 +97,8 @@ TEST_F(Dialogo, SectionCancelledAfterARefusalLeavesTheRecord) {
   });
   EXPECT_FALSE(MostraFormSez(nullptr, p, d, 37));
   EXPECT_EQ(Testi(d.Messaggi), std::vector<std::string>{"Minimo 2 ferri per posizione!\nNum. ferri superiori: il valore 1 non è ammesso. Valori ammessi da 2 a 20."});
-  EXPECT_EQ(p.Stato[1].CordY.NFerriSup, prima.NFerriSup);
-  EXPECT_FLOAT_EQ(p.Stato[1].CordY.Base, prima.Base);
+  EXPECT_EQ(p.Stato[StatoOpera::Post].CordY.NFerriSup, prima.NFerriSup);
+  EXPECT_FLOAT_EQ(p.Stato[StatoOpera::Post].CordY.Base, prima.Base);
 }
 
 TEST_F(Dialogo, AWiderMemberKeepsItsRoomBesideTheOpening) {
@@ -111,7 +111,7 @@ TEST_F(Dialogo, AWiderMemberKeepsItsRoomBesideTheOpening) {
     CliccaPulsante(&f, "Ok   ");
   });
   ASSERT_TRUE(MostraFormSez(nullptr, p, d, 36));
-  const StatoSolaio& s = p.Stato[1];
+  const StatoSolaio& s = p.Stato[StatoOpera::Post];
   EXPECT_FLOAT_EQ(s.CordX.Base, 60);
   const float resto = p.LatoY - s.DistYForo - s.DimYForo;  // cm
   EXPECT_TRUE(resto == 0 || resto >= s.CordX.Base) << resto;
@@ -123,7 +123,7 @@ TEST_F(Dialogo, AWiderMemberKeepsItsRoomBesideTheOpening) {
 }
 
 TEST_F(Dialogo, SearchAsksForAChoiceThenTakesTheDoubleClickedLine) {
-  p.Tipologia = 2;
+  p.Tipologia = UsoSolaio::CoperturaPiana;
   CalcolaCarichi(p);
   const float neveFerrara = p.QNeve;
   d.SuModale = Utente<FrmFind>("dialogo_ricerca_comune", [](FrmFind& f) {
@@ -188,7 +188,7 @@ TEST_F(Dialogo, JoistReinforcementRefusesRestraintsOutOfOrderThenStores) {
     f.Copriferro(1)->SetValue("2,5");
     CliccaPulsante(&f, "Ok  ");
   });
-  ASSERT_TRUE(MostraArmaturaTravetti(nullptr, p, d, 2));
+  ASSERT_TRUE(MostraArmaturaTravetti(nullptr, p, d, Famiglia::Solaio));
   EXPECT_EQ(Testi(d.Messaggi),
             std::vector<std::string>{"L'impostazione dei vincoli del tratto iniziale non è corretta."});
   EXPECT_EQ(Testi(d.Domande), std::vector<std::string>{"La dimensione della base dei travetti non è compatibile "
@@ -218,7 +218,7 @@ TEST_F(Dialogo, JoistBarPiecesNoLongerThanTheJoist) {
     Digita(f.LunghezzaSup(1), "430");
     CliccaPulsante(&f, "Ok  ");
   });
-  ASSERT_TRUE(MostraArmaturaTravetti(nullptr, p, d, 2));
+  ASSERT_TRUE(MostraArmaturaTravetti(nullptr, p, d, Famiglia::Solaio));
   EXPECT_EQ(Testi(d.Messaggi), std::vector<std::string>{
                                    "Lunghezza degli spezzoni superiori, tratto iniziale: il valore 1000 cm non è "
                                    "ammesso. Valori ammessi da 0 a 430 cm (lunghezza dei travetti)."});
@@ -227,7 +227,7 @@ TEST_F(Dialogo, JoistBarPiecesNoLongerThanTheJoist) {
 
   p.ClasseForo = Metodo::C;
   DefaultPostOperam(p);
-  const StatoSolaio& s = p.Stato[1];
+  const StatoSolaio& s = p.Stato[StatoOpera::Post];
   const std::string luce = std::to_string(static_cast<int>(s.DimXForo + s.CordY.Base));
   d.Messaggi.clear();
   d.SuModale = Utente<FrmTravetti>("", [](FrmTravetti& f) {
@@ -237,7 +237,7 @@ TEST_F(Dialogo, JoistBarPiecesNoLongerThanTheJoist) {
     EXPECT_FALSE(f.Confermato());
     CliccaPulsante(&f, "Annulla");
   });
-  EXPECT_FALSE(MostraArmaturaTravetti(nullptr, p, d, 1));
+  EXPECT_FALSE(MostraArmaturaTravetti(nullptr, p, d, Famiglia::Post));
   EXPECT_EQ(Testi(d.Messaggi), std::vector<std::string>{
                                    "Lunghezza degli spezzoni superiori, tratto finale: il valore 1000 cm non è "
                                    "ammesso. Valori ammessi da 0 a " + luce +
@@ -248,8 +248,8 @@ TEST_F(Dialogo, JoistBarPiecesNoLongerThanTheJoist) {
 TEST_F(Dialogo, SecondaryJoistsHideTheBottomPiecesAndAnsweringNoStoresNothing) {
   p.ClasseForo = Metodo::C;
   DefaultPostOperam(p);
-  p.Stato[1].BaseTravSec = 20;  // cm: too narrow for two lattice girders
-  const ArmaturaTravetti prima = p.Stato[1].ArmTravSec;
+  p.Stato[StatoOpera::Post].BaseTravSec = 20;  // cm: too narrow for two lattice girders
+  const ArmaturaTravetti prima = p.Stato[StatoOpera::Post].ArmTravSec;
   d.SuModale = Utente<FrmTravetti>("dialogo_armatura_secondari", [](FrmTravetti& f) {
     EXPECT_EQ(f.GetTitle(), "Armature travetti secondari");
     for (int k = 1; k <= 2; ++k) {
@@ -263,30 +263,30 @@ TEST_F(Dialogo, SecondaryJoistsHideTheBottomPiecesAndAnsweringNoStoresNothing) {
     EXPECT_FALSE(f.Confermato());
     CliccaPulsante(&f, "Annulla");
   });
-  EXPECT_FALSE(MostraArmaturaTravetti(nullptr, p, d, 1));
+  EXPECT_FALSE(MostraArmaturaTravetti(nullptr, p, d, Famiglia::Post));
   ASSERT_EQ(d.Domande.size(), 1u);
   EXPECT_NE(d.Domande[0].Testo.find("doppio traliccio"), std::string::npos);
   EXPECT_TRUE(d.Messaggi.empty());
-  EXPECT_EQ(p.Stato[1].ArmTravSec.IndRete, prima.IndRete);
-  EXPECT_EQ(p.Stato[1].ArmTravSec.Traliccio, prima.Traliccio);
+  EXPECT_EQ(p.Stato[StatoOpera::Post].ArmTravSec.IndRete, prima.IndRete);
+  EXPECT_EQ(p.Stato[StatoOpera::Post].ArmTravSec.Traliccio, prima.Traliccio);
 }
 
 TEST_F(Dialogo, SecondaryJoistsApplyThe10cmRuleToTheHiddenBottomPieces) {
   p.ClasseForo = Metodo::C;
   DefaultPostOperam(p);
-  ArmaturaTravetti& a = p.Stato[1].ArmTravSec;
+  ArmaturaTravetti& a = p.Stato[StatoOpera::Post].ArmTravSec;
   a.NInf = {2, 2, 2};
   a.LungInf = {0, 9.96f, 40};  // cm: shown to one decimal, 10.0, and read back as such
   a.VincMaxIni = a.VincMaxFin = 2;
   a.VincMinIni = a.VincMinFin = 1;
   d.SuModale = Utente<FrmTravetti>("", [](FrmTravetti& f) { CliccaPulsante(&f, "Ok  "); });
-  ASSERT_TRUE(MostraArmaturaTravetti(nullptr, p, d, 1));
+  ASSERT_TRUE(MostraArmaturaTravetti(nullptr, p, d, Famiglia::Post));
   EXPECT_FLOAT_EQ(a.LungInf[1], 10);
   EXPECT_EQ(a.NInf[1], 2);
   EXPECT_FLOAT_EQ(a.LungInf[2], 40);
 
   a.LungInf[1] = 9.94f;  // shown as 9.9: too short for bars
-  ASSERT_TRUE(MostraArmaturaTravetti(nullptr, p, d, 1));
+  ASSERT_TRUE(MostraArmaturaTravetti(nullptr, p, d, Famiglia::Post));
   EXPECT_FLOAT_EQ(a.LungInf[1], 9.9f);
   EXPECT_EQ(a.NInf[1], 0);
 }
@@ -325,14 +325,14 @@ class CriteriDaComando : public FinestraConCasa {
 
 TEST_F(CriteriDaComando, ThePictureChoosesMethodAAndOkResetsThePostOperamState) {
   ASSERT_EQ(p_.ClasseForo, Metodo::B);
-  p_.Stato[1].CordX.Base = 77;
+  p_.Stato[StatoOpera::Post].CordX.Base = 77;
   d_.Risposte = {true};  // the typed trimmer is replaced: the question is answered yes
   d_.SuModale = Utente<FrmCrit>("dialogo_criteri", [](FrmCrit& f) {
-    EXPECT_TRUE(f.Metodo(1)->GetValue());
+    EXPECT_TRUE(f.Metodo(Metodo::B)->GetValue());
     EXPECT_EQ(f.Gamma(0)->GetValue(), "1.30");
     Clicca(f.Immagine(), wxPoint(5, 20));  // the left third
-    EXPECT_TRUE(f.Metodo(0)->GetValue());
-    EXPECT_EQ(f.MetodoScelto(), 0);
+    EXPECT_TRUE(f.Metodo(Metodo::A)->GetValue());
+    EXPECT_EQ(f.MetodoScelto(), Metodo::A);
     f.Gamma(2)->SetValue("1e39");
     CliccaPulsante(&f, "&Ok   ");
     EXPECT_FALSE(f.Copiato());
@@ -348,7 +348,7 @@ TEST_F(CriteriDaComando, ThePictureChoosesMethodAAndOkResetsThePostOperamState) 
   EXPECT_EQ(p_.ClasseForo, Metodo::A);
   EXPECT_FLOAT_EQ(p_.GammaQ, 1.35f);
   EXPECT_EQ(p_.VerifRigAssiale, 1);
-  EXPECT_FLOAT_EQ(p_.Stato[1].CordX.Base, 20);  // method A's beams
+  EXPECT_FLOAT_EQ(p_.Stato[StatoOpera::Post].CordX.Base, 20);  // method A's beams
   // Nothing is written to the settings file without "Salva criteri  ".
   EXPECT_FALSE(std::filesystem::exists(FileImpostazioni(p_)));
 }
@@ -356,10 +356,10 @@ TEST_F(CriteriDaComando, ThePictureChoosesMethodAAndOkResetsThePostOperamState) 
 TEST_F(CriteriDaComando, SaveThenCancelKeepsTheSavedCriteriaInProjectAndFile) {
   const Progetto prima = p_;
   d_.SuModale = Utente<FrmCrit>("", [](FrmCrit& f) {
-    Clicca(f.Metodo(2));
+    Clicca(f.Metodo(Metodo::C));
     f.Limite()->SetValue("12.5");
     CliccaPulsante(&f, "Salva criteri  ");
-    Clicca(f.Metodo(0));  // discarded by the cancel below
+    Clicca(f.Metodo(Metodo::A));  // discarded by the cancel below
     f.Piega()->SetValue("99");
     CliccaPulsante(&f, "&Annulla");
   });
@@ -378,19 +378,19 @@ TEST_F(CriteriDaComando, CancelChangesNothing) {
   const Progetto prima = p_;
   d_.SuModale = Utente<FrmCrit>("", [](FrmCrit& f) {
     Clicca(f.Immagine(), wxPoint(f.Immagine()->GetClientSize().x - 2, 20));  // the right third: C
-    EXPECT_EQ(f.MetodoScelto(), 2);
+    EXPECT_EQ(f.MetodoScelto(), Metodo::C);
     CliccaPulsante(&f, "&Annulla");
   });
   Esegui(CmdCriteri);
   EXPECT_EQ(p_.ClasseForo, prima.ClasseForo);
-  EXPECT_FLOAT_EQ(p_.Stato[1].CordX.Base, prima.Stato[1].CordX.Base);
+  EXPECT_FLOAT_EQ(p_.Stato[StatoOpera::Post].CordX.Base, prima.Stato[StatoOpera::Post].CordX.Base);
 }
 
 // As a new user: method A, an opening of one's own, a new section of the beams along X, then
 // the report's slab chapter and combination chapter show each change.
 TEST_F(CriteriDaComando, ANewUsersChangesReachTheReport) {
   d_.SuModale = Utente<FrmCrit>("", [](FrmCrit& f) {
-    Clicca(f.Metodo(0));
+    Clicca(f.Metodo(Metodo::A));
     f.Gamma(0)->SetValue("1.4");
     CliccaPulsante(&f, "&Ok   ");
   });
@@ -398,8 +398,8 @@ TEST_F(CriteriDaComando, ANewUsersChangesReachTheReport) {
   ASSERT_EQ(p_.ClasseForo, Metodo::A);
 
   // The opening as the grid stores it.
-  p_.Stato[1].DimXForo = 60;
-  p_.Stato[1].DimYForo = 180;
+  p_.Stato[StatoOpera::Post].DimXForo = 60;
+  p_.Stato[StatoOpera::Post].DimYForo = 180;
 
   d_.SuModale = Utente<FormSez>("", [](FormSez& f) {
     f.Testo(0)->SetValue("25");

@@ -137,7 +137,7 @@ TEST_F(Eventi, SezioneDelCordolo) {
       campo(8, "150", &DatiCordolo::CaricoG2, 150)};
   Guida<FormSez, DatiCordolo>(righe, [](FormSez& f) { CliccaPulsante(&f, "Ok   "); });
   ASSERT_TRUE(MostraFormSez(nullptr, p, d, 36));
-  Verifica(righe, p.Stato[1].CordX);
+  Verifica(righe, p.Stato[StatoOpera::Post].CordX);
   EXPECT_TRUE(d.Messaggi.empty());
 
   struct Chiusura {
@@ -172,13 +172,13 @@ TEST_F(Eventi, SezioneDelCordolo) {
   };
   for (const Chiusura& c : chiusure) {
     SCOPED_TRACE(c.nome);
-    const DatiCordolo prima = p.Stato[1].CordX;
+    const DatiCordolo prima = p.Stato[StatoOpera::Post].CordX;
     d = DialoghiFinti();
     d.SuModale = [&](wxDialog& w) { return ModaleGuidato(w, [&] { c.mano(dynamic_cast<FormSez&>(w)); }); };
     EXPECT_FALSE(MostraFormSez(nullptr, p, d, 36));
-    EXPECT_FLOAT_EQ(p.Stato[1].CordX.Base, prima.Base);
-    EXPECT_EQ(p.Stato[1].CordX.NFerriSup, prima.NFerriSup);
-    EXPECT_EQ(p.Stato[1].CordX.NFerriInf, prima.NFerriInf);
+    EXPECT_FLOAT_EQ(p.Stato[StatoOpera::Post].CordX.Base, prima.Base);
+    EXPECT_EQ(p.Stato[StatoOpera::Post].CordX.NFerriSup, prima.NFerriSup);
+    EXPECT_EQ(p.Stato[StatoOpera::Post].CordX.NFerriInf, prima.NFerriInf);
     // The first line is the dialog's own; the input domain adds the bounds.
     std::vector<std::string> testi;
     for (const auto& m : d.Messaggi) testi.push_back(m.Testo.substr(0, m.Testo.find('\n')));
@@ -196,7 +196,7 @@ TEST_F(Eventi, SezioneDelCordolo) {
 // Return in a box of the trimmer section presses "Ok   ": a good value is stored and the dialog
 // closes; a refused one is said once and keeps the dialog open.
 TEST_F(Eventi, SezioneDelCordoloInvioConferma) {
-  const DatiCordolo prima = p.Stato[1].CordX;
+  const DatiCordolo prima = p.Stato[StatoOpera::Post].CordX;
   d.SuModale = [&](wxDialog& w) {
     return ModaleGuidato(w, [&] {
       auto& f = dynamic_cast<FormSez&>(w);
@@ -209,8 +209,8 @@ TEST_F(Eventi, SezioneDelCordoloInvioConferma) {
     });
   };
   ASSERT_TRUE(MostraFormSez(nullptr, p, d, 36));
-  EXPECT_FLOAT_EQ(p.Stato[1].CordX.Base, 45);
-  EXPECT_FLOAT_EQ(p.Stato[1].CordX.Altezza, prima.Altezza);
+  EXPECT_FLOAT_EQ(p.Stato[StatoOpera::Post].CordX.Base, 45);
+  EXPECT_FLOAT_EQ(p.Stato[StatoOpera::Post].CordX.Altezza, prima.Altezza);
   ASSERT_EQ(d.Messaggi.size(), 1u);
   EXPECT_EQ(d.Messaggi[0].Testo.substr(0, d.Messaggi[0].Testo.find('\n')), "Dimensione della base non valida!");
 }
@@ -342,24 +342,24 @@ TEST_F(Eventi, CriteriDiProgetto) {
   };
   p.VerifRigAssiale = p.VerifRigTangenziale = p.ContributoTravetti = p.ApplicaFCModuli = 1;
   const std::vector<R> righe = {
-      {"opzione C", [](FrmCrit& f) { Clicca(f.Metodo(2)); EXPECT_EQ(f.MetodoScelto(), 2); }, nullptr},
+      {"opzione C", [](FrmCrit& f) { Clicca(f.Metodo(Metodo::C)); EXPECT_EQ(f.MetodoScelto(), Metodo::C); }, nullptr},
       {"terzo sinistro dell'immagine",
        [](FrmCrit& f) {
          Clicca(f.Immagine(), wxPoint(f.Immagine()->GetClientSize().x / 6, 20));
-         EXPECT_EQ(f.MetodoScelto(), 0);
-         EXPECT_TRUE(f.Metodo(0)->GetValue());
+         EXPECT_EQ(f.MetodoScelto(), Metodo::A);
+         EXPECT_TRUE(f.Metodo(Metodo::A)->GetValue());
        },
        nullptr},
       {"terzo centrale dell'immagine",
        [](FrmCrit& f) {
          Clicca(f.Immagine(), wxPoint(f.Immagine()->GetClientSize().x / 2, 20));
-         EXPECT_EQ(f.MetodoScelto(), 1);
+         EXPECT_EQ(f.MetodoScelto(), Metodo::B);
        },
        nullptr},
       {"didascalia del metodo C",
        [](FrmCrit& f) {
          Clicca(Trova<wxStaticText>(&f, "C - ", true));
-         EXPECT_TRUE(f.Metodo(2)->GetValue());
+         EXPECT_TRUE(f.Metodo(Metodo::C)->GetValue());
        },
        [](const Progetto& q) { EXPECT_EQ(q.ClasseForo, Metodo::C); }},
       testo("Gamma G1", [](FrmCrit& f) { return f.Gamma(0); }, "1.4", &Progetto::GammaG1, 1.4f),
@@ -395,7 +395,7 @@ TEST_F(Eventi, CriteriDiProgetto) {
     d.SuModale = [&](wxDialog& w) {
       return ModaleGuidato(w, [&] {
         auto& f = dynamic_cast<FrmCrit&>(w);
-        Clicca(f.Metodo(1));
+        Clicca(f.Metodo(Metodo::B));
         Digita(f.Gamma(0), "1.35");
         if (modo == Chiude::Ok) CliccaPulsante(&f, "&Ok   ");
         if (modo == Chiude::Invio) Premi(WXK_RETURN);
@@ -431,7 +431,7 @@ TEST_F(Eventi, CriteriDiProgetto) {
 // and every value, the window open; Yes replaces the opening with the new method's.
 TEST_F(Eventi, CambioDiMetodoSuUnForoDigitato) {
   ASSERT_EQ(p.ClasseForo, Metodo::B);
-  StatoSolaio& s = p.Stato[1];
+  StatoSolaio& s = p.Stato[StatoOpera::Post];
   s.DimXForo = 120;  // cm
   s.DimYForo = 100;
   s.DistXForo = 200;
@@ -442,10 +442,10 @@ TEST_F(Eventi, CambioDiMetodoSuUnForoDigitato) {
   d.SuModale = [&](wxDialog& w) {
     return ModaleGuidato(w, [&] {
       auto& f = dynamic_cast<FrmCrit&>(w);
-      Clicca(f.Metodo(2));
+      Clicca(f.Metodo(Metodo::C));
       CliccaPulsante(&f, "&Ok   ");
       EXPECT_TRUE(f.IsModal());
-      EXPECT_TRUE(f.Metodo(1)->GetValue());
+      EXPECT_TRUE(f.Metodo(Metodo::B)->GetValue());
       CliccaPulsante(&f, "&Annulla");
     });
   };
@@ -454,22 +454,22 @@ TEST_F(Eventi, CambioDiMetodoSuUnForoDigitato) {
   EXPECT_EQ(d.Domande[0].Testo.rfind("Il cambio di metodo sostituisce il foro 120 x 100 cm in X = 200, Y = 150 cm", 0),
             0u) << d.Domande[0].Testo;
   EXPECT_EQ(p.ClasseForo, Metodo::B);
-  EXPECT_TRUE(p.Stato[1] == digitato);
+  EXPECT_TRUE(p.Stato[StatoOpera::Post] == digitato);
 
   d = DialoghiFinti();
   d.Risposte = {true};
   d.SuModale = [&](wxDialog& w) {
     return ModaleGuidato(w, [&] {
       auto& f = dynamic_cast<FrmCrit&>(w);
-      Clicca(f.Metodo(2));
+      Clicca(f.Metodo(Metodo::C));
       CliccaPulsante(&f, "&Ok   ");
     });
   };
   EXPECT_TRUE(MostraCriteri(nullptr, p, d));
   EXPECT_EQ(d.Domande.size(), 1u);
   EXPECT_EQ(p.ClasseForo, Metodo::C);
-  EXPECT_FLOAT_EQ(p.Stato[1].DimXForo, 150);
-  EXPECT_FLOAT_EQ(p.Stato[1].DistXForo, 120);
+  EXPECT_FLOAT_EQ(p.Stato[StatoOpera::Post].DimXForo, 150);
+  EXPECT_FLOAT_EQ(p.Stato[StatoOpera::Post].DistXForo, 120);
 }
 
 // The joist reinforcement: the twelve bar lists, the four lengths, the girder options, the
@@ -525,7 +525,7 @@ TEST_F(Eventi, ArmaturaTravetti) {
     EXPECT_NE(Trova<wxStaticBox>(&f, wxString::FromUTF8("Vincoli alle estremità")), nullptr);
     CliccaPulsante(&f, "Ok  ");
   });
-  ASSERT_TRUE(MostraArmaturaTravetti(nullptr, p, d, 2));
+  ASSERT_TRUE(MostraArmaturaTravetti(nullptr, p, d, Famiglia::Solaio));
   Verifica(righe, p);
   EXPECT_TRUE(d.Domande.empty());
 
@@ -548,7 +548,7 @@ TEST_F(Eventi, ArmaturaTravetti) {
         CliccaPulsante(&f, c.pulsante);
       });
     };
-    EXPECT_EQ(MostraArmaturaTravetti(nullptr, p, d, 2), c.scritto);
+    EXPECT_EQ(MostraArmaturaTravetti(nullptr, p, d, Famiglia::Solaio), c.scritto);
     EXPECT_EQ(p.ArmTrav.Traliccio, c.scritto ? c.opzione : prima);
   }
 
@@ -564,7 +564,7 @@ TEST_F(Eventi, ArmaturaTravetti) {
       CliccaPulsante(&f, "Annulla");
     });
   };
-  EXPECT_FALSE(MostraArmaturaTravetti(nullptr, p, d, 2));
+  EXPECT_FALSE(MostraArmaturaTravetti(nullptr, p, d, Famiglia::Solaio));
   EXPECT_FLOAT_EQ(p.ArmTrav.LungInf[2], lungPrima);
   ASSERT_EQ(d.Messaggi.size(), 1u);
   EXPECT_EQ(d.Messaggi[0].Testo,

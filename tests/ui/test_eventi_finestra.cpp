@@ -321,7 +321,7 @@ TEST_F(EventiFinestra, CelleNumericheDellaGriglia) {
   // A pitched roof with method C shows every numeric row there is.
   p_.ClasseForo = Metodo::C;
   DefaultPostOperam(p_);
-  p_.Tipologia = 1;
+  p_.Tipologia = UsoSolaio::CoperturaFalda;
   CalcolaCarichi(p_);  // the roof's own snow load: no load differs from the analysis
   f_->SetPropertyGrid1();
   Dopo();
@@ -407,7 +407,7 @@ TEST_F(EventiFinestra, TestoNelleRigheAPulsante) {
   for (const RigaAPulsante& c : kRigheAPulsante) {
     SCOPED_TRACE(c.riga);
     wxPGProperty* riga = RigaDelMetodo(c.metodo, c.riga);
-    const DatiCordolo x = p_.Stato[1].CordX, y = p_.Stato[1].CordY;
+    const DatiCordolo x = p_.Stato[StatoOpera::Post].CordX, y = p_.Stato[StatoOpera::Post].CordY;
     ASSERT_NE(riga, nullptr);
     const wxString mostrato = riga->GetValueAsString();
     ClicCella(riga);
@@ -421,8 +421,8 @@ TEST_F(EventiFinestra, TestoNelleRigheAPulsante) {
     ASSERT_EQ(d_.Messaggi.size(), 1u);
     EXPECT_EQ(d_.Messaggi[0].Testo, c.Rifiuto());
     EXPECT_EQ(g_->RigaDidascalia(c.riga)->GetValueAsString(), mostrato);
-    EXPECT_EQ(p_.Stato[1].CordX.Base, x.Base);
-    EXPECT_EQ(p_.Stato[1].CordY.Base, y.Base);
+    EXPECT_EQ(p_.Stato[StatoOpera::Post].CordX.Base, x.Base);
+    EXPECT_EQ(p_.Stato[StatoOpera::Post].CordY.Base, y.Base);
   }
 }
 
@@ -437,9 +437,9 @@ TEST_F(EventiFinestra, CelleAElenco) {
       {3, 5, [&] { return p_.IndCls; }},
       {9, 2, [&] { return p_.IndAcciaio; }},
       {70, 0, [&] { return p_.LivConoscenza; }},
-      {38, 6, [&] { return p_.Stato[1].IndClsCordoli; }},
-      {42, 1, [&] { return p_.Stato[1].IndAcciaioCordoli; }},
-      {50, 2, [&] { return p_.Tipologia; }},
+      {38, 6, [&] { return p_.Stato[StatoOpera::Post].IndClsCordoli; }},
+      {42, 1, [&] { return p_.Stato[StatoOpera::Post].IndAcciaioCordoli; }},
+      {50, 2, [&] { return static_cast<int>(p_.Tipologia); }},  // the list's positions are the codes
       {61, 3, [&] { return p_.IndRegione; }},
       {62, 1, [&] { return p_.IndProvincia; }},
       {63, 2, [&] { return p_.IndComune; }},
@@ -466,12 +466,12 @@ TEST_F(EventiFinestra, PulsantiInLocoDellaGriglia) {
     std::string finestra;  // the title of the modal window, or its start: it names the member or set
   };
   const Caso casi[] = {
-      {1, "Armatura travetti", TitoloArmatura(2)},
+      {1, "Armatura travetti", TitoloArmatura(Famiglia::Solaio)},
       {1, "Cordoli cerchiatura dir. X", TitoloSezione(36)},
       {1, "Cordoli cerchiatura dir. Y", TitoloSezione(37)},
       {0, "Travi dir. X", TitoloSezione(36)},
       {2, "Travi dir. Y", TitoloSezione(37)},
-      {2, "Armatura travetti secondari", TitoloArmatura(1)},
+      {2, "Armatura travetti secondari", TitoloArmatura(Famiglia::Post)},
       {1, "Calcolo carichi", ""},
       {1, "Aiuto per località", "Ricerca comune"},
   };
@@ -955,7 +955,7 @@ TEST_F(ConsoleFinestra, NessunaLamenteleDelToolkit) {
     Dopo();
     g->ChangePropertyValue(g->Riga(50), tipologia);
     Dopo(200);
-    EXPECT_EQ(p_.Tipologia, tipologia);
+    EXPECT_EQ(p_.Tipologia, static_cast<UsoSolaio>(tipologia));  // the list's positions are the codes
   }
   f_->Destroy();
   f_ = nullptr;

@@ -439,13 +439,13 @@ TEST_F(FinestraAvviata, AnAdaptedProjectOnTheCommandLineIsSaidAndCountsAsChanged
   const std::string percorso = casa_ + "/Adattato.QFS";
   Progetto q;
   NuovoProgetto(q);  // method B
-  q.Stato[1].DistXForo = 20;
-  q.Stato[1].DimXForo = 150;
+  q.Stato[StatoOpera::Post].DistXForo = 20;
+  q.Stato[StatoOpera::Post].DimXForo = 150;
   ASSERT_TRUE(SalvaFile(q, percorso).Ok);
   ASSERT_TRUE(Avvia(percorso));
   EXPECT_EQ(p_.NomeFile, percorso);
-  EXPECT_FLOAT_EQ(p_.Stato[1].DistXForo, 0);
-  EXPECT_FLOAT_EQ(p_.Stato[1].DimXForo, 170);
+  EXPECT_FLOAT_EQ(p_.Stato[StatoOpera::Post].DistXForo, 0);
+  EXPECT_FLOAT_EQ(p_.Stato[StatoOpera::Post].DimXForo, 170);
   ASSERT_EQ(d_.Messaggi.size(), 1u);
   EXPECT_NE(d_.Messaggi[0].Testo.find("Distanza X del foro (post-operam): da 20 a 0 cm"), std::string::npos)
       << d_.Messaggi[0].Testo;
@@ -470,10 +470,10 @@ TEST_F(FinestraAvviata, SettingsApplyAfterTheConstructor) {
   NuovoProgetto(atteso);
   atteso.ClasseForo = Metodo::C;
   DefaultPostOperam(atteso);
-  EXPECT_FLOAT_EQ(p_.Stato[1].BaseTravSec, atteso.Stato[1].BaseTravSec);
-  EXPECT_FLOAT_EQ(p_.Stato[1].IntTravSec, atteso.Stato[1].IntTravSec);
-  EXPECT_FLOAT_EQ(p_.Stato[1].CordY.Base, atteso.Stato[1].CordY.Base);
-  EXPECT_FLOAT_EQ(p_.Stato[1].DimXForo, atteso.Stato[1].DimXForo);
+  EXPECT_FLOAT_EQ(p_.Stato[StatoOpera::Post].BaseTravSec, atteso.Stato[StatoOpera::Post].BaseTravSec);
+  EXPECT_FLOAT_EQ(p_.Stato[StatoOpera::Post].IntTravSec, atteso.Stato[StatoOpera::Post].IntTravSec);
+  EXPECT_FLOAT_EQ(p_.Stato[StatoOpera::Post].CordY.Base, atteso.Stato[StatoOpera::Post].CordY.Base);
+  EXPECT_FLOAT_EQ(p_.Stato[StatoOpera::Post].DimXForo, atteso.Stato[StatoOpera::Post].DimXForo);
 }
 
 TEST_F(FinestraAvviata, SaveAsUnderAnotherNameTakesTheImagesAlong) {

@@ -153,9 +153,9 @@ TEST_F(GrigliaFinestra, TypedValuesAreAcceptedOrRefusedWithTheReason) {
   EXPECT_EQ(d_.Messaggi[0].Testo.rfind("Il foro è stato adattato per restare nel solaio:\n", 0), 0u);
   EXPECT_NE(d_.Messaggi[0].Testo.find("Dimensione X del foro (post-operam)"), std::string::npos);
   EXPECT_EQ(d_.Messaggi[0].Icona, IconaMessaggio::Informazione);
-  EXPECT_GE(p_.Stato[1].DistXForo, 0.0f);
-  EXPECT_EQ(Mostrato(31), FormatoNum(p_.Stato[1].DimXForo, 1));
-  EXPECT_EQ(Mostrato(33), FormatoNum(p_.Stato[1].DistXForo, 1));
+  EXPECT_GE(p_.Stato[StatoOpera::Post].DistXForo, 0.0f);
+  EXPECT_EQ(Mostrato(31), FormatoNum(p_.Stato[StatoOpera::Post].DimXForo, 1));
+  EXPECT_EQ(Mostrato(33), FormatoNum(p_.Stato[StatoOpera::Post].DistXForo, 1));
 
   // The spacing recomputes the loads and the grid shows them.
   const float g1 = p_.G1;
@@ -169,7 +169,7 @@ TEST_F(GrigliaFinestra, ListChoiceAndSelection) {
   ASSERT_NE(tipologia, nullptr);
   g_->ChangePropertyValue(tipologia, 1);  // as a choice in the drop-down
   Dopo();
-  EXPECT_EQ(p_.Tipologia, 1);
+  EXPECT_EQ(p_.Tipologia, UsoSolaio::CoperturaFalda);
   EXPECT_NE(g_->Riga(160), nullptr);  // the pitch and the snow rows appear
   EXPECT_NE(g_->Riga(55), nullptr);
 
@@ -241,7 +241,7 @@ TEST_F(GrigliaFinestra, LoadAnalysisFromItsButton) {
 TEST_F(GrigliaFinestra, LoadAnalysisOfARoofTakesTheSiteBack) {
   g_->ChangePropertyValue(g_->Riga(50), 2);  // "Copertura piana in c.a."
   Dopo();
-  ASSERT_EQ(p_.Tipologia, 2);
+  ASSERT_EQ(p_.Tipologia, UsoSolaio::CoperturaPiana);
   d_.SuModale = [&](wxDialog& w) {
     auto& dlg = dynamic_cast<DlgCarichi&>(w);
     // The fields of other uses are shown but not offered.

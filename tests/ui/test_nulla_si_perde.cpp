@@ -267,7 +267,7 @@ TEST_F(NullaSiPerde, CambioDiMetodoConImmaginiInElenco) {
 
   AlProssimoDialogo([](wxDialog& w) {
     auto& f = dynamic_cast<FrmCrit&>(w);
-    Clicca(f.Metodo(2));
+    Clicca(f.Metodo(Metodo::C));
     CliccaPulsante(&f, "&Ok   ");
   });
   d_.RisposteAnnulla = {Risposta::Si};

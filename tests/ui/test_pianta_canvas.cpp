@@ -124,7 +124,7 @@ TEST_F(SchedaPianta, ZoomWindowThenPan) {
 TEST_F(SchedaPianta, WholeViewTakesInTheTiltedSectionsOfARoof) {
   const VistaPiano& v = pianta_->Vista();
   EXPECT_FLOAT_EQ(v.EstYMin, -280);
-  p_.Tipologia = 1;
+  p_.Tipologia = UsoSolaio::CoperturaFalda;
   p_.AngoloFalda = 60;
   Esegui(CmdVistaTotale);
   const float origine = -188 - (p_.LatoY - 30) * std::sin(60 * 3.14159265f / 180);

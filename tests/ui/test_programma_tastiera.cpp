@@ -77,7 +77,7 @@ TEST_F(ProgrammaDaTastiera, DallAvvioAlProgettoSalvatoSenzaMouse) {
   ScriviNellaRiga("Lato X", "520");
   ScriviNellaRiga("Dimensione X del foro", "110");
   EXPECT_FLOAT_EQ(p_.LatoX, 520);
-  EXPECT_FLOAT_EQ(p_.Stato[1].DimXForo, 110);
+  EXPECT_FLOAT_EQ(p_.Stato[StatoOpera::Post].DimXForo, 110);
 
   // The grid's in-place buttons with F4: each window closes with Escape, the load analysis
   // with Return on its "Ok".
@@ -129,7 +129,7 @@ TEST_F(ProgrammaDaTastiera, DallAvvioAlProgettoSalvatoSenzaMouse) {
   Progetto letto;
   ASSERT_TRUE(LeggiFile(letto, progetto).Ok);
   EXPECT_FLOAT_EQ(letto.LatoX, 520);
-  EXPECT_FLOAT_EQ(letto.Stato[1].DimXForo, 110);
+  EXPECT_FLOAT_EQ(letto.Stato[StatoOpera::Post].DimXForo, 110);
 
   // A snapshot for the report, seen in the image manager.
   Combinazione('i', wxMOD_CONTROL);

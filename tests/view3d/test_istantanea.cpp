@@ -659,7 +659,7 @@ TEST(FuoriSchermo, ProgettoPredefinitoDisegnatoSenzaDisplay) {
       EXPECT_TRUE(c.struttura ? laterizio : Grigio(px))
           << x << "," << y << ": " << px[0] << " " << px[1] << " " << px[2];
     }
-    const StatoSolaio& st = p.Stato[1];
+    const StatoSolaio& st = p.Stato[StatoOpera::Post];
     const auto foro = Pixel(*img, Proietta(p, foto, 704, 421, st.DistXForo + st.DimXForo / 2,
                                            st.DistYForo + st.DimYForo / 2, 24));
     EXPECT_TRUE(Bianco(foro)) << foro[0] << " " << foro[1] << " " << foro[2];
@@ -848,7 +848,7 @@ TEST(FuoriSchermo, MembriAiBordiDelSolaio) {
 // lie on the bottom run. The snapshot is also written for people to look at.
 TEST(FuoriSchermo, TraveProfondaColFerroPiegatoFinoInCima) {
   Progetto p = ProgettoVista(Metodo::A, 1);
-  p.Stato[1].CordX.Altezza = 40;
+  p.Stato[StatoOpera::Post].CordX.Altezza = 40;
   p.Mostra3DLaterizi = 0;
   Parametri3D v;
   const auto img = FotografiaScritta(p, v, "vista3d_A_trave_40");

@@ -326,8 +326,8 @@ TEST(Scena3D, DivisoriProtetti) {
   // no stirrups; neither divides by zero.
   Progetto p = Predefinito(Metodo::B);
   p.Mostra3DStruttura = 1;
-  p.Stato[1].CordY.NFerriSup = 1;
-  p.Stato[1].CordY.PassoStaffe = 0;
+  p.Stato[StatoOpera::Post].CordY.NFerriSup = 1;
+  p.Stato[StatoOpera::Post].CordY.PassoStaffe = 0;
   const auto strisce = Scena(p).DiTipo(T::Striscia);
   int staffe = 0;
   for (const auto& s : strisce) {
@@ -366,8 +366,8 @@ TEST(Scena3D, NienteSolaioDentroLeMembrature) {
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     Progetto p = Predefinito(static_cast<Metodo>(c.metodo));
-    if (c.distX >= 0) p.Stato[1].DistXForo = c.distX;
-    if (c.distY >= 0) p.Stato[1].DistYForo = c.distY;
+    if (c.distX >= 0) p.Stato[StatoOpera::Post].DistXForo = c.distX;
+    if (c.distY >= 0) p.Stato[StatoOpera::Post].DistYForo = c.distY;
     p.Mostra3DLaterizi = 1;
     const Renderer3DRegistra r = Scena(p);
     const auto membri = r.Scatole(3);
@@ -420,7 +420,7 @@ TEST(Scena3D, ForoAiBordiETravettiSecondariFitti) {
   {
     SCOPED_TRACE("metodo A, zona fino a LatoX");
     Progetto p = Predefinito(Metodo::A);
-    p.Stato[1].DistXForo = 420;  // 420 + 90 = LatoX
+    p.Stato[StatoOpera::Post].DistXForo = 420;  // 420 + 90 = LatoX
     const Renderer3DRegistra r = Scena(p);
     // Joists 0..6 end at 13..385 <= 420; a gap of 420 - 385 = 35 > B gets the edge joist
     // before the zone, between the beams (Y 150..300); joists 7 and 8 stop at the zone (Y
@@ -440,7 +440,7 @@ TEST(Scena3D, ForoAiBordiETravettiSecondariFitti) {
   {
     SCOPED_TRACE("metodo B, zona da X = 0");
     Progetto p = Predefinito(Metodo::B);
-    p.Stato[1].DistXForo = 25;  // less CordY.Base 25: the zone starts at 0
+    p.Stato[StatoOpera::Post].DistXForo = 25;  // less CordY.Base 25: the zone starts at 0
     const Renderer3DRegistra r = Scena(p);
     // Joist 0 (1..13) reaches into the zone: two pieces, no full-length joist before it, and no
     // topping strip or block before the zone.
@@ -453,8 +453,8 @@ TEST(Scena3D, ForoAiBordiETravettiSecondariFitti) {
   {
     SCOPED_TRACE("metodo C, travetti secondari ogni cm");
     Progetto p = Predefinito(Metodo::C);
-    p.Stato[1].IntTravSec = 1;
-    p.Stato[1].BaseTravSec = 0.5f;
+    p.Stato[StatoOpera::Post].IntTravSec = 1;
+    p.Stato[StatoOpera::Post].BaseTravSec = 0.5f;
     const Renderer3DRegistra r = Scena(p);
     // Below the zone (Y 0..130) 130 would fit, above it (280..430) 150: 101 on each side from
     // the edge, then one flush with the zone, as the gaps 130 - 100.5 and 329.5 - 280 exceed
@@ -468,7 +468,7 @@ TEST(Scena3D, ForoAiBordiETravettiSecondariFitti) {
   {
     SCOPED_TRACE("metodo C, foro dal bordo Y = 0");
     Progetto p = Predefinito(Metodo::C);
-    p.Stato[1].DistYForo = 0;
+    p.Stato[StatoOpera::Post].DistYForo = 0;
     const Renderer3DRegistra r = Scena(p);
     int sotto = 0;
     for (const Chiamata3D& c : travetti(r))
@@ -484,7 +484,7 @@ TEST(Scena3D, StaffeComeNelComputo) {
     for (float distX : {120.0f, 0.0f}) {
       SCOPED_TRACE(testing::Message() << "metodo " << metodo << ", foro a x = " << distX);
       Progetto p = Predefinito(static_cast<Metodo>(metodo));
-      p.Stato[1].DistXForo = distX;
+      p.Stato[StatoOpera::Post].DistXForo = distX;
       p.Mostra3DStruttura = 1;
       Renderer3DRegistra r = Scena(p);
       std::vector<float> lungoX, lungoY;  // stirrup abscissas along each member's axis
@@ -499,7 +499,7 @@ TEST(Scena3D, StaffeComeNelComputo) {
       for (int dir : {0, 1}) {
         const TrattiMembro t = TrattiDelMembro(p, StatoOpera::Post, static_cast<Direzione>(dir));
         if (!t.Presente) continue;
-        const DatiCordolo& m = dir == 0 ? p.Stato[1].CordX : p.Stato[1].CordY;
+        const DatiCordolo& m = dir == 0 ? p.Stato[StatoOpera::Post].CordX : p.Stato[StatoOpera::Post].CordY;
         const FilaStaffe f = StaffeMembro(m, t.Staffe1, t.Staffe2);
         std::vector<float>& visti = dir == 0 ? lungoX : lungoY;
         for (int k = 0; k < f.Numero; ++k)
@@ -524,7 +524,7 @@ TEST(Scena3D, OpacoPrimaDelTrasparente) {
     Progetto p = Predefinito(Metodo::B);
     p.Mostra3DStruttura = 1;
     p.Mostra3DLaterizi = 1;
-    p.Stato[1].Foro = foro;
+    p.Stato[StatoOpera::Post].Foro = foro;
     const Renderer3DRegistra r = Scena(p);
     float alpha = 1;
     bool trasparente = false;

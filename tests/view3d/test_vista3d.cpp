@@ -234,7 +234,7 @@ TEST(Vista3D, IstantaneaInquadrataComeLoSchermo) {
 // known by hand: the fill scale then follows from the projection's 282 x 300 view units.
 TEST(Vista3D, RiempimentoDiUnaLastraVistaDallAlto) {
   Progetto p = Predefinito();
-  p.Stato[0].Foro = p.Stato[1].Foro = 0;
+  p.Stato[StatoOpera::Ante].Foro = p.Stato[StatoOpera::Post].Foro = 0;
   p.Azimut3D = 0;
   p.Elevazione3D = 250;  // eye at (50, 50, 500): steep, not vertical
   const float zoom = ZoomRiempimento(p, 1000, 1000);

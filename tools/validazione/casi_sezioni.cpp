@@ -108,7 +108,7 @@ CasoValidazione TaglioConStaffe(float passo) {
   // Existing trimmer along X, 30 x 40, cover 3, bars of 16 mm, two-leg stirrups of 8 mm: d = 40
   // - (3 + 0.8 + 0.8) = 35.4 cm; alpha_cc = 1, no axial force (alpha_c = 1).
   Progetto p = ProgettoValidazione(Metodo::B);
-  p.Stato[0].CordX = {.Base = 30,
+  p.Stato[StatoOpera::Ante].CordX = {.Base = 30,
                       .Altezza = 40,
                       .DiamFerri = 16,
                       .Copriferro = 3,
@@ -142,7 +142,7 @@ CasoValidazione TaglioConStaffe(float passo) {
 CasoValidazione Torsione() {
   // New trimmer along X, 35 x 24, cover 2.5, stirrups of 8 mm at 15 cm, 3 + 3 bars of 14 mm.
   Progetto p = ProgettoValidazione(Metodo::B);
-  p.Stato[1].CordX = {.Base = 35,
+  p.Stato[StatoOpera::Post].CordX = {.Base = 35,
                       .Altezza = 24,
                       .DiamFerri = 14,
                       .Copriferro = 2.5f,

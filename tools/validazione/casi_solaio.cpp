@@ -27,7 +27,7 @@ const std::string kNotaStampa =
     "documento che scrive), più la singola precisione delle somme.";
 
 std::string DatiSolaio(const Progetto& p) {
-  const StatoSolaio& s = p.Stato[1];
+  const StatoSolaio& s = p.Stato[StatoOpera::Post];
   return "Solaio predefinito LatoX = " + Cifra(p.LatoX, 0) + " cm, LatoY = " + Cifra(p.LatoY, 0) +
          " cm (travetti lungo Y), cappa t = " + Cifra(p.SpessoreCappa, 0) +
          " cm, calcestruzzo del solaio E = " + Cifra(p.ClsSolaio.Ecm, 0) + " daN/cm²; foro " +
@@ -43,7 +43,7 @@ std::string DatiSolaio(const Progetto& p) {
 CasoValidazione RigidezzaMetodoA(bool tangenziale) {
   Progetto p = ProgettoValidazione(Metodo::A);
   const std::string c = tangenziale ? ScriviRigidezzeTg(p) : ScriviRigidezzeAs(p);
-  const StatoSolaio& s = p.Stato[1];
+  const StatoSolaio& s = p.Stato[StatoOpera::Post];
   const double M = tangenziale ? p.ClsSolaio.G : p.ClsSolaio.Ecm, t = p.SpessoreCappa, Lx = p.LatoX;
   const double Ly = tangenziale ? 1.2 * p.LatoY : p.LatoY;
   const double Ka = Lx * t * M / Ly, Kp = (Lx - s.DimXForo) * t * M / Ly;
@@ -66,7 +66,7 @@ CasoValidazione RigidezzaMetodoA(bool tangenziale) {
 CasoValidazione RigidezzaMetodoB() {
   Progetto p = ProgettoValidazione(Metodo::B);
   const std::string c = ScriviRigidezzeAs(p);
-  const StatoSolaio& s = p.Stato[1];
+  const StatoSolaio& s = p.Stato[StatoOpera::Post];
   const double Es = p.ClsSolaio.Ecm, En = p.ClsPost.Ecm, t = p.SpessoreCappa;
   const double dopoY = p.LatoY - s.DistYForo - s.DimYForo;
   // The trimmers along Y stand in the zone xIni..xFin and count on their own: in Y, across the
@@ -115,7 +115,7 @@ std::vector<ConfrontoValidazione> KaKpVariazione(const std::string& c, int direz
 CasoValidazione RigidezzaMetodoCSoloCappa() {
   Progetto p = ProgettoValidazione(Metodo::C);
   const std::string c = ScriviRigidezzeAs(p);
-  const StatoSolaio& s = p.Stato[1];
+  const StatoSolaio& s = p.Stato[StatoOpera::Post];
   const double Es = p.ClsSolaio.Ecm, En = p.ClsPost.Ecm, t = p.SpessoreCappa;
   const double xIni = s.DistXForo - s.CordY.Base, xFin = s.DistXForo + s.DimXForo + s.CordY.Base;
   const double Ka = p.LatoX * t * Es / p.LatoY;
@@ -176,7 +176,7 @@ CasoValidazione RigidezzaMetodoBTravetti() {
 // (the members along X included), the topping beside it what lies outside the zone.
 CasoValidazione RigidezzaDirezioneX(Metodo metodo) {
   Progetto p = ProgettoValidazione(metodo);
-  StatoSolaio& st = p.Stato[1];
+  StatoSolaio& st = p.Stato[StatoOpera::Post];
   st.DistXForo = 120;
   st.DimXForo = 150;
   st.DistYForo = 130;
@@ -211,9 +211,9 @@ CasoValidazione RigidezzaDirezioneX(Metodo metodo) {
 CasoValidazione RigidezzaMetodoCFasce() {
   Progetto p = ProgettoValidazione(Metodo::C);
   p.ContributoTravetti = 1;
-  p.Stato[1].DimYForo = 130;
+  p.Stato[StatoOpera::Post].DimYForo = 130;
   const std::string c = ScriviRigidezzeAs(p);
-  const StatoSolaio& s = p.Stato[1];
+  const StatoSolaio& s = p.Stato[StatoOpera::Post];
   const double Es = p.ClsSolaio.Ecm, En = p.ClsPost.Ecm, t = p.SpessoreCappa;
   const double anima = (p.AltezzaTravetti - t) * s.BaseTravSec;
   const double dopoX = p.LatoX - s.DistXForo - s.DimXForo;
@@ -251,7 +251,7 @@ CasoValidazione RigidezzaMetodoCFasce() {
 CasoValidazione CalcestruzzoLeggeroMetodoC() {
   Progetto p = ProgettoValidazione(Metodo::C);
   p.ContributoTravetti = 1;
-  p.Stato[1].IndClsCordoli = 13;
+  p.Stato[StatoOpera::Post].IndClsCordoli = 13;
   p.ClsPost = CalcestruzzoCatalogo(13);
   const std::string as = ScriviRigidezzeAs(p), tg = ScriviRigidezzeTg(p);
   const double Es = p.ClsSolaio.Ecm, t = p.SpessoreCappa;
@@ -289,7 +289,7 @@ CasoValidazione CalcestruzzoLeggeroMetodoC() {
 CasoValidazione ComputoTravettiSecondari() {
   Progetto p = ProgettoValidazione(Metodo::C);
   const std::string doc = Computo(p);
-  const StatoSolaio& s = p.Stato[1];
+  const StatoSolaio& s = p.Stato[StatoOpera::Post];
   const double L = (s.DimXForo + 2 * s.CordY.Base) - 2 * s.CordY.Copriferro + 2 * 10;
   const double luce = s.DimXForo, fasce = s.DistYForo + (p.LatoY - s.DistYForo - s.DimYForo);
   const int n = 7;
@@ -338,7 +338,7 @@ struct ComputoAMano {
   double zonaY = 0;         // cm, the trimmers along Y
 };
 ComputoAMano ComputoRing(const Progetto& p) {
-  const StatoSolaio& s = p.Stato[1];
+  const StatoSolaio& s = p.Stato[StatoOpera::Post];
   const DatiCordolo &x = s.CordX, &y = s.CordY;
   const double c = x.Copriferro, u = 15;
   ComputoAMano a;
@@ -356,7 +356,7 @@ ComputoAMano ComputoRing(const Progetto& p) {
 CasoValidazione ComputoMetodoB(int barre, int diametro) {
   Progetto p = ProgettoComputoMetodoB(barre, diametro);
   const std::string doc = Computo(p);
-  const StatoSolaio& s = p.Stato[1];
+  const StatoSolaio& s = p.Stato[StatoOpera::Post];
   const DatiCordolo &x = s.CordX, &y = s.CordY;
   const ComputoAMano a = ComputoRing(p);
   const double peso = PesoAcciaioComputo(RigheAcciaioMetodoB(p), 7850);
@@ -407,7 +407,7 @@ CasoValidazione ComputoMetodoB(int barre, int diametro) {
 
 Progetto ProgettoComputoMetodoB(int barre, int diametro) {
   Progetto p = ProgettoValidazione(Metodo::B);
-  for (DatiCordolo* c : {&p.Stato[1].CordX, &p.Stato[1].CordY}) {
+  for (DatiCordolo* c : {&p.Stato[StatoOpera::Post].CordX, &p.Stato[StatoOpera::Post].CordY}) {
     c->NFerriSup = c->NFerriInf = barre;
     c->DiamFerri = diametro;
   }
@@ -415,7 +415,7 @@ Progetto ProgettoComputoMetodoB(int barre, int diametro) {
 }
 
 std::vector<RigaAcciaio> RigheAcciaioMetodoB(const Progetto& p) {
-  const DatiCordolo &x = p.Stato[1].CordX, &y = p.Stato[1].CordY;
+  const DatiCordolo &x = p.Stato[StatoOpera::Post].CordX, &y = p.Stato[StatoOpera::Post].CordY;
   const ComputoAMano a = ComputoRing(p);
   // Top and bottom bars along X and along Y, stirrups along X and along Y; two trimmers a row.
   return {{2, x.NFerriSup, x.DiamFerri, a.LX}, {2, x.NFerriInf, x.DiamFerri, a.LX},

@@ -144,7 +144,7 @@ struct AppoggiTraveA {
   double e = 0, a1 = 0, a2 = 0;  // cm
 };
 AppoggiTraveA AssiAppoggioTraveA(const Progetto& p) {
-  const StatoSolaio& s = p.Stato[1];
+  const StatoSolaio& s = p.Stato[StatoOpera::Post];
   const double b = p.BaseTravetti, i = p.InterasseTravetti;
   const double n = std::floor((p.LatoX - b) / i), e = (p.LatoX - n * i) / 2;
   return {e, e + i * std::floor((s.DistXForo - b / 2 - e) / i),
@@ -156,7 +156,7 @@ AppoggiTraveA AssiAppoggioTraveA(const Progetto& p) {
 CasoValidazione TraveTrasversaleMetodoA() {
   Progetto p = ProgettoConCarichi(Metodo::A);
   const ModelloRisolto r = ModelloDellaRelazione(p, StatoOpera::Post, TipoModello::TraveX);
-  const StatoSolaio& s = p.Stato[1];
+  const StatoSolaio& s = p.Stato[StatoOpera::Post];
   const double b = p.BaseTravetti, i = p.InterasseTravetti;
   const auto [e, a1, a2] = AssiAppoggioTraveA(p);
   const double L = a2 - a1;
@@ -192,7 +192,7 @@ CasoValidazione TraveTrasversaleMetodoA() {
 CasoValidazione TravettoSecondarioMetodoC() {
   Progetto p = ProgettoConCarichi(Metodo::C);
   const ModelloRisolto r = ModelloDellaRelazione(p, StatoOpera::Post, TipoModello::TravettoSecondario);
-  const StatoSolaio& s = p.Stato[1];
+  const StatoSolaio& s = p.Stato[StatoOpera::Post];
   const double L = s.DimXForo + s.CordY.Base, i = s.IntTravSec;
   const float qComb = CaricoCombinatoSecondario(p);
   const double q = (p.GammaG1 * p.G1Sec + p.GammaG2 * p.G2Sec + p.GammaQ * qComb) / 10000 * i;
@@ -230,9 +230,9 @@ double CaricoNodaleB(Progetto& p, TipoModello modello, int caso) {
 CasoValidazione ReazioniDeiMembriX() {
   constexpr float kMuro = 1500;  // daN/m, a wall standing on the members along X
   Progetto a = ProgettoConCarichi(Metodo::A), b = ProgettoConCarichi(Metodo::B);
-  a.Stato[1].CordX.CaricoG2 = b.Stato[1].CordX.CaricoG2 = kMuro;
-  const StatoSolaio& sa = a.Stato[1];
-  const StatoSolaio& sb = b.Stato[1];
+  a.Stato[StatoOpera::Post].CordX.CaricoG2 = b.Stato[StatoOpera::Post].CordX.CaricoG2 = kMuro;
+  const StatoSolaio& sa = a.Stato[StatoOpera::Post];
+  const StatoSolaio& sb = b.Stato[StatoOpera::Post];
   const AppoggiTraveA ap = AssiAppoggioTraveA(a);
   const double a1 = ap.a1, a2 = ap.a2;
   const double i = a.InterasseTravetti, La = a2 - a1, Lb = sb.DimXForo + sb.CordY.Base;
@@ -280,7 +280,7 @@ CasoValidazione TraveYMetodoC() {
   PreparaModello(m, p, StatoOpera::Post);
   CostruisciModello(m, p, ComponentiCarico(p), StatoOpera::Post, TipoModello::TraveY);
   RisolviCMB(m, p, StatoOpera::Post, TipoModello::TraveY);
-  const StatoSolaio& s = p.Stato[1];
+  const StatoSolaio& s = p.Stato[StatoOpera::Post];
   const double bY = s.CordY.Base, w = s.DimXForo / 2.0, S = bY * s.CordY.Altezza * 2500e-6;
   const double pY = s.CordY.CaricoG2 / 100.0;
   const float qComb = CaricoCombinatoSecondario(p);

@@ -18,7 +18,7 @@ Progetto ProgettoValidazione(Metodo metodo) {
   NuovoProgetto(p);
   p.ClasseForo = metodo;
   DefaultPostOperam(p);
-  p.LivConoscenza = p.Stato[0].LivConoscenzaCordoli = p.Stato[1].LivConoscenzaCordoli = 0;
+  p.LivConoscenza = p.Stato[StatoOpera::Ante].LivConoscenzaCordoli = p.Stato[StatoOpera::Post].LivConoscenzaCordoli = 0;
   p.ContributoTravetti = p.ApplicaFCModuli = 0;
   return p;
 }

@@ -12,7 +12,7 @@ Progetto ProgettoRigidezzaMetodoCMargine() {
   p.AltezzaTravetti = 20;
   p.InterasseTravetti = 80;
   p.SpessoreCappa = 6;
-  StatoSolaio& st = p.Stato[1];
+  StatoSolaio& st = p.Stato[StatoOpera::Post];
   st.DistXForo = 30;
   st.DimXForo = 61;
   st.DistYForo = 145;
@@ -34,7 +34,7 @@ Progetto ProgettoRigidezzaMetodoBTravetti() {
   p.AltezzaTravetti = 22;
   p.InterasseTravetti = 40;
   p.SpessoreCappa = 6;
-  StatoSolaio& st = p.Stato[1];
+  StatoSolaio& st = p.Stato[StatoOpera::Post];
   st.DistXForo = 360;
   st.DimXForo = 72;
   st.DistYForo = 57;

@@ -105,7 +105,7 @@ CalcoloStato CalcolaStato(const Progetto& p, StatoOpera stato) {
   CalcoloStato c;
   c.Stato = stato;
   if (!StatoNoto(stato)) return c;
-  c.Foro = p.Stato[Indice(stato)].Foro > 0;
+  c.Foro = p.Stato[stato].Foro > 0;
   if (c.Foro && !MetodoNoto(p.ClasseForo)) {
     c.MetodoIgnoto = true;
     return c;

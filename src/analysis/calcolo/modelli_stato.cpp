@@ -8,7 +8,7 @@
 ModelliStato ModelliDelloStato(const Progetto& p, StatoOpera stato) {
   ModelliStato r;
   if (!StatoNoto(stato)) return r;
-  if (p.Stato[Indice(stato)].Foro <= 0) {
+  if (p.Stato[stato].Foro <= 0) {
     r.Principale = TipoModello::Travetto;
     return r;
   }

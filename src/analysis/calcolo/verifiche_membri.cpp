@@ -59,7 +59,7 @@ VerificaMembro Cordolo(const Progetto& p, const ModelloTelaio& m, StatoOpera sta
   v.Governo = g;
   v.SezioneRett = SezioneRett(p, stato, dir);
   const float x0 = InizioAsta(m, asta);
-  const SezioneArmata barre = SezioneCordolo(CordoloDi(p.Stato[Indice(stato)], dir));
+  const SezioneArmata barre = SezioneCordolo(CordoloDi(p.Stato[stato], dir));
   v.Barre = barre.esito;
   v.Flessione = Flessione(p, v.Fam, &barre.sezione, g.MMax, g.NMMax, g.MMin, g.NMMin, x0 + g.xMMax, x0 + g.xMMin);
   v.TaglioStaffe = TaglioConStaffe(p, stato, dir, g.V, x0 + g.xV);

@@ -15,7 +15,7 @@ MaterialiVerif MaterialiVerifica(const Progetto& p, Famiglia f) {
   switch (f) {
     case Famiglia::Ante:
     case Famiglia::Post: {
-      const StatoSolaio& s = p.Stato[static_cast<size_t>(f)];
+      const StatoSolaio& s = p.Stato[*StatoDellaFamiglia(f)];
       livello = s.LivConoscenzaCordoli;
       clsRec = CalcestruzzoCatalogo(s.IndClsCordoli);
       accRec = AcciaioCatalogo(s.IndAcciaioCordoli);

@@ -6,13 +6,6 @@
 
 struct Progetto;
 
-// The members a check is about: those of a state (its trimmers, beams and secondary joists) or the
-// slab with its main joists. It picks the material set and, for joists, the joist family.
-enum class Famiglia { Ante = 0, Post = 1, Solaio = 2 };
-
-// The members of a state: the state's own code.
-constexpr Famiglia FamigliaDelloStato(StatoOpera s) { return static_cast<Famiglia>(static_cast<int>(s)); }
-
 // The material set of a family, with the partial factors the checks use.
 struct MaterialiVerif {
   double GammaC = 1.5;      // partial factor of concrete

@@ -9,22 +9,25 @@ bool DatiFamiglia(const Progetto& p, Famiglia fam, FamigliaTravetti& f) {
   f = FamigliaTravetti{};
   f.H = p.AltezzaTravetti;
   const ArmaturaTravetti* a = nullptr;
-  if (fam == Famiglia::Ante || fam == Famiglia::Post) {
-    const int sel = static_cast<int>(fam);
-    const StatoSolaio& s = p.Stato[static_cast<size_t>(sel)];
-    a = &s.ArmTravSec;
-    f.B = s.BaseTravSec;
-    f.I = s.IntTravSec;
-    // A state without secondary joists keeps the opening's size.
-    f.L = LunghezzaTravetti(p, sel).value_or(s.DimXForo);
-  } else if (fam == Famiglia::Solaio) {
-    a = &p.ArmTrav;
-    f.B = p.BaseTravetti;
-    f.I = p.InterasseTravetti;
-    f.L = p.LatoY;
-  } else {
-    return false;
+  switch (fam) {
+    case Famiglia::Ante:
+    case Famiglia::Post: {
+      const StatoSolaio& s = p.Stato[*StatoDellaFamiglia(fam)];
+      a = &s.ArmTravSec;
+      f.B = s.BaseTravSec;
+      f.I = s.IntTravSec;
+      // A state without secondary joists keeps the opening's size.
+      f.L = LunghezzaTravetti(p, fam).value_or(s.DimXForo);
+      break;
+    }
+    case Famiglia::Solaio:
+      a = &p.ArmTrav;
+      f.B = p.BaseTravetti;
+      f.I = p.InterasseTravetti;
+      f.L = p.LatoY;
+      break;
   }
+  if (!a) return false;
   f.CoprSup = a->CoprSup;
   f.CoprInf = a->CoprInf;
   f.Traliccio = a->Traliccio;

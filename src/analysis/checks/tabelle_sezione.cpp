@@ -7,7 +7,7 @@
 
 std::optional<DatiSezioneRett> SezioneRett(const Progetto& p, StatoOpera stato, Direzione dir) {
   if (!StatoNoto(stato)) return std::nullopt;
-  const DatiCordolo& T = CordoloDi(p.Stato[Indice(stato)], dir);
+  const DatiCordolo& T = CordoloDi(p.Stato[stato], dir);
   DatiSezioneRett d;
   d.B = T.Base;
   d.H = T.Altezza;

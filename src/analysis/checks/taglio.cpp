@@ -77,7 +77,7 @@ RisultatoTaglio ResTaglioStaffe(const Progetto& p, StatoOpera stato, Direzione d
     return r;
   }
   const MaterialiVerif v = MaterialiVerifica(p, FamigliaDelloStato(stato));
-  const DatiCordolo& T = CordoloDi(p.Stato[Indice(stato)], dir);
+  const DatiCordolo& T = CordoloDi(p.Stato[stato], dir);
   const float s = T.PassoStaffe;  // cm, as printed in the section table
   if (!(s > 0)) {
     r.esito = {false, "Passo delle staffe non valido!"};

@@ -38,14 +38,14 @@ RisultatoTorsione NonVerificabile(RisultatoTorsione r, const std::string& messag
 
 double SpessoreTorsione(const Progetto& p, double A, double u, StatoOpera stato) {
   const double t1 = u > 0 ? std::nearbyint(std::abs(A / u) * 100) / 100 : 0;  // halves to even
-  const double t2 = 2 * DistanzaBarre(p.Stato[Indice(stato)].CordX);
+  const double t2 = 2 * DistanzaBarre(p.Stato[stato].CordX);
   return t1 >= t2 ? t1 : t2;
 }
 
 GeometriaTorsione GeoTorsione(const Progetto& p, StatoOpera stato) {
   GeometriaTorsione g;
   if (!StatoNoto(stato)) return g;
-  const DatiCordolo& T = p.Stato[Indice(stato)].CordX;
+  const DatiCordolo& T = p.Stato[stato].CordX;
   const double H = T.Altezza, B = T.Base;
   g.B = T.Base;
   g.H = T.Altezza;
@@ -63,7 +63,7 @@ RisultatoTorsione VerifTaglioTorsione(const Progetto& p, StatoOpera stato, doubl
   r.geo = GeoTorsione(p, stato);
   const GeometriaTorsione& g = r.geo;
   const MaterialiVerif v = MaterialiVerifica(p, FamigliaDelloStato(stato));
-  const DatiCordolo& T = p.Stato[Indice(stato)].CordX;
+  const DatiCordolo& T = p.Stato[stato].CordX;
   const double V = std::abs(Ved), Tt = std::abs(Ted);
   const double fyd = FydVerif(v);
   const double Asw = AreaFerro(T.DiamStaffe);  // one leg

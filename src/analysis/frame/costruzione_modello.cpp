@@ -37,19 +37,20 @@ const char* NomeTratto(Tratto t) {
     case Tratto::Prima: return "prima del foro";
     case Tratto::Foro: return "lungo il foro";
     case Tratto::Dopo: return "dopo il foro";
-    default: return "della trave";
+    case Tratto::Intero: break;
   }
+  return "della trave";
 }
 
 // The members across the opening along X span between their bearings as built; a model asked of a
 // state that builds none keeps the opening's size.
 float LuceX(const Progetto& p, StatoOpera stato) {
   const LuceTrasversale l = LuceMembriX(p, stato);
-  return l.Presente ? l.Luce() : p.Stato[Indice(stato)].DimXForo;
+  return l.Presente ? l.Luce() : p.Stato[stato].DimXForo;
 }
 
 std::vector<Segmento> Segmenti(const Progetto& p, StatoOpera stato, TipoModello modello) {
-  const StatoSolaio& d = p.Stato[Indice(stato)];
+  const StatoSolaio& d = p.Stato[stato];
   const GeometriaStato g = GeometriaDelloStato(p, stato);
   const bool prima = g.SolaioPrimaY, dopo = g.SolaioDopoY;
   const float ln = g.ZonaForoYIni;
@@ -88,7 +89,7 @@ std::vector<Segmento> Segmenti(const Progetto& p, StatoOpera stato, TipoModello 
       s.push_back({Tratto::Foro, 0, 1, d.DimYForo});
       if (dopo) s.push_back({Tratto::Dopo, 0, 1, lf});
       break;
-    default: break;
+    case TipoModello::Nessuno: break;
   }
   return s;
 }
@@ -103,8 +104,9 @@ bool ModelloValido(TipoModello modello) {
     case TipoModello::CordoloY:
     case TipoModello::TraveY:
     case TipoModello::TravettoSecondario: return true;
-    default: return false;
+    case TipoModello::Nessuno: break;
   }
+  return false;
 }
 
 bool ModelloInPiano(const Progetto& p, TipoModello modello) {
@@ -118,7 +120,7 @@ void PreparaModello(ModelloTelaio& m, const Progetto& p, StatoOpera stato) {
 }
 
 void CreaSezioni(ModelloTelaio& m, const Progetto& p, StatoOpera stato) {
-  const StatoSolaio& d = p.Stato.at(Indice(stato));
+  const StatoSolaio& d = p.Stato.at(stato);
   const bool cappa = p.SpessoreCappa > 0;
   // A joist family of web bw and spacing i: a T-section with the topping as flange, or the bare
   // web without topping.
@@ -140,7 +142,7 @@ void CreaMateriali(ModelloTelaio& m, const Progetto& p, StatoOpera stato) {
     const RecCalcestruzzo c = CalcestruzzoCatalogo(indice);
     return TrovaMateriale(m, c.Ecm, c.G, c.Peso, c.Nome);
   };
-  m.IndMatTelaio[0] = materiale(p.Stato.at(Indice(stato)).IndClsCordoli);
+  m.IndMatTelaio[0] = materiale(p.Stato.at(stato).IndClsCordoli);
   m.IndMatTelaio[1] = materiale(p.IndCls);
 }
 
@@ -167,7 +169,7 @@ RisultatoModello CostruisciModello(ModelloTelaio& m, const Progetto& p, const Co
     }
   }
 
-  const StatoSolaio& d = p.Stato[Indice(stato)];
+  const StatoSolaio& d = p.Stato[stato];
   m.LunghezzaModello = 0;
   m.QuotaMediaModello = 0;
   float c = 1, s = 0;
@@ -243,7 +245,7 @@ RisultatoModello CostruisciModello(ModelloTelaio& m, const Progetto& p, const Co
                     0);
         break;
       }
-      default: break;
+      case TipoModello::Nessuno: break;
     }
   }
 
@@ -317,7 +319,7 @@ float CaricoVariabileGoverno(const Progetto& p) {
 }
 
 float LuceTravettiTagliati(const Progetto& p, StatoOpera stato) {
-  const StatoSolaio& d = p.Stato.at(Indice(stato));
+  const StatoSolaio& d = p.Stato.at(stato);
   const float r = GeometriaDelloStato(p, stato).DopoForoY;
   return r > d.DistYForo ? r : d.DistYForo;
 }
@@ -331,6 +333,8 @@ float PesoProprioSezione(const ModelloTelaio& m, int mat, int sez) {
 void CodiciVincolo(const Progetto& p, StatoOpera stato, TipoModello modello, int variante, int& codIni,
                    int& codFin) {
   const bool massimo = variante != 0;
+  // No model, no restraint to read.
+  codIni = codFin = 0;
   switch (modello) {
     case TipoModello::Travetto:
     case TipoModello::TravettoBordo:
@@ -343,14 +347,12 @@ void CodiciVincolo(const Progetto& p, StatoOpera stato, TipoModello modello, int
       codIni = codFin = massimo ? 1 : 0;
       break;
     case TipoModello::TravettoSecondario: {
-      const ArmaturaTravetti& a = p.Stato.at(Indice(stato)).ArmTravSec;
+      const ArmaturaTravetti& a = p.Stato.at(stato).ArmTravSec;
       codIni = massimo ? a.VincMaxIni : a.VincMinIni;
       codFin = massimo ? a.VincMaxFin : a.VincMinFin;
       break;
     }
-    default:
-      codIni = codFin = 0;
-      break;
+    case TipoModello::Nessuno: break;
   }
 }
 

@@ -120,7 +120,7 @@ bool SitoRegistrato(const ArraySolaio& in2) {
 
 void Codifica(const DatiCarichi& d, ArraySolaio& in2, ArraySito& loc, ArrayCodici& codici) {
   const MappaSlot m = Mappa(d.Uso);
-  in2[0] = d.Uso == UsoSolaio::CoperturaPiana ? CodiceCoperturaPiana : CodiceSolaio;
+  in2[0] = CodiceUso(d.Uso);
   in2[1] = d.BaseTravetti;
   in2[2] = d.AltezzaTravetti;
   in2[3] = d.InterasseTravetti;

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "model/codici.h"
+
 namespace carichi {
 
 using ArrayCarichi = std::array<double, 10>;   // CarIn1: loads (daN/cm2) and psi coefficients
@@ -12,11 +14,12 @@ using ArraySito = std::array<double, 6>;       // CarLoc: CarD1..CarD5, altitude
 using ArrayCodici = std::array<int32_t, 4>;    // CarCodici: comune, return period, CarL3, CarL2
 
 // Use of the slab: 0 floor, 1 pitched roof, 2 flat roof (the program's `Tipologia`).
-enum class UsoSolaio { Solaio = 0, CoperturaFalda = 1, CoperturaPiana = 2 };
+using ::UsoSolaio;
 
 // Slab use code sent in slot 0: 12 a floor or pitched roof, 13 a flat roof.
 constexpr double CodiceSolaio = 12;
 constexpr double CodiceCoperturaPiana = 13;
+constexpr double CodiceUso(UsoSolaio u) { return CoperturaPiana(u) ? CodiceCoperturaPiana : CodiceSolaio; }
 
 // Slot of the roof pitch (degrees); the slots from 21 on keep the site data of the last
 // computation, so that the RTF member, which receives no site arrays, can report them.

@@ -21,8 +21,10 @@ ParametriZona Parametri(ZonaNeve z) {
     case ZonaNeveIAlpina: return {1.50, 1.39, 728};
     case ZonaNeveIMediterranea: return {1.50, 1.35, 602};
     case ZonaNeveII: return {1.00, 0.85, 481};
-    default: break;
+    case ZonaNeveIII:
+    case ZonaNeveIgnota: break;
   }
+  // Zone III, and the rule for a locality whose zone is not known.
   return {0.60, 0.51, 481};
 }
 
@@ -38,7 +40,8 @@ std::string NomeZona(ZonaNeve z) {
     case ZonaNeveIAlpina: return "I - Alpina";
     case ZonaNeveIMediterranea: return "I - Mediterranea";
     case ZonaNeveII: return "II";
-    default: break;
+    case ZonaNeveIII:
+    case ZonaNeveIgnota: break;
   }
   return "III";
 }
@@ -48,7 +51,8 @@ std::string FormulaZona(ZonaNeve z) {
     case ZonaNeveIAlpina: return "1.39 [1 + (as/728)^2]";
     case ZonaNeveIMediterranea: return "1.35 [1 + (as/602)^2]";
     case ZonaNeveII: return "0.85 [1 + (as/481)^2]";
-    default: break;
+    case ZonaNeveIII:
+    case ZonaNeveIgnota: break;
   }
   return "0.51 [1 + (as/481)^2]";
 }

@@ -63,13 +63,8 @@ std::string TabellaCarichi(const std::string& nome, const std::vector<VoceCarico
 }
 
 std::string TestoUso(const DatiCarichi& d) {
-  switch (d.Uso) {
-    case UsoSolaio::Solaio: return T("Solaio in c.a.");
-    case UsoSolaio::CoperturaFalda:
-      return T("Copertura a falda in c.a. (inclinazione " + N(d.AngoloFalda, 1) + "°)");
-    case UsoSolaio::CoperturaPiana: break;
-  }
-  return T("Copertura piana in c.a.");
+  if (CoperturaAFalda(d.Uso)) return T(NomeUso(d.Uso) + (" (inclinazione " + N(d.AngoloFalda, 1) + "°)"));
+  return T(NomeUso(d.Uso));
 }
 
 std::string DatiSolaio(const DatiCarichi& d, const RisultatoCarichi& r) {
