@@ -33,11 +33,17 @@ DialogoFile DialogoProgetto(bool salva, const std::string& nomeIniziale) {
   return d;
 }
 
+// Whether the user has already been told, in the question that led to the save, which typed
+// loads the file will not keep: asking again would only repeat it.
+enum class CarichiNominati { No, GiaDetti };
+
 // The file holds no loads: a project with typed ones is written only once the user, told which
 // values the file will not keep, goes on. `digitati` receives them.
-bool ConfermaCarichiDigitati(const Progetto& p, Interfaccia& ui, std::vector<CaricoDigitato>& digitati) {
+bool ConfermaCarichiDigitati(const Progetto& p, Interfaccia& ui, std::vector<CaricoDigitato>& digitati,
+                             CarichiNominati nominati) {
   digitati = CarichiDigitati(p);
-  return digitati.empty() || ui.Domanda(DomandaCarichiNonSalvati(digitati), "Carichi digitati");
+  return digitati.empty() || nominati == CarichiNominati::GiaDetti ||
+         ui.Domanda(DomandaCarichiNonSalvati(digitati), "Carichi digitati");
 }
 
 // Once the file is written: what it did not keep, so that opening it again in this session can
@@ -120,9 +126,11 @@ void AvvisaLocalitaSconosciuta(const Progetto& p, Interfaccia& ui) {
     ui.Messaggio(avviso, "Attenzione!", IconaMessaggio::Esclamazione);
 }
 
-bool SalvaConNome(Progetto& p, Interfaccia& ui) {
+namespace {
+
+bool SalvaConNome(Progetto& p, Interfaccia& ui, CarichiNominati nominati) {
   std::vector<CaricoDigitato> digitati;
-  if (!ConfermaCarichiDigitati(p, ui, digitati)) return false;
+  if (!ConfermaCarichiDigitati(p, ui, digitati, nominati)) return false;
   const auto scelto = ScegliFileDa(
       p, DialogoProgetto(true, Anonimo(p.NomeFile) ? "Solaio001.QFS" : p.NomeFile), ui);
   if (!scelto || scelto->empty()) return false;
@@ -164,10 +172,10 @@ bool SalvaConNome(Progetto& p, Interfaccia& ui) {
   return true;
 }
 
-bool SalvaProgetto(Progetto& p, Interfaccia& ui) {
-  if (Anonimo(p.NomeFile)) return SalvaConNome(p, ui);
+bool SalvaProgetto(Progetto& p, Interfaccia& ui, CarichiNominati nominati) {
+  if (Anonimo(p.NomeFile)) return SalvaConNome(p, ui, nominati);
   std::vector<CaricoDigitato> digitati;
-  if (!ConfermaCarichiDigitati(p, ui, digitati)) return false;
+  if (!ConfermaCarichiDigitati(p, ui, digitati, nominati)) return false;
   if (!SalvaProgettoCondiviso(p, ui)) return false;
   RicordaCarichiNonSalvati(p, std::move(digitati));
   // The file no longer lists the pictures dropped from the list: their files go now.
@@ -175,12 +183,18 @@ bool SalvaProgetto(Progetto& p, Interfaccia& ui) {
   return true;
 }
 
+}  // namespace
+
+bool SalvaConNome(Progetto& p, Interfaccia& ui) { return SalvaConNome(p, ui, CarichiNominati::No); }
+
+bool SalvaProgetto(Progetto& p, Interfaccia& ui) { return SalvaProgetto(p, ui, CarichiNominati::No); }
+
 namespace {
 
 // Yes saves (and the caller goes on only when the file was written), No goes on, Cancel stops.
-bool RispostaSalvataggio(Progetto& p, Interfaccia& ui, Risposta r) {
+bool RispostaSalvataggio(Progetto& p, Interfaccia& ui, Risposta r, CarichiNominati nominati) {
   switch (r) {
-    case Risposta::Si: return SalvaProgetto(p, ui);
+    case Risposta::Si: return SalvaProgetto(p, ui, nominati);
     case Risposta::No: return true;
     case Risposta::Annulla: return false;
   }
@@ -198,7 +212,8 @@ bool ConfermaAbbandono(Progetto& p, Interfaccia& ui, const std::string& azione,
     return digitati.empty() || ui.Domanda(CarichiCheSiPerdono(digitati) + "\n\nProcedere comunque?", titolo);
   std::string domanda = "Vuoi salvare prima " + azione + "?";
   if (!digitati.empty()) domanda += "\n\n" + CarichiCheSiPerdono(digitati);
-  return RispostaSalvataggio(p, ui, ui.DomandaAnnulla(domanda, titolo));
+  // The question names the typed loads: a Yes has heard them, the save does not ask again.
+  return RispostaSalvataggio(p, ui, ui.DomandaAnnulla(domanda, titolo), CarichiNominati::GiaDetti);
 }
 
 bool ConfermaUscita(Progetto& p, Interfaccia& ui) {

@@ -2,6 +2,9 @@
 // a recompute replaces them, listed before a save that will not keep them.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -200,7 +203,15 @@ TEST(CarichiDigitati, LasciareIlProgettoChiedeQuandoICarichiDigitatiSiPerdono) {
        "Vuoi salvare prima di creare un nuovo progetto?\n\n" + perdita},
       {"Q digitato e un lato cambiato, No", true, true, Risposta::No, true,
        "Vuoi salvare prima di creare un nuovo progetto?\n\n" + perdita},
+      // The Yes has heard which loads the file will not keep: the save asks nothing more.
+      {"Q digitato e un lato cambiato, Sì", true, true, Risposta::Si, true,
+       "Vuoi salvare prima di creare un nuovo progetto?\n\n" + perdita},
   };
+  const std::filesystem::path cartella =
+      std::filesystem::temp_directory_path() / ("carichi_digitati_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(cartella);
+  std::filesystem::create_directories(cartella);
+  const std::string salvato = (cartella / "Digitati.QFS").string();
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.Nome);
     Progetto p = ProgettoGriglia();
@@ -215,7 +226,9 @@ TEST(CarichiDigitati, LasciareIlProgettoChiedeQuandoICarichiDigitatiSiPerdono) {
     EXPECT_EQ(TitoloFinestra(p).rfind("*CALBRIX", 0) == 0, c.Digitato || c.Modificato) << TitoloFinestra(p);
     InterfacciaFinta ui;
     ui.risposte.push_back(c.Data);
+    ui.scelte.push_back(salvato);  // the name a Yes gives the untitled project
     EXPECT_EQ(ConfermaAbbandono(p, ui, "di creare un nuovo progetto", "Nuovo progetto"), c.Procede);
+    EXPECT_EQ(std::filesystem::exists(salvato), c.Modificato && c.Data == Risposta::Si);
     ASSERT_EQ(ui.domande.size(), c.Domanda.empty() ? 0u : 1u);
     if (!c.Domanda.empty()) {
       EXPECT_EQ(ui.domande[0].testo, c.Domanda);
@@ -223,6 +236,7 @@ TEST(CarichiDigitati, LasciareIlProgettoChiedeQuandoICarichiDigitatiSiPerdono) {
     }
     EXPECT_FLOAT_EQ(p.Q, c.Digitato ? 350.0f : 200.0f);  // the question never changes the project
   }
+  std::filesystem::remove_all(cartella);
 }
 
 }  // namespace
