@@ -42,9 +42,41 @@ TestiSezione TestiDaCordolo(const DatiCordolo& c) {
           std::to_string(c.NFerriSup),  std::to_string(c.NFerriInf),  FormatoNum(c.CaricoG2, 1)};
 }
 
-EsitoSezione ControllaSezione(const TestiSezione& t) {
-  // A member's bounds depend on the member alone, never on the rest of the project.
-  static const Progetto p;
+namespace {
+
+// Writes the member and keeps the opening inside the slab with its members beside it.
+void MettiCordolo(Progetto& p, int cordSel, const DatiCordolo& dati) {
+  *CordoloSelezionato(p, cordSel) = dati;
+  AdattaForoX(p, StatoOpera::Post);
+  AdattaForoY(p, StatoOpera::Post);
+}
+
+// The bases this slab takes for the member beside its opening: only the base moves the opening,
+// so each is tried on a copy with the rest of the member as `dati`.
+Intervallo BasiNelSolaio(const Progetto& p, int cordSel, const DatiCordolo& dati,
+                         std::optional<double> digitato = std::nullopt) {
+  Progetto prova = p;
+  return LimitiAccettati(
+      Campo::BaseCordolo, Limiti(Campo::BaseCordolo, p), CordoloSelezionato(prova, cordSel)->Base,
+      [&](float base) {
+        prova.Stato = p.Stato;
+        DatiCordolo d = dati;
+        d.Base = base;
+        MettiCordolo(prova, cordSel, d);
+        return RifiutoDelProgetto(prova);
+      },
+      digitato);
+}
+
+}  // namespace
+
+EsitoSezione ControllaSezione(const TestiSezione& t, const Progetto* solaio, int cordSel) {
+  // A member's bounds depend on the member alone, but for its base, which the slab bounds when
+  // the member is to stand beside the opening of this project.
+  static const Progetto vuoto;
+  const Progetto& p = vuoto;
+  Progetto copia;
+  if (solaio && !CordoloSelezionato(copia = *solaio, cordSel)) solaio = nullptr;
   EsitoSezione e;
   DatiCordolo& c = e.Dati;
   // The dialog's own words first, then the field's bounds from the input domain.
@@ -52,7 +84,10 @@ EsitoSezione ControllaSezione(const TestiSezione& t) {
     // A diameter is read up to the first comma, which ends it ("12,5" is 12 mm).
     std::string_view testo = t[campo];
     if (campo == 2 || campo == 3) testo = testo.substr(0, testo.find(','));
-    const Lettura l = LeggiCampo(dominio, testo, Limiti(dominio, p, Famiglia::Post, &c));
+    Intervallo lim = Limiti(dominio, p, Famiglia::Post, &c);
+    if (solaio && dominio == Campo::BaseCordolo)
+      lim = BasiNelSolaio(*solaio, cordSel, *CordoloSelezionato(copia, cordSel), NumeroDigitato(testo));
+    const Lettura l = LeggiCampo(dominio, testo, lim);
     if (!l.Valore) {
       e.Campo = campo;
       e.Messaggio = std::string(messaggio) + "\n" + l.Messaggio;
@@ -85,17 +120,6 @@ EsitoSezione ControllaSezione(const TestiSezione& t) {
   return e;
 }
 
-namespace {
-
-// Writes the member and keeps the opening inside the slab with its members beside it.
-void MettiCordolo(Progetto& p, int cordSel, const DatiCordolo& dati) {
-  *CordoloSelezionato(p, cordSel) = dati;
-  AdattaForoX(p, StatoOpera::Post);
-  AdattaForoY(p, StatoOpera::Post);
-}
-
-}  // namespace
-
 EsitoApplicaSezione ApplicaSezione(Progetto& p, int cordSel, const DatiCordolo& dati) {
   EsitoApplicaSezione e;
   if (!CordoloSelezionato(p, cordSel)) return e;
@@ -105,16 +129,7 @@ EsitoApplicaSezione ApplicaSezione(Progetto& p, int cordSel, const DatiCordolo& 
   if (const auto fuori = ControllaProgetto(p)) {
     p = prima;
     // Only the base moves the opening: the refusal names the bases this slab takes beside it.
-    Progetto prova = p;
-    const Intervallo lim = LimitiAccettati(
-        Campo::BaseCordolo, Limiti(Campo::BaseCordolo, p), CordoloSelezionato(p, cordSel)->Base, [&](float base) {
-          prova.Stato = p.Stato;
-          DatiCordolo d = dati;
-          d.Base = base;
-          MettiCordolo(prova, cordSel, d);
-          return RifiutoDelProgetto(prova);
-        });
-    const auto base = ControllaValore(Campo::BaseCordolo, dati.Base, lim);
+    const auto base = ControllaValore(Campo::BaseCordolo, dati.Base, BasiNelSolaio(p, cordSel, dati));
     e.Messaggio = "Il cordolo non trova posto accanto al foro in questo solaio.\n" + (base ? *base : *fuori);
     return e;
   }

@@ -61,7 +61,7 @@ wxSizer* RigaOkAnnulla(wxDialog& finestra, const wxString& ok, const wxString& a
 bool MostraFormSez(wxWindow* padre, Progetto& p, Dialoghi& d, int cordolo) {
   DatiCordolo* record = CordoloSelezionato(p, cordolo);
   if (!record) return false;
-  FormSez finestra(padre, d, *record, cordolo);
+  FormSez finestra(padre, d, p, *record, cordolo);
   d.Modale(finestra);
   if (!finestra.Confermato()) return false;
   const EsitoApplicaSezione e = ApplicaSezione(p, cordolo, finestra.Dati());

@@ -10,8 +10,9 @@
 #include "ui/dialoghi.h"
 #include "ui/dialoghi_input.h"
 
-FormSez::FormSez(wxWindow* padre, Dialoghi& d, const DatiCordolo& cordolo, int cordSel)
-    : wxDialog(padre, wxID_ANY, wxString::FromUTF8(TitoloSezione(cordSel))), d_(d), dati_(cordolo) {
+FormSez::FormSez(wxWindow* padre, Dialoghi& d, const Progetto& p, const DatiCordolo& cordolo, int cordSel)
+    : wxDialog(padre, wxID_ANY, wxString::FromUTF8(TitoloSezione(cordSel))), d_(d), p_(p), cordSel_(cordSel),
+      dati_(cordolo) {
   const auto& etichette = EtichetteSezione();
   const TestiSezione testi = TestiDaCordolo(cordolo);
 
@@ -40,7 +41,9 @@ FormSez::FormSez(wxWindow* padre, Dialoghi& d, const DatiCordolo& cordolo, int c
 void FormSez::Conferma() {
   TestiSezione testi;
   for (int i = 0; i < 9; ++i) testi[i] = Text1[i]->GetValue().utf8_string();
-  const EsitoSezione esito = ControllaSezione(testi);
+  // A base the slab cannot take beside the opening is refused here, naming those it takes, while
+  // every typed value is still in its box.
+  const EsitoSezione esito = ControllaSezione(testi, &p_, cordSel_);
   if (!esito.Valido) {
     // Every typed text stays, so the value can be put right.
     d_.Messaggio(esito.Messaggio, "Attenzione!", IconaMessaggio::Esclamazione);

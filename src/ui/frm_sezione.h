@@ -12,7 +12,8 @@ struct Dialoghi;
 
 class FormSez : public wxDialog {
  public:
-  FormSez(wxWindow* padre, Dialoghi& d, const DatiCordolo& cordolo, int cordSel);
+  // The member the selector names, beside the opening of the project `p`.
+  FormSez(wxWindow* padre, Dialoghi& d, const Progetto& p, const DatiCordolo& cordolo, int cordSel);
 
   // Reads and checks the boxes; the first refused value is shown and the dialog stays open.
   void Conferma();
@@ -23,6 +24,8 @@ class FormSez : public wxDialog {
 
  private:
   Dialoghi& d_;
+  const Progetto& p_;
+  int cordSel_;
   DatiCordolo dati_;
   bool confermato_ = false;
   std::array<wxTextCtrl*, 9> Text1{};

@@ -238,4 +238,16 @@ TEST(LimitiNominati, DialogBoundsAreAccepted) {
     x.Base = std::stof(b);
     EXPECT_TRUE(ApplicaSezione(q, idpulsante::CordoliX, x).Ok) << b;
   }
+  // The dialog, which knows the slab, names those same bases at its first check, and a base it
+  // names is taken by the check and by the project alike.
+  TestiSezione testi = TestiDaCordolo(p.Stato[StatoOpera::Post].CordX);
+  testi[0] = "100";
+  const EsitoSezione troppo = ControllaSezione(testi, &p, idpulsante::CordoliX);
+  ASSERT_FALSE(troppo.Valido);
+  EXPECT_EQ(troppo.Campo, 0);
+  EXPECT_EQ(Unite(LimitiDelMessaggio(troppo.Messaggio)), "9 40") << troppo.Messaggio;
+  testi[0] = "40";
+  const EsitoSezione presa = ControllaSezione(testi, &p, idpulsante::CordoliX);
+  ASSERT_TRUE(presa.Valido) << presa.Messaggio;
+  EXPECT_TRUE(ApplicaSezione(p, idpulsante::CordoliX, presa.Dati).Ok);
 }
