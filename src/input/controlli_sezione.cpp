@@ -55,9 +55,16 @@ void MettiCordolo(Progetto& p, int cordSel, const DatiCordolo& dati) {
 // so each is tried on a copy with the rest of the member as `dati`.
 Intervallo BasiNelSolaio(const Progetto& p, int cordSel, const DatiCordolo& dati,
                          std::optional<double> digitato = std::nullopt) {
+  // The base's own bounds are those of this member (its cover, stirrups and bars), searched
+  // from the base the project holds now, which it takes.
   Progetto prova = p;
+  DatiCordolo* record = CordoloSelezionato(prova, cordSel);
+  const float attuale = record->Base;
+  *record = dati;
+  record->Base = attuale;
+  const Intervallo propri = Limiti(Campo::BaseCordolo, prova);
   return LimitiAccettati(
-      Campo::BaseCordolo, Limiti(Campo::BaseCordolo, p), CordoloSelezionato(prova, cordSel)->Base,
+      Campo::BaseCordolo, propri, attuale,
       [&](float base) {
         prova.Stato = p.Stato;
         DatiCordolo d = dati;
@@ -71,12 +78,9 @@ Intervallo BasiNelSolaio(const Progetto& p, int cordSel, const DatiCordolo& dati
 }  // namespace
 
 EsitoSezione ControllaSezione(const TestiSezione& t, const Progetto* solaio, int cordSel) {
-  // A member's bounds depend on the member alone, but for its base, which the slab bounds when
-  // the member is to stand beside the opening of this project.
-  static const Progetto vuoto;
-  const Progetto& p = vuoto;
-  Progetto copia;
-  if (solaio && !CordoloSelezionato(copia = *solaio, cordSel)) solaio = nullptr;
+  // A member's bounds depend on the member alone; the slab bounds its base once the whole
+  // member is read.
+  static const Progetto p;
   EsitoSezione e;
   DatiCordolo& c = e.Dati;
   // The dialog's own words first, then the field's bounds from the input domain.
@@ -84,10 +88,7 @@ EsitoSezione ControllaSezione(const TestiSezione& t, const Progetto* solaio, int
     // A diameter is read up to the first comma, which ends it ("12,5" is 12 mm).
     std::string_view testo = t[campo];
     if (campo == 2 || campo == 3) testo = testo.substr(0, testo.find(','));
-    Intervallo lim = Limiti(dominio, p, Famiglia::Post, &c);
-    if (solaio && dominio == Campo::BaseCordolo)
-      lim = BasiNelSolaio(*solaio, cordSel, *CordoloSelezionato(copia, cordSel), NumeroDigitato(testo));
-    const Lettura l = LeggiCampo(dominio, testo, lim);
+    const Lettura l = LeggiCampo(dominio, testo, Limiti(dominio, p, Famiglia::Post, &c));
     if (!l.Valore) {
       e.Campo = campo;
       e.Messaggio = std::string(messaggio) + "\n" + l.Messaggio;
@@ -116,6 +117,18 @@ EsitoSezione ControllaSezione(const TestiSezione& t, const Progetto* solaio, int
   // The cover is bounded by the section just read: stirrup and bars fit inside it.
   if (!leggi(5, Campo::CopriferroCordolo, "Valore del copriferro non valido!", c.Copriferro)) return e;
   if (!leggi(8, Campo::CaricoG2Cordolo, "Valore del carico aggiuntivo non valido!", c.CaricoG2)) return e;
+  // The member as read must find room beside the opening: the refusal names the bases this slab
+  // takes for it, tried as the write will be, while every typed value is still in its box.
+  if (solaio) {
+    Progetto copia = *solaio;
+    if (CordoloSelezionato(copia, cordSel)) {
+      if (const auto no = ControllaValore(Campo::BaseCordolo, c.Base, BasiNelSolaio(*solaio, cordSel, c, c.Base))) {
+        e.Campo = 0;
+        e.Messaggio = "Il cordolo non trova posto accanto al foro in questo solaio.\n" + *no;
+        return e;
+      }
+    }
+  }
   e.Valido = true;
   return e;
 }

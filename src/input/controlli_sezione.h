@@ -35,8 +35,8 @@ struct EsitoSezione {
 // Reads and checks the nine texts in the dialog's order against the input domain (the cover
 // last but one, bounded by the section read before it); the first refusal stops the reading
 // and its message gives the dialog's words, then the field and its bounds. Given the project
-// and the member the dialog edits, the base is bounded by what the slab takes beside the
-// opening, so that a base the message names is one the project takes.
+// and the member the dialog edits, the member read must then find room beside the opening: a
+// refusal names the bases the slab takes for it, each one the write takes.
 EsitoSezione ControllaSezione(const TestiSezione& testi, const Progetto* solaio = nullptr, int cordSel = 0);
 
 // The outcome of writing a confirmed member into the project.
