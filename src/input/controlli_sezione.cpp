@@ -1,6 +1,7 @@
 // The trimmer section checks: bounds, reading rules and messages, in the order they are shown.
 #include "input/controlli_sezione.h"
 
+#include <optional>
 #include <type_traits>
 
 #include "input/griglia_modello.h"
@@ -81,6 +82,12 @@ EsitoSezione ControllaSezione(const TestiSezione& t, const Progetto* solaio, int
   // A member's bounds depend on the member alone; the slab bounds its base once the whole
   // member is read.
   static const Progetto p;
+  // The member as the project holds it, when the dialog edits one of this project.
+  std::optional<DatiCordolo> attuale;
+  if (solaio) {
+    Progetto copia = *solaio;
+    if (const DatiCordolo* record = CordoloSelezionato(copia, cordSel)) attuale = *record;
+  }
   EsitoSezione e;
   DatiCordolo& c = e.Dati;
   // The dialog's own words first, then the field's bounds from the input domain.
@@ -91,7 +98,14 @@ EsitoSezione ControllaSezione(const TestiSezione& t, const Progetto* solaio, int
     const Lettura l = LeggiCampo(dominio, testo, Limiti(dominio, p, Famiglia::Post, &c));
     if (!l.Valore) {
       e.Campo = campo;
-      e.Messaggio = std::string(messaggio) + "\n" + l.Messaggio;
+      std::string motivo = l.Messaggio;
+      // A base outside its own bounds is told the bases this slab takes beside the opening.
+      if (attuale && dominio == Campo::BaseCordolo) {
+        if (const std::optional<float> n = NumeroDigitato(testo)) {
+          if (auto no = ControllaValore(dominio, *n, BasiNelSolaio(*solaio, cordSel, *attuale, *n))) motivo = *no;
+        }
+      }
+      e.Messaggio = std::string(messaggio) + "\n" + motivo;
       return false;
     }
     dove = static_cast<std::remove_reference_t<decltype(dove)>>(*l.Valore);
@@ -119,14 +133,11 @@ EsitoSezione ControllaSezione(const TestiSezione& t, const Progetto* solaio, int
   if (!leggi(8, Campo::CaricoG2Cordolo, "Valore del carico aggiuntivo non valido!", c.CaricoG2)) return e;
   // The member as read must find room beside the opening: the refusal names the bases this slab
   // takes for it, tried as the write will be, while every typed value is still in its box.
-  if (solaio) {
-    Progetto copia = *solaio;
-    if (CordoloSelezionato(copia, cordSel)) {
-      if (const auto no = ControllaValore(Campo::BaseCordolo, c.Base, BasiNelSolaio(*solaio, cordSel, c, c.Base))) {
-        e.Campo = 0;
-        e.Messaggio = "Il cordolo non trova posto accanto al foro in questo solaio.\n" + *no;
-        return e;
-      }
+  if (attuale) {
+    if (const auto no = ControllaValore(Campo::BaseCordolo, c.Base, BasiNelSolaio(*solaio, cordSel, c, c.Base))) {
+      e.Campo = 0;
+      e.Messaggio = "Il cordolo non trova posto accanto al foro in questo solaio.\n" + *no;
+      return e;
     }
   }
   e.Valido = true;

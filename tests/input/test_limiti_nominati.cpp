@@ -238,9 +238,13 @@ TEST(LimitiNominati, DialogBoundsAreAccepted) {
     x.Base = std::stof(b);
     EXPECT_TRUE(ApplicaSezione(q, idpulsante::CordoliX, x).Ok) << b;
   }
-  // The dialog, which knows the slab, names those same bases at its first check, and a base it
-  // names is taken by the check and by the project alike.
+  // The dialog, which knows the slab, names those same bases, for a base beyond the member's own
+  // bound too, and a base it names is taken by the check and by the project alike.
   TestiSezione testi = TestiDaCordolo(p.Stato[StatoOpera::Post].CordX);
+  testi[0] = "150";
+  const EsitoSezione oltre = ControllaSezione(testi, &p, idpulsante::CordoliX);
+  ASSERT_FALSE(oltre.Valido);
+  EXPECT_EQ(Unite(LimitiDelMessaggio(oltre.Messaggio)), "9 40") << oltre.Messaggio;
   testi[0] = "100";
   const EsitoSezione troppo = ControllaSezione(testi, &p, idpulsante::CordoliX);
   ASSERT_FALSE(troppo.Valido);

@@ -77,7 +77,11 @@ TEST_F(Dialogo, SectionRefusesABadBaseThenWritesTheRecordOnOk) {
     CliccaPulsante(&f, "Ok   ");
   });
   ASSERT_TRUE(MostraFormSez(nullptr, p, d, 36));
-  EXPECT_EQ(Testi(d.Messaggi), std::vector<std::string>{"Dimensione della base non valida!\nBase: il valore 4.9 cm non è ammesso. Valori ammessi da 5 a 100 cm."});
+  // The bases named are those this slab takes for the member with its cover, stirrups and bars.
+  EXPECT_EQ(Testi(d.Messaggi),
+            std::vector<std::string>{"Dimensione della base non valida!\nBase: il valore 4.9 cm non è ammesso. Valori "
+                                     "ammessi da 9 a 100 cm (limite dato da Stato post-operam, cordolo direzione X - "
+                                     "Copriferro)."});
   EXPECT_EQ(d.Messaggi[0].Titolo, "Attenzione!");
   EXPECT_EQ(d.Messaggi[0].Icona, IconaMessaggio::Esclamazione);
   EXPECT_FLOAT_EQ(p.Stato[StatoOpera::Post].CordX.Base, 40);
