@@ -26,10 +26,14 @@ const std::array<std::string, 9>& EtichetteSezione() {
   return etichette;
 }
 
-DatiCordolo* CordoloSelezionato(Progetto& p, int cordSel) {
+const DatiCordolo* CordoloSelezionato(const Progetto& p, int cordSel) {
   if (cordSel == idpulsante::CordoliX) return &p.Stato[StatoOpera::Post].CordX;
   if (cordSel == idpulsante::CordoliY) return &p.Stato[StatoOpera::Post].CordY;
   return nullptr;
+}
+
+DatiCordolo* CordoloSelezionato(Progetto& p, int cordSel) {
+  return const_cast<DatiCordolo*>(CordoloSelezionato(static_cast<const Progetto&>(p), cordSel));
 }
 
 std::string TitoloSezione(int cordSel) {
@@ -84,10 +88,7 @@ EsitoSezione ControllaSezione(const TestiSezione& t, const Progetto* solaio, int
   static const Progetto p;
   // The member as the project holds it, when the dialog edits one of this project.
   std::optional<DatiCordolo> attuale;
-  if (solaio) {
-    Progetto copia = *solaio;
-    if (const DatiCordolo* record = CordoloSelezionato(copia, cordSel)) attuale = *record;
-  }
+  if (const DatiCordolo* record = solaio ? CordoloSelezionato(*solaio, cordSel) : nullptr) attuale = *record;
   EsitoSezione e;
   DatiCordolo& c = e.Dati;
   // The dialog's own words first, then the field's bounds from the input domain.

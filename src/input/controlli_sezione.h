@@ -16,6 +16,7 @@ const std::array<std::string, 9>& EtichetteSezione();
 // The record that the selector of the "Cambia" buttons names (idpulsante::CordoliX the CordX,
 // idpulsante::CordoliY the CordY of the post-operam state), or nullptr for any other value.
 DatiCordolo* CordoloSelezionato(Progetto& p, int cordSel);
+const DatiCordolo* CordoloSelezionato(const Progetto& p, int cordSel);
 
 // The dialog's caption for that selector: "Dati cerchiatura. Cordolo post-operam direzione X".
 std::string TitoloSezione(int cordSel);
